@@ -1,0 +1,58 @@
+#include "TestSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace glimark::test {
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(GLIMARK_TEST_DATA_ROOT "/") + name;
+}
+
+QString artifactPath(const QString &name)
+{
+    QString dir = qEnvironmentVariable("GLIMARK_TEST_ARTIFACTS");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/glimark-test-artifacts");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+int maxChannelDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                              std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+        }
+    }
+    return worst;
+}
+
+bool matchesGolden(const QImage &actual, const QString &goldenName, int tolerance)
+{
+    const QString goldenFile = dataPath(QStringLiteral("golden/") + goldenName);
+    const QImage golden(goldenFile);
+    if (golden.isNull() && qEnvironmentVariableIsSet("GLIMARK_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(goldenFile).absolutePath());
+        actual.save(goldenFile);
+        return true;
+    }
+    if (!golden.isNull() && maxChannelDifference(actual, golden) <= tolerance)
+        return true;
+    actual.save(artifactPath(QStringLiteral("actual-") + goldenName));
+    return false;
+}
+
+} // namespace glimark::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace glimark::test {
+
+// Folder of checked-in fixtures (tests/data).
+QString dataPath(const QString &name);
+
+// Folder where failing image comparisons leave their pictures for a person to look at.
+QString artifactPath(const QString &name);
+
+// Largest per-channel difference between two images of the same size, or 256 when sizes differ.
+int maxChannelDifference(const QImage &a, const QImage &b);
+
+// Compares `actual` with the golden image `goldenName` in tests/data/golden. When they differ by
+// more than `tolerance` (or GLIMARK_UPDATE_GOLDEN is set and the golden is missing) the actual
+// image is written next to the artifacts and false is returned.
+bool matchesGolden(const QImage &actual, const QString &goldenName, int tolerance = 8);
+
+} // namespace glimark::test
