@@ -1,0 +1,577 @@
+#include "Annotation/AnnotationStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Annotation/AnnotationGeometry.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+
+namespace {
+
+// Halves away from zero, as the sizes and resolutions shown to the user are rounded.
+qint64 roundedHalfAway(double value)
+{
+    return qint64(std::round(value));
+}
+
+} // namespace
+
+AnnotationStore::AnnotationStore(const QImage &image, QObject *parent)
+    : AnnotationStore(image, Settings::shared(), parent)
+{
+}
+
+AnnotationStore::AnnotationStore(const QImage &image, const Settings &defaults, QObject *parent)
+    : QObject(parent)
+    , m_image(image)
+{
+    applyDrawingDefaults(defaults);
+}
+
+AnnotationStore::~AnnotationStore() = default;
+
+// Read once at creation: later changes of the defaults do not reach an open editor, and the
+// store never writes them. A value that fails its test keeps the built-in setting.
+void AnnotationStore::applyDrawingDefaults(const Settings &defaults)
+{
+    if (const QString color = defaults.stringValue(QStringLiteral("defaultColor")); !color.isEmpty())
+        m_colorHex = color;
+    if (auto head = arrowHeadStyleFromRaw(defaults.stringValue(QStringLiteral("defaultArrowHead"))))
+        m_arrowHead = *head;
+    if (const double width = defaults.doubleValue(QStringLiteral("defaultLineWidth"), 0); width > 0)
+        m_lineWidth = width;
+    if (const double size = defaults.doubleValue(QStringLiteral("defaultTextSize"), 0); size > 0)
+        m_textSize = size;
+    if (auto style = obscureStyleFromRaw(defaults.stringValue(QStringLiteral("defaultObscureStyle"))))
+        m_obscureStyle = *style;
+    if (const double strength = defaults.doubleValue(QStringLiteral("defaultObscureStrength"), 0); strength > 0)
+        m_obscureStrength = strength;
+    if (const double opacity = defaults.doubleValue(QStringLiteral("defaultHighlightOpacity"), 0); opacity > 0)
+        m_highlightOpacity = opacity;
+    if (const double dim = defaults.doubleValue(QStringLiteral("defaultSpotlightDim"), 0); dim > 0)
+        m_spotDim = std::clamp(dim, 0.2, 0.9);
+    const QString ellipseKey = QStringLiteral("defaultSpotlightEllipse");
+    if (defaults.isStored(ellipseKey) || defaults.registeredDefault(ellipseKey))
+        m_spotEllipse = defaults.boolValue(ellipseKey, false);
+    if (auto stamp = stampKindFromRaw(defaults.stringValue(QStringLiteral("defaultStampKind"))))
+        m_stampKind = *stamp;
+}
+
+// ---- Plain setters ------------------------------------------------------------------------
+
+void AnnotationStore::setAnnotations(const QList<Annotation> &annotations)
+{
+    assign(m_annotations, annotations, Property::annotations);
+}
+
+void AnnotationStore::setSelectedID(const std::optional<QUuid> &id)
+{
+    const std::optional<QUuid> previous = m_selectedID;
+    assign(m_selectedID, id, Property::selectedID);
+    if (m_tool != Tool::select || previous == id)
+        return;
+    if (const auto annotation = selected())
+        adoptStyle(*annotation);
+}
+
+void AnnotationStore::setTool(Tool tool)
+{
+    assign(m_tool, tool, Property::tool);
+}
+
+void AnnotationStore::setColorHex(const QString &colorHex)
+{
+    assign(m_colorHex, colorHex, Property::colorHex);
+}
+
+void AnnotationStore::setLineWidth(double lineWidth)
+{
+    assign(m_lineWidth, lineWidth, Property::lineWidth);
+}
+
+void AnnotationStore::setRectFilled(bool filled)
+{
+    assign(m_rectFilled, filled, Property::rectFilled);
+}
+
+void AnnotationStore::setEllipseFilled(bool filled)
+{
+    assign(m_ellipseFilled, filled, Property::ellipseFilled);
+}
+
+void AnnotationStore::setArrowDoubleHeaded(bool doubleHeaded)
+{
+    assign(m_arrowDoubleHeaded, doubleHeaded, Property::arrowDoubleHeaded);
+}
+
+void AnnotationStore::setArrowHead(ArrowHeadStyle style)
+{
+    assign(m_arrowHead, style, Property::arrowHead);
+}
+
+void AnnotationStore::setTextSize(double size)
+{
+    assign(m_textSize, size, Property::textSize);
+}
+
+void AnnotationStore::setTextBold(bool bold)
+{
+    assign(m_textBold, bold, Property::textBold);
+}
+
+void AnnotationStore::setTextItalic(bool italic)
+{
+    assign(m_textItalic, italic, Property::textItalic);
+}
+
+void AnnotationStore::setTextFont(const QString &family)
+{
+    assign(m_textFont, family, Property::textFont);
+}
+
+void AnnotationStore::setStampKind(StampKind kind)
+{
+    assign(m_stampKind, kind, Property::stampKind);
+}
+
+void AnnotationStore::setNextStampNumber(qint64 number)
+{
+    assign(m_nextStampNumber, number, Property::nextStampNumber);
+}
+
+void AnnotationStore::setSpotEllipse(bool ellipse)
+{
+    assign(m_spotEllipse, ellipse, Property::spotEllipse);
+}
+
+void AnnotationStore::setSpotDim(double dim)
+{
+    assign(m_spotDim, dim, Property::spotDim);
+}
+
+void AnnotationStore::setStickerEmoji(const QString &emoji)
+{
+    assign(m_stickerEmoji, emoji, Property::stickerEmoji);
+}
+
+void AnnotationStore::setObscureStyle(ObscureStyle style)
+{
+    assign(m_obscureStyle, style, Property::obscureStyle);
+}
+
+void AnnotationStore::setObscureStrength(double strength)
+{
+    assign(m_obscureStrength, strength, Property::obscureStrength);
+}
+
+void AnnotationStore::setHighlightOpacity(double opacity)
+{
+    assign(m_highlightOpacity, opacity, Property::highlightOpacity);
+}
+
+void AnnotationStore::setArrowCurved(bool curved)
+{
+    assign(m_arrowCurved, curved, Property::arrowCurved);
+}
+
+void AnnotationStore::setMagnifierZoom(double zoom)
+{
+    assign(m_magnifierZoom, zoom, Property::magnifierZoom);
+}
+
+void AnnotationStore::setMagnifierRound(bool round)
+{
+    assign(m_magnifierRound, round, Property::magnifierRound);
+}
+
+void AnnotationStore::setImage(const QImage &image)
+{
+    assign(m_image, image, Property::image);
+}
+
+void AnnotationStore::setCropping(bool cropping)
+{
+    assign(m_isCropping, cropping, Property::isCropping);
+}
+
+void AnnotationStore::setResizing(bool resizing)
+{
+    assign(m_isResizing, resizing, Property::isResizing);
+}
+
+void AnnotationStore::setSharpening(bool sharpening)
+{
+    assign(m_isSharpening, sharpening, Property::isSharpening);
+}
+
+void AnnotationStore::setHasUnsavedChanges(bool unsaved)
+{
+    assign(m_hasUnsavedChanges, unsaved, Property::hasUnsavedChanges);
+}
+
+void AnnotationStore::setDocumentURL(const QUrl &url)
+{
+    assign(m_documentURL, url, Property::documentURL);
+}
+
+void AnnotationStore::setCropRect(const QRectF &rect)
+{
+    assign(m_cropRect, rect, Property::cropRect);
+}
+
+void AnnotationStore::assignFrame(const std::optional<FrameStyle> &frame)
+{
+    assign(m_frame, frame, Property::frame);
+}
+
+void AnnotationStore::assignWatermark(const std::optional<Watermark> &watermark)
+{
+    assign(m_watermark, watermark, Property::watermark);
+}
+
+void AnnotationStore::assignCropAspect(CropAspect aspect)
+{
+    assign(m_cropAspect, aspect, Property::cropAspect);
+}
+
+void AnnotationStore::setCropLock(bool lock)
+{
+    assign(m_cropLock, lock, Property::cropLock);
+}
+
+// ---- Derived values -----------------------------------------------------------------------
+
+std::optional<Annotation> AnnotationStore::selected() const
+{
+    if (!m_selectedID)
+        return std::nullopt;
+    if (const auto i = index(*m_selectedID))
+        return m_annotations.at(*i);
+    return std::nullopt;
+}
+
+std::optional<qsizetype> AnnotationStore::index(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_annotations.size(); ++i) {
+        if (m_annotations.at(i).id == id)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<Annotation> AnnotationStore::annotation(QPointF at) const
+{
+    for (qsizetype i = m_annotations.size() - 1; i >= 0; --i) {
+        if (AnnotationGeometry::contains(m_annotations.at(i), at))
+            return m_annotations.at(i);
+    }
+    return std::nullopt;
+}
+
+QSizeF AnnotationStore::pointSize(const QImage &image)
+{
+    const double ratio = image.devicePixelRatio();
+    if (!(ratio > 0))
+        return QSizeF(image.size());
+    return QSizeF(image.width() / ratio, image.height() / ratio);
+}
+
+QSize AnnotationStore::pixelDimensions() const
+{
+    return m_image.size();
+}
+
+qint64 AnnotationStore::dpi() const
+{
+    const double pointWidth = imagePointSize().width();
+    if (!(pointWidth > 0))
+        return 72;
+    return roundedHalfAway(pixelDimensions().width() * 72.0 / pointWidth);
+}
+
+double AnnotationStore::pixelScale() const
+{
+    const double pointWidth = imagePointSize().width();
+    if (!(pointWidth > 0))
+        return 1;
+    return std::max(pixelDimensions().width() / pointWidth, 1.0);
+}
+
+bool AnnotationStore::hasPresentation() const
+{
+    return m_frame.has_value() || (m_watermark && m_watermark->isVisible());
+}
+
+FrameLayout AnnotationStore::frameLayout() const
+{
+    return FrameLayout(imagePointSize(), m_frame, pixelScale());
+}
+
+// ---- Selection and tool settings ----------------------------------------------------------
+
+void AnnotationStore::updateSelection(bool recordingUndo, const std::function<void(Annotation &)> &edit)
+{
+    if (!m_selectedID)
+        return;
+    const auto i = index(*m_selectedID);
+    if (!i)
+        return;
+    Annotation copy = m_annotations.at(*i);
+    edit(copy);
+    if (copy == m_annotations.at(*i))
+        return;
+    if (recordingUndo)
+        beginChange();
+    QList<Annotation> annotations = m_annotations;
+    annotations[*i] = std::move(copy);
+    setAnnotations(annotations);
+}
+
+void AnnotationStore::applyStyleToSelection(bool recordingUndo)
+{
+    updateSelection(recordingUndo, [this](Annotation &a) {
+        switch (a.kind) {
+        case AnnotationKind::arrow:
+            a.doubleHeaded = m_arrowDoubleHeaded;
+            a.arrowHead = m_arrowHead;
+            a.curved = m_arrowCurved;
+            break;
+        case AnnotationKind::text:
+            a.fontSize = m_textSize;
+            a.bold = m_textBold;
+            a.italic = m_textItalic;
+            a.fontName = m_textFont;
+            break;
+        case AnnotationKind::rectangle:
+            a.filled = m_rectFilled;
+            break;
+        case AnnotationKind::ellipse:
+            a.filled = m_ellipseFilled;
+            break;
+        case AnnotationKind::highlight:
+            a.highlightOpacity = m_highlightOpacity;
+            break;
+        case AnnotationKind::pixelate:
+            a.obscure = m_obscureStyle;
+            a.obscureStrength = m_obscureStrength;
+            break;
+        case AnnotationKind::stamp:
+            a.stamp = m_stampKind;
+            break;
+        case AnnotationKind::spotlight:
+            a.spotEllipse = m_spotEllipse;
+            a.spotDim = m_spotDim;
+            break;
+        case AnnotationKind::sticker:
+            a.text = m_stickerEmoji;
+            break;
+        case AnnotationKind::magnifier:
+            a.magnification = m_magnifierZoom;
+            a.magnifierRound = m_magnifierRound;
+            break;
+        case AnnotationKind::line:
+        case AnnotationKind::pen:
+        case AnnotationKind::imageOverlay:
+            break;
+        }
+    });
+}
+
+void AnnotationStore::adoptStyle(const Annotation &a)
+{
+    setColorHex(a.colorHex);
+    switch (a.kind) {
+    case AnnotationKind::arrow:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+    case AnnotationKind::line:
+    case AnnotationKind::pen:
+        setLineWidth(a.lineWidth);
+        break;
+    default:
+        break;
+    }
+    switch (a.kind) {
+    case AnnotationKind::arrow:
+        setArrowDoubleHeaded(a.doubleHeaded);
+        setArrowHead(a.arrowHead);
+        setArrowCurved(a.curved);
+        break;
+    case AnnotationKind::text:
+        setTextSize(a.fontSize);
+        setTextBold(a.bold);
+        setTextItalic(a.italic);
+        setTextFont(a.fontName);
+        break;
+    case AnnotationKind::rectangle:
+        setRectFilled(a.filled);
+        break;
+    case AnnotationKind::ellipse:
+        setEllipseFilled(a.filled);
+        break;
+    case AnnotationKind::highlight:
+        setHighlightOpacity(a.highlightOpacity);
+        break;
+    case AnnotationKind::pixelate:
+        setObscureStyle(a.obscure);
+        setObscureStrength(a.obscureStrength);
+        break;
+    case AnnotationKind::stamp:
+        setStampKind(a.stamp);
+        break;
+    case AnnotationKind::spotlight:
+        setSpotEllipse(a.spotEllipse);
+        setSpotDim(a.spotDim);
+        break;
+    case AnnotationKind::sticker:
+        setStickerEmoji(a.text);
+        break;
+    case AnnotationKind::magnifier:
+        setMagnifierZoom(a.magnification);
+        setMagnifierRound(a.magnifierRound);
+        break;
+    case AnnotationKind::line:
+    case AnnotationKind::pen:
+    case AnnotationKind::imageOverlay:
+        break;
+    }
+}
+
+void AnnotationStore::activate(Tool tool)
+{
+    if (tool == Tool::crop) {
+        setTool(Tool::crop);
+        beginCrop();
+        return;
+    }
+    if (m_isCropping)
+        cancelCrop();
+    setTool(tool);
+    if (tool != Tool::select)
+        setSelectedID(std::nullopt);
+}
+
+void AnnotationStore::deleteSelected()
+{
+    if (!m_selectedID)
+        return;
+    // Recorded before looking, so the step exists even when the id has gone meanwhile.
+    beginChange();
+    const QUuid id = *m_selectedID;
+    QList<Annotation> kept = m_annotations;
+    kept.removeIf([&id](const Annotation &a) { return a.id == id; });
+    setAnnotations(kept);
+    setSelectedID(std::nullopt);
+}
+
+void AnnotationStore::setFrame(const std::optional<FrameStyle> &frame, bool recordingUndo)
+{
+    if (frame == m_frame)
+        return;
+    if (recordingUndo)
+        beginChange();
+    else
+        setHasUnsavedChanges(true);
+    assignFrame(frame);
+}
+
+void AnnotationStore::setWatermark(const std::optional<Watermark> &watermark, bool recordingUndo)
+{
+    if (watermark == m_watermark)
+        return;
+    if (recordingUndo)
+        beginChange();
+    else
+        setHasUnsavedChanges(true);
+    assignWatermark(watermark);
+}
+
+// ---- Crop mode ----------------------------------------------------------------------------
+
+void AnnotationStore::beginCrop()
+{
+    setCropRect(QRectF(QPointF(0, 0), imagePointSize()));
+    assignCropAspect(CropAspect::free);
+    setCropLock(false);
+    setSelectedID(std::nullopt);
+    setCropping(true);
+}
+
+void AnnotationStore::cancelCrop()
+{
+    setCropping(false);
+    setTool(Tool::select);
+}
+
+// ---- Undo ---------------------------------------------------------------------------------
+
+AnnotationStore::Snapshot AnnotationStore::currentSnapshot() const
+{
+    return Snapshot{m_annotations, m_image, m_nextStampNumber, m_frame, m_watermark};
+}
+
+void AnnotationStore::restore(const Snapshot &snapshot)
+{
+    setAnnotations(snapshot.annotations);
+    setImage(snapshot.image);
+    setNextStampNumber(snapshot.nextStampNumber);
+    assignFrame(snapshot.frame);
+    assignWatermark(snapshot.watermark);
+}
+
+void AnnotationStore::beginChange()
+{
+    m_undoStack.append(currentSnapshot());
+    if (m_undoStack.size() > kUndoLimit)
+        m_undoStack.removeFirst();
+    m_redoStack.clear();
+    setHasUnsavedChanges(true);
+}
+
+void AnnotationStore::undo()
+{
+    if (m_undoStack.isEmpty())
+        return;
+    const Snapshot snapshot = m_undoStack.takeLast();
+    m_redoStack.append(currentSnapshot());
+    restore(snapshot);
+    setSelectedID(std::nullopt);
+}
+
+void AnnotationStore::redo()
+{
+    if (m_redoStack.isEmpty())
+        return;
+    const Snapshot snapshot = m_redoStack.takeLast();
+    // Undo and redo only move snapshots between the stacks, so together they stay within the limit.
+    m_undoStack.append(currentSnapshot());
+    restore(snapshot);
+    setSelectedID(std::nullopt);
+}
+
+void AnnotationStore::cancelLastChange(const std::optional<QUuid> &removing)
+{
+    if (removing) {
+        QList<Annotation> kept = m_annotations;
+        kept.removeIf([&removing](const Annotation &a) { return a.id == *removing; });
+        setAnnotations(kept);
+    }
+    if (!m_undoStack.isEmpty())
+        m_undoStack.removeLast();
+    setSelectedID(std::nullopt);
+}
+
+void AnnotationStore::markExported()
+{
+    if (m_documentURL.isEmpty())
+        setHasUnsavedChanges(false);
+}
+
+void AnnotationStore::markSaved()
+{
+    setHasUnsavedChanges(false);
+}
+
+} // namespace glimark

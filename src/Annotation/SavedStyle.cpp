@@ -1,0 +1,327 @@
+#include "Annotation/SavedStyle.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+
+#include "Annotation/Annotation.h"
+#include "Annotation/AnnotationStore.h"
+
+namespace glimark {
+
+namespace {
+
+// The preset names are translated under explicit keys; without a translation the key itself
+// comes back, and the English name is shown instead.
+QString orEnglish(const QString &translated, const char *id, const char *english)
+{
+    if (translated.isEmpty() || translated == QLatin1String(id))
+        return QString::fromUtf8(english);
+    return translated;
+}
+
+SavedStyle preset(const char *key, StyleCategory category, const char *colorHex)
+{
+    SavedStyle style;
+    style.category = category;
+    style.preset = QString::fromLatin1(key);
+    style.colorHex = QString::fromLatin1(colorHex);
+    return style;
+}
+
+QList<SavedStyle> makePresets()
+{
+    QList<SavedStyle> list;
+
+    SavedStyle classic = preset("classic", StyleCategory::arrow, "#FF3366");
+    classic.lineWidth = 14;
+    list.append(classic);
+
+    SavedStyle thinBlue = preset("thinBlue", StyleCategory::arrow, "#2E7DF6");
+    thinBlue.arrowHead = ArrowHeadStyle::open;
+    list.append(thinBlue);
+
+    SavedStyle curvedOrange = preset("curvedOrange", StyleCategory::arrow, "#FF9500");
+    curvedOrange.lineWidth = 8;
+    curvedOrange.arrowHead = ArrowHeadStyle::filled;
+    curvedOrange.curved = true;
+    list.append(curvedOrange);
+
+    SavedStyle title = preset("title", StyleCategory::text, "#FF3366");
+    title.textSize = 36;
+    title.bold = true;
+    list.append(title);
+
+    list.append(preset("note", StyleCategory::text, "#1D1D1F"));
+
+    SavedStyle onDark = preset("onDark", StyleCategory::text, "#FFFFFF");
+    onDark.textSize = 24;
+    onDark.bold = true;
+    list.append(onDark);
+
+    SavedStyle pinkFrame = preset("pinkFrame", StyleCategory::shape, "#FF3366");
+    pinkFrame.lineWidth = 6;
+    list.append(pinkFrame);
+
+    SavedStyle thinBlueFrame = preset("thinBlueFrame", StyleCategory::shape, "#2E7DF6");
+    thinBlueFrame.lineWidth = 2;
+    list.append(thinBlueFrame);
+
+    return list;
+}
+
+// Reads one optional key. Absent or null leaves `out` alone; a value of another type fails.
+bool readString(const QJsonObject &object, const QString &key, QString &out)
+{
+    const QJsonValue v = object.value(key);
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isString())
+        return false;
+    out = v.toString();
+    return true;
+}
+
+bool readOptionalString(const QJsonObject &object, const QString &key, std::optional<QString> &out)
+{
+    const QJsonValue v = object.value(key);
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isString())
+        return false;
+    out = v.toString();
+    return true;
+}
+
+bool readDouble(const QJsonObject &object, const QString &key, double &out)
+{
+    const QJsonValue v = object.value(key);
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isDouble())
+        return false;
+    out = v.toDouble();
+    return true;
+}
+
+bool readBool(const QJsonObject &object, const QString &key, bool &out)
+{
+    const QJsonValue v = object.value(key);
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isBool())
+        return false;
+    out = v.toBool();
+    return true;
+}
+
+void writeDouble(QJsonObject &object, const QString &key, double value)
+{
+    if (std::isfinite(value))
+        object.insert(key, value);
+}
+
+} // namespace
+
+QString rawValue(StyleCategory category)
+{
+    switch (category) {
+    case StyleCategory::arrow:
+        return QStringLiteral("arrow");
+    case StyleCategory::text:
+        return QStringLiteral("text");
+    case StyleCategory::shape:
+        return QStringLiteral("shape");
+    }
+    return {};
+}
+
+std::optional<StyleCategory> styleCategoryFromRaw(const QString &raw)
+{
+    for (StyleCategory c : {StyleCategory::arrow, StyleCategory::text, StyleCategory::shape}) {
+        if (raw == rawValue(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<StyleCategory> styleCategory(Tool tool)
+{
+    switch (tool) {
+    case Tool::arrow:
+        return StyleCategory::arrow;
+    case Tool::text:
+        return StyleCategory::text;
+    case Tool::rectangle:
+    case Tool::ellipse:
+        return StyleCategory::shape;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<StyleCategory> styleCategory(AnnotationKind kind)
+{
+    switch (kind) {
+    case AnnotationKind::arrow:
+        return StyleCategory::arrow;
+    case AnnotationKind::text:
+        return StyleCategory::text;
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+        return StyleCategory::shape;
+    default:
+        return std::nullopt;
+    }
+}
+
+SavedStyle SavedStyle::capturing(const AnnotationStore &store, Tool tool, const QString &name)
+{
+    SavedStyle style;
+    if (tool == Tool::text)
+        style.category = StyleCategory::text;
+    else if (tool == Tool::rectangle || tool == Tool::ellipse)
+        style.category = StyleCategory::shape;
+    else
+        style.category = StyleCategory::arrow;
+    style.name = name;
+    style.colorHex = store.colorHex();
+    style.lineWidth = store.lineWidth();
+    style.arrowHead = store.arrowHead();
+    style.doubleHeaded = store.arrowDoubleHeaded();
+    style.curved = store.arrowCurved();
+    style.textSize = store.textSize();
+    style.bold = store.textBold();
+    style.italic = store.textItalic();
+    style.fontName = store.textFont();
+    style.filled = tool == Tool::ellipse ? store.ellipseFilled() : store.rectFilled();
+    return style;
+}
+
+const QList<SavedStyle> &SavedStyle::presets()
+{
+    static const QList<SavedStyle> list = makePresets();
+    return list;
+}
+
+std::optional<QString> SavedStyle::presetName(const QString &preset)
+{
+    if (preset == u"classic") {
+        //: Saved style: a thick pink arrow
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.classic"), "style.preset.classic", "Classic");
+    }
+    if (preset == u"thinBlue") {
+        //: Saved style: a thin blue arrow with an open head
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.thinBlue"), "style.preset.thinBlue", "Thin Blue");
+    }
+    if (preset == u"curvedOrange") {
+        //: Saved style: a curved orange arrow with a filled head
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.curvedOrange"), "style.preset.curvedOrange", "Curved Orange");
+    }
+    if (preset == u"title") {
+        //: Saved style: large bold pink text for headings
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.title"), "style.preset.title", "Title");
+    }
+    if (preset == u"note") {
+        //: Saved style: plain dark text for short notes
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.note"), "style.preset.note", "Note");
+    }
+    if (preset == u"onDark") {
+        //: Saved style: bold white text that reads on dark pictures
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.onDark"), "style.preset.onDark", "On Dark Background");
+    }
+    if (preset == u"pinkFrame") {
+        //: Saved style: a pink rectangle or ellipse outline
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.pinkFrame"), "style.preset.pinkFrame", "Pink Frame");
+    }
+    if (preset == u"thinBlueFrame") {
+        //: Saved style: a thin blue rectangle or ellipse outline
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.thinBlueFrame"), "style.preset.thinBlueFrame", "Thin Blue Frame");
+    }
+    return std::nullopt;
+}
+
+QString SavedStyle::displayName() const
+{
+    if (name && !name->isEmpty())
+        return *name;
+    if (preset) {
+        if (auto builtIn = presetName(*preset))
+            return *builtIn;
+    }
+    return {};
+}
+
+QJsonObject SavedStyle::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), uuidString(id));
+    o.insert(QStringLiteral("category"), rawValue(category));
+    if (name)
+        o.insert(QStringLiteral("name"), *name);
+    if (preset)
+        o.insert(QStringLiteral("preset"), *preset);
+    o.insert(QStringLiteral("colorHex"), colorHex);
+    writeDouble(o, QStringLiteral("lineWidth"), lineWidth);
+    o.insert(QStringLiteral("arrowHead"), rawValue(arrowHead));
+    o.insert(QStringLiteral("doubleHeaded"), doubleHeaded);
+    o.insert(QStringLiteral("curved"), curved);
+    writeDouble(o, QStringLiteral("textSize"), textSize);
+    o.insert(QStringLiteral("bold"), bold);
+    o.insert(QStringLiteral("italic"), italic);
+    o.insert(QStringLiteral("fontName"), fontName);
+    o.insert(QStringLiteral("filled"), filled);
+    return o;
+}
+
+std::optional<SavedStyle> SavedStyle::fromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+
+    const QJsonValue categoryValue = o.value(QStringLiteral("category"));
+    if (!categoryValue.isString())
+        return std::nullopt;
+    const std::optional<StyleCategory> category = styleCategoryFromRaw(categoryValue.toString());
+    if (!category)
+        return std::nullopt;
+
+    SavedStyle style;
+    style.category = *category;
+
+    const QJsonValue idValue = o.value(QStringLiteral("id"));
+    if (!idValue.isUndefined() && !idValue.isNull()) {
+        if (!idValue.isString())
+            return std::nullopt;
+        const std::optional<QUuid> id = uuidFromString(idValue.toString());
+        if (!id)
+            return std::nullopt;
+        style.id = *id;
+    }
+
+    bool ok = readOptionalString(o, QStringLiteral("name"), style.name)
+        && readOptionalString(o, QStringLiteral("preset"), style.preset)
+        && readString(o, QStringLiteral("colorHex"), style.colorHex)
+        && readDouble(o, QStringLiteral("lineWidth"), style.lineWidth);
+    if (!ok)
+        return std::nullopt;
+
+    // An unknown head shape (say, one a newer version added) keeps the style usable.
+    const QJsonValue head = o.value(QStringLiteral("arrowHead"));
+    if (head.isString())
+        style.arrowHead = arrowHeadStyleFromRaw(head.toString()).value_or(ArrowHeadStyle::tapered);
+
+    ok = readBool(o, QStringLiteral("doubleHeaded"), style.doubleHeaded)
+        && readBool(o, QStringLiteral("curved"), style.curved)
+        && readDouble(o, QStringLiteral("textSize"), style.textSize)
+        && readBool(o, QStringLiteral("bold"), style.bold)
+        && readBool(o, QStringLiteral("italic"), style.italic)
+        && readString(o, QStringLiteral("fontName"), style.fontName)
+        && readBool(o, QStringLiteral("filled"), style.filled);
+    if (!ok)
+        return std::nullopt;
+    return style;
+}
+
+} // namespace glimark

@@ -1,0 +1,252 @@
+#include "Editor/DrawingSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace glimark::Drawing {
+
+namespace {
+
+// How far a continuous corner reaches along each edge, in corner radii.
+constexpr double kCornerExtent = 1.528;
+
+// Largest shadow layer in pixels; beyond it the (blurry anyway) layer is rendered more coarsely.
+constexpr double kMaxShadowPixels = 24.0 * 1024 * 1024;
+
+// Widths of three box blurs whose sequence approximates a Gaussian of `sigma`.
+std::vector<int> boxSizes(double sigma)
+{
+    const double ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const double m = (12 * sigma * sigma - 3.0 * lower * lower - 4.0 * 3 * lower - 3 * 3) / (-4.0 * lower - 4);
+    const int count = int(std::round(m));
+    std::vector<int> sizes;
+    for (int i = 0; i < 3; ++i)
+        sizes.push_back(i < count ? lower : upper);
+    return sizes;
+}
+
+// Horizontal box pass of radius r over one row of premultiplied ARGB; outside is transparent.
+void boxRow(const std::uint8_t *in, std::uint8_t *out, int width, int r)
+{
+    const int window = 2 * r + 1;
+    int sum[4] = {0, 0, 0, 0};
+    for (int i = 0; i <= std::min(r, width - 1); ++i) {
+        for (int c = 0; c < 4; ++c)
+            sum[c] += in[i * 4 + c];
+    }
+    for (int i = 0; i < width; ++i) {
+        for (int c = 0; c < 4; ++c)
+            out[i * 4 + c] = std::uint8_t((sum[c] + window / 2) / window);
+        const int add = i + r + 1;
+        const int drop = i - r;
+        for (int c = 0; c < 4; ++c) {
+            if (add < width)
+                sum[c] += in[add * 4 + c];
+            if (drop >= 0)
+                sum[c] -= in[drop * 4 + c];
+        }
+    }
+}
+
+// Vertical box pass from `in` to `out` (same geometry), keeping one running sum per column and
+// channel so that memory is walked row by row.
+void boxColumns(const QImage &in, QImage &out, int r)
+{
+    const int w = in.width();
+    const int h = in.height();
+    const int window = 2 * r + 1;
+    std::vector<int> sums(std::size_t(w) * 4, 0);
+    for (int y = 0; y <= std::min(r, h - 1); ++y) {
+        const std::uint8_t *row = in.constScanLine(y);
+        for (int i = 0; i < w * 4; ++i)
+            sums[std::size_t(i)] += row[i];
+    }
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t *target = out.scanLine(y);
+        for (int i = 0; i < w * 4; ++i)
+            target[i] = std::uint8_t((sums[std::size_t(i)] + window / 2) / window);
+        const int add = y + r + 1;
+        const int drop = y - r;
+        if (add < h) {
+            const std::uint8_t *row = in.constScanLine(add);
+            for (int i = 0; i < w * 4; ++i)
+                sums[std::size_t(i)] += row[i];
+        }
+        if (drop >= 0) {
+            const std::uint8_t *row = in.constScanLine(drop);
+            for (int i = 0; i < w * 4; ++i)
+                sums[std::size_t(i)] -= row[i];
+        }
+    }
+}
+
+} // namespace
+
+QPainterPath continuousRoundedRect(const QRectF &rect, double radius)
+{
+    QPainterPath path;
+    const QRectF r = rect.normalized();
+    if (!(radius > 0) || r.width() <= 0 || r.height() <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    // Each corner is two mirrored cubics meeting on the diagonal. Their outer control points lie on
+    // the edge, so the curvature is zero where the curve leaves the straight edge.
+    const double extent = std::min(kCornerExtent * radius, std::min(r.width(), r.height()) / 2);
+    const double k = extent / kCornerExtent;
+    const double e = extent, p = 1.0 * k, m = 0.3 * k;
+
+    // Builds a corner around vertex v, arriving along -a and leaving along b (unit vectors).
+    auto corner = [&](QPointF v, QPointF a, QPointF b) {
+        path.lineTo(v + a * e);
+        path.cubicTo(v + a * p, v + a * (2 * m), v + (a + b) * m);
+        path.cubicTo(v + b * (2 * m), v + b * p, v + b * e);
+    };
+    const QPointF right(1, 0), left(-1, 0), down(0, 1), up(0, -1);
+    path.moveTo(r.left() + e, r.top());
+    corner(r.topRight(), left, down);
+    corner(r.bottomRight(), up, left);
+    corner(r.bottomLeft(), right, up);
+    corner(r.topLeft(), down, right);
+    path.closeSubpath();
+    return path;
+}
+
+QPen pen(const QColor &color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    QPen result(color);
+    result.setWidthF(width);
+    result.setCapStyle(cap);
+    result.setJoinStyle(join);
+    result.setMiterLimit(kMiterLimit);
+    result.setCosmetic(false);
+    return result;
+}
+
+void strokePath(QPainter &painter, const QPainterPath &path, const QPen &strokePen)
+{
+    const double width = strokePen.widthF();
+    if (!(width > 0) || !std::isfinite(width))
+        return;
+    painter.strokePath(path, strokePen);
+}
+
+QFont font(const QString &family, double size, QFont::Weight weight, bool italic, const QPaintDevice *device)
+{
+    QFont result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        result.setFamily(family);
+    // Point sizes scale with the device's resolution; convert so one point is one user unit.
+    const int dpi = device ? device->logicalDpiY() : 72;
+    const double units = std::isfinite(size) && size > 0 ? size : 1;
+    result.setPointSizeF(units * 72.0 / (dpi > 0 ? dpi : 72));
+    result.setWeight(weight);
+    result.setItalic(italic);
+    // Hinting would snap glyphs to the device grid and make output differ with zoom.
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+double unitInterval(double value)
+{
+    if (!(value > 0))
+        return 0;
+    return value > 1 ? 1 : value;
+}
+
+void blurImage(QImage &image, double sigma)
+{
+    if (!(sigma > 0.3) || image.isNull())
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = image.width();
+    const std::vector<int> sizes = boxSizes(sigma);
+    std::vector<std::uint8_t> scratch(std::size_t(w) * 4);
+    QImage other(image.size(), image.format());
+    if (other.isNull())
+        return;
+    // Premultiplied channels blur independently: rows, then columns, once per box size.
+    for (int size : sizes) {
+        const int r = (size - 1) / 2;
+        if (r <= 0)
+            continue;
+        for (int y = 0; y < image.height(); ++y) {
+            std::uint8_t *row = image.scanLine(y);
+            boxRow(row, scratch.data(), w, r);
+            std::copy(scratch.begin(), scratch.end(), row);
+        }
+        boxColumns(image, other, r);
+        std::swap(image, other);
+    }
+}
+
+void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor, double blurRadius,
+                QPointF offset, const std::function<void(QPainter &)> &paintShape)
+{
+    if (shapeBounds.isEmpty() || shadowColor.alpha() == 0 || !painter.isActive())
+        return;
+    const double blur = std::isfinite(blurRadius) && blurRadius > 0 ? blurRadius : 0;
+    // The blur radius reaches about two standard deviations.
+    const double sigma = blur / 2;
+
+    const QTransform toDevice = painter.deviceTransform();
+    const double deviceScale = std::sqrt(std::abs(toDevice.determinant()));
+    if (!(deviceScale > 0) || !std::isfinite(deviceScale))
+        return;
+    const QRectF userRect = shapeBounds.translated(offset).adjusted(-3 * sigma - 1, -3 * sigma - 1, 3 * sigma + 1,
+                                                                   3 * sigma + 1);
+    QRectF deviceRect = toDevice.mapRect(userRect);
+    if (!deviceRect.isValid() || !std::isfinite(deviceRect.width()) || !std::isfinite(deviceRect.height()))
+        return;
+    deviceRect = QRectF(QPointF(std::floor(deviceRect.left()), std::floor(deviceRect.top())),
+                        QPointF(std::ceil(deviceRect.right()), std::ceil(deviceRect.bottom())));
+
+    // Render coarser when the layer would be huge: a shadow is blurry, so nothing is lost.
+    double layerScale = 1;
+    const double pixels = deviceRect.width() * deviceRect.height();
+    if (pixels > kMaxShadowPixels)
+        layerScale = std::sqrt(kMaxShadowPixels / pixels);
+    const QSize layerSize(std::max(1, int(std::ceil(deviceRect.width() * layerScale))),
+                          std::max(1, int(std::ceil(deviceRect.height() * layerScale))));
+
+    QImage layer(layerSize, QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.fill(Qt::transparent);
+    {
+        QPainter shape(&layer);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.setRenderHint(QPainter::SmoothPixmapTransform);
+        QTransform t = toDevice;
+        t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+        t *= QTransform::fromScale(layerScale, layerScale);
+        shape.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * t);
+        paintShape(shape);
+        // Keep the shape's alpha, take the shadow colour.
+        shape.resetTransform();
+        shape.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        shape.fillRect(layer.rect(), shadowColor);
+    }
+    blurImage(layer, sigma * deviceScale * layerScale);
+
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF target(deviceRect.topLeft() / dpr, deviceRect.size() / dpr);
+    painter.drawImage(target, layer, QRectF(layer.rect()));
+    painter.restore();
+}
+
+} // namespace glimark::Drawing

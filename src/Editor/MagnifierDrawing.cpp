@@ -1,0 +1,89 @@
+// The magnifier loupe of AnnotationsCanvas: a round or rounded-square window that shows the image
+// and the marks under it enlarged.
+#include "Editor/AnnotationsCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+
+#include "Annotation/AnnotationGeometry.h"
+#include "Editor/Color.h"
+#include "Editor/DrawingSupport.h"
+
+namespace glimark {
+
+double AnnotationsCanvas::magnifierZoom(const Annotation &loupe)
+{
+    if (!(loupe.magnification > 1))
+        return 1;
+    return std::min(loupe.magnification, 8.0);
+}
+
+double AnnotationsCanvas::magnifierBorderWidth(const Annotation &loupe)
+{
+    const QRectF r = AnnotationGeometry::rect(loupe);
+    return std::max(std::min(0.03 * std::min(r.width(), r.height()), 6.0), 2.0);
+}
+
+QPainterPath AnnotationsCanvas::magnifierPath(const Annotation &loupe)
+{
+    const QRectF r = AnnotationGeometry::rect(loupe);
+    if (loupe.magnifierRound) {
+        QPainterPath path;
+        path.addEllipse(r);
+        return path;
+    }
+    return Drawing::continuousRoundedRect(r, 0.18 * std::min(r.width(), r.height()));
+}
+
+QList<Annotation> AnnotationsCanvas::magnifierContents(qsizetype index) const
+{
+    QList<Annotation> contents;
+    for (qsizetype i = 0; i < std::min(index, annotations.size()); ++i) {
+        const Annotation &a = annotations[i];
+        if ((editingID && *editingID == a.id) || a.kind == AnnotationKind::magnifier
+            || a.kind == AnnotationKind::spotlight)
+            continue;
+        contents.append(a);
+    }
+    for (qsizetype i = std::max<qsizetype>(index + 1, 0); i < annotations.size(); ++i) {
+        if (annotations[i].kind == AnnotationKind::pixelate)
+            contents.append(annotations[i]);
+    }
+    return contents;
+}
+
+void AnnotationsCanvas::drawMagnifier(QPainter &painter, const Annotation &loupe, const QList<Annotation> &contents) const
+{
+    const QRectF r = AnnotationGeometry::rect(loupe);
+    if (r.width() < 1 || r.height() < 1)
+        return;
+    const QPainterPath shape = magnifierPath(loupe);
+    const double zoom = magnifierZoom(loupe);
+    const QPointF center = r.center();
+
+    // Backing: white, lifted off the image by a soft shadow two points downwards.
+    Drawing::drawShadow(painter, shape.boundingRect(), QColor::fromRgbF(0, 0, 0, 0.35f), 6, QPointF(0, 2),
+                        [&](QPainter &p) { p.fillPath(shape, Qt::black); });
+    painter.fillPath(shape, Qt::white);
+
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.translate(center);
+    painter.scale(zoom, zoom);
+    painter.translate(-center);
+    if (!source.isNull()) {
+        const QSizeF size = imageSize.isEmpty() ? source.deviceIndependentSize() : imageSize;
+        painter.drawImage(QRectF(QPointF(0, 0), size), source, QRectF(source.rect()));
+    }
+    for (const Annotation &a : contents)
+        drawAnnotation(painter, a);
+    painter.restore();
+
+    Drawing::strokePath(painter, shape,
+                        Drawing::pen(colorFromHex(loupe.colorHex), magnifierBorderWidth(loupe), Qt::FlatCap,
+                                     Qt::MiterJoin));
+}
+
+} // namespace glimark

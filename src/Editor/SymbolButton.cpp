@@ -1,0 +1,97 @@
+#include "Editor/SymbolButton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "Editor/Color.h"
+#include "Editor/SymbolIcon.h"
+
+namespace glimark {
+
+SymbolButton::SymbolButton(const QString &symbol, QSize frame, qreal cornerRadius, int symbolSize, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_symbol(symbol)
+    , m_frame(frame)
+    , m_symbolSize(symbolSize)
+    , m_plate(false, cornerRadius)
+{
+    setCheckable(true);
+    setFixedSize(frame);
+    // Clicking a tool must leave the keyboard with the canvas; Tab still reaches the button.
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::toggled, this, [this](bool) { update(); });
+}
+
+void SymbolButton::setSymbol(const QString &symbol)
+{
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    update();
+}
+
+QColor SymbolButton::symbolColor() const
+{
+    if (!isEnabled())
+        return palette().color(QPalette::Disabled, QPalette::WindowText);
+    return isActive() ? brandColor() : palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QSize SymbolButton::sizeHint() const
+{
+    return m_frame;
+}
+
+void SymbolButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    HoverBackground plate = m_plate;
+    plate.setActive(isActive());
+    plate.paint(painter, QRectF(rect()), [this](QPainter &p) {
+        const QPixmap pixmap = symbolPixmap(m_symbol, m_symbolSize, symbolColor(), devicePixelRatioF());
+        const QPointF origin((width() - m_symbolSize) / 2.0, (height() - m_symbolSize) / 2.0);
+        p.drawPixmap(origin, pixmap);
+    });
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void SymbolButton::enterEvent(QEnterEvent *event)
+{
+    setHovered(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void SymbolButton::leaveEvent(QEvent *event)
+{
+    setHovered(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void SymbolButton::hideEvent(QHideEvent *event)
+{
+    // A hidden button gets no leave event; it must not come back with a stale hover plate.
+    setHovered(false);
+    QAbstractButton::hideEvent(event);
+}
+
+void SymbolButton::nextCheckState()
+{
+    // The owner decides what is active (a click asks for a choice; the model answers).
+}
+
+void SymbolButton::setHovered(bool hovered)
+{
+    if (hovered == m_plate.isHovered())
+        return;
+    m_plate.setHovered(hovered);
+    update();
+}
+
+} // namespace glimark
