@@ -44,7 +44,7 @@ bool sameOptionalDouble(const std::optional<double> &a, const std::optional<doub
 
 QJsonArray pointJson(QPointF p)
 {
-    return QJsonArray{p.x(), p.y()};
+    return QJsonArray { p.x(), p.y() };
 }
 
 // Reading one value. The functions hand back nullopt for a malformed value and fill `error`
@@ -55,8 +55,7 @@ public:
     Reader(const QJsonObject &object, QString *error)
         : m_object(object)
         , m_error(error)
-    {
-    }
+    { }
 
     // Missing and null both count as absent.
     bool has(const QString &key) const
@@ -185,7 +184,8 @@ public:
             return fail(key, QStringLiteral("expected Base64 text"));
         const QByteArray text = v.toString().toLatin1();
         // Standard alphabet with padding only: no whitespace, no URL alphabet, no missing '='.
-        static const QRegularExpression base64(QStringLiteral("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
+        static const QRegularExpression base64(
+            QStringLiteral("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
         if (!base64.match(v.toString()).hasMatch())
             return fail(key, QStringLiteral("expected Base64 text"));
         auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
@@ -196,8 +196,7 @@ public:
     }
 
     // Style enums that a newer version may extend: anything unreadable keeps the default.
-    template<typename E, typename FromRaw>
-    void readLenientEnum(const QString &key, E &out, FromRaw fromRaw)
+    template <typename E, typename FromRaw> void readLenientEnum(const QString &key, E &out, FromRaw fromRaw)
     {
         const QJsonValue v = value(key);
         if (!v.isString())
@@ -217,8 +216,7 @@ Annotation::Annotation(AnnotationKind kind, QPointF p1, QPointF p2)
     : kind(kind)
     , p1(p1)
     , p2(p2)
-{
-}
+{ }
 
 bool Annotation::showsDisc() const
 {
@@ -235,13 +233,13 @@ bool operator==(const Annotation &a, const Annotation &b)
     return a.id == b.id && a.kind == b.kind && samePoint(a.p1, b.p1) && samePoint(a.p2, b.p2)
         && sameText(a.colorHex, b.colorHex) && a.lineWidth == b.lineWidth && sameText(a.text, b.text)
         && a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic && sameText(a.fontName, b.fontName)
-        && a.filled == b.filled && a.doubleHeaded == b.doubleHeaded && a.arrowHead == b.arrowHead
-        && a.stamp == b.stamp && a.obscure == b.obscure && a.obscureStrength == b.obscureStrength
-        && a.highlightOpacity == b.highlightOpacity && samePoints(a.points, b.points)
-        && a.spotEllipse == b.spotEllipse && a.spotDim == b.spotDim && a.imageData == b.imageData && a.disc == b.disc
-        && sameText(a.stampLabel, b.stampLabel) && sameOptionalDouble(a.tailAngle, b.tailAngle)
-        && a.tailLength == b.tailLength && a.curved == b.curved && samePoint(a.curveHandle, b.curveHandle)
-        && a.magnification == b.magnification && a.magnifierRound == b.magnifierRound;
+        && a.filled == b.filled && a.doubleHeaded == b.doubleHeaded && a.arrowHead == b.arrowHead && a.stamp == b.stamp
+        && a.obscure == b.obscure && a.obscureStrength == b.obscureStrength && a.highlightOpacity == b.highlightOpacity
+        && samePoints(a.points, b.points) && a.spotEllipse == b.spotEllipse && a.spotDim == b.spotDim
+        && a.imageData == b.imageData && a.disc == b.disc && sameText(a.stampLabel, b.stampLabel)
+        && sameOptionalDouble(a.tailAngle, b.tailAngle) && a.tailLength == b.tailLength && a.curved == b.curved
+        && samePoint(a.curveHandle, b.curveHandle) && a.magnification == b.magnification
+        && a.magnifierRound == b.magnifierRound;
 }
 
 std::optional<QJsonObject> Annotation::toJson(QString *error) const
@@ -256,9 +254,13 @@ std::optional<QJsonObject> Annotation::toJson(QString *error) const
     auto finitePoint = [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
 
     const std::pair<const char *, double> numbers[] = {
-        {"lineWidth", lineWidth},     {"fontSize", fontSize},       {"obscureStrength", obscureStrength},
-        {"highlightOpacity", highlightOpacity}, {"spotDim", spotDim}, {"tailLength", tailLength},
-        {"magnification", magnification},
+        { "lineWidth", lineWidth },
+        { "fontSize", fontSize },
+        { "obscureStrength", obscureStrength },
+        { "highlightOpacity", highlightOpacity },
+        { "spotDim", spotDim },
+        { "tailLength", tailLength },
+        { "magnification", magnification },
     };
     for (const auto &[key, value] : numbers) {
         if (!std::isfinite(value))
@@ -357,8 +359,7 @@ std::optional<Annotation> Annotation::fromJson(const QJsonObject &object, QStrin
         && r.readDouble(QStringLiteral("lineWidth"), a.lineWidth) && r.readString(QStringLiteral("text"), a.text)
         && r.readDouble(QStringLiteral("fontSize"), a.fontSize) && r.readBool(QStringLiteral("bold"), a.bold)
         && r.readBool(QStringLiteral("italic"), a.italic) && r.readString(QStringLiteral("fontName"), a.fontName)
-        && r.readBool(QStringLiteral("filled"), a.filled)
-        && r.readBool(QStringLiteral("doubleHeaded"), a.doubleHeaded);
+        && r.readBool(QStringLiteral("filled"), a.filled) && r.readBool(QStringLiteral("doubleHeaded"), a.doubleHeaded);
     if (!ok)
         return std::nullopt;
 
@@ -368,8 +369,7 @@ std::optional<Annotation> Annotation::fromJson(const QJsonObject &object, QStrin
 
     const bool rest = r.readDouble(QStringLiteral("obscureStrength"), a.obscureStrength)
         && r.readDouble(QStringLiteral("highlightOpacity"), a.highlightOpacity)
-        && r.readPoints(QStringLiteral("points"), a.points)
-        && r.readBool(QStringLiteral("spotEllipse"), a.spotEllipse)
+        && r.readPoints(QStringLiteral("points"), a.points) && r.readBool(QStringLiteral("spotEllipse"), a.spotEllipse)
         && r.readDouble(QStringLiteral("spotDim"), a.spotDim) && r.readBase64(QStringLiteral("imageData"), a.imageData)
         && r.readOptionalBool(QStringLiteral("disc"), a.disc)
         && r.readString(QStringLiteral("stampLabel"), a.stampLabel)

@@ -6,8 +6,7 @@ namespace glimark {
 
 namespace {
 
-template<typename E>
-std::optional<E> fromRawIn(const QList<E> &cases, const QString &raw)
+template <typename E> std::optional<E> fromRawIn(const QList<E> &cases, const QString &raw)
 {
     for (E e : cases) {
         if (rawValue(e) == raw)
@@ -25,10 +24,19 @@ QString keyed(const QString &translated, const char *key, const char *english)
 
 const QList<AnnotationKind> &allAnnotationKinds()
 {
-    static const QList<AnnotationKind> kinds{
-        AnnotationKind::arrow,    AnnotationKind::text,    AnnotationKind::rectangle, AnnotationKind::ellipse,
-        AnnotationKind::line,     AnnotationKind::highlight, AnnotationKind::pixelate, AnnotationKind::stamp,
-        AnnotationKind::pen,      AnnotationKind::spotlight, AnnotationKind::sticker, AnnotationKind::imageOverlay,
+    static const QList<AnnotationKind> kinds {
+        AnnotationKind::arrow,
+        AnnotationKind::text,
+        AnnotationKind::rectangle,
+        AnnotationKind::ellipse,
+        AnnotationKind::line,
+        AnnotationKind::highlight,
+        AnnotationKind::pixelate,
+        AnnotationKind::stamp,
+        AnnotationKind::pen,
+        AnnotationKind::spotlight,
+        AnnotationKind::sticker,
+        AnnotationKind::imageOverlay,
         AnnotationKind::magnifier,
     };
     return kinds;
@@ -39,19 +47,32 @@ const QList<AnnotationKind> &allAnnotationKinds()
 QString rawValue(AnnotationKind kind)
 {
     switch (kind) {
-    case AnnotationKind::arrow: return QStringLiteral("arrow");
-    case AnnotationKind::text: return QStringLiteral("text");
-    case AnnotationKind::rectangle: return QStringLiteral("rectangle");
-    case AnnotationKind::ellipse: return QStringLiteral("ellipse");
-    case AnnotationKind::line: return QStringLiteral("line");
-    case AnnotationKind::highlight: return QStringLiteral("highlight");
-    case AnnotationKind::pixelate: return QStringLiteral("pixelate");
-    case AnnotationKind::stamp: return QStringLiteral("stamp");
-    case AnnotationKind::pen: return QStringLiteral("pen");
-    case AnnotationKind::spotlight: return QStringLiteral("spotlight");
-    case AnnotationKind::sticker: return QStringLiteral("sticker");
-    case AnnotationKind::imageOverlay: return QStringLiteral("imageOverlay");
-    case AnnotationKind::magnifier: return QStringLiteral("magnifier");
+    case AnnotationKind::arrow:
+        return QStringLiteral("arrow");
+    case AnnotationKind::text:
+        return QStringLiteral("text");
+    case AnnotationKind::rectangle:
+        return QStringLiteral("rectangle");
+    case AnnotationKind::ellipse:
+        return QStringLiteral("ellipse");
+    case AnnotationKind::line:
+        return QStringLiteral("line");
+    case AnnotationKind::highlight:
+        return QStringLiteral("highlight");
+    case AnnotationKind::pixelate:
+        return QStringLiteral("pixelate");
+    case AnnotationKind::stamp:
+        return QStringLiteral("stamp");
+    case AnnotationKind::pen:
+        return QStringLiteral("pen");
+    case AnnotationKind::spotlight:
+        return QStringLiteral("spotlight");
+    case AnnotationKind::sticker:
+        return QStringLiteral("sticker");
+    case AnnotationKind::imageOverlay:
+        return QStringLiteral("imageOverlay");
+    case AnnotationKind::magnifier:
+        return QStringLiteral("magnifier");
     }
     return {};
 }
@@ -59,10 +80,14 @@ QString rawValue(AnnotationKind kind)
 QString rawValue(ArrowHeadStyle style)
 {
     switch (style) {
-    case ArrowHeadStyle::tapered: return QStringLiteral("tapered");
-    case ArrowHeadStyle::filled: return QStringLiteral("filled");
-    case ArrowHeadStyle::open: return QStringLiteral("open");
-    case ArrowHeadStyle::concave: return QStringLiteral("concave");
+    case ArrowHeadStyle::tapered:
+        return QStringLiteral("tapered");
+    case ArrowHeadStyle::filled:
+        return QStringLiteral("filled");
+    case ArrowHeadStyle::open:
+        return QStringLiteral("open");
+    case ArrowHeadStyle::concave:
+        return QStringLiteral("concave");
     }
     return {};
 }
@@ -70,13 +95,20 @@ QString rawValue(ArrowHeadStyle style)
 QString rawValue(StampKind kind)
 {
     switch (kind) {
-    case StampKind::check: return QStringLiteral("check");
-    case StampKind::cross: return QStringLiteral("cross");
-    case StampKind::exclamation: return QStringLiteral("exclamation");
-    case StampKind::question: return QStringLiteral("question");
-    case StampKind::star: return QStringLiteral("star");
-    case StampKind::dot: return QStringLiteral("dot");
-    case StampKind::number: return QStringLiteral("number");
+    case StampKind::check:
+        return QStringLiteral("check");
+    case StampKind::cross:
+        return QStringLiteral("cross");
+    case StampKind::exclamation:
+        return QStringLiteral("exclamation");
+    case StampKind::question:
+        return QStringLiteral("question");
+    case StampKind::star:
+        return QStringLiteral("star");
+    case StampKind::dot:
+        return QStringLiteral("dot");
+    case StampKind::number:
+        return QStringLiteral("number");
     }
     return {};
 }
@@ -84,10 +116,14 @@ QString rawValue(StampKind kind)
 QString rawValue(ObscureStyle style)
 {
     switch (style) {
-    case ObscureStyle::pixelate: return QStringLiteral("pixelate");
-    case ObscureStyle::blur: return QStringLiteral("blur");
-    case ObscureStyle::solid: return QStringLiteral("solid");
-    case ObscureStyle::stripes: return QStringLiteral("stripes");
+    case ObscureStyle::pixelate:
+        return QStringLiteral("pixelate");
+    case ObscureStyle::blur:
+        return QStringLiteral("blur");
+    case ObscureStyle::solid:
+        return QStringLiteral("solid");
+    case ObscureStyle::stripes:
+        return QStringLiteral("stripes");
     }
     return {};
 }
@@ -95,12 +131,18 @@ QString rawValue(ObscureStyle style)
 QString rawValue(CropAspect aspect)
 {
     switch (aspect) {
-    case CropAspect::free: return QStringLiteral("free");
-    case CropAspect::square: return QStringLiteral("square");
-    case CropAspect::r4x3: return QStringLiteral("r4x3");
-    case CropAspect::r3x4: return QStringLiteral("r3x4");
-    case CropAspect::r16x9: return QStringLiteral("r16x9");
-    case CropAspect::r9x16: return QStringLiteral("r9x16");
+    case CropAspect::free:
+        return QStringLiteral("free");
+    case CropAspect::square:
+        return QStringLiteral("square");
+    case CropAspect::r4x3:
+        return QStringLiteral("r4x3");
+    case CropAspect::r3x4:
+        return QStringLiteral("r3x4");
+    case CropAspect::r16x9:
+        return QStringLiteral("r16x9");
+    case CropAspect::r9x16:
+        return QStringLiteral("r9x16");
     }
     return {};
 }
@@ -132,7 +174,7 @@ std::optional<CropAspect> cropAspectFromRaw(const QString &raw)
 
 const QList<ArrowHeadStyle> &allArrowHeadStyles()
 {
-    static const QList<ArrowHeadStyle> styles{
+    static const QList<ArrowHeadStyle> styles {
         ArrowHeadStyle::tapered,
         ArrowHeadStyle::filled,
         ArrowHeadStyle::open,
@@ -143,16 +185,21 @@ const QList<ArrowHeadStyle> &allArrowHeadStyles()
 
 const QList<StampKind> &allStampKinds()
 {
-    static const QList<StampKind> kinds{
-        StampKind::check, StampKind::cross, StampKind::exclamation, StampKind::question,
-        StampKind::star,  StampKind::dot,   StampKind::number,
+    static const QList<StampKind> kinds {
+        StampKind::check,
+        StampKind::cross,
+        StampKind::exclamation,
+        StampKind::question,
+        StampKind::star,
+        StampKind::dot,
+        StampKind::number,
     };
     return kinds;
 }
 
 const QList<ObscureStyle> &allObscureStyles()
 {
-    static const QList<ObscureStyle> styles{
+    static const QList<ObscureStyle> styles {
         ObscureStyle::pixelate,
         ObscureStyle::blur,
         ObscureStyle::solid,
@@ -163,8 +210,13 @@ const QList<ObscureStyle> &allObscureStyles()
 
 const QList<CropAspect> &allCropAspects()
 {
-    static const QList<CropAspect> aspects{
-        CropAspect::free, CropAspect::square, CropAspect::r4x3, CropAspect::r3x4, CropAspect::r16x9, CropAspect::r9x16,
+    static const QList<CropAspect> aspects {
+        CropAspect::free,
+        CropAspect::square,
+        CropAspect::r4x3,
+        CropAspect::r3x4,
+        CropAspect::r16x9,
+        CropAspect::r9x16,
     };
     return aspects;
 }
@@ -174,18 +226,19 @@ QString label(ArrowHeadStyle style)
     switch (style) {
     case ArrowHeadStyle::tapered:
         //: Arrow head style: a sharp, tapering stroke. Adjective describing the arrow head.
-        return keyed(QCoreApplication::translate("ArrowHeadStyle", "arrowhead.tapered"), "arrowhead.tapered",
-                     "Tapered");
+        return keyed(
+            QCoreApplication::translate("ArrowHeadStyle", "arrowhead.tapered"), "arrowhead.tapered", "Tapered");
     case ArrowHeadStyle::filled:
         //: Arrow head style: a solid, filled triangle. Adjective describing the arrow head — NOT the shape fill toggle.
         return keyed(QCoreApplication::translate("ArrowHeadStyle", "arrowhead.filled"), "arrowhead.filled", "Filled");
     case ArrowHeadStyle::open:
-        //: Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.
+        //: Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the
+        //: verb 'to open'.
         return keyed(QCoreApplication::translate("ArrowHeadStyle", "arrowhead.open"), "arrowhead.open", "Open");
     case ArrowHeadStyle::concave:
         //: Arrow head style: a triangle with a concave back edge. Adjective describing the arrow head.
-        return keyed(QCoreApplication::translate("ArrowHeadStyle", "arrowhead.concave"), "arrowhead.concave",
-                     "Concave");
+        return keyed(
+            QCoreApplication::translate("ArrowHeadStyle", "arrowhead.concave"), "arrowhead.concave", "Concave");
     }
     return {};
 }
@@ -193,18 +246,25 @@ QString label(ArrowHeadStyle style)
 QString label(StampKind kind)
 {
     switch (kind) {
-    case StampKind::check: return QCoreApplication::translate("StampKind", "Check");
-    case StampKind::cross: return QCoreApplication::translate("StampKind", "Cross");
+    case StampKind::check:
+        return QCoreApplication::translate("StampKind", "Check");
+    case StampKind::cross:
+        return QCoreApplication::translate("StampKind", "Cross");
     case StampKind::exclamation:
-        //: Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of exclaiming.
-        return keyed(QCoreApplication::translate("StampKind", "stamp.exclamation"), "stamp.exclamation",
-                     "Exclamation mark");
+        //: Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of
+        //: exclaiming.
+        return keyed(
+            QCoreApplication::translate("StampKind", "stamp.exclamation"), "stamp.exclamation", "Exclamation mark");
     case StampKind::question:
-        //: Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being asked.
+        //: Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being
+        //: asked.
         return keyed(QCoreApplication::translate("StampKind", "stamp.question"), "stamp.question", "Question mark");
-    case StampKind::star: return QCoreApplication::translate("StampKind", "Star");
-    case StampKind::dot: return QCoreApplication::translate("StampKind", "Dot");
-    case StampKind::number: return QCoreApplication::translate("StampKind", "Number");
+    case StampKind::star:
+        return QCoreApplication::translate("StampKind", "Star");
+    case StampKind::dot:
+        return QCoreApplication::translate("StampKind", "Dot");
+    case StampKind::number:
+        return QCoreApplication::translate("StampKind", "Number");
     }
     return {};
 }
@@ -212,10 +272,14 @@ QString label(StampKind kind)
 QString label(ObscureStyle style)
 {
     switch (style) {
-    case ObscureStyle::pixelate: return QCoreApplication::translate("ObscureStyle", "Pixelate");
-    case ObscureStyle::blur: return QCoreApplication::translate("ObscureStyle", "Blur");
-    case ObscureStyle::solid: return QCoreApplication::translate("ObscureStyle", "Solid");
-    case ObscureStyle::stripes: return QCoreApplication::translate("ObscureStyle", "Stripes");
+    case ObscureStyle::pixelate:
+        return QCoreApplication::translate("ObscureStyle", "Pixelate");
+    case ObscureStyle::blur:
+        return QCoreApplication::translate("ObscureStyle", "Blur");
+    case ObscureStyle::solid:
+        return QCoreApplication::translate("ObscureStyle", "Solid");
+    case ObscureStyle::stripes:
+        return QCoreApplication::translate("ObscureStyle", "Stripes");
     }
     return {};
 }
@@ -223,13 +287,19 @@ QString label(ObscureStyle style)
 QString label(CropAspect aspect)
 {
     switch (aspect) {
-    case CropAspect::free: return QCoreApplication::translate("CropAspect", "Free");
+    case CropAspect::free:
+        return QCoreApplication::translate("CropAspect", "Free");
     // Ratios read the same in every language.
-    case CropAspect::square: return QStringLiteral("1:1");
-    case CropAspect::r4x3: return QStringLiteral("4:3");
-    case CropAspect::r3x4: return QStringLiteral("3:4");
-    case CropAspect::r16x9: return QStringLiteral("16:9");
-    case CropAspect::r9x16: return QStringLiteral("9:16");
+    case CropAspect::square:
+        return QStringLiteral("1:1");
+    case CropAspect::r4x3:
+        return QStringLiteral("4:3");
+    case CropAspect::r3x4:
+        return QStringLiteral("3:4");
+    case CropAspect::r16x9:
+        return QStringLiteral("16:9");
+    case CropAspect::r9x16:
+        return QStringLiteral("9:16");
     }
     return {};
 }
@@ -237,13 +307,20 @@ QString label(CropAspect aspect)
 QString symbolName(StampKind kind)
 {
     switch (kind) {
-    case StampKind::check: return QStringLiteral("checkmark");
-    case StampKind::cross: return QStringLiteral("xmark");
-    case StampKind::exclamation: return QStringLiteral("exclamationmark");
-    case StampKind::question: return QStringLiteral("questionmark");
-    case StampKind::star: return QStringLiteral("star.fill");
-    case StampKind::dot: return QStringLiteral("circle.fill");
-    case StampKind::number: return QStringLiteral("1.circle.fill");
+    case StampKind::check:
+        return QStringLiteral("checkmark");
+    case StampKind::cross:
+        return QStringLiteral("xmark");
+    case StampKind::exclamation:
+        return QStringLiteral("exclamationmark");
+    case StampKind::question:
+        return QStringLiteral("questionmark");
+    case StampKind::star:
+        return QStringLiteral("star.fill");
+    case StampKind::dot:
+        return QStringLiteral("circle.fill");
+    case StampKind::number:
+        return QStringLiteral("1.circle.fill");
     }
     return {};
 }
@@ -251,10 +328,14 @@ QString symbolName(StampKind kind)
 QString symbolName(ObscureStyle style)
 {
     switch (style) {
-    case ObscureStyle::pixelate: return QStringLiteral("checkerboard.rectangle");
-    case ObscureStyle::blur: return QStringLiteral("drop.fill");
-    case ObscureStyle::solid: return QStringLiteral("rectangle.fill");
-    case ObscureStyle::stripes: return QStringLiteral("line.diagonal");
+    case ObscureStyle::pixelate:
+        return QStringLiteral("checkerboard.rectangle");
+    case ObscureStyle::blur:
+        return QStringLiteral("drop.fill");
+    case ObscureStyle::solid:
+        return QStringLiteral("rectangle.fill");
+    case ObscureStyle::stripes:
+        return QStringLiteral("line.diagonal");
     }
     return {};
 }
@@ -262,21 +343,30 @@ QString symbolName(ObscureStyle style)
 std::optional<QString> glyph(StampKind kind)
 {
     switch (kind) {
-    case StampKind::exclamation: return QStringLiteral("!");
-    case StampKind::question: return QStringLiteral("?");
-    default: return std::nullopt;
+    case StampKind::exclamation:
+        return QStringLiteral("!");
+    case StampKind::question:
+        return QStringLiteral("?");
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<double> ratio(CropAspect aspect)
 {
     switch (aspect) {
-    case CropAspect::free: return std::nullopt;
-    case CropAspect::square: return 1.0;
-    case CropAspect::r4x3: return 4.0 / 3.0;
-    case CropAspect::r3x4: return 0.75;
-    case CropAspect::r16x9: return 16.0 / 9.0;
-    case CropAspect::r9x16: return 0.5625;
+    case CropAspect::free:
+        return std::nullopt;
+    case CropAspect::square:
+        return 1.0;
+    case CropAspect::r4x3:
+        return 4.0 / 3.0;
+    case CropAspect::r3x4:
+        return 0.75;
+    case CropAspect::r16x9:
+        return 16.0 / 9.0;
+    case CropAspect::r9x16:
+        return 0.5625;
     }
     return std::nullopt;
 }

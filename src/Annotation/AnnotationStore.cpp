@@ -20,8 +20,7 @@ qint64 roundedHalfAway(double value)
 
 AnnotationStore::AnnotationStore(const QImage &image, QObject *parent)
     : AnnotationStore(image, Settings::shared(), parent)
-{
-}
+{ }
 
 AnnotationStore::AnnotationStore(const QImage &image, const Settings &defaults, QObject *parent)
     : QObject(parent)
@@ -509,7 +508,7 @@ void AnnotationStore::cancelCrop()
 
 AnnotationStore::Snapshot AnnotationStore::currentSnapshot() const
 {
-    return Snapshot{m_annotations, m_image, m_nextStampNumber, m_frame, m_watermark};
+    return Snapshot { m_annotations, m_image, m_nextStampNumber, m_frame, m_watermark };
 }
 
 void AnnotationStore::restore(const Snapshot &snapshot)

@@ -296,8 +296,7 @@ private:
     void restore(const Snapshot &snapshot);
 
     // Stores `value` into `member` and announces `property`.
-    template<typename T, typename V>
-    void assign(T &member, V &&value, Property property)
+    template <typename T, typename V> void assign(T &member, V &&value, Property property)
     {
         member = std::forward<V>(value);
         Q_EMIT changed(property);

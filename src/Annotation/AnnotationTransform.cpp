@@ -7,8 +7,7 @@ namespace glimark::AnnotationTransform {
 
 namespace {
 
-template<typename Map>
-void mapPoints(Annotation &a, Map map)
+template <typename Map> void mapPoints(Annotation &a, Map map)
 {
     a.p1 = map(a.p1);
     a.p2 = map(a.p2);
@@ -16,8 +15,7 @@ void mapPoints(Annotation &a, Map map)
         p = map(p);
 }
 
-template<typename Map>
-QList<Annotation> mapList(const QList<Annotation> &list, Map map)
+template <typename Map> QList<Annotation> mapList(const QList<Annotation> &list, Map map)
 {
     QList<Annotation> result;
     result.reserve(list.size());

@@ -138,7 +138,7 @@ QString rawValue(StyleCategory category)
 
 std::optional<StyleCategory> styleCategoryFromRaw(const QString &raw)
 {
-    for (StyleCategory c : {StyleCategory::arrow, StyleCategory::text, StyleCategory::shape}) {
+    for (StyleCategory c : { StyleCategory::arrow, StyleCategory::text, StyleCategory::shape }) {
         if (raw == rawValue(c))
             return c;
     }
@@ -208,19 +208,23 @@ std::optional<QString> SavedStyle::presetName(const QString &preset)
 {
     if (preset == u"classic") {
         //: Saved style: a thick pink arrow
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.classic"), "style.preset.classic", "Classic");
+        return orEnglish(
+            QCoreApplication::translate("SavedStyle", "style.preset.classic"), "style.preset.classic", "Classic");
     }
     if (preset == u"thinBlue") {
         //: Saved style: a thin blue arrow with an open head
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.thinBlue"), "style.preset.thinBlue", "Thin Blue");
+        return orEnglish(
+            QCoreApplication::translate("SavedStyle", "style.preset.thinBlue"), "style.preset.thinBlue", "Thin Blue");
     }
     if (preset == u"curvedOrange") {
         //: Saved style: a curved orange arrow with a filled head
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.curvedOrange"), "style.preset.curvedOrange", "Curved Orange");
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.curvedOrange"),
+            "style.preset.curvedOrange", "Curved Orange");
     }
     if (preset == u"title") {
         //: Saved style: large bold pink text for headings
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.title"), "style.preset.title", "Title");
+        return orEnglish(
+            QCoreApplication::translate("SavedStyle", "style.preset.title"), "style.preset.title", "Title");
     }
     if (preset == u"note") {
         //: Saved style: plain dark text for short notes
@@ -228,15 +232,18 @@ std::optional<QString> SavedStyle::presetName(const QString &preset)
     }
     if (preset == u"onDark") {
         //: Saved style: bold white text that reads on dark pictures
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.onDark"), "style.preset.onDark", "On Dark Background");
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.onDark"), "style.preset.onDark",
+            "On Dark Background");
     }
     if (preset == u"pinkFrame") {
         //: Saved style: a pink rectangle or ellipse outline
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.pinkFrame"), "style.preset.pinkFrame", "Pink Frame");
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.pinkFrame"), "style.preset.pinkFrame",
+            "Pink Frame");
     }
     if (preset == u"thinBlueFrame") {
         //: Saved style: a thin blue rectangle or ellipse outline
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.thinBlueFrame"), "style.preset.thinBlueFrame", "Thin Blue Frame");
+        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.thinBlueFrame"),
+            "style.preset.thinBlueFrame", "Thin Blue Frame");
     }
     return std::nullopt;
 }
@@ -314,8 +321,7 @@ std::optional<SavedStyle> SavedStyle::fromJson(const QJsonValue &value)
 
     ok = readBool(o, QStringLiteral("doubleHeaded"), style.doubleHeaded)
         && readBool(o, QStringLiteral("curved"), style.curved)
-        && readDouble(o, QStringLiteral("textSize"), style.textSize)
-        && readBool(o, QStringLiteral("bold"), style.bold)
+        && readDouble(o, QStringLiteral("textSize"), style.textSize) && readBool(o, QStringLiteral("bold"), style.bold)
         && readBool(o, QStringLiteral("italic"), style.italic)
         && readString(o, QStringLiteral("fontName"), style.fontName)
         && readBool(o, QStringLiteral("filled"), style.filled);

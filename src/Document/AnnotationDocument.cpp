@@ -44,7 +44,7 @@ std::optional<QSizeF> sizeFrom(const QJsonValue &v)
 
 QJsonArray sizeJson(QSizeF s)
 {
-    return QJsonArray{s.width(), s.height()};
+    return QJsonArray { s.width(), s.height() };
 }
 
 // A JSON number with an integral value inside the 64-bit signed range.
@@ -105,15 +105,14 @@ bool sameOptionalText(const std::optional<QString> &a, const std::optional<QStri
 {
     if (a.has_value() != b.has_value())
         return false;
-    return !a || *a == *b
-        || a->normalized(QString::NormalizationForm_C) == b->normalized(QString::NormalizationForm_C);
+    return !a || *a == *b || a->normalized(QString::NormalizationForm_C) == b->normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
 
 AnnotationDocument::AnnotationDocument(QSizeF canvasSize, QList<Annotation> annotations, qint64 nextStampNumber,
-                                       std::optional<QSizeF> pixelSize, std::optional<QString> generator,
-                                       std::optional<FrameStyle> frame, std::optional<Watermark> watermark)
+    std::optional<QSizeF> pixelSize, std::optional<QString> generator, std::optional<FrameStyle> frame,
+    std::optional<Watermark> watermark)
     : canvasSize(canvasSize)
     , annotations(std::move(annotations))
     , nextStampNumber(nextStampNumber)
@@ -121,8 +120,7 @@ AnnotationDocument::AnnotationDocument(QSizeF canvasSize, QList<Annotation> anno
     , generator(std::move(generator))
     , frame(std::move(frame))
     , watermark(std::move(watermark))
-{
-}
+{ }
 
 std::optional<QByteArray> AnnotationDocument::encoded(QString *error) const
 {
@@ -164,7 +162,7 @@ std::optional<QByteArray> AnnotationDocument::encoded(QString *error) const
 
 std::optional<AnnotationDocument> AnnotationDocument::decoded(const QByteArray &bytes, QString *error)
 {
-    QJsonParseError parseError{};
+    QJsonParseError parseError {};
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
@@ -182,7 +180,8 @@ std::optional<AnnotationDocument> AnnotationDocument::decoded(const QByteArray &
     const QJsonValue canvas = o.value(kCanvasSize);
     const auto canvasSize = sizeFrom(canvas);
     if (!canvasSize) {
-        fail(error, kCanvasSize, isAbsent(canvas) ? QStringLiteral("missing") : QStringLiteral("expected [width, height]"));
+        fail(error, kCanvasSize,
+            isAbsent(canvas) ? QStringLiteral("missing") : QStringLiteral("expected [width, height]"));
         return std::nullopt;
     }
     doc.canvasSize = *canvasSize;

@@ -18,11 +18,11 @@ namespace glimark {
 struct AnnotationDocument
 {
     qint64 version = 1;
-    QSizeF canvasSize;              // point size of the image the marks were placed on
-    QList<Annotation> annotations;  // first drawn first
+    QSizeF canvasSize; // point size of the image the marks were placed on
+    QList<Annotation> annotations; // first drawn first
     qint64 nextStampNumber = 1;
     std::optional<QSizeF> pixelSize;
-    std::optional<QString> generator;  // see generatorString()
+    std::optional<QString> generator; // see generatorString()
     std::optional<FrameStyle> frame;
     std::optional<Watermark> watermark;
     // How many stored annotations failed to read. Set only by decoded(); never written.
@@ -31,9 +31,8 @@ struct AnnotationDocument
     AnnotationDocument() = default;
     // A body for writing: version 1, nothing skipped.
     AnnotationDocument(QSizeF canvasSize, QList<Annotation> annotations, qint64 nextStampNumber,
-                       std::optional<QSizeF> pixelSize = std::nullopt, std::optional<QString> generator = std::nullopt,
-                       std::optional<FrameStyle> frame = std::nullopt,
-                       std::optional<Watermark> watermark = std::nullopt);
+        std::optional<QSizeF> pixelSize = std::nullopt, std::optional<QString> generator = std::nullopt,
+        std::optional<FrameStyle> frame = std::nullopt, std::optional<Watermark> watermark = std::nullopt);
 
     // UTF-8 JSON, indented, with the keys of every object in ascending byte order. Fails (nullopt,
     // `error` set) when any number in the body is not finite: nothing is produced then.

@@ -19,6 +19,40 @@ constexpr double kCornerExtent = 1.528;
 // Largest shadow layer in pixels; beyond it the (blurry anyway) layer is rendered more coarsely.
 constexpr double kMaxShadowPixels = 24.0 * 1024 * 1024;
 
+// Largest masked layer in pixels (a 16K square output fits); beyond it a plain clip is used.
+constexpr double kMaxMaskedLayerPixels = 16384.0 * 16384.0;
+
+// The device-pixel rectangle that covers `userRect` under the painter's transform, or an empty
+// rectangle when it cannot be computed.
+QRectF deviceRectFor(const QPainter &painter, const QRectF &userRect)
+{
+    QRectF deviceRect = painter.deviceTransform().mapRect(userRect);
+    if (!deviceRect.isValid() || !std::isfinite(deviceRect.width()) || !std::isfinite(deviceRect.height()))
+        return QRectF();
+    return QRectF(QPointF(std::floor(deviceRect.left()), std::floor(deviceRect.top())),
+                  QPointF(std::ceil(deviceRect.right()), std::ceil(deviceRect.bottom())));
+}
+
+// Draws a layer rendered over `deviceRect` (device pixels, at any resolution) back into the painter.
+void drawLayer(QPainter &painter, const QRectF &deviceRect, const QImage &layer)
+{
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(deviceRect.topLeft() / dpr, deviceRect.size() / dpr), layer, QRectF(layer.rect()));
+    painter.restore();
+}
+
+// A transform for a layer painter: user units to the layer's pixels.
+QTransform layerTransform(const QPainter &painter, const QRectF &deviceRect, double layerScale)
+{
+    QTransform t = painter.deviceTransform();
+    t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+    t *= QTransform::fromScale(layerScale, layerScale);
+    return t;
+}
+
 // Widths of three box blurs whose sequence approximates a Gaussian of `sigma`.
 std::vector<int> boxSizes(double sigma)
 {
@@ -199,18 +233,14 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
     const double blur = std::isfinite(blurRadius) && blurRadius > 0 ? blurRadius : 0;
     // The blur radius reaches about two standard deviations.
     const double sigma = blur / 2;
-
-    const QTransform toDevice = painter.deviceTransform();
-    const double deviceScale = std::sqrt(std::abs(toDevice.determinant()));
+    const double deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     if (!(deviceScale > 0) || !std::isfinite(deviceScale))
         return;
-    const QRectF userRect = shapeBounds.translated(offset).adjusted(-3 * sigma - 1, -3 * sigma - 1, 3 * sigma + 1,
-                                                                   3 * sigma + 1);
-    QRectF deviceRect = toDevice.mapRect(userRect);
-    if (!deviceRect.isValid() || !std::isfinite(deviceRect.width()) || !std::isfinite(deviceRect.height()))
+    const double margin = 3 * sigma + 1;
+    const QRectF deviceRect =
+        deviceRectFor(painter, shapeBounds.translated(offset).adjusted(-margin, -margin, margin, margin));
+    if (deviceRect.isEmpty())
         return;
-    deviceRect = QRectF(QPointF(std::floor(deviceRect.left()), std::floor(deviceRect.top())),
-                        QPointF(std::ceil(deviceRect.right()), std::ceil(deviceRect.bottom())));
 
     // Render coarser when the layer would be huge: a shadow is blurry, so nothing is lost.
     double layerScale = 1;
@@ -228,10 +258,8 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
         QPainter shape(&layer);
         shape.setRenderHint(QPainter::Antialiasing);
         shape.setRenderHint(QPainter::SmoothPixmapTransform);
-        QTransform t = toDevice;
-        t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
-        t *= QTransform::fromScale(layerScale, layerScale);
-        shape.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * t);
+        shape.setTransform(QTransform::fromTranslate(offset.x(), offset.y())
+                           * layerTransform(painter, deviceRect, layerScale));
         paintShape(shape);
         // Keep the shape's alpha, take the shadow colour.
         shape.resetTransform();
@@ -239,14 +267,42 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
         shape.fillRect(layer.rect(), shadowColor);
     }
     blurImage(layer, sigma * deviceScale * layerScale);
+    drawLayer(painter, deviceRect, layer);
+}
 
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.save();
-    painter.resetTransform();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF target(deviceRect.topLeft() / dpr, deviceRect.size() / dpr);
-    painter.drawImage(target, layer, QRectF(layer.rect()));
-    painter.restore();
+void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath &mask,
+                     const std::function<void(QPainter &)> &paintContent)
+{
+    if (!painter.isActive())
+        return;
+    const QRectF deviceRect = deviceRectFor(painter, bounds.intersected(mask.boundingRect()));
+    const double pixels = deviceRect.width() * deviceRect.height();
+    QImage layer;
+    if (!deviceRect.isEmpty() && pixels <= kMaxMaskedLayerPixels)
+        layer = QImage(deviceRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) {
+        painter.save();
+        painter.setClipPath(mask, Qt::IntersectClip);
+        paintContent(painter);
+        painter.restore();
+        return;
+    }
+    // Same logical resolution as the device, so point-sized text inside matches it.
+    if (painter.device()) {
+        layer.setDotsPerMeterX(int(std::lround(painter.device()->logicalDpiX() / 0.0254)));
+        layer.setDotsPerMeterY(int(std::lround(painter.device()->logicalDpiY() / 0.0254)));
+    }
+    layer.fill(Qt::transparent);
+    {
+        QPainter content(&layer);
+        content.setRenderHints(painter.renderHints());
+        content.setTransform(layerTransform(painter, deviceRect, 1));
+        paintContent(content);
+        content.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        content.setRenderHint(QPainter::Antialiasing);
+        content.fillPath(mask, Qt::black);
+    }
+    drawLayer(painter, deviceRect, layer);
 }
 
 } // namespace glimark::Drawing

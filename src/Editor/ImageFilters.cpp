@@ -20,9 +20,12 @@ constexpr int kChannels = 4;
 // box passes, which approximate small Gaussians poorly.
 constexpr double kExactKernelMaxRadius = 8.0;
 
-// Box radii are capped here so that clamped window sums (255 * (2r + 1)) stay within 32 bits. On
-// any image Qt can hold, a wider window changes no 8-bit value: the repeated edge pixels already
-// outweigh the rest of the row by far more than 255 to 1.
+// From this radius on the blur runs on a copy reduced by an integral factor, so that the radius
+// there is about kExactKernelMaxRadius, and is scaled back with bilinear interpolation. A Gaussian
+// this wide keeps no detail the reduction could lose, and the work drops with the factor squared.
+constexpr double kReduceFromRadius = 24.0;
+
+// Box radii never exceed this, so that window sums (255 * (2r + 1)) stay within 32 bits.
 constexpr qint64 kMaxBoxRadius = 8'000'000;
 
 // Cell sizes beyond this only add edge copies; capping keeps cell boundaries exact in doubles.
@@ -31,9 +34,12 @@ constexpr double kMaxCellSize = 1e12;
 // Below this much work per task the thread hand-off costs more than it saves.
 constexpr qint64 kMinWorkPerTask = 1 << 15;
 
+// RGB32 is ARGB32 with alpha 255 throughout, which every filter keeps at 255; taking it as it is
+// spares converting whole screenshots.
 bool isWorkingFormat(QImage::Format format)
 {
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGBA8888_Premultiplied;
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGBA8888_Premultiplied
+           || format == QImage::Format_RGB32;
 }
 
 int alphaByteIndex(QImage::Format format)
@@ -113,110 +119,179 @@ struct Rows
 
 // ---- Box passes -------------------------------------------------------------------------------
 
-// One box pass along a row of `width` pixels: each output is the mean of the 2r + 1 pixels centred
-// on it, indices clamped to the row.
-void boxRowPass(const uint8_t *src, uint8_t *dst, int width, qint64 radius, std::vector<uint32_t> &prefix)
+// A line (row or column) of known values covers the positions [begin, begin + count); positions
+// beyond repeat the nearest known value. Box passes along a line write a range of positions that
+// may reach past the image, so that later passes see the true clamped extension of the image
+// instead of a clamped copy of an already blurred edge.
+struct Window
 {
-    prefix.resize(size_t(width + 1) * kChannels);
+    uint32_t below;  // positions before the known values
+    qint64 first;    // known values [first, last], empty when first > last
+    qint64 last;
+    uint32_t above;  // positions after them
+};
+
+Window windowAround(qint64 position, qint64 radius, qint64 begin, qint64 count)
+{
+    const qint64 lo = position - radius - begin;
+    const qint64 hi = position + radius - begin;
+    Window window;
+    window.below = uint32_t(std::max<qint64>(0, std::min<qint64>(hi, -1) - lo + 1));
+    window.above = uint32_t(std::max<qint64>(0, hi - std::max<qint64>(lo, count) + 1));
+    window.first = std::max<qint64>(lo, 0);
+    window.last = std::min<qint64>(hi, count - 1);
+    return window;
+}
+
+// One box pass along a row: writes positions [dstBegin, dstBegin + dstCount) from known values at
+// [srcBegin, srcBegin + srcCount).
+void boxRowPass(const uint8_t *src, qint64 srcBegin, int srcCount, uint8_t *dst, qint64 dstBegin, int dstCount,
+                qint64 radius, std::vector<uint32_t> &prefix)
+{
+    prefix.resize(size_t(srcCount + 1) * kChannels);
     for (int c = 0; c < kChannels; ++c)
         prefix[size_t(c)] = 0;
-    for (int i = 0; i < width * kChannels; ++i)
+    for (int i = 0; i < srcCount * kChannels; ++i)
         prefix[size_t(i + kChannels)] = prefix[size_t(i)] + src[i];
 
     const float inverse = 1.0f / float(2 * radius + 1);
     const uint8_t *first = src;
-    const uint8_t *last = src + (width - 1) * kChannels;
-    for (int x = 0; x < width; ++x) {
-        const qint64 lo = x - radius;
-        const qint64 hi = x + radius;
-        const uint32_t below = lo < 0 ? uint32_t(-lo) : 0;
-        const uint32_t above = hi > width - 1 ? uint32_t(hi - (width - 1)) : 0;
-        const size_t a = size_t(std::max<qint64>(lo, 0)) * kChannels;
-        const size_t b = size_t(std::min<qint64>(hi, width - 1) + 1) * kChannels;
+    const uint8_t *last = src + (srcCount - 1) * kChannels;
+    for (int x = 0; x < dstCount; ++x) {
+        const Window window = windowAround(dstBegin + x, radius, srcBegin, srcCount);
+        const size_t a = size_t(std::min(window.first, window.last + 1)) * kChannels;
+        const size_t b = size_t(window.last + 1) * kChannels;
         for (int c = 0; c < kChannels; ++c) {
-            const uint32_t sum = prefix[b + size_t(c)] - prefix[a + size_t(c)] + below * first[c] + above * last[c];
+            const uint32_t inner = b > a ? prefix[b + size_t(c)] - prefix[a + size_t(c)] : 0;
+            const uint32_t sum = inner + window.below * first[c] + window.above * last[c];
             dst[x * kChannels + c] = roundToByte(float(sum) * inverse);
         }
     }
 }
 
-// One box pass down the columns of a strip `bytesWide` bytes wide and `height` rows high.
-void boxColumnPass(const uint8_t *src, qsizetype srcStride, uint8_t *dst, qsizetype dstStride, int bytesWide,
-                   int height, qint64 radius, std::vector<uint32_t> &acc)
+// One box pass down the columns of a strip `bytesWide` bytes wide: writes rows at positions
+// [dstBegin, dstBegin + dstCount) from known rows at [srcBegin, srcBegin + srcCount).
+void boxColumnPass(const uint8_t *src, qsizetype srcStride, qint64 srcBegin, int srcCount, uint8_t *dst,
+                   qsizetype dstStride, qint64 dstBegin, int dstCount, int bytesWide, qint64 radius,
+                   std::vector<uint32_t> &acc)
 {
-    acc.assign(size_t(bytesWide), 0);
-    auto row = [&](qint64 y) { return src + srcStride * std::clamp<qint64>(y, 0, height - 1); };
+    auto row = [&](qint64 position) {
+        return src + srcStride * std::clamp<qint64>(position - srcBegin, 0, srcCount - 1);
+    };
 
-    // Window of row 0: r copies of the first row, then rows 0..r clamped.
-    const uint32_t below = uint32_t(radius);
-    const qint64 lastInside = std::min<qint64>(radius, height - 1);
-    const uint32_t above = uint32_t(radius - lastInside);
+    const Window window = windowAround(dstBegin, radius, srcBegin, srcCount);
+    const uint8_t *firstRow = src;
+    const uint8_t *lastRow = src + srcStride * (srcCount - 1);
+    acc.resize(size_t(bytesWide));
     for (int i = 0; i < bytesWide; ++i)
-        acc[size_t(i)] = below * row(0)[i] + above * row(height - 1)[i];
-    for (qint64 y = 0; y <= lastInside; ++y) {
-        const uint8_t *r = row(y);
+        acc[size_t(i)] = window.below * firstRow[i] + window.above * lastRow[i];
+    for (qint64 y = window.first; y <= window.last; ++y) {
+        const uint8_t *r = src + srcStride * y;
         for (int i = 0; i < bytesWide; ++i)
             acc[size_t(i)] += r[i];
     }
 
     const float inverse = 1.0f / float(2 * radius + 1);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < dstCount; ++y) {
         uint8_t *out = dst + dstStride * y;
         for (int i = 0; i < bytesWide; ++i)
             out[i] = roundToByte(float(acc[size_t(i)]) * inverse);
-        if (y + 1 < height) {
-            const uint8_t *entering = row(y + radius + 1);
-            const uint8_t *leaving = row(y - radius);
+        if (y + 1 < dstCount) {
+            const qint64 position = dstBegin + y;
+            const uint8_t *entering = row(position + radius + 1);
+            const uint8_t *leaving = row(position - radius);
             for (int i = 0; i < bytesWide; ++i)
                 acc[size_t(i)] += uint32_t(entering[i]) - uint32_t(leaving[i]);
         }
     }
 }
 
+// Radii beyond twice the line's length only pile up more copies of its ends; capping them keeps
+// the extended lines of boxPasses within a few times the image.
+std::vector<qint64> cappedRadii(const std::vector<qint64> &radii, int length)
+{
+    std::vector<qint64> capped;
+    for (qint64 radius : radii)
+        capped.push_back(std::clamp<qint64>(radius, 0, std::min<qint64>(2 * qint64(length), kMaxBoxRadius)));
+    return capped;
+}
+
+// How far past the image pass `pass` must write: the reach of all the passes after it.
+qint64 marginAfter(const std::vector<qint64> &radii, size_t pass)
+{
+    qint64 margin = 0;
+    for (size_t later = pass + 1; later < radii.size(); ++later)
+        margin += radii[later];
+    return margin;
+}
+
 // Successive box passes with the given radii, first along the rows, then down the columns, from
-// `src` into `dst` (a different image of the same size and format).
+// `src` into `dst` (a different image of the same size and format). The result is that of the
+// passes over the image extended without end by its edge pixels.
 void boxPasses(const QImage &src, QImage &dst, const std::vector<qint64> &radii)
 {
     const int width = src.width();
     const int height = src.height();
-    const int bytesPerRow = width * kChannels;
     const Rows dstRows(dst);
 
-    parallelFor(height, qint64(width) * qint64(radii.size()), [&](int begin, int end) {
+    const std::vector<qint64> rowRadii = cappedRadii(radii, width);
+    const qint64 rowMargin = marginAfter(rowRadii, 0);
+    const size_t rowBuffer = size_t(width + 2 * rowMargin) * kChannels;
+    parallelFor(height, (width + 2 * rowMargin) * qint64(radii.size()), [&](int begin, int end) {
         std::vector<uint32_t> prefix;
-        std::vector<uint8_t> a(static_cast<size_t>(bytesPerRow)), b(static_cast<size_t>(bytesPerRow));
+        std::vector<uint8_t> a(rowBuffer), b(rowBuffer);
         for (int y = begin; y < end; ++y) {
             const uint8_t *in = src.constScanLine(y);
-            for (size_t pass = 0; pass < radii.size(); ++pass) {
-                uint8_t *out = pass + 1 == radii.size() ? dstRows(y) : (pass % 2 == 0 ? a.data() : b.data());
-                boxRowPass(in, out, width, radii[pass], prefix);
+            qint64 inBegin = 0;
+            int inCount = width;
+            for (size_t pass = 0; pass < rowRadii.size(); ++pass) {
+                const qint64 margin = marginAfter(rowRadii, pass);
+                uint8_t *out = margin == 0 && pass + 1 == rowRadii.size() ? dstRows(y)
+                                                                          : (pass % 2 == 0 ? a.data() : b.data());
+                const int outCount = int(width + 2 * margin);
+                boxRowPass(in, inBegin, inCount, out, -margin, outCount, rowRadii[pass], prefix);
                 in = out;
+                inBegin = -margin;
+                inCount = outCount;
             }
         }
     });
 
     // Each strip of columns runs all its vertical passes on its own, so the passes need no barrier.
+    const std::vector<qint64> columnRadii = cappedRadii(radii, height);
+    const qint64 columnMargin = marginAfter(columnRadii, 0);
     const int strip = stripWidth(width);
     const int strips = (width + strip - 1) / strip;
     const qsizetype stride = dstRows.stride;
-    parallelFor(strips, qint64(strip) * height * qint64(radii.size()), [&](int begin, int end) {
+    parallelFor(strips, qint64(strip) * (height + 2 * columnMargin) * qint64(radii.size()), [&](int begin, int end) {
         std::vector<uint32_t> acc;
-        std::vector<uint8_t> a, b;
+        std::vector<uint8_t> original, a, b;
         for (int s = begin; s < end; ++s) {
             const int x0 = s * strip;
             const int bytesWide = (std::min(width, x0 + strip) - x0) * kChannels;
-            a.resize(size_t(bytesWide) * size_t(height));
-            b.resize(size_t(bytesWide) * size_t(height));
+            const size_t extended = size_t(bytesWide) * size_t(height + 2 * columnMargin);
+            a.resize(extended);
+            b.resize(extended);
+            // The last pass writes the strip back in place, so it reads a copy.
+            original.resize(size_t(bytesWide) * size_t(height));
             uint8_t *column = dstRows(0) + x0 * kChannels;
-            const uint8_t *in = column;
-            qsizetype inStride = stride;
-            for (size_t pass = 0; pass < radii.size(); ++pass) {
-                const bool isLast = pass + 1 == radii.size();
+            for (int y = 0; y < height; ++y)
+                std::copy_n(column + stride * y, bytesWide, original.data() + qsizetype(bytesWide) * y);
+
+            const uint8_t *in = original.data();
+            qint64 inBegin = 0;
+            int inCount = height;
+            for (size_t pass = 0; pass < columnRadii.size(); ++pass) {
+                const qint64 margin = marginAfter(columnRadii, pass);
+                const bool isLast = pass + 1 == columnRadii.size();
                 uint8_t *out = isLast ? column : (pass % 2 == 0 ? a.data() : b.data());
                 const qsizetype outStride = isLast ? stride : bytesWide;
-                boxColumnPass(in, inStride, out, outStride, bytesWide, height, radii[pass], acc);
+                const int outCount = int(height + 2 * margin);
+                boxColumnPass(in, bytesWide, inBegin, inCount, out, outStride, -margin, outCount, bytesWide,
+                              columnRadii[pass], acc);
                 in = out;
-                inStride = outStride;
+                inBegin = -margin;
+                inCount = outCount;
             }
         }
     });
@@ -328,6 +403,94 @@ void gaussianExact(const QImage &src, double sigma, Sink &&sink)
     });
 }
 
+// ---- Reduced copies for wide blurs ---------------------------------------------------------------
+
+// Means of factor x factor blocks; blocks cut by the right or bottom edge average what they hold.
+QImage reduced(const QImage &src, int factor)
+{
+    const int width = src.width();
+    const int height = src.height();
+    QImage small((width + factor - 1) / factor, (height + factor - 1) / factor, src.format());
+    if (small.isNull())
+        return small;
+    const Rows smallRows(small);
+    parallelFor(small.height(), qint64(width) * factor, [&](int begin, int end) {
+        std::vector<uint32_t> columnSums(size_t(width) * kChannels);
+        for (int j = begin; j < end; ++j) {
+            const int top = j * factor;
+            const int bottom = std::min(height, top + factor);
+            std::fill(columnSums.begin(), columnSums.end(), 0);
+            for (int y = top; y < bottom; ++y) {
+                const uint8_t *row = src.constScanLine(y);
+                for (int i = 0; i < width * kChannels; ++i)
+                    columnSums[size_t(i)] += row[i];
+            }
+            uint8_t *out = smallRows(j);
+            for (int i = 0; i < small.width(); ++i) {
+                const int left = i * factor;
+                const int right = std::min(width, left + factor);
+                const float inverse = 1.0f / float((right - left) * (bottom - top));
+                for (int c = 0; c < kChannels; ++c) {
+                    uint64_t sum = 0;
+                    for (int x = left; x < right; ++x)
+                        sum += columnSums[size_t(x) * kChannels + size_t(c)];
+                    out[i * kChannels + c] = roundToByte(float(sum) * inverse);
+                }
+            }
+        }
+    });
+    return small;
+}
+
+// Sample positions of a bilinear enlargement along one axis: the two source indices and the weight
+// of the second in 1/256, with pixel centres aligned.
+struct Taps
+{
+    int first;
+    int second;
+    uint32_t weight;
+};
+
+std::vector<Taps> enlargementTaps(int length, int smallLength, int factor)
+{
+    std::vector<Taps> taps(size_t(length));
+    for (int x = 0; x < length; ++x) {
+        const double u = (x + 0.5) / factor - 0.5;
+        const double floorU = std::floor(u);
+        const int i = int(floorU);
+        taps[size_t(x)] = {std::clamp(i, 0, smallLength - 1), std::clamp(i + 1, 0, smallLength - 1),
+                           uint32_t(std::lround((u - floorU) * 256.0))};
+    }
+    return taps;
+}
+
+void enlargeInto(const QImage &small, int factor, QImage &out)
+{
+    const int smallWidth = small.width();
+    const std::vector<Taps> columns = enlargementTaps(out.width(), smallWidth, factor);
+    const std::vector<Taps> rows = enlargementTaps(out.height(), small.height(), factor);
+    const Rows outRows(out);
+    parallelFor(out.height(), out.width(), [&](int begin, int end) {
+        std::vector<uint32_t> blended(size_t(smallWidth) * kChannels);
+        for (int y = begin; y < end; ++y) {
+            const Taps &v = rows[size_t(y)];
+            const uint8_t *upper = small.constScanLine(v.first);
+            const uint8_t *lower = small.constScanLine(v.second);
+            for (int i = 0; i < smallWidth * kChannels; ++i)
+                blended[size_t(i)] = upper[i] * (256 - v.weight) + lower[i] * v.weight;
+            uint8_t *row = outRows(y);
+            for (int x = 0; x < out.width(); ++x) {
+                const Taps &h = columns[size_t(x)];
+                for (int c = 0; c < kChannels; ++c) {
+                    const uint32_t value = blended[size_t(h.first) * kChannels + size_t(c)] * (256 - h.weight)
+                                           + blended[size_t(h.second) * kChannels + size_t(c)] * h.weight;
+                    row[x * kChannels + c] = uint8_t((value + 32768) >> 16);
+                }
+            }
+        }
+    });
+}
+
 // ---- Grid of pixelate and grain -----------------------------------------------------------------
 
 // The cells of one axis that meet [0, length): cell k covers the pixels whose centres lie in
@@ -418,12 +581,29 @@ std::optional<QImage> guarded(Filter &&filter)
     }
 }
 
+// Gaussian blur at full resolution into `out`, an image like `src`.
+void blurDirect(const QImage &src, double radius, QImage &out)
+{
+    if (radius <= kExactKernelMaxRadius) {
+        const Rows outRows(out);
+        gaussianExact(src, radius, [&outRows](int y, const std::vector<uint32_t> &acc) {
+            uint8_t *row = outRows(y);
+            for (size_t i = 0; i < acc.size(); ++i)
+                row[i] = uint8_t(acc[i] >> 24);
+        });
+    } else {
+        boxPasses(src, out, boxRadiiForGaussian(radius));
+    }
+}
+
 } // namespace
 
 std::optional<QImage> gaussianBlur(const QImage &image, double radius)
 {
     if (!std::isfinite(radius))
         return std::nullopt;
+    // Far beyond any image size; keeps the box and reduction arithmetic finite.
+    radius = std::min(radius, 1e9);
     return guarded([&]() -> std::optional<QImage> {
         const std::optional<QImage> src = workingImage(image);
         if (!src)
@@ -433,16 +613,22 @@ std::optional<QImage> gaussianBlur(const QImage &image, double radius)
         QImage out = blankLike(*src);
         if (out.isNull())
             return std::nullopt;
-        if (radius <= kExactKernelMaxRadius) {
-            const Rows outRows(out);
-            gaussianExact(*src, radius, [&outRows](int y, const std::vector<uint32_t> &acc) {
-                uint8_t *row = outRows(y);
-                for (size_t i = 0; i < acc.size(); ++i)
-                    row[i] = uint8_t(acc[i] >> 24);
-            });
-        } else {
-            boxPasses(*src, out, boxRadiiForGaussian(radius));
+        // A factor beyond the image's size would only shrink it to one pixel again.
+        const int factor = int(std::min(radius / kExactKernelMaxRadius, double(std::max(src->width(), src->height()))));
+        if (radius < kReduceFromRadius || factor < 2) {
+            blurDirect(*src, radius, out);
+            return out;
         }
+        QImage small = reduced(*src, factor);
+        if (small.isNull())
+            return std::nullopt;
+        QImage blurred = blankLike(small);
+        if (blurred.isNull())
+            return std::nullopt;
+        // The block means and the bilinear enlargement blur a little themselves (variances
+        // factor^2 / 12 and factor^2 / 6); the reduced blur leaves room for them.
+        blurDirect(small, std::sqrt(radius * radius - factor * factor / 4.0) / factor, blurred);
+        enlargeInto(blurred, factor, out);
         return out;
     });
 }
@@ -628,13 +814,13 @@ std::optional<QImage> unsharpMask(const QImage &image, double radius, double int
                            [&acc](int i) { return float(acc[size_t(i)] - (uint32_t(1) << 23)) * scale; }, outRows(y));
             });
         } else {
-            boxPasses(*src, out, boxRadiiForGaussian(radius));
+            const std::optional<QImage> blurred = gaussianBlur(*src, radius);
+            if (!blurred)
+                return std::nullopt;
             parallelFor(src->height(), src->width(), [&](int begin, int end) {
-                std::vector<uint8_t> blurred(static_cast<size_t>(bytesPerRow));
                 for (int y = begin; y < end; ++y) {
-                    uint8_t *row = outRows(y);
-                    std::copy_n(row, bytesPerRow, blurred.data());
-                    sharpenRow(src->constScanLine(y), [&blurred](int i) { return float(blurred[size_t(i)]); }, row);
+                    const uint8_t *smooth = blurred->constScanLine(y);
+                    sharpenRow(src->constScanLine(y), [smooth](int i) { return float(smooth[i]); }, outRows(y));
                 }
             });
         }

@@ -11,14 +11,16 @@ namespace glimark::ImageFilters {
 // Pixel filters of our own on QImage, spread over all cores for large images.
 //
 // Every filter takes any non-null image and returns a new one of the same pixel size, colour space
-// and devicePixelRatio(). Images in Format_ARGB32_Premultiplied or Format_RGBA8888_Premultiplied keep
-// their format; every other format is worked (and returned) as Format_ARGB32_Premultiplied. Edges are
+// and devicePixelRatio(). Images in Format_ARGB32_Premultiplied, Format_RGBA8888_Premultiplied or
+// Format_RGB32 keep their format; every other format is worked (and returned) as
+// Format_ARGB32_Premultiplied. Edges are
 // clamped: pixels beyond the border repeat the nearest edge pixel, so nothing darkens at the border.
 // Each filter yields nothing for a null image, a non-finite parameter, or when memory runs out.
 
-// Gaussian blur with standard deviation `radius` pixels. Small radii use the exact kernel; large ones
-// three successive box blurs, which match a Gaussian closely at a cost independent of the radius.
-// A radius of 0 or less returns the image unchanged.
+// Gaussian blur with standard deviation `radius` pixels. Small radii use the exact kernel; larger
+// ones three successive box blurs, which match a Gaussian to a few levels at a cost independent of
+// the radius; very large ones (24 and up) blur a reduced copy and enlarge it again. A radius of 0 or
+// less returns the image unchanged.
 std::optional<QImage> gaussianBlur(const QImage &image, double radius);
 
 // Mean over the (2 * radius + 1)-pixel square around each pixel.

@@ -1,14 +1,10 @@
 #include "Export/PngEncoder.h"
 
-#include <algorithm>
-#include <atomic>
 #include <new>
-#include <vector>
 
 #include <zlib.h>
 
-#include <QtConcurrent/QtConcurrentMap>
-
+#include "Export/ImageRows.h"
 #include "Export/RowDeflater.h"
 
 namespace glimark {
@@ -32,90 +28,26 @@ void appendChunk(QByteArray &out, const char type[4], const char *data, qsizetyp
     appendBigEndian(out, quint32(crc32_z(crc32_z(0, nullptr, 0), crcStart, size_t(size) + 4)));
 }
 
-// ARGB32, ARGB32_Premultiplied or RGB32: the formats whose rows are read directly.
-QImage readableImage(const QImage &image)
-{
-    switch (image.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return image;
-    default:
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    }
-}
-
-bool rowsHaveTransparentPixel(const QImage &image, int firstRow, int endRow)
-{
-    const int width = image.width();
-    for (int y = firstRow; y < endRow; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        quint32 all = 0xFF000000u;
-        for (int x = 0; x < width; ++x)
-            all &= line[x];
-        if ((all >> 24) != 0xFF)
-            return true;
-    }
-    return false;
-}
-
-// Flattened output always has an alpha channel, but usually every pixel is opaque; such an
-// image is written as RGB, a quarter less data to compress.
-bool hasTransparentPixel(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return false;
-    constexpr int kRowsPerChunk = 128;
-    const int chunks = (image.height() + kRowsPerChunk - 1) / kRowsPerChunk;
-    if (chunks <= 1 || qsizetype(image.width()) * image.height() < (qsizetype(1) << 20))
-        return rowsHaveTransparentPixel(image, 0, image.height());
-
-    std::vector<int> starts;
-    for (int c = 0; c < chunks; ++c)
-        starts.push_back(c * kRowsPerChunk);
-    std::atomic<bool> found{false};
-    QtConcurrent::blockingMap(starts, [&image, &found](const int &start) {
-        if (!found && rowsHaveTransparentPixel(image, start, std::min(image.height(), start + kRowsPerChunk)))
-            found = true;
-    });
-    return found;
-}
-
 } // namespace
 
 std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options &options)
 {
     if (input.isNull())
         return std::nullopt;
-    const QImage image = readableImage(input);
+    const QImage image = ImageRows::readable(input);
     if (image.isNull())
         return std::nullopt;
 
-    const bool withAlpha = hasTransparentPixel(image);
-    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    // Flattened output always has an alpha channel but is usually opaque throughout; such an
+    // image is written as RGB, a quarter less data to compress.
+    const bool withAlpha = ImageRows::hasTransparentPixel(image);
     const int channels = withAlpha ? 4 : 3;
     const int width = image.width();
-
-    const RowDeflater::RowFiller fillRow = [&image, width, withAlpha, premultiplied](int y, uchar *out) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        if (!withAlpha) {
-            for (int x = 0; x < width; ++x, out += 3) {
-                const QRgb p = line[x];
-                out[0] = uchar(qRed(p));
-                out[1] = uchar(qGreen(p));
-                out[2] = uchar(qBlue(p));
-            }
-            return;
-        }
-        for (int x = 0; x < width; ++x, out += 4) {
-            QRgb p = line[x];
-            if (premultiplied && qAlpha(p) != 255)
-                p = qUnpremultiply(p);
-            out[0] = uchar(qRed(p));
-            out[1] = uchar(qGreen(p));
-            out[2] = uchar(qBlue(p));
-            out[3] = uchar(qAlpha(p));
-        }
+    const RowDeflater::RowFiller fillRow = [&image, withAlpha](int y, uchar *out) {
+        if (withAlpha)
+            ImageRows::rgbaRow(image, y, out);
+        else
+            ImageRows::rgbRow(image, y, out);
     };
 
     const int level = options.compressionLevel < 0 ? RowDeflater::defaultLevel : options.compressionLevel;

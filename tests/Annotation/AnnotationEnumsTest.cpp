@@ -6,7 +6,7 @@ using namespace glimark;
 
 namespace {
 
-template<typename E, typename FromRaw>
+template <typename E, typename FromRaw>
 void expectRawRoundTrip(const QList<E> &cases, FromRaw fromRaw, const QStringList &raws)
 {
     ASSERT_EQ(cases.size(), raws.size());
@@ -22,18 +22,17 @@ void expectRawRoundTrip(const QList<E> &cases, FromRaw fromRaw, const QStringLis
 
 TEST(AnnotationEnums, RawValues_AreTheCaseNamesInDeclarationOrder)
 {
-    expectRawRoundTrip(allArrowHeadStyles(), arrowHeadStyleFromRaw,
-                       {u"tapered"_qs, u"filled"_qs, u"open"_qs, u"concave"_qs});
+    expectRawRoundTrip(
+        allArrowHeadStyles(), arrowHeadStyleFromRaw, { u"tapered"_qs, u"filled"_qs, u"open"_qs, u"concave"_qs });
     expectRawRoundTrip(allStampKinds(), stampKindFromRaw,
-                       {u"check"_qs, u"cross"_qs, u"exclamation"_qs, u"question"_qs, u"star"_qs, u"dot"_qs,
-                        u"number"_qs});
-    expectRawRoundTrip(allObscureStyles(), obscureStyleFromRaw, {u"pixelate"_qs, u"blur"_qs, u"solid"_qs, u"stripes"_qs});
+        { u"check"_qs, u"cross"_qs, u"exclamation"_qs, u"question"_qs, u"star"_qs, u"dot"_qs, u"number"_qs });
+    expectRawRoundTrip(
+        allObscureStyles(), obscureStyleFromRaw, { u"pixelate"_qs, u"blur"_qs, u"solid"_qs, u"stripes"_qs });
     expectRawRoundTrip(allCropAspects(), cropAspectFromRaw,
-                       {u"free"_qs, u"square"_qs, u"r4x3"_qs, u"r3x4"_qs, u"r16x9"_qs, u"r9x16"_qs});
+        { u"free"_qs, u"square"_qs, u"r4x3"_qs, u"r3x4"_qs, u"r16x9"_qs, u"r9x16"_qs });
 
-    const QStringList kinds{u"arrow"_qs,    u"text"_qs, u"rectangle"_qs, u"ellipse"_qs, u"line"_qs,
-                            u"highlight"_qs, u"pixelate"_qs, u"stamp"_qs, u"pen"_qs,     u"spotlight"_qs,
-                            u"sticker"_qs,  u"imageOverlay"_qs, u"magnifier"_qs};
+    const QStringList kinds { u"arrow"_qs, u"text"_qs, u"rectangle"_qs, u"ellipse"_qs, u"line"_qs, u"highlight"_qs,
+        u"pixelate"_qs, u"stamp"_qs, u"pen"_qs, u"spotlight"_qs, u"sticker"_qs, u"imageOverlay"_qs, u"magnifier"_qs };
     for (const QString &raw : kinds) {
         const auto kind = annotationKindFromRaw(raw);
         ASSERT_TRUE(kind) << raw.toStdString();

@@ -25,7 +25,7 @@ QImage makeImage(QSize pixels, double ratio = 1, QColor fill = Qt::white)
 class StoreTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<AnnotationStore> makeStore(QImage image = makeImage({800, 600}))
+    std::unique_ptr<AnnotationStore> makeStore(QImage image = makeImage({ 800, 600 }))
     {
         return std::make_unique<AnnotationStore>(image, m_settings);
     }
@@ -57,7 +57,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    Settings m_settings{m_dir.filePath(QStringLiteral("defaults.conf"))};
+    Settings m_settings { m_dir.filePath(QStringLiteral("defaults.conf")) };
 };
 
 } // namespace
@@ -91,27 +91,27 @@ TEST_F(StoreTest, DrawingDefaults_AreTakenOnlyWhenTheyPassTheirTest)
         std::function<bool(const AnnotationStore &)> expect;
     };
     const Case cases[] = {
-        {"defaultColor", QString(), [](auto &s) { return s.colorHex() == u"#FF3366"; }},
-        {"defaultColor", u"not a colour"_qs, [](auto &s) { return s.colorHex() == u"not a colour"; }},
-        {"defaultArrowHead", u"concave"_qs, [](auto &s) { return s.arrowHead() == ArrowHeadStyle::concave; }},
-        {"defaultArrowHead", u"Concave"_qs, [](auto &s) { return s.arrowHead() == ArrowHeadStyle::tapered; }},
-        {"defaultLineWidth", 7.5, [](auto &s) { return s.lineWidth() == 7.5; }},
-        {"defaultLineWidth", 0, [](auto &s) { return s.lineWidth() == 20; }},
-        {"defaultLineWidth", u"wide"_qs, [](auto &s) { return s.lineWidth() == 20; }},
-        {"defaultTextSize", -3, [](auto &s) { return s.textSize() == 18; }},
-        {"defaultTextSize", 30, [](auto &s) { return s.textSize() == 30; }},
-        {"defaultObscureStyle", u"blur"_qs, [](auto &s) { return s.obscureStyle() == ObscureStyle::blur; }},
-        {"defaultObscureStyle", u"fog"_qs, [](auto &s) { return s.obscureStyle() == ObscureStyle::pixelate; }},
-        {"defaultObscureStrength", 2.5, [](auto &s) { return s.obscureStrength() == 2.5; }},
-        {"defaultHighlightOpacity", 0.8, [](auto &s) { return s.highlightOpacity() == 0.8; }},
-        {"defaultSpotlightDim", 0.05, [](auto &s) { return s.spotDim() == 0.2; }},
-        {"defaultSpotlightDim", 0.95, [](auto &s) { return s.spotDim() == 0.9; }},
-        {"defaultSpotlightDim", 0.6, [](auto &s) { return s.spotDim() == 0.6; }},
-        {"defaultSpotlightDim", 0, [](auto &s) { return s.spotDim() == 0.5; }},
-        {"defaultSpotlightDim", -1, [](auto &s) { return s.spotDim() == 0.5; }},
-        {"defaultSpotlightEllipse", false, [](auto &s) { return !s.spotEllipse(); }},
-        {"defaultStampKind", u"star"_qs, [](auto &s) { return s.stampKind() == StampKind::star; }},
-        {"defaultStampKind", u"heart"_qs, [](auto &s) { return s.stampKind() == StampKind::check; }},
+        { "defaultColor", QString(), [](auto &s) { return s.colorHex() == u"#FF3366"; } },
+        { "defaultColor", u"not a colour"_qs, [](auto &s) { return s.colorHex() == u"not a colour"; } },
+        { "defaultArrowHead", u"concave"_qs, [](auto &s) { return s.arrowHead() == ArrowHeadStyle::concave; } },
+        { "defaultArrowHead", u"Concave"_qs, [](auto &s) { return s.arrowHead() == ArrowHeadStyle::tapered; } },
+        { "defaultLineWidth", 7.5, [](auto &s) { return s.lineWidth() == 7.5; } },
+        { "defaultLineWidth", 0, [](auto &s) { return s.lineWidth() == 20; } },
+        { "defaultLineWidth", u"wide"_qs, [](auto &s) { return s.lineWidth() == 20; } },
+        { "defaultTextSize", -3, [](auto &s) { return s.textSize() == 18; } },
+        { "defaultTextSize", 30, [](auto &s) { return s.textSize() == 30; } },
+        { "defaultObscureStyle", u"blur"_qs, [](auto &s) { return s.obscureStyle() == ObscureStyle::blur; } },
+        { "defaultObscureStyle", u"fog"_qs, [](auto &s) { return s.obscureStyle() == ObscureStyle::pixelate; } },
+        { "defaultObscureStrength", 2.5, [](auto &s) { return s.obscureStrength() == 2.5; } },
+        { "defaultHighlightOpacity", 0.8, [](auto &s) { return s.highlightOpacity() == 0.8; } },
+        { "defaultSpotlightDim", 0.05, [](auto &s) { return s.spotDim() == 0.2; } },
+        { "defaultSpotlightDim", 0.95, [](auto &s) { return s.spotDim() == 0.9; } },
+        { "defaultSpotlightDim", 0.6, [](auto &s) { return s.spotDim() == 0.6; } },
+        { "defaultSpotlightDim", 0, [](auto &s) { return s.spotDim() == 0.5; } },
+        { "defaultSpotlightDim", -1, [](auto &s) { return s.spotDim() == 0.5; } },
+        { "defaultSpotlightEllipse", false, [](auto &s) { return !s.spotEllipse(); } },
+        { "defaultStampKind", u"star"_qs, [](auto &s) { return s.stampKind() == StampKind::star; } },
+        { "defaultStampKind", u"heart"_qs, [](auto &s) { return s.stampKind() == StampKind::check; } },
     };
     for (const Case &c : cases) {
         const QString key = QString::fromLatin1(c.key);
@@ -142,10 +142,10 @@ TEST_F(StoreTest, PixelScaleAndDpi_FollowPixelsPerPoint)
         double scale;
     };
     const Case cases[] = {
-        {makeImage({400, 300}, 2), {400, 300}, 144, 2},
-        {makeImage({100, 50}, 0.5), {100, 50}, 36, 1},
-        {makeImage({640, 480}, 1), {640, 480}, 72, 1},
-        {QImage(), {0, 0}, 72, 1},
+        { makeImage({ 400, 300 }, 2), { 400, 300 }, 144, 2 },
+        { makeImage({ 100, 50 }, 0.5), { 100, 50 }, 36, 1 },
+        { makeImage({ 640, 480 }, 1), { 640, 480 }, 72, 1 },
+        { QImage(), { 0, 0 }, 72, 1 },
     };
     for (const Case &c : cases) {
         const auto store = makeStore(c.image);
@@ -153,7 +153,7 @@ TEST_F(StoreTest, PixelScaleAndDpi_FollowPixelsPerPoint)
         EXPECT_EQ(store->dpi(), c.dpi) << c.pixels.width();
         EXPECT_EQ(store->pixelScale(), c.scale) << c.pixels.width();
     }
-    EXPECT_EQ(AnnotationStore::pointSize(makeImage({400, 300}, 2)), QSizeF(200, 150));
+    EXPECT_EQ(AnnotationStore::pointSize(makeImage({ 400, 300 }, 2)), QSizeF(200, 150));
 }
 
 TEST_F(StoreTest, HasPresentation_ForAFrameOrAVisibleWatermark)
@@ -179,14 +179,14 @@ TEST_F(StoreTest, HasPresentation_ForAFrameOrAVisibleWatermark)
 TEST_F(StoreTest, AnnotationAt_ReturnsTheTopMostHit)
 {
     const auto store = makeStore();
-    EXPECT_FALSE(store->annotation({10, 10}));
-    const Annotation below = rectangle({0, 0, 100, 100});
-    const Annotation above = rectangle({50, 50, 100, 100});
-    Annotation pen(AnnotationKind::pen, {0, 0}, {200, 200});
-    store->setAnnotations({below, above, pen});
-    EXPECT_EQ(store->annotation({75, 75})->id, above.id) << "the later mark is on top";
-    EXPECT_EQ(store->annotation({20, 20})->id, below.id);
-    EXPECT_FALSE(store->annotation({190, 20})) << "pen strokes are never hit";
+    EXPECT_FALSE(store->annotation({ 10, 10 }));
+    const Annotation below = rectangle({ 0, 0, 100, 100 });
+    const Annotation above = rectangle({ 50, 50, 100, 100 });
+    Annotation pen(AnnotationKind::pen, { 0, 0 }, { 200, 200 });
+    store->setAnnotations({ below, above, pen });
+    EXPECT_EQ(store->annotation({ 75, 75 })->id, above.id) << "the later mark is on top";
+    EXPECT_EQ(store->annotation({ 20, 20 })->id, below.id);
+    EXPECT_FALSE(store->annotation({ 190, 20 })) << "pen strokes are never hit";
 }
 
 // ---- Selection and style ----------------------------------------------------------------------
@@ -194,11 +194,11 @@ TEST_F(StoreTest, AnnotationAt_ReturnsTheTopMostHit)
 TEST_F(StoreTest, SelectingWithSelectTool_AdoptsTheAnnotationsStyle)
 {
     const auto store = makeStore();
-    Annotation red = rectangle({10, 10, 50, 50});
+    Annotation red = rectangle({ 10, 10, 50, 50 });
     red.colorHex = u"#FF0000"_qs;
     red.lineWidth = 6;
     red.filled = true;
-    store->setAnnotations({red});
+    store->setAnnotations({ red });
 
     // Another tool: choosing it changes no setting.
     store->setSelectedID(red.id);
@@ -218,14 +218,14 @@ TEST_F(StoreTest, SelectingWithSelectTool_AdoptsTheAnnotationsStyle)
     store->setColorHex(u"#00FF00"_qs);
     QSignalSpy spy(store.get(), &AnnotationStore::changed);
     store->setSelectedID(red.id);
-    EXPECT_EQ(announced(spy), QList<Property>{Property::selectedID});
+    EXPECT_EQ(announced(spy), QList<Property> { Property::selectedID });
     EXPECT_EQ(store->colorHex(), u"#00FF00");
 }
 
 TEST_F(StoreTest, AdoptStyle_TakesLineWidthOnlyFromStrokedKinds)
 {
     const auto store = makeStore();
-    Annotation text(AnnotationKind::text, {0, 0}, {0, 0});
+    Annotation text(AnnotationKind::text, { 0, 0 }, { 0, 0 });
     text.lineWidth = 3;
     text.fontSize = 44;
     text.bold = true;
@@ -236,7 +236,7 @@ TEST_F(StoreTest, AdoptStyle_TakesLineWidthOnlyFromStrokedKinds)
     EXPECT_TRUE(store->textBold());
     EXPECT_EQ(store->textFont(), u"Serif");
 
-    Annotation pen(AnnotationKind::pen, {0, 0}, {1, 1});
+    Annotation pen(AnnotationKind::pen, { 0, 0 }, { 1, 1 });
     pen.lineWidth = 3;
     store->adoptStyle(pen);
     EXPECT_EQ(store->lineWidth(), 3);
@@ -245,10 +245,10 @@ TEST_F(StoreTest, AdoptStyle_TakesLineWidthOnlyFromStrokedKinds)
 TEST_F(StoreTest, ApplyStyleToSelection_RecordsAStepOnlyWhenSomethingChanges)
 {
     const auto store = makeStore();
-    Annotation line(AnnotationKind::line, {0, 0}, {10, 10});
-    Annotation text(AnnotationKind::text, {0, 0}, {0, 0});
+    Annotation line(AnnotationKind::line, { 0, 0 }, { 10, 10 });
+    Annotation text(AnnotationKind::text, { 0, 0 }, { 0, 0 });
     text.fontSize = 12;
-    store->setAnnotations({line, text});
+    store->setAnnotations({ line, text });
 
     store->setSelectedID(line.id);
     store->applyStyleToSelection(true);
@@ -264,8 +264,8 @@ TEST_F(StoreTest, ApplyStyleToSelection_RecordsAStepOnlyWhenSomethingChanges)
 TEST_F(StoreTest, UpdateSelection_WithoutChange_RecordsAndAnnouncesNothing)
 {
     const auto store = makeStore();
-    const Annotation r = rectangle({0, 0, 10, 10});
-    store->setAnnotations({r});
+    const Annotation r = rectangle({ 0, 0, 10, 10 });
+    store->setAnnotations({ r });
     store->setSelectedID(r.id);
     QSignalSpy spy(store.get(), &AnnotationStore::changed);
     store->updateSelection(true, [](Annotation &a) { a.colorHex = u"#FF3366"_qs; });
@@ -281,9 +281,9 @@ TEST_F(StoreTest, UpdateSelection_WithoutChange_RecordsAndAnnouncesNothing)
 TEST_F(StoreTest, MakingALoupeRound_IsOneUndoStep)
 {
     const auto store = makeStore();
-    Annotation loupe(AnnotationKind::magnifier, {100, 100}, {200, 160});
+    Annotation loupe(AnnotationKind::magnifier, { 100, 100 }, { 200, 160 });
     loupe.magnifierRound = false;
-    store->setAnnotations({loupe});
+    store->setAnnotations({ loupe });
     store->setSelectedID(loupe.id);
     store->updateSelection(true, [](Annotation &a) {
         const QRectF r = QRectF(a.p1, a.p2).normalized();
@@ -303,8 +303,8 @@ TEST_F(StoreTest, MakingALoupeRound_IsOneUndoStep)
 TEST_F(StoreTest, Activate_KeepsOrClearsTheSelection)
 {
     const auto store = makeStore();
-    const Annotation r = rectangle({0, 0, 10, 10});
-    store->setAnnotations({r});
+    const Annotation r = rectangle({ 0, 0, 10, 10 });
+    store->setAnnotations({ r });
     store->setSelectedID(r.id);
     store->activate(Tool::select);
     EXPECT_EQ(store->selectedID(), r.id);
@@ -317,9 +317,9 @@ TEST_F(StoreTest, Activate_KeepsOrClearsTheSelection)
 
 TEST_F(StoreTest, BeginCrop_StartsWithTheWholeImage)
 {
-    const auto store = makeStore(makeImage({1600, 1200}, 2));
-    const Annotation r = rectangle({0, 0, 10, 10});
-    store->setAnnotations({r});
+    const auto store = makeStore(makeImage({ 1600, 1200 }, 2));
+    const Annotation r = rectangle({ 0, 0, 10, 10 });
+    store->setAnnotations({ r });
     store->setSelectedID(r.id);
     store->assignCropAspect(CropAspect::square);
     store->setCropLock(true);
@@ -332,25 +332,25 @@ TEST_F(StoreTest, BeginCrop_StartsWithTheWholeImage)
     EXPECT_FALSE(store->selectedID());
 
     // Choosing crop again while cropping restarts with the whole image.
-    store->setCropRect({10, 10, 20, 20});
+    store->setCropRect({ 10, 10, 20, 20 });
     store->activate(Tool::crop);
     EXPECT_EQ(store->cropRect(), QRectF(0, 0, 800, 600));
 }
 
 TEST_F(StoreTest, SwitchingFromCropToArrow_LeavesCropModeWithoutCutting)
 {
-    const QImage image = makeImage({800, 600});
+    const QImage image = makeImage({ 800, 600 });
     const auto store = makeStore(image);
     store->activate(Tool::crop);
-    store->setCropRect({10, 10, 100, 100});
+    store->setCropRect({ 10, 10, 100, 100 });
     QSignalSpy spy(store.get(), &AnnotationStore::changed);
     store->activate(Tool::arrow);
     EXPECT_FALSE(store->isCropping());
     EXPECT_EQ(store->tool(), Tool::arrow);
     EXPECT_EQ(store->image().cacheKey(), image.cacheKey());
     EXPECT_FALSE(store->canUndo());
-    EXPECT_EQ(announced(spy), (QList<Property>{Property::isCropping, Property::tool, Property::tool,
-                                                Property::selectedID}));
+    EXPECT_EQ(announced(spy),
+        (QList<Property> { Property::isCropping, Property::tool, Property::tool, Property::selectedID }));
 }
 
 // ---- Delete, frame and watermark --------------------------------------------------------------
@@ -358,9 +358,9 @@ TEST_F(StoreTest, SwitchingFromCropToArrow_LeavesCropModeWithoutCutting)
 TEST_F(StoreTest, DeleteSelected_RecordsOneStepOnlyWithASelection)
 {
     const auto store = makeStore();
-    const Annotation a = rectangle({0, 0, 10, 10});
-    const Annotation b = rectangle({5, 5, 10, 10});
-    store->setAnnotations({a, b});
+    const Annotation a = rectangle({ 0, 0, 10, 10 });
+    const Annotation b = rectangle({ 5, 5, 10, 10 });
+    store->setAnnotations({ a, b });
     store->deleteSelected();
     EXPECT_FALSE(store->canUndo());
     EXPECT_EQ(store->annotations().size(), 2);
@@ -422,12 +422,12 @@ TEST_F(StoreTest, UndoAndRedo_OnANewStoreDoNothing)
 TEST_F(StoreTest, OpenersAssignContentDirectly_WithoutUndoOrUnsavedChanges)
 {
     const auto store = makeStore();
-    store->setAnnotations({rectangle({0, 0, 5, 5})});
+    store->setAnnotations({ rectangle({ 0, 0, 5, 5 }) });
     store->setNextStampNumber(4);
     store->assignFrame(FrameStyle());
     store->assignWatermark(Watermark());
     store->setDocumentURL(QUrl::fromLocalFile(u"/tmp/a.glimark"_qs));
-    store->setImage(makeImage({10, 10}));
+    store->setImage(makeImage({ 10, 10 }));
     EXPECT_FALSE(store->canUndo());
     EXPECT_FALSE(store->hasUnsavedChanges());
 }
@@ -456,10 +456,10 @@ TEST_F(StoreTest, KeepsAtMostAHundredSteps_TheOldestDropped)
 
 TEST_F(StoreTest, UndoAndRedo_RestoreTheSameImageAndContent)
 {
-    const QImage original = makeImage({800, 600}, 2);
+    const QImage original = makeImage({ 800, 600 }, 2);
     const auto store = makeStore(original);
-    const Annotation a = rectangle({10, 10, 100, 100});
-    store->setAnnotations({a});
+    const Annotation a = rectangle({ 10, 10, 100, 100 });
+    store->setAnnotations({ a });
 
     // A cut that replaces the image and moves the annotation, as a crop would.
     store->beginChange();
@@ -468,7 +468,7 @@ TEST_F(StoreTest, UndoAndRedo_RestoreTheSameImageAndContent)
     Annotation moved = a;
     moved.p1 -= QPointF(10, 10);
     moved.p2 -= QPointF(10, 10);
-    store->setAnnotations({moved});
+    store->setAnnotations({ moved });
     FrameStyle frame;
     store->assignFrame(frame);
     store->setNextStampNumber(9);
@@ -477,11 +477,11 @@ TEST_F(StoreTest, UndoAndRedo_RestoreTheSameImageAndContent)
     store->setTool(Tool::select);
     store->setSelectedID(moved.id);
     store->setLineWidth(3);
-    store->setCropRect({1, 2, 3, 4});
+    store->setCropRect({ 1, 2, 3, 4 });
 
     store->undo();
     EXPECT_EQ(store->image().cacheKey(), original.cacheKey());
-    EXPECT_EQ(store->annotations(), QList<Annotation>{a});
+    EXPECT_EQ(store->annotations(), QList<Annotation> { a });
     EXPECT_FALSE(store->frame());
     EXPECT_EQ(store->nextStampNumber(), 1);
     EXPECT_FALSE(store->selectedID()) << "undo clears the selection";
@@ -494,7 +494,7 @@ TEST_F(StoreTest, UndoAndRedo_RestoreTheSameImageAndContent)
     store->setSelectedID(a.id);
     store->redo();
     EXPECT_EQ(store->image().cacheKey(), cut.cacheKey());
-    EXPECT_EQ(store->annotations(), QList<Annotation>{moved});
+    EXPECT_EQ(store->annotations(), QList<Annotation> { moved });
     EXPECT_EQ(store->frame(), frame);
     EXPECT_EQ(store->nextStampNumber(), 9);
     EXPECT_FALSE(store->selectedID());
@@ -506,15 +506,16 @@ TEST_F(StoreTest, Undo_AnnouncesRestoredPropertiesThenTheSelection)
     store->beginChange();
     QSignalSpy spy(store.get(), &AnnotationStore::changed);
     store->undo();
-    EXPECT_EQ(announced(spy), (QList<Property>{Property::annotations, Property::image, Property::nextStampNumber,
-                                                Property::frame, Property::watermark, Property::selectedID}));
+    EXPECT_EQ(announced(spy),
+        (QList<Property> { Property::annotations, Property::image, Property::nextStampNumber, Property::frame,
+            Property::watermark, Property::selectedID }));
 }
 
 TEST_F(StoreTest, ANewChangeAfterUndo_EmptiesTheRedoStack)
 {
     const auto store = makeStore();
     store->beginChange();
-    store->setAnnotations({rectangle({0, 0, 1, 1})});
+    store->setAnnotations({ rectangle({ 0, 0, 1, 1 }) });
     store->undo();
     EXPECT_TRUE(store->canRedo());
     store->beginChange();
@@ -524,18 +525,18 @@ TEST_F(StoreTest, ANewChangeAfterUndo_EmptiesTheRedoStack)
 TEST_F(StoreTest, CancelLastChange_AbandonsTheCreation)
 {
     const auto store = makeStore();
-    const Annotation kept = rectangle({0, 0, 10, 10});
-    store->setAnnotations({kept});
+    const Annotation kept = rectangle({ 0, 0, 10, 10 });
+    store->setAnnotations({ kept });
     store->beginChange(); // an earlier step that must survive
     store->setNextStampNumber(2);
 
     store->beginChange();
-    const Annotation tooSmall = rectangle({5, 5, 1, 1});
-    store->setAnnotations({kept, tooSmall});
+    const Annotation tooSmall = rectangle({ 5, 5, 1, 1 });
+    store->setAnnotations({ kept, tooSmall });
     store->setSelectedID(tooSmall.id);
     store->cancelLastChange(tooSmall.id);
 
-    EXPECT_EQ(store->annotations(), QList<Annotation>{kept});
+    EXPECT_EQ(store->annotations(), QList<Annotation> { kept });
     EXPECT_FALSE(store->selectedID());
     EXPECT_FALSE(store->canRedo());
     EXPECT_TRUE(store->hasUnsavedChanges());
@@ -547,8 +548,8 @@ TEST_F(StoreTest, CancelLastChange_AbandonsTheCreation)
 TEST_F(StoreTest, CancelLastChange_WithoutIdOrSteps)
 {
     const auto store = makeStore();
-    const Annotation a = rectangle({0, 0, 10, 10});
-    store->setAnnotations({a});
+    const Annotation a = rectangle({ 0, 0, 10, 10 });
+    store->setAnnotations({ a });
     store->setSelectedID(a.id);
 
     // Empty undo stack: it only removes and clears the selection.
@@ -558,13 +559,13 @@ TEST_F(StoreTest, CancelLastChange_WithoutIdOrSteps)
     EXPECT_FALSE(store->hasUnsavedChanges());
 
     // No id: nothing removed, the newest step still dropped.
-    store->setAnnotations({a});
+    store->setAnnotations({ a });
     store->beginChange();
     QSignalSpy spy(store.get(), &AnnotationStore::changed);
     store->cancelLastChange(std::nullopt);
     EXPECT_EQ(store->annotations().size(), 1);
     EXPECT_FALSE(store->canUndo());
-    EXPECT_EQ(announced(spy), QList<Property>{Property::selectedID});
+    EXPECT_EQ(announced(spy), QList<Property> { Property::selectedID });
 }
 
 TEST_F(StoreTest, UnsavedFlag_FollowsExportAndSave)
@@ -600,6 +601,6 @@ TEST_F(StoreTest, EverySetter_AnnouncesEvenAnEqualValue)
     store->setTool(store->tool());
     store->setHasUnsavedChanges(false);
     store->assignFrame(std::nullopt);
-    EXPECT_EQ(announced(spy), (QList<Property>{Property::lineWidth, Property::tool, Property::hasUnsavedChanges,
-                                                Property::frame}));
+    EXPECT_EQ(announced(spy),
+        (QList<Property> { Property::lineWidth, Property::tool, Property::hasUnsavedChanges, Property::frame }));
 }

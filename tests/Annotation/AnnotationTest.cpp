@@ -15,7 +15,7 @@ namespace {
 
 QJsonObject parse(const char *json)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(json), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
     return doc.object();
@@ -26,7 +26,7 @@ const char *kMinimalLine = R"({"kind":"line","p1":[10,20],"p2":[110,20]})";
 // A record with every field away from its default, optionals present.
 Annotation fullyStyled()
 {
-    Annotation a(AnnotationKind::stamp, {1.5, -2.25}, {300, 400.125});
+    Annotation a(AnnotationKind::stamp, { 1.5, -2.25 }, { 300, 400.125 });
     a.colorHex = QStringLiteral("#00FF00");
     a.lineWidth = 0;
     a.text = QStringLiteral("Grüße 😀");
@@ -41,7 +41,7 @@ Annotation fullyStyled()
     a.obscure = ObscureStyle::stripes;
     a.obscureStrength = 0.1 + 0.2;
     a.highlightOpacity = 3;
-    a.points = {{0, 0}, {1e-9, 123456789.5}, {-4, 7}};
+    a.points = { { 0, 0 }, { 1e-9, 123456789.5 }, { -4, 7 } };
     a.spotEllipse = false;
     a.spotDim = 0.75;
     a.imageData = QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10);
@@ -50,7 +50,7 @@ Annotation fullyStyled()
     a.tailAngle = -std::numbers::pi / 3;
     a.tailLength = 55;
     a.curved = true;
-    a.curveHandle = {0.25, 0.4};
+    a.curveHandle = { 0.25, 0.4 };
     a.magnification = 7.5;
     a.magnifierRound = false;
     return a;
@@ -65,7 +65,7 @@ TEST(Annotation, ReadsMinimalLine_WithDefaultsAndFreshId)
     EXPECT_EQ(a->kind, AnnotationKind::line);
     EXPECT_EQ(a->p1, QPointF(10, 20));
     EXPECT_EQ(a->p2, QPointF(110, 20));
-    Annotation defaults(AnnotationKind::line, {10, 20}, {110, 20});
+    Annotation defaults(AnnotationKind::line, { 10, 20 }, { 110, 20 });
     defaults.id = a->id;
     EXPECT_EQ(*a, defaults);
     EXPECT_EQ(a->colorHex, QStringLiteral("#FF3366"));
@@ -143,47 +143,46 @@ TEST_P(ReadingTable, FollowsTheRuleOfItsKeyClass)
     check(malformed, c.whenMalformed, "malformed");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Annotation, ReadingTable,
+INSTANTIATE_TEST_SUITE_P(Annotation, ReadingTable,
     ::testing::Values(
         // No default: the record is refused.
-        KeyCase{"kind", R"("balloon")", Outcome::Fails, Outcome::Fails},
-        KeyCase{"p1", "[1]", Outcome::Fails, Outcome::Fails},
-        KeyCase{"p2", R"(["1","2"])", Outcome::Fails, Outcome::Fails},
+        KeyCase { "kind", R"("balloon")", Outcome::Fails, Outcome::Fails },
+        KeyCase { "p1", "[1]", Outcome::Fails, Outcome::Fails },
+        KeyCase { "p2", R"(["1","2"])", Outcome::Fails, Outcome::Fails },
         // Identity.
-        KeyCase{"id", R"("not-a-uuid")", Outcome::FreshId, Outcome::Fails},
-        KeyCase{"id", R"("{6F9619FF-8B86-D011-B42D-00C04FC964FF}")", Outcome::FreshId, Outcome::Fails},
+        KeyCase { "id", R"("not-a-uuid")", Outcome::FreshId, Outcome::Fails },
+        KeyCase { "id", R"("{6F9619FF-8B86-D011-B42D-00C04FC964FF}")", Outcome::FreshId, Outcome::Fails },
         // Style enums a newer version may extend.
-        KeyCase{"arrowHead", R"("sparkly")", Outcome::Default, Outcome::Default},
-        KeyCase{"stamp", "3", Outcome::Default, Outcome::Default},
-        KeyCase{"obscure", R"("Blur")", Outcome::Default, Outcome::Default},
+        KeyCase { "arrowHead", R"("sparkly")", Outcome::Default, Outcome::Default },
+        KeyCase { "stamp", "3", Outcome::Default, Outcome::Default },
+        KeyCase { "obscure", R"("Blur")", Outcome::Default, Outcome::Default },
         // Optionals.
-        KeyCase{"imageData", R"("not base64!")", Outcome::Absent, Outcome::Fails},
-        KeyCase{"imageData", R"("QQ")", Outcome::Absent, Outcome::Fails},
-        KeyCase{"disc", "1", Outcome::Absent, Outcome::Fails},
-        KeyCase{"tailAngle", R"("0.5")", Outcome::Absent, Outcome::Fails},
+        KeyCase { "imageData", R"("not base64!")", Outcome::Absent, Outcome::Fails },
+        KeyCase { "imageData", R"("QQ")", Outcome::Absent, Outcome::Fails },
+        KeyCase { "disc", "1", Outcome::Absent, Outcome::Fails },
+        KeyCase { "tailAngle", R"("0.5")", Outcome::Absent, Outcome::Fails },
         // Everything else.
-        KeyCase{"colorHex", "16711680", Outcome::Default, Outcome::Fails},
-        KeyCase{"lineWidth", R"("4")", Outcome::Default, Outcome::Fails},
-        KeyCase{"text", "[]", Outcome::Default, Outcome::Fails},
-        KeyCase{"fontSize", "true", Outcome::Default, Outcome::Fails},
-        KeyCase{"bold", "1", Outcome::Default, Outcome::Fails},
-        KeyCase{"italic", R"("true")", Outcome::Default, Outcome::Fails},
-        KeyCase{"fontName", "{}", Outcome::Default, Outcome::Fails},
-        KeyCase{"filled", "0", Outcome::Default, Outcome::Fails},
-        KeyCase{"doubleHeaded", R"("no")", Outcome::Default, Outcome::Fails},
-        KeyCase{"obscureStrength", "[1]", Outcome::Default, Outcome::Fails},
-        KeyCase{"highlightOpacity", R"("x")", Outcome::Default, Outcome::Fails},
-        KeyCase{"points", "[[1,2],[3]]", Outcome::Default, Outcome::Fails},
-        KeyCase{"points", "[1,2]", Outcome::Default, Outcome::Fails},
-        KeyCase{"spotEllipse", R"("yes")", Outcome::Default, Outcome::Fails},
-        KeyCase{"spotDim", "false", Outcome::Default, Outcome::Fails},
-        KeyCase{"stampLabel", "7", Outcome::Default, Outcome::Fails},
-        KeyCase{"tailLength", "{}", Outcome::Default, Outcome::Fails},
-        KeyCase{"curved", "1", Outcome::Default, Outcome::Fails},
-        KeyCase{"curveHandle", "[0.5]", Outcome::Default, Outcome::Fails},
-        KeyCase{"magnification", R"("2")", Outcome::Default, Outcome::Fails},
-        KeyCase{"magnifierRound", "0", Outcome::Default, Outcome::Fails}),
+        KeyCase { "colorHex", "16711680", Outcome::Default, Outcome::Fails },
+        KeyCase { "lineWidth", R"("4")", Outcome::Default, Outcome::Fails },
+        KeyCase { "text", "[]", Outcome::Default, Outcome::Fails },
+        KeyCase { "fontSize", "true", Outcome::Default, Outcome::Fails },
+        KeyCase { "bold", "1", Outcome::Default, Outcome::Fails },
+        KeyCase { "italic", R"("true")", Outcome::Default, Outcome::Fails },
+        KeyCase { "fontName", "{}", Outcome::Default, Outcome::Fails },
+        KeyCase { "filled", "0", Outcome::Default, Outcome::Fails },
+        KeyCase { "doubleHeaded", R"("no")", Outcome::Default, Outcome::Fails },
+        KeyCase { "obscureStrength", "[1]", Outcome::Default, Outcome::Fails },
+        KeyCase { "highlightOpacity", R"("x")", Outcome::Default, Outcome::Fails },
+        KeyCase { "points", "[[1,2],[3]]", Outcome::Default, Outcome::Fails },
+        KeyCase { "points", "[1,2]", Outcome::Default, Outcome::Fails },
+        KeyCase { "spotEllipse", R"("yes")", Outcome::Default, Outcome::Fails },
+        KeyCase { "spotDim", "false", Outcome::Default, Outcome::Fails },
+        KeyCase { "stampLabel", "7", Outcome::Default, Outcome::Fails },
+        KeyCase { "tailLength", "{}", Outcome::Default, Outcome::Fails },
+        KeyCase { "curved", "1", Outcome::Default, Outcome::Fails },
+        KeyCase { "curveHandle", "[0.5]", Outcome::Default, Outcome::Fails },
+        KeyCase { "magnification", R"("2")", Outcome::Default, Outcome::Fails },
+        KeyCase { "magnifierRound", "0", Outcome::Default, Outcome::Fails }),
     [](const ::testing::TestParamInfo<KeyCase> &info) {
         return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
@@ -210,8 +209,8 @@ TEST(Annotation, ReadsUuidInEitherCase_WritesUpperCase)
         parse(R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","kind":"line","p1":[0,0],"p2":[1,1]})"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->id, QUuid(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")));
-    EXPECT_EQ(a->toJson()->value(QStringLiteral("id")).toString(),
-              QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
+    EXPECT_EQ(
+        a->toJson()->value(QStringLiteral("id")).toString(), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
     EXPECT_EQ(uuidString(a->id).size(), 36);
 }
 
@@ -231,14 +230,14 @@ TEST(Annotation, WritesAndReadsBack_AnEqualRecord)
 
 TEST(Annotation, WritesEveryKey_LeavingOutOnlyAbsentOptionals)
 {
-    Annotation a(AnnotationKind::arrow, {0, 0}, {1, 1});
+    Annotation a(AnnotationKind::arrow, { 0, 0 }, { 1, 1 });
     const QJsonObject without = *a.toJson();
     EXPECT_EQ(without.size(), 27);
-    for (const char *key : {"imageData", "disc", "tailAngle"})
+    for (const char *key : { "imageData", "disc", "tailAngle" })
         EXPECT_FALSE(without.contains(QLatin1String(key))) << key;
     // Defaults are written like any other value.
     EXPECT_EQ(without.value(QStringLiteral("lineWidth")).toDouble(), 4);
-    EXPECT_EQ(without.value(QStringLiteral("curveHandle")).toArray(), (QJsonArray{0.5, -0.22}));
+    EXPECT_EQ(without.value(QStringLiteral("curveHandle")).toArray(), (QJsonArray { 0.5, -0.22 }));
 
     a.imageData = QByteArray();
     a.disc = true;
@@ -258,16 +257,19 @@ TEST(Annotation, RefusesToWrite_NonFiniteNumbers)
         void (*spoil)(Annotation &, double);
     };
     const Case cases[] = {
-        {"lineWidth", [](Annotation &a, double v) { a.lineWidth = v; }},
-        {"magnification", [](Annotation &a, double v) { a.magnification = v; }},
-        {"p1", [](Annotation &a, double v) { a.p1.setY(v); }},
-        {"p2", [](Annotation &a, double v) { a.p2.setX(v); }},
-        {"points", [](Annotation &a, double v) { a.points.append({1, v}); }},
-        {"tailAngle", [](Annotation &a, double v) { a.tailAngle = v; }},
-        {"curveHandle", [](Annotation &a, double v) { a.curveHandle.setX(v); }},
+        { "lineWidth", [](Annotation &a, double v) { a.lineWidth = v; } },
+        { "magnification", [](Annotation &a, double v) { a.magnification = v; } },
+        { "p1", [](Annotation &a, double v) { a.p1.setY(v); } },
+        { "p2", [](Annotation &a, double v) { a.p2.setX(v); } },
+        { "points",
+            [](Annotation &a, double v) {
+                a.points.append({ 1, v });
+            } },
+        { "tailAngle", [](Annotation &a, double v) { a.tailAngle = v; } },
+        { "curveHandle", [](Annotation &a, double v) { a.curveHandle.setX(v); } },
     };
     for (const Case &c : cases) {
-        for (double bad : {nan, inf, -inf}) {
+        for (double bad : { nan, inf, -inf }) {
             Annotation a = fullyStyled();
             c.spoil(a, bad);
             QString error;
@@ -328,7 +330,7 @@ TEST(Annotation, Equality_ComparesEveryFieldWithTheRightSemantics)
 
 TEST(Annotation, ShowsDisc_FollowsDiscOrElseTheStampKind)
 {
-    Annotation a(AnnotationKind::stamp, {0, 0}, {10, 10});
+    Annotation a(AnnotationKind::stamp, { 0, 0 }, { 10, 10 });
     a.stamp = StampKind::number;
     EXPECT_TRUE(a.showsDisc());
     a.disc = false;
@@ -340,8 +342,8 @@ TEST(Annotation, ShowsDisc_FollowsDiscOrElseTheStampKind)
     EXPECT_TRUE(a.showsDisc());
 
     // A number stamp read without "disc" shows it; with a null "disc" too.
-    const auto read = Annotation::fromJson(
-        parse(R"({"kind":"stamp","p1":[0,0],"p2":[9,9],"stamp":"number","disc":null})"));
+    const auto read
+        = Annotation::fromJson(parse(R"({"kind":"stamp","p1":[0,0],"p2":[9,9],"stamp":"number","disc":null})"));
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->disc);
     EXPECT_TRUE(read->showsDisc());
@@ -349,7 +351,7 @@ TEST(Annotation, ShowsDisc_FollowsDiscOrElseTheStampKind)
 
 TEST(Annotation, IsCurvedArrow_OnlyForArrows)
 {
-    Annotation a(AnnotationKind::arrow, {0, 0}, {10, 10});
+    Annotation a(AnnotationKind::arrow, { 0, 0 }, { 10, 10 });
     EXPECT_FALSE(a.isCurvedArrow());
     a.curved = true;
     EXPECT_TRUE(a.isCurvedArrow());
@@ -361,7 +363,7 @@ TEST(Annotation, UuidFromString_AcceptsOnlyTheHyphenatedForm)
 {
     EXPECT_TRUE(uuidFromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")));
     EXPECT_TRUE(uuidFromString(QStringLiteral("00000000-0000-0000-0000-000000000000")));
-    for (const char *bad : {"{6F9619FF-8B86-D011-B42D-00C04FC964FF}", "6F9619FF8B86D011B42D00C04FC964FF",
-                            "6F9619FF-8B86-D011-B42D-00C04FC964F", "6F9619FF-8B86-D011-B42D-00C04FC964FG", ""})
+    for (const char *bad : { "{6F9619FF-8B86-D011-B42D-00C04FC964FF}", "6F9619FF8B86D011B42D00C04FC964FF",
+             "6F9619FF-8B86-D011-B42D-00C04FC964F", "6F9619FF-8B86-D011-B42D-00C04FC964FG", "" })
         EXPECT_FALSE(uuidFromString(QString::fromLatin1(bad))) << bad;
 }

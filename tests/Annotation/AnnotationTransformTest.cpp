@@ -19,7 +19,7 @@ const QSizeF kSize(800, 600);
 Annotation sample()
 {
     Annotation a(AnnotationKind::stamp, QPointF(100, 50), QPointF(140, 90));
-    a.points = {QPointF(10, 20), QPointF(30, 40)};
+    a.points = { QPointF(10, 20), QPointF(30, 40) };
     a.tailAngle = 0;
     a.curveHandle = QPointF(0.5, -0.22);
     a.lineWidth = 4;
@@ -57,18 +57,18 @@ struct MappingCase
 TEST(AnnotationTransform, MapsEveryTouchedField_AsTheTableSays)
 {
     const MappingCase cases[] = {
-        {"turn clockwise", [](const Annotation &a) { return AT::rotated(a, true, kSize); },
-         QPointF(550, 100), QPointF(510, 140), QPointF(580, 10), QPointF(560, 30), pi / 2, QPointF(0.5, -0.22), 1},
-        {"turn counter-clockwise", [](const Annotation &a) { return AT::rotated(a, false, kSize); },
-         QPointF(50, 700), QPointF(90, 660), QPointF(20, 790), QPointF(40, 770), -pi / 2, QPointF(0.5, -0.22), 1},
-        {"mirror left-right", [](const Annotation &a) { return AT::flipped(a, true, kSize); },
-         QPointF(700, 50), QPointF(660, 90), QPointF(790, 20), QPointF(770, 40), pi, QPointF(0.5, 0.22), 1},
-        {"mirror top-bottom", [](const Annotation &a) { return AT::flipped(a, false, kSize); },
-         QPointF(100, 550), QPointF(140, 510), QPointF(10, 580), QPointF(30, 560), 0, QPointF(0.5, 0.22), 1},
-        {"resize", [](const Annotation &a) { return AT::resized(a, 0.5, 1); },
-         QPointF(50, 50), QPointF(70, 90), QPointF(5, 20), QPointF(15, 40), 0, QPointF(0.5, -0.22), 0.5},
-        {"crop", [](const Annotation &a) { return AT::cropped(a, QPointF(10, 5)); },
-         QPointF(90, 45), QPointF(130, 85), QPointF(0, 15), QPointF(20, 35), 0, QPointF(0.5, -0.22), 1},
+        { "turn clockwise", [](const Annotation &a) { return AT::rotated(a, true, kSize); }, QPointF(550, 100),
+            QPointF(510, 140), QPointF(580, 10), QPointF(560, 30), pi / 2, QPointF(0.5, -0.22), 1 },
+        { "turn counter-clockwise", [](const Annotation &a) { return AT::rotated(a, false, kSize); }, QPointF(50, 700),
+            QPointF(90, 660), QPointF(20, 790), QPointF(40, 770), -pi / 2, QPointF(0.5, -0.22), 1 },
+        { "mirror left-right", [](const Annotation &a) { return AT::flipped(a, true, kSize); }, QPointF(700, 50),
+            QPointF(660, 90), QPointF(790, 20), QPointF(770, 40), pi, QPointF(0.5, 0.22), 1 },
+        { "mirror top-bottom", [](const Annotation &a) { return AT::flipped(a, false, kSize); }, QPointF(100, 550),
+            QPointF(140, 510), QPointF(10, 580), QPointF(30, 560), 0, QPointF(0.5, 0.22), 1 },
+        { "resize", [](const Annotation &a) { return AT::resized(a, 0.5, 1); }, QPointF(50, 50), QPointF(70, 90),
+            QPointF(5, 20), QPointF(15, 40), 0, QPointF(0.5, -0.22), 0.5 },
+        { "crop", [](const Annotation &a) { return AT::cropped(a, QPointF(10, 5)); }, QPointF(90, 45), QPointF(130, 85),
+            QPointF(0, 15), QPointF(20, 35), 0, QPointF(0.5, -0.22), 1 },
     };
     const Annotation original = sample();
     for (const MappingCase &c : cases) {
@@ -132,8 +132,8 @@ TEST(AnnotationTransform, AbsentTailAngle_StaysAbsent)
 
 TEST(AnnotationTransform, ListMapping_KeepsOrderAndCount)
 {
-    const QList<Annotation> list{Annotation(AnnotationKind::line, QPointF(0, 0), QPointF(10, 10)),
-                                 Annotation(AnnotationKind::text, QPointF(20, 30), QPointF(20, 30))};
+    const QList<Annotation> list { Annotation(AnnotationKind::line, QPointF(0, 0), QPointF(10, 10)),
+        Annotation(AnnotationKind::text, QPointF(20, 30), QPointF(20, 30)) };
     const QList<Annotation> turned = AT::rotated(list, true, kSize);
     ASSERT_EQ(turned.size(), 2);
     EXPECT_EQ(turned[0].id, list[0].id);

@@ -49,10 +49,15 @@ protected:
     std::unique_ptr<Settings> m_settings;
 };
 
-const QStringList kPresetOrder{
-    QStringLiteral("classic"), QStringLiteral("thinBlue"),  QStringLiteral("curvedOrange"),
-    QStringLiteral("title"),   QStringLiteral("note"),      QStringLiteral("onDark"),
-    QStringLiteral("pinkFrame"), QStringLiteral("thinBlueFrame"),
+const QStringList kPresetOrder {
+    QStringLiteral("classic"),
+    QStringLiteral("thinBlue"),
+    QStringLiteral("curvedOrange"),
+    QStringLiteral("title"),
+    QStringLiteral("note"),
+    QStringLiteral("onDark"),
+    QStringLiteral("pinkFrame"),
+    QStringLiteral("thinBlueFrame"),
 };
 
 SavedStyle userStyle(StyleCategory category, const QString &name)
@@ -88,11 +93,11 @@ TEST_F(SavedStylesTest, StylesForTool_FollowTheToolFamily)
 {
     SavedStyles library(*m_settings);
     EXPECT_EQ(presetKeys(library.styles(Tool::arrow)),
-              (QStringList{QStringLiteral("classic"), QStringLiteral("thinBlue"), QStringLiteral("curvedOrange")}));
+        (QStringList { QStringLiteral("classic"), QStringLiteral("thinBlue"), QStringLiteral("curvedOrange") }));
     EXPECT_EQ(library.styles(Tool::text).size(), 3);
     EXPECT_EQ(presetKeys(library.styles(Tool::rectangle)), presetKeys(library.styles(Tool::ellipse)));
     EXPECT_EQ(library.styles(Tool::ellipse).size(), 2);
-    for (Tool tool : {Tool::select, Tool::line, Tool::pen, Tool::crop, Tool::frame, Tool::stamp})
+    for (Tool tool : { Tool::select, Tool::line, Tool::pen, Tool::crop, Tool::frame, Tool::stamp })
         EXPECT_TRUE(library.styles(tool).isEmpty()) << rawValue(tool).toStdString();
 }
 
@@ -137,7 +142,7 @@ TEST_F(SavedStylesTest, RestoreDefaults_PutsFreshPresetsFirst_ThenUserStyles)
     const SavedStyle b = userStyle(StyleCategory::text, QStringLiteral("B"));
     library.add(a);
     library.rename(library.styles()[3].id, QStringLiteral("My Title")); // the "title" preset
-    library.deleteStyle(library.styles()[0].id);                         // classic gone
+    library.deleteStyle(library.styles()[0].id); // classic gone
     library.add(b);
     ASSERT_EQ(library.styles()[2].displayName(), QStringLiteral("My Title"));
 
@@ -180,19 +185,19 @@ TEST_F(SavedStylesTest, TolerantLoad_DropsBadStylesOnly)
         QStringList expectedNames; // {"presets"}: the built-in list
     };
     const Case cases[] = {
-        {"empty list stays empty", QStringLiteral(R"({"version":1,"styles":[]})"), {}},
-        {"object without styles is empty", QStringLiteral(R"({"version":1})"), {}},
-        {"null styles is empty", QStringLiteral(R"({"styles":null})"), {}},
-        {"version not an integer gives presets", QStringLiteral(R"({"version":"1","styles":[]})"),
-         {QStringLiteral("presets")}},
-        {"fractional version gives presets", QStringLiteral(R"({"version":1.5,"styles":[]})"),
-         {QStringLiteral("presets")}},
-        {"styles not a list gives presets", QStringLiteral(R"({"version":1,"styles":{}})"),
-         {QStringLiteral("presets")}},
-        {"not an object gives presets", QStringLiteral(R"([1,2])"), {QStringLiteral("presets")}},
-        {"not JSON gives presets", QStringLiteral("garbage"), {QStringLiteral("presets")}},
-        {"bad elements are dropped, order kept",
-         QStringLiteral(R"({"styles":[
+        { "empty list stays empty", QStringLiteral(R"({"version":1,"styles":[]})"), {} },
+        { "object without styles is empty", QStringLiteral(R"({"version":1})"), {} },
+        { "null styles is empty", QStringLiteral(R"({"styles":null})"), {} },
+        { "version not an integer gives presets", QStringLiteral(R"({"version":"1","styles":[]})"),
+            { QStringLiteral("presets") } },
+        { "fractional version gives presets", QStringLiteral(R"({"version":1.5,"styles":[]})"),
+            { QStringLiteral("presets") } },
+        { "styles not a list gives presets", QStringLiteral(R"({"version":1,"styles":{}})"),
+            { QStringLiteral("presets") } },
+        { "not an object gives presets", QStringLiteral(R"([1,2])"), { QStringLiteral("presets") } },
+        { "not JSON gives presets", QStringLiteral("garbage"), { QStringLiteral("presets") } },
+        { "bad elements are dropped, order kept",
+            QStringLiteral(R"({"styles":[
             {"name":"no category"},
             {"category":"circle","name":"unknown category"},
             {"category":"shape","lineWidth":"4","name":"string width"},
@@ -202,14 +207,15 @@ TEST_F(SavedStylesTest, TolerantLoad_DropsBadStylesOnly)
             42,
             %1,
             {"category":"shape","name":"Second","arrowHead":"spiral","lineWidth":null}
-         ]})").arg(good),
-         {QStringLiteral("Good"), QStringLiteral("Second")}},
+         ]})")
+                .arg(good),
+            { QStringLiteral("Good"), QStringLiteral("Second") } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         storeRaw(c.json);
         SavedStyles library(*m_settings);
-        if (c.expectedNames == QStringList{QStringLiteral("presets")}) {
+        if (c.expectedNames == QStringList { QStringLiteral("presets") }) {
             EXPECT_EQ(presetKeys(library.styles()), kPresetOrder);
             continue;
         }

@@ -22,12 +22,12 @@ std::optional<AnnotationDocument> decode(const char *json)
 
 AnnotationDocument fullDocument()
 {
-    Annotation arrow(AnnotationKind::arrow, {10, 20}, {300.5, 40});
+    Annotation arrow(AnnotationKind::arrow, { 10, 20 }, { 300.5, 40 });
     arrow.curved = true;
-    Annotation stamp(AnnotationKind::stamp, {1, 1}, {41, 41});
+    Annotation stamp(AnnotationKind::stamp, { 1, 1 }, { 41, 41 });
     stamp.tailAngle = 0.25;
     stamp.disc = true;
-    Annotation logo(AnnotationKind::imageOverlay, {0, 0}, {5, 5});
+    Annotation logo(AnnotationKind::imageOverlay, { 0, 0 }, { 5, 5 });
     logo.imageData = QByteArray("\x00\x01\x02", 3);
 
     FrameStyle frame;
@@ -38,8 +38,8 @@ AnnotationDocument fullDocument()
     watermark.text = QStringLiteral("© me");
     watermark.imageData = QByteArray("PNG");
     watermark.opacity = 0.3;
-    return AnnotationDocument({800, 600}, {arrow, stamp, logo}, 7, QSizeF(1600, 1200), generatorString(), frame,
-                              watermark);
+    return AnnotationDocument(
+        { 800, 600 }, { arrow, stamp, logo }, 7, QSizeF(1600, 1200), generatorString(), frame, watermark);
 }
 
 } // namespace
@@ -78,32 +78,32 @@ TEST(AnnotationDocument, ReadingTable)
     };
     const Case cases[] = {
         // canvasSize is required and must be two numbers.
-        {R"({})", false},
-        {R"({"canvasSize":null})", false},
-        {R"({"canvasSize":[800]})", false},
-        {R"({"canvasSize":"800x600"})", false},
+        { R"({})", false },
+        { R"({"canvasSize":null})", false },
+        { R"({"canvasSize":[800]})", false },
+        { R"({"canvasSize":"800x600"})", false },
         // version: missing or null is 1; otherwise an integral number. Higher versions read.
-        {R"({"canvasSize":[1,1],"version":null})", true},
-        {R"({"canvasSize":[1,1],"version":2})", true},
-        {R"({"canvasSize":[1,1],"version":"1"})", false},
-        {R"({"canvasSize":[1,1],"version":1.5})", false},
-        {R"({"canvasSize":[1,1],"version":1e19})", false},
+        { R"({"canvasSize":[1,1],"version":null})", true },
+        { R"({"canvasSize":[1,1],"version":2})", true },
+        { R"({"canvasSize":[1,1],"version":"1"})", false },
+        { R"({"canvasSize":[1,1],"version":1.5})", false },
+        { R"({"canvasSize":[1,1],"version":1e19})", false },
         // annotations: null is an empty list, anything but an array fails.
-        {R"({"canvasSize":[1,1],"annotations":null})", true},
-        {R"({"canvasSize":[1,1],"annotations":{}})", false},
-        {R"({"canvasSize":[1,1],"annotations":"[]"})", false},
+        { R"({"canvasSize":[1,1],"annotations":null})", true },
+        { R"({"canvasSize":[1,1],"annotations":{}})", false },
+        { R"({"canvasSize":[1,1],"annotations":"[]"})", false },
         // nextStampNumber, pixelSize, generator: null reads as missing, malformed fails.
-        {R"({"canvasSize":[1,1],"nextStampNumber":null,"pixelSize":null,"generator":null})", true},
-        {R"({"canvasSize":[1,1],"nextStampNumber":"3"})", false},
-        {R"({"canvasSize":[1,1],"nextStampNumber":2.5})", false},
-        {R"({"canvasSize":[1,1],"pixelSize":[1]})", false},
-        {R"({"canvasSize":[1,1],"generator":7})", false},
+        { R"({"canvasSize":[1,1],"nextStampNumber":null,"pixelSize":null,"generator":null})", true },
+        { R"({"canvasSize":[1,1],"nextStampNumber":"3"})", false },
+        { R"({"canvasSize":[1,1],"nextStampNumber":2.5})", false },
+        { R"({"canvasSize":[1,1],"pixelSize":[1]})", false },
+        { R"({"canvasSize":[1,1],"generator":7})", false },
         // frame and watermark never fail the body.
-        {R"({"canvasSize":[1,1],"frame":"gradient","watermark":[1,2]})", true},
+        { R"({"canvasSize":[1,1],"frame":"gradient","watermark":[1,2]})", true },
         // Not a JSON object at all.
-        {R"([])", false},
-        {"not json", false},
-        {"", false},
+        { R"([])", false },
+        { "not json", false },
+        { "", false },
     };
     for (const Case &c : cases) {
         QString error;
@@ -133,11 +133,11 @@ TEST(AnnotationDocument, ReadsValuesItKeeps)
 
 TEST(AnnotationDocument, WritesTheFourRequiredKeys_Sorted)
 {
-    const AnnotationDocument doc({800, 600}, {}, 1);
+    const AnnotationDocument doc({ 800, 600 }, {}, 1);
     const auto bytes = doc.encoded();
     ASSERT_TRUE(bytes);
     const QJsonObject o = QJsonDocument::fromJson(*bytes).object();
-    EXPECT_EQ(o.keys(), (QStringList{u"annotations"_qs, u"canvasSize"_qs, u"nextStampNumber"_qs, u"version"_qs}));
+    EXPECT_EQ(o.keys(), (QStringList { u"annotations"_qs, u"canvasSize"_qs, u"nextStampNumber"_qs, u"version"_qs }));
     // In the text itself, in that order, one member per line.
     const QString text = QString::fromUtf8(*bytes);
     const qsizetype a = text.indexOf(u"\"annotations\""), c = text.indexOf(u"\"canvasSize\""),
@@ -153,11 +153,13 @@ TEST(AnnotationDocument, WritesNestedKeysSorted)
     const QString text = QString::fromUtf8(*bytes);
     // Top level.
     QStringList order;
-    static const QRegularExpression topKey(QStringLiteral("^    \"([A-Za-z]+)\":"), QRegularExpression::MultilineOption);
+    static const QRegularExpression topKey(
+        QStringLiteral("^    \"([A-Za-z]+)\":"), QRegularExpression::MultilineOption);
     for (auto it = topKey.globalMatch(text); it.hasNext();)
         order << it.next().captured(1);
-    EXPECT_EQ(order, (QStringList{u"annotations"_qs, u"canvasSize"_qs, u"frame"_qs, u"generator"_qs,
-                                  u"nextStampNumber"_qs, u"pixelSize"_qs, u"version"_qs, u"watermark"_qs}));
+    EXPECT_EQ(order,
+        (QStringList { u"annotations"_qs, u"canvasSize"_qs, u"frame"_qs, u"generator"_qs, u"nextStampNumber"_qs,
+            u"pixelSize"_qs, u"version"_qs, u"watermark"_qs }));
     // Inside the first annotation: "colorHex" before "curveHandle" before "curved" before "id".
     const qsizetype colorHex = text.indexOf(u"\"colorHex\""), curveHandle = text.indexOf(u"\"curveHandle\""),
                     curved = text.indexOf(u"\"curved\""), id = text.indexOf(u"\"id\"");
@@ -189,15 +191,18 @@ TEST(AnnotationDocument, RefusesToEncode_NonFiniteNumbersAnywhere)
         void (*spoil)(AnnotationDocument &, double);
     };
     const Case cases[] = {
-        {"canvasSize", [](AnnotationDocument &d, double v) { d.canvasSize.setWidth(v); }},
-        {"pixelSize", [](AnnotationDocument &d, double v) { d.pixelSize->setHeight(v); }},
-        {"annotations[1]", [](AnnotationDocument &d, double v) { d.annotations[1].lineWidth = v; }},
-        {"annotations[2]", [](AnnotationDocument &d, double v) { d.annotations[2].points.append({v, 0}); }},
-        {"frame", [](AnnotationDocument &d, double v) { d.frame->padding = v; }},
-        {"watermark", [](AnnotationDocument &d, double v) { d.watermark->size = v; }},
+        { "canvasSize", [](AnnotationDocument &d, double v) { d.canvasSize.setWidth(v); } },
+        { "pixelSize", [](AnnotationDocument &d, double v) { d.pixelSize->setHeight(v); } },
+        { "annotations[1]", [](AnnotationDocument &d, double v) { d.annotations[1].lineWidth = v; } },
+        { "annotations[2]",
+            [](AnnotationDocument &d, double v) {
+                d.annotations[2].points.append({ v, 0 });
+            } },
+        { "frame", [](AnnotationDocument &d, double v) { d.frame->padding = v; } },
+        { "watermark", [](AnnotationDocument &d, double v) { d.watermark->size = v; } },
     };
     for (const Case &c : cases) {
-        for (double bad : {nan, inf}) {
+        for (double bad : { nan, inf }) {
             AnnotationDocument doc = fullDocument();
             c.spoil(doc, bad);
             QString error;

@@ -86,6 +86,17 @@ Weights boxWeights(int radius)
     return Weights(size_t(2 * radius + 1), 1.0 / (2 * radius + 1));
 }
 
+// Largest difference of the stored (premultiplied) bytes; unpremultiplying would magnify rounding
+// of nearly transparent pixels.
+int storedDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int i = 0; i < a.width() * 4; ++i)
+            worst = std::max(worst, std::abs(int(a.constScanLine(y)[i]) - int(b.constScanLine(y)[i])));
+    return worst;
+}
+
 int channel(const QImage &image, int x, int y, int c)
 {
     return image.constScanLine(y)[x * 4 + c];
@@ -133,8 +144,24 @@ TEST(ImageFilters, GaussianBlur_MatchesReferenceAcrossBands)
     for (const auto &c : cases) {
         const std::optional<QImage> out = ImageFilters::gaussianBlur(image, c.sigma);
         ASSERT_TRUE(out);
-        EXPECT_LE(test::maxChannelDifference(*out, convolveReference(image, gaussianWeights(c.sigma))), c.tolerance)
+        EXPECT_LE(storedDifference(*out, convolveReference(image, gaussianWeights(c.sigma))), c.tolerance)
             << "sigma " << c.sigma;
+    }
+}
+
+TEST(ImageFilters, WideGaussianBlur_MatchesReferenceOnLargeShapes)
+{
+    // Wide blurs work on a reduced copy: check shapes, edges and corners against the full kernel.
+    QImage image(203, 150, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool on = ((x / 37) + (y / 29)) % 2 == 0;
+            image.setPixel(x, y, on ? qRgba(250, 120, 10, 255) : qRgba(5, 40, 90, 120));
+        }
+    for (double sigma : {24.0, 40.0}) {
+        const std::optional<QImage> out = ImageFilters::gaussianBlur(image, sigma);
+        ASSERT_TRUE(out);
+        EXPECT_LE(storedDifference(*out, convolveReference(image, gaussianWeights(sigma))), 3) << "sigma " << sigma;
     }
 }
 
@@ -145,7 +172,7 @@ TEST(ImageFilters, BoxBlur_MatchesReferenceWithClampedEdges)
         const std::optional<QImage> out = ImageFilters::boxBlur(image, radius);
         ASSERT_TRUE(out);
         // Rows and columns are rounded separately, so a level of difference is expected.
-        EXPECT_LE(test::maxChannelDifference(*out, convolveReference(image, boxWeights(radius))), 1)
+        EXPECT_LE(storedDifference(*out, convolveReference(image, boxWeights(radius))), 1)
             << "radius " << radius;
     }
 }
@@ -166,8 +193,9 @@ TEST(ImageFilters, Blurs_DoNotDarkenOrFadeTheBorder)
             EXPECT_EQ(out->pixel(0, y), out->pixel(0, 40)) << sigma;
             EXPECT_EQ(out->pixel(119, y), out->pixel(119, 40)) << sigma;
         }
-        if (sigma < 10)
+        if (sigma < 10) {
             EXPECT_EQ(qRed(out->pixel(0, 40)), 255);
+        }
         EXPECT_GT(qRed(out->pixel(58, 40)), qRed(out->pixel(61, 40))) << sigma;
         EXPECT_LT(qRed(out->pixel(58, 40)), 255) << sigma;
     }

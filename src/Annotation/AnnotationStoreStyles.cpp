@@ -1,0 +1,63 @@
+// Applying a saved style to AnnotationStore.
+
+#include "Annotation/AnnotationStore.h"
+
+#include "Annotation/SavedStyle.h"
+
+namespace glimark {
+
+// The tool settings change without an undo step; the selected mark, when it belongs to the
+// style's family, changes as one undo step (none when it already looks that way).
+void AnnotationStore::apply(const SavedStyle &style, Tool tool)
+{
+    setColorHex(style.colorHex);
+    switch (style.category) {
+    case StyleCategory::arrow:
+        setLineWidth(style.lineWidth);
+        setArrowHead(style.arrowHead);
+        setArrowDoubleHeaded(style.doubleHeaded);
+        setArrowCurved(style.curved);
+        break;
+    case StyleCategory::text:
+        setTextSize(style.textSize);
+        setTextBold(style.bold);
+        setTextItalic(style.italic);
+        setTextFont(style.fontName);
+        break;
+    case StyleCategory::shape:
+        setLineWidth(style.lineWidth);
+        // The menu's tool decides which fill setting the style feeds, whatever is selected.
+        if (tool == Tool::ellipse)
+            setEllipseFilled(style.filled);
+        else
+            setRectFilled(style.filled);
+        break;
+    }
+
+    const std::optional<Annotation> target = selected();
+    if (!target || styleCategory(target->kind) != style.category)
+        return;
+    updateSelection(true, [&style](Annotation &a) {
+        a.colorHex = style.colorHex;
+        switch (style.category) {
+        case StyleCategory::arrow:
+            a.lineWidth = style.lineWidth;
+            a.arrowHead = style.arrowHead;
+            a.doubleHeaded = style.doubleHeaded;
+            a.curved = style.curved;
+            break;
+        case StyleCategory::text:
+            a.fontSize = style.textSize;
+            a.bold = style.bold;
+            a.italic = style.italic;
+            a.fontName = style.fontName;
+            break;
+        case StyleCategory::shape:
+            a.lineWidth = style.lineWidth;
+            a.filled = style.filled;
+            break;
+        }
+    });
+}
+
+} // namespace glimark

@@ -1,0 +1,216 @@
+#include "Capture/CaptureToast.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <xcb/xcb.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace glimark {
+
+namespace {
+
+QFont toastFont()
+{
+    QFont font = QApplication::font();
+    // 13 pixels at the standard 96 dpi, following the desktop's own scaling.
+    font.setPointSizeF(9.75);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+class ToastView : public QWidget
+{
+public:
+    ToastView(const QString &message, const QFont &font, bool translucent)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                               | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+        , m_message(message)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TranslucentBackground, translucent);
+        setFocusPolicy(Qt::NoFocus);
+        setFont(font);
+        setAccessibleName(message);
+        setAccessibleDescription(message);
+        const double textWidth = QFontMetricsF(font).horizontalAdvance(message);
+        setFixedSize(int(std::ceil(textWidth)) + 2 * CaptureToast::kHorizontalPadding, CaptureToast::kHeight);
+        if (!translucent) {
+            // Without a compositor the corners cannot be transparent; cut them off instead.
+            QPainterPath outline;
+            outline.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+            setMask(QRegion(outline.toFillPolygon().toPolygon()));
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, qRound(0.82 * 255)));
+        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_message);
+    }
+
+private:
+    static constexpr double kRadius = 10;
+    QString m_message;
+};
+
+// The screen of the window with keyboard focus, else the primary one.
+QScreen *mainScreen()
+{
+    if (QWindow *focus = QGuiApplication::focusWindow(); focus && focus->screen())
+        return focus->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// A compositing manager owns the selection _NET_WM_CM_S<screen> while it runs.
+bool x11CompositorRunning()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    int screenNumber = 0;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (const qsizetype dot = display.lastIndexOf(QLatin1Char('.')); dot > display.lastIndexOf(QLatin1Char(':')))
+        screenNumber = display.mid(dot + 1).toInt();
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t selection = atom->atom;
+    free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    if (!owner)
+        return false;
+    const bool running = owner->owner != XCB_NONE;
+    free(owner);
+    return running;
+}
+
+void timerScheduler(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)
+{
+    QTimer::singleShot(delay, context, std::move(action));
+}
+
+std::chrono::milliseconds toMilliseconds(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return std::chrono::milliseconds(0);
+    // A day is far beyond any toast, and keeps the count within QTimer's range.
+    return std::chrono::milliseconds(std::llround(std::min(seconds, 86400.0) * 1000));
+}
+
+} // namespace
+
+CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, QObject *parent)
+    : QObject(parent)
+    , m_scheduler(scheduler ? std::move(scheduler) : Scheduler(timerScheduler))
+    , m_hasCompositor(hasCompositor ? std::move(hasCompositor) : CompositorProbe(x11CompositorRunning))
+{
+}
+
+CaptureToast::~CaptureToast()
+{
+    delete m_current.data();
+}
+
+CaptureToast &CaptureToast::shared()
+{
+    // Owned by the application so the window goes before the application does.
+    static CaptureToast *instance = new CaptureToast({}, {}, qApp);
+    return *instance;
+}
+
+void CaptureToast::show(const QString &message, double duration)
+{
+    shared().present(message, duration);
+}
+
+void CaptureToast::present(const QString &message, double duration)
+{
+    QScreen *screen = mainScreen();
+    if (!screen)
+        return;
+    if (m_current) {
+        m_current->hide();
+        m_current->deleteLater();
+    }
+
+    const bool fades = m_hasCompositor();
+    auto *view = new ToastView(message, toastFont(), fades);
+    const QRect frame = screen->geometry();
+    view->move(frame.x() + (frame.width() - view->width()) / 2, frame.y() + frame.height() - kBottomOffset - kHeight);
+    view->setWindowOpacity(fades ? 0.0 : 1.0);
+    view->show();
+    m_current = view;
+
+    QAccessibleEvent announcement(view, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announcement);
+
+    if (fades) {
+        // Animations belong to this object, not the window: a window replaced mid-fade is
+        // deleted, and its animation then finds it gone.
+        auto *fadeIn = new QPropertyAnimation(view, "windowOpacity", this);
+        fadeIn->setDuration(int(kFadeIn.count()));
+        fadeIn->setStartValue(0.0);
+        fadeIn->setEndValue(1.0);
+        fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+
+    const QPointer<QWidget> window(view);
+    m_scheduler(toMilliseconds(duration), view, [this, window] { dismiss(window); });
+}
+
+QWidget *CaptureToast::currentToast() const
+{
+    return m_current.data();
+}
+
+void CaptureToast::dismiss(const QPointer<QWidget> &window)
+{
+    // A newer toast has replaced this one: leave it alone.
+    if (!window || window != m_current)
+        return;
+    if (!m_hasCompositor()) {
+        remove(window);
+        return;
+    }
+    auto *fadeOut = new QPropertyAnimation(window.data(), "windowOpacity", this);
+    fadeOut->setDuration(int(kFadeOut.count()));
+    fadeOut->setEndValue(0.0);
+    connect(fadeOut, &QPropertyAnimation::finished, this, [this, window] { remove(window); });
+    fadeOut->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CaptureToast::remove(const QPointer<QWidget> &window)
+{
+    if (!window)
+        return;
+    window->hide();
+    if (m_current == window)
+        m_current.clear();
+    window->deleteLater();
+}
+
+} // namespace glimark

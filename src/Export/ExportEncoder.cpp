@@ -1,0 +1,136 @@
+#include "Export/ExportEncoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageWriter>
+
+#include "Export/GifEncoder.h"
+#include "Export/PdfWriter.h"
+#include "Export/PngEncoder.h"
+#include "Export/WebPEncoder.h"
+
+namespace glimark {
+
+namespace {
+
+// 72 dpi in dots per metre.
+constexpr int kPointDotsPerMeter = 2835;
+
+struct Knot
+{
+    double percent;
+    double factor;
+};
+
+constexpr std::array<Knot, 16> kJpegFactorCurve{{
+    {0, 0.10},  {30, 0.21}, {35, 0.25}, {40, 0.28}, {45, 0.31}, {50, 0.33}, {55, 0.35},  {60, 0.38},
+    {65, 0.40}, {70, 0.44}, {75, 0.48}, {80, 0.52}, {85, 0.58}, {90, 0.69}, {95, 0.85}, {100, 1.00},
+}};
+
+std::optional<QByteArray> writeWithQt(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        return std::nullopt;
+    buffer.close();
+    return bytes;
+}
+
+// The image at one pixel per point for the writers that record a resolution.
+QImage atPointResolution(const QImage &image)
+{
+    if (image.dotsPerMeterX() == kPointDotsPerMeter && image.dotsPerMeterY() == kPointDotsPerMeter)
+        return image;
+    QImage copy = image;
+    copy.setDotsPerMeterX(kPointDotsPerMeter);
+    copy.setDotsPerMeterY(kPointDotsPerMeter);
+    return copy;
+}
+
+} // namespace
+
+std::optional<QByteArray> ExportEncoder::data(const QImage &image, ExportFormat format, std::optional<double> quality)
+{
+    if (image.isNull())
+        return std::nullopt;
+    const double q = quality.value_or(glimark::quality(format));
+    try {
+        switch (format) {
+        case ExportFormat::png:
+            return PngEncoder::encode(image);
+        case ExportFormat::jpeg: {
+            const int qtQuality = int(std::lround(jpegCompressionFactor(q) * 100));
+            return writeWithQt(atPointResolution(opaque(image)), "jpeg", qtQuality);
+        }
+        case ExportFormat::webp:
+            return WebPEncoder::encode(image, q, 72.0);
+        case ExportFormat::pdf:
+            return PdfWriter::imagePage(image);
+        case ExportFormat::tiff:
+            return writeWithQt(atPointResolution(image), "tiff");
+        case ExportFormat::gif:
+            return GifEncoder::encode(image);
+        case ExportFormat::bmp:
+            return writeWithQt(atPointResolution(opaque(image)), "bmp");
+        }
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+double ExportEncoder::jpegCompressionFactor(double quality)
+{
+    double x = quality * 100;
+    if (!(x >= 0))
+        x = 0;
+    x = std::min(x, 100.0);
+    if (x <= 0)
+        return kJpegFactorCurve.front().factor;
+    for (size_t k = 1; k < kJpegFactorCurve.size(); ++k) {
+        const Knot &high = kJpegFactorCurve[k];
+        if (x <= high.percent) {
+            const Knot &low = kJpegFactorCurve[k - 1];
+            return low.factor + (x - low.percent) * (high.factor - low.factor) / (high.percent - low.percent);
+        }
+    }
+    return kJpegFactorCurve.back().factor;
+}
+
+QImage ExportEncoder::opaque(const QImage &image)
+{
+    if (image.isNull() || !image.hasAlphaChannel())
+        return image;
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(source.size(), QImage::Format_RGB32);
+    if (source.isNull() || out.isNull())
+        return image;
+    // Source-over on white: with premultiplied colour that is c + (255 − alpha), exactly.
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = in[x];
+            const int white = 255 - qAlpha(p);
+            line[x] = qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white);
+        }
+    }
+    out.setDevicePixelRatio(image.devicePixelRatio());
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    out.setColorSpace(image.colorSpace());
+    return out;
+}
+
+} // namespace glimark

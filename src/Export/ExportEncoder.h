@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+
+#include "Export/ExportFormat.h"
+
+namespace glimark {
+
+// The single encoder behind every saved, exported, copied and dragged file: an already flattened
+// image in, the bytes of the file out. No widgets; safe to call from a worker thread as long as
+// the quality is passed in (reading the remembered one goes through the shared settings).
+class ExportEncoder
+{
+public:
+    // The file's bytes, or nothing when the image is empty or the encoder fails (the caller tells
+    // the user). Without a quality the format's remembered one is used. Every format records one
+    // pixel per point (72 dpi), except PDF, whose page has the image's point size.
+    static std::optional<QByteArray> data(const QImage &image, ExportFormat format,
+                                          std::optional<double> quality = std::nullopt);
+
+    // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
+    // that keeps the slider's upper half from producing needlessly large files.
+    static double jpegCompressionFactor(double quality);
+
+    // The image on opaque white, for formats without transparency. An image without an alpha
+    // channel comes back as it is, not redrawn. The pixel density is kept.
+    static QImage opaque(const QImage &image);
+};
+
+} // namespace glimark

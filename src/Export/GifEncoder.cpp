@@ -1,0 +1,277 @@
+#include "Export/GifEncoder.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <gif_lib.h>
+
+#include <QtGlobal>
+
+// After the Qt headers: leptonica defines macros of common names.
+#include <leptonica/allheaders.h>
+
+namespace glimark {
+
+namespace {
+
+constexpr int kOpaqueAlpha = 128;
+
+struct Palette
+{
+    std::vector<QRgb> colors;
+    // One palette index per pixel, row after row.
+    std::vector<GifPixelType> indices;
+    std::optional<int> transparentIndex;
+};
+
+// A small open-addressing map from RGB to palette index, for images of few colours.
+class ExactPalette
+{
+public:
+    explicit ExactPalette(int limit)
+        : m_limit(limit)
+    {
+        m_keys.fill(kEmpty);
+    }
+
+    // The colour's index, adding it; nullopt once there would be more colours than the limit.
+    std::optional<int> indexOf(QRgb rgb)
+    {
+        const quint32 key = rgb & 0xFFFFFFu;
+        quint32 slot = (key * 2654435761u) >> (32 - kBits);
+        for (;;) {
+            if (m_keys[slot] == key)
+                return m_values[slot];
+            if (m_keys[slot] == kEmpty) {
+                if (int(m_colors.size()) >= m_limit)
+                    return std::nullopt;
+                m_keys[slot] = key;
+                m_values[slot] = int(m_colors.size());
+                m_colors.push_back(key | 0xFF000000u);
+                return m_values[slot];
+            }
+            slot = (slot + 1) & (kSlots - 1);
+        }
+    }
+
+    const std::vector<QRgb> &colors() const { return m_colors; }
+
+private:
+    static constexpr int kBits = 10;
+    static constexpr quint32 kSlots = 1u << kBits;
+    static constexpr quint32 kEmpty = 0xFFFFFFFFu;
+    int m_limit;
+    std::array<quint32, kSlots> m_keys;
+    std::array<int, kSlots> m_values{};
+    std::vector<QRgb> m_colors;
+};
+
+bool isTransparent(QRgb pixel)
+{
+    return qAlpha(pixel) < kOpaqueAlpha;
+}
+
+bool hasTransparentPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (isTransparent(line[x]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The image's own colours, when they fit.
+std::optional<Palette> exactPalette(const QImage &image, bool withTransparency)
+{
+    const int width = image.width();
+    ExactPalette exact(withTransparency ? 255 : 256);
+    Palette palette;
+    palette.indices.resize(size_t(width) * size_t(image.height()));
+    GifPixelType *out = palette.indices.data();
+    // Transparent pixels take 255 until the number of colours is known.
+    const GifPixelType placeholder = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        // Screenshots are mostly runs of one colour: look each run up once.
+        QRgb runColor = 0;
+        int runIndex = -1;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            if (withTransparency && isTransparent(pixel)) {
+                *out++ = placeholder;
+                continue;
+            }
+            if (runIndex < 0 || pixel != runColor) {
+                const std::optional<int> index = exact.indexOf(pixel);
+                if (!index)
+                    return std::nullopt;
+                runColor = pixel;
+                runIndex = *index;
+            }
+            *out++ = GifPixelType(runIndex);
+        }
+    }
+    palette.colors = exact.colors();
+    if (withTransparency) {
+        const auto transparent = GifPixelType(palette.colors.size());
+        if (transparent != placeholder)
+            std::replace(palette.indices.begin(), palette.indices.end(), placeholder, transparent);
+        palette.transparentIndex = transparent;
+        palette.colors.push_back(qRgb(0, 0, 0));
+    }
+    return palette;
+}
+
+struct PixDestroy
+{
+    void operator()(PIX *pix) const { pixDestroy(&pix); }
+};
+using PixPtr = std::unique_ptr<PIX, PixDestroy>;
+
+// A median-cut palette with Floyd–Steinberg diffusion. Transparent pixels take their left
+// neighbour's colour so that they bring no colours of their own into the palette.
+std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparency)
+{
+    const int width = image.width();
+    const int height = image.height();
+    PixPtr source(pixCreateNoInit(width, height, 32));
+    if (!source)
+        return std::nullopt;
+    l_uint32 *data = pixGetData(source.get());
+    const int wpl = pixGetWpl(source.get());
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        l_uint32 *words = data + qsizetype(y) * wpl;
+        QRgb fill = qRgb(0, 0, 0);
+        for (int x = 0; x < width; ++x) {
+            QRgb pixel = line[x];
+            if (isTransparent(pixel))
+                pixel = fill;
+            else
+                fill = pixel;
+            words[x] = (l_uint32(qRed(pixel)) << 24) | (l_uint32(qGreen(pixel)) << 16) | (l_uint32(qBlue(pixel)) << 8);
+        }
+    }
+
+    const int maxColors = withTransparency ? 255 : 256;
+    // Dithered, 8 bits per pixel, 6 significant bits per channel, histogram from every pixel.
+    PixPtr quantized(pixMedianCutQuantGeneral(source.get(), 1, 8, maxColors, 6, 1, 0));
+    if (!quantized || pixGetDepth(quantized.get()) != 8)
+        return std::nullopt;
+    PIXCMAP *colormap = pixGetColormap(quantized.get());
+    if (!colormap)
+        return std::nullopt;
+    const int count = pixcmapGetCount(colormap);
+    if (count < 1 || count > maxColors)
+        return std::nullopt;
+
+    Palette palette;
+    for (int i = 0; i < count; ++i) {
+        l_int32 r = 0, g = 0, b = 0;
+        pixcmapGetColor(colormap, i, &r, &g, &b);
+        palette.colors.push_back(qRgb(r, g, b));
+    }
+    if (withTransparency) {
+        palette.transparentIndex = count;
+        palette.colors.push_back(qRgb(0, 0, 0));
+    }
+
+    palette.indices.resize(size_t(width) * size_t(height));
+    const l_uint32 *qdata = pixGetData(quantized.get());
+    const int qwpl = pixGetWpl(quantized.get());
+    GifPixelType *out = palette.indices.data();
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const l_uint32 *row = qdata + qsizetype(y) * qwpl;
+        for (int x = 0; x < width; ++x) {
+            *out++ = withTransparency && isTransparent(line[x]) ? GifPixelType(count)
+                                                                : GifPixelType(GET_DATA_BYTE(row, x));
+        }
+    }
+    return palette;
+}
+
+int writeToByteArray(GifFileType *gif, const GifByteType *bytes, int length)
+{
+    auto *out = static_cast<QByteArray *>(gif->UserData);
+    try {
+        out->append(reinterpret_cast<const char *>(bytes), length);
+    } catch (const std::bad_alloc &) {
+        return 0;
+    }
+    return length;
+}
+
+std::optional<QByteArray> writeGif(const Palette &palette, int width, int height)
+{
+    // The colour table's size is a power of two, at least 2.
+    int bits = 1;
+    while ((1 << bits) < int(palette.colors.size()))
+        ++bits;
+    ColorMapObject *colorMap = GifMakeMapObject(1 << bits, nullptr);
+    if (!colorMap)
+        return std::nullopt;
+    const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> ownedMap(colorMap, &GifFreeMapObject);
+    for (int i = 0; i < colorMap->ColorCount; ++i) {
+        const QRgb c = i < int(palette.colors.size()) ? palette.colors[size_t(i)] : qRgb(0, 0, 0);
+        colorMap->Colors[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
+    }
+
+    QByteArray bytes;
+    int error = 0;
+    GifFileType *gif = EGifOpen(&bytes, &writeToByteArray, &error);
+    if (!gif)
+        return std::nullopt;
+    EGifSetGifVersion(gif, true);
+    bool ok = EGifPutScreenDesc(gif, width, height, bits, 0, colorMap) == GIF_OK;
+    if (ok && palette.transparentIndex) {
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSAL_UNSPECIFIED;
+        control.UserInputFlag = false;
+        control.DelayTime = 0;
+        control.TransparentColor = *palette.transparentIndex;
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&control, extension);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < height; ++y) {
+        auto *row = const_cast<GifPixelType *>(palette.indices.data() + size_t(y) * size_t(width));
+        ok = EGifPutLine(gif, row, width) == GIF_OK;
+    }
+    // Closing writes the trailer and frees the handle, on every path.
+    const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
+    if (!ok || !closed)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> GifEncoder::encode(const QImage &input)
+{
+    if (input.isNull() || input.width() > maxDimension || input.height() > maxDimension)
+        return std::nullopt;
+    try {
+        const QImage image = input.convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            return std::nullopt;
+        const bool withTransparency = image.hasAlphaChannel() && hasTransparentPixel(image);
+        std::optional<Palette> palette = exactPalette(image, withTransparency);
+        if (!palette)
+            palette = quantizedPalette(image, withTransparency);
+        if (!palette)
+            return std::nullopt;
+        return writeGif(*palette, image.width(), image.height());
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace glimark

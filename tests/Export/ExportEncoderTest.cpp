@@ -1,0 +1,170 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include "Export/ExportEncoder.h"
+#include "Platform/Settings.h"
+#include "ExportTestSupport.h"
+
+using namespace glimark;
+
+namespace {
+
+const char *qtFormatName(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::png:
+        return "png";
+    case ExportFormat::jpeg:
+        return "jpeg";
+    case ExportFormat::webp:
+        return "webp";
+    case ExportFormat::tiff:
+        return "tiff";
+    case ExportFormat::gif:
+        return "gif";
+    case ExportFormat::bmp:
+        return "bmp";
+    case ExportFormat::pdf:
+        break;
+    }
+    return nullptr;
+}
+
+QImage decode(const QByteArray &bytes, ExportFormat format)
+{
+    return QImage::fromData(bytes, qtFormatName(format)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Left half fully transparent, right half opaque red, a half-transparent black stripe in between.
+QImage halfTransparent()
+{
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 20; x < 40; ++x)
+            line[x] = qRgb(255, 0, 0);
+        for (int x = 16; x < 20; ++x)
+            line[x] = qRgba(0, 0, 0, 128); // premultiplied black at half opacity
+    }
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+QByteArray qtJpeg(const QImage &image, int quality)
+{
+    QImage copy = image;
+    copy.setDotsPerMeterX(2835);
+    copy.setDotsPerMeterY(2835);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(copy);
+    return bytes;
+}
+
+} // namespace
+
+TEST(ExportEncoderTest, EveryRasterFormat_ReadsBackAtPixelSize)
+{
+    QImage image = test::exportPattern(300, 200, true);
+    image.setDevicePixelRatio(2);
+    for (ExportFormat format : allExportFormats()) {
+        if (format == ExportFormat::pdf)
+            continue;
+        SCOPED_TRACE(rawValue(format).toStdString());
+        const std::optional<QByteArray> bytes = ExportEncoder::data(image, format, 0.8);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(decode(*bytes, format).size(), QSize(300, 200));
+    }
+}
+
+TEST(ExportEncoderTest, JpegAndBmp_PutWhiteUnderTransparency)
+{
+    const QImage image = halfTransparent();
+    for (ExportFormat format : {ExportFormat::jpeg, ExportFormat::bmp}) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        const QImage decoded = decode(ExportEncoder::data(image, format, 1.0).value_or(QByteArray()), format);
+        ASSERT_EQ(decoded.size(), image.size());
+        const int tolerance = format == ExportFormat::jpeg ? 4 : 0;
+        auto near = [tolerance](QRgb actual, QRgb expected) {
+            return std::abs(qRed(actual) - qRed(expected)) <= tolerance
+                && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
+                && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance && qAlpha(actual) == 255;
+        };
+        EXPECT_TRUE(near(decoded.pixel(4, 15), qRgb(255, 255, 255))) << std::hex << decoded.pixel(4, 15);
+        EXPECT_TRUE(near(decoded.pixel(30, 15), qRgb(255, 0, 0))) << std::hex << decoded.pixel(30, 15);
+        EXPECT_TRUE(near(decoded.pixel(17, 15), qRgb(127, 127, 127))) << std::hex << decoded.pixel(17, 15);
+    }
+}
+
+TEST(ExportEncoderTest, TransparentFormats_KeepTransparentPixels)
+{
+    const QImage image = halfTransparent();
+    for (ExportFormat format : {ExportFormat::png, ExportFormat::tiff, ExportFormat::gif, ExportFormat::webp}) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        const QImage decoded = decode(ExportEncoder::data(image, format, 1.0).value_or(QByteArray()), format);
+        ASSERT_EQ(decoded.size(), image.size());
+        EXPECT_EQ(qAlpha(decoded.pixel(4, 15)), 0);
+        EXPECT_EQ(decoded.pixel(30, 15), qRgb(255, 0, 0));
+    }
+}
+
+TEST(ExportEncoderTest, Opaque_LeavesImageWithoutAlphaAloneAndKeepsDensity)
+{
+    QImage rgb(8, 8, QImage::Format_RGB32);
+    rgb.fill(Qt::blue);
+    EXPECT_EQ(ExportEncoder::opaque(rgb).cacheKey(), rgb.cacheKey());
+
+    const QImage white = ExportEncoder::opaque(halfTransparent());
+    EXPECT_FALSE(white.hasAlphaChannel());
+    EXPECT_EQ(white.devicePixelRatio(), 2);
+    EXPECT_EQ(white.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(ExportEncoderTest, Jpeg_IsWrittenAtTheQualitysCompressionFactor)
+{
+    const QImage image = test::exportPattern(64, 48, false);
+    const struct {
+        double quality;
+        int factorPercent;
+    } cases[] = {{0.9, 69}, {0.0, 10}, {1.0, 100}, {0.72, 46}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quality);
+        EXPECT_EQ(ExportEncoder::data(image, ExportFormat::jpeg, c.quality), qtJpeg(image, c.factorPercent));
+    }
+}
+
+TEST(ExportEncoderTest, JpegCompressionFactor_FollowsTheCurve)
+{
+    const struct {
+        double quality;
+        double factor;
+    } cases[] = {{0.9, 0.69},  {0.72, 0.456},        {0.1, 0.136666667}, {1.2, 1.0}, {-1, 0.10},
+                 {0.0, 0.10},  {1.0, 1.0},           {0.3, 0.21},        {0.975, 0.925},
+                 {std::nan(""), 0.10}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(ExportEncoder::jpegCompressionFactor(c.quality), c.factor, 1e-6) << c.quality;
+}
+
+TEST(ExportEncoderTest, NoQuality_UsesTheRememberedOne)
+{
+    const QImage image = test::exportPattern(64, 48, false);
+    Settings::shared().setValue(QStringLiteral("jpegQuality"), 0.3);
+    const std::optional<QByteArray> remembered = ExportEncoder::data(image, ExportFormat::jpeg);
+    Settings::shared().remove(QStringLiteral("jpegQuality"));
+    EXPECT_EQ(remembered, ExportEncoder::data(image, ExportFormat::jpeg, 0.3));
+    EXPECT_NE(remembered, ExportEncoder::data(image, ExportFormat::jpeg, 0.9));
+}
+
+TEST(ExportEncoderTest, EmptyImage_GivesNothing)
+{
+    for (ExportFormat format : allExportFormats())
+        EXPECT_FALSE(ExportEncoder::data(QImage(), format, 1.0).has_value()) << rawValue(format).toStdString();
+}

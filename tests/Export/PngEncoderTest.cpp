@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "Export/PngEncoder.h"
+#include "ExportTestSupport.h"
+#include "TestSupport.h"
+
+using namespace glimark;
+
+namespace {
+
+QImage decodePng(const QByteArray &bytes)
+{
+    return QImage::fromData(bytes, "png").convertToFormat(QImage::Format_ARGB32);
+}
+
+int colorType(const QByteArray &png)
+{
+    // Signature (8), IHDR length and type (8), width and height (8), bit depth (1).
+    return png.size() > 25 ? int(uchar(png[25])) : -1;
+}
+
+} // namespace
+
+// Sizes that give one row, one column, a single band and several bands (whose deflate streams
+// must join into one).
+TEST(PngEncoderTest, EveryShapeAndPixelFormat_ReadsBackExactly)
+{
+    const QSize sizes[] = {{1, 1}, {1, 2500}, {2500, 1}, {97, 61}, {701, 1003}};
+    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_RGBA8888};
+    for (const QSize size : sizes) {
+        for (const bool transparency : {false, true}) {
+            const QImage pattern = test::exportPattern(size.width(), size.height(), transparency);
+            for (const QImage::Format format : formats) {
+                const QImage image = pattern.convertToFormat(format);
+                SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height() << " format " << format
+                                                << " transparency " << transparency);
+                const std::optional<QByteArray> png = PngEncoder::encode(image);
+                ASSERT_TRUE(png.has_value());
+                // Unpremultiplying may round differently from Qt's own conversion, by one at most.
+                const int tolerance = format == QImage::Format_ARGB32_Premultiplied ? 1 : 0;
+                EXPECT_LE(test::maxChannelDifference(decodePng(*png), image.convertToFormat(QImage::Format_ARGB32)),
+                          tolerance);
+            }
+        }
+    }
+}
+
+TEST(PngEncoderTest, EveryCompressionLevel_ReadsBackExactly)
+{
+    const QImage image = test::exportPattern(640, 900, true);
+    for (int level = 0; level <= 9; ++level) {
+        PngEncoder::Options options;
+        options.compressionLevel = level;
+        const std::optional<QByteArray> png = PngEncoder::encode(image, options);
+        ASSERT_TRUE(png.has_value()) << level;
+        EXPECT_EQ(test::maxChannelDifference(decodePng(*png), image), 0) << level;
+    }
+}
+
+TEST(PngEncoderTest, AlphaChannel_IsWrittenOnlyWhenSomethingIsTransparent)
+{
+    const QImage opaque = test::exportPattern(50, 40, false).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(colorType(PngEncoder::encode(opaque).value_or(QByteArray())), 2);
+
+    QImage oneClearPixel = opaque;
+    oneClearPixel.setPixel(49, 39, qRgba(0, 0, 0, 0));
+    const QByteArray png = PngEncoder::encode(oneClearPixel).value_or(QByteArray());
+    EXPECT_EQ(colorType(png), 6);
+    EXPECT_EQ(qAlpha(decodePng(png).pixel(49, 39)), 0);
+}
+
+TEST(PngEncoderTest, Resolution_IsRecordedInDotsPerMeter)
+{
+    const QImage image = test::exportPattern(10, 10, false);
+    EXPECT_EQ(QImage::fromData(PngEncoder::encode(image).value_or(QByteArray()), "png").dotsPerMeterX(), 2835);
+
+    PngEncoder::Options options;
+    options.dotsPerMeter = 5669;
+    EXPECT_EQ(QImage::fromData(PngEncoder::encode(image, options).value_or(QByteArray()), "png").dotsPerMeterY(),
+              5669);
+}
+
+TEST(PngEncoderTest, EmptyImage_GivesNothing)
+{
+    EXPECT_FALSE(PngEncoder::encode(QImage()).has_value());
+}
