@@ -93,14 +93,14 @@ void BM_Export(benchmark::State &state)
     state.counters["bytes"] = double(size);
 }
 BENCHMARK(BM_Export)
-    ->Args({int(ExportFormat::png), 100})
-    ->Args({int(ExportFormat::jpeg), 90})
-    ->Args({int(ExportFormat::webp), 90})
-    ->Args({int(ExportFormat::webp), 100})
-    ->Args({int(ExportFormat::pdf), 100})
-    ->Args({int(ExportFormat::tiff), 100})
-    ->Args({int(ExportFormat::gif), 100})
-    ->Args({int(ExportFormat::bmp), 100})
+    ->Args({ int(ExportFormat::png), 100 })
+    ->Args({ int(ExportFormat::jpeg), 90 })
+    ->Args({ int(ExportFormat::webp), 90 })
+    ->Args({ int(ExportFormat::webp), 100 })
+    ->Args({ int(ExportFormat::pdf), 100 })
+    ->Args({ int(ExportFormat::tiff), 100 })
+    ->Args({ int(ExportFormat::gif), 100 })
+    ->Args({ int(ExportFormat::bmp), 100 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

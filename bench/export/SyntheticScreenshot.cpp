@@ -10,9 +10,9 @@ namespace glimark::bench {
 
 namespace {
 
-const char *const kWords[] = {"capture", "region", "window", "annotation", "export", "frame", "shadow",
-                              "the",     "of",     "and",    "settings",   "image",  "pixel", "history",
-                              "editor",  "toolbar", "save",  "document",   "arrow",  "text",  "quality"};
+const char *const kWords[]
+    = { "capture", "region", "window", "annotation", "export", "frame", "shadow", "the", "of", "and", "settings",
+          "image", "pixel", "history", "editor", "toolbar", "save", "document", "arrow", "text", "quality" };
 
 QString sentence(QRandomGenerator &rng, int words)
 {
@@ -46,7 +46,7 @@ void drawWindow(QPainter &p, QRandomGenerator &rng, const QRect &r)
     const QRect title(r.left(), r.top(), r.width(), 56);
     p.fillRect(title, QColor(0xEC, 0xEC, 0xEC));
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor lights[] = {QColor(0xFF, 0x5F, 0x57), QColor(0xFE, 0xBC, 0x2E), QColor(0x28, 0xC8, 0x40)};
+    const QColor lights[] = { QColor(0xFF, 0x5F, 0x57), QColor(0xFE, 0xBC, 0x2E), QColor(0x28, 0xC8, 0x40) };
     for (int i = 0; i < 3; ++i) {
         p.setBrush(lights[i]);
         p.setPen(Qt::NoPen);
@@ -73,8 +73,8 @@ void drawCodeEditor(QPainter &p, QRandomGenerator &rng, const QRect &r)
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPixelSize(24);
     p.setFont(font);
-    const QColor inks[] = {QColor(0x56, 0x9C, 0xD6), QColor(0xCE, 0x91, 0x78), QColor(0xD4, 0xD4, 0xD4),
-                           QColor(0x6A, 0x99, 0x55), QColor(0xC5, 0x86, 0xC0)};
+    const QColor inks[] = { QColor(0x56, 0x9C, 0xD6), QColor(0xCE, 0x91, 0x78), QColor(0xD4, 0xD4, 0xD4),
+        QColor(0x6A, 0x99, 0x55), QColor(0xC5, 0x86, 0xC0) };
     int line = 1;
     for (int y = r.top() + 34; y < r.bottom(); y += 34, ++line) {
         p.setPen(QColor(0x85, 0x85, 0x85));
@@ -132,9 +132,8 @@ QImage syntheticScreenshot(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     const double sx = width / 5120.0;
     const double sy = height / 2880.0;
-    auto scaled = [sx, sy](int x, int y, int w, int h) {
-        return QRect(int(x * sx), int(y * sy), int(w * sx), int(h * sy));
-    };
+    auto scaled
+        = [sx, sy](int x, int y, int w, int h) { return QRect(int(x * sx), int(y * sy), int(w * sx), int(h * sy)); };
     {
         QPainter p(&image);
         QLinearGradient desk(0, 0, width, height);

@@ -32,7 +32,7 @@ namespace AnnotationGeometry {
 QRectF rect(const Annotation &a)
 {
     return QRectF(std::min(a.p1.x(), a.p2.x()), std::min(a.p1.y(), a.p2.y()), std::abs(a.p2.x() - a.p1.x()),
-                  std::abs(a.p2.y() - a.p1.y()));
+        std::abs(a.p2.y() - a.p1.y()));
 }
 
 QRectF stampDiscRect(const Annotation &a)
@@ -206,7 +206,7 @@ namespace Polyline {
 QList<double> cumulativeLengths(const QList<QPointF> &points)
 {
     if (points.size() < 2)
-        return {0.0};
+        return { 0.0 };
     QList<double> lengths;
     lengths.reserve(points.size());
     lengths.append(0.0);
@@ -231,7 +231,7 @@ QPointF pointAtLength(const QList<QPointF> &points, const QList<double> &lengths
     }
     double gap = lengths[j] - lengths[j - 1];
     if (gap <= 0.0001)
-        gap = 0.0001;  // repeated points must not divide by zero
+        gap = 0.0001; // repeated points must not divide by zero
     const double f = std::clamp((x - lengths[j - 1]) / gap, 0.0, 1.0);
     return points[j - 1] + (points[j] - points[j - 1]) * f;
 }

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -33,11 +34,15 @@ QFont toastFont()
 class ToastView : public QWidget
 {
 public:
+    static constexpr const char *kObjectName = "glimark-capture-toast";
+
     ToastView(const QString &message, const QFont &font, bool translucent)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                               | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+        : QWidget(nullptr,
+            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
+                | Qt::WindowDoesNotAcceptFocus)
         , m_message(message)
     {
+        setObjectName(QLatin1String(kObjectName));
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TranslucentBackground, translucent);
         setFocusPolicy(Qt::NoFocus);
@@ -71,6 +76,25 @@ private:
     QString m_message;
 };
 
+// Screen readers on this desktop ignore Qt's alert event, but speak a window in the alert role
+// as it appears; the toast gets that role.
+QAccessibleInterface *toastAccessible(const QString &, QObject *object)
+{
+    auto *view = qobject_cast<QWidget *>(object);
+    if (!view || view->objectName() != QLatin1String(ToastView::kObjectName))
+        return nullptr;
+    return new QAccessibleWidget(view, QAccessible::AlertMessage, view->accessibleName());
+}
+
+void installAccessibleFactory()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(toastAccessible);
+        installed = true;
+    }
+}
+
 // The screen of the window with keyboard focus, else the primary one.
 QScreen *mainScreen()
 {
@@ -91,16 +115,16 @@ bool x11CompositorRunning()
     if (const qsizetype dot = display.lastIndexOf(QLatin1Char('.')); dot > display.lastIndexOf(QLatin1Char(':')))
         screenNumber = display.mid(dot + 1).toInt();
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
     if (!atom)
         return false;
     const xcb_atom_t selection = atom->atom;
     free(atom);
     if (selection == XCB_ATOM_NONE)
         return false;
-    xcb_get_selection_owner_reply_t *owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    xcb_get_selection_owner_reply_t *owner
+        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
     if (!owner)
         return false;
     const bool running = owner->owner != XCB_NONE;
@@ -127,8 +151,7 @@ CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, Q
     : QObject(parent)
     , m_scheduler(scheduler ? std::move(scheduler) : Scheduler(timerScheduler))
     , m_hasCompositor(hasCompositor ? std::move(hasCompositor) : CompositorProbe(x11CompositorRunning))
-{
-}
+{ }
 
 CaptureToast::~CaptureToast()
 {
@@ -157,6 +180,7 @@ void CaptureToast::present(const QString &message, double duration)
         m_current->deleteLater();
     }
 
+    installAccessibleFactory();
     const bool fades = m_hasCompositor();
     auto *view = new ToastView(message, toastFont(), fades);
     const QRect frame = screen->geometry();

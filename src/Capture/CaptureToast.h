@@ -21,16 +21,17 @@ class CaptureToast : public QObject
 
 public:
     // Runs `action` once after `delay`, unless `context` is destroyed first.
-    using Scheduler = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
+    using Scheduler
+        = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
     // Whether a compositing manager would show the window's opacity; without one, fades are
     // skipped and the toast appears and leaves at once.
     using CompositorProbe = std::function<bool()>;
 
     static constexpr int kHeight = 40;
     static constexpr int kHorizontalPadding = 20;
-    static constexpr int kBottomOffset = 120;  // from the screen's bottom edge to the pill's
-    static constexpr std::chrono::milliseconds kFadeIn{150};
-    static constexpr std::chrono::milliseconds kFadeOut{250};
+    static constexpr int kBottomOffset = 120; // from the screen's bottom edge to the pill's
+    static constexpr std::chrono::milliseconds kFadeIn { 150 };
+    static constexpr std::chrono::milliseconds kFadeOut { 250 };
 
     // Empty arguments use a QTimer and a probe of the X server.
     explicit CaptureToast(Scheduler scheduler = {}, CompositorProbe hasCompositor = {}, QObject *parent = nullptr);

@@ -15,10 +15,9 @@ std::optional<FileWrapper> readItem(const QFileInfo &info, const QString &name, 
 {
     if (info.isDir()) {
         std::vector<FileWrapper> children;
-        const QFileInfoList entries = QDir(info.absoluteFilePath())
-                                          .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                             | QDir::NoDotAndDotDot,
-                                                         QDir::Name);
+        const QFileInfoList entries
+            = QDir(info.absoluteFilePath())
+                  .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &entry : entries) {
             if (entry.isSymLink() || (!entry.isDir() && !entry.isFile()))
                 continue;
@@ -79,8 +78,8 @@ std::optional<FileWrapper> FileWrapper::read(const QString &path, QString *error
 
 const FileWrapper *FileWrapper::child(const QString &name) const
 {
-    const auto it = std::find_if(m_children.begin(), m_children.end(),
-                                 [&name](const FileWrapper &c) { return c.m_name == name; });
+    const auto it = std::find_if(
+        m_children.begin(), m_children.end(), [&name](const FileWrapper &c) { return c.m_name == name; });
     return it == m_children.end() ? nullptr : &*it;
 }
 

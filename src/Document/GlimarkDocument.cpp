@@ -77,7 +77,10 @@ std::optional<QImage> decodeImage(const QByteArray &bytes)
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QImageReader reader(&buffer);
+    // Only the PNG decoder ever sees these bytes: a package from elsewhere must not reach every
+    // image plugin installed on the system.
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
@@ -117,8 +120,7 @@ public:
     Writer(const GlimarkDocument::WriteHook &hook, GlimarkDocument::Failure *failure)
         : m_hook(hook)
         , m_failure(failure)
-    {
-    }
+    { }
 
     // True when the hook makes `step` fail; errno is then set to the error it chose.
     bool injected(GlimarkDocument::WriteStep step) const
@@ -210,8 +212,8 @@ public:
     {
         if (injected(step))
             return -1;
-        return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
-                           flags);
+        return ::renameat2(
+            AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(), flags);
     }
 
     static void removeTree(const QString &path)
@@ -247,7 +249,7 @@ public:
                 if (!path.isEmpty())
                     removeTree(path);
             }
-        } cleanup{*built};
+        } cleanup { *built };
 
         if (!writeChildren(package, *built))
             return false;
@@ -383,7 +385,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
     } else {
         bitmap->setDevicePixelRatio(1.0);
     }
-    return Contents{std::move(*document), std::move(*bitmap)};
+    return Contents { std::move(*document), std::move(*bitmap) };
 }
 
 std::optional<QByteArray> GlimarkDocument::pngData(const QImage &image)
@@ -411,8 +413,8 @@ QSize GlimarkDocument::thumbnailSize(QSize pixelSize)
         return {};
     const double scale = std::min(double(kThumbnailMaxPixels) / longer, 1.0);
     // std::round sends halves away from zero: 512.5 becomes 513.
-    return {std::max(int(std::round(pixelSize.width() * scale)), 1),
-            std::max(int(std::round(pixelSize.height() * scale)), 1)};
+    return { std::max(int(std::round(pixelSize.width() * scale)), 1),
+        std::max(int(std::round(pixelSize.height() * scale)), 1) };
 }
 
 std::optional<QByteArray> GlimarkDocument::thumbnailPNG(const QImage &flattened)
@@ -426,9 +428,8 @@ std::optional<QByteArray> GlimarkDocument::thumbnailPNG(const QImage &flattened)
     if (source.isNull())
         return std::nullopt;
     const QSize size = thumbnailSize(source.size());
-    QImage thumbnail = size == source.size()
-        ? source
-        : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage thumbnail
+        = size == source.size() ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (thumbnail.isNull())
         return std::nullopt;
     thumbnail.setDevicePixelRatio(1.0);
@@ -436,7 +437,7 @@ std::optional<QByteArray> GlimarkDocument::thumbnailPNG(const QImage &flattened)
 }
 
 std::optional<FileWrapper> GlimarkDocument::wrapper(const AnnotationDocument &document, const QByteArray &imagePNG,
-                                                    const std::optional<QByteArray> &thumbnailPNG, Failure *failure)
+    const std::optional<QByteArray> &thumbnailPNG, Failure *failure)
 {
     QString error;
     const std::optional<QByteArray> json = document.encoded(&error);
@@ -448,12 +449,12 @@ std::optional<FileWrapper> GlimarkDocument::wrapper(const AnnotationDocument &do
     package.setChild(FileWrapper::file(bodyEntry(), *json));
     package.setChild(FileWrapper::file(imageEntry(), imagePNG));
     if (thumbnailPNG)
-        package.setChild(FileWrapper::folder(previewFolder(), {FileWrapper::file(thumbnailEntry(), *thumbnailPNG)}));
+        package.setChild(FileWrapper::folder(previewFolder(), { FileWrapper::file(thumbnailEntry(), *thumbnailPNG) }));
     return package;
 }
 
-std::optional<FileWrapper> GlimarkDocument::wrapper(const QImage &image, const AnnotationDocument &edit,
-                                                    const QImage &flattened, Failure *failure)
+std::optional<FileWrapper> GlimarkDocument::wrapper(
+    const QImage &image, const AnnotationDocument &edit, const QImage &flattened, Failure *failure)
 {
     if (image.isNull()) {
         report(failure, makeFailure(Failure::Kind::damaged));
@@ -464,8 +465,8 @@ std::optional<FileWrapper> GlimarkDocument::wrapper(const QImage &image, const A
         report(failure, makeFailure(Failure::Kind::damaged));
         return std::nullopt;
     }
-    AnnotationDocument body(image.deviceIndependentSize(), edit.annotations, edit.nextStampNumber,
-                            QSizeF(image.size()), generator(), edit.frame, edit.watermark);
+    AnnotationDocument body(image.deviceIndependentSize(), edit.annotations, edit.nextStampNumber, QSizeF(image.size()),
+        generator(), edit.frame, edit.watermark);
     return wrapper(body, *png, thumbnailPNG(flattened), failure);
 }
 

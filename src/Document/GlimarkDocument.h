@@ -38,13 +38,13 @@ public:
     struct Failure
     {
         enum class Kind {
-            newerVersion,  // the body does not read and says it comes from a newer version
-            damaged,       // a part is missing or unreadable, or the image gives no bitmap
-            fileSystem,    // loading or writing the item failed; `detail` holds the system's text
-            encoding,      // the body could not be encoded (a number that is not finite)
+            newerVersion, // the body does not read and says it comes from a newer version
+            damaged, // a part is missing or unreadable, or the image gives no bitmap
+            fileSystem, // loading or writing the item failed; `detail` holds the system's text
+            encoding, // the body could not be encoded (a number that is not finite)
         };
         Kind kind = Kind::damaged;
-        qint64 version = 0;  // the version found, for newerVersion
+        qint64 version = 0; // the version found, for newerVersion
         QString detail;
 
         // Localized text for an alert; the version number is not shown.
@@ -65,11 +65,11 @@ public:
 
     // The steps of write(), for tests that make one of them fail.
     enum class WriteStep {
-        createFolder,   // the hidden folder beside the destination that the new package is built in
-        writeFile,      // each file of the new package
-        exchange,       // swapping the new package with the old one in one step
-        moveAside,      // without an atomic swap: renaming the old package out of the way
-        moveIntoPlace,  // renaming the new package to the destination
+        createFolder, // the hidden folder beside the destination that the new package is built in
+        writeFile, // each file of the new package
+        exchange, // swapping the new package with the old one in one step
+        moveAside, // without an atomic swap: renaming the old package out of the way
+        moveIntoPlace, // renaming the new package to the destination
     };
     // Consulted before each step; a non-zero errno makes that step fail as if the system had
     // returned it (EINVAL at `exchange` stands for a file system without atomic swaps).
@@ -78,7 +78,7 @@ public:
     // By extension ("glimark", any case), else by the file's content type.
     static bool isDocument(const QString &path);
 
-    // Loads the package wholly into memory and reads it.
+    // Loads the package wholly into memory and reads it. "image.png" is decoded as PNG only.
     static std::optional<Contents> read(const QString &path, Failure *failure = nullptr);
     static std::optional<Contents> contents(const FileWrapper &package, Failure *failure = nullptr);
 
@@ -92,21 +92,20 @@ public:
     // The package tree: "document.json", "image.png" and, when thumbnail bytes are given,
     // "QuickLook/Thumbnail.png". Fails only when the body does not encode.
     static std::optional<FileWrapper> wrapper(const AnnotationDocument &document, const QByteArray &imagePNG,
-                                              const std::optional<QByteArray> &thumbnailPNG,
-                                              Failure *failure = nullptr);
+        const std::optional<QByteArray> &thumbnailPNG, Failure *failure = nullptr);
     // The package of an edit: `image` is the unflattened base image and `flattened` the image
     // with annotations and frame baked in (null: the package gets no preview). The body takes
     // its annotations, stamp counter, frame and watermark from `edit`; canvas size, pixel size
     // and generator come from `image` and this build.
-    static std::optional<FileWrapper> wrapper(const QImage &image, const AnnotationDocument &edit,
-                                              const QImage &flattened, Failure *failure = nullptr);
+    static std::optional<FileWrapper> wrapper(
+        const QImage &image, const AnnotationDocument &edit, const QImage &flattened, Failure *failure = nullptr);
 
     // Writes the package at `path`, replacing whatever is there as a whole. The package is built
     // in a hidden folder beside `path` and swapped in, so `path` holds either the old item or
     // the complete new package, and a failure leaves nothing of the attempt behind.
     static bool write(const FileWrapper &package, const QString &path, Failure *failure = nullptr);
-    static bool write(const FileWrapper &package, const QString &path, const WriteHook &hook,
-                      Failure *failure = nullptr);
+    static bool write(
+        const FileWrapper &package, const QString &path, const WriteHook &hook, Failure *failure = nullptr);
 
     // "Glimark <version> (<build>)".
     static QString generator();

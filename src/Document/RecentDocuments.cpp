@@ -17,7 +17,7 @@ namespace glimark {
 
 namespace {
 
-const RecentlyUsedFile::Application kApplication{QStringLiteral("Glimark"), QStringLiteral("'glimark %u'")};
+const RecentlyUsedFile::Application kApplication { QStringLiteral("Glimark"), QStringLiteral("'glimark %u'") };
 
 QString mimeTypeOf(const QString &path)
 {
@@ -86,8 +86,8 @@ void RecentDocuments::note(const QString &path)
 
     if (!m_recentlyUsedPath.isEmpty()) {
         QString error;
-        if (!RecentlyUsedFile(m_recentlyUsedPath).note(absolute, mimeTypeOf(absolute), kApplication,
-                                                       QDateTime::currentDateTimeUtc(), &error))
+        if (!RecentlyUsedFile(m_recentlyUsedPath)
+                 .note(absolute, mimeTypeOf(absolute), kApplication, QDateTime::currentDateTimeUtc(), &error))
             qCWarning(lcRecent) << "Could not update" << m_recentlyUsedPath << error;
     }
     refresh();
@@ -108,8 +108,8 @@ QString RecentDocuments::title(const QString &path) const
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
-    const auto sameName = std::count_if(m_urls.begin(), m_urls.end(),
-                                        [&name](const QString &url) { return QFileInfo(url).fileName() == name; });
+    const auto sameName = std::count_if(
+        m_urls.begin(), m_urls.end(), [&name](const QString &url) { return QFileInfo(url).fileName() == name; });
     if (sameName < 2)
         return name;
     return name + QStringLiteral(" \u2014 ") + QFileInfo(info.absolutePath()).fileName();

@@ -73,7 +73,7 @@ std::optional<QList<Entry>> survey(const QByteArray &xml, QString *error)
                 return std::nullopt;
             }
             if (isTopBookmark(reader, depth)) {
-                entries.append({reader.attributes().value(QLatin1String("href")).toString(), {}});
+                entries.append({ reader.attributes().value(QLatin1String("href")).toString(), {} });
                 inBookmark = true;
             } else if (inBookmark && isApplication(reader)) {
                 entries.last().applications << reader.attributes().value(QLatin1String("name")).toString();
@@ -107,8 +107,8 @@ struct Rewrite
     std::function<Action(int index)> action;
     QString applicationName;
     std::function<void(QXmlStreamWriter &)> writeApplication;
-    std::function<void(QXmlStreamWriter &)> writeMetadataContent;  // mime type and applications
-    std::function<void(QXmlStreamWriter &)> writeNewEntry;          // appended at the end, or none
+    std::function<void(QXmlStreamWriter &)> writeMetadataContent; // mime type and applications
+    std::function<void(QXmlStreamWriter &)> writeNewEntry; // appended at the end, or none
     QString now;
 };
 
@@ -121,8 +121,8 @@ std::optional<QByteArray> rewrite(const QByteArray &xml, const Rewrite &plan, QS
     int depth = 0;
     int index = -1;
     Action current = Action::copy;
-    bool hasApplications = false;  // within a touched entry
-    QList<bool> open;              // elements open inside a touched entry: is it freedesktop metadata
+    bool hasApplications = false; // within a touched entry
+    QList<bool> open; // elements open inside a touched entry: is it freedesktop metadata
 
     const auto writeApplications = [&] {
         writer.writeStartElement(kBookmarkNamespace, QStringLiteral("applications"));
@@ -149,7 +149,7 @@ std::optional<QByteArray> rewrite(const QByteArray &xml, const Rewrite &plan, QS
                     for (const QXmlStreamNamespaceDeclaration &declaration : reader.namespaceDeclarations())
                         writer.writeNamespace(declaration.namespaceUri().toString(), declaration.prefix().toString());
                     QXmlStreamAttributes attributes = reader.attributes();
-                    for (const char *name : {"modified", "visited"}) {
+                    for (const char *name : { "modified", "visited" }) {
                         bool replaced = false;
                         for (QXmlStreamAttribute &attribute : attributes) {
                             if (attribute.namespaceUri().isEmpty() && attribute.name() == QLatin1String(name)) {
@@ -164,8 +164,7 @@ std::optional<QByteArray> rewrite(const QByteArray &xml, const Rewrite &plan, QS
                     continue;
                 }
             } else if (depth > 2 && (current == Action::touch || current == Action::removeApplication)
-                       && isApplication(reader)
-                       && reader.attributes().value(QLatin1String("name")) == plan.applicationName) {
+                && isApplication(reader) && reader.attributes().value(QLatin1String("name")) == plan.applicationName) {
                 // Dropped here; a touched entry gets a fresh record below.
                 reader.skipCurrentElement();
                 --depth;
@@ -233,8 +232,7 @@ QString timestamp(const QDateTime &time)
 
 RecentlyUsedFile::RecentlyUsedFile(QString path)
     : m_path(std::move(path))
-{
-}
+{ }
 
 namespace {
 
@@ -270,7 +268,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 } // namespace
 
 bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, const Application &application,
-                            const QDateTime &now, QString *error) const
+    const QDateTime &now, QString *error) const
 {
     const std::optional<QByteArray> xml = readFile(m_path, error);
     if (!xml)
@@ -299,7 +297,7 @@ bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, co
                 if (isTopBookmark(reader, depth))
                     ++index;
                 else if (index == match && isApplication(reader)
-                         && reader.attributes().value(QLatin1String("name")) == application.name)
+                    && reader.attributes().value(QLatin1String("name")) == application.name)
                     previousCount = reader.attributes().value(QLatin1String("count")).toInt();
             } else if (reader.isEndElement()) {
                 --depth;
@@ -329,7 +327,8 @@ bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, co
         plan.writeNewEntry = [&](QXmlStreamWriter &writer) {
             writer.writeCharacters(QStringLiteral("  "));
             writer.writeStartElement(QStringLiteral("bookmark"));
-            writer.writeAttribute(QStringLiteral("href"), QString::fromUtf8(QUrl::fromLocalFile(cleanPath).toEncoded()));
+            writer.writeAttribute(
+                QStringLiteral("href"), QString::fromUtf8(QUrl::fromLocalFile(cleanPath).toEncoded()));
             writer.writeAttribute(QStringLiteral("added"), plan.now);
             writer.writeAttribute(QStringLiteral("modified"), plan.now);
             writer.writeAttribute(QStringLiteral("visited"), plan.now);
@@ -357,9 +356,8 @@ bool RecentlyUsedFile::removeApplication(const QString &applicationName, QString
     const std::optional<QList<Entry>> entries = survey(*xml, error);
     if (!entries)
         return false;
-    const bool mentioned = std::any_of(entries->begin(), entries->end(), [&](const Entry &entry) {
-        return entry.applications.contains(applicationName);
-    });
+    const bool mentioned = std::any_of(entries->begin(), entries->end(),
+        [&](const Entry &entry) { return entry.applications.contains(applicationName); });
     if (!mentioned)
         return true;
 
@@ -369,8 +367,8 @@ bool RecentlyUsedFile::removeApplication(const QString &applicationName, QString
         const QStringList &applications = entries->at(index).applications;
         if (!applications.contains(applicationName))
             return Action::copy;
-        const bool others = std::any_of(applications.begin(), applications.end(),
-                                        [&](const QString &name) { return name != applicationName; });
+        const bool others = std::any_of(
+            applications.begin(), applications.end(), [&](const QString &name) { return name != applicationName; });
         return others ? Action::removeApplication : Action::drop;
     };
     const std::optional<QByteArray> updated = rewrite(*xml, plan, error);

@@ -14,8 +14,8 @@ class RecentlyUsedFile
 public:
     struct Application
     {
-        QString name;  // as other programs show it, "Glimark"
-        QString exec;  // command line with %u, quoted as the format wants: "'glimark %u'"
+        QString name; // as other programs show it, "Glimark"
+        QString exec; // command line with %u, quoted as the format wants: "'glimark %u'"
     };
 
     explicit RecentlyUsedFile(QString path);
@@ -23,7 +23,7 @@ public:
     // Records that `application` used the local file `filePath` at `now`: an existing entry for
     // the file gets this application added (or its count raised), otherwise a new entry is added.
     bool note(const QString &filePath, const QString &mimeType, const Application &application,
-              const QDateTime &now = QDateTime::currentDateTimeUtc(), QString *error = nullptr) const;
+        const QDateTime &now = QDateTime::currentDateTimeUtc(), QString *error = nullptr) const;
 
     // Takes `applicationName` out of every entry, and drops entries no other application used.
     bool removeApplication(const QString &applicationName, QString *error = nullptr) const;

@@ -31,7 +31,7 @@ constexpr qsizetype kOverlayCacheKiB = 192 * 1024;
 struct OverlayCache
 {
     std::mutex mutex;
-    QCache<QByteArray, QImage> images{kOverlayCacheKiB};
+    QCache<QByteArray, QImage> images { kOverlayCacheKiB };
 };
 
 OverlayCache &overlayCache()
@@ -65,14 +65,14 @@ void fillPath(QPainter &painter, const QPainterPath &path, const QColor &color)
 void drawText(QPainter &painter, const Annotation &a, const QColor &color)
 {
     const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
-    const QFont font = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic,
-                                     painter.device());
+    const QFont font
+        = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, painter.device());
     painter.save();
     painter.setFont(font);
     painter.setPen(color);
     // No width limit: the text breaks only at its own line breaks, top-left corner at p1.
-    painter.drawText(QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs,
-                     text);
+    painter.drawText(
+        QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
     painter.restore();
 }
 
@@ -86,7 +86,7 @@ void drawSticker(QPainter &painter, const Annotation &a, const QRectF &r)
     painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
     const QSizeF block = QFontMetricsF(font, painter.device()).size(0, text);
     painter.drawText(QRectF(r.center() - QPointF(block.width() / 2, block.height() / 2), block),
-                     Qt::AlignCenter | Qt::TextDontClip, text);
+        Qt::AlignCenter | Qt::TextDontClip, text);
     painter.restore();
 }
 
@@ -165,7 +165,7 @@ void AnnotationsCanvas::drawAnnotation(QPainter &painter, const Annotation &a) c
             ArrowDrawing::drawPathArrow(painter, a, color);
         else
             ArrowDrawing::drawArrow(painter, a.p1, a.p2, color, a.lineWidth, a.arrowHead,
-                                    a.arrowHead != ArrowHeadStyle::tapered && a.doubleHeaded);
+                a.arrowHead != ArrowHeadStyle::tapered && a.doubleHeaded);
         break;
     case AnnotationKind::text:
         drawText(painter, a, color);
@@ -201,7 +201,7 @@ void AnnotationsCanvas::drawAnnotation(QPainter &painter, const Annotation &a) c
             if (region)
                 painter.drawImage(r, *region, QRectF(region->rect()));
             else
-                painter.fillRect(r, Qt::black);  // never fall back to the clear pixels
+                painter.fillRect(r, Qt::black); // never fall back to the clear pixels
             break;
         }
         case ObscureStyle::solid:
@@ -252,8 +252,8 @@ void AnnotationsCanvas::drawStripes(QPainter &painter, const QRectF &rect)
         stripes.moveTo(x, rect.bottom());
         stripes.lineTo(x + rect.height(), rect.top());
     }
-    Drawing::strokePath(painter, stripes,
-                        Drawing::pen(QColor::fromRgbF(0.34f, 0.34f, 0.34f), 6, Qt::FlatCap, Qt::MiterJoin));
+    Drawing::strokePath(
+        painter, stripes, Drawing::pen(QColor::fromRgbF(0.34f, 0.34f, 0.34f), 6, Qt::FlatCap, Qt::MiterJoin));
     painter.restore();
 }
 
@@ -275,7 +275,7 @@ std::optional<QImage> AnnotationsCanvas::overlayImage(const Annotation &annotati
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
-        return std::nullopt;  // not cached: tried again at the next redraw
+        return std::nullopt; // not cached: tried again at the next redraw
     const qsizetype costKiB = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
     std::lock_guard lock(cache.mutex);
     if (costKiB <= kOverlayCacheKiB)

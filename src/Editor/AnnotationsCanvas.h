@@ -21,10 +21,10 @@ namespace glimark {
 // highlights multiply with the image in the editor and in output alike.
 struct AnnotationsCanvas
 {
-    QList<Annotation> annotations;   // drawing order: first lowest
-    std::optional<QUuid> editingID;  // not drawn (its text is being edited in place)
-    QSizeF imageSize;                // in points
-    QImage source;                   // unannotated image for redactions and loupes; null = none
+    QList<Annotation> annotations; // drawing order: first lowest
+    std::optional<QUuid> editingID; // not drawn (its text is being edited in place)
+    QSizeF imageSize; // in points
+    QImage source; // unannotated image for redactions and loupes; null = none
 
     // Spotlight dimming, then every annotation in order (loupes at their place in the order).
     void paint(QPainter &painter) const;

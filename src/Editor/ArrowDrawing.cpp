@@ -51,18 +51,18 @@ void drawHead(QPainter &painter, QPointF tip, QPointF u, ArrowHeadStyle style, d
     }
     case ArrowHeadStyle::concave: {
         const QPointF notch = tip - u * (0.55 * head.length);
-        fillPolygon(painter, QPolygonF{tip, leftBarb, notch, rightBarb}, color);
+        fillPolygon(painter, QPolygonF { tip, leftBarb, notch, rightBarb }, color);
         break;
     }
     case ArrowHeadStyle::filled:
     case ArrowHeadStyle::tapered:
-        fillPolygon(painter, QPolygonF{tip, leftBarb, rightBarb}, color);
+        fillPolygon(painter, QPolygonF { tip, leftBarb, rightBarb }, color);
         break;
     }
 }
 
-void strokePolyline(QPainter &painter, const QList<QPointF> &points, const QColor &color, double width,
-                    Qt::PenJoinStyle join)
+void strokePolyline(
+    QPainter &painter, const QList<QPointF> &points, const QColor &color, double width, Qt::PenJoinStyle join)
 {
     if (points.size() < 2)
         return;
@@ -79,11 +79,11 @@ HeadMetrics headMetrics(ArrowHeadStyle style, double width)
 {
     if (style == ArrowHeadStyle::tapered) {
         const double headLength = std::max(3.4 * width, 18.0);
-        return {headLength, std::max(3.6 * width, 16.0), headLength};
+        return { headLength, std::max(3.6 * width, 16.0), headLength };
     }
     const double headLength = std::max(3 * width, 14.0);
     const double inset = style == ArrowHeadStyle::open ? 0.5 * width : 0.85 * headLength;
-    return {headLength, std::max(2.6 * width, 11.0), inset};
+    return { headLength, std::max(2.6 * width, 11.0), inset };
 }
 
 double taperedBodyHalfWidth(double width)
@@ -92,7 +92,7 @@ double taperedBodyHalfWidth(double width)
 }
 
 void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &color, double width, ArrowHeadStyle head,
-               bool doubleHeaded)
+    bool doubleHeaded)
 {
     const QPointF u = (to - from) / std::max(length(to - from), 0.001);
     const QPointF n = normal(u);
@@ -103,9 +103,9 @@ void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &color,
         const double t = taperedBodyHalfWidth(width);
         const QPointF base = to - u * metrics.length;
         fillPolygon(painter,
-                    QPolygonF{from, base + n * t, base + n * (metrics.width / 2), to, base - n * (metrics.width / 2),
-                              base - n * t},
-                    color);
+            QPolygonF {
+                from, base + n * t, base + n * (metrics.width / 2), to, base - n * (metrics.width / 2), base - n * t },
+            color);
         return;
     }
 
@@ -131,13 +131,14 @@ std::pair<QPointF, QPointF> pathArrowDirections(const Annotation &arrow)
     const double startLength = length(p - c);
     const QPointF endDir = endLength < 0.001 ? chord : (q - c) / endLength;
     const QPointF startDir = startLength < 0.001 ? -chord : (p - c) / startLength;
-    return {endDir, startDir};
+    return { endDir, startDir };
 }
 
 void drawPathArrow(QPainter &painter, const Annotation &arrow, const QColor &color)
 {
-    const QList<QPointF> points = arrow.curved ? AnnotationGeometry::curveSamples(arrow, AnnotationGeometry::kCurveSampleCount)
-                                               : QList<QPointF>{arrow.p1, arrow.p2};
+    const QList<QPointF> points = arrow.curved
+        ? AnnotationGeometry::curveSamples(arrow, AnnotationGeometry::kCurveSampleCount)
+        : QList<QPointF> { arrow.p1, arrow.p2 };
     const auto [endDir, startDir] = pathArrowDirections(arrow);
     const double width = arrow.lineWidth;
 
@@ -146,16 +147,15 @@ void drawPathArrow(QPainter &painter, const Annotation &arrow, const QColor &col
         return;
     }
     const HeadMetrics metrics = headMetrics(arrow.arrowHead, width);
-    const QList<QPointF> shaft =
-        Polyline::trimmed(points, arrow.doubleHeaded ? metrics.inset : 0, metrics.inset);
+    const QList<QPointF> shaft = Polyline::trimmed(points, arrow.doubleHeaded ? metrics.inset : 0, metrics.inset);
     strokePolyline(painter, shaft, color, width, Qt::RoundJoin);
     drawHead(painter, arrow.p2, endDir, arrow.arrowHead, width, color);
     if (arrow.doubleHeaded)
         drawHead(painter, arrow.p1, startDir, arrow.arrowHead, width, color);
 }
 
-QPolygonF taperedOutline(const QList<QPointF> &points, QPointF endDir, QPointF startDir, bool doubleHeaded,
-                         double width)
+QPolygonF taperedOutline(
+    const QList<QPointF> &points, QPointF endDir, QPointF startDir, bool doubleHeaded, double width)
 {
     if (points.isEmpty())
         return {};
@@ -208,7 +208,7 @@ QPolygonF taperedOutline(const QList<QPointF> &points, QPointF endDir, QPointF s
 }
 
 void drawTaperedPath(QPainter &painter, const QList<QPointF> &points, QPointF endDir, QPointF startDir,
-                     bool doubleHeaded, double width, const QColor &color)
+    bool doubleHeaded, double width, const QColor &color)
 {
     const QPolygonF outline = taperedOutline(points, endDir, startDir, doubleHeaded, width);
     if (!outline.isEmpty())

@@ -76,7 +76,7 @@ std::optional<Rgb> readSixDigits(const QString &hex)
             return std::nullopt;
         v = v * 16 + std::uint32_t(digit);
     }
-    return Rgb{double((v >> 16) & 0xFF) / 255, double((v >> 8) & 0xFF) / 255, double(v & 0xFF) / 255};
+    return Rgb { double((v >> 16) & 0xFF) / 255, double((v >> 8) & 0xFF) / 255, double(v & 0xFF) / 255 };
 }
 
 } // namespace
@@ -127,8 +127,8 @@ QString of(const QString &hex)
     if (!rgb)
         return name(QT_TRANSLATE_NOOP("ColorName", "Custom color"));
     const auto [r, g, b] = *rgb;
-    const double v = std::max({r, g, b});
-    const double n = std::min({r, g, b});
+    const double v = std::max({ r, g, b });
+    const double n = std::min({ r, g, b });
     if (v < 0.13)
         return name(QT_TRANSLATE_NOOP("ColorName", "Black"));
     const double saturation = (v - n) / v;
@@ -142,7 +142,7 @@ QString of(const QString &hex)
     const double delta = v - n;
     double hue;
     if (v == r)
-        hue = 60 * std::fmod((g - b) / delta, 6.0);  // fmod keeps the sign of the dividend
+        hue = 60 * std::fmod((g - b) / delta, 6.0); // fmod keeps the sign of the dividend
     else if (v == g)
         hue = 60 * ((b - r) / delta + 2);
     else

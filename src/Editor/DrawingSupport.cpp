@@ -19,6 +19,9 @@ constexpr double kCornerExtent = 1.528;
 // Largest shadow layer in pixels; beyond it the (blurry anyway) layer is rendered more coarsely.
 constexpr double kMaxShadowPixels = 24.0 * 1024 * 1024;
 
+// Blurs wider than this (standard deviation in pixels) are computed on a coarser layer.
+constexpr double kFineSigmaPixels = 4;
+
 // Largest masked layer in pixels (a 16K square output fits); beyond it a plain clip is used.
 constexpr double kMaxMaskedLayerPixels = 16384.0 * 16384.0;
 
@@ -30,7 +33,7 @@ QRectF deviceRectFor(const QPainter &painter, const QRectF &userRect)
     if (!deviceRect.isValid() || !std::isfinite(deviceRect.width()) || !std::isfinite(deviceRect.height()))
         return QRectF();
     return QRectF(QPointF(std::floor(deviceRect.left()), std::floor(deviceRect.top())),
-                  QPointF(std::ceil(deviceRect.right()), std::ceil(deviceRect.bottom())));
+        QPointF(std::ceil(deviceRect.right()), std::ceil(deviceRect.bottom())));
 }
 
 // Draws a layer rendered over `deviceRect` (device pixels, at any resolution) back into the painter.
@@ -69,56 +72,56 @@ std::vector<int> boxSizes(double sigma)
     return sizes;
 }
 
-// Horizontal box pass of radius r over one row of premultiplied ARGB; outside is transparent.
+// Horizontal box pass of radius r over one row of C interleaved channels; outside is transparent.
+template<int C>
 void boxRow(const std::uint8_t *in, std::uint8_t *out, int width, int r)
 {
     const int window = 2 * r + 1;
-    int sum[4] = {0, 0, 0, 0};
+    int sum[C] = {};
     for (int i = 0; i <= std::min(r, width - 1); ++i) {
-        for (int c = 0; c < 4; ++c)
-            sum[c] += in[i * 4 + c];
+        for (int c = 0; c < C; ++c)
+            sum[c] += in[i * C + c];
     }
     for (int i = 0; i < width; ++i) {
-        for (int c = 0; c < 4; ++c)
-            out[i * 4 + c] = std::uint8_t((sum[c] + window / 2) / window);
+        for (int c = 0; c < C; ++c)
+            out[i * C + c] = std::uint8_t((sum[c] + window / 2) / window);
         const int add = i + r + 1;
         const int drop = i - r;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < C; ++c) {
             if (add < width)
-                sum[c] += in[add * 4 + c];
+                sum[c] += in[add * C + c];
             if (drop >= 0)
-                sum[c] -= in[drop * 4 + c];
+                sum[c] -= in[drop * C + c];
         }
     }
 }
 
 // Vertical box pass from `in` to `out` (same geometry), keeping one running sum per column and
 // channel so that memory is walked row by row.
-void boxColumns(const QImage &in, QImage &out, int r)
+void boxColumns(const QImage &in, QImage &out, int rowBytes, int r)
 {
-    const int w = in.width();
     const int h = in.height();
     const int window = 2 * r + 1;
-    std::vector<int> sums(std::size_t(w) * 4, 0);
+    std::vector<int> sums(std::size_t(rowBytes), 0);
     for (int y = 0; y <= std::min(r, h - 1); ++y) {
         const std::uint8_t *row = in.constScanLine(y);
-        for (int i = 0; i < w * 4; ++i)
+        for (int i = 0; i < rowBytes; ++i)
             sums[std::size_t(i)] += row[i];
     }
     for (int y = 0; y < h; ++y) {
         std::uint8_t *target = out.scanLine(y);
-        for (int i = 0; i < w * 4; ++i)
+        for (int i = 0; i < rowBytes; ++i)
             target[i] = std::uint8_t((sums[std::size_t(i)] + window / 2) / window);
         const int add = y + r + 1;
         const int drop = y - r;
         if (add < h) {
             const std::uint8_t *row = in.constScanLine(add);
-            for (int i = 0; i < w * 4; ++i)
+            for (int i = 0; i < rowBytes; ++i)
                 sums[std::size_t(i)] += row[i];
         }
         if (drop >= 0) {
             const std::uint8_t *row = in.constScanLine(drop);
-            for (int i = 0; i < w * 4; ++i)
+            for (int i = 0; i < rowBytes; ++i)
                 sums[std::size_t(i)] -= row[i];
         }
     }
@@ -202,31 +205,35 @@ void blurImage(QImage &image, double sigma)
 {
     if (!(sigma > 0.3) || image.isNull())
         return;
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_Alpha8)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int channels = image.format() == QImage::Format_Alpha8 ? 1 : 4;
     const int w = image.width();
-    const std::vector<int> sizes = boxSizes(sigma);
-    std::vector<std::uint8_t> scratch(std::size_t(w) * 4);
+    const int rowBytes = w * channels;
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(rowBytes));
     QImage other(image.size(), image.format());
     if (other.isNull())
         return;
     // Premultiplied channels blur independently: rows, then columns, once per box size.
-    for (int size : sizes) {
+    for (int size : boxSizes(sigma)) {
         const int r = (size - 1) / 2;
         if (r <= 0)
             continue;
         for (int y = 0; y < image.height(); ++y) {
             std::uint8_t *row = image.scanLine(y);
-            boxRow(row, scratch.data(), w, r);
+            if (channels == 1)
+                boxRow<1>(row, scratch.data(), w, r);
+            else
+                boxRow<4>(row, scratch.data(), w, r);
             std::copy(scratch.begin(), scratch.end(), row);
         }
-        boxColumns(image, other, r);
+        boxColumns(image, other, rowBytes, r);
         std::swap(image, other);
     }
 }
 
 void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor, double blurRadius,
-                QPointF offset, const std::function<void(QPainter &)> &paintShape)
+    QPointF offset, const std::function<void(QPainter &)> &paintShape)
 {
     if (shapeBounds.isEmpty() || shadowColor.alpha() == 0 || !painter.isActive())
         return;
@@ -237,41 +244,56 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
     if (!(deviceScale > 0) || !std::isfinite(deviceScale))
         return;
     const double margin = 3 * sigma + 1;
-    const QRectF deviceRect =
-        deviceRectFor(painter, shapeBounds.translated(offset).adjusted(-margin, -margin, margin, margin));
+    const QRectF deviceRect
+        = deviceRectFor(painter, shapeBounds.translated(offset).adjusted(-margin, -margin, margin, margin));
     if (deviceRect.isEmpty())
         return;
 
-    // Render coarser when the layer would be huge: a shadow is blurry, so nothing is lost.
-    double layerScale = 1;
-    const double pixels = deviceRect.width() * deviceRect.height();
+    // A wide blur hides detail finer than a few pixels, so the layer is rendered coarser (never
+    // finer than the device) and smoothly stretched back; a huge layer is capped the same way.
+    const double sigmaPixels = sigma * deviceScale;
+    double layerScale = sigmaPixels > kFineSigmaPixels ? std::max(kFineSigmaPixels / sigmaPixels, 1.0 / 16) : 1.0;
+    const double pixels = deviceRect.width() * deviceRect.height() * layerScale * layerScale;
     if (pixels > kMaxShadowPixels)
-        layerScale = std::sqrt(kMaxShadowPixels / pixels);
+        layerScale *= std::sqrt(kMaxShadowPixels / pixels);
     const QSize layerSize(std::max(1, int(std::ceil(deviceRect.width() * layerScale))),
                           std::max(1, int(std::ceil(deviceRect.height() * layerScale))));
 
-    QImage layer(layerSize, QImage::Format_ARGB32_Premultiplied);
+    QImage shape(layerSize, QImage::Format_ARGB32_Premultiplied);
+    if (shape.isNull())
+        return;
+    shape.fill(Qt::transparent);
+    {
+        QPainter shapePainter(&shape);
+        shapePainter.setRenderHint(QPainter::Antialiasing);
+        shapePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+        shapePainter.setTransform(QTransform::fromTranslate(offset.x(), offset.y())
+                                  * layerTransform(painter, deviceRect, layerScale));
+        paintShape(shapePainter);
+    }
+    // Only the coverage is blurred; the colour is the same everywhere.
+    QImage coverage = shape.convertToFormat(QImage::Format_Alpha8);
+    shape = QImage();
+    blurImage(coverage, sigmaPixels * layerScale);
+
+    QImage layer(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull())
         return;
-    layer.fill(Qt::transparent);
-    {
-        QPainter shape(&layer);
-        shape.setRenderHint(QPainter::Antialiasing);
-        shape.setRenderHint(QPainter::SmoothPixmapTransform);
-        shape.setTransform(QTransform::fromTranslate(offset.x(), offset.y())
-                           * layerTransform(painter, deviceRect, layerScale));
-        paintShape(shape);
-        // Keep the shape's alpha, take the shadow colour.
-        shape.resetTransform();
-        shape.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        shape.fillRect(layer.rect(), shadowColor);
+    const QRgb premultiplied = qPremultiply(shadowColor.rgba());
+    for (int y = 0; y < layer.height(); ++y) {
+        const std::uint8_t *alpha = coverage.constScanLine(y);
+        auto *out = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const int a = alpha[x];
+            out[x] = qRgba(qRed(premultiplied) * a / 255, qGreen(premultiplied) * a / 255,
+                           qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
+        }
     }
-    blurImage(layer, sigma * deviceScale * layerScale);
     drawLayer(painter, deviceRect, layer);
 }
 
 void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath &mask,
-                     const std::function<void(QPainter &)> &paintContent)
+    const std::function<void(QPainter &)> &paintContent)
 {
     if (!painter.isActive())
         return;
@@ -298,9 +320,21 @@ void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath
         content.setRenderHints(painter.renderHints());
         content.setTransform(layerTransform(painter, deviceRect, 1));
         paintContent(content);
-        content.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        content.setRenderHint(QPainter::Antialiasing);
-        content.fillPath(mask, Qt::black);
+    }
+    // DestinationIn only touches the pixels a primitive covers, so the mask is drawn as a whole
+    // image: transparent outside the path clears the content there.
+    QImage maskImage(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    maskImage.fill(Qt::transparent);
+    {
+        QPainter maskPainter(&maskImage);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.setTransform(layerTransform(painter, deviceRect, 1));
+        maskPainter.fillPath(mask, Qt::black);
+    }
+    {
+        QPainter combine(&layer);
+        combine.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        combine.drawImage(0, 0, maskImage);
     }
     drawLayer(painter, deviceRect, layer);
 }

@@ -45,14 +45,14 @@ double unitInterval(double value);
 // into `painter`: `shadowColor`, blurred by `blurRadius` user units and moved by `offset`. The
 // shape itself is not drawn. `shapeBounds` bounds the painting in user units.
 void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor, double blurRadius,
-                QPointF offset, const std::function<void(QPainter &)> &paintShape);
+    QPointF offset, const std::function<void(QPainter &)> &paintShape);
 
 // Paints `paintContent` into an offscreen layer over `bounds` (user units) at the painter's device
 // resolution, keeps it only inside `mask` (antialiased, unlike a QPainter clip on raster devices)
 // and draws the layer into `painter`. A layer that would be unreasonably large falls back to a
 // plain clip.
 void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath &mask,
-                     const std::function<void(QPainter &)> &paintContent);
+    const std::function<void(QPainter &)> &paintContent);
 
 // Gaussian-like blur (three box passes) of a premultiplied ARGB image in place; `sigma` in pixels.
 void blurImage(QImage &image, double sigma);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QCache>
+#include <QColorSpace>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -131,10 +133,10 @@ std::optional<QImage> computeEffect(const QImage &cropped, ObscureStyle style, d
     // cell gets exactly one grain value.
     const double cell = ImageEffects::pixelateCellSize(size, strength, pixelsPerPoint);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    const std::optional<QImage> mosaic = ImageFilters::pixelate(cropped, cell, centre);
+    std::optional<QImage> mosaic = ImageFilters::pixelate(cropped, cell, centre);
     if (!mosaic)
         return std::nullopt;
-    return ImageFilters::grain(*mosaic, cell, centre, noiseOffset());
+    return ImageFilters::grain(std::move(*mosaic), cell, centre, noiseOffset());
 }
 
 } // namespace
@@ -218,12 +220,18 @@ std::optional<QImage> ImageEffects::obscuredRegion(const QImage &source, const Q
         return std::nullopt;
     const QRect pixelRegion(QPoint(int(pixelLeft), int(pixelTop)), QPoint(int(pixelRight) - 1, int(pixelBottom) - 1));
 
-    const QImage cropped = source.copy(pixelRegion);
+    // The effects only read the region: a 32-bit source is wrapped in place rather than copied.
+    const QImage cropped = source.depth() == 32
+                               ? QImage(source.constScanLine(pixelRegion.y()) + qsizetype(pixelRegion.x()) * 4,
+                                        pixelRegion.width(), pixelRegion.height(), source.bytesPerLine(),
+                                        source.format())
+                               : source.copy(pixelRegion);
     if (cropped.isNull())
         return std::nullopt;
     std::optional<QImage> result = computeEffect(cropped, style, strength, pixelsPerPoint);
-    if (!result || result->isNull())
+    if (!result || result->isNull() || result->constBits() == cropped.constBits())
         return std::nullopt;
+    result->setColorSpace(source.colorSpace());
     result->setDevicePixelRatio(pixelsPerPoint);
 
     const QMutexLocker lock(&cache.mutex);

@@ -24,7 +24,7 @@ public:
     // the top-left corner) of `source`, worked at the source's own pixel resolution
     // (devicePixelRatio() = pixels per point). The rectangle is first rounded outward to whole
     // points, then to whole pixels, then clipped to the image; the result holds the clipped pixels
-    // (premultiplied ARGB32, or RGBA8888 for such a source; the source's colour space;
+    // (32-bit premultiplied, or RGB32 for an RGB32 source; the source's colour space;
     // devicePixelRatio() = the source's pixels per point) and is meant to be drawn stretched into the
     // annotation's rectangle.
     //

@@ -318,6 +318,94 @@ std::vector<qint64> boxRadiiForGaussian(double sigma)
     return radii;
 }
 
+// ---- Inner loops ---------------------------------------------------------------------------------
+// Kept apart, on restrict pointers and in blocks of a fixed size, so that the compiler turns them
+// into vector code at -O2 too (its cheapest vectoriser model takes only loops of known length).
+
+constexpr int kBlock = 16;
+
+template <typename T>
+void multiplyAdd(uint32_t *__restrict acc, const T *__restrict values, uint32_t weight, int count)
+{
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            acc[i + j] += weight * values[i + j];
+    for (; i < count; ++i)
+        acc[i] += weight * values[i];
+}
+
+void fill(uint32_t *__restrict acc, uint32_t value, int count)
+{
+    std::fill(acc, acc + count, value);
+}
+
+// 16.16 fixed point from a sum scaled by 2^24 (the rounding half included).
+void narrowTo16(const uint32_t *__restrict acc, uint16_t *__restrict out, int count)
+{
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            out[i + j] = uint16_t(acc[i + j] >> 8);
+    for (; i < count; ++i)
+        out[i] = uint16_t(acc[i] >> 8);
+}
+
+void narrowTo8(const uint32_t *__restrict acc, uint8_t *__restrict out, int count)
+{
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            out[i + j] = uint8_t(acc[i + j] >> 24);
+    for (; i < count; ++i)
+        out[i] = uint8_t(acc[i] >> 24);
+}
+
+inline uint8_t sharpenedByte(uint8_t value, float blurred, float amount)
+{
+    const float v = float(value);
+    return uint8_t(std::clamp(v + amount * (v - blurred) + 0.5f, 0.0f, 255.0f));
+}
+
+// out = in + amount * (in - blurred), the blur given as an exact-kernel sum scaled by 2^24.
+void sharpenFromSums(const uint8_t *__restrict in, const uint32_t *__restrict sums, uint8_t *__restrict out,
+                     float amount, int count)
+{
+    // sums >> 8 fits an int exactly; it carries the rounding half, 2^15.
+    constexpr float scale = 1.0f / 65536.0f;
+    auto blurred = [&](int i) { return float(int32_t(sums[i] >> 8) - 32768) * scale; };
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            out[i + j] = sharpenedByte(in[i + j], blurred(i + j), amount);
+    for (; i < count; ++i)
+        out[i] = sharpenedByte(in[i], blurred(i), amount);
+}
+
+void sharpenFromBytes(const uint8_t *__restrict in, const uint8_t *__restrict blurred, uint8_t *__restrict out,
+                      float amount, int count)
+{
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            out[i + j] = sharpenedByte(in[i + j], float(blurred[i + j]), amount);
+    for (; i < count; ++i)
+        out[i] = sharpenedByte(in[i], float(blurred[i]), amount);
+}
+
+// Premultiplied colour may not exceed its alpha.
+void clampToAlpha(uint8_t *row, int pixels, int alphaIndex)
+{
+    for (int x = 0; x < pixels; ++x) {
+        uint8_t *p = row + x * kChannels;
+        const uint8_t alpha = p[alphaIndex];
+        if (alpha == 255)
+            continue;
+        for (int c = 0; c < kChannels; ++c)
+            p[c] = std::min(p[c], alpha);
+    }
+}
+
 // ---- Exact Gaussian ---------------------------------------------------------------------------
 
 // Integer weights for offsets -n..n that sum to exactly 65536, so flat areas stay exactly flat.
@@ -340,66 +428,49 @@ std::vector<uint32_t> gaussianKernel(double sigma)
     return kernel;
 }
 
-// Blurs rows [begin, end) of `src` with `kernel` and hands each blurred row to sink(y, acc), where
-// acc holds the blurred bytes scaled by 2^24. Works on a private band of horizontally blurred rows,
-// so no image-sized buffer is needed.
-template <typename Sink>
-void gaussianBand(const QImage &src, const std::vector<uint32_t> &kernel, int begin, int end, Sink &&sink)
-{
-    const int width = src.width();
-    const int height = src.height();
-    const int n = int(kernel.size() / 2);
-    const int bytesPerRow = width * kChannels;
-    const int bandRows = end - begin + 2 * n;
-
-    std::vector<uint8_t> padded(size_t(width + 2 * n) * kChannels);
-    std::vector<uint16_t> band(size_t(bandRows) * size_t(bytesPerRow));
-    for (int k = 0; k < bandRows; ++k) {
-        const uint8_t *row = src.constScanLine(std::clamp(begin - n + k, 0, height - 1));
-        for (int x = 0; x < n; ++x) {
-            std::copy_n(row, kChannels, &padded[size_t(x) * kChannels]);
-            std::copy_n(row + (width - 1) * kChannels, kChannels, &padded[size_t(width + n + x) * kChannels]);
-        }
-        std::copy_n(row, bytesPerRow, &padded[size_t(n) * kChannels]);
-        uint16_t *out = &band[size_t(k) * size_t(bytesPerRow)];
-        for (int x = 0; x < width; ++x) {
-            uint32_t acc[kChannels] = {128, 128, 128, 128};
-            const uint8_t *p = &padded[size_t(x) * kChannels];
-            for (size_t t = 0; t < kernel.size(); ++t) {
-                for (int c = 0; c < kChannels; ++c)
-                    acc[c] += kernel[t] * p[t * kChannels + size_t(c)];
-            }
-            for (int c = 0; c < kChannels; ++c)
-                out[x * kChannels + c] = uint16_t(acc[c] >> 8);
-        }
-    }
-
-    // Largest sum: 65280 * 65536 + 2^23 < 2^32.
-    std::vector<uint32_t> acc(static_cast<size_t>(bytesPerRow));
-    for (int y = begin; y < end; ++y) {
-        std::fill(acc.begin(), acc.end(), uint32_t(1) << 23);
-        for (size_t t = 0; t < kernel.size(); ++t) {
-            const uint16_t *row = &band[size_t(y - begin + int(t)) * size_t(bytesPerRow)];
-            const uint32_t weight = kernel[t];
-            for (int i = 0; i < bytesPerRow; ++i)
-                acc[size_t(i)] += weight * row[i];
-        }
-        sink(y, acc);
-    }
-}
-
+// Blurs `src` with `kernel` along both axes and hands each blurred row to sink(y, sums), where sums
+// holds the blurred bytes scaled by 2^24, the rounding half included. Each task keeps only a ring of the 2n + 1 horizontally
+// blurred rows its current output row needs, so no image-sized buffer is made.
 template <typename Sink>
 void gaussianExact(const QImage &src, double sigma, Sink &&sink)
 {
     const std::vector<uint32_t> kernel = gaussianKernel(sigma);
     const int n = int(kernel.size() / 2);
-    // Bands of at least 4n rows keep the recomputed margins small.
-    const int minRows = std::max(64, 4 * n);
+    const int taps = int(kernel.size());
+    const int width = src.width();
     const int height = src.height();
-    const int bands = std::max(1, height / minRows);
-    parallelFor(bands, qint64(src.width()) * minRows * qint64(kernel.size()), [&](int begin, int end) {
-        for (int band = begin; band < end; ++band)
-            gaussianBand(src, kernel, int(qint64(height) * band / bands), int(qint64(height) * (band + 1) / bands), sink);
+    const int bytesPerRow = width * kChannels;
+
+    parallelFor(height, qint64(width) * 2 * taps, [&](int begin, int end) {
+        std::vector<uint8_t> padded(size_t(width + 2 * n) * kChannels);
+        std::vector<uint32_t> acc(static_cast<size_t>(bytesPerRow));
+        std::vector<uint16_t> ring(size_t(taps) * size_t(bytesPerRow));
+        auto slot = [&](int position) { return &ring[size_t((position - (begin - n)) % taps) * size_t(bytesPerRow)]; };
+
+        // Every term is a whole shifted row, which the compiler turns into wide vector code.
+        auto blurRow = [&](int position) {
+            const uint8_t *row = src.constScanLine(std::clamp(position, 0, height - 1));
+            for (int x = 0; x < n; ++x) {
+                std::copy_n(row, kChannels, &padded[size_t(x) * kChannels]);
+                std::copy_n(row + (width - 1) * kChannels, kChannels, &padded[size_t(width + n + x) * kChannels]);
+            }
+            std::copy_n(row, bytesPerRow, &padded[size_t(n) * kChannels]);
+            fill(acc.data(), 128u, bytesPerRow);
+            for (int t = 0; t < taps; ++t)
+                multiplyAdd(acc.data(), &padded[size_t(t) * kChannels], kernel[size_t(t)], bytesPerRow);
+            narrowTo16(acc.data(), slot(position), bytesPerRow);
+        };
+
+        for (int position = begin - n; position < begin + n; ++position)
+            blurRow(position);
+        // Largest sum: 65280 * 65536 + 2^23 < 2^32.
+        for (int y = begin; y < end; ++y) {
+            blurRow(y + n);
+            fill(acc.data(), uint32_t(1) << 23, bytesPerRow);
+            for (int t = 0; t < taps; ++t)
+                multiplyAdd(acc.data(), slot(y - n + t), kernel[size_t(t)], bytesPerRow);
+            sink(y, acc.data());
+        }
     });
 }
 
@@ -453,7 +524,7 @@ struct Taps
 
 std::vector<Taps> enlargementTaps(int length, int smallLength, int factor)
 {
-    std::vector<Taps> taps(size_t(length));
+    std::vector<Taps> taps(static_cast<size_t>(length));
     for (int x = 0; x < length; ++x) {
         const double u = (x + 0.5) / factor - 0.5;
         const double floorU = std::floor(u);
@@ -586,11 +657,9 @@ void blurDirect(const QImage &src, double radius, QImage &out)
 {
     if (radius <= kExactKernelMaxRadius) {
         const Rows outRows(out);
-        gaussianExact(src, radius, [&outRows](int y, const std::vector<uint32_t> &acc) {
-            uint8_t *row = outRows(y);
-            for (size_t i = 0; i < acc.size(); ++i)
-                row[i] = uint8_t(acc[i] >> 24);
-        });
+        const int bytesPerRow = src.width() * kChannels;
+        gaussianExact(src, radius,
+                      [&outRows, bytesPerRow](int y, const uint32_t *sums) { narrowTo8(sums, outRows(y), bytesPerRow); });
     } else {
         boxPasses(src, out, boxRadiiForGaussian(radius));
     }
@@ -713,61 +782,61 @@ std::optional<QImage> pixelate(const QImage &image, double cellSize, QPointF gri
     });
 }
 
-std::optional<QImage> grain(const QImage &image, double cellSize, QPointF gridOrigin, QPoint noiseOffset)
+std::optional<QImage> grain(QImage image, double cellSize, QPointF gridOrigin, QPoint noiseOffset)
 {
     if (!gridIsUsable(cellSize, gridOrigin))
         return std::nullopt;
     return guarded([&]() -> std::optional<QImage> {
-        const std::optional<QImage> src = workingImage(image);
-        if (!src)
+        if (image.isNull())
             return std::nullopt;
-        QImage out = blankLike(*src);
-        if (out.isNull())
+        QImage work = isWorkingFormat(image.format()) ? std::move(image)
+                                                      : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (work.isNull())
+            return std::nullopt;
+        // Each pixel is read just before it is written, so the work is done in place (bits()
+        // detaches first when the caller still shares the pixels).
+        const Rows rowsOf(work);
+        if (rowsOf.bits == nullptr)
             return std::nullopt;
         const double size = std::clamp(cellSize, 1.0, kMaxCellSize);
-        const int width = src->width();
-        const int alphaIndex = alphaByteIndex(src->format());
+        const int width = work.width();
+        const int height = work.height();
+        const int alphaIndex = alphaByteIndex(work.format());
         const std::vector<Span> columns = gridSpans(width, gridOrigin.x(), size);
-        const std::vector<Span> rows = gridSpans(src->height(), gridOrigin.y(), size);
-        const Rows outRows(out);
+        const std::vector<Span> rows = gridSpans(height, gridOrigin.y(), size);
 
-        parallelFor(int(rows.size()), qint64(width) * qint64(std::min<double>(size, src->height())),
-                    [&](int begin, int end) {
-                        std::vector<float> greys(columns.size());
-                        for (int r = begin; r < end; ++r) {
-                            const Span &span = rows[size_t(r)];
-                            const qint64 noiseY = qint64(std::floor(span.centre)) + noiseOffset.y();
-                            for (size_t j = 0; j < columns.size(); ++j)
-                                greys[j] = grainGrey(qint64(std::floor(columns[j].centre)) + noiseOffset.x(), noiseY);
-                            const qint64 top = std::max<qint64>(span.start, 0);
-                            const qint64 bottom = std::min<qint64>(span.end, src->height());
-                            for (qint64 y = top; y < bottom; ++y) {
-                                const uint8_t *in = src->constScanLine(int(y));
-                                uint8_t *row = outRows(y);
-                                for (size_t j = 0; j < columns.size(); ++j) {
-                                    const qint64 left = std::max<qint64>(columns[j].start, 0);
-                                    const qint64 right = std::min<qint64>(columns[j].end, width);
-                                    // A mosaic repeats one colour across a cell: blend each run once.
-                                    uint32_t lastIn = 0;
-                                    uint32_t lastOut = 0;
-                                    bool hasLast = false;
-                                    for (qint64 x = left; x < right; ++x) {
-                                        uint32_t pixel;
-                                        std::copy_n(in + x * kChannels, kChannels, reinterpret_cast<uint8_t *>(&pixel));
-                                        if (!hasLast || pixel != lastIn) {
-                                            blendGrain(reinterpret_cast<const uint8_t *>(&pixel),
-                                                       reinterpret_cast<uint8_t *>(&lastOut), greys[j], alphaIndex);
-                                            lastIn = pixel;
-                                            hasLast = true;
-                                        }
-                                        std::copy_n(reinterpret_cast<const uint8_t *>(&lastOut), kChannels,
-                                                    row + x * kChannels);
-                                    }
-                                }
+        parallelFor(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
+            std::vector<float> greys(columns.size());
+            for (int r = begin; r < end; ++r) {
+                const Span &span = rows[size_t(r)];
+                const qint64 noiseY = qint64(std::floor(span.centre)) + noiseOffset.y();
+                for (size_t j = 0; j < columns.size(); ++j)
+                    greys[j] = grainGrey(qint64(std::floor(columns[j].centre)) + noiseOffset.x(), noiseY);
+                const qint64 top = std::max<qint64>(span.start, 0);
+                const qint64 bottom = std::min<qint64>(span.end, height);
+                for (qint64 y = top; y < bottom; ++y) {
+                    uint8_t *row = rowsOf(y);
+                    for (size_t j = 0; j < columns.size(); ++j) {
+                        const qint64 left = std::max<qint64>(columns[j].start, 0);
+                        const qint64 right = std::min<qint64>(columns[j].end, width);
+                        // A mosaic repeats one colour across a cell: blend each run once.
+                        uint8_t lastIn[kChannels] = {};
+                        uint8_t lastOut[kChannels] = {};
+                        bool hasLast = false;
+                        for (qint64 x = left; x < right; ++x) {
+                            uint8_t *pixel = row + x * kChannels;
+                            if (!hasLast || !std::equal(pixel, pixel + kChannels, lastIn)) {
+                                std::copy_n(pixel, kChannels, lastIn);
+                                blendGrain(lastIn, lastOut, greys[j], alphaIndex);
+                                hasLast = true;
                             }
+                            std::copy_n(lastOut, kChannels, pixel);
                         }
-                    });
-        return out;
+                    }
+                }
+            }
+        });
+        return work;
     });
 }
 
@@ -789,38 +858,24 @@ std::optional<QImage> unsharpMask(const QImage &image, double radius, double int
         const int alphaIndex = alphaByteIndex(src->format());
         const int bytesPerRow = src->width() * kChannels;
 
-        // Premultiplied colour may not exceed its alpha, so colour channels are clamped to the
-        // sharpened alpha of their pixel.
-        auto sharpenRow = [&](const uint8_t *in, auto blurredAt, uint8_t *row) {
-            for (int x = 0; x < bytesPerRow; x += kChannels) {
-                const float a = float(in[x + alphaIndex]);
-                const uint8_t alpha = roundToByte(a + amount * (a - blurredAt(x + alphaIndex)));
-                for (int c = 0; c < kChannels; ++c) {
-                    if (c == alphaIndex) {
-                        row[x + c] = alpha;
-                        continue;
-                    }
-                    const float v = float(in[x + c]);
-                    row[x + c] = std::min(alpha, roundToByte(v + amount * (v - blurredAt(x + c))));
-                }
-            }
-        };
-
+        // Opaque formats keep alpha 255, which sharpening leaves alone.
+        const bool mayBeTranslucent = src->format() != QImage::Format_RGB32;
+        const int width = src->width();
         if (radius <= kExactKernelMaxRadius) {
-            gaussianExact(*src, radius, [&](int y, const std::vector<uint32_t> &acc) {
-                // acc carries the rounding half (2^23) that the blur adds before shifting.
-                constexpr float scale = 1.0f / float(1 << 24);
-                sharpenRow(src->constScanLine(y),
-                           [&acc](int i) { return float(acc[size_t(i)] - (uint32_t(1) << 23)) * scale; }, outRows(y));
+            gaussianExact(*src, radius, [&](int y, const uint32_t *sums) {
+                sharpenFromSums(src->constScanLine(y), sums, outRows(y), amount, bytesPerRow);
+                if (mayBeTranslucent)
+                    clampToAlpha(outRows(y), width, alphaIndex);
             });
         } else {
             const std::optional<QImage> blurred = gaussianBlur(*src, radius);
             if (!blurred)
                 return std::nullopt;
-            parallelFor(src->height(), src->width(), [&](int begin, int end) {
+            parallelFor(src->height(), width, [&](int begin, int end) {
                 for (int y = begin; y < end; ++y) {
-                    const uint8_t *smooth = blurred->constScanLine(y);
-                    sharpenRow(src->constScanLine(y), [smooth](int i) { return float(smooth[i]); }, outRows(y));
+                    sharpenFromBytes(src->constScanLine(y), blurred->constScanLine(y), outRows(y), amount, bytesPerRow);
+                    if (mayBeTranslucent)
+                        clampToAlpha(outRows(y), width, alphaIndex);
                 }
             });
         }

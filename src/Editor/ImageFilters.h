@@ -36,7 +36,8 @@ std::optional<QImage> pixelate(const QImage &image, double cellSize, QPointF gri
 // cell of the same grid as pixelate() (cell size 1: per pixel). The grain is a fixed function of the
 // cell's centre moved by `noiseOffset`, so the same arguments always give the same picture. The
 // result is opaque: the grain covers transparent pixels the way a full-opacity layer would.
-std::optional<QImage> grain(const QImage &image, double cellSize, QPointF gridOrigin, QPoint noiseOffset);
+// Works in place on an image handed over with std::move (and not shared elsewhere).
+std::optional<QImage> grain(QImage image, double cellSize, QPointF gridOrigin, QPoint noiseOffset);
 
 // Unsharp mask: image + intensity * (image - gaussianBlur(image, radius)), on every channel of the
 // premultiplied pixels, clamped to the valid range. An intensity of 0 returns an equal image.

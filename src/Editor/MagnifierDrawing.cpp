@@ -54,7 +54,8 @@ QList<Annotation> AnnotationsCanvas::magnifierContents(qsizetype index) const
     return contents;
 }
 
-void AnnotationsCanvas::drawMagnifier(QPainter &painter, const Annotation &loupe, const QList<Annotation> &contents) const
+void AnnotationsCanvas::drawMagnifier(
+    QPainter &painter, const Annotation &loupe, const QList<Annotation> &contents) const
 {
     const QRectF r = AnnotationGeometry::rect(loupe);
     if (r.width() < 1 || r.height() < 1)
@@ -65,7 +66,7 @@ void AnnotationsCanvas::drawMagnifier(QPainter &painter, const Annotation &loupe
 
     // Backing: white, lifted off the image by a soft shadow two points downwards.
     Drawing::drawShadow(painter, shape.boundingRect(), QColor::fromRgbF(0, 0, 0, 0.35f), 6, QPointF(0, 2),
-                        [&](QPainter &p) { p.fillPath(shape, Qt::black); });
+        [&](QPainter &p) { p.fillPath(shape, Qt::black); });
     painter.fillPath(shape, Qt::white);
 
     painter.save();
@@ -82,8 +83,7 @@ void AnnotationsCanvas::drawMagnifier(QPainter &painter, const Annotation &loupe
     painter.restore();
 
     Drawing::strokePath(painter, shape,
-                        Drawing::pen(colorFromHex(loupe.colorHex), magnifierBorderWidth(loupe), Qt::FlatCap,
-                                     Qt::MiterJoin));
+        Drawing::pen(colorFromHex(loupe.colorHex), magnifierBorderWidth(loupe), Qt::FlatCap, Qt::MiterJoin));
 }
 
 } // namespace glimark

@@ -23,7 +23,7 @@ void drawCenteredText(QPainter &painter, const QString &text, const QFont &font,
     const QFontMetricsF metrics(font, painter.device());
     const QSizeF size = metrics.size(Qt::TextSingleLine, text);
     painter.drawText(QRectF(center - QPointF(size.width() / 2, size.height() / 2), size),
-                     Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
+        Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
     painter.restore();
 }
 
@@ -46,7 +46,7 @@ std::optional<QPolygonF> tailTriangle(const Annotation &stamp)
     const QPointF base = center + u * b;
     const double rest = len - b;
     const double halfWidth = rest > 1 ? std::min(0.75 * rest, 0.62 * radius) : std::min(0.62 * radius, 0.75);
-    return QPolygonF{base + n * halfWidth, *tip, base - n * halfWidth};
+    return QPolygonF { base + n * halfWidth, *tip, base - n * halfWidth };
 }
 
 QRectF glyphRect(const QRectF &stampRect, bool onDisc)
@@ -78,8 +78,8 @@ void drawStampAnnotation(QPainter &painter, const Annotation &stamp, const QColo
 
     const QColor glyphColor = disc ? QColor(Qt::white) : color;
     const auto textGlyph = [&](const QString &text) {
-        const QFont font = Drawing::font(QString(), std::max(0.52 * r.height(), 8.0), QFont::Bold, false,
-                                         painter.device());
+        const QFont font
+            = Drawing::font(QString(), std::max(0.52 * r.height(), 8.0), QFont::Bold, false, painter.device());
         drawCenteredText(painter, text, font, r.center(), glyphColor);
     };
     switch (stamp.stamp) {

@@ -18,8 +18,8 @@ public:
     // The file's bytes, or nothing when the image is empty or the encoder fails (the caller tells
     // the user). Without a quality the format's remembered one is used. Every format records one
     // pixel per point (72 dpi), except PDF, whose page has the image's point size.
-    static std::optional<QByteArray> data(const QImage &image, ExportFormat format,
-                                          std::optional<double> quality = std::nullopt);
+    static std::optional<QByteArray> data(
+        const QImage &image, ExportFormat format, std::optional<double> quality = std::nullopt);
 
     // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
     // that keeps the slider's upper half from producing needlessly large files.

@@ -24,9 +24,8 @@ std::optional<QString> qualityKey(ExportFormat format)
 
 const QList<ExportFormat> &allExportFormats()
 {
-    static const QList<ExportFormat> formats{ExportFormat::png,  ExportFormat::jpeg, ExportFormat::webp,
-                                             ExportFormat::pdf,  ExportFormat::tiff, ExportFormat::gif,
-                                             ExportFormat::bmp};
+    static const QList<ExportFormat> formats { ExportFormat::png, ExportFormat::jpeg, ExportFormat::webp,
+        ExportFormat::pdf, ExportFormat::tiff, ExportFormat::gif, ExportFormat::bmp };
     return formats;
 }
 

@@ -39,9 +39,9 @@ ExportFormat storedExportFormat(const Settings &settings);
 ExportFormat storedExportFormat();
 
 namespace ExportSettingsKey {
-inline constexpr QLatin1StringView exportFormat{"exportFormat"};
-inline constexpr QLatin1StringView jpegQuality{"jpegQuality"};
-inline constexpr QLatin1StringView webpQuality{"webpQuality"};
+inline constexpr QLatin1StringView exportFormat { "exportFormat" };
+inline constexpr QLatin1StringView jpegQuality { "jpegQuality" };
+inline constexpr QLatin1StringView webpQuality { "webpQuality" };
 } // namespace ExportSettingsKey
 
 } // namespace glimark

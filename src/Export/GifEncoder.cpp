@@ -65,7 +65,7 @@ private:
     static constexpr quint32 kEmpty = 0xFFFFFFFFu;
     int m_limit;
     std::array<quint32, kSlots> m_keys;
-    std::array<int, kSlots> m_values{};
+    std::array<int, kSlots> m_values {};
     std::vector<QRgb> m_colors;
 };
 
@@ -220,7 +220,7 @@ std::optional<QByteArray> writeGif(const Palette &palette, int width, int height
     const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> ownedMap(colorMap, &GifFreeMapObject);
     for (int i = 0; i < colorMap->ColorCount; ++i) {
         const QRgb c = i < int(palette.colors.size()) ? palette.colors[size_t(i)] : qRgb(0, 0, 0);
-        colorMap->Colors[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
+        colorMap->Colors[i] = GifColorType { GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c)) };
     }
 
     QByteArray bytes;
@@ -231,7 +231,7 @@ std::optional<QByteArray> writeGif(const Palette &palette, int width, int height
     EGifSetGifVersion(gif, true);
     bool ok = EGifPutScreenDesc(gif, width, height, bits, 0, colorMap) == GIF_OK;
     if (ok && palette.transparentIndex) {
-        GraphicsControlBlock control{};
+        GraphicsControlBlock control {};
         control.DisposalMode = DISPOSAL_UNSPECIFIED;
         control.UserInputFlag = false;
         control.DelayTime = 0;

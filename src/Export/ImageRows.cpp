@@ -50,7 +50,7 @@ bool hasTransparentPixel(const QImage &image)
     std::vector<int> starts;
     for (int c = 0; c < chunks; ++c)
         starts.push_back(c * kRowsPerChunk);
-    std::atomic<bool> found{false};
+    std::atomic<bool> found { false };
     QtConcurrent::blockingMap(starts, [&image, &found](const int &start) {
         if (!found && rowsHaveTransparentPixel(image, start, std::min(image.height(), start + kRowsPerChunk)))
             found = true;

@@ -67,7 +67,7 @@ public:
         for (qsizetype offset : m_offsets)
             m_bytes.append(QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n");
         m_bytes.append("trailer\n<< /Size " + QByteArray::number(count) + " /Root " + QByteArray::number(rootObject)
-                       + " 0 R >>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n");
+            + " 0 R >>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n");
         return m_bytes;
     }
 
@@ -76,8 +76,8 @@ private:
     std::vector<qsizetype> m_offsets;
 };
 
-QByteArray imageDictionary(int width, int height, int colors, const QByteArray &colorSpace, qsizetype length,
-                           const QByteArray &extra)
+QByteArray imageDictionary(
+    int width, int height, int colors, const QByteArray &colorSpace, qsizetype length, const QByteArray &extra)
 {
     return "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(width) + " /Height "
         + QByteArray::number(height) + " /ColorSpace " + colorSpace
@@ -110,8 +110,8 @@ std::optional<QByteArray> PdfWriter::imagePage(const QImage &input)
             return std::nullopt;
         std::optional<QByteArrayList> alpha;
         if (ImageRows::hasTransparentPixel(image)) {
-            alpha = RowDeflater::compress(height, width, 1,
-                                          [&image](int y, uchar *out) { ImageRows::alphaRow(image, y, out); });
+            alpha = RowDeflater::compress(
+                height, width, 1, [&image](int y, uchar *out) { ImageRows::alphaRow(image, y, out); });
             if (!alpha)
                 return std::nullopt;
         }
@@ -123,20 +123,21 @@ std::optional<QByteArray> PdfWriter::imagePage(const QImage &input)
         Document pdf;
         pdf.addObject(Catalog, "<< /Type /Catalog /Pages 2 0 R >>");
         pdf.addObject(Pages, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-        pdf.addObject(Page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + w + ' ' + h
-                                + "] /Resources << /XObject << /Im0 5 0 R >> >> /Contents 4 0 R >>");
+        pdf.addObject(Page,
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + w + ' ' + h
+                + "] /Resources << /XObject << /Im0 5 0 R >> >> /Contents 4 0 R >>");
         // The image space is the unit square: scale it to the page.
         const QByteArray drawing = "q\n" + w + " 0 0 " + h + " 0 0 cm\n/Im0 Do\nQ";
         pdf.addObject(Contents, "<< /Length " + QByteArray::number(drawing.size()) + " >>", &drawing);
 
         const QByteArray colorStream = joined(*color);
         const QByteArray maskReference = alpha ? QByteArray(" /SMask 6 0 R") : QByteArray();
-        pdf.addObject(Image, imageDictionary(width, height, 3, "/DeviceRGB", colorStream.size(), maskReference),
-                      &colorStream);
+        pdf.addObject(
+            Image, imageDictionary(width, height, 3, "/DeviceRGB", colorStream.size(), maskReference), &colorStream);
         if (alpha) {
             const QByteArray alphaStream = joined(*alpha);
-            pdf.addObject(Mask, imageDictionary(width, height, 1, "/DeviceGray", alphaStream.size(), QByteArray()),
-                          &alphaStream);
+            pdf.addObject(
+                Mask, imageDictionary(width, height, 1, "/DeviceGray", alphaStream.size(), QByteArray()), &alphaStream);
         }
         return pdf.finish(Catalog);
     } catch (const std::bad_alloc &) {

@@ -13,7 +13,7 @@ namespace {
 
 void appendBigEndian(QByteArray &out, quint32 value)
 {
-    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
     out.append(bytes, 4);
 }
 
@@ -51,8 +51,8 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
     };
 
     const int level = options.compressionLevel < 0 ? RowDeflater::defaultLevel : options.compressionLevel;
-    std::optional<QByteArrayList> stream =
-        RowDeflater::compress(image.height(), qsizetype(width) * channels, channels, fillRow, level);
+    std::optional<QByteArrayList> stream
+        = RowDeflater::compress(image.height(), qsizetype(width) * channels, channels, fillRow, level);
     if (!stream)
         return std::nullopt;
 
@@ -69,7 +69,7 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
         appendBigEndian(header, quint32(width));
         appendBigEndian(header, quint32(image.height()));
         // Bit depth 8; colour type RGBA (6) or RGB (2); deflate; adaptive filtering; no interlace.
-        const char rest[5] = {8, char(withAlpha ? 6 : 2), 0, 0, 0};
+        const char rest[5] = { 8, char(withAlpha ? 6 : 2), 0, 0, 0 };
         header.append(rest, 5);
         appendChunk(png, "IHDR", header.constData(), header.size());
 
@@ -92,7 +92,7 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
 
 std::optional<QByteArray> PngEncoder::encode(const QImage &image)
 {
-    return encode(image, Options{});
+    return encode(image, Options {});
 }
 
 } // namespace glimark

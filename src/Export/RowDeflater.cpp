@@ -46,10 +46,9 @@ inline int paethPredictor(int a, int b, int c)
 // Writes the filter type byte and the filtered row (rowBytes + 1 bytes) to `out`, choosing the
 // filter with the smallest cost. `prev` is the raw row above, or all zeros for the first row.
 // The pixel size is a template argument so that the compiler vectorizes each variant.
-template<int bpp>
-void filterRowOf(const uchar *prev, const uchar *cur, qsizetype n, uchar *out)
+template <int bpp> void filterRowOf(const uchar *prev, const uchar *cur, qsizetype n, uchar *out)
 {
-    std::array<quint64, 5> cost{};
+    std::array<quint64, 5> cost {};
     // The first pixel has no left neighbour: a = c = 0.
     const qsizetype head = std::min<qsizetype>(bpp, n);
     for (qsizetype i = 0; i < head; ++i) {
@@ -156,8 +155,8 @@ struct Job
     int level = 0;
     const RowDeflater::RowFiller *fillRow = nullptr;
     std::vector<Band> bands;
-    std::atomic<size_t> nextBand{0};
-    std::atomic<bool> failed{false};
+    std::atomic<size_t> nextBand { 0 };
+    std::atomic<bool> failed { false };
 };
 
 // One per thread: takes bands until none are left, reusing its buffers and deflate state.
@@ -168,8 +167,7 @@ public:
         : m_job(job)
         , m_prev(size_t(job.rowBytes))
         , m_cur(size_t(job.rowBytes))
-    {
-    }
+    { }
 
     ~Worker()
     {
@@ -223,7 +221,7 @@ private:
         for (int y = firstFiltered; y < band.endRow; ++y) {
             (*m_job.fillRow)(y, m_cur.data());
             filterRow(m_prev.data(), m_cur.data(), rowBytes, m_job.bpp,
-                      m_filtered.data() + size_t(y - firstFiltered) * size_t(stride));
+                m_filtered.data() + size_t(y - firstFiltered) * size_t(stride));
             std::swap(m_prev, m_cur);
         }
 
@@ -247,17 +245,17 @@ private:
         m_z.next_out = m_out.data();
         m_z.avail_out = uInt(m_out.size());
         const int status = deflate(&m_z, band.isLast ? Z_FINISH : Z_SYNC_FLUSH);
-        const bool finished = band.isLast ? status == Z_STREAM_END
-                                          : (status == Z_OK && m_z.avail_in == 0 && m_z.avail_out > 0);
+        const bool finished
+            = band.isLast ? status == Z_STREAM_END : (status == Z_OK && m_z.avail_in == 0 && m_z.avail_out > 0);
         if (!finished)
             return false;
-        band.deflated = QByteArray(reinterpret_cast<const char *>(m_out.data()),
-                                   qsizetype(m_out.size()) - qsizetype(m_z.avail_out));
+        band.deflated = QByteArray(
+            reinterpret_cast<const char *>(m_out.data()), qsizetype(m_out.size()) - qsizetype(m_z.avail_out));
         return true;
     }
 
     Job &m_job;
-    z_stream m_z{};
+    z_stream m_z {};
     bool m_hasStream = false;
     std::vector<uchar> m_prev;
     std::vector<uchar> m_cur;
@@ -267,8 +265,8 @@ private:
 
 } // namespace
 
-std::optional<QByteArrayList> RowDeflater::compress(int height, qsizetype rowBytes, int bytesPerPixel,
-                                                    const RowFiller &fillRow, int level)
+std::optional<QByteArrayList> RowDeflater::compress(
+    int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level)
 {
     const bool knownPixelSize = bytesPerPixel >= 1 && bytesPerPixel <= 8 && bytesPerPixel != 5 && bytesPerPixel != 7;
     if (height <= 0 || rowBytes <= 0 || !knownPixelSize || !fillRow)
@@ -319,9 +317,9 @@ std::optional<QByteArrayList> RowDeflater::compress(int height, qsizetype rowByt
             pieces.append(std::move(band.deflated));
         }
         // 0x78: deflate with a 32 KiB window; the second byte makes the header a multiple of 31.
-        const char header[2] = {char(0x78), char(0x5E)};
+        const char header[2] = { char(0x78), char(0x5E) };
         pieces.front().prepend(header, 2);
-        const char trailer[4] = {char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler)};
+        const char trailer[4] = { char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler) };
         pieces.back().append(trailer, 4);
         return pieces;
     } catch (const std::bad_alloc &) {

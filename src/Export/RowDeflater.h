@@ -26,8 +26,8 @@ public:
     // The stream in consecutive pieces; concatenated they form one zlib stream (the first piece
     // starts with its header, the last ends with its checksum). Nothing when memory runs out or
     // the arguments are out of range.
-    static std::optional<QByteArrayList> compress(int height, qsizetype rowBytes, int bytesPerPixel,
-                                                  const RowFiller &fillRow, int level = defaultLevel);
+    static std::optional<QByteArrayList> compress(
+        int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level = defaultLevel);
 
     // Chosen by measurement on screenshots: level 6 costs several times the time of a fast level
     // and gains a few per cent at most once the rows are well filtered.

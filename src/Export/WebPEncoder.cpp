@@ -100,9 +100,9 @@ QByteArray WebPEncoder::withResolution(const QByteArray &webp, double dpi)
     if (!mux)
         return webp;
 
-    const WebPData image{reinterpret_cast<const uint8_t *>(webp.constData()), size_t(webp.size())};
-    const WebPData exifData{reinterpret_cast<const uint8_t *>(exif.constData()), size_t(exif.size())};
-    WebPData assembled{nullptr, 0};
+    const WebPData image { reinterpret_cast<const uint8_t *>(webp.constData()), size_t(webp.size()) };
+    const WebPData exifData { reinterpret_cast<const uint8_t *>(exif.constData()), size_t(exif.size()) };
+    WebPData assembled { nullptr, 0 };
     const bool ok = WebPMuxSetImage(mux.get(), &image, 1) == WEBP_MUX_OK
         && WebPMuxSetChunk(mux.get(), "EXIF", &exifData, 1) == WEBP_MUX_OK
         && WebPMuxAssemble(mux.get(), &assembled) == WEBP_MUX_OK && assembled.bytes;

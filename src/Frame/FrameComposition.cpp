@@ -25,7 +25,7 @@ std::optional<FrameComposition::Shadow> FrameComposition::shadow() const
     // The narrower margin decides how far the shadow may spread.
     const double margin = std::min(layout.imageRect.x(), layout.imageRect.y());
     const double blur = s * std::clamp(0.45 * margin, 6.0, 60.0);
-    return Shadow{0.15 + 0.3 * s, blur, 0.4 * blur};
+    return Shadow { 0.15 + 0.3 * s, blur, 0.4 * blur };
 }
 
 void FrameComposition::paint(QPainter &painter, const ContentPainter &content) const
@@ -49,15 +49,15 @@ void FrameComposition::paintUnderContent(QPainter &painter) const
         const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, cornerRadius());
         const QImage shape = image;
         Drawing::drawShadow(painter, imageRect, QColor::fromRgbF(0, 0, 0, float(Drawing::unitInterval(cast->opacity))),
-                            cast->blurRadius, QPointF(0, cast->offsetY), [&](QPainter &p) {
-                                if (shape.isNull() || !shape.hasAlphaChannel()) {
-                                    p.fillPath(rounded, Qt::black);
-                                    return;
-                                }
-                                // A logo-like image with transparent parts casts the shadow of its pixels.
-                                p.setClipPath(rounded, Qt::IntersectClip);
-                                p.drawImage(imageRect, shape, QRectF(shape.rect()));
-                            });
+            cast->blurRadius, QPointF(0, cast->offsetY), [&](QPainter &p) {
+                if (shape.isNull() || !shape.hasAlphaChannel()) {
+                    p.fillPath(rounded, Qt::black);
+                    return;
+                }
+                // A logo-like image with transparent parts casts the shadow of its pixels.
+                p.setClipPath(rounded, Qt::IntersectClip);
+                p.drawImage(imageRect, shape, QRectF(shape.rect()));
+            });
     }
     painter.restore();
 }
@@ -113,8 +113,8 @@ void FrameComposition::paintOverContent(QPainter &painter) const
     painter.restore();
 }
 
-void FrameComposition::paintBackground(QPainter &painter, const QRectF &area, const FrameStyle &style,
-                                       bool checkerboard)
+void FrameComposition::paintBackground(
+    QPainter &painter, const QRectF &area, const FrameStyle &style, bool checkerboard)
 {
     switch (style.background) {
     case FrameBackgroundKind::gradient: {

@@ -25,7 +25,7 @@ struct FrameComposition
     FrameLayout layout;
     std::optional<FrameStyle> frame;
     std::optional<Watermark> watermark;
-    QImage image;  // the unannotated image; only its shape casts the shadow
+    QImage image; // the unannotated image; only its shape casts the shadow
     bool forEditor = false;
 
     // Paints the content layer in its own coordinates: origin at the image rect's top-left corner,
@@ -47,7 +47,7 @@ struct FrameComposition
     {
         double opacity;
         double blurRadius;
-        double offsetY;  // downwards
+        double offsetY; // downwards
     };
     // The image's drop shadow; none without a frame or with shadow 0.
     std::optional<Shadow> shadow() const;

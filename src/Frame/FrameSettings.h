@@ -29,8 +29,8 @@ public:
     static constexpr int kMaxLogoPixels = 1024;
 
     enum class LogoError {
-        unreadable,  // the chosen file gives no image
-        fileSystem,  // the copy could not be written
+        unreadable, // the chosen file gives no image
+        fileSystem, // the copy could not be written
     };
 
     struct Start
@@ -60,8 +60,8 @@ public:
     // kMaxLogoPixels on the longer side, PNG. Returns its bytes; without an application data
     // folder the bytes are returned and nothing is written. An earlier copy is replaced
     // atomically, and stays as it was when anything fails.
-    static std::optional<QByteArray> importLogo(const QString &path, LogoError *error = nullptr,
-                                                QString *detail = nullptr);
+    static std::optional<QByteArray> importLogo(
+        const QString &path, LogoError *error = nullptr, QString *detail = nullptr);
 };
 
 } // namespace glimark

@@ -32,7 +32,7 @@ QString rawValue(FrameBackgroundKind kind)
 
 std::optional<FrameBackgroundKind> frameBackgroundKindFromRaw(const QString &raw)
 {
-    for (auto kind : {FrameBackgroundKind::gradient, FrameBackgroundKind::solid, FrameBackgroundKind::transparent}) {
+    for (auto kind : { FrameBackgroundKind::gradient, FrameBackgroundKind::solid, FrameBackgroundKind::transparent }) {
         if (rawValue(kind) == raw)
             return kind;
     }
@@ -56,20 +56,21 @@ QString FrameStyle::Gradient::name() const
 
 const QList<FrameStyle::Gradient> &FrameStyle::gradients()
 {
-    static const QList<Gradient> presets{
-        {QStringLiteral("pink"), {QStringLiteral("#FF4D6D"), QStringLiteral("#D6174F")}},
-        {QStringLiteral("sunset"), {QStringLiteral("#FF3366"), QStringLiteral("#FF9F0A")}},
-        {QStringLiteral("violet"), {QStringLiteral("#FF3366"), QStringLiteral("#5E5CE6")}},
-        {QStringLiteral("ocean"), {QStringLiteral("#2E7DF6"), QStringLiteral("#30C8D6")}},
-        {QStringLiteral("graphite"), {QStringLiteral("#48484A"), QStringLiteral("#1C1C1E")}},
-        {QStringLiteral("mist"), {QStringLiteral("#F5F5F7"), QStringLiteral("#D2D2D7")}},
+    static const QList<Gradient> presets {
+        { QStringLiteral("pink"), { QStringLiteral("#FF4D6D"), QStringLiteral("#D6174F") } },
+        { QStringLiteral("sunset"), { QStringLiteral("#FF3366"), QStringLiteral("#FF9F0A") } },
+        { QStringLiteral("violet"), { QStringLiteral("#FF3366"), QStringLiteral("#5E5CE6") } },
+        { QStringLiteral("ocean"), { QStringLiteral("#2E7DF6"), QStringLiteral("#30C8D6") } },
+        { QStringLiteral("graphite"), { QStringLiteral("#48484A"), QStringLiteral("#1C1C1E") } },
+        { QStringLiteral("mist"), { QStringLiteral("#F5F5F7"), QStringLiteral("#D2D2D7") } },
     };
     return presets;
 }
 
 const QStringList &FrameStyle::solids()
 {
-    static const QStringList presets{QStringLiteral("#FFFFFF"), QStringLiteral("#E5E5EA"), QStringLiteral("#1C1C1E")};
+    static const QStringList presets { QStringLiteral("#FFFFFF"), QStringLiteral("#E5E5EA"),
+        QStringLiteral("#1C1C1E") };
     return presets;
 }
 

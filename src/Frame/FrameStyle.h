@@ -34,11 +34,11 @@ struct FrameStyle
     };
 
     FrameBackgroundKind background = FrameBackgroundKind::gradient;
-    QStringList gradientColors{QStringLiteral("#FF4D6D"), QStringLiteral("#D6174F")};
+    QStringList gradientColors { QStringLiteral("#FF4D6D"), QStringLiteral("#D6174F") };
     QString solidHex = QStringLiteral("#FFFFFF");
-    double padding = 0.08;     // fraction of sqrt(image area)
-    double cornerRadius = 10;  // points
-    double shadow = 0.5;       // 0 = none … 1
+    double padding = 0.08; // fraction of sqrt(image area)
+    double cornerRadius = 10; // points
+    double shadow = 0.5; // 0 = none … 1
     CropAspect aspect = CropAspect::free;
 
     static constexpr double kMaxPadding = 0.3;

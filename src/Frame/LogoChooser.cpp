@@ -19,8 +19,8 @@ QString tr(const char *text)
 
 } // namespace
 
-std::optional<QByteArray> LogoChooser::chooseLogo(QWidget *parent, const PickFile &pickFile,
-                                                  const ShowFailure &showFailure)
+std::optional<QByteArray> LogoChooser::chooseLogo(
+    QWidget *parent, const PickFile &pickFile, const ShowFailure &showFailure)
 {
     const QString path = pickFile(parent);
     if (path.isEmpty())
@@ -47,7 +47,7 @@ QString LogoChooser::openPanel(QWidget *parent)
         patterns << database.mimeTypeForName(type).globPatterns();
     patterns.removeDuplicates();
     const QString allImages = tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-    dialog.setNameFilters(QStringList{allImages} + dialog.nameFilters());
+    dialog.setNameFilters(QStringList { allImages } + dialog.nameFilters());
     dialog.selectNameFilter(allImages);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -56,8 +56,8 @@ QString LogoChooser::openPanel(QWidget *parent)
 
 void LogoChooser::failureAlert(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), tr("Couldn't use this image as a watermark"),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(
+        QMessageBox::Warning, QString(), tr("Couldn't use this image as a watermark"), QMessageBox::NoButton, parent);
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

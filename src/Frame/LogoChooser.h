@@ -22,8 +22,8 @@ public:
 
     // The PNG bytes of the new logo copy; absent when the user cancels or the image cannot be
     // used, in which case the user has been told once. Tests replace the dialogs.
-    static std::optional<QByteArray> chooseLogo(QWidget *parent, const PickFile &pickFile = openPanel,
-                                                const ShowFailure &showFailure = failureAlert);
+    static std::optional<QByteArray> chooseLogo(
+        QWidget *parent, const PickFile &pickFile = openPanel, const ShowFailure &showFailure = failureAlert);
 
     static QString openPanel(QWidget *parent);
     static void failureAlert(QWidget *parent);

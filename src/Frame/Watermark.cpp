@@ -22,16 +22,17 @@ struct PositionInfo
 };
 
 const PositionInfo kPositions[] = {
-    {WatermarkPosition::topLeft, u"topLeft", QT_TRANSLATE_NOOP("WatermarkPosition", "Top left"), {0, 0}},
-    {WatermarkPosition::top, u"top", QT_TRANSLATE_NOOP("WatermarkPosition", "Top"), {0.5, 0}},
-    {WatermarkPosition::topRight, u"topRight", QT_TRANSLATE_NOOP("WatermarkPosition", "Top right"), {1, 0}},
-    {WatermarkPosition::left, u"left", QT_TRANSLATE_NOOP("WatermarkPosition", "Left"), {0, 0.5}},
-    {WatermarkPosition::center, u"center", QT_TRANSLATE_NOOP("WatermarkPosition", "Center"), {0.5, 0.5}},
-    {WatermarkPosition::right, u"right", QT_TRANSLATE_NOOP("WatermarkPosition", "Right"), {1, 0.5}},
-    {WatermarkPosition::bottomLeft, u"bottomLeft", QT_TRANSLATE_NOOP("WatermarkPosition", "Bottom left"), {0, 1}},
-    {WatermarkPosition::bottom, u"bottom", QT_TRANSLATE_NOOP("WatermarkPosition", "Bottom"), {0.5, 1}},
-    {WatermarkPosition::bottomRight, u"bottomRight", QT_TRANSLATE_NOOP("WatermarkPosition", "Bottom right"), {1, 1}},
-    {WatermarkPosition::tile, u"tile", QT_TRANSLATE_NOOP("WatermarkPosition", "Tile"), {0.5, 0.5}},
+    { WatermarkPosition::topLeft, u"topLeft", QT_TRANSLATE_NOOP("WatermarkPosition", "Top left"), { 0, 0 } },
+    { WatermarkPosition::top, u"top", QT_TRANSLATE_NOOP("WatermarkPosition", "Top"), { 0.5, 0 } },
+    { WatermarkPosition::topRight, u"topRight", QT_TRANSLATE_NOOP("WatermarkPosition", "Top right"), { 1, 0 } },
+    { WatermarkPosition::left, u"left", QT_TRANSLATE_NOOP("WatermarkPosition", "Left"), { 0, 0.5 } },
+    { WatermarkPosition::center, u"center", QT_TRANSLATE_NOOP("WatermarkPosition", "Center"), { 0.5, 0.5 } },
+    { WatermarkPosition::right, u"right", QT_TRANSLATE_NOOP("WatermarkPosition", "Right"), { 1, 0.5 } },
+    { WatermarkPosition::bottomLeft, u"bottomLeft", QT_TRANSLATE_NOOP("WatermarkPosition", "Bottom left"), { 0, 1 } },
+    { WatermarkPosition::bottom, u"bottom", QT_TRANSLATE_NOOP("WatermarkPosition", "Bottom"), { 0.5, 1 } },
+    { WatermarkPosition::bottomRight, u"bottomRight", QT_TRANSLATE_NOOP("WatermarkPosition", "Bottom right"),
+        { 1, 1 } },
+    { WatermarkPosition::tile, u"tile", QT_TRANSLATE_NOOP("WatermarkPosition", "Tile"), { 0.5, 0.5 } },
 };
 
 const PositionInfo &info(WatermarkPosition position)
@@ -81,10 +82,16 @@ QPointF anchor(WatermarkPosition position)
 
 const QList<WatermarkPosition> &watermarkPositionGrid()
 {
-    static const QList<WatermarkPosition> grid{
-        WatermarkPosition::topLeft,    WatermarkPosition::top,    WatermarkPosition::topRight,
-        WatermarkPosition::left,       WatermarkPosition::center, WatermarkPosition::right,
-        WatermarkPosition::bottomLeft, WatermarkPosition::bottom, WatermarkPosition::bottomRight,
+    static const QList<WatermarkPosition> grid {
+        WatermarkPosition::topLeft,
+        WatermarkPosition::top,
+        WatermarkPosition::topRight,
+        WatermarkPosition::left,
+        WatermarkPosition::center,
+        WatermarkPosition::right,
+        WatermarkPosition::bottomLeft,
+        WatermarkPosition::bottom,
+        WatermarkPosition::bottomRight,
     };
     return grid;
 }
@@ -124,8 +131,8 @@ std::optional<Watermark> Watermark::fromJson(const QJsonValue &value)
     if (const QJsonValue v = object.value(u"text"); v.isString())
         watermark.text = v.toString();
     if (const QJsonValue v = object.value(u"imageData"); v.isString()) {
-        const auto decoded = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded
+            = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (decoded)
             watermark.imageData = *decoded;
     }

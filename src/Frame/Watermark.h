@@ -33,12 +33,12 @@ const QList<WatermarkPosition> &watermarkPositionGrid();
 struct Watermark
 {
     WatermarkKind kind = WatermarkKind::text;
-    QString text;                         // as typed, not trimmed
-    std::optional<QByteArray> imageData;  // PNG bytes of the logo
+    QString text; // as typed, not trimmed
+    std::optional<QByteArray> imageData; // PNG bytes of the logo
     QString colorHex = QStringLiteral("#FFFFFF");
     WatermarkPosition position = WatermarkPosition::bottomRight;
-    double opacity = 0.6;  // 0.1 … 1 once decoded
-    double size = 0.2;     // fraction of the canvas, 0.05 … 0.6 once decoded
+    double opacity = 0.6; // 0.1 … 1 once decoded
+    double size = 0.2; // fraction of the canvas, 0.05 … 0.6 once decoded
 
     static constexpr double kMinOpacity = 0.1;
     static constexpr double kMaxOpacity = 1;

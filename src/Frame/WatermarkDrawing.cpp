@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 #include <QImage>
@@ -18,6 +19,20 @@ namespace {
 
 // The tile grid rises from left to right for text (y grows downwards, so the angle is negative).
 constexpr double kTextTileAngle = -std::numbers::pi / 6;
+
+// The editor repaints the watermark often; keep the last decoded logo instead of decoding it each time.
+QImage decodedLogo(const QByteArray &data)
+{
+    static std::mutex mutex;
+    static QByteArray lastData;
+    static QImage lastLogo;
+    std::lock_guard lock(mutex);
+    if (data.isSharedWith(lastData) || data == lastData)
+        return lastLogo;
+    lastLogo = QImage::fromData(data);
+    lastData = data;
+    return lastLogo;
+}
 
 double shorterSide(QSizeF canvasSize)
 {
@@ -92,18 +107,17 @@ void paint(QPainter &painter, const Watermark &watermark, QSizeF canvasSize)
     const double W = canvasSize.width();
     const double H = canvasSize.height();
     const double m = std::min(W, H);
-    if (!(m > 0) || !std::isfinite(W) || !std::isfinite(H))
+    if (!(m > 0) || !std::isfinite(W) || !std::isfinite(H) || !painter.device())
         return;
 
     // The item: a laid-out text or a decoded logo, drawn the same way into every rectangle.
     QSizeF itemSize;
-    QTextLayout textLayout;
+    const QFont font
+        = Drawing::font(QString(), textSize(watermark, canvasSize), QFont::DemiBold, false, painter.device());
+    // Measured against the target device, whose resolution the font's size was set for.
+    QTextLayout textLayout(watermark.text, font, painter.device());
     QImage logo;
     if (watermark.kind == WatermarkKind::text) {
-        const QFont font = Drawing::font(QString(), textSize(watermark, canvasSize), QFont::DemiBold, false,
-                                         painter.device());
-        textLayout.setText(watermark.text);
-        textLayout.setFont(font);
         textLayout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -122,7 +136,7 @@ void paint(QPainter &painter, const Watermark &watermark, QSizeF canvasSize)
     } else {
         if (!watermark.imageData)
             return;
-        logo = QImage::fromData(*watermark.imageData);
+        logo = decodedLogo(*watermark.imageData);
         if (logo.isNull())
             return;
         const QSizeF points = logo.deviceIndependentSize();
@@ -156,18 +170,46 @@ void paint(QPainter &painter, const Watermark &watermark, QSizeF canvasSize)
     }
 
     const bool rotated = logo.isNull();
+    // Rotated glyphs miss the glyph cache and would be filled as paths in every tile: the text is
+    // rendered once at the device's resolution and that picture is stamped into the tiles.
+    QImage stamp;
+    QSizeF stampSize;
+    if (rotated) {
+        const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+        const QSize pixels(int(std::ceil(itemSize.width() * scale)) + 2,
+                           int(std::ceil(itemSize.height() * scale)) + 2);
+        if (scale > 0 && std::isfinite(scale) && qint64(pixels.width()) * pixels.height() < 64LL * 1024 * 1024) {
+            stamp = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            stamp.fill(Qt::transparent);
+            stamp.setDotsPerMeterX(int(std::lround(painter.device()->logicalDpiX() / 0.0254)));
+            stamp.setDotsPerMeterY(int(std::lround(painter.device()->logicalDpiY() / 0.0254)));
+            QPainter p(&stamp);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.translate(1, 1);
+            p.scale(scale, scale);
+            drawItem(p, QRectF(QPointF(0, 0), itemSize));
+            stampSize = QSizeF(pixels.width() / scale, pixels.height() / scale);
+        }
+    }
+
     QTransform tileFrame = QTransform::fromTranslate(W / 2, H / 2);
     if (rotated)
         tileFrame.rotateRadians(kTextTileAngle);
     painter.setTransform(tileFrame, true);
     // Only tiles that can touch the canvas are drawn.
     const QRectF canvas(0, 0, W, H);
-    const double itemRadius = 0.5 * std::hypot(itemSize.width(), itemSize.height());
+    const double itemRadius = 0.5 * std::hypot(itemSize.width(), itemSize.height()) + 1;
     const QRectF reachable = canvas.adjusted(-itemRadius, -itemRadius, itemRadius, itemRadius);
     for (const QPointF &center : tileCenters(itemSize, canvasSize)) {
         if (!reachable.contains(tileFrame.map(center)))
             continue;
-        drawItem(painter, QRectF(center - QPointF(itemSize.width() / 2, itemSize.height() / 2), itemSize));
+        const QRectF rect(center - QPointF(itemSize.width() / 2, itemSize.height() / 2), itemSize);
+        if (stamp.isNull())
+            drawItem(painter, rect);
+        else
+            painter.drawImage(QRectF(rect.topLeft() - QPointF(1, 1) * (stampSize.width() - itemSize.width()) / 2,
+                                     stampSize),
+                              stamp, QRectF(stamp.rect()));
     }
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -26,17 +27,17 @@ QImage sampleImage(int width, int height, double dpr = 1.0)
 
 AnnotationDocument sampleEdit()
 {
-    Annotation arrow(AnnotationKind::arrow, {1, 2}, {15, 9});
+    Annotation arrow(AnnotationKind::arrow, { 1, 2 }, { 15, 9 });
     arrow.curved = true;
     arrow.arrowHead = ArrowHeadStyle::concave;
-    Annotation text(AnnotationKind::text, {3, 3}, {12, 6});
+    Annotation text(AnnotationKind::text, { 3, 3 }, { 12, 6 });
     text.text = QStringLiteral("Héllo\nworld");
     text.bold = true;
-    Annotation pen(AnnotationKind::pen, {0, 0}, {5, 5});
-    pen.points = {{0, 0}, {1.25, 2.5}, {5, 5}};
-    Annotation overlay(AnnotationKind::imageOverlay, {2, 2}, {8, 8});
+    Annotation pen(AnnotationKind::pen, { 0, 0 }, { 5, 5 });
+    pen.points = { { 0, 0 }, { 1.25, 2.5 }, { 5, 5 } };
+    Annotation overlay(AnnotationKind::imageOverlay, { 2, 2 }, { 8, 8 });
     overlay.imageData = QByteArray("\x89PNG fake bytes", 15);
-    Annotation stamp(AnnotationKind::stamp, {10, 10}, {14, 14});
+    Annotation stamp(AnnotationKind::stamp, { 10, 10 }, { 14, 14 });
     stamp.stamp = StampKind::number;
     stamp.stampLabel = QStringLiteral("7");
 
@@ -53,7 +54,7 @@ AnnotationDocument sampleEdit()
     watermark.opacity = 0.35;
 
     AnnotationDocument edit;
-    edit.annotations = {arrow, text, pen, overlay, stamp};
+    edit.annotations = { arrow, text, pen, overlay, stamp };
     edit.nextStampNumber = 8;
     edit.frame = frame;
     edit.watermark = watermark;
@@ -67,15 +68,15 @@ QMap<QString, QByteArray> filesOf(const QString &path)
     const std::optional<FileWrapper> tree = FileWrapper::read(path);
     if (!tree)
         return files;
-    const std::function<void(const FileWrapper &, const QString &)> walk = [&](const FileWrapper &node,
-                                                                               const QString &prefix) {
-        for (const FileWrapper &child : node.children()) {
-            if (child.isFolder())
-                walk(child, prefix + child.name() + QLatin1Char('/'));
-            else
-                files.insert(prefix + child.name(), child.contents());
-        }
-    };
+    const std::function<void(const FileWrapper &, const QString &)> walk
+        = [&](const FileWrapper &node, const QString &prefix) {
+              for (const FileWrapper &child : node.children()) {
+                  if (child.isFolder())
+                      walk(child, prefix + child.name() + QLatin1Char('/'));
+                  else
+                      files.insert(prefix + child.name(), child.contents());
+              }
+          };
     walk(*tree, QString());
     return files;
 }
@@ -87,8 +88,18 @@ QStringList entriesOf(const QString &folder)
 
 FileWrapper package(const QByteArray &json, const QByteArray &png)
 {
-    return FileWrapper::folder(QString(), {FileWrapper::file(QStringLiteral("document.json"), json),
-                                           FileWrapper::file(QStringLiteral("image.png"), png)});
+    return FileWrapper::folder(QString(),
+        { FileWrapper::file(QStringLiteral("document.json"), json),
+            FileWrapper::file(QStringLiteral("image.png"), png) });
+}
+
+QByteArray jpegBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    sampleImage(4, 3).save(&buffer, "jpeg");
+    return bytes;
 }
 
 QByteArray smallPng()
@@ -108,8 +119,9 @@ TEST(GlimarkDocumentTest, WritesAndReadsBack_EveryAnnotationFrameAndWatermark)
     ASSERT_TRUE(tree) << failure.description().toStdString();
     ASSERT_TRUE(GlimarkDocument::write(*tree, path, &failure)) << failure.description().toStdString();
 
-    EXPECT_EQ(filesOf(path).keys(), (QStringList{QStringLiteral("QuickLook/Thumbnail.png"),
-                                                 QStringLiteral("document.json"), QStringLiteral("image.png")}));
+    EXPECT_EQ(filesOf(path).keys(),
+        (QStringList {
+            QStringLiteral("QuickLook/Thumbnail.png"), QStringLiteral("document.json"), QStringLiteral("image.png") }));
 
     const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(path, &failure);
     ASSERT_TRUE(contents) << failure.description().toStdString();
@@ -136,7 +148,7 @@ TEST(GlimarkDocumentTest, WritesNoPreview_WhenThereIsNoFlattenedImage)
     const std::optional<FileWrapper> tree = GlimarkDocument::wrapper(sampleImage(8, 8), sampleEdit(), QImage());
     ASSERT_TRUE(tree);
     ASSERT_TRUE(GlimarkDocument::write(*tree, path));
-    EXPECT_EQ(filesOf(path).keys(), (QStringList{QStringLiteral("document.json"), QStringLiteral("image.png")}));
+    EXPECT_EQ(filesOf(path).keys(), (QStringList { QStringLiteral("document.json"), QStringLiteral("image.png") }));
     EXPECT_TRUE(GlimarkDocument::read(path));
 }
 
@@ -165,9 +177,9 @@ TEST(GlimarkDocumentTest, ReplacesExistingPackageWhole_AndLeavesNothingBeside)
 
     const std::optional<FileWrapper> tree = GlimarkDocument::wrapper(sampleImage(8, 8), sampleEdit(), QImage());
     ASSERT_TRUE(GlimarkDocument::write(*tree, path));
-    EXPECT_EQ(filesOf(path).keys(), (QStringList{QStringLiteral("document.json"), QStringLiteral("image.png")}));
+    EXPECT_EQ(filesOf(path).keys(), (QStringList { QStringLiteral("document.json"), QStringLiteral("image.png") }));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("/QuickLook")));
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("Shot.glimark")});
+    EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("Shot.glimark") });
 
     // A plain file in the way is replaced as well.
     const QString filePath = dir.filePath(QStringLiteral("plain.glimark"));
@@ -182,9 +194,9 @@ struct InjectedFailure
 {
     const char *name;
     GlimarkDocument::WriteStep step;
-    int occurrence;  // which call of that step fails (1 = the first)
+    int occurrence; // which call of that step fails (1 = the first)
     int error;
-    bool withoutAtomicSwap;  // the file system refuses RENAME_EXCHANGE
+    bool withoutAtomicSwap; // the file system refuses RENAME_EXCHANGE
 };
 
 class GlimarkDocumentFailureTest : public testing::TestWithParam<InjectedFailure>
@@ -196,7 +208,8 @@ TEST_P(GlimarkDocumentFailureTest, FailedReplace_LeavesOldPackageAndNoTemporaryF
     const InjectedFailure injected = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
-    const std::optional<FileWrapper> oldTree = GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), sampleImage(6, 6));
+    const std::optional<FileWrapper> oldTree
+        = GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), sampleImage(6, 6));
     ASSERT_TRUE(GlimarkDocument::write(*oldTree, path));
     const QMap<QString, QByteArray> before = filesOf(path);
 
@@ -217,17 +230,16 @@ TEST_P(GlimarkDocumentFailureTest, FailedReplace_LeavesOldPackageAndNoTemporaryF
     EXPECT_EQ(failure.kind, GlimarkDocument::Failure::Kind::fileSystem);
     EXPECT_FALSE(failure.description().isEmpty());
     EXPECT_EQ(filesOf(path), before);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("Shot.glimark")});
+    EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("Shot.glimark") });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStep, GlimarkDocumentFailureTest,
-    testing::Values(InjectedFailure{"createFolder", GlimarkDocument::WriteStep::createFolder, 1, EACCES, false},
-                    InjectedFailure{"firstFile", GlimarkDocument::WriteStep::writeFile, 1, ENOSPC, false},
-                    InjectedFailure{"secondFile", GlimarkDocument::WriteStep::writeFile, 2, ENOSPC, false},
-                    InjectedFailure{"exchange", GlimarkDocument::WriteStep::exchange, 1, EIO, false},
-                    InjectedFailure{"moveAside", GlimarkDocument::WriteStep::moveAside, 1, EIO, true},
-                    InjectedFailure{"moveIntoPlace", GlimarkDocument::WriteStep::moveIntoPlace, 1, EIO, true}),
+INSTANTIATE_TEST_SUITE_P(EveryStep, GlimarkDocumentFailureTest,
+    testing::Values(InjectedFailure { "createFolder", GlimarkDocument::WriteStep::createFolder, 1, EACCES, false },
+        InjectedFailure { "firstFile", GlimarkDocument::WriteStep::writeFile, 1, ENOSPC, false },
+        InjectedFailure { "secondFile", GlimarkDocument::WriteStep::writeFile, 2, ENOSPC, false },
+        InjectedFailure { "exchange", GlimarkDocument::WriteStep::exchange, 1, EIO, false },
+        InjectedFailure { "moveAside", GlimarkDocument::WriteStep::moveAside, 1, EIO, true },
+        InjectedFailure { "moveIntoPlace", GlimarkDocument::WriteStep::moveIntoPlace, 1, EIO, true }),
     [](const testing::TestParamInfo<InjectedFailure> &info) { return std::string(info.param.name); });
 
 TEST(GlimarkDocumentTest, ReplacesWithoutAtomicSwap_WhenFileSystemRefusesIt)
@@ -238,21 +250,20 @@ TEST(GlimarkDocumentTest, ReplacesWithoutAtomicSwap_WhenFileSystemRefusesIt)
 
     AnnotationDocument newEdit = sampleEdit();
     newEdit.nextStampNumber = 42;
-    const auto refuseSwap = [](GlimarkDocument::WriteStep step) {
-        return step == GlimarkDocument::WriteStep::exchange ? EINVAL : 0;
-    };
-    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), newEdit, QImage()), path, refuseSwap));
+    const auto refuseSwap
+        = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::exchange ? EINVAL : 0; };
+    ASSERT_TRUE(
+        GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), newEdit, QImage()), path, refuseSwap));
     EXPECT_EQ(GlimarkDocument::read(path)->document.nextStampNumber, 42);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("Shot.glimark")});
+    EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("Shot.glimark") });
 }
 
 TEST(GlimarkDocumentTest, FailedFirstWrite_LeavesNothingAtDestination)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("New.glimark"));
-    for (const GlimarkDocument::WriteStep failing :
-         {GlimarkDocument::WriteStep::createFolder, GlimarkDocument::WriteStep::writeFile,
-          GlimarkDocument::WriteStep::moveIntoPlace}) {
+    for (const GlimarkDocument::WriteStep failing : { GlimarkDocument::WriteStep::createFolder,
+             GlimarkDocument::WriteStep::writeFile, GlimarkDocument::WriteStep::moveIntoPlace }) {
         const auto hook = [failing](GlimarkDocument::WriteStep step) { return step == failing ? EIO : 0; };
         EXPECT_FALSE(
             GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path, hook));
@@ -266,31 +277,31 @@ TEST(GlimarkDocumentTest, ReadsBodiesByVersion_NewerOrDamaged)
     struct Case
     {
         const char *json;
-        std::optional<Kind> failure;  // nullopt: reads
+        std::optional<Kind> failure; // nullopt: reads
         qint64 version;
         bool opensAsCopy;
     };
     // Bodies without "canvasSize" do not decode; the version alone tells newer from damaged.
     const Case cases[] = {
-        {R"({"annotations":[]})", Kind::damaged, 0, false},
-        {R"({"version":2,"annotations":[]})", Kind::newerVersion, 2, false},
-        {R"({"version":7,"canvasSize":"wide"})", Kind::newerVersion, 7, false},
-        {R"({"version":1,"annotations":[]})", Kind::damaged, 0, false},
-        {R"({"version":0})", Kind::damaged, 0, false},
-        {R"({"version":-4})", Kind::damaged, 0, false},
-        {R"({"version":"2"})", Kind::damaged, 0, false},
-        {R"({"version":2.5})", Kind::damaged, 0, false},
-        {R"({"version":2,)", Kind::damaged, 0, false},
-        {"not json at all", Kind::damaged, 0, false},
-        {R"({"version":3,"canvasSize":[4,3]})", std::nullopt, 3, true},
-        {R"({"canvasSize":[4,3],"annotations":[{"kind":"nope"}]})", std::nullopt, 1, true},
-        {R"({"canvasSize":[4,3]})", std::nullopt, 1, false},
+        { R"({"annotations":[]})", Kind::damaged, 0, false },
+        { R"({"version":2,"annotations":[]})", Kind::newerVersion, 2, false },
+        { R"({"version":7,"canvasSize":"wide"})", Kind::newerVersion, 7, false },
+        { R"({"version":1,"annotations":[]})", Kind::damaged, 0, false },
+        { R"({"version":0})", Kind::damaged, 0, false },
+        { R"({"version":-4})", Kind::damaged, 0, false },
+        { R"({"version":"2"})", Kind::damaged, 0, false },
+        { R"({"version":2.5})", Kind::damaged, 0, false },
+        { R"({"version":2,)", Kind::damaged, 0, false },
+        { "not json at all", Kind::damaged, 0, false },
+        { R"({"version":3,"canvasSize":[4,3]})", std::nullopt, 3, true },
+        { R"({"canvasSize":[4,3],"annotations":[{"kind":"nope"}]})", std::nullopt, 1, true },
+        { R"({"canvasSize":[4,3]})", std::nullopt, 1, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
         GlimarkDocument::Failure failure;
-        const std::optional<GlimarkDocument::Contents> contents =
-            GlimarkDocument::contents(package(QByteArray(c.json), smallPng()), &failure);
+        const std::optional<GlimarkDocument::Contents> contents
+            = GlimarkDocument::contents(package(QByteArray(c.json), smallPng()), &failure);
         if (c.failure) {
             ASSERT_FALSE(contents);
             EXPECT_EQ(failure.kind, *c.failure);
@@ -308,7 +319,7 @@ TEST(GlimarkDocumentTest, ReadsBodiesByVersion_NewerOrDamaged)
     newer.kind = Kind::newerVersion;
     newer.version = 2;
     EXPECT_EQ(newer.description(),
-              QStringLiteral("This document was created with a newer version of Glimark. Update Glimark to open it."));
+        QStringLiteral("This document was created with a newer version of Glimark. Update Glimark to open it."));
 }
 
 TEST(GlimarkDocumentTest, ReportsDamaged_ForMissingOrUnreadableParts)
@@ -319,17 +330,20 @@ TEST(GlimarkDocumentTest, ReportsDamaged_ForMissingOrUnreadableParts)
         const char *name;
         FileWrapper package;
     } cases[] = {
-        {"plain file", FileWrapper::file(QStringLiteral("x.glimark"), body)},
-        {"no body", FileWrapper::folder({}, {FileWrapper::file(QStringLiteral("image.png"), smallPng())})},
-        {"no image", FileWrapper::folder({}, {FileWrapper::file(QStringLiteral("document.json"), body)})},
-        {"body is a folder",
-         FileWrapper::folder({}, {FileWrapper::folder(QStringLiteral("document.json")),
-                                  FileWrapper::file(QStringLiteral("image.png"), smallPng())})},
-        {"names are case-sensitive",
-         FileWrapper::folder({}, {FileWrapper::file(QStringLiteral("Document.json"), body),
-                                  FileWrapper::file(QStringLiteral("image.png"), smallPng())})},
-        {"image is not an image", package(body, QByteArray("not a png"))},
-        {"image is empty", package(body, QByteArray())},
+        { "plain file", FileWrapper::file(QStringLiteral("x.glimark"), body) },
+        { "no body", FileWrapper::folder({}, { FileWrapper::file(QStringLiteral("image.png"), smallPng()) }) },
+        { "no image", FileWrapper::folder({}, { FileWrapper::file(QStringLiteral("document.json"), body) }) },
+        { "body is a folder",
+            FileWrapper::folder({},
+                { FileWrapper::folder(QStringLiteral("document.json")),
+                    FileWrapper::file(QStringLiteral("image.png"), smallPng()) }) },
+        { "names are case-sensitive",
+            FileWrapper::folder({},
+                { FileWrapper::file(QStringLiteral("Document.json"), body),
+                    FileWrapper::file(QStringLiteral("image.png"), smallPng()) }) },
+        { "image is not an image", package(body, QByteArray("not a png")) },
+        { "image is empty", package(body, QByteArray()) },
+        { "image is not a PNG", package(body, jpegBytes()) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -367,9 +381,9 @@ TEST(GlimarkDocumentTest, SizesImageInPoints_FromCanvasSize)
         const char *json;
         double dpr;
     } cases[] = {
-        {R"({"canvasSize":[20,15]})", 2.0},
-        {R"({"canvasSize":[0,0]})", 1.0},
-        {R"({"canvasSize":[20,-1]})", 1.0},
+        { R"({"canvasSize":[20,15]})", 2.0 },
+        { R"({"canvasSize":[0,0]})", 1.0 },
+        { R"({"canvasSize":[20,-1]})", 1.0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
@@ -386,11 +400,11 @@ TEST(GlimarkDocumentTest, ScalesThumbnailDown_ToAtMost1024Pixels)
         QSize in;
         QSize out;
     } cases[] = {
-        {{4000, 3000}, {1024, 768}},
-        {{800, 600}, {800, 600}},
-        {{2048, 1025}, {1024, 513}},
-        {{5000, 2}, {1024, 1}},
-        {{3, 4096}, {1, 1024}},
+        { { 4000, 3000 }, { 1024, 768 } },
+        { { 800, 600 }, { 800, 600 } },
+        { { 2048, 1025 }, { 1024, 513 } },
+        { { 5000, 2 }, { 1024, 1 } },
+        { { 3, 4096 }, { 1, 1024 } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(GlimarkDocument::thumbnailSize(c.in), c.out) << c.in.width() << "x" << c.in.height();
@@ -425,12 +439,12 @@ TEST(GlimarkDocumentTest, RecognisesDocuments_ByExtensionOrType)
         const char *name;
         bool isDocument;
     } cases[] = {
-        {"Shot.glimark", true},
-        {"Shot.GLIMARK", true},
-        {"Shot.GliMark", true},
-        {"Shot.glimark.png", false},
-        {"Shot.png", false},
-        {"glimark", false},
+        { "Shot.glimark", true },
+        { "Shot.GLIMARK", true },
+        { "Shot.GliMark", true },
+        { "Shot.glimark.png", false },
+        { "Shot.png", false },
+        { "glimark", false },
     };
     for (const auto &c : cases)
         EXPECT_EQ(GlimarkDocument::isDocument(dir.filePath(QString::fromLatin1(c.name))), c.isDocument) << c.name;

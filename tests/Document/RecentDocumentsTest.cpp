@@ -61,7 +61,7 @@ struct Application
 
 struct Bookmark
 {
-    QStringList trace;  // every element, attribute and text, in order: what must survive untouched
+    QStringList trace; // every element, attribute and text, in order: what must survive untouched
     QString mimeType;
     QMap<QString, Application> applications;
 };
@@ -92,8 +92,9 @@ QMap<QString, Bookmark> readXbel(const QString &path)
             if (reader.name() == u"mime-type")
                 current->mimeType = reader.attributes().value(QLatin1String("type")).toString();
             if (reader.namespaceUri() == QLatin1String(kBookmarkNs) && reader.name() == u"application") {
-                current->applications[reader.attributes().value(QLatin1String("name")).toString()] = {
-                    reader.attributes().value(QLatin1String("exec")).toString(), reader.attributes().value(QLatin1String("count")).toInt()};
+                current->applications[reader.attributes().value(QLatin1String("name")).toString()]
+                    = { reader.attributes().value(QLatin1String("exec")).toString(),
+                          reader.attributes().value(QLatin1String("count")).toInt() };
             }
         } else if (reader.isEndElement()) {
             if (depth == 2)
@@ -160,7 +161,7 @@ TEST_F(RecentDocumentsTest, RefreshPublishesOnlyChanges_AndClearEmpties)
     EXPECT_EQ(changed.count(), 0);
 
     // Another window of the program added one.
-    m_settings->setValue(RecentDocuments::settingsKey(), QStringList{path("b.png"), path("a.png")});
+    m_settings->setValue(RecentDocuments::settingsKey(), QStringList { path("b.png"), path("a.png") });
     recent.refresh();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(recent.urls().first(), path("b.png"));
@@ -210,7 +211,7 @@ TEST_F(RecentDocumentsTest, RecordsInSharedFile_KeepingOtherApplicationsEntries)
     EXPECT_EQ(ours.applications[QStringLiteral("Glimark")].exec, QStringLiteral("'glimark %u'"));
 
     const Bookmark &both = after[shared];
-    EXPECT_EQ(both.applications.keys(), (QStringList{QStringLiteral("Glimark"), QStringLiteral("Image Viewer")}));
+    EXPECT_EQ(both.applications.keys(), (QStringList { QStringLiteral("Glimark"), QStringLiteral("Image Viewer") }));
     EXPECT_EQ(both.applications[QStringLiteral("Image Viewer")].count, 1);
     EXPECT_EQ(both.mimeType, QStringLiteral("image/png"));
 
@@ -219,9 +220,9 @@ TEST_F(RecentDocumentsTest, RecordsInSharedFile_KeepingOtherApplicationsEntries)
     // Clearing takes out what Glimark recorded, and only that.
     recent.clear();
     after = readXbel(m_xbel);
-    EXPECT_EQ(after.keys(), (QStringList{notes, shared}));
+    EXPECT_EQ(after.keys(), (QStringList { notes, shared }));
     EXPECT_EQ(after[notes].trace, before[notes].trace);
-    EXPECT_EQ(after[shared].applications.keys(), QStringList{QStringLiteral("Image Viewer")});
+    EXPECT_EQ(after[shared].applications.keys(), QStringList { QStringLiteral("Image Viewer") });
 }
 
 TEST_F(RecentDocumentsTest, CompletesEntriesThatLackApplicationRecords)
@@ -229,21 +230,21 @@ TEST_F(RecentDocumentsTest, CompletesEntriesThatLackApplicationRecords)
     const struct
     {
         const char *name;
-        const char *inside;  // content of the entry for @DIR@/a.png
+        const char *inside; // content of the entry for @DIR@/a.png
     } cases[] = {
-        {"bare bookmark", ""},
-        {"info without metadata", "<info><metadata owner=\"other\"><x/></metadata></info>"},
-        {"metadata without applications",
-         "<info><metadata owner=\"http://freedesktop.org\"><mime:mime-type type=\"image/png\"/></metadata></info>"},
+        { "bare bookmark", "" },
+        { "info without metadata", "<info><metadata owner=\"other\"><x/></metadata></info>" },
+        { "metadata without applications",
+            "<info><metadata owner=\"http://freedesktop.org\"><mime:mime-type type=\"image/png\"/></metadata></info>" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         writeXbel(QByteArray("<?xml version=\"1.0\"?>\n<xbel version=\"1.0\" xmlns:bookmark=\"") + kBookmarkNs
-                  + "\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                    "<bookmark href=\"file://@DIR@/a.png\" added=\"x\">"
-                  + c.inside + "</bookmark>\n</xbel>\n");
-        ASSERT_TRUE(RecentlyUsedFile(m_xbel).note(path("a.png"), QStringLiteral("image/png"),
-                                                  {QStringLiteral("Glimark"), QStringLiteral("'glimark %u'")}));
+            + "\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+              "<bookmark href=\"file://@DIR@/a.png\" added=\"x\">"
+            + c.inside + "</bookmark>\n</xbel>\n");
+        ASSERT_TRUE(RecentlyUsedFile(m_xbel).note(
+            path("a.png"), QStringLiteral("image/png"), { QStringLiteral("Glimark"), QStringLiteral("'glimark %u'") }));
         const QMap<QString, Bookmark> after = readXbel(m_xbel);
         ASSERT_EQ(after.size(), 1);
         EXPECT_EQ(after.first().applications.value(QStringLiteral("Glimark")).count, 1);
@@ -270,7 +271,7 @@ TEST_F(RecentDocumentsTest, CreatesSharedFile_WhenThereIsNone)
     RecentDocuments recent(*m_settings, m_xbel);
     recent.note(path("a b.png"));
     const QMap<QString, Bookmark> after = readXbel(m_xbel);
-    ASSERT_EQ(after.keys(), QStringList{path("a b.png")});
+    ASSERT_EQ(after.keys(), QStringList { path("a b.png") });
     EXPECT_EQ(after.first().mimeType, QStringLiteral("image/png"));
 }
 

@@ -85,25 +85,25 @@ TEST(AnnotationsCanvasTest, OverlappingSpotlights_DimTheirCommonArea)
 {
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(200, 100);
-    Annotation left = make(AnnotationKind::spotlight, {10, 10}, {110, 90});
+    Annotation left = make(AnnotationKind::spotlight, { 10, 10 }, { 110, 90 });
     left.spotEllipse = false;
     left.spotDim = 0.5;
-    Annotation right = make(AnnotationKind::spotlight, {90, 10}, {190, 90});
+    Annotation right = make(AnnotationKind::spotlight, { 90, 10 }, { 190, 90 });
     right.spotEllipse = false;
-    right.spotDim = 0.8;  // the strongest dim wins everywhere
-    canvas.annotations = {left, right};
-    const QImage image = render(canvas, {200, 100});
+    right.spotDim = 0.8; // the strongest dim wins everywhere
+    canvas.annotations = { left, right };
+    const QImage image = render(canvas, { 200, 100 });
 
     const int outside = grey(image.pixel(3, 50));
     EXPECT_NEAR(outside, 255 * 0.2, 3);
-    EXPECT_EQ(grey(image.pixel(50, 50)), 255);   // inside the left hole only
-    EXPECT_EQ(grey(image.pixel(150, 50)), 255);  // inside the right hole only
-    EXPECT_EQ(grey(image.pixel(100, 50)), outside);  // in both: dimmed again
+    EXPECT_EQ(grey(image.pixel(50, 50)), 255); // inside the left hole only
+    EXPECT_EQ(grey(image.pixel(150, 50)), 255); // inside the right hole only
+    EXPECT_EQ(grey(image.pixel(100, 50)), outside); // in both: dimmed again
 
     // A spotlight inside another is dimmed entirely.
-    Annotation inner = make(AnnotationKind::spotlight, {30, 30}, {60, 60});
-    canvas.annotations = {left, inner};
-    const QImage nested = render(canvas, {200, 100});
+    Annotation inner = make(AnnotationKind::spotlight, { 30, 30 }, { 60, 60 });
+    canvas.annotations = { left, inner };
+    const QImage nested = render(canvas, { 200, 100 });
     EXPECT_EQ(grey(nested.pixel(20, 20)), 255);
     EXPECT_LT(grey(nested.pixel(45, 45)), 200);
 }
@@ -112,46 +112,46 @@ TEST(AnnotationsCanvasTest, EditedAnnotationIsSkipped_ButStillSpotlights)
 {
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(100, 100);
-    Annotation box = make(AnnotationKind::rectangle, {10, 10}, {40, 40});
+    Annotation box = make(AnnotationKind::rectangle, { 10, 10 }, { 40, 40 });
     box.filled = true;
-    Annotation spot = make(AnnotationKind::spotlight, {60, 60}, {90, 90});
+    Annotation spot = make(AnnotationKind::spotlight, { 60, 60 }, { 90, 90 });
     spot.spotEllipse = false;
-    canvas.annotations = {box, spot};
+    canvas.annotations = { box, spot };
     canvas.editingID = box.id;
-    QImage image = render(canvas, {100, 100});
-    EXPECT_EQ(image.pixel(25, 25), image.pixel(5, 5));  // box left out, dimmed like its surroundings
+    QImage image = render(canvas, { 100, 100 });
+    EXPECT_EQ(image.pixel(25, 25), image.pixel(5, 5)); // box left out, dimmed like its surroundings
     EXPECT_EQ(grey(image.pixel(75, 75)), 255);
 
     canvas.editingID = spot.id;
-    image = render(canvas, {100, 100});
-    EXPECT_EQ(grey(image.pixel(75, 75)), 255);  // still a hole
+    image = render(canvas, { 100, 100 });
+    EXPECT_EQ(grey(image.pixel(75, 75)), 255); // still a hole
     EXPECT_NE(image.pixel(25, 25), image.pixel(5, 5));
 }
 
 TEST(AnnotationsCanvasTest, NoImageSize_MeansNoDimming)
 {
     AnnotationsCanvas canvas;
-    canvas.annotations = {make(AnnotationKind::spotlight, {10, 10}, {20, 20})};
-    const QImage image = render(canvas, {50, 50});
+    canvas.annotations = { make(AnnotationKind::spotlight, { 10, 10 }, { 20, 20 }) };
+    const QImage image = render(canvas, { 50, 50 });
     EXPECT_EQ(grey(image.pixel(40, 40)), 255);
 }
 
 TEST(AnnotationsCanvasTest, TextIsSizedInImagePointsWhateverTheDeviceResolution)
 {
-    Annotation text = make(AnnotationKind::text, {4, 4}, {4, 4}, "#000000");
+    Annotation text = make(AnnotationKind::text, { 4, 4 }, { 4, 4 }, "#000000");
     text.text = QStringLiteral("HHH");
     text.fontSize = 40;
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(160, 60);
-    canvas.annotations = {text};
+    canvas.annotations = { text };
 
     QImage lowDpi(160, 60, QImage::Format_ARGB32_Premultiplied);
-    lowDpi.setDotsPerMeterX(2835);  // 72 dpi
+    lowDpi.setDotsPerMeterX(2835); // 72 dpi
     lowDpi.setDotsPerMeterY(2835);
     QImage highDpi = lowDpi.copy();
-    highDpi.setDotsPerMeterX(11811);  // 300 dpi
+    highDpi.setDotsPerMeterX(11811); // 300 dpi
     highDpi.setDotsPerMeterY(11811);
-    for (QImage *image : {&lowDpi, &highDpi}) {
+    for (QImage *image : { &lowDpi, &highDpi }) {
         image->fill(Qt::white);
         QPainter painter(image);
         canvas.paint(painter);
@@ -162,18 +162,18 @@ TEST(AnnotationsCanvasTest, TextIsSizedInImagePointsWhateverTheDeviceResolution)
     EXPECT_NEAR(inkHeight(highDpi), low, 1);
 
     // At two pixels per point the same text is twice as many pixels tall.
-    EXPECT_NEAR(inkHeight(render(canvas, {160, 60}, 2)), 2 * low, 3);
+    EXPECT_NEAR(inkHeight(render(canvas, { 160, 60 }, 2)), 2 * low, 3);
 }
 
 TEST(AnnotationsCanvasTest, MultiLineTextStartsAtP1AndNeverWraps)
 {
-    Annotation text = make(AnnotationKind::text, {10, 10}, {20, 20}, "#000000");
+    Annotation text = make(AnnotationKind::text, { 10, 10 }, { 20, 20 }, "#000000");
     text.text = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMM\nM\nM");
     text.fontSize = 12;
     AnnotationsCanvas canvas;
-    canvas.annotations = {text};
-    const QImage image = render(canvas, {400, 80});
-    EXPECT_NEAR(inkHeight(image), 2 * 14 + 9, 6);  // three lines
+    canvas.annotations = { text };
+    const QImage image = render(canvas, { 400, 80 });
+    EXPECT_NEAR(inkHeight(image), 2 * 14 + 9, 6); // three lines
     int rightmost = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 400; ++x) {
@@ -181,7 +181,7 @@ TEST(AnnotationsCanvasTest, MultiLineTextStartsAtP1AndNeverWraps)
                 rightmost = std::max(rightmost, x);
         }
     }
-    EXPECT_GT(rightmost, 200);  // the first line runs on past any wrap width
+    EXPECT_GT(rightmost, 200); // the first line runs on past any wrap width
     for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 10; ++x)
             ASSERT_GT(grey(image.pixel(x, y)), 128) << x << "," << y;
@@ -190,39 +190,39 @@ TEST(AnnotationsCanvasTest, MultiLineTextStartsAtP1AndNeverWraps)
 
 TEST(AnnotationsCanvasTest, SolidAndStripes_IgnoreTheAnnotationColour)
 {
-    for (ObscureStyle style : {ObscureStyle::solid, ObscureStyle::stripes}) {
-        Annotation red = make(AnnotationKind::pixelate, {0, 0}, {60, 40}, "#FF0000");
+    for (ObscureStyle style : { ObscureStyle::solid, ObscureStyle::stripes }) {
+        Annotation red = make(AnnotationKind::pixelate, { 0, 0 }, { 60, 40 }, "#FF0000");
         red.obscure = style;
         Annotation blue = red;
         blue.colorHex = QStringLiteral("#0000FF");
         AnnotationsCanvas a, b;
-        a.annotations = {red};
-        b.annotations = {blue};
-        EXPECT_EQ(render(a, {60, 40}), render(b, {60, 40}));
+        a.annotations = { red };
+        b.annotations = { blue };
+        EXPECT_EQ(render(a, { 60, 40 }), render(b, { 60, 40 }));
     }
 }
 
 TEST(AnnotationsCanvasTest, BlurWithoutSource_IsAnOpaqueBlackBlock)
 {
-    Annotation blur = make(AnnotationKind::pixelate, {10, 10}, {50, 30});
+    Annotation blur = make(AnnotationKind::pixelate, { 10, 10 }, { 50, 30 });
     blur.obscure = ObscureStyle::blur;
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(60, 40);
-    canvas.annotations = {blur};
-    const QImage image = render(canvas, {60, 40});
+    canvas.annotations = { blur };
+    const QImage image = render(canvas, { 60, 40 });
     EXPECT_EQ(image.pixel(30, 20), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));
 }
 
 TEST(AnnotationsCanvasTest, PixelateWithSource_ObscuresThoseVeryPixels)
 {
-    const QImage source = sampleSource({120, 80});
-    Annotation mosaic = make(AnnotationKind::pixelate, {20, 20}, {100, 60});
+    const QImage source = sampleSource({ 120, 80 });
+    Annotation mosaic = make(AnnotationKind::pixelate, { 20, 20 }, { 100, 60 });
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(120, 80);
     canvas.source = source;
-    canvas.annotations = {mosaic};
-    const QImage image = render(canvas, {120, 80}, 1, source);
+    canvas.annotations = { mosaic };
+    const QImage image = render(canvas, { 120, 80 }, 1, source);
     EXPECT_NE(image.pixel(30, 30), qRgb(0, 0, 0));
     EXPECT_GT(test::maxChannelDifference(image.copy(20, 20, 80, 40), source.copy(20, 20, 80, 40)), 20);
     EXPECT_EQ(image.pixel(5, 5), source.pixel(5, 5));
@@ -230,24 +230,24 @@ TEST(AnnotationsCanvasTest, PixelateWithSource_ObscuresThoseVeryPixels)
 
 TEST(AnnotationsCanvasTest, FilledRectangle_IgnoresLineWidth)
 {
-    Annotation thin = make(AnnotationKind::rectangle, {10, 10}, {50, 40});
+    Annotation thin = make(AnnotationKind::rectangle, { 10, 10 }, { 50, 40 });
     thin.filled = true;
     thin.lineWidth = 1;
     Annotation thick = thin;
     thick.lineWidth = 30;
     AnnotationsCanvas a, b;
-    a.annotations = {thin};
-    b.annotations = {thick};
-    EXPECT_EQ(render(a, {60, 50}), render(b, {60, 50}));
+    a.annotations = { thin };
+    b.annotations = { thick };
+    EXPECT_EQ(render(a, { 60, 50 }), render(b, { 60, 50 }));
 }
 
 TEST(AnnotationsCanvasTest, ZeroWidthStroke_DrawsNothing)
 {
-    Annotation line = make(AnnotationKind::line, {10, 10}, {50, 40});
+    Annotation line = make(AnnotationKind::line, { 10, 10 }, { 50, 40 });
     line.lineWidth = 0;
     AnnotationsCanvas canvas;
-    canvas.annotations = {line};
-    const QImage image = render(canvas, {60, 50});
+    canvas.annotations = { line };
+    const QImage image = render(canvas, { 60, 50 });
     QImage white(image.size(), image.format());
     white.fill(Qt::white);
     EXPECT_EQ(image, white);
@@ -255,38 +255,38 @@ TEST(AnnotationsCanvasTest, ZeroWidthStroke_DrawsNothing)
 
 TEST(AnnotationsCanvasTest, LineHasRoundCaps)
 {
-    Annotation line = make(AnnotationKind::line, {20, 20}, {60, 20}, "#000000");
+    Annotation line = make(AnnotationKind::line, { 20, 20 }, { 60, 20 }, "#000000");
     line.lineWidth = 10;
     AnnotationsCanvas canvas;
-    canvas.annotations = {line};
-    const QImage image = render(canvas, {80, 40});
-    EXPECT_LT(grey(image.pixel(16, 20)), 64);   // the cap reaches past the end point
-    EXPECT_GT(grey(image.pixel(15, 15)), 200);  // but is round, not square
+    canvas.annotations = { line };
+    const QImage image = render(canvas, { 80, 40 });
+    EXPECT_LT(grey(image.pixel(16, 20)), 64); // the cap reaches past the end point
+    EXPECT_GT(grey(image.pixel(15, 15)), 200); // but is round, not square
 }
 
 TEST(AnnotationsCanvasTest, HighlightMultipliesWithTheImageBeneath)
 {
     QImage under(60, 40, QImage::Format_ARGB32_Premultiplied);
     under.fill(QColor(0, 0, 255));
-    Annotation highlight = make(AnnotationKind::highlight, {0, 0}, {60, 40}, "#FFFF00");
+    Annotation highlight = make(AnnotationKind::highlight, { 0, 0 }, { 60, 40 }, "#FFFF00");
     highlight.highlightOpacity = 1;
     AnnotationsCanvas canvas;
-    canvas.annotations = {highlight};
-    const QImage image = render(canvas, {60, 40}, 1, under);
+    canvas.annotations = { highlight };
+    const QImage image = render(canvas, { 60, 40 }, 1, under);
     // Yellow times blue is black; a plain translucent fill would have stayed bright.
     EXPECT_EQ(image.pixel(30, 20), qRgb(0, 0, 0));
 
-    highlight.highlightOpacity = 3;  // stored values are not clamped; drawing clamps them
-    canvas.annotations = {highlight};
-    EXPECT_EQ(render(canvas, {60, 40}, 1, under).pixel(30, 20), qRgb(0, 0, 0));
+    highlight.highlightOpacity = 3; // stored values are not clamped; drawing clamps them
+    canvas.annotations = { highlight };
+    EXPECT_EQ(render(canvas, { 60, 40 }, 1, under).pixel(30, 20), qRgb(0, 0, 0));
 }
 
 TEST(AnnotationsCanvasTest, EmptySticker_ShowsAColourEmoji)
 {
-    Annotation sticker = make(AnnotationKind::sticker, {10, 10}, {70, 70});
+    Annotation sticker = make(AnnotationKind::sticker, { 10, 10 }, { 70, 70 });
     AnnotationsCanvas canvas;
-    canvas.annotations = {sticker};
-    const QImage image = render(canvas, {80, 80});
+    canvas.annotations = { sticker };
+    const QImage image = render(canvas, { 80, 80 });
     int yellowish = 0;
     for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 80; ++x) {
@@ -305,36 +305,36 @@ TEST(AnnotationsCanvasTest, PlacedImage_FollowsItsDataUnderTheSameIdentifier)
     QImage green(4, 4, QImage::Format_RGB32);
     green.fill(Qt::green);
 
-    Annotation placed = make(AnnotationKind::imageOverlay, {10, 10}, {50, 50});
+    Annotation placed = make(AnnotationKind::imageOverlay, { 10, 10 }, { 50, 50 });
     placed.imageData = pngBytes(red);
     AnnotationsCanvas canvas;
-    canvas.annotations = {placed};
-    EXPECT_EQ(render(canvas, {60, 60}).pixel(30, 30), qRgb(255, 0, 0));
+    canvas.annotations = { placed };
+    EXPECT_EQ(render(canvas, { 60, 60 }).pixel(30, 30), qRgb(255, 0, 0));
 
     // Replacing the data keeps the identifier; the new picture must show, not the cached one.
     canvas.annotations[0].imageData = pngBytes(green);
-    EXPECT_EQ(render(canvas, {60, 60}).pixel(30, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(render(canvas, { 60, 60 }).pixel(30, 30), qRgb(0, 255, 0));
 
     canvas.annotations[0].imageData = QByteArray("not an image");
     for (int redraw = 0; redraw < 2; ++redraw) {
-        const QRgb placeholder = render(canvas, {60, 60}).pixel(30, 30);
+        const QRgb placeholder = render(canvas, { 60, 60 }).pixel(30, 30);
         EXPECT_NEAR(grey(placeholder), int(255 * 0.7 + 128 * 0.3), 3);
     }
     canvas.annotations[0].imageData.reset();
-    EXPECT_NEAR(grey(render(canvas, {60, 60}).pixel(30, 30)), int(255 * 0.7 + 128 * 0.3), 3);
+    EXPECT_NEAR(grey(render(canvas, { 60, 60 }).pixel(30, 30)), int(255 * 0.7 + 128 * 0.3), 3);
 }
 
 TEST(AnnotationsCanvasTest, LoupeContents_ShowWhatLiesBelowAndEveryRedaction)
 {
     AnnotationsCanvas canvas;
-    const Annotation below = make(AnnotationKind::rectangle, {0, 0}, {10, 10});
-    const Annotation edited = make(AnnotationKind::text, {0, 0}, {10, 10});
-    const Annotation spot = make(AnnotationKind::spotlight, {0, 0}, {10, 10});
-    const Annotation lowerLoupe = make(AnnotationKind::magnifier, {0, 0}, {10, 10});
-    const Annotation loupe = make(AnnotationKind::magnifier, {0, 0}, {10, 10});
-    const Annotation above = make(AnnotationKind::arrow, {0, 0}, {10, 10});
-    const Annotation redaction = make(AnnotationKind::pixelate, {0, 0}, {10, 10});
-    canvas.annotations = {below, edited, spot, lowerLoupe, loupe, above, redaction};
+    const Annotation below = make(AnnotationKind::rectangle, { 0, 0 }, { 10, 10 });
+    const Annotation edited = make(AnnotationKind::text, { 0, 0 }, { 10, 10 });
+    const Annotation spot = make(AnnotationKind::spotlight, { 0, 0 }, { 10, 10 });
+    const Annotation lowerLoupe = make(AnnotationKind::magnifier, { 0, 0 }, { 10, 10 });
+    const Annotation loupe = make(AnnotationKind::magnifier, { 0, 0 }, { 10, 10 });
+    const Annotation above = make(AnnotationKind::arrow, { 0, 0 }, { 10, 10 });
+    const Annotation redaction = make(AnnotationKind::pixelate, { 0, 0 }, { 10, 10 });
+    canvas.annotations = { below, edited, spot, lowerLoupe, loupe, above, redaction };
     canvas.editingID = edited.id;
     const QList<Annotation> contents = canvas.magnifierContents(4);
     ASSERT_EQ(contents.size(), 2);
@@ -352,18 +352,18 @@ TEST(AnnotationsCanvasTest, LoupeZoomsAboutItsCentre)
         for (int x = 0; x < 200; x += 20)
             p.fillRect(x, 0, 10, 200, Qt::black);
     }
-    Annotation loupe = make(AnnotationKind::magnifier, {50, 50}, {150, 150});
+    Annotation loupe = make(AnnotationKind::magnifier, { 50, 50 }, { 150, 150 });
     loupe.magnification = 3;
     loupe.magnifierRound = false;
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(200, 200);
     canvas.source = source;
-    canvas.annotations = {loupe};
-    const QImage image = render(canvas, {200, 200}, 1, source);
+    canvas.annotations = { loupe };
+    const QImage image = render(canvas, { 200, 200 }, 1, source);
     // Source x = 100 + (x - 100) / 3: image x 100..129 maps to source 100..109.67 (black band).
     EXPECT_LT(grey(image.pixel(102, 100)), 40);
     EXPECT_LT(grey(image.pixel(127, 100)), 40);
-    EXPECT_GT(grey(image.pixel(133, 100)), 215);  // source 111: white band
+    EXPECT_GT(grey(image.pixel(133, 100)), 215); // source 111: white band
     EXPECT_EQ(AnnotationsCanvas::magnifierBorderWidth(loupe), 3);
 
     loupe.magnification = 20;
@@ -376,138 +376,141 @@ TEST(AnnotationsCanvasGoldenTest, Arrows)
 {
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(260, 220);
-    const ArrowHeadStyle heads[] = {ArrowHeadStyle::tapered, ArrowHeadStyle::filled, ArrowHeadStyle::open,
-                                    ArrowHeadStyle::concave};
+    const ArrowHeadStyle heads[]
+        = { ArrowHeadStyle::tapered, ArrowHeadStyle::filled, ArrowHeadStyle::open, ArrowHeadStyle::concave };
     for (int i = 0; i < 4; ++i) {
-        Annotation a = make(AnnotationKind::arrow, {15, 20.0 + 28 * i}, {120, 20.0 + 28 * i});
+        Annotation a = make(AnnotationKind::arrow, { 15, 20.0 + 28 * i }, { 120, 20.0 + 28 * i });
         a.arrowHead = heads[i];
         canvas.annotations.append(a);
-        Annotation d = make(AnnotationKind::arrow, {140, 20.0 + 28 * i}, {245, 20.0 + 28 * i}, "#2E7DF6");
+        Annotation d = make(AnnotationKind::arrow, { 140, 20.0 + 28 * i }, { 245, 20.0 + 28 * i }, "#2E7DF6");
         d.arrowHead = heads[i];
         d.doubleHeaded = true;
         canvas.annotations.append(d);
     }
-    Annotation curved = make(AnnotationKind::arrow, {20, 200}, {120, 140}, "#30C8D6");
+    Annotation curved = make(AnnotationKind::arrow, { 20, 200 }, { 120, 140 }, "#30C8D6");
     curved.curved = true;
     curved.lineWidth = 6;
     canvas.annotations.append(curved);
     Annotation curvedOpen = curved;
     curvedOpen.id = QUuid::createUuid();
-    curvedOpen.p1 = {140, 140};
-    curvedOpen.p2 = {245, 200};
+    curvedOpen.p1 = { 140, 140 };
+    curvedOpen.p2 = { 245, 200 };
     curvedOpen.arrowHead = ArrowHeadStyle::open;
     curvedOpen.doubleHeaded = true;
     curvedOpen.lineWidth = 3;
     canvas.annotations.append(curvedOpen);
-    EXPECT_TRUE(test::matchesGolden(render(canvas, {260, 220}, 2), QStringLiteral("annotations-arrows.png")));
+    EXPECT_TRUE(test::matchesGolden(render(canvas, { 260, 220 }, 2), QStringLiteral("annotations-arrows.png")));
 }
 
 TEST(AnnotationsCanvasGoldenTest, ShapesLinesPenHighlight)
 {
-    const QImage under = sampleSource({240, 160});
+    const QImage under = sampleSource({ 240, 160 });
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(240, 160);
-    Annotation rect = make(AnnotationKind::rectangle, {15, 15}, {105, 70});
+    Annotation rect = make(AnnotationKind::rectangle, { 15, 15 }, { 105, 70 });
     rect.lineWidth = 5;
-    Annotation filled = make(AnnotationKind::rectangle, {125, 15}, {225, 70}, "#1C1C1E");
+    Annotation filled = make(AnnotationKind::rectangle, { 125, 15 }, { 225, 70 }, "#1C1C1E");
     filled.filled = true;
-    Annotation ellipse = make(AnnotationKind::ellipse, {15, 85}, {105, 145}, "#FFFFFF");
+    Annotation ellipse = make(AnnotationKind::ellipse, { 15, 85 }, { 105, 145 }, "#FFFFFF");
     ellipse.lineWidth = 3;
-    Annotation line = make(AnnotationKind::line, {125, 90}, {225, 140}, "#30C8D6");
+    Annotation line = make(AnnotationKind::line, { 125, 90 }, { 225, 140 }, "#30C8D6");
     line.lineWidth = 8;
-    Annotation pen = make(AnnotationKind::pen, {0, 0}, {0, 0}, "#000000");
-    pen.points = {{130, 140}, {150, 110}, {170, 140}, {190, 110}, {210, 140}};
+    Annotation pen = make(AnnotationKind::pen, { 0, 0 }, { 0, 0 }, "#000000");
+    pen.points = { { 130, 140 }, { 150, 110 }, { 170, 140 }, { 190, 110 }, { 210, 140 } };
     pen.lineWidth = 4;
-    Annotation highlight = make(AnnotationKind::highlight, {30, 40}, {210, 60}, "#FFE100");
-    canvas.annotations = {rect, filled, ellipse, line, pen, highlight};
-    EXPECT_TRUE(test::matchesGolden(render(canvas, {240, 160}, 2, under), QStringLiteral("annotations-shapes.png")));
+    Annotation highlight = make(AnnotationKind::highlight, { 30, 40 }, { 210, 60 }, "#FFE100");
+    canvas.annotations = { rect, filled, ellipse, line, pen, highlight };
+    EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 160 }, 2, under), QStringLiteral("annotations-shapes.png")));
 }
 
 TEST(AnnotationsCanvasGoldenTest, TextStickersAndPlacedImages)
 {
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(240, 140);
-    Annotation text = make(AnnotationKind::text, {10, 10}, {10, 10});
+    Annotation text = make(AnnotationKind::text, { 10, 10 }, { 10, 10 });
     text.text = QStringLiteral("Glimark\nsecond line");
     text.fontSize = 18;
     text.bold = true;
-    Annotation italic = make(AnnotationKind::text, {10, 70}, {10, 70}, "#2E7DF6");
+    Annotation italic = make(AnnotationKind::text, { 10, 70 }, { 10, 70 }, "#2E7DF6");
     italic.text = QStringLiteral("italic 14");
     italic.fontSize = 14;
     italic.italic = true;
-    Annotation sticker = make(AnnotationKind::sticker, {150, 10}, {200, 60});
-    Annotation star = make(AnnotationKind::sticker, {200, 15}, {235, 50});
+    Annotation sticker = make(AnnotationKind::sticker, { 150, 10 }, { 200, 60 });
+    Annotation star = make(AnnotationKind::sticker, { 200, 15 }, { 235, 50 });
     star.text = QString::fromUtf8("\xE2\xAD\x90");
     QImage logo(30, 20, QImage::Format_RGB32);
     logo.fill(QColor(0x5E, 0x5C, 0xE6));
     QPainter(&logo).fillRect(0, 0, 15, 10, Qt::yellow);
-    Annotation placed = make(AnnotationKind::imageOverlay, {150, 80}, {230, 130});
+    Annotation placed = make(AnnotationKind::imageOverlay, { 150, 80 }, { 230, 130 });
     placed.imageData = pngBytes(logo);
-    Annotation broken = make(AnnotationKind::imageOverlay, {110, 95}, {140, 130});
+    Annotation broken = make(AnnotationKind::imageOverlay, { 110, 95 }, { 140, 130 });
     broken.imageData = QByteArray("nope");
-    canvas.annotations = {text, italic, sticker, star, placed, broken};
-    EXPECT_TRUE(test::matchesGolden(render(canvas, {240, 140}, 2), QStringLiteral("annotations-text.png")));
+    canvas.annotations = { text, italic, sticker, star, placed, broken };
+    EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 140 }, 2), QStringLiteral("annotations-text.png")));
 }
 
 TEST(AnnotationsCanvasGoldenTest, Redactions)
 {
-    const QImage source = sampleSource({240, 80});
+    const QImage source = sampleSource({ 240, 80 });
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(240, 80);
     canvas.source = source;
-    const ObscureStyle styles[] = {ObscureStyle::pixelate, ObscureStyle::blur, ObscureStyle::solid,
-                                   ObscureStyle::stripes};
+    const ObscureStyle styles[]
+        = { ObscureStyle::pixelate, ObscureStyle::blur, ObscureStyle::solid, ObscureStyle::stripes };
     for (int i = 0; i < 4; ++i) {
-        Annotation a = make(AnnotationKind::pixelate, {5.0 + 60 * i, 10}, {55.0 + 60 * i, 70});
+        Annotation a = make(AnnotationKind::pixelate, { 5.0 + 60 * i, 10 }, { 55.0 + 60 * i, 70 });
         a.obscure = styles[i];
         canvas.annotations.append(a);
     }
-    EXPECT_TRUE(test::matchesGolden(render(canvas, {240, 80}, 1, source), QStringLiteral("annotations-redactions.png")));
+    // The mosaic carries a faint grain that is drawn afresh for each run; the tolerance absorbs it,
+    // while a missing or misplaced redaction still differs by far more.
+    EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 80 }, 1, source),
+                                    QStringLiteral("annotations-redactions.png"), 32));
 }
 
 TEST(AnnotationsCanvasGoldenTest, Stamps)
 {
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(260, 150);
-    const StampKind kinds[] = {StampKind::number, StampKind::check, StampKind::cross, StampKind::star,
-                               StampKind::dot, StampKind::exclamation, StampKind::question};
+    const StampKind kinds[] = { StampKind::number, StampKind::check, StampKind::cross, StampKind::star, StampKind::dot,
+        StampKind::exclamation, StampKind::question };
     for (int i = 0; i < 7; ++i) {
-        Annotation onDisc = make(AnnotationKind::stamp, {8.0 + 36 * i, 8}, {38.0 + 36 * i, 38});
+        Annotation onDisc = make(AnnotationKind::stamp, { 8.0 + 36 * i, 8 }, { 38.0 + 36 * i, 38 });
         onDisc.stamp = kinds[i];
         onDisc.disc = true;
         onDisc.text = QStringLiteral("7");
         canvas.annotations.append(onDisc);
-        Annotation bare = make(AnnotationKind::stamp, {8.0 + 36 * i, 50}, {38.0 + 36 * i, 80}, "#2E7DF6");
+        Annotation bare = make(AnnotationKind::stamp, { 8.0 + 36 * i, 50 }, { 38.0 + 36 * i, 80 }, "#2E7DF6");
         bare.stamp = kinds[i];
         bare.disc = false;
         canvas.annotations.append(bare);
     }
-    Annotation callout = make(AnnotationKind::stamp, {20, 100}, {60, 140});
+    Annotation callout = make(AnnotationKind::stamp, { 20, 100 }, { 60, 140 });
     callout.stamp = StampKind::number;
     callout.tailAngle = 2.4;
     callout.stampLabel = QStringLiteral("Click here");
     canvas.annotations.append(callout);
-    EXPECT_TRUE(test::matchesGolden(render(canvas, {260, 150}, 2), QStringLiteral("annotations-stamps.png")));
+    EXPECT_TRUE(test::matchesGolden(render(canvas, { 260, 150 }, 2), QStringLiteral("annotations-stamps.png")));
 }
 
 TEST(AnnotationsCanvasGoldenTest, SpotlightsAndLoupes)
 {
-    const QImage source = sampleSource({240, 160});
+    const QImage source = sampleSource({ 240, 160 });
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(240, 160);
     canvas.source = source;
-    Annotation spot = make(AnnotationKind::spotlight, {10, 10}, {90, 70});
-    Annotation squareSpot = make(AnnotationKind::spotlight, {60, 40}, {120, 100});
+    Annotation spot = make(AnnotationKind::spotlight, { 10, 10 }, { 90, 70 });
+    Annotation squareSpot = make(AnnotationKind::spotlight, { 60, 40 }, { 120, 100 });
     squareSpot.spotEllipse = false;
-    Annotation arrow = make(AnnotationKind::arrow, {20, 140}, {140, 110});
-    Annotation round = make(AnnotationKind::magnifier, {110, 60}, {170, 120});
+    Annotation arrow = make(AnnotationKind::arrow, { 20, 140 }, { 140, 110 });
+    Annotation round = make(AnnotationKind::magnifier, { 110, 60 }, { 170, 120 });
     round.magnification = 2.5;
-    Annotation square = make(AnnotationKind::magnifier, {175, 15}, {235, 75}, "#FFFFFF");
+    Annotation square = make(AnnotationKind::magnifier, { 175, 15 }, { 235, 75 }, "#FFFFFF");
     square.magnifierRound = false;
-    Annotation redaction = make(AnnotationKind::pixelate, {190, 35}, {220, 55});
+    Annotation redaction = make(AnnotationKind::pixelate, { 190, 35 }, { 220, 55 });
     redaction.obscure = ObscureStyle::solid;
-    canvas.annotations = {spot, squareSpot, arrow, round, square, redaction};
-    EXPECT_TRUE(test::matchesGolden(render(canvas, {240, 160}, 2, source), QStringLiteral("annotations-loupes.png")));
+    canvas.annotations = { spot, squareSpot, arrow, round, square, redaction };
+    EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 160 }, 2, source), QStringLiteral("annotations-loupes.png")));
 }
 
 } // namespace

@@ -241,6 +241,8 @@ TEST(ImageFilters, Grain_IsFaintOpaqueUniformPerCellAndRepeatable)
     ASSERT_TRUE(first && again && moved);
     EXPECT_EQ(test::maxChannelDifference(*first, *again), 0);
     EXPECT_GT(test::maxChannelDifference(*first, *moved), 0);
+    // Works in place only on pixels nobody else holds.
+    EXPECT_EQ(test::maxChannelDifference(grey, filled(64, 64, qRgba(128, 128, 128, 255))), 0);
 
     QSet<QRgb> values;
     for (int y = 0; y < 64; ++y)
@@ -304,11 +306,14 @@ TEST(ImageFilters, KeepSizeColourSpaceScaleAndPremultipliedFormat)
     source.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
     source.setDevicePixelRatio(2);
     QImage rgba = noise(40, 30, 9, false).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QImage packed = source.convertToFormat(QImage::Format_RGB888);
     const struct
     {
         QImage input;
         QImage::Format format;
-    } inputs[] = {{source, QImage::Format_ARGB32_Premultiplied}, {rgba, QImage::Format_RGBA8888_Premultiplied}};
+    } inputs[] = {{source, QImage::Format_RGB32},
+                  {rgba, QImage::Format_RGBA8888_Premultiplied},
+                  {packed, QImage::Format_ARGB32_Premultiplied}};
     for (const auto &in : inputs) {
         const std::optional<QImage> outs[] = {
             ImageFilters::gaussianBlur(in.input, 3), ImageFilters::gaussianBlur(in.input, 30),

@@ -88,7 +88,7 @@ TEST(ExportEncoderTest, EveryRasterFormat_ReadsBackAtPixelSize)
 TEST(ExportEncoderTest, JpegAndBmp_PutWhiteUnderTransparency)
 {
     const QImage image = halfTransparent();
-    for (ExportFormat format : {ExportFormat::jpeg, ExportFormat::bmp}) {
+    for (ExportFormat format : { ExportFormat::jpeg, ExportFormat::bmp }) {
         SCOPED_TRACE(rawValue(format).toStdString());
         const QImage decoded = decode(ExportEncoder::data(image, format, 1.0).value_or(QByteArray()), format);
         ASSERT_EQ(decoded.size(), image.size());
@@ -107,7 +107,7 @@ TEST(ExportEncoderTest, JpegAndBmp_PutWhiteUnderTransparency)
 TEST(ExportEncoderTest, TransparentFormats_KeepTransparentPixels)
 {
     const QImage image = halfTransparent();
-    for (ExportFormat format : {ExportFormat::png, ExportFormat::tiff, ExportFormat::gif, ExportFormat::webp}) {
+    for (ExportFormat format : { ExportFormat::png, ExportFormat::tiff, ExportFormat::gif, ExportFormat::webp }) {
         SCOPED_TRACE(rawValue(format).toStdString());
         const QImage decoded = decode(ExportEncoder::data(image, format, 1.0).value_or(QByteArray()), format);
         ASSERT_EQ(decoded.size(), image.size());
@@ -131,10 +131,11 @@ TEST(ExportEncoderTest, Opaque_LeavesImageWithoutAlphaAloneAndKeepsDensity)
 TEST(ExportEncoderTest, Jpeg_IsWrittenAtTheQualitysCompressionFactor)
 {
     const QImage image = test::exportPattern(64, 48, false);
-    const struct {
+    const struct
+    {
         double quality;
         int factorPercent;
-    } cases[] = {{0.9, 69}, {0.0, 10}, {1.0, 100}, {0.72, 46}};
+    } cases[] = { { 0.9, 69 }, { 0.0, 10 }, { 1.0, 100 }, { 0.72, 46 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quality);
         EXPECT_EQ(ExportEncoder::data(image, ExportFormat::jpeg, c.quality), qtJpeg(image, c.factorPercent));
@@ -143,12 +144,12 @@ TEST(ExportEncoderTest, Jpeg_IsWrittenAtTheQualitysCompressionFactor)
 
 TEST(ExportEncoderTest, JpegCompressionFactor_FollowsTheCurve)
 {
-    const struct {
+    const struct
+    {
         double quality;
         double factor;
-    } cases[] = {{0.9, 0.69},  {0.72, 0.456},        {0.1, 0.136666667}, {1.2, 1.0}, {-1, 0.10},
-                 {0.0, 0.10},  {1.0, 1.0},           {0.3, 0.21},        {0.975, 0.925},
-                 {std::nan(""), 0.10}};
+    } cases[] = { { 0.9, 0.69 }, { 0.72, 0.456 }, { 0.1, 0.136666667 }, { 1.2, 1.0 }, { -1, 0.10 }, { 0.0, 0.10 },
+        { 1.0, 1.0 }, { 0.3, 0.21 }, { 0.975, 0.925 }, { std::nan(""), 0.10 } };
     for (const auto &c : cases)
         EXPECT_NEAR(ExportEncoder::jpegCompressionFactor(c.quality), c.factor, 1e-6) << c.quality;
 }

@@ -21,20 +21,20 @@ struct FormatRow
 };
 
 const FormatRow kFormats[] = {
-    {ExportFormat::png, "png", "PNG", "png", "image/png", false},
-    {ExportFormat::jpeg, "jpeg", "JPEG", "jpg", "image/jpeg", true},
-    {ExportFormat::webp, "webp", "WebP", "webp", "image/webp", true},
-    {ExportFormat::pdf, "pdf", "PDF", "pdf", "application/pdf", false},
-    {ExportFormat::tiff, "tiff", "TIFF", "tiff", "image/tiff", false},
-    {ExportFormat::gif, "gif", "GIF", "gif", "image/gif", false},
-    {ExportFormat::bmp, "bmp", "BMP", "bmp", "image/bmp", false},
+    { ExportFormat::png, "png", "PNG", "png", "image/png", false },
+    { ExportFormat::jpeg, "jpeg", "JPEG", "jpg", "image/jpeg", true },
+    { ExportFormat::webp, "webp", "WebP", "webp", "image/webp", true },
+    { ExportFormat::pdf, "pdf", "PDF", "pdf", "application/pdf", false },
+    { ExportFormat::tiff, "tiff", "TIFF", "tiff", "image/tiff", false },
+    { ExportFormat::gif, "gif", "GIF", "gif", "image/gif", false },
+    { ExportFormat::bmp, "bmp", "BMP", "bmp", "image/bmp", false },
 };
 
 class ExportFormatSettingsTest : public ::testing::Test
 {
 protected:
     QTemporaryDir m_dir;
-    Settings m_settings{m_dir.filePath(QStringLiteral("settings.conf"))};
+    Settings m_settings { m_dir.filePath(QStringLiteral("settings.conf")) };
 };
 
 } // namespace
@@ -57,7 +57,7 @@ TEST(ExportFormatTest, Formats_HaveTheirNamesInOrder)
 
 TEST(ExportFormatTest, FromRaw_AcceptsOnlyTheExactLowerCaseName)
 {
-    for (const char *text : {"JPEG", "jpg", "Png", " png", "png ", "", "tif", "WebP"})
+    for (const char *text : { "JPEG", "jpg", "Png", " png", "png ", "", "tif", "WebP" })
         EXPECT_FALSE(exportFormatFromRaw(QLatin1String(text)).has_value()) << text;
 }
 
@@ -78,8 +78,8 @@ TEST_F(ExportFormatSettingsTest, Quality_ReadsStoredNumberElseDefault)
 
 TEST_F(ExportFormatSettingsTest, LosslessFormats_StoreNoQualityAndReadOne)
 {
-    for (ExportFormat format : {ExportFormat::png, ExportFormat::pdf, ExportFormat::tiff, ExportFormat::gif,
-                                ExportFormat::bmp}) {
+    for (ExportFormat format :
+        { ExportFormat::png, ExportFormat::pdf, ExportFormat::tiff, ExportFormat::gif, ExportFormat::bmp }) {
         setQuality(format, 0.2, m_settings);
         EXPECT_DOUBLE_EQ(quality(format, m_settings), 1.0) << rawValue(format).toStdString();
     }

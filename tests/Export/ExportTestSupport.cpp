@@ -48,7 +48,7 @@ QList<QPair<QByteArray, QByteArray>> riffChunks(const QByteArray &file)
         const quint32 size = qFromLittleEndian<quint32>(file.constData() + at + 4);
         if (at + 8 + qsizetype(size) > file.size())
             break;
-        chunks.append({code, file.mid(at + 8, size)});
+        chunks.append({ code, file.mid(at + 8, size) });
         at += 8 + qsizetype(size) + (size & 1);
     }
     return chunks;
@@ -68,8 +68,8 @@ int maxVisibleDifference(const QImage &a, const QImage &b)
             worst = std::max(worst, std::abs(qAlpha(p[col]) - qAlpha(q[col])));
             if (qAlpha(p[col]) == 0)
                 continue;
-            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
+            worst = std::max({ worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                std::abs(qBlue(p[col]) - qBlue(q[col])) });
         }
     }
     return worst;

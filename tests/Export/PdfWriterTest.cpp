@@ -58,8 +58,8 @@ std::optional<std::map<int, PdfObject>> parsePdf(const QByteArray &pdf, QString 
         PdfObject object;
         if (streamAt >= 0 && streamAt < end) {
             object.dictionary = QString::fromLatin1(pdf.mid(bodyAt, streamAt - bodyAt));
-            const QRegularExpressionMatch length =
-                QRegularExpression(QStringLiteral("/Length (\\d+)")).match(object.dictionary);
+            const QRegularExpressionMatch length
+                = QRegularExpression(QStringLiteral("/Length (\\d+)")).match(object.dictionary);
             if (!length.hasMatch())
                 return fail(QStringLiteral("stream without length"));
             object.stream = pdf.mid(streamAt + 8, length.captured(1).toLongLong());
@@ -153,16 +153,15 @@ DecodedPage decodePage(const QByteArray &pdf)
 
 TEST(PdfWriterTest, Page_HasThePointSizeAndHoldsEveryPixel)
 {
-    const struct {
+    const struct
+    {
         QSize pixels;
         double ratio;
         bool transparency;
         const char *mediaBox;
     } cases[] = {
-        {{400, 200}, 2, false, "0 0 200 100"},
-        {{400, 200}, 2, true, "0 0 200 100"},
-        {{3, 3}, 2, false, "0 0 1.5 1.5"},
-        {{1203, 811}, 1, true, "0 0 1203 811"}, // several compressed bands
+        { { 400, 200 }, 2, false, "0 0 200 100" }, { { 400, 200 }, 2, true, "0 0 200 100" },
+        { { 3, 3 }, 2, false, "0 0 1.5 1.5" }, { { 1203, 811 }, 1, true, "0 0 1203 811" }, // several compressed bands
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixels.width() << 'x' << c.pixels.height() << " @" << c.ratio);

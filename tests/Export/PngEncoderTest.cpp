@@ -25,11 +25,11 @@ int colorType(const QByteArray &png)
 // must join into one).
 TEST(PngEncoderTest, EveryShapeAndPixelFormat_ReadsBackExactly)
 {
-    const QSize sizes[] = {{1, 1}, {1, 2500}, {2500, 1}, {97, 61}, {701, 1003}};
-    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-                                      QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_RGBA8888};
+    const QSize sizes[] = { { 1, 1 }, { 1, 2500 }, { 2500, 1 }, { 97, 61 }, { 701, 1003 } };
+    const QImage::Format formats[] = { QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32,
+        QImage::Format_RGB888, QImage::Format_RGBA8888 };
     for (const QSize size : sizes) {
-        for (const bool transparency : {false, true}) {
+        for (const bool transparency : { false, true }) {
             const QImage pattern = test::exportPattern(size.width(), size.height(), transparency);
             for (const QImage::Format format : formats) {
                 const QImage image = pattern.convertToFormat(format);
@@ -40,7 +40,7 @@ TEST(PngEncoderTest, EveryShapeAndPixelFormat_ReadsBackExactly)
                 // Unpremultiplying may round differently from Qt's own conversion, by one at most.
                 const int tolerance = format == QImage::Format_ARGB32_Premultiplied ? 1 : 0;
                 EXPECT_LE(test::maxChannelDifference(decodePng(*png), image.convertToFormat(QImage::Format_ARGB32)),
-                          tolerance);
+                    tolerance);
             }
         }
     }
@@ -77,8 +77,7 @@ TEST(PngEncoderTest, Resolution_IsRecordedInDotsPerMeter)
 
     PngEncoder::Options options;
     options.dotsPerMeter = 5669;
-    EXPECT_EQ(QImage::fromData(PngEncoder::encode(image, options).value_or(QByteArray()), "png").dotsPerMeterY(),
-              5669);
+    EXPECT_EQ(QImage::fromData(PngEncoder::encode(image, options).value_or(QByteArray()), "png").dotsPerMeterY(), 5669);
 }
 
 TEST(PngEncoderTest, EmptyImage_GivesNothing)

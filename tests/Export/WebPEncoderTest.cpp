@@ -76,7 +76,7 @@ TEST(WebPEncoderTest, HalfTransparentRed_ReachesTheEncoderUnpremultiplied)
 TEST(WebPEncoderTest, QualityBelowOne_IsLossy)
 {
     const QImage image = test::exportPattern(64, 48, false);
-    for (double quality : {0.999, 0.5, 0.0, -1.0, std::nan("")}) {
+    for (double quality : { 0.999, 0.5, 0.0, -1.0, std::nan("") }) {
         const std::optional<QByteArray> webp = WebPEncoder::encode(image, quality, 72);
         ASSERT_TRUE(webp.has_value()) << quality;
         EXPECT_TRUE(chunkCodes(*webp).contains("VP8 ")) << quality;
@@ -90,7 +90,7 @@ TEST(WebPEncoderTest, QualityBelowOne_IsLossy)
 TEST(WebPEncoderTest, Resolution_IsRecordedOnlyAwayFrom72Dpi)
 {
     const QImage image = test::exportPattern(16, 16, false);
-    for (double dpi : {72.0, 72.5, 71.5, 0.0, -144.0, std::nan("")}) {
+    for (double dpi : { 72.0, 72.5, 71.5, 0.0, -144.0, std::nan("") }) {
         const std::optional<QByteArray> webp = WebPEncoder::encode(image, 1.0, dpi);
         ASSERT_TRUE(webp.has_value()) << dpi;
         EXPECT_FALSE(chunkCodes(*webp).contains("EXIF")) << dpi;
@@ -115,10 +115,12 @@ TEST(WebPEncoderTest, DevicePixelRatio_GivesTheResolution)
 
 TEST(WebPEncoderTest, SidesBeyondTheWebPLimit_GiveNothing)
 {
-    const struct {
+    const struct
+    {
         QSize size;
         bool encodes;
-    } cases[] = {{{16383, 1}, true}, {{16384, 1}, false}, {{1, 16383}, true}, {{1, 16384}, false}, {{0, 0}, false}};
+    } cases[] = { { { 16383, 1 }, true }, { { 16384, 1 }, false }, { { 1, 16383 }, true }, { { 1, 16384 }, false },
+        { { 0, 0 }, false } };
     for (const auto &c : cases) {
         QImage image(c.size, QImage::Format_ARGB32);
         image.fill(Qt::red);

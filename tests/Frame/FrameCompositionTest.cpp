@@ -26,11 +26,11 @@ QImage photo(QSize size)
 
 // Renders a composition whose content is the image itself (plus optional annotations).
 QImage render(const FrameComposition &composition, const QImage &content, double scale = 1,
-              const AnnotationsCanvas *canvas = nullptr)
+    const AnnotationsCanvas *canvas = nullptr)
 {
     const QSizeF canvasSize = composition.layout.canvasSize;
     QImage out(QSize(int(std::ceil(canvasSize.width() * scale)), int(std::ceil(canvasSize.height() * scale))),
-               QImage::Format_ARGB32_Premultiplied);
+        QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(scale);
     out.fill(Qt::transparent);
     QPainter painter(&out);
@@ -74,9 +74,8 @@ TEST(FrameCompositionTest, ShadowFollowsTheNarrowerMargin)
         double opacity;
     };
     const Case cases[] = {
-        {{100, 20}, 0.5, 4.5, 1.8, 0.3},
-        {{200, 200}, 1, 60, 24, 0.45},
-        {{0, 0}, 0.5, 3, 1.2, 0.3},  // no padding: 6 × s
+        { { 100, 20 }, 0.5, 4.5, 1.8, 0.3 }, { { 200, 200 }, 1, 60, 24, 0.45 },
+        { { 0, 0 }, 0.5, 3, 1.2, 0.3 }, // no padding: 6 × s
     };
     for (const Case &c : cases) {
         FrameComposition composition;
@@ -101,7 +100,7 @@ TEST(FrameCompositionTest, ShadowFollowsTheNarrowerMargin)
 TEST(FrameCompositionTest, NoFrameNoWatermark_IsJustTheContent)
 {
     FrameComposition composition;
-    const QImage image = photo({60, 40});
+    const QImage image = photo({ 60, 40 });
     composition.layout = FrameLayout(QSizeF(60, 40), std::nullopt, 1);
     composition.image = image;
     EXPECT_EQ(test::maxChannelDifference(render(composition, image), image), 0);
@@ -115,21 +114,21 @@ TEST(FrameCompositionTest, OutputRoundsTheImageCorners_EditorCoversThem)
     style.cornerRadius = 20;
     style.shadow = 0;
     style.padding = 0.1;
-    const QImage content = photo({200, 100});
+    const QImage content = photo({ 200, 100 });
 
-    const FrameComposition output = framed({200, 100}, style);
+    const FrameComposition output = framed({ 200, 100 }, style);
     const QPointF corner = output.layout.imageRect.topLeft();
     const QImage exported = render(output, content);
     EXPECT_EQ(exported.pixel(int(corner.x()) + 1, int(corner.y()) + 1), qRgb(255, 0, 0));
     EXPECT_EQ(exported.pixel(int(corner.x()) + 40, int(corner.y()) + 40), content.pixel(40, 40));
 
-    const FrameComposition editor = framed({200, 100}, style, true);
+    const FrameComposition editor = framed({ 200, 100 }, style, true);
     const QImage edited = render(editor, content);
     EXPECT_EQ(edited.pixel(int(corner.x()) + 1, int(corner.y()) + 1), qRgb(255, 0, 0));
 
     // A radius of 0 clips nothing.
     style.cornerRadius = 0;
-    const QImage square = render(framed({200, 100}, style), content);
+    const QImage square = render(framed({ 200, 100 }, style), content);
     EXPECT_EQ(square.pixel(int(corner.x()) + 1, int(corner.y()) + 1), content.pixel(1, 1));
 }
 
@@ -139,11 +138,11 @@ TEST(FrameCompositionTest, TransparentBackground_IsClearInOutputAndCheckeredInTh
     style.background = FrameBackgroundKind::transparent;
     style.shadow = 0;
     style.padding = 0.2;
-    const QImage content = photo({100, 100});
-    const QImage exported = render(framed({100, 100}, style), content);
+    const QImage content = photo({ 100, 100 });
+    const QImage exported = render(framed({ 100, 100 }, style), content);
     EXPECT_EQ(qAlpha(exported.pixel(2, 2)), 0);
 
-    const QImage edited = render(framed({100, 100}, style, true), content);
+    const QImage edited = render(framed({ 100, 100 }, style, true), content);
     const int light = qGray(edited.pixel(2, 2));
     const int dark = qGray(edited.pixel(10, 2));
     EXPECT_NEAR(light, 245, 1);
@@ -156,12 +155,12 @@ TEST(FrameCompositionTest, GradientOfOneColour_FillsWithThatColour)
 {
     FrameStyle style;
     style.shadow = 0;
-    style.gradientColors = {QStringLiteral("#00FF00")};
-    const QImage content = photo({50, 50});
-    EXPECT_EQ(render(framed({50, 50}, style), content).pixel(1, 1), qRgb(0, 255, 0));
+    style.gradientColors = { QStringLiteral("#00FF00") };
+    const QImage content = photo({ 50, 50 });
+    EXPECT_EQ(render(framed({ 50, 50 }, style), content).pixel(1, 1), qRgb(0, 255, 0));
 
-    style.gradientColors.clear();  // only code can do this; it draws no background
-    EXPECT_EQ(qAlpha(render(framed({50, 50}, style), content).pixel(1, 1)), 0);
+    style.gradientColors.clear(); // only code can do this; it draws no background
+    EXPECT_EQ(qAlpha(render(framed({ 50, 50 }, style), content).pixel(1, 1)), 0);
 }
 
 TEST(FrameCompositionTest, ShadowDarkensBelowTheImageOnly)
@@ -172,8 +171,8 @@ TEST(FrameCompositionTest, ShadowDarkensBelowTheImageOnly)
     style.shadow = 1;
     style.padding = 0.25;
     style.cornerRadius = 0;
-    const FrameComposition composition = framed({100, 100}, style);
-    const QImage out = render(composition, photo({100, 100}));
+    const FrameComposition composition = framed({ 100, 100 }, style);
+    const QImage out = render(composition, photo({ 100, 100 }));
     const QRectF r = composition.layout.imageRect;
     const int below = qGray(out.pixel(int(r.center().x()), int(r.bottom()) + 4));
     const int above = qGray(out.pixel(int(r.center().x()), int(r.top()) - 4));
@@ -186,25 +185,25 @@ TEST(WatermarkDrawingTest, SizesAndPlacement)
 {
     Watermark watermark;
     watermark.size = 0.2;
-    EXPECT_DOUBLE_EQ(WatermarkDrawing::textSize(watermark, {100, 60}), 6);
-    EXPECT_DOUBLE_EQ(WatermarkDrawing::textSize(watermark, {1000, 800}), 40);
+    EXPECT_DOUBLE_EQ(WatermarkDrawing::textSize(watermark, { 100, 60 }), 6);
+    EXPECT_DOUBLE_EQ(WatermarkDrawing::textSize(watermark, { 1000, 800 }), 40);
 
-    const QRectF placed = WatermarkDrawing::placedRect(WatermarkPosition::bottomRight, {30, 8}, {100, 60});
+    const QRectF placed = WatermarkDrawing::placedRect(WatermarkPosition::bottomRight, { 30, 8 }, { 100, 60 });
     EXPECT_NEAR(100 - placed.right(), 2.4, 1e-9);
     EXPECT_NEAR(60 - placed.bottom(), 2.4, 1e-9);
-    const QRectF centred = WatermarkDrawing::placedRect(WatermarkPosition::center, {30, 8}, {100, 60});
+    const QRectF centred = WatermarkDrawing::placedRect(WatermarkPosition::center, { 30, 8 }, { 100, 60 });
     EXPECT_NEAR(centred.center().x(), 50, 1e-9);
     EXPECT_NEAR(centred.center().y(), 30, 1e-9);
 
-    const QSizeF logo = WatermarkDrawing::logoSize({400, 100}, watermark, {1000, 800});
+    const QSizeF logo = WatermarkDrawing::logoSize({ 400, 100 }, watermark, { 1000, 800 });
     EXPECT_NEAR(logo.width(), 160, 1e-9);
     EXPECT_NEAR(logo.height(), 40, 1e-9);
-    EXPECT_TRUE(WatermarkDrawing::logoSize({0, 100}, watermark, {1000, 800}).isEmpty());
+    EXPECT_TRUE(WatermarkDrawing::logoSize({ 0, 100 }, watermark, { 1000, 800 }).isEmpty());
 }
 
 TEST(WatermarkDrawingTest, TilesOffsetOddRowsAndStayBounded)
 {
-    const QList<QPointF> tiles = WatermarkDrawing::tileCenters({40, 10}, {400, 300});
+    const QList<QPointF> tiles = WatermarkDrawing::tileCenters({ 40, 10 }, { 400, 300 });
     ASSERT_FALSE(tiles.isEmpty());
     // Step: x 40 + max(20, 24) = 64, y 32; reach 250 + 64 = 314.
     EXPECT_DOUBLE_EQ(tiles.first().x(), -314);
@@ -215,10 +214,10 @@ TEST(WatermarkDrawingTest, TilesOffsetOddRowsAndStayBounded)
     EXPECT_DOUBLE_EQ(secondRow->x(), -314 + 32);
 
     // Tiny type on a very long strip would ask for millions of tiles.
-    const QList<QPointF> dense = WatermarkDrawing::tileCenters({4, 1}, {200000, 20});
+    const QList<QPointF> dense = WatermarkDrawing::tileCenters({ 4, 1 }, { 200000, 20 });
     EXPECT_LE(dense.size(), WatermarkDrawing::kMaxTiles);
     EXPECT_GT(dense.size(), 100);
-    EXPECT_TRUE(WatermarkDrawing::tileCenters({0, 0}, {100, 100}).isEmpty());
+    EXPECT_TRUE(WatermarkDrawing::tileCenters({ 0, 0 }, { 100, 100 }).isEmpty());
 }
 
 TEST(WatermarkDrawingTest, UndecodableLogo_DrawsNothing)
@@ -230,14 +229,14 @@ TEST(WatermarkDrawingTest, UndecodableLogo_DrawsNothing)
     QImage out(100, 100, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter painter(&out);
-    WatermarkDrawing::paint(painter, watermark, {100, 100});
+    WatermarkDrawing::paint(painter, watermark, { 100, 100 });
     painter.end();
     QImage clear(out.size(), out.format());
     clear.fill(Qt::transparent);
     EXPECT_EQ(out, clear);
 }
 
-TEST(WatermarkDrawingTest, TiledLogoCoversTheCanvasUnrotated)
+TEST(WatermarkDrawingTest, TiledLogoIsNotRotated)
 {
     QImage logo(20, 20, QImage::Format_RGB32);
     logo.fill(Qt::blue);
@@ -247,27 +246,30 @@ TEST(WatermarkDrawingTest, TiledLogoCoversTheCanvasUnrotated)
     watermark.position = WatermarkPosition::tile;
     watermark.opacity = 1;
     watermark.size = 0.1;
-    QImage out(200, 200, QImage::Format_ARGB32_Premultiplied);
+    QImage out(300, 400, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::white);
     QPainter painter(&out);
-    WatermarkDrawing::paint(painter, watermark, {200, 200});
+    WatermarkDrawing::paint(painter, watermark, { 300, 400 });
     painter.end();
-    // A 20-point logo centred on the canvas centre (row and column 0 of the grid pass through it).
-    int blue = 0;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x)
-            blue += out.pixel(x, y) == qRgb(0, 0, 255);
-    }
-    EXPECT_GT(blue, 8 * 400);  // several whole, axis-aligned tiles
-    EXPECT_EQ(blue % 400, 0);  // unrotated tiles stay pixel-aligned here: whole 20 × 20 squares only
+    // 30-point tiles, steps 90 by 96, reach 346: an even row has a tile centred at (164, 46), the
+    // next (odd) row one at (119, 142), half a step to the left.
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(out.pixel(150, 32), blue);
+    EXPECT_EQ(out.pixel(178, 60), blue);
+    EXPECT_EQ(out.pixel(148, 46), white);
+    EXPECT_EQ(out.pixel(180, 46), white);
+    EXPECT_EQ(out.pixel(105, 128), blue);
+    EXPECT_EQ(out.pixel(133, 156), blue);
+    EXPECT_EQ(out.pixel(164, 142), white);
 }
 
 TEST(FrameCompositionGoldenTest, FramedCaptureWithShadowAndWatermark)
 {
-    FrameStyle style;  // pink gradient, padding 0.08, radius 10, shadow 0.5
+    FrameStyle style; // pink gradient, padding 0.08, radius 10, shadow 0.5
     style.aspect = CropAspect::r16x9;
     FrameComposition composition;
-    const QImage content = photo({160, 100});
+    const QImage content = photo({ 160, 100 });
     composition.layout = FrameLayout(QSizeF(160, 100), style, 2);
     composition.frame = style;
     composition.image = content;
@@ -279,8 +281,8 @@ TEST(FrameCompositionGoldenTest, FramedCaptureWithShadowAndWatermark)
 
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(160, 100);
-    Annotation arrow(AnnotationKind::arrow, {120, 80}, {70, 40});
-    canvas.annotations = {arrow};
+    Annotation arrow(AnnotationKind::arrow, { 120, 80 }, { 70, 40 });
+    canvas.annotations = { arrow };
 
     const QImage out = render(composition, content, 2, &canvas);
     EXPECT_TRUE(test::matchesGolden(out, QStringLiteral("frame-composition.png")));
@@ -290,8 +292,8 @@ TEST(FrameCompositionGoldenTest, FramedCaptureWithShadowAndWatermark)
     composition.watermark->text = QStringLiteral("DRAFT");
     composition.watermark->colorHex = QStringLiteral("#1C1C1E");
     composition.watermark->opacity = 0.3;
-    EXPECT_TRUE(test::matchesGolden(render(composition, content, 2, &canvas),
-                                    QStringLiteral("frame-composition-tiled.png")));
+    EXPECT_TRUE(
+        test::matchesGolden(render(composition, content, 2, &canvas), QStringLiteral("frame-composition-tiled.png")));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
     void TearDown() override { QFile::remove(*FrameSettings::logoPath()); }
 
     QString writeImage(const QString &name, QSize size, const char *format,
-                       QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone)
+        QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone)
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -88,19 +88,19 @@ TEST_F(FrameSettingsTest, StartsNewCaptures_FromWhatWasRemembered)
     {
         const char *name;
         bool applyAlways;
-        std::optional<FrameStyle> frame;        // remembered last
-        std::optional<Watermark> watermark;     // remembered last
+        std::optional<FrameStyle> frame; // remembered last
+        std::optional<Watermark> watermark; // remembered last
         bool logoOnDisk;
         bool expectFrame;
         bool expectWatermark;
     };
     const Case cases[] = {
-        {"apply off", false, customFrame(), textWatermark(QStringLiteral("hi")), true, false, false},
-        {"frame and text on", true, customFrame(), textWatermark(QStringLiteral("hi")), false, true, true},
-        {"both off", true, std::nullopt, std::nullopt, true, false, false},
-        {"blank text is not applied", true, customFrame(), textWatermark(QStringLiteral(" \n\t")), true, true, false},
-        {"logo without its file", true, std::nullopt, logo, false, false, false},
-        {"logo with its file", true, std::nullopt, logo, true, false, true},
+        { "apply off", false, customFrame(), textWatermark(QStringLiteral("hi")), true, false, false },
+        { "frame and text on", true, customFrame(), textWatermark(QStringLiteral("hi")), false, true, true },
+        { "both off", true, std::nullopt, std::nullopt, true, false, false },
+        { "blank text is not applied", true, customFrame(), textWatermark(QStringLiteral(" \n\t")), true, true, false },
+        { "logo without its file", true, std::nullopt, logo, false, false, false },
+        { "logo with its file", true, std::nullopt, logo, true, false, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +120,8 @@ TEST_F(FrameSettingsTest, StartsNewCaptures_FromWhatWasRemembered)
         if (start.watermark) {
             EXPECT_EQ(start.watermark->text, c.watermark->text);
             EXPECT_EQ(start.watermark->kind, c.watermark->kind);
-            EXPECT_EQ(start.watermark->imageData,
-                      c.logoOnDisk ? std::optional<QByteArray>("logo-bytes") : std::nullopt);
+            EXPECT_EQ(
+                start.watermark->imageData, c.logoOnDisk ? std::optional<QByteArray>("logo-bytes") : std::nullopt);
         }
     }
 }
@@ -189,10 +189,10 @@ TEST_F(FrameSettingsTest, ImportsLogo_ScaledTo1024AndUpright)
         QImageIOHandler::Transformations transformation;
         QSize expected;
     } cases[] = {
-        {"photo.jpg", {4000, 3000}, "jpeg", QImageIOHandler::TransformationNone, {1024, 768}},
-        {"turned.jpg", {4000, 3000}, "jpeg", QImageIOHandler::TransformationRotate90, {768, 1024}},
-        {"tall.png", {300, 2048}, "png", QImageIOHandler::TransformationNone, {150, 1024}},
-        {"small.png", {300, 200}, "png", QImageIOHandler::TransformationNone, {300, 200}},
+        { "photo.jpg", { 4000, 3000 }, "jpeg", QImageIOHandler::TransformationNone, { 1024, 768 } },
+        { "turned.jpg", { 4000, 3000 }, "jpeg", QImageIOHandler::TransformationRotate90, { 768, 1024 } },
+        { "tall.png", { 300, 2048 }, "png", QImageIOHandler::TransformationNone, { 150, 1024 } },
+        { "small.png", { 300, 200 }, "png", QImageIOHandler::TransformationNone, { 300, 200 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +243,7 @@ TEST_F(FrameSettingsTest, ChoosingLogo_AlertsOnceOnFailureAndNeverOnCancel)
     EXPECT_FALSE(LogoChooser::chooseLogo(nullptr, pick(m_dir.filePath(QStringLiteral("none.png"))), countAlerts));
     EXPECT_EQ(alerts, 1);
 
-    const QString image = writeImage(QStringLiteral("logo.png"), {64, 32}, "png");
+    const QString image = writeImage(QStringLiteral("logo.png"), { 64, 32 }, "png");
     const std::optional<QByteArray> logo = LogoChooser::chooseLogo(nullptr, pick(image), countAlerts);
     ASSERT_TRUE(logo);
     EXPECT_EQ(QImage::fromData(*logo).size(), QSize(64, 32));

@@ -48,19 +48,19 @@ TEST(FrameLayoutTest, SnapsCanvasUpAndImageOriginDownToWholePixels)
         QPointF origin;
     };
     const Case cases[] = {
-        {{800, 600}, 0.08, CropAspect::free, 2, {911, 711}, {55.5, 55.5}},
-        {{800, 600}, 0.08, CropAspect::r16x9, 2, {1264, 711}, {232, 55.5}},
-        {{800, 600}, 0.08, CropAspect::r16x9, 1, {1264, 711}, {232, 55}},
+        { { 800, 600 }, 0.08, CropAspect::free, 2, { 911, 711 }, { 55.5, 55.5 } },
+        { { 800, 600 }, 0.08, CropAspect::r16x9, 2, { 1264, 711 }, { 232, 55.5 } },
+        { { 800, 600 }, 0.08, CropAspect::r16x9, 1, { 1264, 711 }, { 232, 55 } },
         // Scales below 1 (or none at all) snap to whole points.
-        {{800, 600}, 0.08, CropAspect::free, 0.5, {911, 711}, {55, 55}},
-        {{800, 600}, 0.08, CropAspect::free, 0, {911, 711}, {55, 55}},
+        { { 800, 600 }, 0.08, CropAspect::free, 0.5, { 911, 711 }, { 55, 55 } },
+        { { 800, 600 }, 0.08, CropAspect::free, 0, { 911, 711 }, { 55, 55 } },
         // No padding: the canvas is the image.
-        {{800, 600}, 0, CropAspect::free, 2, {800, 600}, {0, 0}},
+        { { 800, 600 }, 0, CropAspect::free, 2, { 800, 600 }, { 0, 0 } },
         // A ratio the content already has keeps its height; the square grows the short side.
-        {{400, 300}, 0, CropAspect::r4x3, 1, {400, 300}, {0, 0}},
-        {{400, 300}, 0, CropAspect::square, 1, {400, 400}, {0, 50}},
-        {{300, 400}, 0, CropAspect::square, 1, {400, 400}, {50, 0}},
-        {{400, 300}, 0, CropAspect::r9x16, 1, {400, 712}, {0, 206}},  // 711.1 tall, snapped up
+        { { 400, 300 }, 0, CropAspect::r4x3, 1, { 400, 300 }, { 0, 0 } },
+        { { 400, 300 }, 0, CropAspect::square, 1, { 400, 400 }, { 0, 50 } },
+        { { 300, 400 }, 0, CropAspect::square, 1, { 400, 400 }, { 50, 0 } },
+        { { 400, 300 }, 0, CropAspect::r9x16, 1, { 400, 712 }, { 0, 206 } }, // 711.1 tall, snapped up
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.image.width() << "x" << c.image.height() << " scale " << c.scale);
@@ -72,10 +72,10 @@ TEST(FrameLayoutTest, SnapsCanvasUpAndImageOriginDownToWholePixels)
 TEST(FrameLayoutTest, WithoutFrameOrArea_IsTheImageItself)
 {
     const FrameStyle heavy = frameWith(0.3, CropAspect::r16x9);
-    expectLayout(FrameLayout({800, 600}, std::nullopt, 2), {800, 600}, {0, 0, 800, 600});
-    expectLayout(FrameLayout({0, 600}, heavy, 2), {0, 600}, {0, 0, 0, 600});
-    expectLayout(FrameLayout({800, 0}, heavy, 2), {800, 0}, {0, 0, 800, 0});
-    expectLayout(FrameLayout({-5, 10}, heavy, 2), {-5, 10}, {0, 0, -5, 10});
+    expectLayout(FrameLayout({ 800, 600 }, std::nullopt, 2), { 800, 600 }, { 0, 0, 800, 600 });
+    expectLayout(FrameLayout({ 0, 600 }, heavy, 2), { 0, 600 }, { 0, 0, 0, 600 });
+    expectLayout(FrameLayout({ 800, 0 }, heavy, 2), { 800, 0 }, { 0, 0, 800, 0 });
+    expectLayout(FrameLayout({ -5, 10 }, heavy, 2), { -5, 10 }, { 0, 0, -5, 10 });
 }
 
 TEST(FrameStyleJsonTest, DecodingClampsAndKeepsDefaultsForBadFields)
@@ -88,12 +88,12 @@ TEST(FrameStyleJsonTest, DecodingClampsAndKeepsDefaultsForBadFields)
         double shadow;
     };
     const Case cases[] = {
-        {R"({"padding":5,"cornerRadius":-3,"shadow":2})", 0.3, 0, 1},
-        {R"({"padding":-1,"cornerRadius":41,"shadow":-0.5})", 0, 40, 0},
-        {R"({"padding":0.3,"cornerRadius":40,"shadow":1})", 0.3, 40, 1},
-        {R"({"padding":0.12,"cornerRadius":7.5,"shadow":0.25})", 0.12, 7.5, 0.25},
-        {R"({"padding":"0.2","cornerRadius":null,"shadow":true})", 0.08, 10, 0.5},
-        {R"({})", 0.08, 10, 0.5},
+        { R"({"padding":5,"cornerRadius":-3,"shadow":2})", 0.3, 0, 1 },
+        { R"({"padding":-1,"cornerRadius":41,"shadow":-0.5})", 0, 40, 0 },
+        { R"({"padding":0.3,"cornerRadius":40,"shadow":1})", 0.3, 40, 1 },
+        { R"({"padding":0.12,"cornerRadius":7.5,"shadow":0.25})", 0.12, 7.5, 0.25 },
+        { R"({"padding":"0.2","cornerRadius":null,"shadow":true})", 0.08, 10, 0.5 },
+        { R"({})", 0.08, 10, 0.5 },
     };
     for (const Case &c : cases) {
         const auto style = FrameStyle::fromJson(parse(c.json));
@@ -113,8 +113,8 @@ TEST(FrameStyleJsonTest, DecodingClampsAndKeepsDefaultsForBadFields)
 
 TEST(FrameStyleJsonTest, UnknownEnumsAndEmptyColours_FallBackFieldByField)
 {
-    const auto style = FrameStyle::fromJson(parse(
-        R"({"background":"plaid","aspect":"r2x1","gradientColors":[],"solidHex":"#123456","padding":0.2})"));
+    const auto style = FrameStyle::fromJson(
+        parse(R"({"background":"plaid","aspect":"r2x1","gradientColors":[],"solidHex":"#123456","padding":0.2})"));
     ASSERT_TRUE(style.has_value());
     EXPECT_EQ(style->background, FrameBackgroundKind::gradient);
     EXPECT_EQ(style->aspect, CropAspect::free);
@@ -130,7 +130,7 @@ TEST(FrameStyleJsonTest, RoundTripsEveryField)
 {
     FrameStyle style;
     style.background = FrameBackgroundKind::transparent;
-    style.gradientColors = {QStringLiteral("#000000"), QStringLiteral("#111111"), QStringLiteral("#222222")};
+    style.gradientColors = { QStringLiteral("#000000"), QStringLiteral("#111111"), QStringLiteral("#222222") };
     style.solidHex = QStringLiteral("#E5E5EA");
     style.padding = 0.15;
     style.cornerRadius = 22;
@@ -148,7 +148,7 @@ TEST(FrameStyleTest, PresetNames_FallBackToMist)
     ASSERT_EQ(FrameStyle::gradients().size(), 6);
     EXPECT_EQ(FrameStyle::gradients().first().colors, FrameStyle().gradientColors);
     EXPECT_EQ(FrameStyle::gradients()[3].name(), QStringLiteral("Ocean"));
-    EXPECT_EQ((FrameStyle::Gradient{QStringLiteral("unknown"), {}}).name(), QStringLiteral("Mist"));
+    EXPECT_EQ((FrameStyle::Gradient { QStringLiteral("unknown"), {} }).name(), QStringLiteral("Mist"));
 }
 
 TEST(WatermarkJsonTest, DecodingClampsOpacityAndSize)
@@ -160,11 +160,11 @@ TEST(WatermarkJsonTest, DecodingClampsOpacityAndSize)
         double size;
     };
     const Case cases[] = {
-        {R"({"opacity":0,"size":1})", 0.1, 0.6},
-        {R"({"opacity":0.1,"size":0.05})", 0.1, 0.05},
-        {R"({"opacity":1.5,"size":0.01})", 1, 0.05},
-        {R"({"opacity":0.35,"size":0.4})", 0.35, 0.4},
-        {R"({"opacity":"high","size":null})", 0.6, 0.2},
+        { R"({"opacity":0,"size":1})", 0.1, 0.6 },
+        { R"({"opacity":0.1,"size":0.05})", 0.1, 0.05 },
+        { R"({"opacity":1.5,"size":0.01})", 1, 0.05 },
+        { R"({"opacity":0.35,"size":0.4})", 0.35, 0.4 },
+        { R"({"opacity":"high","size":null})", 0.6, 0.2 },
     };
     for (const Case &c : cases) {
         const auto watermark = Watermark::fromJson(parse(c.json));
@@ -186,7 +186,7 @@ TEST(WatermarkJsonTest, BadFieldsKeepTheirDefaults)
     EXPECT_EQ(watermark->position, WatermarkPosition::bottomRight);
     EXPECT_EQ(watermark->kind, WatermarkKind::text);
     EXPECT_FALSE(watermark->imageData.has_value());
-    EXPECT_EQ(watermark->text, QStringLiteral("  Glimark "));  // kept as typed
+    EXPECT_EQ(watermark->text, QStringLiteral("  Glimark ")); // kept as typed
     EXPECT_FALSE(Watermark::fromJson(parse("[]")).has_value());
 }
 
@@ -213,7 +213,7 @@ TEST(WatermarkTest, Visibility)
     EXPECT_FALSE(watermark.isVisible());
     watermark.text = QStringLiteral(" x ");
     EXPECT_TRUE(watermark.isVisible());
-    watermark.kind = WatermarkKind::image;  // the text no longer counts
+    watermark.kind = WatermarkKind::image; // the text no longer counts
     EXPECT_FALSE(watermark.isVisible());
     watermark.imageData = QByteArray();
     EXPECT_TRUE(watermark.isVisible());

@@ -1,0 +1,151 @@
+#include "Canvas/CanvasTextOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "Annotation/AnnotationGeometry.h"
+#include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasInteraction.h"
+#include "Editor/Color.h"
+#include "Editor/DrawingSupport.h"
+
+namespace glimark {
+
+namespace {
+
+// QLineEdit keeps a fixed inner margin (2 units across, 1 down) around its text; the field is moved
+// back by it so the typed text lies where the renderer draws it.
+constexpr QPointF kLineEditInnerMargin(2, 1);
+
+} // namespace
+
+CanvasTextOverlay::CanvasTextOverlay(CanvasInteraction *interaction, CanvasMapping mapping, QWidget *canvas)
+    : QLineEdit(canvas), m_interaction(interaction), m_mapping(std::move(mapping))
+{
+    setObjectName(QStringLiteral("canvasTextField"));
+    setFrame(false);
+    setPlaceholderText(QString());
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    hide();
+
+    connect(this, &QLineEdit::textEdited, interaction, &CanvasInteraction::setEditedText);
+    connect(this, &QLineEdit::returnPressed, interaction, &CanvasInteraction::finishTextEditing);
+    connect(interaction, &CanvasInteraction::editingChanged, this, &CanvasTextOverlay::sync);
+    connect(interaction, &CanvasInteraction::textFocusChanged, this, [this](bool focused) {
+        if (focused && isVisible())
+            setFocus(Qt::OtherFocusReason);
+        else if (!focused && hasFocus())
+            clearFocus();
+    });
+    if (AnnotationStore *store = interaction->store()) {
+        connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
+            if (property == AnnotationStore::Property::annotations && m_interaction && m_interaction->editingTextID())
+                sync();
+        });
+    }
+}
+
+void CanvasTextOverlay::sync()
+{
+    const AnnotationStore *store = m_interaction ? m_interaction->store() : nullptr;
+    const std::optional<QUuid> id = m_interaction ? m_interaction->editingTextID() : std::nullopt;
+    const auto index = store && id ? store->index(*id) : std::nullopt;
+    if (!index) {
+        m_background = QColor();
+        hide();
+        return;
+    }
+    const Annotation &a = store->annotations().at(*index);
+    const double scale = m_mapping.scale ? m_mapping.scale() : 1.0;
+
+    QRectF frame;      // image points
+    QFont font;
+    QColor textColor;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    double padding = 0; // image points, each side
+    double radius = 0;  // image points
+
+    if (a.kind == AnnotationKind::stamp) {
+        const QRectF disc = AnnotationGeometry::rect(a);
+        const double h = std::max(disc.height() * 0.55, 16.0);
+        if (m_interaction->editingField() == CanvasInteraction::EditField::text) {
+            frame = disc;
+            font = Drawing::font(QString(), std::max(disc.height() * 0.52, 8.0) * scale, QFont::Bold, false, this);
+            alignment = Qt::AlignCenter;
+            radius = frame.height() * 0.5;
+        } else {
+            const QRectF label = AnnotationGeometry::stampLabelRect(a).value_or(
+                QRectF(disc.right() + 0.22 * h, disc.center().y() - h / 2, kLabelFieldMinWidth, h));
+            frame = QRectF(label.topLeft(), QSizeF(std::max(label.width(), kLabelFieldMinWidth), label.height()));
+            font = Drawing::font(QString(), std::max(h * 0.62, 8.0) * scale, QFont::DemiBold, false, this);
+            padding = h * 0.25;
+            radius = frame.height() * 0.28;
+        }
+        textColor = Qt::white;
+        m_background = colorFromHex(a.colorHex);
+        m_cornerRadius = radius * scale;
+        setTextMargins(int(std::round(padding * scale)), 0, int(std::round(padding * scale)), 0);
+        const QPointF topLeft = m_mapping.toWidget(frame.topLeft());
+        setGeometry(QRectF(topLeft, frame.size() * scale).toAlignedRect());
+    } else {
+        font = Drawing::font(a.fontName, a.fontSize * scale, a.bold ? QFont::Bold : QFont::Normal, a.italic, this);
+        textColor = colorFromHex(a.colorHex);
+        m_background = QColor();
+        m_cornerRadius = 0;
+        setTextMargins(0, 0, 0, 0);
+        const double height = std::ceil(QFontMetricsF(font, this).height()) + 2 * kLineEditInnerMargin.y();
+        const QPointF topLeft = m_mapping.toWidget(a.p1) - kLineEditInnerMargin;
+        setGeometry(QRectF(topLeft, QSizeF(kTextFieldWidth * scale, height)).toAlignedRect());
+    }
+
+    setFont(font);
+    setAlignment(alignment);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, textColor);
+    colors.setColor(QPalette::Base, Qt::transparent);
+    colors.setColor(QPalette::Window, Qt::transparent);
+    setPalette(colors);
+
+    const QString text = m_interaction->editedText();
+    if (this->text() != text)
+        setText(text);
+    if (isHidden()) {
+        show();
+        raise();
+    }
+    if (m_interaction->isTextFocused() && !hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void CanvasTextOverlay::paintEvent(QPaintEvent *event)
+{
+    if (m_background.isValid()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(Drawing::continuousRoundedRect(QRectF(rect()), m_cornerRadius), m_background);
+    }
+    QLineEdit::paintEvent(event);
+}
+
+void CanvasTextOverlay::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_interaction)
+        m_interaction->setTextFocused(true);
+}
+
+void CanvasTextOverlay::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A context menu borrows the focus without ending the typing.
+    if (m_interaction && event->reason() != Qt::PopupFocusReason)
+        m_interaction->setTextFocused(false);
+}
+
+} // namespace glimark

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QSizeF>
+#include <QUuid>
+#include <QWidget>
+
+#include "Annotation/AnnotationStore.h"
+
+class QPainter;
+
+namespace glimark {
+
+// The surface of an editor window that shows one store's image with its annotations, inside the
+// presentation frame when the store has one. It lays out in canvas points and draws them at the
+// window's zoom; the widget itself is as large as the scaled canvas.
+//
+// Painting lives here; turning pointer and key input into edits belongs to the interactive canvas
+// built on this class, which adds its layers through paintAboveAnnotations().
+class CanvasView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CanvasView(AnnotationStore *store, QWidget *parent = nullptr);
+
+    AnnotationStore *store() const { return m_store; }
+
+    qreal scale() const { return m_scale; }
+    // Resizes the widget to the scaled canvas.
+    void setScale(qreal scale);
+
+    // What the canvas shows, in points: the image alone while cropping (the crop works on the
+    // image), else the image inside its presentation frame.
+    static QSizeF contentSize(const AnnotationStore &store);
+    QSizeF contentSize() const;
+    // Where the image lies inside the content, in points.
+    QRectF imageRect() const;
+
+    // Between widget coordinates and image points (origin at the image's top-left corner).
+    QPointF imagePoint(QPointF widgetPosition) const;
+    QPointF widgetPosition(QPointF imagePoint) const;
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The canvas size in points changed (a crop, a resize, a frame added or removed, crop mode).
+    void contentSizeChanged(QSizeF size);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+    // Paints the whole canvas in content points.
+    void paintCanvas(QPainter &painter) const;
+    // The image and its annotations, in image points.
+    void paintImageContent(QPainter &painter) const;
+    // Layers of the interactive canvas over the annotations (selection, handles), in image points.
+    virtual void paintAboveAnnotations(QPainter &painter) const;
+    // The annotation left out while it is edited in place.
+    virtual std::optional<QUuid> hiddenAnnotation() const { return std::nullopt; }
+
+private:
+    void storeChanged(AnnotationStore::Property property);
+    bool showsFrame() const;
+    void updateSize();
+
+    QPointer<AnnotationStore> m_store;
+    qreal m_scale = 1.0;
+    QSizeF m_contentSize;
+};
+
+} // namespace glimark

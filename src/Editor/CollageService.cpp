@@ -1,0 +1,172 @@
+#include "Editor/CollageService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+
+#include "Annotation/AnnotationStore.h"
+
+namespace glimark {
+
+namespace {
+
+CollageService::Opener &registeredOpener()
+{
+    static CollageService::Opener opener;
+    return opener;
+}
+
+class DialogFilePicker : public CollageService::FilePicker
+{
+public:
+    QStringList chooseImageFiles() override
+    {
+        QFileDialog dialog;
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        QStringList types;
+        for (const QByteArray &type : QImageReader::supportedMimeTypes())
+            types << QString::fromLatin1(type);
+        dialog.setMimeTypeFilters(types);
+        // Every readable image type at once, not one type at a time.
+        QStringList patterns;
+        for (const QByteArray &suffix : QImageReader::supportedImageFormats())
+            patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
+        QStringList filters = dialog.nameFilters();
+        filters.prepend(QCoreApplication::translate("CollageService", "Images (%1)").arg(patterns.join(u' ')));
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.first());
+        dialog.raise();
+        dialog.activateWindow();
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles();
+    }
+};
+
+} // namespace
+
+void CollageService::setOpener(Opener opener)
+{
+    registeredOpener() = std::move(opener);
+}
+
+void CollageService::createFromPanel(Layout layout)
+{
+    DialogFilePicker picker;
+    createFromPanel(layout, picker, registeredOpener());
+}
+
+bool CollageService::createFromPanel(Layout layout, FilePicker &picker, const Opener &open)
+{
+    const QStringList paths = picker.chooseImageFiles();
+    if (paths.isEmpty())
+        return false;
+    const std::optional<QImage> collage = combine(loadImages(paths), layout);
+    if (!collage || !open)
+        return false;
+    open(*collage, title());
+    return true;
+}
+
+QList<QImage> CollageService::loadImages(const QStringList &paths)
+{
+    QList<QImage> images;
+    for (const QString &path : paths) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        QImage image = reader.read();
+        if (!image.isNull())
+            images.append(std::move(image));
+    }
+    return images;
+}
+
+std::optional<QImage> CollageService::combine(const QList<QImage> &images, Layout layout, double gap,
+                                              const QColor &background)
+{
+    QList<QImage> kept;
+    QList<QSizeF> sizes;
+    double pixelsPerPoint = 1;
+    for (const QImage &image : images) {
+        const QSizeF size = AnnotationStore::pointSize(image);
+        if (image.isNull() || !(size.width() > 0 && size.height() > 0))
+            continue;
+        kept.append(image);
+        sizes.append(size);
+        pixelsPerPoint = std::max(pixelsPerPoint, double(image.width()) / size.width());
+    }
+    if (kept.isEmpty())
+        return std::nullopt;
+    if (!(gap >= 0) || !std::isfinite(gap))
+        gap = 0;
+
+    // Where each image goes, in points.
+    QList<QRectF> frames;
+    QSizeF canvas;
+    if (layout == Layout::horizontal) {
+        double tallest = 0;
+        for (const QSizeF &s : sizes)
+            tallest = std::max(tallest, s.height());
+        const double height = std::min(tallest, maximumCommonSide);
+        double x = 0;
+        for (const QSizeF &s : sizes) {
+            const double width = s.width() * height / s.height();
+            frames.append(QRectF(x, 0, width, height));
+            x += width + gap;
+        }
+        canvas = QSizeF(x - gap, height);
+    } else {
+        double widest = 0;
+        for (const QSizeF &s : sizes)
+            widest = std::max(widest, s.width());
+        const double width = std::min(widest, maximumCommonSide);
+        double y = 0;
+        for (const QSizeF &s : sizes) {
+            const double height = s.height() * width / s.width();
+            frames.append(QRectF(0, y, width, height));
+            y += height + gap;
+        }
+        canvas = QSizeF(width, y - gap);
+    }
+
+    // The sharpest image's density, as long as the result stays within bounds; beyond one pixel per
+    // point the whole collage, gaps included, is scaled down instead.
+    const double longest = std::max(canvas.width(), canvas.height());
+    double density = std::min(pixelsPerPoint, maximumPixelSide / longest);
+    double layoutScale = 1;
+    if (density < 1) {
+        layoutScale = density;
+        density = 1;
+        canvas *= layoutScale;
+        for (QRectF &frame : frames)
+            frame = QRectF(frame.topLeft() * layoutScale, frame.size() * layoutScale);
+    }
+
+    const QSize pixels(std::clamp(int(std::ceil(canvas.width() * density - 1e-9)), 1, maximumPixelSide),
+                       std::clamp(int(std::ceil(canvas.height() * density - 1e-9)), 1, maximumPixelSide));
+    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return std::nullopt;
+    result.setDevicePixelRatio(density);
+    result.fill(background);
+    QPainter painter(&result);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        painter.drawImage(frames.at(i), kept.at(i));
+    painter.end();
+    return result;
+}
+
+QString CollageService::title()
+{
+    return QCoreApplication::translate("CollageService", "Collage");
+}
+
+} // namespace glimark

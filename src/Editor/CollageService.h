@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace glimark {
+
+// Combines several image files into one new image, side by side or stacked, on white with a fixed
+// gap, and opens it in the editor like a fresh capture. Keeps no state between calls except the
+// opener the editor registers at start-up. GUI thread.
+class CollageService
+{
+public:
+    enum class Layout {
+        horizontal, // side by side: one row, every image scaled to one common height
+        vertical,   // stacked: one column, every image scaled to one common width
+    };
+
+    static constexpr double defaultGap = 12;          // points between neighbouring images
+    static constexpr double maximumCommonSide = 1200; // points
+    // Pixels on either side of the result; a longer collage is scaled down as a whole.
+    static constexpr int maximumPixelSide = 32767;
+
+    // Asks the user for the image files to combine, in the order they are to appear.
+    class FilePicker
+    {
+    public:
+        virtual ~FilePicker() = default;
+        // An empty list when the user cancelled.
+        virtual QStringList chooseImageFiles() = 0;
+    };
+
+    // Opens a finished collage like a new capture: in a new editor window that the history tracks.
+    using Opener = std::function<void(const QImage &collage, const QString &title)>;
+
+    CollageService() = delete;
+
+    // Registers how collages open; the editor window controller sets this once.
+    static void setOpener(Opener opener);
+
+    // The whole interactive flow with the system's open dialog and the registered opener. Cancelling,
+    // choosing nothing readable or no opener ends it silently.
+    static void createFromPanel(Layout layout);
+    // The same flow with the given picker and opener; true when a collage was opened.
+    static bool createFromPanel(Layout layout, FilePicker &picker, const Opener &open);
+
+    // The readable images among `paths`, in their order; unreadable files are skipped.
+    static QList<QImage> loadImages(const QStringList &paths);
+
+    // The collage of `images`, sizes in points (an image's pixels divided by its devicePixelRatio).
+    // Images without width or height are left out; none when nothing is left. The result has the
+    // pixels per point of the sharpest image, reduced (and, past that, the whole collage scaled down)
+    // so that no side exceeds maximumPixelSide.
+    static std::optional<QImage> combine(const QList<QImage> &images, Layout layout, double gap = defaultGap,
+                                         const QColor &background = Qt::white);
+
+    // The title a collage opens with.
+    static QString title();
+};
+
+} // namespace glimark

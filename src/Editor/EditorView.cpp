@@ -1,0 +1,375 @@
+#include "Editor/EditorView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasView.h"
+#include "Editor/CanvasArea.h"
+#include "Editor/EditorZoom.h"
+#include "Editor/LiveTextModel.h"
+#include "Editor/ToolSidebar.h"
+#include "Export/FlattenService.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+
+namespace {
+
+const QString showOptionsBarKey = QStringLiteral("showOptionsBar");
+const QString liveTextEnabledKey = QStringLiteral("liveTextEnabled");
+
+QList<EditorView *> &liveViews()
+{
+    static QList<EditorView *> views;
+    return views;
+}
+
+// A 1-point separator line across (horizontal) or down (vertical) the layout.
+class Separator : public QWidget
+{
+public:
+    Separator(Qt::Orientation orientation, QWidget *parent)
+        : QWidget(parent)
+    {
+        if (orientation == Qt::Horizontal)
+            setFixedHeight(EditorView::dividerThickness);
+        else
+            setFixedWidth(EditorView::dividerThickness);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        QColor line = palette().color(QPalette::WindowText);
+        line.setAlphaF(0.16f);
+        painter.fillRect(rect(), line);
+    }
+};
+
+// The row the tool options bar fills. Until the options bars exist it shows only the hints that
+// bar shows when a tool has no options.
+class OptionsBarRow : public QWidget
+{
+public:
+    OptionsBarRow(AnnotationStore *store, QWidget *parent)
+        : QWidget(parent)
+        , m_store(store)
+    {
+        setObjectName(QStringLiteral("optionsBar"));
+        setFixedHeight(EditorView::optionsBarHeight);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Window);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(14, 0, 14, 0);
+        row->setSpacing(12);
+        m_hint = new QLabel(this);
+        m_hint->setObjectName(QStringLiteral("optionsHint"));
+        QPalette pal = m_hint->palette();
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::PlaceholderText));
+        m_hint->setPalette(pal);
+        row->addWidget(m_hint);
+        row->addStretch(1);
+        connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
+            using P = AnnotationStore::Property;
+            if (property == P::tool || property == P::selectedID || property == P::annotations || property == P::isCropping)
+                updateHint();
+        });
+        updateHint();
+    }
+
+    QString hint() const
+    {
+        if (!m_store || m_store->isCropping())
+            return {};
+        if (m_store->tool() == Tool::select && !m_store->selected())
+            return QCoreApplication::translate("ContextualToolbar", "Select an item to edit it");
+        if (m_store->tool() == Tool::imageOverlay)
+            return QCoreApplication::translate("ContextualToolbar", "Click to place an image");
+        return {};
+    }
+
+private:
+    void updateHint()
+    {
+        const QString text = hint();
+        if (m_hint->text() != text)
+            m_hint->setText(text);
+    }
+
+    QPointer<AnnotationStore> m_store;
+    QLabel *m_hint = nullptr;
+};
+
+} // namespace
+
+EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts parts, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_zoom(zoom)
+    , m_parts(std::move(parts))
+{
+    setObjectName(QStringLiteral("editorView"));
+    liveViews().append(this);
+    m_liveText = new LiveTextModel(m_parts.liveTextAnalyzer, this);
+    buildLayout();
+
+    Settings &settings = Settings::shared();
+    settings.observe(showOptionsBarKey, this, [this] { applyOptionsBarSetting(); });
+    settings.observe(liveTextEnabledKey, this, [this] { liveTextSettingChanged(); });
+    m_liveTextOn = liveTextSetting();
+
+    connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
+        storeChanged(int(property));
+    });
+}
+
+EditorView::~EditorView()
+{
+    liveViews().removeOne(this);
+}
+
+void EditorView::buildLayout()
+{
+    setMinimumSize(minimumWidth, minimumHeight);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_optionsBar = new OptionsBarRow(m_store, this);
+    m_optionsDivider = new Separator(Qt::Horizontal, this);
+    m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
+    column->addWidget(m_optionsBar);
+    column->addWidget(m_optionsDivider);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_sidebar = new ToolSidebar(m_store, this);
+    m_canvasArea = new CanvasArea(m_store, m_zoom, this);
+    row->addWidget(m_sidebar);
+    row->addWidget(new Separator(Qt::Vertical, this));
+    row->addWidget(m_canvasArea, 1);
+    column->addLayout(row, 1);
+
+    column->addWidget(new Separator(Qt::Horizontal, this));
+    // Filled by the status bar's items (zoom, size, Live Text badge).
+    m_statusBar = new QWidget(this);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar->setFixedHeight(statusBarHeight);
+    m_statusBar->setAutoFillBackground(true);
+    m_statusBar->setBackgroundRole(QPalette::Window);
+    auto *status = new QHBoxLayout(m_statusBar);
+    status->setContentsMargins(10, 0, 10, 0);
+    status->setSpacing(8);
+    column->addWidget(m_statusBar);
+
+    // Keyboard aliases that work while the window is key; invisible, and only in the tab shown.
+    m_deleteAction = new QAction(QCoreApplication::translate("EditorView", "Delete selection"), this);
+    m_deleteAction->setShortcut(QKeySequence(Qt::Key_Backspace));
+    m_deleteAction->setShortcutContext(Qt::WindowShortcut);
+    m_deleteAction->setEnabled(m_store->selectedID().has_value());
+    connect(m_deleteAction, &QAction::triggered, this, [this] {
+        if (m_store)
+            m_store->deleteSelected();
+    });
+    addAction(m_deleteAction);
+
+    m_zoomInAction = new QAction(QCoreApplication::translate("EditorView", "Zoom in"), this);
+    m_zoomInAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    m_zoomInAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_zoomInAction, &QAction::triggered, this, [this] {
+        if (m_zoom)
+            m_zoom->zoomIn();
+    });
+    addAction(m_zoomInAction);
+
+    applyOptionsBarSetting();
+}
+
+CanvasView *EditorView::canvas() const
+{
+    return m_canvasArea->canvas();
+}
+
+ExportFormat EditorView::exportFormat()
+{
+    return storedExportFormat(Settings::shared());
+}
+
+bool EditorView::showsOptionsBarSetting()
+{
+    return Settings::shared().boolValue(showOptionsBarKey, true);
+}
+
+bool EditorView::liveTextSetting()
+{
+    return Settings::shared().boolValue(liveTextEnabledKey, false);
+}
+
+void EditorView::applyOptionsBarSetting()
+{
+    const bool shows = showsOptionsBarSetting();
+    m_optionsBar->setVisible(shows);
+    m_optionsDivider->setVisible(shows);
+}
+
+bool EditorView::isKeyEditor() const
+{
+    return isVisible() && isActiveWindow();
+}
+
+void EditorView::liveTextSettingChanged()
+{
+    const bool on = liveTextSetting();
+    if (on == m_liveTextOn)
+        return;
+    m_liveTextOn = on;
+    // Only the editor the user is looking at changes its tool: the text layer takes clicks only
+    // with the select tool.
+    if (on && isKeyEditor() && m_store && m_store->tool() != Tool::select)
+        m_store->activate(Tool::select);
+    refreshLiveText(std::chrono::milliseconds(0));
+}
+
+void EditorView::refreshLiveText(std::chrono::milliseconds delay)
+{
+    if (!m_liveTextOn) {
+        m_liveText->stop();
+        return;
+    }
+    QPointer<AnnotationStore> store = m_store;
+    m_liveText->analyze(
+        [store]() -> std::optional<QImage> {
+            if (!store)
+                return std::nullopt;
+            if (store->annotations().isEmpty() && !store->hasPresentation())
+                return store->image();
+            return FlattenService::flatten(*store);
+        },
+        delay);
+}
+
+void EditorView::storeChanged(int raw)
+{
+    using P = AnnotationStore::Property;
+    switch (P(raw)) {
+    case P::selectedID:
+        m_deleteAction->setEnabled(m_store && m_store->selectedID().has_value());
+        break;
+    case P::annotations:
+        m_deleteAction->setEnabled(m_store && m_store->selectedID().has_value());
+        refreshLiveText(liveTextEditDelay);
+        break;
+    case P::image:
+    case P::frame:
+    case P::watermark:
+        refreshLiveText(liveTextEditDelay);
+        break;
+    case P::isResizing:
+        syncSheet(Sheet::resize, m_store->isResizing());
+        break;
+    case P::isSharpening:
+        syncSheet(Sheet::sharpen, m_store->isSharpening());
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        refreshLiveText(std::chrono::milliseconds(0));
+}
+
+void EditorView::zoomToFit()
+{
+    m_canvasArea->zoomToFit();
+}
+
+void EditorView::setSubtitle(const QString &subtitle)
+{
+    if (subtitle == m_subtitle)
+        return;
+    m_subtitle = subtitle;
+    Q_EMIT subtitleChanged(subtitle);
+}
+
+void EditorView::setShowsShortcuts(bool shows)
+{
+    if (shows == m_showsShortcuts)
+        return;
+    m_showsShortcuts = shows;
+    syncSheet(Sheet::shortcuts, shows);
+}
+
+QDialog *EditorView::presentedSheet(Sheet sheet) const
+{
+    return m_sheets[int(sheet)];
+}
+
+void EditorView::syncSheet(Sheet sheet, bool wanted)
+{
+    QPointer<QDialog> &current = m_sheets[int(sheet)];
+    if (!wanted) {
+        if (current)
+            current->close();
+        return;
+    }
+    if (current)
+        return;
+    const EditorViewParts::SheetBuilder &builder = sheet == Sheet::resize    ? m_parts.resizeSheet
+                                                   : sheet == Sheet::sharpen ? m_parts.sharpenSheet
+                                                                             : m_parts.shortcutsSheet;
+    QDialog *dialog = builder ? builder(m_store, this) : nullptr;
+    // Closing the sheet clears the flag that asked for it; without a sheet the request is
+    // answered at once, so the flag never stays set with nothing on screen.
+    auto clearFlag = [this, sheet] {
+        switch (sheet) {
+        case Sheet::resize:
+            if (m_store && m_store->isResizing())
+                m_store->setResizing(false);
+            break;
+        case Sheet::sharpen:
+            if (m_store && m_store->isSharpening())
+                m_store->setSharpening(false);
+            break;
+        case Sheet::shortcuts:
+            setShowsShortcuts(false);
+            break;
+        }
+    };
+    if (!dialog) {
+        clearFlag();
+        return;
+    }
+    current = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, clearFlag);
+    dialog->open();
+}
+
+void EditorView::showKeyboardShortcuts(const AnnotationStore *store)
+{
+    if (!store)
+        return;
+    for (EditorView *view : liveViews()) {
+        if (view->m_store == store)
+            view->setShowsShortcuts(true);
+    }
+}
+
+} // namespace glimark

@@ -1,0 +1,406 @@
+#include "Editor/EditorWindowController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorZoom.h"
+#include "Frame/FrameSettings.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+
+struct EditorWindowController::Slot
+{
+    std::unique_ptr<AnnotationStore> store;
+    std::unique_ptr<EditorZoom> zoom;
+    QPointer<EditorView> view;
+    QList<QMetaObject::Connection> subscriptions;
+
+    ~Slot()
+    {
+        for (const QMetaObject::Connection &c : subscriptions)
+            QObject::disconnect(c);
+        // The view observes the store and the zoom: it goes first.
+        delete view.data();
+    }
+};
+
+namespace {
+
+// The frame the window manager draws around a window. It is known only once a window is on
+// screen, so ask one that is; before that, assume a title bar.
+QMargins estimatedFrameMargins()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !widget->windowHandle())
+            continue;
+        const QMargins margins = widget->windowHandle()->frameMargins();
+        if (!margins.isNull())
+            return margins;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    return QMargins(0, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+}
+
+bool isTextInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+} // namespace
+
+EditorWindowController &EditorWindowController::shared()
+{
+    static EditorWindowController *instance = new EditorWindowController();
+    return *instance;
+}
+
+EditorWindowController::EditorWindowController(Collaborators collaborators, QObject *parent)
+    : QObject(parent)
+    , m_collaborators(std::move(collaborators))
+{
+}
+
+EditorWindowController::~EditorWindowController()
+{
+    m_slots.clear();
+    for (const QPointer<EditorTabHost> &host : std::as_const(m_hosts))
+        delete host.data();
+}
+
+QImage EditorWindowController::blankImage(QSize size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::white);
+    return image;
+}
+
+qreal EditorWindowController::chromeHeight()
+{
+    const std::optional<bool> shows = Settings::shared().storedBool(QStringLiteral("showOptionsBar"));
+    return shows == false ? chromeHeightWithoutOptionsBar : chromeHeightWithOptionsBar;
+}
+
+QSizeF EditorWindowController::contentSize(QSizeF canvasSize, const std::optional<ScreenArea> &screen, qreal chrome)
+{
+    qreal width = canvasSize.width() + horizontalChrome;
+    qreal height = canvasSize.height() + chrome;
+    if (!screen)
+        return QSizeF(width, height);
+    const QRect content = screen->available.adjusted(screenInset, screenInset, -screenInset, -screenInset)
+                              .marginsRemoved(screen->frame);
+    // The maximum comes first: on a screen too small for 800 × 600 the window stays smaller than
+    // its minimum.
+    width = std::min(std::max(width, qreal(minimumContentSize.width())), qreal(content.width()));
+    height = std::min(std::max(height, qreal(minimumContentSize.height())), qreal(content.height() - extraHeightReserve));
+    return QSizeF(width, height);
+}
+
+qreal EditorWindowController::initialZoom(QSizeF canvasSize, QSizeF contentSize)
+{
+    return EditorZoom::initialZoom(canvasSize, contentSize, QSizeF(horizontalChrome, chromeHeight()));
+}
+
+QString EditorWindowController::dimensionsSubtitle(const QImage &image)
+{
+    return QStringLiteral("%1 \u00D7 %2 px").arg(image.width()).arg(image.height());
+}
+
+std::optional<EditorWindowController::ScreenArea> EditorWindowController::screenUnderPointer()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) {
+        if (QWidget *active = QApplication::activeWindow())
+            screen = active->screen();
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return ScreenArea{screen->availableGeometry(), estimatedFrameMargins()};
+}
+
+EditorTabHost *EditorWindowController::newHost()
+{
+    auto *host = new EditorTabHost();
+    host->closeEditor = [this](EditorView *view) { return closeEditor(view); };
+    connect(host, &EditorTabHost::newTabRequested, this, [this](EditorView *current) { openBlank(current); });
+    m_hosts.append(host);
+    return host;
+}
+
+AnnotationStore *EditorWindowController::open(const QImage &image, const EditorOpenOptions &options)
+{
+    auto slot = std::make_unique<Slot>();
+    slot->store = std::make_unique<AnnotationStore>(image);
+    AnnotationStore *store = slot->store.get();
+    store->setAnnotations(options.annotations);
+    store->setNextStampNumber(options.nextStampNumber);
+    store->setDocumentURL(options.documentURL);
+    if (options.appliesRememberedFrame) {
+        const FrameSettings::Start start = FrameSettings::forNewCapture();
+        store->assignFrame(start.frame);
+        store->assignWatermark(start.watermark);
+    } else {
+        store->assignFrame(options.frame);
+        store->assignWatermark(options.watermark);
+    }
+
+    const QSizeF canvas = store->frameLayout().canvasSize;
+    const std::optional<ScreenArea> screen =
+        m_collaborators.targetScreen ? m_collaborators.targetScreen() : screenUnderPointer();
+    const QSizeF content = contentSize(canvas, screen, chromeHeight());
+    // Kept as computed: a first zoom may lie below the floor of the zoom commands.
+    slot->zoom = std::make_unique<EditorZoom>(initialZoom(canvas, content));
+
+    auto *view = new EditorView(store, slot->zoom.get(), m_collaborators.viewParts);
+    slot->view = view;
+    view->setWindowTitle(options.title);
+
+    EditorView *joined = editor(options.tabOf.data());
+    EditorTabHost *host = joined ? hostOf(joined) : nullptr;
+    if (host) {
+        host->insertEditor(view, host->indexOf(joined) + 1);
+    } else {
+        host = newHost();
+        host->insertEditor(view);
+        const QSize size(int(std::lround(content.width())), int(std::lround(content.height())));
+        host->resize(size);
+        if (screen) {
+            // Centre the whole window, frame included, in the usable part of the screen.
+            const QSize frame(size.width() + screen->frame.left() + screen->frame.right(),
+                              size.height() + screen->frame.top() + screen->frame.bottom());
+            const QPoint centre = screen->available.center();
+            host->move(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
+        }
+    }
+
+    const QPointer<EditorView> weakView = view;
+    slot->subscriptions.append(connect(store, &AnnotationStore::changed, view, [weakView, store](AnnotationStore::Property p) {
+        if (!weakView)
+            return;
+        if (p == AnnotationStore::Property::image) {
+            weakView->setSubtitle(dimensionsSubtitle(store->image()));
+        } else if (p == AnnotationStore::Property::documentURL) {
+            const QUrl url = store->documentURL();
+            if (url.isValid() && !url.isEmpty()) {
+                weakView->setWindowFilePath(url.toLocalFile());
+                weakView->setWindowTitle(QFileInfo(url.path()).fileName());
+            }
+        }
+    }));
+    view->setSubtitle(dimensionsSubtitle(store->image()));
+    if (options.documentURL.isValid() && !options.documentURL.isEmpty()) {
+        view->setWindowFilePath(options.documentURL.toLocalFile());
+        view->setWindowTitle(QFileInfo(options.documentURL.path()).fileName());
+    }
+
+    m_slots.push_back(std::move(slot));
+
+    if (m_collaborators.editorDidOpen)
+        m_collaborators.editorDidOpen();
+
+    showEditor(view);
+
+    if (host->count() >= 2) {
+        // A tab takes the size of the window it joins: redo the first fit for that size.
+        host->layout()->activate();
+        slotFor(view)->zoom->setScale(initialZoom(canvas, QSizeF(host->editorArea()->size())));
+    }
+
+    // No text field keeps the keyboard focus when an editor opens.
+    QTimer::singleShot(0, view, [weakView] {
+        if (!weakView)
+            return;
+        QWidget *focus = weakView->window()->focusWidget();
+        if (focus && isTextInput(focus))
+            focus->clearFocus();
+    });
+
+    Q_EMIT editorOpened(view);
+    return store;
+}
+
+AnnotationStore *EditorWindowController::openBlank(QWidget *tabOf)
+{
+    EditorOpenOptions options;
+    options.title = QCoreApplication::translate("EditorWindowController", "Blank Canvas");
+    options.tabOf = tabOf;
+    AnnotationStore *store = open(blankImage(blankCanvasSize), options);
+    if (m_collaborators.trackInHistory)
+        m_collaborators.trackInHistory(store, options.title, true);
+    return store;
+}
+
+void EditorWindowController::showEditor(EditorView *view)
+{
+    EditorTabHost *host = hostOf(view);
+    if (!host)
+        return;
+    host->setCurrentEditor(view);
+    if (host->isMinimized())
+        host->showNormal();
+    else
+        host->show();
+    host->raise();
+    host->activateWindow();
+}
+
+void EditorWindowController::activateOrOpenBlank()
+{
+    if (!m_slots.empty() && m_slots.back()->view) {
+        showEditor(m_slots.back()->view);
+        return;
+    }
+    if (m_collaborators.showStartWindow)
+        m_collaborators.showStartWindow();
+}
+
+EditorWindowController::Slot *EditorWindowController::slotFor(const EditorView *view) const
+{
+    if (!view)
+        return nullptr;
+    for (const std::unique_ptr<Slot> &slot : m_slots) {
+        if (slot->view == view)
+            return slot.get();
+    }
+    return nullptr;
+}
+
+EditorView *EditorWindowController::editor(const QWidget *window) const
+{
+    if (!window)
+        return nullptr;
+    if (auto *view = qobject_cast<const EditorView *>(window)) {
+        if (Slot *slot = slotFor(view))
+            return slot->view;
+        return nullptr;
+    }
+    if (auto *host = qobject_cast<const EditorTabHost *>(window)) {
+        if (Slot *slot = slotFor(host->currentEditor()))
+            return slot->view;
+    }
+    return nullptr;
+}
+
+AnnotationStore *EditorWindowController::store(const QWidget *window) const
+{
+    Slot *slot = slotFor(editor(window));
+    return slot ? slot->store.get() : nullptr;
+}
+
+EditorZoom *EditorWindowController::zoom(const QWidget *window) const
+{
+    Slot *slot = slotFor(editor(window));
+    return slot ? slot->zoom.get() : nullptr;
+}
+
+bool EditorWindowController::bringToFront(const AnnotationStore *store)
+{
+    for (const std::unique_ptr<Slot> &slot : m_slots) {
+        if (slot->store.get() != store)
+            continue;
+        if (!slot->view || !hostOf(slot->view))
+            return false;
+        showEditor(slot->view);
+        return true;
+    }
+    return false;
+}
+
+AnnotationStore *EditorWindowController::lastStore() const
+{
+    return m_slots.empty() ? nullptr : m_slots.back()->store.get();
+}
+
+QList<EditorView *> EditorWindowController::dirtyWindows() const
+{
+    QList<EditorView *> dirty;
+    for (const std::unique_ptr<Slot> &slot : m_slots) {
+        if (!slot->view || !slot->store->hasUnsavedChanges())
+            continue;
+        if (m_collaborators.historyKeepsWork && m_collaborators.historyKeepsWork(slot->store.get()))
+            continue;
+        dirty.append(slot->view);
+    }
+    return dirty;
+}
+
+QList<EditorView *> EditorWindowController::editors() const
+{
+    QList<EditorView *> views;
+    for (const std::unique_ptr<Slot> &slot : m_slots) {
+        if (slot->view)
+            views.append(slot->view);
+    }
+    return views;
+}
+
+EditorTabHost *EditorWindowController::hostOf(const EditorView *view) const
+{
+    if (!view)
+        return nullptr;
+    for (const QPointer<EditorTabHost> &host : m_hosts) {
+        if (host && host->indexOf(view) >= 0)
+            return host;
+    }
+    return nullptr;
+}
+
+bool EditorWindowController::closeEditor(EditorView *view)
+{
+    Slot *slot = slotFor(view);
+    if (!slot)
+        return false;
+    if (m_collaborators.confirmClose && !m_collaborators.confirmClose(slot->store.get()))
+        return false;
+    if (EditorTabHost *host = hostOf(view)) {
+        host->removeEditor(view);
+        if (host->count() == 0) {
+            m_hosts.removeOne(host);
+            host->hide();
+            host->deleteLater();
+        }
+    }
+    // Forgotten on a later turn: until then the editor is still found by its store and window.
+    QTimer::singleShot(0, this, [this, view] { removeSlot(view); });
+    return true;
+}
+
+void EditorWindowController::removeSlot(const EditorView *view)
+{
+    const auto it = std::find_if(m_slots.begin(), m_slots.end(),
+                                 [view](const std::unique_ptr<Slot> &slot) { return slot->view == view; });
+    if (it != m_slots.end()) {
+        if (m_collaborators.editorWillClose)
+            m_collaborators.editorWillClose((*it)->store.get());
+        m_slots.erase(it);
+    }
+    if (m_slots.empty()) {
+        if (m_collaborators.applyPresence)
+            m_collaborators.applyPresence();
+        Q_EMIT allEditorsClosed();
+    }
+}
+
+} // namespace glimark

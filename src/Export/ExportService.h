@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QLatin1StringView>
+#include <QString>
+
+#include "Export/ExportFormat.h"
+
+class QMenu;
+class QMimeData;
+class QWidget;
+
+namespace glimark {
+
+class AnnotationStore;
+class ExportPanels;
+class Settings;
+class ShareTargets;
+
+namespace ExportSettingsKey {
+inline constexpr QLatin1StringView defaultSaveFolder{"defaultSaveFolder"};
+inline constexpr QLatin1StringView autoCopyAfterSave{"autoCopyAfterSave"};
+inline constexpr QLatin1StringView copyAtFullSize{"copyAtFullSize"};
+} // namespace ExportSettingsKey
+
+// The one way a finished (already flattened) image leaves the program: saved through the export
+// save panel, copied to the clipboard, dragged out as a file, or shared from a menu. Holds no
+// state between calls. Main thread only.
+class ExportService
+{
+public:
+    // Writes the document package of `store` beside the exported image at `imagePath`.
+    using CompanionWriter = std::function<void(AnnotationStore &store, const QString &imagePath)>;
+
+    ExportService(ExportPanels &panels, ShareTargets &shareTargets, Settings &settings,
+                  CompanionWriter companionWriter);
+
+    static ExportService &shared();
+
+    // Asks for a file in the export save panel, proposing `format`, and writes the image in the
+    // format chosen there. With `document` the panel offers "Also save Glimark document". The
+    // chosen format and quality are remembered even when the export then fails. True when the
+    // file was written; failures other than a cancelled panel are shown in an alert.
+    bool save(const QImage &image, ExportFormat format, AnnotationStore *document = nullptr);
+
+    // Puts the image on the clipboard as PNG and TIFF, encoded only when a receiver asks.
+    void copy(const QImage &image, bool countsAsExport);
+
+    // The contents of a drag out of the program: a PNG file in the private "Drag" folder (which
+    // holds only the file of the latest drag) and the same PNG bytes. Empty when the file cannot
+    // be made.
+    std::unique_ptr<QMimeData> dragProvider(const QImage &image);
+
+    // Opens the share menu below the top-right corner of the active window; without one, nothing
+    // happens.
+    void share(const QImage &image);
+    // The share menu itself, deleted when closed: open in the default application, send by
+    // e-mail, show in the file manager, copy.
+    QMenu *shareMenu(const QImage &image, QWidget *parent);
+
+    // "Glimark 2026-03-05 at 09.05.03": the time in the local time zone, whatever the locale.
+    static QString dragName(const QDateTime &time);
+    // Why an image could not be encoded in `format`, for the alert.
+    static QString encodingFailureReason(const QImage &image, ExportFormat format);
+    // Writes through a temporary file, so a failed write leaves any existing file untouched.
+    static bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+    // The private folders the drag and share files are written to.
+    static QString dragFolderName() { return QStringLiteral("Drag"); }
+    static QString shareFolderName() { return QStringLiteral("Share"); }
+
+private:
+    std::optional<QString> writeDragFile(const QByteArray &bytes, const QString &name);
+    std::optional<QString> writeShareFile(const QImage &image);
+
+    ExportPanels &m_panels;
+    ShareTargets &m_shareTargets;
+    Settings &m_settings;
+    CompanionWriter m_companionWriter;
+};
+
+} // namespace glimark

@@ -1,0 +1,128 @@
+#include "Export/FlattenService.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <new>
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/AnnotationsCanvas.h"
+
+namespace glimark {
+
+namespace {
+
+// 72 dpi: one point is one unit for text drawn into the output.
+constexpr int kPointDotsPerMeter = 2835;
+
+// Pixel dimensions of `points` at `scale`, or nothing when they are not finite, not positive or
+// beyond the output limit. A fractional pixel is rounded up, with a little slack for the
+// arithmetic of an already whole size.
+std::optional<QSize> outputPixels(QSizeF points, double scale)
+{
+    const double width = points.width() * scale;
+    const double height = points.height() * scale;
+    if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height))
+        return std::nullopt;
+    const double pixelsWide = std::max(1.0, std::ceil(width - 1e-6));
+    const double pixelsHigh = std::max(1.0, std::ceil(height - 1e-6));
+    if (pixelsWide * pixelsHigh * 4 > double(FlattenService::maxOutputBytes) || pixelsWide > INT_MAX / 4
+        || pixelsHigh > INT_MAX / 4)
+        return std::nullopt;
+    return QSize(int(pixelsWide), int(pixelsHigh));
+}
+
+} // namespace
+
+std::optional<QImage> FlattenService::flatten(const AnnotationStore &store)
+{
+    const QSizeF points = store.imagePointSize();
+    if (!(points.width() > 0) || !(points.height() > 0))
+        return std::nullopt;
+    if (store.hasPresentation())
+        return flattenFramed(store);
+    return render(points, store.pixelScale(), [&store](QPainter &painter) { paintContent(painter, store); });
+}
+
+std::optional<QImage> FlattenService::flattenOrAlert(const AnnotationStore &store, const AlertPresenter &showAlert)
+{
+    std::optional<QImage> image = flatten(store);
+    if (!image && showAlert) {
+        showAlert(QCoreApplication::translate("FlattenService", "Couldn't prepare the image"),
+            QCoreApplication::translate("FlattenService",
+                "The image couldn't be rendered with its annotations, so nothing was "
+                "exported. Your work is still open — try again, or crop the image to "
+                "make it smaller."));
+    }
+    return image;
+}
+
+FrameComposition FlattenService::composition(const AnnotationStore &store)
+{
+    FrameComposition composition;
+    composition.layout = store.frameLayout();
+    composition.frame = store.frame();
+    composition.watermark = store.watermark();
+    composition.image = store.image();
+    composition.forEditor = false;
+    return composition;
+}
+
+void FlattenService::paintContent(QPainter &painter, const AnnotationStore &store)
+{
+    const QSizeF points = store.imagePointSize();
+    painter.save();
+    // Only matters when the image has fewer pixels than the output (a scale below one).
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), points), store.image());
+    painter.restore();
+
+    AnnotationsCanvas canvas;
+    canvas.annotations = store.annotations();
+    canvas.editingID = std::nullopt;
+    canvas.imageSize = points;
+    canvas.source = store.image();
+    painter.save();
+    canvas.paint(painter);
+    painter.restore();
+}
+
+std::optional<QImage> FlattenService::flattenFramed(const AnnotationStore &store)
+{
+    const FrameComposition framed = composition(store);
+    return render(framed.layout.canvasSize, store.pixelScale(), [&framed, &store](QPainter &painter) {
+        framed.paint(painter, [&store](QPainter &content) { paintContent(content, store); });
+    });
+}
+
+std::optional<QImage> FlattenService::render(
+    QSizeF pointSize, double pixelScale, const std::function<void(QPainter &)> &paint)
+{
+    if (!(pixelScale >= 1) || !std::isfinite(pixelScale))
+        pixelScale = 1;
+    const std::optional<QSize> pixels = outputPixels(pointSize, pixelScale);
+    if (!pixels)
+        return std::nullopt;
+    try {
+        QImage output(*pixels, QImage::Format_ARGB32_Premultiplied);
+        if (output.isNull())
+            return std::nullopt;
+        output.fill(Qt::transparent);
+        output.setDotsPerMeterX(kPointDotsPerMeter);
+        output.setDotsPerMeterY(kPointDotsPerMeter);
+        output.setDevicePixelRatio(pixelScale);
+        QPainter painter(&output);
+        if (!painter.isActive())
+            return std::nullopt;
+        paint(painter);
+        painter.end();
+        return output;
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace glimark

@@ -1,0 +1,90 @@
+#include "Export/ImagePasteboardProvider.h"
+
+#include <cmath>
+#include <new>
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include "Export/PngEncoder.h"
+
+namespace glimark {
+
+namespace {
+
+// 72 dpi in dots per metre: one pixel per point.
+constexpr double kPointDotsPerMeter = 72 / 0.0254;
+
+std::optional<QByteArray> tiffData(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    QImageWriter writer(&buffer, "tiff");
+    if (!writer.write(image))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+ImagePasteboardProvider::ImagePasteboardProvider(const QImage &image, bool fullSize)
+    : m_image(image)
+    , m_fullSize(fullSize)
+{
+}
+
+QStringList ImagePasteboardProvider::formats() const
+{
+    if (m_image.isNull())
+        return {};
+    return {pngType(), tiffType(), qtImageType()};
+}
+
+bool ImagePasteboardProvider::hasFormat(const QString &mimeType) const
+{
+    return formats().contains(mimeType);
+}
+
+QImage ImagePasteboardProvider::offered() const
+{
+    QImage image = m_image;
+    const double pixelsPerPoint = m_fullSize ? 1.0 : std::max(image.devicePixelRatio(), 1.0);
+    const int dotsPerMeter = int(std::lround(kPointDotsPerMeter * pixelsPerPoint));
+    image.setDevicePixelRatio(pixelsPerPoint);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+QVariant ImagePasteboardProvider::retrieveData(const QString &mimeType, QMetaType type) const
+{
+    Q_UNUSED(type)
+    if (m_image.isNull())
+        return {};
+    if (mimeType == qtImageType())
+        return offered();
+
+    std::optional<QByteArray> bytes;
+    try {
+        if (mimeType == pngType()) {
+            const QImage image = offered();
+            PngEncoder::Options options;
+            options.dotsPerMeter = image.dotsPerMeterX();
+            bytes = PngEncoder::encode(image, options);
+        } else if (mimeType == tiffType()) {
+            bytes = tiffData(offered());
+        } else {
+            return {};
+        }
+    } catch (const std::bad_alloc &) {
+        bytes.reset();
+    }
+    ++m_encodeCount;
+    if (!bytes)
+        return {};
+    return *bytes;
+}
+
+} // namespace glimark

@@ -1,0 +1,34 @@
+#include "Export/ReviewPrompt.h"
+
+#include <limits>
+
+#include "Platform/Settings.h"
+
+namespace glimark {
+
+void ReviewPrompt::countExport(Settings &settings)
+{
+    const QString key(exportCountKey);
+    const qint64 count = settings.storedInt(key).value_or(0);
+    settings.setValue(key, count < std::numeric_limits<qint64>::max() ? count + 1 : count);
+}
+
+void ReviewPrompt::countExport()
+{
+    countExport(Settings::shared());
+}
+
+void ReviewPrompt::registerLaunch(Settings &settings, const QDateTime &now)
+{
+    const QString key(firstLaunchKey);
+    if (settings.storedDouble(key))
+        return;
+    settings.setValue(key, double(now.toMSecsSinceEpoch()) / 1000.0);
+}
+
+void ReviewPrompt::registerLaunch()
+{
+    registerLaunch(Settings::shared(), QDateTime::currentDateTime());
+}
+
+} // namespace glimark

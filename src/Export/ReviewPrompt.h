@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLatin1StringView>
+
+namespace glimark {
+
+class Settings;
+
+// Counts the user's exports and remembers the first launch. This desktop has no store review to
+// ask for, so nothing reads the two values and no prompt is ever shown.
+class ReviewPrompt
+{
+public:
+    ReviewPrompt() = delete;
+
+    static constexpr QLatin1StringView exportCountKey{"reviewExportCount"};
+    static constexpr QLatin1StringView firstLaunchKey{"reviewFirstLaunch"};
+
+    // Adds one to the stored count (0 when absent).
+    static void countExport(Settings &settings);
+    static void countExport();
+    // Stores `now` as seconds since 1970, once: only when no value is stored yet.
+    static void registerLaunch(Settings &settings, const QDateTime &now);
+    static void registerLaunch();
+};
+
+} // namespace glimark

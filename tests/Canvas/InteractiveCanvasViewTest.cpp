@@ -1,0 +1,221 @@
+#include "Canvas/InteractiveCanvasView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasInteraction.h"
+#include "Canvas/CanvasTextOverlay.h"
+#include "Editor/Color.h"
+#include "Platform/Settings.h"
+
+using namespace glimark;
+
+namespace {
+
+// A real canvas widget at zoom 2 in a window with one other text field, driven through QTest.
+class CanvasWindow : public ::testing::Test
+{
+protected:
+    CanvasWindow()
+    {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        store = std::make_unique<AnnotationStore>(image, settings);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        otherField = new QSpinBox(&window);
+        layout->addWidget(otherField);
+        view = new InteractiveCanvasView(store.get(), &window);
+        layout->addWidget(view);
+        view->setScale(2);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Widget position of an image point.
+    static QPoint at(QPointF imagePoint) { return (imagePoint * 2).toPoint(); }
+
+    void drag(QPointF from, QPointF to)
+    {
+        QTest::mousePress(view, Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(view, at((from + to) / 2));
+        QTest::mouseMove(view, at(to));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at(to));
+    }
+
+    int undoDepth()
+    {
+        int n = 0;
+        while (store->canUndo()) {
+            store->undo();
+            ++n;
+        }
+        for (int i = 0; i < n; ++i)
+            store->redo();
+        return n;
+    }
+
+    QImage rendered()
+    {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view->render(&image);
+        return image;
+    }
+
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("defaults.conf"))};
+    std::unique_ptr<AnnotationStore> store;
+    QWidget window;
+    QSpinBox *otherField = nullptr;
+    InteractiveCanvasView *view = nullptr;
+};
+
+TEST_F(CanvasWindow, PointerDrag_DrawsInImagePointsAtTheZoom)
+{
+    store->setTool(Tool::rectangle);
+    drag({10, 10}, {60, 40});
+    ASSERT_EQ(store->annotations().size(), 1);
+    EXPECT_EQ(store->annotations().constFirst().p1, QPointF(10, 10));
+    EXPECT_EQ(store->annotations().constFirst().p2, QPointF(60, 40));
+}
+
+TEST_F(CanvasWindow, EmptyNewTextWithReturn_LeavesNoUndoStep)
+{
+    store->setTool(Tool::text);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({50, 60}));
+    CanvasTextOverlay *field = view->textField();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->isVisible() && field->hasFocus(); }));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_TRUE(store->annotations().isEmpty());
+    EXPECT_FALSE(store->canUndo());
+    EXPECT_FALSE(store->selectedID().has_value());
+}
+
+TEST_F(CanvasWindow, TypedText_GoesIntoTheAnnotationAsOneStep)
+{
+    store->setTool(Tool::text);
+    store->setTextSize(20);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({50, 60}));
+    CanvasTextOverlay *field = view->textField();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    // Placed at the zoomed spot and scaled by hand: 260 points wide at zoom 2.
+    EXPECT_EQ(field->width(), 520);
+    EXPECT_NEAR(field->x(), 100, 2);
+    EXPECT_NEAR(field->y(), 120, 2);
+    QTest::keyClicks(field, QStringLiteral("Hi"));
+    EXPECT_EQ(store->annotations().constFirst().text, QStringLiteral("Hi"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(store->annotations().constFirst().text, QStringLiteral("Hi"));
+    EXPECT_EQ(undoDepth(), 1);
+}
+
+TEST_F(CanvasWindow, StampLabelField_StartsRightOfTheDiscWithItsColour)
+{
+    Annotation stamp(AnnotationKind::stamp, {80, 80}, {120, 120});
+    stamp.disc = true;
+    stamp.colorHex = QStringLiteral("#0000FF");
+    store->setAnnotations({stamp});
+    view->interaction()->beginTextEditing(stamp.id, false, CanvasInteraction::EditField::stampLabel);
+    CanvasTextOverlay *field = view->textField();
+    ASSERT_TRUE(field->isVisible());
+    // h = max(40 × 0.55, 16) = 22: the field starts 0.22h right of the disc, 120 points wide.
+    EXPECT_EQ(field->geometry(), QRectF(QPointF(120 + 0.22 * 22, 100 - 11) * 2, QSizeF(240, 44)).toAlignedRect());
+    const QImage pixels = field->grab().toImage();
+    EXPECT_EQ(pixels.pixelColor(pixels.width() / 2, 2).blue(), 255);
+}
+
+TEST_F(CanvasWindow, PressOnTheCanvas_EndsTypingInOtherFields)
+{
+    otherField->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return otherField->hasFocus(); }));
+    store->setTool(Tool::arrow);
+    drag({10, 10}, {100, 100});
+    EXPECT_FALSE(otherField->hasFocus());
+}
+
+TEST_F(CanvasWindow, ArrowKeys_ReachTheCanvasOnlyUnderTheSelectTool)
+{
+    const Annotation a(AnnotationKind::rectangle, {100, 100}, {150, 140});
+    store->setAnnotations({a});
+    store->setTool(Tool::arrow);
+    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+
+    store->setTool(Tool::select);
+    EXPECT_NE(view->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({120, 120}));
+    ASSERT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(store->annotations().constFirst().p1, QPointF(110, 99));
+    EXPECT_EQ(undoDepth(), 2);
+}
+
+TEST_F(CanvasWindow, DoubleClickOnAText_OpensTheInPlaceEditor)
+{
+    Annotation text(AnnotationKind::text, {100, 100}, {100, 100});
+    text.text = QStringLiteral("Done");
+    store->setAnnotations({text});
+    store->setTool(Tool::select);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, at({110, 110}));
+    EXPECT_EQ(view->interaction()->editingTextID(), text.id);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view->textField()->hasFocus(); }));
+    EXPECT_EQ(view->textField()->text(), QStringLiteral("Done"));
+}
+
+TEST_F(CanvasWindow, SelectionHandles_ShowOnlyUnderTheSelectTool)
+{
+    const Annotation a(AnnotationKind::rectangle, {100, 100}, {200, 180});
+    store->setAnnotations({a});
+    store->setSelectedID(a.id);
+    // The centre of the se handle: white fill inside a brand-coloured ring.
+    const QPoint handle = at({200, 180});
+    const QPoint ring = at({200, 180}) + QPoint(7, 0);
+
+    store->setTool(Tool::arrow);
+    store->setSelectedID(a.id);
+    QImage image = rendered();
+    EXPECT_NE(image.pixelColor(handle), QColor(Qt::white)); // the rectangle's own stroke
+
+    store->setTool(Tool::select);
+    image = rendered();
+    EXPECT_EQ(image.pixelColor(handle), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(ring).name(), brandColor().name());
+}
+
+TEST_F(CanvasWindow, TextBeingEdited_IsDrawnByTheFieldAlone)
+{
+    Annotation text(AnnotationKind::text, {20, 20}, {20, 20});
+    text.text = QStringLiteral("WWWW");
+    text.fontSize = 40;
+    text.colorHex = QStringLiteral("#000000");
+    store->setAnnotations({text});
+    const auto darkPixels = [this] {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        // The canvas alone, without its child field.
+        view->render(&painter, {}, {}, QWidget::DrawWindowBackground);
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_GT(darkPixels(), 100);
+    view->interaction()->beginTextEditing(text.id, false, CanvasInteraction::EditField::text);
+    EXPECT_EQ(darkPixels(), 0);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "Annotation/Annotation.h"
+#include "Document/AnnotationDocument.h"
+
+using namespace glimark;
+
+namespace {
+
+struct RenderResult
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+class GlimarkRenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // 400 × 200 pixels under a 200 × 100 point canvas: 2 pixels per point.
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(qRgb(0x80, 0x80, 0x80));
+        ASSERT_TRUE(image.save(path(QStringLiteral("image.png"))));
+
+        Annotation mark(AnnotationKind::rectangle, { 150, 50 }, { 190, 90 });
+        mark.filled = true;
+        mark.colorHex = QStringLiteral("#0000FF");
+        const AnnotationDocument body(QSizeF(200, 100), { mark }, 1);
+        QJsonObject json = QJsonDocument::fromJson(body.encoded().value_or(QByteArray())).object();
+        QJsonArray annotations = json.value(QStringLiteral("annotations")).toArray();
+        annotations.append(QJsonObject { { QStringLiteral("kind"), QStringLiteral("hologram") } });
+        json.insert(QStringLiteral("annotations"), annotations);
+        write(QStringLiteral("body.json"), QJsonDocument(json).toJson());
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    RenderResult render(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(GLIMARK_RENDER_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError()) };
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(GlimarkRenderTest, WritesTheFlattenedImageAndReportsDroppedMarks)
+{
+    const RenderResult run = render(
+        { path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.png")) });
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QLatin1String("1 annotation(s) could not be read"))) << run.errors.toStdString();
+    const QImage out(path(QStringLiteral("out.png")));
+    EXPECT_EQ(out.size(), QSize(400, 200));
+    EXPECT_EQ(out.pixel(340, 140), qRgb(0, 0, 0xFF));
+    EXPECT_EQ(out.pixel(10, 10), qRgb(0x80, 0x80, 0x80));
+}
+
+TEST_F(GlimarkRenderTest, ExtensionChoosesTheFormat)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray magic;
+    } cases[] = { { "out.jpg", "\xFF\xD8\xFF" }, { "out.JPEG", "\xFF\xD8\xFF" }, { "out.webp", "RIFF" },
+        { "out.pdf", "%PDF-" }, { "out.tif", "II*" }, { "out.gif", "GIF89a" }, { "out.bmp", "BM" } };
+    for (const auto &c : cases) {
+        const QString out = path(QLatin1String(c.name));
+        const RenderResult run = render({ path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), out,
+            QStringLiteral("--quality"), QStringLiteral("0.5") });
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.errors.toStdString();
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(file.readAll().startsWith(c.magic)) << c.name;
+    }
+}
+
+TEST_F(GlimarkRenderTest, UnreadableInput_FailsAndWritesNothing)
+{
+    write(QStringLiteral("broken.json"), "{\"version\": 1, \"annotations\": []}");
+    write(QStringLiteral("notimage.png"), "this is not a picture");
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        { { path(QStringLiteral("broken.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.png")) },
+            1 },
+        { { path(QStringLiteral("missing.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.png")) },
+            1 },
+        { { path(QStringLiteral("body.json")), path(QStringLiteral("notimage.png")), path(QStringLiteral("out.png")) },
+            1 },
+        { { path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.xyz")) },
+            2 },
+        { { path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.png")),
+              QStringLiteral("--quality"), QStringLiteral("7") },
+            2 },
+    };
+    for (const auto &c : cases) {
+        const RenderResult run = render(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.errors.startsWith(QLatin1String("glimark-render: "))) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.png"))));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.xyz"))));
+    }
+}

@@ -1,0 +1,132 @@
+// Developer tool: renders a document body (the "document.json" of a package) over its base image
+// and writes the result in the format that the output's extension names, through the same
+// flattening and encoders as an export from the editor.
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include "Annotation/AnnotationStore.h"
+#include "Document/AnnotationDocument.h"
+#include "Document/GlimarkDocument.h"
+#include "Export/ExportEncoder.h"
+#include "Export/FlattenService.h"
+
+using namespace glimark;
+
+namespace {
+
+// Bodies embed placed images as Base64, but nothing legitimate comes near this.
+constexpr qint64 kMaxBodyBytes = qint64(256) << 20;
+
+enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
+
+int fail(const QString &message, int code = Failure)
+{
+    std::fprintf(stderr, "glimark-render: %s\n", qPrintable(message));
+    return code;
+}
+
+std::optional<ExportFormat> formatForExtension(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"jpg")
+        return ExportFormat::jpeg;
+    if (suffix == u"tif")
+        return ExportFormat::tiff;
+    return exportFormatFromRaw(suffix);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Text in annotations needs fonts, which need a GUI application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("glimark-render"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Flattens a document body over its image and writes it as an "
+                                                    "image file (png, jpg, jpeg, webp, pdf, tif, tiff, gif, bmp)."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("DOC_JSON"), QStringLiteral("The document body."));
+    parser.addPositionalArgument(
+        QStringLiteral("IMAGE"), QStringLiteral("The base image; its point size is the body's canvas size."));
+    parser.addPositionalArgument(
+        QStringLiteral("OUT"), QStringLiteral("The file to write; its extension names the format."));
+    const QCommandLineOption qualityOption(
+        QStringLiteral("quality"), QStringLiteral("JPEG and WebP quality, 0 to 1 (default 0.9)."), QStringLiteral("Q"));
+    parser.addOption(qualityOption);
+    parser.process(app);
+
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 3)
+        return fail(QStringLiteral("expected DOC_JSON IMAGE OUT (see --help)"), Usage);
+    const QString bodyPath = arguments[0];
+    const QString imagePath = arguments[1];
+    const QString outPath = arguments[2];
+
+    const std::optional<ExportFormat> format = formatForExtension(outPath);
+    if (!format)
+        return fail(QStringLiteral("%1: unknown output format").arg(outPath), Usage);
+    double quality = 0.9;
+    if (parser.isSet(qualityOption)) {
+        bool ok = false;
+        quality = parser.value(qualityOption).toDouble(&ok);
+        if (!ok || !std::isfinite(quality) || quality < 0 || quality > 1)
+            return fail(QStringLiteral("--quality takes a number from 0 to 1"), Usage);
+    }
+
+    QFile bodyFile(bodyPath);
+    if (!bodyFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: %2").arg(bodyPath, bodyFile.errorString()));
+    if (bodyFile.size() > kMaxBodyBytes)
+        return fail(QStringLiteral("%1: too large for a document body").arg(bodyPath));
+    QString error;
+    const std::optional<AnnotationDocument> body = AnnotationDocument::decoded(bodyFile.readAll(), &error);
+    if (!body)
+        return fail(QStringLiteral("%1: %2").arg(bodyPath, error));
+
+    GlimarkDocument::applyImageAllocationLimit();
+    QImageReader reader(imagePath);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return fail(QStringLiteral("%1: %2").arg(imagePath, reader.errorString()));
+    // The image's point size is the body's canvas size, as when a package is opened.
+    const QSizeF canvas = body->canvasSize;
+    const double ratio = canvas.width() > 0 && canvas.height() > 0 ? image.width() / canvas.width() : 1.0;
+    image.setDevicePixelRatio(std::isfinite(ratio) && ratio > 0 ? ratio : 1.0);
+
+    if (body->skippedAnnotations > 0) {
+        std::fprintf(stderr, "glimark-render: %s: %lld annotation(s) could not be read and were dropped\n",
+            qPrintable(bodyPath), static_cast<long long>(body->skippedAnnotations));
+    }
+
+    // Opened as the editor opens a document: stored content assigned, no undo step.
+    AnnotationStore store(image);
+    store.setAnnotations(body->annotations);
+    store.setNextStampNumber(body->nextStampNumber);
+    store.assignFrame(body->frame);
+    store.assignWatermark(body->watermark);
+
+    const std::optional<QImage> flattened = FlattenService::flatten(store);
+    if (!flattened)
+        return fail(QStringLiteral("the image couldn't be rendered with its annotations"));
+    const std::optional<QByteArray> bytes = ExportEncoder::data(*flattened, *format, quality);
+    if (!bytes)
+        return fail(QStringLiteral("the image couldn't be encoded as %1").arg(label(*format)));
+
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit())
+        return fail(QStringLiteral("%1: %2").arg(outPath, out.errorString()));
+    return Success;
+}
