@@ -11,7 +11,7 @@ using namespace glimark;
 
 namespace {
 
-constexpr QSize kPoints(1440, 900);  // a HiDPI laptop screen, rendered at 2 pixels per point
+constexpr QSize kPoints(1440, 900); // a HiDPI laptop screen, rendered at 2 pixels per point
 
 QImage capture()
 {
@@ -33,9 +33,9 @@ AnnotationsCanvas busyCanvas(const QImage &source)
     canvas.imageSize = QSizeF(kPoints);
     canvas.source = source;
     QRandomGenerator random(11);
-    const AnnotationKind kinds[] = { AnnotationKind::arrow,     AnnotationKind::rectangle, AnnotationKind::ellipse,
-                                     AnnotationKind::text,      AnnotationKind::highlight, AnnotationKind::stamp,
-                                     AnnotationKind::line,      AnnotationKind::pen };
+    const AnnotationKind kinds[]
+        = { AnnotationKind::arrow, AnnotationKind::rectangle, AnnotationKind::ellipse, AnnotationKind::text,
+              AnnotationKind::highlight, AnnotationKind::stamp, AnnotationKind::line, AnnotationKind::pen };
     for (int i = 0; i < 48; ++i) {
         const QPointF p1(random.bounded(1300), random.bounded(800));
         Annotation a(kinds[i % 8], p1, p1 + QPointF(40 + random.bounded(100), 30 + random.bounded(80)));

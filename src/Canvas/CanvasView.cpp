@@ -93,8 +93,10 @@ void CanvasView::storeChanged(AnnotationStore::Property property)
         break;
     }
     case P::annotations:
-    case P::watermark:
     case P::selectedID:
+        annotationsChanged();
+        break;
+    case P::watermark:
         update();
         break;
     default:

@@ -62,6 +62,9 @@ protected:
     virtual void paintAboveAnnotations(QPainter &painter) const;
     // The annotation left out while it is edited in place.
     virtual std::optional<QUuid> hiddenAnnotation() const { return std::nullopt; }
+    // The annotations or the selection changed. Repaints everything; the interactive canvas
+    // repaints only what changed.
+    virtual void annotationsChanged() { update(); }
 
 private:
     void storeChanged(AnnotationStore::Property property);

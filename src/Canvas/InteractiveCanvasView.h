@@ -1,5 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include <QList>
+#include <QRectF>
+
+#include "Annotation/Annotation.h"
 #include "Canvas/CanvasView.h"
 
 namespace glimark {
@@ -24,12 +30,20 @@ public:
 protected:
     void paintAboveAnnotations(QPainter &painter) const override;
     std::optional<QUuid> hiddenAnnotation() const override;
+    void annotationsChanged() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Repaints what the last change of the annotations, the selection or the edited text touched.
+    void repaintChanges();
+    QList<Annotation> shownAnnotations() const;
+    std::optional<QRectF> selectionBounds() const;
+
     CanvasInteraction *m_interaction = nullptr;
     CanvasInputAdapter *m_input = nullptr;
     CanvasTextOverlay *m_textField = nullptr;
+    QList<Annotation> m_shown;               // as last painted, without the hidden one
+    std::optional<QRectF> m_selectionBounds; // of the selection layer as last painted
 };
 
 } // namespace glimark

@@ -82,7 +82,13 @@ HeadMetrics headMetrics(ArrowHeadStyle style, double width)
         return { headLength, std::max(3.6 * width, 16.0), headLength };
     }
     const double headLength = std::max(3 * width, 14.0);
-    const double inset = style == ArrowHeadStyle::open ? 0.5 * width : 0.85 * headLength;
+    // The shaft must end inside the head: a concave head's notch sits at 0.55 of its length, so
+    // stopping the shaft at 0.85 would leave a gap between the shaft and the notch.
+    double inset = 0.85 * headLength;
+    if (style == ArrowHeadStyle::open)
+        inset = 0.5 * width;
+    else if (style == ArrowHeadStyle::concave)
+        inset = 0.5 * headLength;
     return { headLength, std::max(2.6 * width, 11.0), inset };
 }
 

@@ -13,6 +13,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
+#include "Canvas/InteractiveCanvasView.h"
 #include "Editor/EditorZoom.h"
 
 namespace glimark {
@@ -150,7 +151,7 @@ CanvasArea::CanvasArea(AnnotationStore *store, EditorZoom *zoom, QWidget *parent
     viewport()->setAutoFillBackground(true);
 
     m_backdrop = new Backdrop(this);
-    m_canvas = new CanvasView(store, m_backdrop);
+    m_canvas = new InteractiveCanvasView(store, m_backdrop);
     m_canvas->setScale(zoom->scale());
     m_backdrop->canvas = m_canvas;
     setWidget(m_backdrop);

@@ -146,7 +146,7 @@ std::optional<CropView::Handle> CropView::handleHit(const QRectF &rect, QPointF 
     return std::nullopt;
 }
 
-std::optional<CropView::Handle> CropView::grab(const QRectF &rect, QPointF point, qreal zoomScale)
+std::optional<CropView::Handle> CropView::dragTarget(const QRectF &rect, QPointF point, qreal zoomScale)
 {
     if (std::optional<Handle> handle = handleHit(rect, point, zoomScale))
         return handle;
@@ -301,7 +301,7 @@ void CropView::mousePressEvent(QMouseEvent *event)
     // taken now and kept until release.
     m_dragStart = imagePoint(event->position());
     m_origin = m_store->cropRect();
-    m_handle = grab(*m_origin, m_dragStart, m_scale);
+    m_handle = dragTarget(*m_origin, m_dragStart, m_scale);
     dragTo(event->position());
     event->accept();
 }

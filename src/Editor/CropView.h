@@ -62,7 +62,7 @@ public:
     static std::optional<Handle> handleHit(const QRectF &rect, QPointF point, qreal zoomScale);
     // What a drag starting at `point` takes hold of: a handle, else the inside of the rectangle,
     // else nothing.
-    static std::optional<Handle> grab(const QRectF &rect, QPointF point, qreal zoomScale);
+    static std::optional<Handle> dragTarget(const QRectF &rect, QPointF point, qreal zoomScale);
     // The rectangle after dragging `handle` of `origin` by (dx, dy) inside an image of `imageSize`.
     // Moved edges are kept minimumSide apart (a left or top edge stops short, a right or bottom edge
     // pushes the opposite edge ahead of it); a ratio then sets the height from the width, measured

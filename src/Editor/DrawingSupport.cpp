@@ -73,8 +73,7 @@ std::vector<int> boxSizes(double sigma)
 }
 
 // Horizontal box pass of radius r over one row of C interleaved channels; outside is transparent.
-template<int C>
-void boxRow(const std::uint8_t *in, std::uint8_t *out, int width, int r)
+template <int C> void boxRow(const std::uint8_t *in, std::uint8_t *out, int width, int r)
 {
     const int window = 2 * r + 1;
     int sum[C] = {};
@@ -257,7 +256,7 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
     if (pixels > kMaxShadowPixels)
         layerScale *= std::sqrt(kMaxShadowPixels / pixels);
     const QSize layerSize(std::max(1, int(std::ceil(deviceRect.width() * layerScale))),
-                          std::max(1, int(std::ceil(deviceRect.height() * layerScale))));
+        std::max(1, int(std::ceil(deviceRect.height() * layerScale))));
 
     QImage shape(layerSize, QImage::Format_ARGB32_Premultiplied);
     if (shape.isNull())
@@ -267,8 +266,8 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
         QPainter shapePainter(&shape);
         shapePainter.setRenderHint(QPainter::Antialiasing);
         shapePainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        shapePainter.setTransform(QTransform::fromTranslate(offset.x(), offset.y())
-                                  * layerTransform(painter, deviceRect, layerScale));
+        shapePainter.setTransform(
+            QTransform::fromTranslate(offset.x(), offset.y()) * layerTransform(painter, deviceRect, layerScale));
         paintShape(shapePainter);
     }
     // Only the coverage is blurred; the colour is the same everywhere.
@@ -286,7 +285,7 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
         for (int x = 0; x < layer.width(); ++x) {
             const int a = alpha[x];
             out[x] = qRgba(qRed(premultiplied) * a / 255, qGreen(premultiplied) * a / 255,
-                           qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
+                qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
         }
     }
     drawLayer(painter, deviceRect, layer);

@@ -289,16 +289,18 @@ EditorWindowController::Slot *EditorWindowController::slotFor(const EditorView *
 
 EditorView *EditorWindowController::editor(const QWidget *window) const
 {
+    // Compared by identity only: the widget may be anything the caller holds.
     if (!window)
         return nullptr;
-    if (auto *view = qobject_cast<const EditorView *>(window)) {
-        if (Slot *slot = slotFor(view))
+    for (const std::unique_ptr<Slot> &slot : m_slots) {
+        if (slot->view == window)
             return slot->view;
-        return nullptr;
     }
-    if (auto *host = qobject_cast<const EditorTabHost *>(window)) {
-        if (Slot *slot = slotFor(host->currentEditor()))
-            return slot->view;
+    for (const QPointer<EditorTabHost> &host : m_hosts) {
+        if (host == window) {
+            Slot *slot = slotFor(host->currentEditor());
+            return slot ? slot->view.data() : nullptr;
+        }
     }
     return nullptr;
 }

@@ -62,6 +62,7 @@ struct ResultCache
     // Region keys stored per source, to apply the per-image entry limit. May name entries that
     // QCache has since evicted; those are pruned before counting.
     QHash<qint64, QSet<QString>> regionsBySource;
+    qsizetype sweepAt = 256;
 
     void prune(qint64 source)
     {
@@ -97,9 +98,11 @@ struct ResultCache
         const qsizetype cost = std::max(image.sizeInBytes(), kMinEntryCost);
         if (results.insert(key, new QImage(image), cost))
             regions.insert(key.region);
-        // Released sources leave empty sets behind; sweep them now and then.
-        if (regionsBySource.size() > 256)
+        // Released sources leave stale sets behind; sweep them whenever their number has doubled.
+        if (regionsBySource.size() > sweepAt) {
             pruneAll();
+            sweepAt = std::max<qsizetype>(256, 2 * regionsBySource.size());
+        }
     }
 };
 

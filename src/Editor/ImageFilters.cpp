@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -535,28 +536,41 @@ std::vector<Taps> enlargementTaps(int length, int smallLength, int factor)
     return taps;
 }
 
+void blendRows(const uint8_t *__restrict upper, const uint8_t *__restrict lower, uint32_t weight,
+               uint32_t *__restrict out, int count)
+{
+    const uint32_t upperWeight = 256 - weight;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            out[i + j] = upper[i + j] * upperWeight + lower[i + j] * weight;
+    for (; i < count; ++i)
+        out[i] = upper[i] * upperWeight + lower[i] * weight;
+}
+
 void enlargeInto(const QImage &small, int factor, QImage &out)
 {
     const int smallWidth = small.width();
-    const std::vector<Taps> columns = enlargementTaps(out.width(), smallWidth, factor);
+    const int width = out.width();
+    const std::vector<Taps> columns = enlargementTaps(width, smallWidth, factor);
     const std::vector<Taps> rows = enlargementTaps(out.height(), small.height(), factor);
     const Rows outRows(out);
-    parallelFor(out.height(), out.width(), [&](int begin, int end) {
+    parallelFor(out.height(), width, [&](int begin, int end) {
         std::vector<uint32_t> blended(size_t(smallWidth) * kChannels);
+        const uint32_t *source = blended.data();
+        const Taps *taps = columns.data();
         for (int y = begin; y < end; ++y) {
             const Taps &v = rows[size_t(y)];
-            const uint8_t *upper = small.constScanLine(v.first);
-            const uint8_t *lower = small.constScanLine(v.second);
-            for (int i = 0; i < smallWidth * kChannels; ++i)
-                blended[size_t(i)] = upper[i] * (256 - v.weight) + lower[i] * v.weight;
+            blendRows(small.constScanLine(v.first), small.constScanLine(v.second), v.weight, blended.data(),
+                      smallWidth * kChannels);
             uint8_t *row = outRows(y);
-            for (int x = 0; x < out.width(); ++x) {
-                const Taps &h = columns[size_t(x)];
-                for (int c = 0; c < kChannels; ++c) {
-                    const uint32_t value = blended[size_t(h.first) * kChannels + size_t(c)] * (256 - h.weight)
-                                           + blended[size_t(h.second) * kChannels + size_t(c)] * h.weight;
-                    row[x * kChannels + c] = uint8_t((value + 32768) >> 16);
-                }
+            for (int x = 0; x < width; ++x) {
+                const uint32_t *a = source + taps[x].first * kChannels;
+                const uint32_t *b = source + taps[x].second * kChannels;
+                const uint32_t second = taps[x].weight;
+                const uint32_t first = 256 - second;
+                for (int c = 0; c < kChannels; ++c)
+                    row[x * kChannels + c] = uint8_t((a[c] * first + b[c] * second + 32768) >> 16);
             }
         }
     });
@@ -736,44 +750,57 @@ std::optional<QImage> pixelate(const QImage &image, double cellSize, QPointF gri
         const std::vector<Span> rows = gridSpans(height, gridOrigin.y(), size);
         const Rows outRows(out);
 
+        const uint8_t *firstRow = src->constScanLine(0);
+        const uint8_t *lastRow = src->constScanLine(height - 1);
         parallelFor(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
-            // Column sums of one row of cells, rows outside the image counted as copies of the edge row.
-            std::vector<uint64_t> columnSums(size_t(width) * kChannels);
+            // Column sums of the image rows of one row of cells. Rows of the cell outside the image
+            // count as copies of the edge rows; they are weighed in per cell.
+            std::vector<uint32_t> columnSums(size_t(width) * kChannels);
             for (int r = begin; r < end; ++r) {
                 const Span &span = rows[size_t(r)];
                 const qint64 top = std::max<qint64>(span.start, 0);
                 const qint64 bottom = std::min<qint64>(span.end, height);
-                const uint64_t above = uint64_t(top - span.start);
-                const uint64_t below = uint64_t(span.end - bottom);
-                const uint8_t *firstRow = src->constScanLine(0);
-                const uint8_t *lastRow = src->constScanLine(height - 1);
-                for (int i = 0; i < width * kChannels; ++i)
-                    columnSums[size_t(i)] = above * firstRow[i] + below * lastRow[i];
-                for (qint64 y = top; y < bottom; ++y) {
-                    const uint8_t *row = src->constScanLine(int(y));
-                    for (int i = 0; i < width * kChannels; ++i)
-                        columnSums[size_t(i)] += row[i];
-                }
+                const double above = double(top - span.start);
+                const double below = double(span.end - bottom);
+                fill(columnSums.data(), 0, width * kChannels);
+                for (qint64 y = top; y < bottom; ++y)
+                    multiplyAdd(columnSums.data(), src->constScanLine(int(y)), 1, width * kChannels);
 
                 const double rowsCounted = double(span.end - span.start);
                 for (const Span &column : columns) {
                     const qint64 left = std::max<qint64>(column.start, 0);
                     const qint64 right = std::min<qint64>(column.end, width);
-                    const double before = double(left - column.start);
-                    const double after = double(column.end - right);
-                    uint8_t colour[kChannels];
-                    const double count = rowsCounted * double(column.end - column.start);
+                    const uint64_t before = uint64_t(left - column.start);
+                    const uint64_t after = uint64_t(column.end - right);
+                    const size_t lastPixel = size_t(width - 1) * kChannels;
+                    uint64_t inside[kChannels];
+                    uint64_t first[kChannels];
+                    uint64_t last[kChannels];
                     for (int c = 0; c < kChannels; ++c) {
-                        double total = before * double(columnSums[size_t(c)])
-                                       + after * double(columnSums[size_t(width - 1) * kChannels + size_t(c)]);
-                        for (qint64 x = left; x < right; ++x)
-                            total += double(columnSums[size_t(x) * kChannels + size_t(c)]);
+                        inside[c] = before * columnSums[size_t(c)] + after * columnSums[lastPixel + size_t(c)];
+                        first[c] = before * firstRow[c] + after * firstRow[lastPixel + size_t(c)];
+                        last[c] = before * lastRow[c] + after * lastRow[lastPixel + size_t(c)];
+                    }
+                    for (qint64 x = left; x < right; ++x) {
+                        for (int c = 0; c < kChannels; ++c) {
+                            const size_t i = size_t(x) * kChannels + size_t(c);
+                            inside[c] += columnSums[i];
+                            first[c] += firstRow[i];
+                            last[c] += lastRow[i];
+                        }
+                    }
+                    const double count = rowsCounted * double(column.end - column.start);
+                    uint8_t colour[kChannels];
+                    for (int c = 0; c < kChannels; ++c) {
+                        const double total = double(inside[c]) + above * double(first[c]) + below * double(last[c]);
                         colour[c] = uint8_t(std::clamp(std::floor(total / count + 0.5), 0.0, 255.0));
                     }
+                    uint32_t packed;
+                    std::memcpy(&packed, colour, sizeof packed);
                     for (qint64 y = top; y < bottom; ++y) {
-                        uint8_t *row = outRows(y);
-                        for (qint64 x = left; x < right; ++x)
-                            std::copy_n(colour, kChannels, row + x * kChannels);
+                        // Scan lines of 32-bit images are 4-byte aligned.
+                        auto *row = reinterpret_cast<uint32_t *>(outRows(y));
+                        std::fill(row + left, row + right, packed);
                     }
                 }
             }

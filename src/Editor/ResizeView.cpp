@@ -171,8 +171,13 @@ void ResizeView::attach(AnnotationStore *store, QWidget *window)
     if (!store || !window)
         return;
     const auto present = [store, window] {
-        if (!store->isResizing() || window->findChild<ResizeView *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!store->isResizing())
             return;
+        // A closed sheet may still wait for its deferred deletion; only a visible one counts.
+        for (const ResizeView *sheet : window->findChildren<ResizeView *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (sheet->isVisible())
+                return;
+        }
         auto *sheet = new ResizeView(store, window);
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->open();
@@ -264,11 +269,9 @@ void ResizeView::commit()
 {
     if (!canApply())
         return;
-    if (m_store) {
+    if (m_store)
         m_store->resize(m_width, m_height);
-        m_store->setResizing(false);
-    }
-    accept();
+    accept(); // clears isResizing
 }
 
 void ResizeView::fieldEdited(bool isWidth, const QString &text)

@@ -22,9 +22,9 @@ namespace {
 
 const QString kAmountKey = QStringLiteral("sharpenAmount");
 
-// Larger images are searched off the GUI thread: shrinking tens of megapixels to the grey grid
-// takes long enough to stall the sheet's opening.
-constexpr qint64 kSynchronousPixels = qint64(4) * 1000 * 1000;
+// Larger images are searched off the GUI thread: the scan reads every pixel, some 25 ms for a 5K
+// capture and twice that for 8K (bench/sheets), enough to make the sheet stutter as it opens.
+constexpr qint64 kSynchronousPixels = qint64(10) * 1000 * 1000;
 
 // A grid taller than this (a strip of an image hundreds of times taller than wide) is not built;
 // the centre of the image is previewed instead.
@@ -52,23 +52,56 @@ QColor secondaryColor(const QPalette &palette)
 }
 
 // The image shrunk to the grid, as grey values composited over black (transparent parts count as
-// dark, as they would drawn into a zero-filled grey buffer). Empty when it cannot be made.
+// dark, as they would drawn into a zero-filled grey buffer). Each cell is the mean of the pixels
+// that fall in it: one pass over the image, where a general smooth scaling of tens of megapixels
+// takes a large fraction of a second. Empty when it cannot be made.
 std::vector<int> greyGrid(const QImage &image, QSize grid)
 {
-    if (grid.height() > kMaximumGridHeight)
+    const int gw = grid.width();
+    const int gh = grid.height();
+    if (gh > kMaximumGridHeight || gw <= 0 || gh <= 0)
         return {};
-    QImage source = image;
-    source.setDevicePixelRatio(1);
-    const QImage small = source.scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (small.isNull() || small.size() != grid)
-        return {};
-    std::vector<int> grey(size_t(grid.width()) * size_t(grid.height()));
-    for (int y = 0; y < grid.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(small.constScanLine(y));
-        for (int x = 0; x < grid.width(); ++x)
-            grey[size_t(y) * grid.width() + x] = qGray(row[x]);
+    std::vector<int> grey(size_t(gw) * size_t(gh));
+
+    if (image.width() < gw || image.height() < gh) {
+        // Fewer pixels than cells: stretch the image over the grid instead.
+        QImage source = image;
+        source.setDevicePixelRatio(1);
+        const QImage stretched = source.scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (stretched.size() != grid)
+            return {};
+        for (int y = 0; y < gh; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(stretched.constScanLine(y));
+            for (int x = 0; x < gw; ++x)
+                grey[size_t(y) * gw + x] = qGray(row[x]);
+        }
+        return grey;
     }
+
+    const QImage source = (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32)
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (source.isNull())
+        return {};
+    const int width = source.width();
+    const int height = source.height();
+    std::vector<int> cellOfColumn(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        cellOfColumn[size_t(x)] = int(qint64(x) * gw / width);
+    std::vector<qint64> sums(size_t(gw) * size_t(gh), 0);
+    std::vector<qint64> counts(size_t(gw) * size_t(gh), 0);
+    for (int y = 0; y < height; ++y) {
+        const size_t cellRow = size_t(qint64(y) * gh / height) * size_t(gw);
+        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const size_t cell = cellRow + size_t(cellOfColumn[size_t(x)]);
+            sums[cell] += qGray(row[x]);
+            ++counts[cell];
+        }
+    }
+    for (size_t i = 0; i < grey.size(); ++i)
+        grey[i] = counts[i] > 0 ? int((sums[i] + counts[i] / 2) / counts[i]) : 0;
     return grey;
 }
 
@@ -244,8 +277,13 @@ void SharpenView::attach(AnnotationStore *store, QWidget *window)
     if (!store || !window)
         return;
     const auto present = [store, window] {
-        if (!store->isSharpening() || window->findChild<SharpenView *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!store->isSharpening())
             return;
+        // A closed sheet may still wait for its deferred deletion; only a visible one counts.
+        for (const SharpenView *sheet : window->findChildren<SharpenView *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (sheet->isVisible())
+                return;
+        }
         auto *sheet = new SharpenView(store, nullptr, window);
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->open();
@@ -306,11 +344,9 @@ void SharpenView::commit()
 {
     const int value = amount();
     m_settings->setValue(kAmountKey, double(value));
-    if (m_store) {
+    if (m_store)
         m_store->sharpen(value / 100.0);
-        m_store->setSharpening(false);
-    }
-    accept();
+    accept(); // clears isSharpening
 }
 
 // ---- The most detailed region --------------------------------------------------------------------

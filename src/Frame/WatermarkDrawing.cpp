@@ -176,8 +176,7 @@ void paint(QPainter &painter, const Watermark &watermark, QSizeF canvasSize)
     QSizeF stampSize;
     if (rotated) {
         const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-        const QSize pixels(int(std::ceil(itemSize.width() * scale)) + 2,
-                           int(std::ceil(itemSize.height() * scale)) + 2);
+        const QSize pixels(int(std::ceil(itemSize.width() * scale)) + 2, int(std::ceil(itemSize.height() * scale)) + 2);
         if (scale > 0 && std::isfinite(scale) && qint64(pixels.width()) * pixels.height() < 64LL * 1024 * 1024) {
             stamp = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             stamp.fill(Qt::transparent);
@@ -207,9 +206,9 @@ void paint(QPainter &painter, const Watermark &watermark, QSizeF canvasSize)
         if (stamp.isNull())
             drawItem(painter, rect);
         else
-            painter.drawImage(QRectF(rect.topLeft() - QPointF(1, 1) * (stampSize.width() - itemSize.width()) / 2,
-                                     stampSize),
-                              stamp, QRectF(stamp.rect()));
+            painter.drawImage(
+                QRectF(rect.topLeft() - QPointF(1, 1) * (stampSize.width() - itemSize.width()) / 2, stampSize), stamp,
+                QRectF(stamp.rect()));
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -167,7 +168,10 @@ TEST_F(CanvasWindow, DoubleClickOnAText_OpensTheInPlaceEditor)
     text.text = QStringLiteral("Done");
     store->setAnnotations({text});
     store->setTool(Tool::select);
+    // What a window system delivers for a double click: press, release, double-click, release.
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({110, 110}));
     QTest::mouseDClick(view, Qt::LeftButton, {}, at({110, 110}));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at({110, 110}));
     EXPECT_EQ(view->interaction()->editingTextID(), text.id);
     ASSERT_TRUE(QTest::qWaitFor([this] { return view->textField()->hasFocus(); }));
     EXPECT_EQ(view->textField()->text(), QStringLiteral("Done"));
@@ -178,9 +182,9 @@ TEST_F(CanvasWindow, SelectionHandles_ShowOnlyUnderTheSelectTool)
     const Annotation a(AnnotationKind::rectangle, {100, 100}, {200, 180});
     store->setAnnotations({a});
     store->setSelectedID(a.id);
-    // The centre of the se handle: white fill inside a brand-coloured ring.
-    const QPoint handle = at({200, 180});
-    const QPoint ring = at({200, 180}) + QPoint(7, 0);
+    // The centre of the e handle: white fill inside a brand-coloured ring, over the rectangle's edge.
+    const QPoint handle = at({200, 140});
+    const QPoint ring = at({200, 140}) + QPoint(7, 0);
 
     store->setTool(Tool::arrow);
     store->setSelectedID(a.id);
@@ -216,6 +220,38 @@ TEST_F(CanvasWindow, TextBeingEdited_IsDrawnByTheFieldAlone)
     EXPECT_GT(darkPixels(), 100);
     view->interaction()->beginTextEditing(text.id, false, CanvasInteraction::EditField::text);
     EXPECT_EQ(darkPixels(), 0);
+}
+
+// Records the rectangles the canvas is asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+TEST_F(CanvasWindow, DrawingDrag_RepaintsOnlyItsNeighbourhood)
+{
+    PaintRecorder recorder;
+    view->installEventFilter(&recorder);
+    store->setTool(Tool::rectangle);
+    QTest::mousePress(view, Qt::LeftButton, {}, at({100, 100}));
+    QTest::mouseMove(view, at({120, 120}));
+    QApplication::processEvents();
+    recorder.painted = QRegion();
+
+    QTest::mouseMove(view, at({140, 130}));
+    ASSERT_TRUE(QTest::qWaitFor([&recorder] { return !recorder.painted.isEmpty(); }));
+    const QRect painted = recorder.painted.boundingRect();
+    // The new outline is inside what was painted, and the rest of the canvas was left alone.
+    EXPECT_TRUE(painted.contains(QRect(at({100, 100}), at({140, 130}))));
+    EXPECT_LT(painted.width() * painted.height(), view->width() * view->height() / 8);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at({140, 130}));
 }
 
 } // namespace

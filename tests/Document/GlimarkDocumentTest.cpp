@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include <QBuffer>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -199,6 +201,11 @@ struct InjectedFailure
     bool withoutAtomicSwap; // the file system refuses RENAME_EXCHANGE
 };
 
+void PrintTo(const InjectedFailure &failure, std::ostream *out)
+{
+    *out << failure.name;
+}
+
 class GlimarkDocumentFailureTest : public testing::TestWithParam<InjectedFailure>
 {
 };
@@ -255,6 +262,32 @@ TEST(GlimarkDocumentTest, ReplacesWithoutAtomicSwap_WhenFileSystemRefusesIt)
     ASSERT_TRUE(
         GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), newEdit, QImage()), path, refuseSwap));
     EXPECT_EQ(GlimarkDocument::read(path)->document.nextStampNumber, 42);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("Shot.glimark") });
+}
+
+TEST(GlimarkDocumentTest, ConcurrentWritersOfOnePackage_LeaveOneCompletePackage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path));
+
+    QList<QFuture<bool>> writes;
+    for (int i = 0; i < 8; ++i) {
+        writes << QtConcurrent::run([path, i] {
+            AnnotationDocument edit = sampleEdit();
+            edit.nextStampNumber = 100 + i;
+            const std::optional<FileWrapper> tree
+                = GlimarkDocument::wrapper(sampleImage(16, 9), edit, sampleImage(16, 9));
+            return tree && GlimarkDocument::write(*tree, path);
+        });
+    }
+    for (QFuture<bool> &write : writes)
+        EXPECT_TRUE(write.result());
+
+    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(path);
+    ASSERT_TRUE(contents);
+    EXPECT_GE(contents->document.nextStampNumber, 100);
+    EXPECT_EQ(contents->document.annotations.size(), 5);
     EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("Shot.glimark") });
 }
 

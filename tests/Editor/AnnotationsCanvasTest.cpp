@@ -464,8 +464,8 @@ TEST(AnnotationsCanvasGoldenTest, Redactions)
     }
     // The mosaic carries a faint grain that is drawn afresh for each run; the tolerance absorbs it,
     // while a missing or misplaced redaction still differs by far more.
-    EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 80 }, 1, source),
-                                    QStringLiteral("annotations-redactions.png"), 32));
+    EXPECT_TRUE(
+        test::matchesGolden(render(canvas, { 240, 80 }, 1, source), QStringLiteral("annotations-redactions.png"), 32));
 }
 
 TEST(AnnotationsCanvasGoldenTest, Stamps)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPointingDevice>
@@ -18,6 +19,7 @@
 #include "Editor/EditorZoom.h"
 #include "Editor/LiveTextModel.h"
 #include "Platform/Settings.h"
+#include "TestSupport.h"
 
 using namespace glimark;
 
@@ -169,7 +171,10 @@ TEST(EditorView, Frame_EnlargesTheCanvasAndPlacesTheImageInside)
     EXPECT_GT(layout.canvasSize.width(), 200);
     EXPECT_EQ(canvas->imagePoint(layout.imageRect.topLeft() * f.zoom.scale()), QPointF(0, 0));
     const QImage shot = canvas->grab().toImage();
-    const QPointF inside = (layout.imageRect.topLeft() + QPointF(50, 25)) * shot.devicePixelRatio();
+    shot.save(test::artifactPath(QStringLiteral("editor-framed-canvas.png")));
+    // The larger canvas was fitted to the visible area again.
+    EXPECT_GT(f.zoom.scale(), 3.5);
+    const QPointF inside = (layout.imageRect.topLeft() + QPointF(50, 25)) * f.zoom.scale() * shot.devicePixelRatio();
     EXPECT_EQ(shot.pixelColor(inside.toPoint()), QColor(30, 120, 220));
 }
 
@@ -236,6 +241,24 @@ TEST(EditorView, OptionsBarSetting_IsFollowedByEveryViewAtOnce)
     EXPECT_TRUE(a.view.optionsBar()->isVisible());
     EXPECT_EQ(a.view.optionsBar()->height(), EditorView::optionsBarHeight);
     EXPECT_EQ(a.view.statusBar()->height(), EditorView::statusBarHeight);
+}
+
+TEST(EditorView, OptionsRow_ShowsTheHintOfToolsWithoutOptions)
+{
+    ViewFixture f;
+    const auto *hint = f.view.optionsBar()->findChild<QLabel *>(QStringLiteral("optionsHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QString());
+    f.store.activate(Tool::select);
+    EXPECT_EQ(hint->text(), QStringLiteral("Select an item to edit it"));
+    const Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
+    f.store.setAnnotations({mark});
+    f.store.setSelectedID(mark.id);
+    EXPECT_EQ(hint->text(), QString());
+    f.store.activate(Tool::imageOverlay);
+    EXPECT_EQ(hint->text(), QStringLiteral("Click to place an image"));
+    f.store.beginCrop();
+    EXPECT_EQ(hint->text(), QString());
 }
 
 TEST(EditorView, ExportFormat_ReadsUnknownTextAsPng)
@@ -368,8 +391,9 @@ TEST(EditorView, LiveText_EditsInQuickSuccessionEndInOneAnalysisOfTheFlattenedIm
     const qint64 lastEdit = clock.elapsed();
     QTest::qWait(300);
     // 300 ms after the last edit the earlier request has been replaced, not run.
-    if (clock.elapsed() - lastEdit < 450)
+    if (clock.elapsed() - lastEdit < 450) {
         EXPECT_EQ(analyzer->images.size(), 1);
+    }
     EXPECT_TRUE(f.view.liveTextModel()->isPending());
     ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->images.size() == 2; }, 2000));
     QTest::qWait(100);

@@ -180,9 +180,11 @@ TEST(EditorWindowController, ClosingAWindow_ForgetsItsEditorOneTurnLater)
     EXPECT_TRUE(f.closedStores.isEmpty());
     EXPECT_EQ(allClosed.count(), 0);
 
+    QPointer<EditorView> watched = view;
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.controller->store(view), nullptr);
+    EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(f.controller->editors().isEmpty());
+    EXPECT_EQ(f.controller->lastStore(), nullptr);
     EXPECT_EQ(f.closedStores, QList<AnnotationStore *>{store});
     EXPECT_EQ(f.presenceApplied, 1);
     EXPECT_EQ(allClosed.count(), 1);

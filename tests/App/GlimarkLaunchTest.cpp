@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestSupport.h"
+
+namespace {
+
+const QColor blue(30, 120, 220);
+const QColor yellow(240, 200, 40);
+const QColor green(40, 180, 90);
+const QColor red(200, 50, 60);
+
+// 640 × 400 pixels in four coloured quarters.
+QImage quarters()
+{
+    QImage image(640, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 320, 200, blue);
+    painter.fillRect(320, 0, 320, 200, yellow);
+    painter.fillRect(0, 200, 320, 200, green);
+    painter.fillRect(320, 200, 320, 200, red);
+    return image;
+}
+
+// The program, ended when the test is.
+struct Glimark
+{
+    explicit Glimark(const QStringList &arguments)
+    {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+    }
+    ~Glimark()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(5000))
+                process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+    QProcess process;
+};
+
+QString xdotool(const QStringList &arguments, int timeoutMs = 20000)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The window whose title contains `name`, waiting for it to appear; empty after the timeout.
+QString waitForWindow(const QString &name)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), name})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+QRect windowGeometry(const QString &window)
+{
+    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    QRect rect;
+    for (const QString &line : shell.split(QLatin1Char('\n'))) {
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (key == QLatin1String("X"))
+            rect.moveLeft(value);
+        else if (key == QLatin1String("Y"))
+            rect.moveTop(value);
+        else if (key == QLatin1String("WIDTH"))
+            rect.setWidth(value);
+        else if (key == QLatin1String("HEIGHT"))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel of exactly `color`.
+QRect boundsOf(const QImage &image, const QColor &color)
+{
+    const QRgb wanted = color.rgb();
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] | 0xFF000000u) != wanted)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Screenshots until the image has been drawn (the window may be mapped before its first paint).
+QImage screenshotShowing(const QColor &color)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage shot = screenshot();
+    while (boundsOf(shot, color).isEmpty() && clock.elapsed() < 10000) {
+        QTest::qWait(200);
+        shot = screenshot();
+    }
+    return shot;
+}
+
+} // namespace
+
+TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("launch-check.png"));
+    ASSERT_TRUE(quarters().save(path));
+
+    Glimark glimark({path});
+    const QString window = waitForWindow(QStringLiteral("launch-check.png"));
+    ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
+    const QImage shot = screenshotShowing(blue);
+    shot.save(glimark::test::artifactPath(QStringLiteral("glimark-launch.png")));
+
+    // Each quarter is on screen whole, at one screen pixel per image pixel, in its place.
+    const QRect b = boundsOf(shot, blue);
+    ASSERT_EQ(b.size(), QSize(320, 200));
+    EXPECT_EQ(boundsOf(shot, yellow), b.translated(320, 0));
+    EXPECT_EQ(boundsOf(shot, green), b.translated(0, 200));
+    EXPECT_EQ(boundsOf(shot, red), b.translated(320, 200));
+
+    // In a window of the minimum content size; the canvas lies right of the tool sidebar and
+    // below the options bar, centred in what remains.
+    const QRect frame = windowGeometry(window);
+    EXPECT_EQ(frame.size(), QSize(800, 600));
+    const QRect image(b.topLeft(), QSize(640, 400));
+    EXPECT_TRUE(frame.contains(image)) << "image outside its window";
+    const int sidebar = 60 + 1;
+    const int optionsBar = 44 + 1;
+    const int statusBar = 28 + 1;
+    EXPECT_NEAR(image.center().x() - frame.left(), sidebar + (frame.width() - sidebar) / 2, 2);
+    EXPECT_NEAR(image.center().y() - frame.top(), optionsBar + (frame.height() - optionsBar - statusBar) / 2, 2);
+}
+
+TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken-image.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\nnot really an image");
+    file.close();
+    const QString good = dir.filePath(QStringLiteral("after-broken.png"));
+    ASSERT_TRUE(quarters().save(good));
+
+    Glimark glimark({broken, good});
+    const QString alert = waitForWindow(QStringLiteral("Glimark"));
+    ASSERT_FALSE(alert.isEmpty()) << "no message about the broken file";
+    EXPECT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("after-broken.png")}, 2000)
+                    .isEmpty());
+    screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-unreadable-file.png")));
+
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert});
+    xdotool({QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return")});
+    EXPECT_FALSE(waitForWindow(QStringLiteral("after-broken.png")).isEmpty());
+    EXPECT_FALSE(boundsOf(screenshotShowing(blue), blue).isEmpty());
+}
