@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasDamage.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/InteractiveCanvasView.h"
 #include "Editor/ImageEffects.h"
@@ -45,12 +46,10 @@ QList<Annotation> fiveHundredAnnotations()
 {
     QList<Annotation> list;
     QRandomGenerator random(11);
-    const auto point = [&random] {
-        return QPointF(random.bounded(3600.0) + 60, random.bounded(1960.0) + 60);
-    };
-    const AnnotationKind kinds[] = {AnnotationKind::arrow,    AnnotationKind::rectangle, AnnotationKind::ellipse,
-                                    AnnotationKind::line,     AnnotationKind::text,      AnnotationKind::highlight,
-                                    AnnotationKind::stamp,    AnnotationKind::pen,       AnnotationKind::sticker};
+    const auto point = [&random] { return QPointF(random.bounded(3600.0) + 60, random.bounded(1960.0) + 60); };
+    const AnnotationKind kinds[] = { AnnotationKind::arrow, AnnotationKind::rectangle, AnnotationKind::ellipse,
+        AnnotationKind::line, AnnotationKind::text, AnnotationKind::highlight, AnnotationKind::stamp,
+        AnnotationKind::pen, AnnotationKind::sticker };
     int redactions = 0;
     for (int i = 0; i < 500; ++i) {
         Annotation a;
@@ -96,7 +95,7 @@ QList<Annotation> fiveHundredAnnotations()
 
 Annotation penStroke(int points)
 {
-    Annotation pen(AnnotationKind::pen, {100, 100}, {100, 100});
+    Annotation pen(AnnotationKind::pen, { 100, 100 }, { 100, 100 });
     pen.lineWidth = 6;
     for (int i = 0; i < points; ++i) {
         const double t = i / double(points);
@@ -108,7 +107,9 @@ Annotation penStroke(int points)
 struct Canvas
 {
     explicit Canvas(const QList<Annotation> &annotations)
-        : store(capture()), view(&store), target(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied)
+        : store(capture())
+        , view(&store)
+        , target(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied)
     {
         store.setAnnotations(annotations);
         view.setScale(kZoom);
@@ -118,8 +119,8 @@ struct Canvas
     void paint(const QRect &region = {})
     {
         QPainter painter(&target);
-        view.render(&painter, region.topLeft(), region.isEmpty() ? QRegion() : QRegion(region),
-                    QWidget::DrawWindowBackground);
+        view.render(
+            &painter, region.topLeft(), region.isEmpty() ? QRegion() : QRegion(region), QWidget::DrawWindowBackground);
     }
 
     AnnotationStore store;
@@ -196,7 +197,7 @@ void BM_FiveHundredAnnotationsDirtyRect(benchmark::State &state)
 
 void BM_PenStroke10k(benchmark::State &state)
 {
-    Canvas canvas({penStroke(10000)});
+    Canvas canvas({ penStroke(10000) });
     measure(state, canvas);
 }
 
@@ -207,7 +208,7 @@ void BM_PenStrokeEventModel(benchmark::State &state)
     store.setAnnotations(fiveHundredAnnotations());
     store.setTool(Tool::pen);
     CanvasInteraction interaction(&store);
-    interaction.press({100, 100});
+    interaction.press({ 100, 100 });
     for (int i = 0; i < 10000; ++i)
         interaction.move(QPointF(100 + i * 0.3, 100 + (i % 50)));
     double x = 0;
@@ -215,7 +216,49 @@ void BM_PenStrokeEventModel(benchmark::State &state)
         x += 0.25;
         interaction.move(QPointF(3000 + std::fmod(x, 500), 1000));
     }
-    interaction.release({3000, 1000});
+    interaction.release({ 3000, 1000 });
+}
+
+// One pointer event of a drag that draws: the model update, the damage and the repaint of the
+// damaged part, as the editor does it. `points` > 0 draws a pen that already holds that many.
+void dragEvent(benchmark::State &state, Tool tool, int points)
+{
+    Canvas canvas(fiveHundredAnnotations());
+    canvas.store.setTool(tool);
+    CanvasInteraction &interaction = *canvas.view.interaction();
+    interaction.press({ 1800, 1000 });
+    for (int i = 0; i < points; ++i)
+        interaction.move(QPointF(1800 + std::fmod(i * 0.7, 600), 1000 + 200 * std::sin(i / 50.0)));
+    interaction.move({ 1850, 1050 });
+    canvas.paint();
+    QElapsedTimer timer;
+    qint64 total = 0;
+    double t = 0;
+    for (auto _ : state) {
+        t += 1;
+        const QList<Annotation> before = canvas.store.annotations();
+        timer.start();
+        interaction.move(QPointF(1850 + std::fmod(t, 300), 1050 + std::fmod(t * 0.5, 200)));
+        const auto damage = CanvasDamage::changedRect(before, canvas.store.annotations());
+        if (damage && !damage->isEmpty())
+            canvas.paint(QRectF(canvas.view.widgetPosition(damage->topLeft()), damage->size() * kZoom).toAlignedRect());
+        else if (!damage)
+            canvas.paint();
+        total += timer.nsecsElapsed();
+    }
+    interaction.release({ 1850, 1050 });
+    state.counters["ms"] = total / 1e6 / double(state.iterations());
+    state.counters["vsBare"] = total / 1e6 / double(state.iterations()) / bareMilliseconds();
+}
+
+void BM_RectangleDragEvent(benchmark::State &state)
+{
+    dragEvent(state, Tool::rectangle, 0);
+}
+
+void BM_PenDragEvent10k(benchmark::State &state)
+{
+    dragEvent(state, Tool::pen, 10000);
 }
 
 BENCHMARK(BM_BareImage)->Unit(benchmark::kMillisecond);
@@ -224,6 +267,8 @@ BENCHMARK(BM_FiveHundredAnnotationsColdRedactions)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FiveHundredAnnotationsDirtyRect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStroke10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStrokeEventModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RectangleDragEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenDragEvent10k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -74,8 +74,18 @@ void BM_UnsharpMask5K(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ObscuredRegionPixelate)->Args({400, 200})->Args({2880, 1800})->Args({5120, 2880})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ObscuredRegionBlur)->Args({400, 200})->Args({2880, 1800})->Args({5120, 2880})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ObscuredRegionPixelate)
+    ->Args({ 400, 200 })
+    ->Args({ 2880, 1800 })
+    ->Args({ 5120, 2880 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ObscuredRegionBlur)
+    ->Args({ 400, 200 })
+    ->Args({ 2880, 1800 })
+    ->Args({ 5120, 2880 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ObscuredRegionCacheHit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnsharpMask5K)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -30,7 +30,7 @@ bool openDocument(const QFileInfo &file)
     const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(file.absoluteFilePath(), &failure);
     if (!contents) {
         showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the document"),
-                  file.fileName() + QStringLiteral("\n\n") + failure.description());
+            file.fileName() + QStringLiteral("\n\n") + failure.description());
         return false;
     }
     // A document this version cannot fully represent opens untitled, so saving never writes
@@ -46,9 +46,11 @@ bool openDocument(const QFileInfo &file)
         options.documentURL = QUrl::fromLocalFile(file.absoluteFilePath());
     EditorWindowController::shared().open(contents->image, options);
     if (asCopy) {
-        showAlert(QMessageBox::Information, QCoreApplication::translate("main", "This document comes from a newer version of Glimark"),
-                  QCoreApplication::translate("main", "It has been opened as a copy, so saving won't remove anything this version doesn't "
-                     "understand. To keep editing the original, update Glimark."));
+        showAlert(QMessageBox::Information,
+            QCoreApplication::translate("main", "This document comes from a newer version of Glimark"),
+            QCoreApplication::translate("main",
+                "It has been opened as a copy, so saving won't remove anything this version doesn't "
+                "understand. To keep editing the original, update Glimark."));
     }
     return true;
 }
@@ -60,7 +62,8 @@ bool openImage(const QFileInfo &file)
     QImage image = reader.read();
     if (image.isNull()) {
         showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the image"),
-                  QCoreApplication::translate("main", "“%1” could not be read: %2").arg(file.fileName(), reader.errorString()));
+            QCoreApplication::translate("main", "“%1” could not be read: %2")
+                .arg(file.fileName(), reader.errorString()));
         return false;
     }
     // One point per pixel: a file carries no trustworthy screen scale.
@@ -77,7 +80,7 @@ bool openPath(const QString &path)
     const QFileInfo file(path);
     if (!file.exists()) {
         showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the image"),
-                  QCoreApplication::translate("main", "“%1” does not exist.").arg(path));
+            QCoreApplication::translate("main", "“%1” does not exist.").arg(path));
         return false;
     }
     if (GlimarkDocument::isDocument(file.absoluteFilePath()))
@@ -99,11 +102,12 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/glimark/app/com.quorvanta.glimark.svg")));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("main", "Capture the screen and mark up screenshots."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Capture the screen and mark up screenshots."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("main", "Images or Glimark documents to open."),
-                                 QStringLiteral("[files…]"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+        QCoreApplication::translate("main", "Images or Glimark documents to open."), QStringLiteral("[files…]"));
     parser.process(app);
 
     glimark::GlimarkDocument::applyImageAllocationLimit();

@@ -30,7 +30,11 @@ class Binding : public QObject
 {
 public:
     Binding(QWidget *canvas, AnnotationStore *store, CanvasMapping mapping)
-        : QObject(canvas), canvas(canvas), store(store), mapping(std::move(mapping)), m_key(canvas)
+        : QObject(canvas)
+        , canvas(canvas)
+        , store(store)
+        , mapping(std::move(mapping))
+        , m_key(canvas)
     {
         registry().insert(m_key, this);
     }
@@ -76,7 +80,11 @@ private:
 class AnnotationElement final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    AnnotationElement(Binding *binding, const QUuid &id) : m_binding(binding), m_canvas(binding->canvas), m_id(id) {}
+    AnnotationElement(Binding *binding, const QUuid &id)
+        : m_binding(binding)
+        , m_canvas(binding->canvas)
+        , m_id(id)
+    { }
 
     std::optional<Annotation> annotation() const
     {
@@ -110,7 +118,7 @@ public:
         const auto a = annotation();
         return a ? annotationLabel(*a) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -145,7 +153,7 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return { pressAction() }; }
     void doAction(const QString &name) override
     {
         // Selecting is all it does: the tool stays as it is.
@@ -176,9 +184,10 @@ QAccessibleInterface *Binding::element(const QUuid &id)
 class CanvasElement final : public QAccessibleWidget
 {
 public:
-    CanvasElement(QWidget *canvas, Binding *binding) : QAccessibleWidget(canvas, QAccessible::Graphic), m_binding(binding)
-    {
-    }
+    CanvasElement(QWidget *canvas, Binding *binding)
+        : QAccessibleWidget(canvas, QAccessible::Graphic)
+        , m_binding(binding)
+    { }
 
     // The binding goes with the canvas's children, a moment before this interface.
     qsizetype annotationCount() const

@@ -34,8 +34,8 @@ QRectF textBounds(const Annotation &a)
     const QFont font = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, nullptr);
     const QFontMetricsF metrics(font);
     const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
-    const QRectF measured = metrics.boundingRect(QRectF(a.p1, QSizeF(0, 0)),
-                                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
+    const QRectF measured = metrics.boundingRect(
+        QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
     // Italic overhang and glyphs reaching past their advance.
     return grown(measured.united(AnnotationGeometry::boundingRect(a)), finiteOr(a.fontSize, 18) * 0.5);
 }
@@ -122,7 +122,7 @@ std::optional<QRectF> changedRect(const QList<Annotation> &before, const QList<A
     // A loupe shows what lies under it: a change there changes the loupe.
     if (!dirty.isEmpty()) {
         QRectF loupes;
-        for (const QList<Annotation> *list : {&before, &after}) {
+        for (const QList<Annotation> *list : { &before, &after }) {
             for (const Annotation &a : *list) {
                 if (a.kind == AnnotationKind::magnifier && paintBounds(a).intersects(dirty))
                     loupes = loupes.united(paintBounds(a));

@@ -19,8 +19,8 @@ namespace {
 bool isTextEntry(const QWidget *widget)
 {
     for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
-        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
-            qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+            || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
             return true;
     }
     return false;
@@ -29,7 +29,10 @@ bool isTextEntry(const QWidget *widget)
 } // namespace
 
 CanvasInputAdapter::CanvasInputAdapter(QWidget *canvas, CanvasInteraction *interaction, CanvasMapping mapping)
-    : QObject(canvas), m_canvas(canvas), m_interaction(interaction), m_mapping(std::move(mapping))
+    : QObject(canvas)
+    , m_canvas(canvas)
+    , m_interaction(interaction)
+    , m_mapping(std::move(mapping))
 {
     canvas->installEventFilter(this);
     interaction->setFieldFocusReleaser([this] { releaseFieldFocus(); });

@@ -48,9 +48,10 @@ bool drawsByDragging(Tool tool)
 } // namespace
 
 CanvasInteraction::CanvasInteraction(AnnotationStore *store, QObject *parent)
-    : QObject(parent), m_store(store), m_clock(steadyMilliseconds)
-{
-}
+    : QObject(parent)
+    , m_store(store)
+    , m_clock(steadyMilliseconds)
+{ }
 
 CanvasInteraction::~CanvasInteraction() = default;
 
@@ -84,7 +85,7 @@ void CanvasInteraction::press(QPointF point)
     if (m_draftID)
         createEnded();
     resetSelectDrag();
-    m_currentDrag = CanvasDrag{point, point};
+    m_currentDrag = CanvasDrag { point, point };
     dragChanged(*m_currentDrag);
 }
 
@@ -229,7 +230,7 @@ void CanvasInteraction::createChanged(const CanvasDrag &drag)
             a.highlightOpacity = m_store->highlightOpacity();
             break;
         case AnnotationKind::pen:
-            a.points = {drag.startLocation};
+            a.points = { drag.startLocation };
             break;
         case AnnotationKind::spotlight:
             a.spotEllipse = m_store->spotEllipse();
@@ -346,10 +347,11 @@ void CanvasInteraction::imageTap(const CanvasDrag &drag)
 {
     if (!m_store || !m_imageChooser)
         return;
-    // The panel is modal and the store may go away with its window meanwhile.
+    // The panel runs its own event loop: the canvas and its store may go away meanwhile.
+    const QPointer<CanvasInteraction> self = this;
     const QPointer<AnnotationStore> store = m_store;
     const QString path = m_imageChooser->chooseImageFile();
-    if (path.isEmpty() || !store)
+    if (path.isEmpty() || !self || !store)
         return;
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -364,8 +366,8 @@ void CanvasInteraction::imageTap(const CanvasDrag &drag)
     const QSizeF size = AnnotationStore::pointSize(image);
     const double w = size.width();
     const double h = size.height();
-    const double scale =
-        std::min({1.0, kPlacedImageMaxSide / std::max(w, 1.0), kPlacedImageMaxSide / std::max(h, 1.0)});
+    const double scale
+        = std::min({ 1.0, kPlacedImageMaxSide / std::max(w, 1.0), kPlacedImageMaxSide / std::max(h, 1.0) });
     const QPointF half(w * scale / 2, h * scale / 2);
     Annotation a(AnnotationKind::imageOverlay, drag.startLocation - half, drag.startLocation + half);
     a.colorHex = QString::fromUtf16(kBrandHex);

@@ -31,7 +31,7 @@ void CanvasInteraction::selectChanged(const CanvasDrag &drag)
                 return;
             }
             m_store->setSelectedID(hit->id);
-            m_dragOrigin = DragOrigin{hit->p1, hit->p2};
+            m_dragOrigin = DragOrigin { hit->p1, hit->p2 };
             m_changeSnapshotTaken = false;
         }
     }
@@ -106,11 +106,20 @@ bool CanvasInteraction::handleKeyPress(int key, Qt::KeyboardModifiers modifiers)
     const double step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
     QPointF offset;
     switch (key) {
-    case Qt::Key_Left: offset = QPointF(-step, 0); break;
-    case Qt::Key_Right: offset = QPointF(step, 0); break;
-    case Qt::Key_Up: offset = QPointF(0, -step); break;
-    case Qt::Key_Down: offset = QPointF(0, step); break;
-    default: return false;
+    case Qt::Key_Left:
+        offset = QPointF(-step, 0);
+        break;
+    case Qt::Key_Right:
+        offset = QPointF(step, 0);
+        break;
+    case Qt::Key_Up:
+        offset = QPointF(0, -step);
+        break;
+    case Qt::Key_Down:
+        offset = QPointF(0, step);
+        break;
+    default:
+        return false;
     }
     // Each press is an undo step of its own.
     m_store->beginChange();

@@ -24,7 +24,9 @@ constexpr QPointF kLineEditInnerMargin(2, 1);
 } // namespace
 
 CanvasTextOverlay::CanvasTextOverlay(CanvasInteraction *interaction, CanvasMapping mapping, QWidget *canvas)
-    : QLineEdit(canvas), m_interaction(interaction), m_mapping(std::move(mapping))
+    : QLineEdit(canvas)
+    , m_interaction(interaction)
+    , m_mapping(std::move(mapping))
 {
     setObjectName(QStringLiteral("canvasTextField"));
     setFrame(false);
@@ -40,7 +42,7 @@ CanvasTextOverlay::CanvasTextOverlay(CanvasInteraction *interaction, CanvasMappi
         if (focused && isVisible())
             setFocus(Qt::OtherFocusReason);
         else if (!focused && hasFocus())
-            clearFocus();
+            giveFocusBack();
     });
     if (AnnotationStore *store = interaction->store()) {
         connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
@@ -57,18 +59,20 @@ void CanvasTextOverlay::sync()
     const auto index = store && id ? store->index(*id) : std::nullopt;
     if (!index) {
         m_background = QColor();
+        if (hasFocus())
+            giveFocusBack();
         hide();
         return;
     }
     const Annotation &a = store->annotations().at(*index);
     const double scale = m_mapping.scale ? m_mapping.scale() : 1.0;
 
-    QRectF frame;      // image points
+    QRectF frame; // image points
     QFont font;
     QColor textColor;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     double padding = 0; // image points, each side
-    double radius = 0;  // image points
+    double radius = 0; // image points
 
     if (a.kind == AnnotationKind::stamp) {
         const QRectF disc = AnnotationGeometry::rect(a);
@@ -121,6 +125,16 @@ void CanvasTextOverlay::sync()
     if (m_interaction->isTextFocused() && !hasFocus())
         setFocus(Qt::OtherFocusReason);
     update();
+}
+
+void CanvasTextOverlay::giveFocusBack()
+{
+    // To the canvas when it takes focus (Select tool), so arrow keys nudge what was just edited.
+    QWidget *canvas = parentWidget();
+    if (canvas && canvas->focusPolicy() != Qt::NoFocus)
+        canvas->setFocus(Qt::OtherFocusReason);
+    else
+        clearFocus();
 }
 
 void CanvasTextOverlay::paintEvent(QPaintEvent *event)

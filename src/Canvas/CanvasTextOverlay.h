@@ -37,10 +37,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void giveFocusBack();
+
     QPointer<CanvasInteraction> m_interaction;
     CanvasMapping m_mapping;
-    QColor m_background;         // invalid: no background (texts)
-    double m_cornerRadius = 0;   // in widget units
+    QColor m_background; // invalid: no background (texts)
+    double m_cornerRadius = 0; // in widget units
 };
 
 } // namespace glimark

@@ -15,7 +15,6 @@ CanvasView::CanvasView(AnnotationStore *store, QWidget *parent)
     , m_store(store)
 {
     setObjectName(QStringLiteral("canvasView"));
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_contentSize = contentSize(*store);
     connect(store, &AnnotationStore::changed, this, &CanvasView::storeChanged);
     updateSize();
@@ -136,7 +135,7 @@ void CanvasView::paintImageContent(QPainter &painter) const
     const QSizeF size = m_store->imagePointSize();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    drawBaseImage(painter, image, size);
 
     AnnotationsCanvas annotations;
     annotations.annotations = m_store->annotations();
@@ -149,8 +148,28 @@ void CanvasView::paintImageContent(QPainter &painter) const
     painter.restore();
 }
 
-void CanvasView::paintAboveAnnotations(QPainter &) const
+void CanvasView::drawBaseImage(QPainter &painter, const QImage &image, QSizeF size) const
 {
+    // Zoomed out, the painter's bilinear sampling skips pixels and small text turns ragged; an
+    // area-averaged copy at the size on screen stays legible and is cheap to draw again. Zoomed
+    // in, the painter draws only what is exposed, and a scaled copy could be huge.
+    const QTransform device = painter.deviceTransform();
+    const QSize target(int(std::lround(size.width() * device.m11())), int(std::lround(size.height() * device.m22())));
+    const bool shrinks = device.type() <= QTransform::TxScale && !target.isEmpty() && target.width() < image.width()
+        && target.height() < image.height();
+    if (!shrinks) {
+        m_scaledImage = QPixmap();
+        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+        return;
+    }
+    if (m_scaledImageKey != image.cacheKey() || m_scaledImage.size() != target) {
+        m_scaledImage = QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaledImageKey = image.cacheKey();
+    }
+    painter.drawPixmap(QRectF(QPointF(0, 0), size), m_scaledImage, QRectF(m_scaledImage.rect()));
 }
+
+void CanvasView::paintAboveAnnotations(QPainter &) const
+{ }
 
 } // namespace glimark

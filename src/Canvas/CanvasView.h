@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QPointF>
+#include <QPixmap>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
@@ -70,10 +71,14 @@ private:
     void storeChanged(AnnotationStore::Property property);
     bool showsFrame() const;
     void updateSize();
+    void drawBaseImage(QPainter &painter, const QImage &image, QSizeF size) const;
 
     QPointer<AnnotationStore> m_store;
     qreal m_scale = 1.0;
     QSizeF m_contentSize;
+    // The image at its size on screen while zoomed out.
+    mutable QPixmap m_scaledImage;
+    mutable qint64 m_scaledImageKey = 0;
 };
 
 } // namespace glimark

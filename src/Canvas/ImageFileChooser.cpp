@@ -14,7 +14,9 @@ namespace {
 class OpenPanelChooser final : public ImageFileChooser
 {
 public:
-    explicit OpenPanelChooser(QWidget *window) : m_window(window) {}
+    explicit OpenPanelChooser(QWidget *window)
+        : m_window(window)
+    { }
 
     QString chooseImageFile() override
     {
@@ -36,9 +38,9 @@ public:
         for (const QString &type : std::as_const(types))
             patterns << database.mimeTypeForName(type).globPatterns();
         patterns.removeDuplicates();
-        const QString allImages =
-            QCoreApplication::translate("ImageFileChooser", "Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-        dialog.setNameFilters(QStringList{allImages});
+        const QString allImages
+            = QCoreApplication::translate("ImageFileChooser", "Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+        dialog.setNameFilters(QStringList { allImages });
         dialog.selectNameFilter(allImages);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};

@@ -12,10 +12,11 @@
 
 namespace glimark {
 
-InteractiveCanvasView::InteractiveCanvasView(AnnotationStore *store, QWidget *parent) : CanvasView(store, parent)
+InteractiveCanvasView::InteractiveCanvasView(AnnotationStore *store, QWidget *parent)
+    : CanvasView(store, parent)
 {
-    const CanvasMapping mapping{[this](QPointF p) { return imagePoint(p); },
-                                [this](QPointF p) { return widgetPosition(p); }, [this] { return scale(); }};
+    const CanvasMapping mapping { [this](QPointF p) { return imagePoint(p); },
+        [this](QPointF p) { return widgetPosition(p); }, [this] { return scale(); } };
     m_interaction = new CanvasInteraction(store, this);
     m_interaction->setImageFileChooser(ImageFileChooser::openPanel(this));
     m_input = new CanvasInputAdapter(this, m_interaction, mapping);

@@ -42,7 +42,7 @@ private:
     CanvasInteraction *m_interaction = nullptr;
     CanvasInputAdapter *m_input = nullptr;
     CanvasTextOverlay *m_textField = nullptr;
-    QList<Annotation> m_shown;               // as last painted, without the hidden one
+    QList<Annotation> m_shown; // as last painted, without the hidden one
     std::optional<QRectF> m_selectionBounds; // of the selection layer as last painted
 };
 

@@ -21,10 +21,14 @@ QList<Handle> boxHandles(const QRectF &r)
     const double midX = r.center().x();
     const double midY = r.center().y();
     return {
-        {HandleID::nw, QPointF(r.left(), r.top())},     {HandleID::n, QPointF(midX, r.top())},
-        {HandleID::ne, QPointF(r.right(), r.top())},    {HandleID::e, QPointF(r.right(), midY)},
-        {HandleID::se, QPointF(r.right(), r.bottom())}, {HandleID::s, QPointF(midX, r.bottom())},
-        {HandleID::sw, QPointF(r.left(), r.bottom())},  {HandleID::w, QPointF(r.left(), midY)},
+        { HandleID::nw, QPointF(r.left(), r.top()) },
+        { HandleID::n, QPointF(midX, r.top()) },
+        { HandleID::ne, QPointF(r.right(), r.top()) },
+        { HandleID::e, QPointF(r.right(), midY) },
+        { HandleID::se, QPointF(r.right(), r.bottom()) },
+        { HandleID::s, QPointF(midX, r.bottom()) },
+        { HandleID::sw, QPointF(r.left(), r.bottom()) },
+        { HandleID::w, QPointF(r.left(), midY) },
     };
 }
 
@@ -40,17 +44,17 @@ QList<Handle> handlePoints(const Annotation &a)
 {
     switch (a.kind) {
     case AnnotationKind::line:
-        return {{HandleID::p1, a.p1}, {HandleID::p2, a.p2}};
+        return { { HandleID::p1, a.p1 }, { HandleID::p2, a.p2 } };
     case AnnotationKind::arrow:
         if (a.curved)
-            return {{HandleID::p1, a.p1}, {HandleID::p2, a.p2},
-                    {HandleID::curve, AnnotationGeometry::curveHandlePoint(a)}};
-        return {{HandleID::p1, a.p1}, {HandleID::p2, a.p2}};
+            return { { HandleID::p1, a.p1 }, { HandleID::p2, a.p2 },
+                { HandleID::curve, AnnotationGeometry::curveHandlePoint(a) } };
+        return { { HandleID::p1, a.p1 }, { HandleID::p2, a.p2 } };
     case AnnotationKind::text:
         return {};
     case AnnotationKind::stamp: {
         QList<Handle> handles = boxHandles(AnnotationGeometry::rect(a));
-        handles.append({HandleID::tail, tailPoint(a)});
+        handles.append({ HandleID::tail, tailPoint(a) });
         return handles;
     }
     default:
@@ -97,22 +101,43 @@ void applyResize(Annotation &a, const Annotation &origin, HandleID handle, doubl
         break;
     }
 
-    const QRectF base =
-        origin.kind == AnnotationKind::stamp ? AnnotationGeometry::rect(origin) : AnnotationGeometry::boundingRect(origin);
+    const QRectF base = origin.kind == AnnotationKind::stamp ? AnnotationGeometry::rect(origin)
+                                                             : AnnotationGeometry::boundingRect(origin);
     double minX = base.left();
     double minY = base.top();
     double maxX = base.right();
     double maxY = base.bottom();
     switch (handle) {
-    case HandleID::nw: minX += dx; minY += dy; break;
-    case HandleID::n: minY += dy; break;
-    case HandleID::ne: maxX += dx; minY += dy; break;
-    case HandleID::e: maxX += dx; break;
-    case HandleID::se: maxX += dx; maxY += dy; break;
-    case HandleID::s: maxY += dy; break;
-    case HandleID::sw: minX += dx; maxY += dy; break;
-    case HandleID::w: minX += dx; break;
-    default: break;
+    case HandleID::nw:
+        minX += dx;
+        minY += dy;
+        break;
+    case HandleID::n:
+        minY += dy;
+        break;
+    case HandleID::ne:
+        maxX += dx;
+        minY += dy;
+        break;
+    case HandleID::e:
+        maxX += dx;
+        break;
+    case HandleID::se:
+        maxX += dx;
+        maxY += dy;
+        break;
+    case HandleID::s:
+        maxY += dy;
+        break;
+    case HandleID::sw:
+        minX += dx;
+        maxY += dy;
+        break;
+    case HandleID::w:
+        minX += dx;
+        break;
+    default:
+        break;
     }
 
     if (origin.kind == AnnotationKind::magnifier && origin.magnifierRound) {

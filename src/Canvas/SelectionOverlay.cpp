@@ -30,11 +30,11 @@ void paintSelection(QPainter &painter, const Annotation &a)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF outline =
-        AnnotationGeometry::boundingRect(a).adjusted(-kOutlineInset, -kOutlineInset, kOutlineInset, kOutlineInset);
+    const QRectF outline
+        = AnnotationGeometry::boundingRect(a).adjusted(-kOutlineInset, -kOutlineInset, kOutlineInset, kOutlineInset);
     QPen dashed = Drawing::pen(brand, kStrokeWidth, Qt::FlatCap, Qt::MiterJoin);
     // QPen measures dashes in pen widths; the pattern is meant in points.
-    dashed.setDashPattern({kDashOn / kStrokeWidth, kDashOff / kStrokeWidth});
+    dashed.setDashPattern({ kDashOn / kStrokeWidth, kDashOff / kStrokeWidth });
     dashed.setDashOffset(0);
     painter.setPen(dashed);
     painter.setBrush(Qt::NoBrush);
@@ -43,10 +43,11 @@ void paintSelection(QPainter &painter, const Annotation &a)
     const QPen handlePen = Drawing::pen(brand, kStrokeWidth, Qt::FlatCap, Qt::MiterJoin);
     for (const SelectionHandles::Handle &handle : SelectionHandles::handlePoints(a)) {
         QPainterPath shape;
-        const QRectF square(handle.position - QPointF(kHandleSide / 2, kHandleSide / 2), QSizeF(kHandleSide, kHandleSide));
+        const QRectF square(
+            handle.position - QPointF(kHandleSide / 2, kHandleSide / 2), QSizeF(kHandleSide, kHandleSide));
         if (handle.id == SelectionHandles::HandleID::curve)
-            shape.addEllipse(square.adjusted(-kCurveHandleGrowth, -kCurveHandleGrowth, kCurveHandleGrowth,
-                                             kCurveHandleGrowth));
+            shape.addEllipse(
+                square.adjusted(-kCurveHandleGrowth, -kCurveHandleGrowth, kCurveHandleGrowth, kCurveHandleGrowth));
         else
             shape = Drawing::continuousRoundedRect(square, kHandleRadius);
         painter.fillPath(shape, Qt::white);
@@ -67,8 +68,8 @@ QRectF paintBounds(const Annotation &a)
 {
     // The outline's stroke, and handles reaching half their size (plus stroke) past their points.
     const double reach = kHandleSide / 2 + kCurveHandleGrowth + kStrokeWidth;
-    QRectF bounds = AnnotationGeometry::boundingRect(a).adjusted(-kOutlineInset - kStrokeWidth, -kOutlineInset - kStrokeWidth,
-                                                                 kOutlineInset + kStrokeWidth, kOutlineInset + kStrokeWidth);
+    QRectF bounds = AnnotationGeometry::boundingRect(a).adjusted(-kOutlineInset - kStrokeWidth,
+        -kOutlineInset - kStrokeWidth, kOutlineInset + kStrokeWidth, kOutlineInset + kStrokeWidth);
     for (const SelectionHandles::Handle &handle : SelectionHandles::handlePoints(a))
         bounds = bounds.united(QRectF(handle.position - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
     return bounds;

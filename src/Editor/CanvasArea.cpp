@@ -156,7 +156,7 @@ CanvasArea::CanvasArea(AnnotationStore *store, EditorZoom *zoom, QWidget *parent
     m_backdrop->canvas = m_canvas;
     setWidget(m_backdrop);
 
-    for (QWidget *target : {viewport(), static_cast<QWidget *>(m_backdrop), static_cast<QWidget *>(m_canvas)})
+    for (QWidget *target : { viewport(), static_cast<QWidget *>(m_backdrop), static_cast<QWidget *>(m_canvas) })
         target->installEventFilter(this);
 
     connect(zoom, &EditorZoom::scaleChanged, this, [this](qreal scale) {
@@ -227,13 +227,14 @@ void CanvasArea::relayout()
     if (overflowsY && !overflowsX)
         visible.rwidth() -= verticalScrollBar()->sizeHint().width();
 
-    const QSizeF inset = centeringInset(m_canvas->contentSize(), m_canvas->scale(), QSizeF(visible),
-                                        devicePixelRatioF());
+    const QSizeF inset
+        = centeringInset(m_canvas->contentSize(), m_canvas->scale(), QSizeF(visible), devicePixelRatioF());
     // Widgets sit on whole logical pixels.
     const int left = margin + int(std::floor(inset.width()));
     const int top = margin + int(std::floor(inset.height()));
     m_canvas->move(left, top);
-    m_backdrop->resize(std::max(needW + left - margin, visible.width()), std::max(needH + top - margin, visible.height()));
+    m_backdrop->resize(
+        std::max(needW + left - margin, visible.width()), std::max(needH + top - margin, visible.height()));
     m_backdrop->update();
 }
 
@@ -243,7 +244,8 @@ bool CanvasArea::handleZoomGesture(QEvent *event)
         return false;
     if (event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
-        const EditorZoom::WheelZoom zoom = EditorZoom::wheelZoom(wheel->modifiers(), wheel->pixelDelta(), wheel->angleDelta());
+        const EditorZoom::WheelZoom zoom
+            = EditorZoom::wheelZoom(wheel->modifiers(), wheel->pixelDelta(), wheel->angleDelta());
         if (!zoom.handled)
             return false;
         if (zoom.factor)

@@ -11,16 +11,11 @@
 #include <QSizeF>
 
 #include "Annotation/AnnotationStore.h"
+#include "Editor/EditorWindowController.h"
 
 namespace glimark {
 
 namespace {
-
-CollageService::Opener &registeredOpener()
-{
-    static CollageService::Opener opener;
-    return opener;
-}
 
 class DialogFilePicker : public CollageService::FilePicker
 {
@@ -52,15 +47,18 @@ public:
 
 } // namespace
 
-void CollageService::setOpener(Opener opener)
-{
-    registeredOpener() = std::move(opener);
-}
-
 void CollageService::createFromPanel(Layout layout)
 {
     DialogFilePicker picker;
-    createFromPanel(layout, picker, registeredOpener());
+    createFromPanel(layout, picker, &CollageService::openInEditor);
+}
+
+void CollageService::openInEditor(const QImage &collage, const QString &title)
+{
+    EditorOpenOptions options;
+    options.title = title;
+    options.appliesRememberedFrame = true;
+    EditorWindowController::shared().open(collage, options);
 }
 
 bool CollageService::createFromPanel(Layout layout, FilePicker &picker, const Opener &open)

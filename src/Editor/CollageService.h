@@ -12,8 +12,7 @@
 namespace glimark {
 
 // Combines several image files into one new image, side by side or stacked, on white with a fixed
-// gap, and opens it in the editor like a fresh capture. Keeps no state between calls except the
-// opener the editor registers at start-up. GUI thread.
+// gap, and opens it in the editor like a fresh capture. Keeps no state between calls. GUI thread.
 class CollageService
 {
 public:
@@ -41,12 +40,12 @@ public:
 
     CollageService() = delete;
 
-    // Registers how collages open; the editor window controller sets this once.
-    static void setOpener(Opener opener);
-
-    // The whole interactive flow with the system's open dialog and the registered opener. Cancelling,
-    // choosing nothing readable or no opener ends it silently.
+    // The whole interactive flow: the system's open dialog, then a new editor window through the
+    // shared editor window controller, with the remembered frame of new captures. Cancelling or
+    // choosing nothing readable ends it silently.
     static void createFromPanel(Layout layout);
+    // Opens `collage` the way createFromPanel() does.
+    static void openInEditor(const QImage &collage, const QString &title);
     // The same flow with the given picker and opener; true when a collage was opened.
     static bool createFromPanel(Layout layout, FilePicker &picker, const Opener &open);
 

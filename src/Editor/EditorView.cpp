@@ -81,7 +81,8 @@ public:
         row->addStretch(1);
         connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
             using P = AnnotationStore::Property;
-            if (property == P::tool || property == P::selectedID || property == P::annotations || property == P::isCropping)
+            if (property == P::tool || property == P::selectedID || property == P::annotations
+                || property == P::isCropping)
                 updateHint();
         });
         updateHint();
@@ -126,11 +127,12 @@ EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts
     Settings &settings = Settings::shared();
     settings.observe(showOptionsBarKey, this, [this] { applyOptionsBarSetting(); });
     settings.observe(liveTextEnabledKey, this, [this] { liveTextSettingChanged(); });
+    settings.observe(
+        QString(ExportSettingsKey::exportFormat), this, [this] { Q_EMIT exportFormatChanged(exportFormat()); });
     m_liveTextOn = liveTextSetting();
 
-    connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
-        storeChanged(int(property));
-    });
+    connect(store, &AnnotationStore::changed, this,
+        [this](AnnotationStore::Property property) { storeChanged(int(property)); });
 }
 
 EditorView::~EditorView()
@@ -330,9 +332,9 @@ void EditorView::syncSheet(Sheet sheet, bool wanted)
     }
     if (current)
         return;
-    const EditorViewParts::SheetBuilder &builder = sheet == Sheet::resize    ? m_parts.resizeSheet
-                                                   : sheet == Sheet::sharpen ? m_parts.sharpenSheet
-                                                                             : m_parts.shortcutsSheet;
+    const EditorViewParts::SheetBuilder &builder = sheet == Sheet::resize ? m_parts.resizeSheet
+        : sheet == Sheet::sharpen                                         ? m_parts.sharpenSheet
+                                                                          : m_parts.shortcutsSheet;
     QDialog *dialog = builder ? builder(m_store, this) : nullptr;
     // Closing the sheet clears the flag that asked for it; without a sheet the request is
     // answered at once, so the flag never stays set with nothing on screen.

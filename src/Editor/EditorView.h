@@ -54,7 +54,7 @@ public:
     static constexpr int minimumWidth = 800;
     static constexpr int minimumHeight = 600;
 
-    static constexpr std::chrono::milliseconds liveTextEditDelay{500};
+    static constexpr std::chrono::milliseconds liveTextEditDelay { 500 };
 
     enum class Sheet { resize, sharpen, shortcuts };
 
@@ -96,6 +96,8 @@ public:
 
 Q_SIGNALS:
     void subtitleChanged(const QString &subtitle);
+    // The remembered export format changed, in this window or another.
+    void exportFormatChanged(glimark::ExportFormat format);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -77,8 +77,7 @@ EditorWindowController &EditorWindowController::shared()
 EditorWindowController::EditorWindowController(Collaborators collaborators, QObject *parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
-{
-}
+{ }
 
 EditorWindowController::~EditorWindowController()
 {
@@ -112,7 +111,8 @@ QSizeF EditorWindowController::contentSize(QSizeF canvasSize, const std::optiona
     // The maximum comes first: on a screen too small for 800 × 600 the window stays smaller than
     // its minimum.
     width = std::min(std::max(width, qreal(minimumContentSize.width())), qreal(content.width()));
-    height = std::min(std::max(height, qreal(minimumContentSize.height())), qreal(content.height() - extraHeightReserve));
+    height
+        = std::min(std::max(height, qreal(minimumContentSize.height())), qreal(content.height() - extraHeightReserve));
     return QSizeF(width, height);
 }
 
@@ -137,7 +137,7 @@ std::optional<EditorWindowController::ScreenArea> EditorWindowController::screen
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;
-    return ScreenArea{screen->availableGeometry(), estimatedFrameMargins()};
+    return ScreenArea { screen->availableGeometry(), estimatedFrameMargins() };
 }
 
 EditorTabHost *EditorWindowController::newHost()
@@ -167,8 +167,8 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
     }
 
     const QSizeF canvas = store->frameLayout().canvasSize;
-    const std::optional<ScreenArea> screen =
-        m_collaborators.targetScreen ? m_collaborators.targetScreen() : screenUnderPointer();
+    const std::optional<ScreenArea> screen
+        = m_collaborators.targetScreen ? m_collaborators.targetScreen() : screenUnderPointer();
     const QSizeF content = contentSize(canvas, screen, chromeHeight());
     // Kept as computed: a first zoom may lie below the floor of the zoom commands.
     slot->zoom = std::make_unique<EditorZoom>(initialZoom(canvas, content));
@@ -189,26 +189,27 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
         if (screen) {
             // Centre the whole window, frame included, in the usable part of the screen.
             const QSize frame(size.width() + screen->frame.left() + screen->frame.right(),
-                              size.height() + screen->frame.top() + screen->frame.bottom());
+                size.height() + screen->frame.top() + screen->frame.bottom());
             const QPoint centre = screen->available.center();
             host->move(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
         }
     }
 
     const QPointer<EditorView> weakView = view;
-    slot->subscriptions.append(connect(store, &AnnotationStore::changed, view, [weakView, store](AnnotationStore::Property p) {
-        if (!weakView)
-            return;
-        if (p == AnnotationStore::Property::image) {
-            weakView->setSubtitle(dimensionsSubtitle(store->image()));
-        } else if (p == AnnotationStore::Property::documentURL) {
-            const QUrl url = store->documentURL();
-            if (url.isValid() && !url.isEmpty()) {
-                weakView->setWindowFilePath(url.toLocalFile());
-                weakView->setWindowTitle(QFileInfo(url.path()).fileName());
+    slot->subscriptions.append(
+        connect(store, &AnnotationStore::changed, view, [weakView, store](AnnotationStore::Property p) {
+            if (!weakView)
+                return;
+            if (p == AnnotationStore::Property::image) {
+                weakView->setSubtitle(dimensionsSubtitle(store->image()));
+            } else if (p == AnnotationStore::Property::documentURL) {
+                const QUrl url = store->documentURL();
+                if (url.isValid() && !url.isEmpty()) {
+                    weakView->setWindowFilePath(url.toLocalFile());
+                    weakView->setWindowTitle(QFileInfo(url.path()).fileName());
+                }
             }
-        }
-    }));
+        }));
     view->setSubtitle(dimensionsSubtitle(store->image()));
     if (options.documentURL.isValid() && !options.documentURL.isEmpty()) {
         view->setWindowFilePath(options.documentURL.toLocalFile());
@@ -391,8 +392,8 @@ bool EditorWindowController::closeEditor(EditorView *view)
 
 void EditorWindowController::removeSlot(const EditorView *view)
 {
-    const auto it = std::find_if(m_slots.begin(), m_slots.end(),
-                                 [view](const std::unique_ptr<Slot> &slot) { return slot->view == view; });
+    const auto it = std::find_if(
+        m_slots.begin(), m_slots.end(), [view](const std::unique_ptr<Slot> &slot) { return slot->view == view; });
     if (it != m_slots.end()) {
         if (m_collaborators.editorWillClose)
             m_collaborators.editorWillClose((*it)->store.get());

@@ -61,8 +61,8 @@ public:
     static constexpr qreal chromeHeightWithoutOptionsBar = 77;
     static constexpr int screenInset = 16;
     static constexpr int extraHeightReserve = 24;
-    static constexpr QSize minimumContentSize{800, 600};
-    static constexpr QSize blankCanvasSize{1280, 800};
+    static constexpr QSize minimumContentSize { 800, 600 };
+    static constexpr QSize blankCanvasSize { 1280, 800 };
 
     // Where a new window goes: the usable part of a screen, and the window frame the window
     // manager adds around the content.

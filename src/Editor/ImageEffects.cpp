@@ -58,7 +58,7 @@ size_t qHash(const ResultKey &key, size_t seed = 0)
 struct ResultCache
 {
     QMutex mutex;
-    QCache<ResultKey, QImage> results{kDefaultBudgetBytes};
+    QCache<ResultKey, QImage> results { kDefaultBudgetBytes };
     // Region keys stored per source, to apply the per-image entry limit. May name entries that
     // QCache has since evicted; those are pruned before counting.
     QHash<qint64, QSet<QString>> regionsBySource;
@@ -70,7 +70,7 @@ struct ResultCache
         if (it == regionsBySource.end())
             return;
         for (auto region = it->begin(); region != it->end();) {
-            if (results.contains({source, *region}))
+            if (results.contains({ source, *region }))
                 ++region;
             else
                 region = it->erase(region);
@@ -92,7 +92,7 @@ struct ResultCache
         QSet<QString> &regions = regionsBySource[key.source];
         if (regions.size() > kMaxEntriesPerSource) {
             for (const QString &region : std::as_const(regions))
-                results.remove({key.source, region});
+                results.remove({ key.source, region });
             regions.clear();
         }
         const qsizetype cost = std::max(image.sizeInBytes(), kMinEntryCost);
@@ -115,8 +115,8 @@ ResultCache &resultCache()
 // Fixed for the run, so a region pixelates to the same grain on screen and in every export.
 QPoint noiseOffset()
 {
-    static const QPoint offset(int(QRandomGenerator::global()->bounded(4096)),
-                               int(QRandomGenerator::global()->bounded(4096)));
+    static const QPoint offset(
+        int(QRandomGenerator::global()->bounded(4096)), int(QRandomGenerator::global()->bounded(4096)));
     return offset;
 }
 
@@ -125,8 +125,7 @@ QString styleWord(ObscureStyle style)
     return style == ObscureStyle::blur ? QStringLiteral("blur") : QStringLiteral("pixelate");
 }
 
-std::optional<QImage> computeEffect(const QImage &cropped, ObscureStyle style, double strength,
-                                    double pixelsPerPoint)
+std::optional<QImage> computeEffect(const QImage &cropped, ObscureStyle style, double strength, double pixelsPerPoint)
 {
     const QSize size = cropped.size();
     if (style == ObscureStyle::blur)
@@ -158,7 +157,7 @@ double ImageEffects::pixelateCellSize(QSize pixels, double strength, double pixe
         if (strength >= 1)
             base *= strength;
     }
-    return std::max({base, byStrength, 6.0});
+    return std::max({ base, byStrength, 6.0 });
 }
 
 double ImageEffects::blurRadius(QSize pixels, double strength)
@@ -167,8 +166,8 @@ double ImageEffects::blurRadius(QSize pixels, double strength)
     return std::max(std::max(strength, 0.05) * shortSide * 0.125, 6.0);
 }
 
-std::optional<QImage> ImageEffects::obscuredRegion(const QImage &source, const QRectF &rect, ObscureStyle style,
-                                                   double strength)
+std::optional<QImage> ImageEffects::obscuredRegion(
+    const QImage &source, const QRectF &rect, ObscureStyle style, double strength)
 {
     if (style != ObscureStyle::pixelate && style != ObscureStyle::blur)
         return std::nullopt;
@@ -181,7 +180,7 @@ std::optional<QImage> ImageEffects::obscuredRegion(const QImage &source, const Q
     const double top = std::floor(region.top());
     const double right = std::ceil(region.right());
     const double bottom = std::ceil(region.bottom());
-    for (double edge : {left, top, right, bottom}) {
+    for (double edge : { left, top, right, bottom }) {
         if (!std::isfinite(edge) || std::abs(edge) > kMaxCoordinate)
             return std::nullopt;
     }
@@ -192,14 +191,14 @@ std::optional<QImage> ImageEffects::obscuredRegion(const QImage &source, const Q
     if (source.isNull())
         return std::nullopt;
 
-    const ResultKey key{source.cacheKey(),
-                        QStringLiteral("%1,%2,%3,%4|%5|%6")
-                            .arg(integral.x())
-                            .arg(integral.y())
-                            .arg(integral.width())
-                            .arg(integral.height())
-                            .arg(styleWord(style))
-                            .arg(std::llround(strength * 100.0))};
+    const ResultKey key { source.cacheKey(),
+        QStringLiteral("%1,%2,%3,%4|%5|%6")
+            .arg(integral.x())
+            .arg(integral.y())
+            .arg(integral.width())
+            .arg(integral.height())
+            .arg(styleWord(style))
+            .arg(std::llround(strength * 100.0)) };
     ResultCache &cache = resultCache();
     {
         const QMutexLocker lock(&cache.mutex);
@@ -225,10 +224,9 @@ std::optional<QImage> ImageEffects::obscuredRegion(const QImage &source, const Q
 
     // The effects only read the region: a 32-bit source is wrapped in place rather than copied.
     const QImage cropped = source.depth() == 32
-                               ? QImage(source.constScanLine(pixelRegion.y()) + qsizetype(pixelRegion.x()) * 4,
-                                        pixelRegion.width(), pixelRegion.height(), source.bytesPerLine(),
-                                        source.format())
-                               : source.copy(pixelRegion);
+        ? QImage(source.constScanLine(pixelRegion.y()) + qsizetype(pixelRegion.x()) * 4, pixelRegion.width(),
+            pixelRegion.height(), source.bytesPerLine(), source.format())
+        : source.copy(pixelRegion);
     if (cropped.isNull())
         return std::nullopt;
     std::optional<QImage> result = computeEffect(cropped, style, strength, pixelsPerPoint);

@@ -35,8 +35,8 @@ public:
     //
     // A repeated call with the same source (cacheKey()), rounded rectangle, style and strength in
     // hundredths returns the cached image itself (same cacheKey()). Thread-safe.
-    static std::optional<QImage> obscuredRegion(const QImage &source, const QRectF &rect, ObscureStyle style,
-                                                double strength);
+    static std::optional<QImage> obscuredRegion(
+        const QImage &source, const QRectF &rect, ObscureStyle style, double strength);
 
     // Mosaic cell size in pixels for a region of `pixels` at `pixelsPerPoint` and `strength`.
     static double pixelateCellSize(QSize pixels, double strength, double pixelsPerPoint);

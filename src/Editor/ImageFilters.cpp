@@ -40,7 +40,7 @@ constexpr qint64 kMinWorkPerTask = 1 << 15;
 bool isWorkingFormat(QImage::Format format)
 {
     return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGBA8888_Premultiplied
-           || format == QImage::Format_RGB32;
+        || format == QImage::Format_RGB32;
 }
 
 int alphaByteIndex(QImage::Format format)
@@ -76,14 +76,13 @@ QImage blankLike(const QImage &image)
 // Runs body(begin, end) over [0, count) in contiguous ranges on the global thread pool, or inline when
 // the work is small. blockingMap also works from inside a pool thread: the caller takes part in the
 // work instead of waiting for a free thread.
-template <typename Body>
-void parallelFor(int count, qint64 workPerItem, Body &&body)
+template <typename Body> void parallelFor(int count, qint64 workPerItem, Body &&body)
 {
     if (count <= 0)
         return;
     const qint64 threads = std::max(1, QThread::idealThreadCount());
     const qint64 byWork = std::max<qint64>(1, qint64(count) * std::max<qint64>(workPerItem, 1) / kMinWorkPerTask);
-    const int tasks = int(std::min<qint64>({qint64(count), threads * 4, byWork}));
+    const int tasks = int(std::min<qint64>({ qint64(count), threads * 4, byWork }));
     if (tasks <= 1) {
         body(0, count);
         return;
@@ -112,7 +111,10 @@ inline uint8_t roundToByte(float value)
 // so the pointer is taken once, before the work is spread.
 struct Rows
 {
-    explicit Rows(QImage &image) : bits(image.bits()), stride(image.bytesPerLine()) {}
+    explicit Rows(QImage &image)
+        : bits(image.bits())
+        , stride(image.bytesPerLine())
+    { }
     uint8_t *operator()(qint64 y) const { return bits + stride * y; }
     uint8_t *bits;
     qsizetype stride;
@@ -126,10 +128,10 @@ struct Rows
 // instead of a clamped copy of an already blurred edge.
 struct Window
 {
-    uint32_t below;  // positions before the known values
-    qint64 first;    // known values [first, last], empty when first > last
+    uint32_t below; // positions before the known values
+    qint64 first; // known values [first, last], empty when first > last
     qint64 last;
-    uint32_t above;  // positions after them
+    uint32_t above; // positions after them
 };
 
 Window windowAround(qint64 position, qint64 radius, qint64 begin, qint64 count)
@@ -147,7 +149,7 @@ Window windowAround(qint64 position, qint64 radius, qint64 begin, qint64 count)
 // One box pass along a row: writes positions [dstBegin, dstBegin + dstCount) from known values at
 // [srcBegin, srcBegin + srcCount).
 void boxRowPass(const uint8_t *src, qint64 srcBegin, int srcCount, uint8_t *dst, qint64 dstBegin, int dstCount,
-                qint64 radius, std::vector<uint32_t> &prefix)
+    qint64 radius, std::vector<uint32_t> &prefix)
 {
     prefix.resize(size_t(srcCount + 1) * kChannels);
     for (int c = 0; c < kChannels; ++c)
@@ -173,12 +175,10 @@ void boxRowPass(const uint8_t *src, qint64 srcBegin, int srcCount, uint8_t *dst,
 // One box pass down the columns of a strip `bytesWide` bytes wide: writes rows at positions
 // [dstBegin, dstBegin + dstCount) from known rows at [srcBegin, srcBegin + srcCount).
 void boxColumnPass(const uint8_t *src, qsizetype srcStride, qint64 srcBegin, int srcCount, uint8_t *dst,
-                   qsizetype dstStride, qint64 dstBegin, int dstCount, int bytesWide, qint64 radius,
-                   std::vector<uint32_t> &acc)
+    qsizetype dstStride, qint64 dstBegin, int dstCount, int bytesWide, qint64 radius, std::vector<uint32_t> &acc)
 {
-    auto row = [&](qint64 position) {
-        return src + srcStride * std::clamp<qint64>(position - srcBegin, 0, srcCount - 1);
-    };
+    auto row
+        = [&](qint64 position) { return src + srcStride * std::clamp<qint64>(position - srcBegin, 0, srcCount - 1); };
 
     const Window window = windowAround(dstBegin, radius, srcBegin, srcCount);
     const uint8_t *firstRow = src;
@@ -247,8 +247,8 @@ void boxPasses(const QImage &src, QImage &dst, const std::vector<qint64> &radii)
             int inCount = width;
             for (size_t pass = 0; pass < rowRadii.size(); ++pass) {
                 const qint64 margin = marginAfter(rowRadii, pass);
-                uint8_t *out = margin == 0 && pass + 1 == rowRadii.size() ? dstRows(y)
-                                                                          : (pass % 2 == 0 ? a.data() : b.data());
+                uint8_t *out
+                    = margin == 0 && pass + 1 == rowRadii.size() ? dstRows(y) : (pass % 2 == 0 ? a.data() : b.data());
                 const int outCount = int(width + 2 * margin);
                 boxRowPass(in, inBegin, inCount, out, -margin, outCount, rowRadii[pass], prefix);
                 in = out;
@@ -289,7 +289,7 @@ void boxPasses(const QImage &src, QImage &dst, const std::vector<qint64> &radii)
                 const qsizetype outStride = isLast ? stride : bytesWide;
                 const int outCount = int(height + 2 * margin);
                 boxColumnPass(in, bytesWide, inBegin, inCount, out, outStride, -margin, outCount, bytesWide,
-                              columnRadii[pass], acc);
+                    columnRadii[pass], acc);
                 in = out;
                 inBegin = -margin;
                 inCount = outCount;
@@ -307,9 +307,9 @@ std::vector<qint64> boxRadiiForGaussian(double sigma)
     if (lower % 2 == 0)
         --lower;
     const qint64 upper = lower + 2;
-    const double m = (12.0 * sigma * sigma - passes * double(lower) * double(lower) - 4.0 * passes * double(lower)
-                      - 3.0 * passes)
-                     / (-4.0 * double(lower) - 4.0);
+    const double m
+        = (12.0 * sigma * sigma - passes * double(lower) * double(lower) - 4.0 * passes * double(lower) - 3.0 * passes)
+        / (-4.0 * double(lower) - 4.0);
     const qint64 lowerCount = qint64(std::llround(m));
     std::vector<qint64> radii;
     for (int i = 0; i < passes; ++i) {
@@ -325,8 +325,7 @@ std::vector<qint64> boxRadiiForGaussian(double sigma)
 
 constexpr int kBlock = 16;
 
-template <typename T>
-void multiplyAdd(uint32_t *__restrict acc, const T *__restrict values, uint32_t weight, int count)
+template <typename T> void multiplyAdd(uint32_t *__restrict acc, const T *__restrict values, uint32_t weight, int count)
 {
     int i = 0;
     for (; i + kBlock <= count; i += kBlock)
@@ -369,8 +368,8 @@ inline uint8_t sharpenedByte(uint8_t value, float blurred, float amount)
 }
 
 // out = in + amount * (in - blurred), the blur given as an exact-kernel sum scaled by 2^24.
-void sharpenFromSums(const uint8_t *__restrict in, const uint32_t *__restrict sums, uint8_t *__restrict out,
-                     float amount, int count)
+void sharpenFromSums(
+    const uint8_t *__restrict in, const uint32_t *__restrict sums, uint8_t *__restrict out, float amount, int count)
 {
     // sums >> 8 fits an int exactly; it carries the rounding half, 2^15.
     constexpr float scale = 1.0f / 65536.0f;
@@ -383,8 +382,8 @@ void sharpenFromSums(const uint8_t *__restrict in, const uint32_t *__restrict su
         out[i] = sharpenedByte(in[i], blurred(i), amount);
 }
 
-void sharpenFromBytes(const uint8_t *__restrict in, const uint8_t *__restrict blurred, uint8_t *__restrict out,
-                      float amount, int count)
+void sharpenFromBytes(
+    const uint8_t *__restrict in, const uint8_t *__restrict blurred, uint8_t *__restrict out, float amount, int count)
 {
     int i = 0;
     for (; i + kBlock <= count; i += kBlock)
@@ -430,10 +429,9 @@ std::vector<uint32_t> gaussianKernel(double sigma)
 }
 
 // Blurs `src` with `kernel` along both axes and hands each blurred row to sink(y, sums), where sums
-// holds the blurred bytes scaled by 2^24, the rounding half included. Each task keeps only a ring of the 2n + 1 horizontally
-// blurred rows its current output row needs, so no image-sized buffer is made.
-template <typename Sink>
-void gaussianExact(const QImage &src, double sigma, Sink &&sink)
+// holds the blurred bytes scaled by 2^24, the rounding half included. Each task keeps only a ring of the 2n + 1
+// horizontally blurred rows its current output row needs, so no image-sized buffer is made.
+template <typename Sink> void gaussianExact(const QImage &src, double sigma, Sink &&sink)
 {
     const std::vector<uint32_t> kernel = gaussianKernel(sigma);
     const int n = int(kernel.size() / 2);
@@ -530,14 +528,14 @@ std::vector<Taps> enlargementTaps(int length, int smallLength, int factor)
         const double u = (x + 0.5) / factor - 0.5;
         const double floorU = std::floor(u);
         const int i = int(floorU);
-        taps[size_t(x)] = {std::clamp(i, 0, smallLength - 1), std::clamp(i + 1, 0, smallLength - 1),
-                           uint32_t(std::lround((u - floorU) * 256.0))};
+        taps[size_t(x)] = { std::clamp(i, 0, smallLength - 1), std::clamp(i + 1, 0, smallLength - 1),
+            uint32_t(std::lround((u - floorU) * 256.0)) };
     }
     return taps;
 }
 
 void blendRows(const uint8_t *__restrict upper, const uint8_t *__restrict lower, uint32_t weight,
-               uint32_t *__restrict out, int count)
+    uint32_t *__restrict out, int count)
 {
     const uint32_t upperWeight = 256 - weight;
     int i = 0;
@@ -562,7 +560,7 @@ void enlargeInto(const QImage &small, int factor, QImage &out)
         for (int y = begin; y < end; ++y) {
             const Taps &v = rows[size_t(y)];
             blendRows(small.constScanLine(v.first), small.constScanLine(v.second), v.weight, blended.data(),
-                      smallWidth * kChannels);
+                smallWidth * kChannels);
             uint8_t *row = outRows(y);
             for (int x = 0; x < width; ++x) {
                 const uint32_t *a = source + taps[x].first * kChannels;
@@ -598,7 +596,7 @@ std::vector<Span> gridSpans(int length, double origin, double size)
         const qint64 end = boundary(k + 1);
         if (end <= 0 || start >= length || end <= start)
             continue;
-        spans.push_back({start, end, origin + (k + 0.5) * size});
+        spans.push_back({ start, end, origin + (k + 0.5) * size });
     }
     return spans;
 }
@@ -606,7 +604,7 @@ std::vector<Span> gridSpans(int length, double origin, double size)
 bool gridIsUsable(double cellSize, QPointF origin)
 {
     return std::isfinite(cellSize) && std::isfinite(origin.x()) && std::isfinite(origin.y())
-           && std::abs(origin.x()) < kMaxCellSize && std::abs(origin.y()) < kMaxCellSize;
+        && std::abs(origin.x()) < kMaxCellSize && std::abs(origin.y()) < kMaxCellSize;
 }
 
 // ---- Grain --------------------------------------------------------------------------------------
@@ -655,8 +653,7 @@ void blendGrain(const uint8_t *in, uint8_t *out, float grey, int alphaIndex)
     }
 }
 
-template <typename Filter>
-std::optional<QImage> guarded(Filter &&filter)
+template <typename Filter> std::optional<QImage> guarded(Filter &&filter)
 {
     try {
         return filter();
@@ -673,7 +670,7 @@ void blurDirect(const QImage &src, double radius, QImage &out)
         const Rows outRows(out);
         const int bytesPerRow = src.width() * kChannels;
         gaussianExact(src, radius,
-                      [&outRows, bytesPerRow](int y, const uint32_t *sums) { narrowTo8(sums, outRows(y), bytesPerRow); });
+            [&outRows, bytesPerRow](int y, const uint32_t *sums) { narrowTo8(sums, outRows(y), bytesPerRow); });
     } else {
         boxPasses(src, out, boxRadiiForGaussian(radius));
     }
@@ -727,7 +724,7 @@ std::optional<QImage> boxBlur(const QImage &image, int radius)
         QImage out = blankLike(*src);
         if (out.isNull())
             return std::nullopt;
-        boxPasses(*src, out, {std::min<qint64>(radius, kMaxBoxRadius)});
+        boxPasses(*src, out, { std::min<qint64>(radius, kMaxBoxRadius) });
         return out;
     });
 }

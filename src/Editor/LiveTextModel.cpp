@@ -11,7 +11,7 @@ class UnavailableAnalyzer final : public LiveTextAnalyzer
 {
 public:
     bool isSupported() const override { return false; }
-    void analyze(const QImage &, QObject *, Completion) override {}
+    void analyze(const QImage &, QObject *, Completion) override { }
 };
 
 } // namespace

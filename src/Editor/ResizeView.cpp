@@ -166,29 +166,6 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
     fitHeight();
 }
 
-void ResizeView::attach(AnnotationStore *store, QWidget *window)
-{
-    if (!store || !window)
-        return;
-    const auto present = [store, window] {
-        if (!store->isResizing())
-            return;
-        // A closed sheet may still wait for its deferred deletion; only a visible one counts.
-        for (const ResizeView *sheet : window->findChildren<ResizeView *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (sheet->isVisible())
-                return;
-        }
-        auto *sheet = new ResizeView(store, window);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->open();
-    };
-    QObject::connect(store, &AnnotationStore::changed, window, [present](AnnotationStore::Property property) {
-        if (property == AnnotationStore::Property::isResizing)
-            present();
-    });
-    present();
-}
-
 double ResizeView::ratio() const
 {
     if (m_original.height() >= 1)

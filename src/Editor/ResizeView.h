@@ -15,8 +15,8 @@ namespace glimark {
 
 // The Resize Image sheet: the image's size when it opened, width and height fields in the user's
 // number format, a proportions lock, 25/50/75/100 % presets and Cancel/Resize. It only collects the
-// new pixel size; the store resamples. Shown window-modal over the editor while the store's
-// isResizing is set, and clears that flag however it closes.
+// new pixel size; the store resamples. The editor opens it window-modal (QDialog::open) while the
+// store's isResizing is set; it closes when the flag is cleared and clears it however it closes.
 class ResizeView : public QDialog
 {
     Q_OBJECT
@@ -28,10 +28,6 @@ public:
     static constexpr int sheetWidth = 340;
 
     explicit ResizeView(AnnotationStore *store, QWidget *parent = nullptr);
-
-    // Presents a fresh sheet over `window` whenever the store's isResizing turns on (and at once when
-    // it already is).
-    static void attach(AnnotationStore *store, QWidget *window);
 
     QSize original() const { return m_original; }
     qint64 pixelWidth() const { return m_width; }

@@ -272,29 +272,6 @@ SharpenView::~SharpenView()
     m_beforeWatcher.waitForFinished();
 }
 
-void SharpenView::attach(AnnotationStore *store, QWidget *window)
-{
-    if (!store || !window)
-        return;
-    const auto present = [store, window] {
-        if (!store->isSharpening())
-            return;
-        // A closed sheet may still wait for its deferred deletion; only a visible one counts.
-        for (const SharpenView *sheet : window->findChildren<SharpenView *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (sheet->isVisible())
-                return;
-        }
-        auto *sheet = new SharpenView(store, nullptr, window);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->open();
-    };
-    QObject::connect(store, &AnnotationStore::changed, window, [present](AnnotationStore::Property property) {
-        if (property == AnnotationStore::Property::isSharpening)
-            present();
-    });
-    present();
-}
-
 int SharpenView::storedAmount(const Settings &settings)
 {
     const std::optional<double> stored = settings.storedDouble(kAmountKey);

@@ -22,8 +22,9 @@ class SharpenPreviewTile;
 
 // The Sharpen Image sheet: Before and After tiles cut from the most detailed part of the image, an
 // amount from 1 to 100 and Cancel/Sharpen. The store sharpens; the sheet previews on a small crop
-// and remembers the last amount under "sharpenAmount". Shown window-modal over the editor while the
-// store's isSharpening is set, and clears that flag however it closes.
+// and remembers the last amount under "sharpenAmount". The editor opens it window-modal
+// (QDialog::open) while the store's isSharpening is set; it closes when the flag is cleared and
+// clears it however it closes.
 class SharpenView : public QDialog
 {
     Q_OBJECT
@@ -37,10 +38,6 @@ public:
     // writes.
     explicit SharpenView(AnnotationStore *store, Settings *settings = nullptr, QWidget *parent = nullptr);
     ~SharpenView() override;
-
-    // Presents a fresh sheet over `window` whenever the store's isSharpening turns on (and at once
-    // when it already is).
-    static void attach(AnnotationStore *store, QWidget *window);
 
     // The remembered amount as the slider takes it: 50 when nothing usable is stored (missing, not a
     // number, 0 or less), otherwise rounded and kept within 1…100.

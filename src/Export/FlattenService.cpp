@@ -35,6 +35,11 @@ std::optional<QSize> outputPixels(QSizeF points, double scale)
     return QSize(int(pixelsWide), int(pixelsHigh));
 }
 
+double normalizedScale(double pixelScale)
+{
+    return pixelScale >= 1 && std::isfinite(pixelScale) ? pixelScale : 1.0;
+}
+
 } // namespace
 
 std::optional<QImage> FlattenService::flatten(const AnnotationStore &store)
@@ -44,7 +49,12 @@ std::optional<QImage> FlattenService::flatten(const AnnotationStore &store)
         return std::nullopt;
     if (store.hasPresentation())
         return flattenFramed(store);
-    return render(points, store.pixelScale(), [&store](QPainter &painter) { paintContent(painter, store); });
+    const double scale = normalizedScale(store.pixelScale());
+    // When the output has exactly the base image's pixels, start from a copy of them instead of
+    // blending them over transparency: the same pixels for one copy instead of a fill and a blend.
+    if (outputPixels(points, scale) == store.image().size())
+        return render(points, scale, store.image(), [&store](QPainter &painter) { paintAnnotations(painter, store); });
+    return render(points, scale, QImage(), [&store](QPainter &painter) { paintContent(painter, store); });
 }
 
 std::optional<QImage> FlattenService::flattenOrAlert(const AnnotationStore &store, const AlertPresenter &showAlert)
@@ -79,7 +89,12 @@ void FlattenService::paintContent(QPainter &painter, const AnnotationStore &stor
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(0, 0), points), store.image());
     painter.restore();
+    paintAnnotations(painter, store);
+}
 
+void FlattenService::paintAnnotations(QPainter &painter, const AnnotationStore &store)
+{
+    const QSizeF points = store.imagePointSize();
     AnnotationsCanvas canvas;
     canvas.annotations = store.annotations();
     canvas.editingID = std::nullopt;
@@ -93,24 +108,28 @@ void FlattenService::paintContent(QPainter &painter, const AnnotationStore &stor
 std::optional<QImage> FlattenService::flattenFramed(const AnnotationStore &store)
 {
     const FrameComposition framed = composition(store);
-    return render(framed.layout.canvasSize, store.pixelScale(), [&framed, &store](QPainter &painter) {
-        framed.paint(painter, [&store](QPainter &content) { paintContent(content, store); });
-    });
+    return render(
+        framed.layout.canvasSize, normalizedScale(store.pixelScale()), QImage(), [&framed, &store](QPainter &painter) {
+            framed.paint(painter, [&store](QPainter &content) { paintContent(content, store); });
+        });
 }
 
 std::optional<QImage> FlattenService::render(
-    QSizeF pointSize, double pixelScale, const std::function<void(QPainter &)> &paint)
+    QSizeF pointSize, double pixelScale, const QImage &underlay, const std::function<void(QPainter &)> &paint)
 {
-    if (!(pixelScale >= 1) || !std::isfinite(pixelScale))
-        pixelScale = 1;
     const std::optional<QSize> pixels = outputPixels(pointSize, pixelScale);
     if (!pixels)
         return std::nullopt;
     try {
-        QImage output(*pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage output;
+        if (!underlay.isNull() && underlay.size() == *pixels) {
+            output = underlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        } else {
+            output = QImage(*pixels, QImage::Format_ARGB32_Premultiplied);
+            output.fill(Qt::transparent);
+        }
         if (output.isNull())
             return std::nullopt;
-        output.fill(Qt::transparent);
         output.setDotsPerMeterX(kPointDotsPerMeter);
         output.setDotsPerMeterY(kPointDotsPerMeter);
         output.setDevicePixelRatio(pixelScale);

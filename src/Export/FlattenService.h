@@ -43,9 +43,12 @@ public:
     static void paintContent(QPainter &painter, const AnnotationStore &store);
 
 private:
+    static void paintAnnotations(QPainter &painter, const AnnotationStore &store);
     static std::optional<QImage> flattenFramed(const AnnotationStore &store);
+    // A raster of `pointSize` at `pixelScale` that starts as `underlay` when that has exactly its
+    // pixel size, else transparent, with `paint` drawn over it.
     static std::optional<QImage> render(
-        QSizeF pointSize, double pixelScale, const std::function<void(QPainter &)> &paint);
+        QSizeF pointSize, double pixelScale, const QImage &underlay, const std::function<void(QPainter &)> &paint);
 };
 
 } // namespace glimark

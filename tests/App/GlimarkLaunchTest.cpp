@@ -65,28 +65,39 @@ QString xdotool(const QStringList &arguments, int timeoutMs = 20000)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-// The window whose title contains `name`, waiting for it to appear; empty after the timeout.
-QString waitForWindow(const QString &name)
+// The first visible window whose title contains `name`, waiting up to 20 seconds for it. Polls
+// instead of using xdotool's own wait, which gives up when a window vanishes while it looks.
+QString waitForWindow(const QString &name, int timeoutMs = 20000)
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), name})
-        .section(QLatin1Char('\n'), 0, 0);
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString found = xdotool(
+            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name }, 5000);
+        if (!found.isEmpty())
+            return found.section(QLatin1Char('\n'), 0, 0);
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
 }
 
+// The window's client area on screen, as the X server has it.
 QRect windowGeometry(const QString &window)
 {
-    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+    info.waitForFinished(5000);
     QRect rect;
-    for (const QString &line : shell.split(QLatin1Char('\n'))) {
-        const QString key = line.section(QLatin1Char('='), 0, 0);
-        const int value = line.section(QLatin1Char('='), 1).toInt();
-        if (key == QLatin1String("X"))
+    for (const QString &raw : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (line.startsWith(QLatin1String("Absolute upper-left X:")))
             rect.moveLeft(value);
-        else if (key == QLatin1String("Y"))
+        else if (line.startsWith(QLatin1String("Absolute upper-left Y:")))
             rect.moveTop(value);
-        else if (key == QLatin1String("WIDTH"))
+        else if (line.startsWith(QLatin1String("Width:")))
             rect.setWidth(value);
-        else if (key == QLatin1String("HEIGHT"))
+        else if (line.startsWith(QLatin1String("Height:")))
             rect.setHeight(value);
     }
     return rect;
@@ -137,7 +148,7 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     const QString path = dir.filePath(QStringLiteral("launch-check.png"));
     ASSERT_TRUE(quarters().save(path));
 
-    Glimark glimark({path});
+    Glimark glimark({ path });
     const QString window = waitForWindow(QStringLiteral("launch-check.png"));
     ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
     const QImage shot = screenshotShowing(blue);
@@ -174,16 +185,32 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     const QString good = dir.filePath(QStringLiteral("after-broken.png"));
     ASSERT_TRUE(quarters().save(good));
 
-    Glimark glimark({broken, good});
+    Glimark glimark({ broken, good });
     const QString alert = waitForWindow(QStringLiteral("Glimark"));
     ASSERT_FALSE(alert.isEmpty()) << "no message about the broken file";
-    EXPECT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                         QStringLiteral("after-broken.png")}, 2000)
-                    .isEmpty());
+    // The next file waits until the message has been read.
+    EXPECT_TRUE(waitForWindow(QStringLiteral("after-broken.png"), 1000).isEmpty());
     screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-unreadable-file.png")));
 
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert});
-    xdotool({QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return")});
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return") });
     EXPECT_FALSE(waitForWindow(QStringLiteral("after-broken.png")).isEmpty());
     EXPECT_FALSE(boundsOf(screenshotShowing(blue), blue).isEmpty());
+}
+
+TEST(GlimarkLaunch, ClosingTheOnlyEditor_EndsTheProgram)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("close-check.png"));
+    ASSERT_TRUE(quarters().save(path));
+
+    Glimark glimark({ path });
+    const QString window = waitForWindow(QStringLiteral("close-check.png"));
+    ASSERT_FALSE(window.isEmpty());
+    // The window manager's close key, as a user would press it.
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+    xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
+    EXPECT_TRUE(glimark.process.waitForFinished(10000));
+    EXPECT_EQ(glimark.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process.exitCode(), 0);
 }

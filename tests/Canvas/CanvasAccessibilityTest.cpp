@@ -15,7 +15,7 @@ namespace {
 
 Annotation make(AnnotationKind kind, QString text = {})
 {
-    Annotation a(kind, {10, 10}, {60, 40});
+    Annotation a(kind, { 10, 10 }, { 60, 40 });
     a.text = std::move(text);
     return a;
 }
@@ -37,19 +37,19 @@ TEST(CanvasAccessibility, LabelsByKind)
         Annotation annotation;
         QString label;
     } cases[] = {
-        {numbered, QStringLiteral("Stamp: Number, 3 Fix this")},
-        {check, QStringLiteral("Stamp: Check")},
-        {labelled, QStringLiteral("Stamp: Question mark, Why?")},
-        {make(AnnotationKind::text, QStringLiteral("Done")), QStringLiteral("Text: Done")},
-        {make(AnnotationKind::text), QStringLiteral("Text")},
-        {make(AnnotationKind::text, QStringLiteral(" x ")), QStringLiteral("Text:  x ")},
-        {make(AnnotationKind::sticker, QStringLiteral("\U0001F600")), QStringLiteral("Sticker: \U0001F600")},
-        {make(AnnotationKind::pen), QStringLiteral("Freehand drawing")},
-        {blur, QStringLiteral("Obscured area")},
-        {make(AnnotationKind::arrow), QStringLiteral("Arrow")},
-        {make(AnnotationKind::spotlight), QStringLiteral("Spotlight")},
-        {make(AnnotationKind::magnifier), QStringLiteral("Magnifier")},
-        {make(AnnotationKind::imageOverlay), QStringLiteral("Image")},
+        { numbered, QStringLiteral("Stamp: Number, 3 Fix this") },
+        { check, QStringLiteral("Stamp: Check") },
+        { labelled, QStringLiteral("Stamp: Question mark, Why?") },
+        { make(AnnotationKind::text, QStringLiteral("Done")), QStringLiteral("Text: Done") },
+        { make(AnnotationKind::text), QStringLiteral("Text") },
+        { make(AnnotationKind::text, QStringLiteral(" x ")), QStringLiteral("Text:  x ") },
+        { make(AnnotationKind::sticker, QStringLiteral("\U0001F600")), QStringLiteral("Sticker: \U0001F600") },
+        { make(AnnotationKind::pen), QStringLiteral("Freehand drawing") },
+        { blur, QStringLiteral("Obscured area") },
+        { make(AnnotationKind::arrow), QStringLiteral("Arrow") },
+        { make(AnnotationKind::spotlight), QStringLiteral("Spotlight") },
+        { make(AnnotationKind::magnifier), QStringLiteral("Magnifier") },
+        { make(AnnotationKind::imageOverlay), QStringLiteral("Image") },
     };
     for (const auto &c : cases)
         EXPECT_EQ(CanvasAccessibility::annotationLabel(c.annotation), c.label);
@@ -57,12 +57,12 @@ TEST(CanvasAccessibility, LabelsByKind)
 
 TEST(CanvasAccessibility, ImageDescription_CountsAnnotations)
 {
-    EXPECT_EQ(CanvasAccessibility::baseImageDescription({2880, 1800}, 0),
-              QStringLiteral("Screenshot, 2880 by 1800 pixels, no annotations"));
-    EXPECT_EQ(CanvasAccessibility::baseImageDescription({2880, 1800}, 1),
-              QStringLiteral("Screenshot, 2880 by 1800 pixels, 1 annotation"));
-    EXPECT_EQ(CanvasAccessibility::baseImageDescription({2880, 1800}, 5),
-              QStringLiteral("Screenshot, 2880 by 1800 pixels, 5 annotations"));
+    EXPECT_EQ(CanvasAccessibility::baseImageDescription({ 2880, 1800 }, 0),
+        QStringLiteral("Screenshot, 2880 by 1800 pixels, no annotations"));
+    EXPECT_EQ(CanvasAccessibility::baseImageDescription({ 2880, 1800 }, 1),
+        QStringLiteral("Screenshot, 2880 by 1800 pixels, 1 annotation"));
+    EXPECT_EQ(CanvasAccessibility::baseImageDescription({ 2880, 1800 }, 5),
+        QStringLiteral("Screenshot, 2880 by 1800 pixels, 5 annotations"));
 }
 
 class CanvasAccessibleTree : public ::testing::Test
@@ -79,19 +79,19 @@ protected:
     }
 
     QTemporaryDir dir;
-    Settings settings{dir.filePath(QStringLiteral("defaults.conf"))};
+    Settings settings { dir.filePath(QStringLiteral("defaults.conf")) };
     std::unique_ptr<AnnotationStore> store;
     std::unique_ptr<InteractiveCanvasView> view;
 };
 
 TEST_F(CanvasAccessibleTree, ExposesOneButtonPerAnnotationThatSelectsIt)
 {
-    Annotation stamp(AnnotationKind::stamp, {80, 80}, {120, 120});
+    Annotation stamp(AnnotationKind::stamp, { 80, 80 }, { 120, 120 });
     stamp.stamp = StampKind::number;
     stamp.text = QStringLiteral("3");
     stamp.stampLabel = QStringLiteral("Fix this");
-    const Annotation line(AnnotationKind::line, {200, 300}, {400, 300});
-    store->setAnnotations({stamp, line});
+    const Annotation line(AnnotationKind::line, { 200, 300 }, { 400, 300 });
+    store->setAnnotations({ stamp, line });
 
     QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(view.get());
     ASSERT_NE(canvas, nullptr);
@@ -125,8 +125,8 @@ TEST_F(CanvasAccessibleTree, ExposesOneButtonPerAnnotationThatSelectsIt)
 
 TEST_F(CanvasAccessibleTree, ElementsFollowTheAnnotationList)
 {
-    Annotation rect(AnnotationKind::rectangle, {10, 10}, {60, 40});
-    store->setAnnotations({rect});
+    Annotation rect(AnnotationKind::rectangle, { 10, 10 }, { 60, 40 });
+    store->setAnnotations({ rect });
     QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(view.get());
     QAccessibleInterface *element = canvas->child(0);
     ASSERT_NE(element, nullptr);

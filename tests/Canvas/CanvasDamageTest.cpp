@@ -66,60 +66,60 @@ QList<Change> changes()
 {
     QList<Change> list;
     {
-        Annotation arrow = make(AnnotationKind::arrow, {100, 100}, {200, 150}, 20);
+        Annotation arrow = make(AnnotationKind::arrow, { 100, 100 }, { 200, 150 }, 20);
         Annotation moved = arrow;
-        moved.p2 = {110, 230}; // short and thick: the head reaches back past the tail
-        list << Change{"ThickArrowReshaped", {arrow}, {moved}};
+        moved.p2 = { 110, 230 }; // short and thick: the head reaches back past the tail
+        list << Change { "ThickArrowReshaped", { arrow }, { moved } };
     }
     {
-        Annotation rect = make(AnnotationKind::rectangle, {50, 50}, {150, 120}, 30);
+        Annotation rect = make(AnnotationKind::rectangle, { 50, 50 }, { 150, 120 }, 30);
         Annotation grown = rect;
-        grown.p2 = {260, 190};
-        list << Change{"RectangleGrows", {rect}, {grown}};
+        grown.p2 = { 260, 190 };
+        list << Change { "RectangleGrows", { rect }, { grown } };
     }
     {
-        Annotation text = make(AnnotationKind::text, {40, 300}, {40, 300});
+        Annotation text = make(AnnotationKind::text, { 40, 300 }, { 40, 300 });
         text.fontSize = 40;
         text.italic = true;
         text.text = QStringLiteral("WWW");
         Annotation typed = text;
         typed.text = QStringLiteral("WWWWWWWW");
-        list << Change{"TextTyped", {text}, {typed}};
+        list << Change { "TextTyped", { text }, { typed } };
     }
     {
-        Annotation stamp = make(AnnotationKind::stamp, {300, 100}, {330, 130});
+        Annotation stamp = make(AnnotationKind::stamp, { 300, 100 }, { 330, 130 });
         stamp.stamp = StampKind::number;
         stamp.disc = true;
         stamp.text = QStringLiteral("1");
         Annotation renumbered = stamp;
         renumbered.text = QStringLiteral("88888");
-        list << Change{"StampNumberWidens", {stamp}, {renumbered}};
+        list << Change { "StampNumberWidens", { stamp }, { renumbered } };
     }
     {
-        Annotation sticker = make(AnnotationKind::sticker, {400, 200}, {444, 244});
+        Annotation sticker = make(AnnotationKind::sticker, { 400, 200 }, { 444, 244 });
         sticker.text = QStringLiteral("W");
-        list << Change{"StickerPlaced", {}, {sticker}};
+        list << Change { "StickerPlaced", {}, { sticker } };
     }
     {
-        Annotation pen = make(AnnotationKind::pen, {100, 100}, {100, 100}, 16);
-        pen.points = {{100, 100}, {150, 120}};
+        Annotation pen = make(AnnotationKind::pen, { 100, 100 }, { 100, 100 }, 16);
+        pen.points = { { 100, 100 }, { 150, 120 } };
         Annotation longer = pen;
         longer.points << QPointF(300, 50);
-        list << Change{"PenExtended", {pen}, {longer}};
+        list << Change { "PenExtended", { pen }, { longer } };
     }
     {
-        Annotation loupe = make(AnnotationKind::magnifier, {200, 150}, {360, 310});
+        Annotation loupe = make(AnnotationKind::magnifier, { 200, 150 }, { 360, 310 });
         loupe.magnification = 3;
-        Annotation under = make(AnnotationKind::rectangle, {270, 220}, {290, 240});
+        Annotation under = make(AnnotationKind::rectangle, { 270, 220 }, { 290, 240 });
         Annotation movedUnder = under;
-        movedUnder.p1 = {272, 222};
-        movedUnder.p2 = {288, 238};
-        list << Change{"ChangeUnderALoupe", {under, loupe}, {movedUnder, loupe}};
+        movedUnder.p1 = { 272, 222 };
+        movedUnder.p2 = { 288, 238 };
+        list << Change { "ChangeUnderALoupe", { under, loupe }, { movedUnder, loupe } };
     }
     {
-        Annotation highlight = make(AnnotationKind::highlight, {10, 10}, {80, 40});
+        Annotation highlight = make(AnnotationKind::highlight, { 10, 10 }, { 80, 40 });
         highlight.colorHex = QStringLiteral("#FFFF00");
-        list << Change{"HighlightRemoved", {highlight}, {}};
+        list << Change { "HighlightRemoved", { highlight }, {} };
     }
     return list;
 }
@@ -132,9 +132,9 @@ TEST(CanvasDamage, CoversEveryChangedPixel)
         ASSERT_FALSE(changed.isEmpty()) << c.name;
         const std::optional<QRectF> damage = CanvasDamage::changedRect(c.before, c.after);
         ASSERT_TRUE(damage.has_value()) << c.name;
-        EXPECT_TRUE(damage->contains(QRectF(changed))) << c.name << ": changed " << changed.x() << ","
-                                                       << changed.y() << " " << changed.width() << "×"
-                                                       << changed.height() << " outside the damage";
+        EXPECT_TRUE(damage->contains(QRectF(changed)))
+            << c.name << ": changed " << changed.x() << "," << changed.y() << " " << changed.width() << "×"
+            << changed.height() << " outside the damage";
         // And it stays local: well short of the whole canvas.
         EXPECT_LT(damage->width() * damage->height(), 0.6 * kCanvas.width() * kCanvas.height()) << c.name;
     }
@@ -142,16 +142,16 @@ TEST(CanvasDamage, CoversEveryChangedPixel)
 
 TEST(CanvasDamage, NothingSpotlightsAndReordering)
 {
-    const Annotation a = make(AnnotationKind::rectangle, {10, 10}, {50, 50});
-    const Annotation b = make(AnnotationKind::ellipse, {100, 10}, {150, 50});
-    const QList<Annotation> list{a, b};
+    const Annotation a = make(AnnotationKind::rectangle, { 10, 10 }, { 50, 50 });
+    const Annotation b = make(AnnotationKind::ellipse, { 100, 10 }, { 150, 50 });
+    const QList<Annotation> list { a, b };
     EXPECT_EQ(CanvasDamage::changedRect(list, list), QRectF());
-    EXPECT_EQ(CanvasDamage::changedRect(list, QList<Annotation>{a, b}), QRectF());
+    EXPECT_EQ(CanvasDamage::changedRect(list, QList<Annotation> { a, b }), QRectF());
     // Swapping two marks changes what covers what anywhere they overlap.
-    EXPECT_EQ(CanvasDamage::changedRect(list, QList<Annotation>{b, a}), std::nullopt);
+    EXPECT_EQ(CanvasDamage::changedRect(list, QList<Annotation> { b, a }), std::nullopt);
     // A spotlight dims the whole image around it.
-    const Annotation spot = make(AnnotationKind::spotlight, {200, 200}, {300, 300});
-    EXPECT_EQ(CanvasDamage::changedRect(list, QList<Annotation>{a, b, spot}), std::nullopt);
+    const Annotation spot = make(AnnotationKind::spotlight, { 200, 200 }, { 300, 300 });
+    EXPECT_EQ(CanvasDamage::changedRect(list, QList<Annotation> { a, b, spot }), std::nullopt);
 }
 
 } // namespace

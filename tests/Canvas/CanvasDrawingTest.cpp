@@ -44,26 +44,25 @@ TEST_P(DrawingRelease, KeepsOrDiscardsByStrictFourPointRule)
     EXPECT_FALSE(f.interaction->draftID().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, DrawingRelease,
-    ::testing::Values(DrawCase{"RectangleThin", Tool::rectangle, {10, 10}, {110, 13}, false},
-                      DrawCase{"RectangleFourByFour", Tool::rectangle, {10, 10}, {14, 14}, true},
-                      DrawCase{"RectangleJustUnder", Tool::rectangle, {10, 10}, {13.99, 50}, false},
-                      DrawCase{"EllipseClick", Tool::ellipse, {10, 10}, {10, 10}, false},
-                      DrawCase{"HighlightClick", Tool::highlight, {10, 10}, {10, 10}, false},
-                      DrawCase{"PixelateKept", Tool::pixelate, {10, 10}, {60, 40}, true},
-                      DrawCase{"SpotlightClick", Tool::spotlight, {10, 10}, {10, 10}, false},
-                      DrawCase{"ArrowShort", Tool::arrow, {10, 10}, {13, 12}, false},
-                      DrawCase{"ArrowExactlyFour", Tool::arrow, {10, 10}, {14, 10}, true},
-                      DrawCase{"LineClick", Tool::line, {10, 10}, {10, 10}, false},
-                      DrawCase{"LineDiagonal", Tool::line, {10, 10}, {13, 14}, true}),
+INSTANTIATE_TEST_SUITE_P(Canvas, DrawingRelease,
+    ::testing::Values(DrawCase { "RectangleThin", Tool::rectangle, { 10, 10 }, { 110, 13 }, false },
+        DrawCase { "RectangleFourByFour", Tool::rectangle, { 10, 10 }, { 14, 14 }, true },
+        DrawCase { "RectangleJustUnder", Tool::rectangle, { 10, 10 }, { 13.99, 50 }, false },
+        DrawCase { "EllipseClick", Tool::ellipse, { 10, 10 }, { 10, 10 }, false },
+        DrawCase { "HighlightClick", Tool::highlight, { 10, 10 }, { 10, 10 }, false },
+        DrawCase { "PixelateKept", Tool::pixelate, { 10, 10 }, { 60, 40 }, true },
+        DrawCase { "SpotlightClick", Tool::spotlight, { 10, 10 }, { 10, 10 }, false },
+        DrawCase { "ArrowShort", Tool::arrow, { 10, 10 }, { 13, 12 }, false },
+        DrawCase { "ArrowExactlyFour", Tool::arrow, { 10, 10 }, { 14, 10 }, true },
+        DrawCase { "LineClick", Tool::line, { 10, 10 }, { 10, 10 }, false },
+        DrawCase { "LineDiagonal", Tool::line, { 10, 10 }, { 13, 14 }, true }),
     [](const ::testing::TestParamInfo<DrawCase> &info) { return std::string(info.param.name); });
 
 TEST(CanvasDrawing, LoupeClick_BecomesA160SquareCentredOnThePress)
 {
     CanvasFixture f;
     f.store->setTool(Tool::magnifier);
-    f.click({200, 150});
+    f.click({ 200, 150 });
 
     ASSERT_EQ(f.store->annotations().size(), 1);
     EXPECT_EQ(f.only().p1, QPointF(120, 70));
@@ -82,12 +81,12 @@ struct LoupeCase
 
 TEST(CanvasDrawing, RoundLoupeDrag_StaysSquareTowardThePointersQuadrant)
 {
-    for (const LoupeCase &c : {LoupeCase{{130, 90}, {130, 70}}, LoupeCase{{60, 120}, {60, 140}},
-                               LoupeCase{{90, 50}, {50, 50}}}) {
+    for (const LoupeCase &c : { LoupeCase { { 130, 90 }, { 130, 70 } }, LoupeCase { { 60, 120 }, { 60, 140 } },
+             LoupeCase { { 90, 50 }, { 50, 50 } } }) {
         CanvasFixture f;
         f.store->setTool(Tool::magnifier);
         f.store->setMagnifierRound(true);
-        f.drag({100, 100}, c.to, {{101, 101}});
+        f.drag({ 100, 100 }, c.to, { { 101, 101 } });
         ASSERT_EQ(f.store->annotations().size(), 1);
         EXPECT_EQ(f.only().p2, c.p2) << c.to.x() << "," << c.to.y();
         EXPECT_TRUE(f.only().magnifierRound);
@@ -99,7 +98,7 @@ TEST(CanvasDrawing, RectangularLoupe_FollowsThePointerFreely)
     CanvasFixture f;
     f.store->setTool(Tool::magnifier);
     f.store->setMagnifierRound(false);
-    f.drag({100, 100}, {130, 90}, {{101, 101}});
+    f.drag({ 100, 100 }, { 130, 90 }, { { 101, 101 } });
     EXPECT_EQ(f.only().p2, QPointF(130, 90));
 }
 
@@ -107,9 +106,9 @@ TEST(CanvasDrawing, FirstChangeOfALoupe_IsNotSquared)
 {
     CanvasFixture f;
     f.store->setTool(Tool::magnifier);
-    f.interaction->dragChanged({{100, 100}, {130, 90}});
+    f.interaction->dragChanged({ { 100, 100 }, { 130, 90 } });
     EXPECT_EQ(f.only().p2, QPointF(130, 90));
-    f.interaction->dragChanged({{100, 100}, {130, 90}});
+    f.interaction->dragChanged({ { 100, 100 }, { 130, 90 } });
     EXPECT_EQ(f.only().p2, QPointF(130, 70));
 }
 
@@ -123,7 +122,7 @@ TEST(CanvasDrawing, NewArrow_TakesTheStoresArrowStyleAndLeavesOtherFieldsAtTheir
     f.store->setArrowDoubleHeaded(true);
     f.store->setArrowHead(ArrowHeadStyle::concave);
     f.store->setRectFilled(true);
-    f.drag({10, 10}, {100, 50});
+    f.drag({ 10, 10 }, { 100, 50 });
 
     const Annotation &a = f.only();
     EXPECT_EQ(a.kind, AnnotationKind::arrow);
@@ -156,7 +155,7 @@ TEST(CanvasDrawing, EachKindTakesItsOwnStyleFromTheStore)
 
     const auto drawn = [&f](Tool tool) {
         f.store->setTool(tool);
-        f.drag({10, 10}, {60, 60});
+        f.drag({ 10, 10 }, { 60, 60 });
         return f.store->annotations().constLast();
     };
     EXPECT_TRUE(drawn(Tool::rectangle).filled);
@@ -184,10 +183,10 @@ TEST(CanvasDrawing, StyleChangedWhileDrawing_DoesNotChangeTheDrawing)
     CanvasFixture f;
     f.store->setTool(Tool::rectangle);
     f.store->setColorHex(QStringLiteral("#112233"));
-    f.interaction->press({10, 10});
+    f.interaction->press({ 10, 10 });
     f.store->setColorHex(QStringLiteral("#445566"));
-    f.interaction->move({50, 50});
-    f.interaction->release({50, 50});
+    f.interaction->move({ 50, 50 });
+    f.interaction->release({ 50, 50 });
     EXPECT_EQ(f.only().colorHex, QStringLiteral("#112233"));
 }
 
@@ -195,14 +194,14 @@ TEST(CanvasDrawing, PenStroke_KeepsEveryEventAndItsAnchorsStayWhereTheStrokeBega
 {
     CanvasFixture f;
     f.store->setTool(Tool::pen);
-    f.interaction->press({10, 10});
-    f.interaction->move({12, 11});
-    f.interaction->move({12, 11}); // repeated points are kept too
-    f.interaction->move({20, 30});
-    f.interaction->release({20, 30});
+    f.interaction->press({ 10, 10 });
+    f.interaction->move({ 12, 11 });
+    f.interaction->move({ 12, 11 }); // repeated points are kept too
+    f.interaction->move({ 20, 30 });
+    f.interaction->release({ 20, 30 });
 
     const Annotation &pen = f.only();
-    EXPECT_EQ(pen.points, (QList<QPointF>{{10, 10}, {12, 11}, {12, 11}, {20, 30}}));
+    EXPECT_EQ(pen.points, (QList<QPointF> { { 10, 10 }, { 12, 11 }, { 12, 11 }, { 20, 30 } }));
     EXPECT_EQ(pen.p1, QPointF(10, 10));
     EXPECT_EQ(pen.p2, QPointF(10, 10)); // the press is the first change event
     EXPECT_EQ(f.undoDepth(), 1);
@@ -215,7 +214,7 @@ TEST(CanvasDrawing, LongDrawing_IsOneUndoStep)
     QList<QPointF> path;
     for (int i = 1; i < 50; ++i)
         path << QPointF(10 + i, 10 + i);
-    f.drag({10, 10}, {80, 90}, path);
+    f.drag({ 10, 10 }, { 80, 90 }, path);
     EXPECT_EQ(f.undoDepth(), 1);
     f.store->undo();
     EXPECT_TRUE(f.store->annotations().isEmpty());
@@ -223,10 +222,10 @@ TEST(CanvasDrawing, LongDrawing_IsOneUndoStep)
 
 TEST(CanvasDrawing, CropAndFrameTools_CreateNothing)
 {
-    for (Tool tool : {Tool::crop, Tool::frame}) {
+    for (Tool tool : { Tool::crop, Tool::frame }) {
         CanvasFixture f;
         f.store->setTool(tool);
-        f.drag({10, 10}, {200, 200});
+        f.drag({ 10, 10 }, { 200, 200 });
         EXPECT_TRUE(f.store->annotations().isEmpty());
         EXPECT_FALSE(f.store->canUndo());
         EXPECT_FALSE(f.interaction->draftID().has_value());
@@ -237,11 +236,11 @@ TEST(CanvasDrawing, DragWhoseReleaseNeverCame_IsSettledByTheNextPress)
 {
     CanvasFixture f;
     f.store->setTool(Tool::rectangle);
-    f.interaction->press({10, 10});
-    f.interaction->move({12, 11}); // too small, and its release is lost
-    f.interaction->press({100, 100});
-    f.interaction->move({160, 150});
-    f.interaction->release({160, 150});
+    f.interaction->press({ 10, 10 });
+    f.interaction->move({ 12, 11 }); // too small, and its release is lost
+    f.interaction->press({ 100, 100 });
+    f.interaction->move({ 160, 150 });
+    f.interaction->release({ 160, 150 });
 
     ASSERT_EQ(f.store->annotations().size(), 1);
     EXPECT_EQ(f.only().p1, QPointF(100, 100));
@@ -253,11 +252,11 @@ TEST(CanvasDrawing, DrawingRemovedDuringTheDrag_IsLeftAlone)
 {
     CanvasFixture f;
     f.store->setTool(Tool::rectangle);
-    f.interaction->press({10, 10});
-    f.interaction->move({50, 50});
+    f.interaction->press({ 10, 10 });
+    f.interaction->move({ 50, 50 });
     f.store->undo(); // the drawing disappears under the pointer
-    f.interaction->move({90, 90});
-    f.interaction->release({90, 90});
+    f.interaction->move({ 90, 90 });
+    f.interaction->release({ 90, 90 });
     EXPECT_TRUE(f.store->annotations().isEmpty());
     EXPECT_FALSE(f.interaction->draftID().has_value());
 }

@@ -15,7 +15,9 @@ namespace {
 class FakeChooser : public ImageFileChooser
 {
 public:
-    explicit FakeChooser(QString path) : path(std::move(path)) {}
+    explicit FakeChooser(QString path)
+        : path(std::move(path))
+    { }
     QString chooseImageFile() override
     {
         ++calls;
@@ -30,9 +32,9 @@ TEST(CanvasPlacing, NumberedStamps_CountUpAndUndoGivesTheNumberBack)
     CanvasFixture f;
     f.store->setTool(Tool::stamp);
     f.store->setStampKind(StampKind::number);
-    f.click({100, 100});
-    f.click({200, 100});
-    f.click({300, 100});
+    f.click({ 100, 100 });
+    f.click({ 200, 100 });
+    f.click({ 300, 100 });
 
     ASSERT_EQ(f.store->annotations().size(), 3);
     EXPECT_EQ(f.store->annotations().at(0).text, QStringLiteral("1"));
@@ -54,9 +56,9 @@ TEST(CanvasPlacing, StampAndSticker_AreCentredOnThePressWithTheirFixedFields)
     f.store->setStickerEmoji(QStringLiteral("\U0001F389"));
 
     f.store->setTool(Tool::stamp);
-    f.click({100, 100});
+    f.click({ 100, 100 });
     f.store->setTool(Tool::sticker);
-    f.click({100, 100});
+    f.click({ 100, 100 });
 
     ASSERT_EQ(f.store->annotations().size(), 2);
     const Annotation stamp = f.store->annotations().at(0);
@@ -82,13 +84,13 @@ TEST(CanvasPlacing, StampAndSticker_AreCentredOnThePressWithTheirFixedFields)
 
 TEST(CanvasPlacing, DragLongerThanSixPoints_PlacesNoStampOrSticker)
 {
-    for (Tool tool : {Tool::stamp, Tool::sticker}) {
+    for (Tool tool : { Tool::stamp, Tool::sticker }) {
         CanvasFixture f;
         f.store->setTool(tool);
-        f.drag({100, 100}, {107, 100});
+        f.drag({ 100, 100 }, { 107, 100 });
         EXPECT_TRUE(f.store->annotations().isEmpty());
         EXPECT_FALSE(f.store->canUndo());
-        f.drag({100, 100}, {106, 100});
+        f.drag({ 100, 100 }, { 106, 100 });
         EXPECT_EQ(f.store->annotations().size(), 1);
     }
 }
@@ -97,8 +99,8 @@ TEST(CanvasPlacing, StampOnAStamp_PlacesAnotherOnTop)
 {
     CanvasFixture f;
     f.store->setTool(Tool::stamp);
-    f.click({100, 100});
-    f.click({100, 100});
+    f.click({ 100, 100 });
+    f.click({ 100, 100 });
     EXPECT_EQ(f.store->annotations().size(), 2);
 }
 
@@ -110,8 +112,8 @@ struct ImageCase
 
 TEST(CanvasPlacing, PlacedImage_FitsIn320SquareWithoutEnlarging)
 {
-    for (const ImageCase &c : {ImageCase{{1600, 800}, {320, 160}}, ImageCase{{200, 100}, {200, 100}},
-                               ImageCase{{100, 900}, {100 * 320.0 / 900, 320}}}) {
+    for (const ImageCase &c : { ImageCase { { 1600, 800 }, { 320, 160 } }, ImageCase { { 200, 100 }, { 200, 100 } },
+             ImageCase { { 100, 900 }, { 100 * 320.0 / 900, 320 } } }) {
         CanvasFixture f;
         QImage picture(c.pixels, QImage::Format_RGB32);
         picture.fill(Qt::blue);
@@ -120,7 +122,7 @@ TEST(CanvasPlacing, PlacedImage_FitsIn320SquareWithoutEnlarging)
         f.interaction->setImageFileChooser(std::make_shared<FakeChooser>(path));
         f.store->setTool(Tool::imageOverlay);
         // Any drag acts, and the image is centred on the press.
-        f.drag({400, 300}, {450, 330});
+        f.drag({ 400, 300 }, { 450, 330 });
 
         ASSERT_EQ(f.store->annotations().size(), 1) << c.pixels.width();
         const Annotation &a = f.only();
@@ -149,10 +151,10 @@ TEST(CanvasPlacing, CancelledOrUnreadableImage_LeavesTheUndoHistoryAlone)
     file.write("not an image");
     file.close();
 
-    for (const QString &path : {QString(), junk, f.dir.filePath(QStringLiteral("missing.png"))}) {
+    for (const QString &path : { QString(), junk, f.dir.filePath(QStringLiteral("missing.png")) }) {
         auto chooser = std::make_shared<FakeChooser>(path);
         f.interaction->setImageFileChooser(chooser);
-        f.click({100, 100});
+        f.click({ 100, 100 });
         EXPECT_EQ(chooser->calls, 1);
         EXPECT_TRUE(f.store->annotations().isEmpty());
         EXPECT_FALSE(f.store->canUndo());
@@ -162,17 +164,17 @@ TEST(CanvasPlacing, CancelledOrUnreadableImage_LeavesTheUndoHistoryAlone)
 
 TEST(CanvasPlacing, MovingThePointer_ChangesNothingUntilTheRelease)
 {
-    for (Tool tool : {Tool::stamp, Tool::sticker, Tool::text, Tool::imageOverlay}) {
+    for (Tool tool : { Tool::stamp, Tool::sticker, Tool::text, Tool::imageOverlay }) {
         CanvasFixture f;
         auto chooser = std::make_shared<FakeChooser>(QString());
         f.interaction->setImageFileChooser(chooser);
         f.store->setTool(tool);
-        f.interaction->press({100, 100});
-        f.interaction->move({102, 101});
+        f.interaction->press({ 100, 100 });
+        f.interaction->move({ 102, 101 });
         EXPECT_TRUE(f.store->annotations().isEmpty()) << rawValue(tool).toStdString();
         EXPECT_FALSE(f.store->canUndo());
         EXPECT_EQ(chooser->calls, 0);
-        f.interaction->release({102, 101});
+        f.interaction->release({ 102, 101 });
     }
 }
 

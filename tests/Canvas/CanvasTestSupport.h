@@ -18,7 +18,7 @@ namespace glimark::test {
 class CanvasFixture
 {
 public:
-    explicit CanvasFixture(QSize pixels = {800, 600}, double pixelsPerPoint = 1)
+    explicit CanvasFixture(QSize pixels = { 800, 600 }, double pixelsPerPoint = 1)
     {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -66,7 +66,7 @@ public:
     }
 
     QTemporaryDir dir;
-    Settings settings{dir.filePath(QStringLiteral("defaults.conf"))};
+    Settings settings { dir.filePath(QStringLiteral("defaults.conf")) };
     std::unique_ptr<AnnotationStore> store;
     std::unique_ptr<CanvasInteraction> interaction;
     qint64 clock = 1'000'000;

@@ -47,7 +47,7 @@ TEST_F(TextTool, ClickOnEmptyImage_CreatesASelectedTextInTheStoresStyleAndFocuse
     f.store->setTextItalic(true);
     f.store->setTextFont(QStringLiteral("DejaVu Serif"));
     f.store->setLineWidth(12);
-    f.click({50, 60});
+    f.click({ 50, 60 });
 
     ASSERT_EQ(f.store->annotations().size(), 1);
     const Annotation &a = f.only();
@@ -78,11 +78,11 @@ struct NewTextCase
 
 TEST_F(TextTool, NewText_IsDroppedWithItsStepWhenBlankAndKeptAsTyped)
 {
-    for (const NewTextCase &c : {NewTextCase{QString(), false}, NewTextCase{QStringLiteral("  "), false},
-                                 NewTextCase{QStringLiteral("\n\t "), false}, NewTextCase{QStringLiteral(" a "), true}}) {
+    for (const NewTextCase &c : { NewTextCase { QString(), false }, NewTextCase { QStringLiteral("  "), false },
+             NewTextCase { QStringLiteral("\n\t "), false }, NewTextCase { QStringLiteral(" a "), true } }) {
         CanvasFixture g;
         g.store->setTool(Tool::text);
-        g.click({50, 60});
+        g.click({ 50, 60 });
         g.interaction->setEditedText(c.typed);
         g.interaction->finishTextEditing();
 
@@ -102,16 +102,16 @@ TEST_F(TextTool, NewText_IsDroppedWithItsStepWhenBlankAndKeptAsTyped)
 
 TEST_F(TextTool, ClickOnAText_OpensItAndClickOnAnotherKindAboveItCreatesANewOne)
 {
-    const Annotation text = addText({100, 100}, QStringLiteral("Done"));
-    f.click({110, 110});
+    const Annotation text = addText({ 100, 100 }, QStringLiteral("Done"));
+    f.click({ 110, 110 });
     EXPECT_EQ(f.interaction->editingTextID(), text.id);
     EXPECT_FALSE(f.interaction->editingIsNew());
     EXPECT_EQ(f.interaction->editingOriginalText(), QStringLiteral("Done"));
     EXPECT_EQ(f.store->annotations().size(), 1);
     f.interaction->finishTextEditing();
 
-    f.add(Annotation(AnnotationKind::rectangle, {90, 90}, {200, 200}));
-    f.click({110, 110});
+    f.add(Annotation(AnnotationKind::rectangle, { 90, 90 }, { 200, 200 }));
+    f.click({ 110, 110 });
     EXPECT_EQ(f.store->annotations().size(), 3);
     EXPECT_EQ(f.store->annotations().constLast().kind, AnnotationKind::text);
     EXPECT_TRUE(f.interaction->editingIsNew());
@@ -119,16 +119,16 @@ TEST_F(TextTool, ClickOnAText_OpensItAndClickOnAnotherKindAboveItCreatesANewOne)
 
 TEST_F(TextTool, DragOfSevenPointsDoesNothingAndSixActsLikeAClick)
 {
-    f.drag({100, 100}, {107, 100});
+    f.drag({ 100, 100 }, { 107, 100 });
     EXPECT_TRUE(f.store->annotations().isEmpty());
-    f.drag({100, 100}, {106, 100});
+    f.drag({ 100, 100 }, { 106, 100 });
     EXPECT_EQ(f.store->annotations().size(), 1);
     EXPECT_EQ(f.only().p1, QPointF(100, 100));
 }
 
 TEST_F(TextTool, EmptyingAnExistingText_RemovesItAndOneUndoBringsItBack)
 {
-    const Annotation text = addText({100, 100}, QStringLiteral("Done"));
+    const Annotation text = addText({ 100, 100 }, QStringLiteral("Done"));
     f.interaction->beginTextEditing(text.id, false, EditField::text);
     f.interaction->setEditedText(QString());
     f.interaction->finishTextEditing();
@@ -141,7 +141,7 @@ TEST_F(TextTool, EmptyingAnExistingText_RemovesItAndOneUndoBringsItBack)
 
 TEST_F(TextTool, UnchangedEdit_LeavesNoStepAndClearsTheSelection)
 {
-    const Annotation text = addText({100, 100}, QStringLiteral("Done"));
+    const Annotation text = addText({ 100, 100 }, QStringLiteral("Done"));
     f.interaction->beginTextEditing(text.id, false, EditField::text);
     // Typed away and back: exactly the old string again.
     f.interaction->setEditedText(QStringLiteral("Don"));
@@ -161,7 +161,7 @@ TEST_F(TextTool, UnchangedEdit_LeavesNoStepAndClearsTheSelection)
 
 TEST_F(TextTool, EmptiedStampNumber_IsRestoredWithoutAStep)
 {
-    const Annotation stamp = addStamp({100, 100}, StampKind::number, QStringLiteral("3"));
+    const Annotation stamp = addStamp({ 100, 100 }, StampKind::number, QStringLiteral("3"));
     f.interaction->beginTextEditing(stamp.id, false, EditField::text);
     f.interaction->setEditedText(QStringLiteral(" "));
     f.interaction->finishTextEditing();
@@ -179,7 +179,7 @@ TEST_F(TextTool, EmptiedStampNumber_IsRestoredWithoutAStep)
 
 TEST_F(TextTool, EmptiedStampLabel_RemovesTheLabelAsOneStep)
 {
-    const Annotation stamp = addStamp({100, 100}, StampKind::check, QString(), QStringLiteral("Fix this"));
+    const Annotation stamp = addStamp({ 100, 100 }, StampKind::check, QString(), QStringLiteral("Fix this"));
     f.interaction->beginTextEditing(stamp.id, false, EditField::stampLabel);
     EXPECT_EQ(f.interaction->editedText(), QStringLiteral("Fix this"));
     f.interaction->setEditedText(QString());
@@ -192,9 +192,9 @@ TEST_F(TextTool, EmptiedStampLabel_RemovesTheLabelAsOneStep)
 
 TEST_F(TextTool, PressWhileEditing_CommitsFirstThenActs)
 {
-    f.click({50, 60});
+    f.click({ 50, 60 });
     f.interaction->setEditedText(QStringLiteral("first"));
-    f.click({300, 300}); // commits "first", then starts a new text
+    f.click({ 300, 300 }); // commits "first", then starts a new text
     ASSERT_EQ(f.store->annotations().size(), 2);
     EXPECT_EQ(f.store->annotations().at(0).text, QStringLiteral("first"));
     EXPECT_TRUE(f.interaction->editingIsNew());
@@ -203,7 +203,7 @@ TEST_F(TextTool, PressWhileEditing_CommitsFirstThenActs)
     // With any tool: a rectangle drag commits too.
     f.interaction->setEditedText(QStringLiteral("second"));
     f.store->setTool(Tool::rectangle);
-    f.drag({400, 400}, {450, 450});
+    f.drag({ 400, 400 }, { 450, 450 });
     EXPECT_FALSE(f.interaction->editingTextID().has_value());
     EXPECT_EQ(f.store->annotations().at(1).text, QStringLiteral("second"));
     EXPECT_EQ(f.store->annotations().size(), 3);
@@ -212,7 +212,7 @@ TEST_F(TextTool, PressWhileEditing_CommitsFirstThenActs)
 
 TEST_F(TextTool, EditOfAnUndoneAnnotation_EndsSilently)
 {
-    f.click({50, 60});
+    f.click({ 50, 60 });
     f.interaction->setEditedText(QStringLiteral("abc"));
     f.store->undo();
     EXPECT_EQ(f.interaction->editedText(), QString());

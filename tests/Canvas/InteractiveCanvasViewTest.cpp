@@ -74,7 +74,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    Settings settings{dir.filePath(QStringLiteral("defaults.conf"))};
+    Settings settings { dir.filePath(QStringLiteral("defaults.conf")) };
     std::unique_ptr<AnnotationStore> store;
     QWidget window;
     QSpinBox *otherField = nullptr;
@@ -84,7 +84,7 @@ protected:
 TEST_F(CanvasWindow, PointerDrag_DrawsInImagePointsAtTheZoom)
 {
     store->setTool(Tool::rectangle);
-    drag({10, 10}, {60, 40});
+    drag({ 10, 10 }, { 60, 40 });
     ASSERT_EQ(store->annotations().size(), 1);
     EXPECT_EQ(store->annotations().constFirst().p1, QPointF(10, 10));
     EXPECT_EQ(store->annotations().constFirst().p2, QPointF(60, 40));
@@ -93,7 +93,7 @@ TEST_F(CanvasWindow, PointerDrag_DrawsInImagePointsAtTheZoom)
 TEST_F(CanvasWindow, EmptyNewTextWithReturn_LeavesNoUndoStep)
 {
     store->setTool(Tool::text);
-    QTest::mouseClick(view, Qt::LeftButton, {}, at({50, 60}));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 50, 60 }));
     CanvasTextOverlay *field = view->textField();
     ASSERT_TRUE(QTest::qWaitFor([field] { return field->isVisible() && field->hasFocus(); }));
     QTest::keyClick(field, Qt::Key_Return);
@@ -107,7 +107,7 @@ TEST_F(CanvasWindow, TypedText_GoesIntoTheAnnotationAsOneStep)
 {
     store->setTool(Tool::text);
     store->setTextSize(20);
-    QTest::mouseClick(view, Qt::LeftButton, {}, at({50, 60}));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 50, 60 }));
     CanvasTextOverlay *field = view->textField();
     ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
     // Placed at the zoomed spot and scaled by hand: 260 points wide at zoom 2.
@@ -123,10 +123,10 @@ TEST_F(CanvasWindow, TypedText_GoesIntoTheAnnotationAsOneStep)
 
 TEST_F(CanvasWindow, StampLabelField_StartsRightOfTheDiscWithItsColour)
 {
-    Annotation stamp(AnnotationKind::stamp, {80, 80}, {120, 120});
+    Annotation stamp(AnnotationKind::stamp, { 80, 80 }, { 120, 120 });
     stamp.disc = true;
     stamp.colorHex = QStringLiteral("#0000FF");
-    store->setAnnotations({stamp});
+    store->setAnnotations({ stamp });
     view->interaction()->beginTextEditing(stamp.id, false, CanvasInteraction::EditField::stampLabel);
     CanvasTextOverlay *field = view->textField();
     ASSERT_TRUE(field->isVisible());
@@ -141,20 +141,20 @@ TEST_F(CanvasWindow, PressOnTheCanvas_EndsTypingInOtherFields)
     otherField->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([this] { return otherField->hasFocus(); }));
     store->setTool(Tool::arrow);
-    drag({10, 10}, {100, 100});
+    drag({ 10, 10 }, { 100, 100 });
     EXPECT_FALSE(otherField->hasFocus());
 }
 
 TEST_F(CanvasWindow, ArrowKeys_ReachTheCanvasOnlyUnderTheSelectTool)
 {
-    const Annotation a(AnnotationKind::rectangle, {100, 100}, {150, 140});
-    store->setAnnotations({a});
+    const Annotation a(AnnotationKind::rectangle, { 100, 100 }, { 150, 140 });
+    store->setAnnotations({ a });
     store->setTool(Tool::arrow);
     EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
 
     store->setTool(Tool::select);
     EXPECT_NE(view->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(view, Qt::LeftButton, {}, at({120, 120}));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 120, 120 }));
     ASSERT_TRUE(view->hasFocus());
     QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_Up);
@@ -164,27 +164,36 @@ TEST_F(CanvasWindow, ArrowKeys_ReachTheCanvasOnlyUnderTheSelectTool)
 
 TEST_F(CanvasWindow, DoubleClickOnAText_OpensTheInPlaceEditor)
 {
-    Annotation text(AnnotationKind::text, {100, 100}, {100, 100});
+    Annotation text(AnnotationKind::text, { 100, 100 }, { 100, 100 });
     text.text = QStringLiteral("Done");
-    store->setAnnotations({text});
+    store->setAnnotations({ text });
     store->setTool(Tool::select);
     // What a window system delivers for a double click: press, release, double-click, release.
-    QTest::mouseClick(view, Qt::LeftButton, {}, at({110, 110}));
-    QTest::mouseDClick(view, Qt::LeftButton, {}, at({110, 110}));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, at({110, 110}));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 110, 110 }));
+    QTest::mouseDClick(view, Qt::LeftButton, {}, at({ 110, 110 }));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at({ 110, 110 }));
     EXPECT_EQ(view->interaction()->editingTextID(), text.id);
     ASSERT_TRUE(QTest::qWaitFor([this] { return view->textField()->hasFocus(); }));
     EXPECT_EQ(view->textField()->text(), QStringLiteral("Done"));
+
+    // Return hands the keyboard back to the canvas: the arrow keys nudge the edited text.
+    QTest::keyClick(view->textField(), Qt::Key_End);
+    QTest::keyClicks(view->textField(), QStringLiteral("!"));
+    QTest::keyClick(view->textField(), Qt::Key_Return);
+    EXPECT_EQ(store->annotations().constFirst().text, QStringLiteral("Done!"));
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(store->annotations().constFirst().p1, QPointF(100, 101));
 }
 
 TEST_F(CanvasWindow, SelectionHandles_ShowOnlyUnderTheSelectTool)
 {
-    const Annotation a(AnnotationKind::rectangle, {100, 100}, {200, 180});
-    store->setAnnotations({a});
+    const Annotation a(AnnotationKind::rectangle, { 100, 100 }, { 200, 180 });
+    store->setAnnotations({ a });
     store->setSelectedID(a.id);
     // The centre of the e handle: white fill inside a brand-coloured ring, over the rectangle's edge.
-    const QPoint handle = at({200, 140});
-    const QPoint ring = at({200, 140}) + QPoint(7, 0);
+    const QPoint handle = at({ 200, 140 });
+    const QPoint ring = at({ 200, 140 }) + QPoint(7, 0);
 
     store->setTool(Tool::arrow);
     store->setSelectedID(a.id);
@@ -199,11 +208,11 @@ TEST_F(CanvasWindow, SelectionHandles_ShowOnlyUnderTheSelectTool)
 
 TEST_F(CanvasWindow, TextBeingEdited_IsDrawnByTheFieldAlone)
 {
-    Annotation text(AnnotationKind::text, {20, 20}, {20, 20});
+    Annotation text(AnnotationKind::text, { 20, 20 }, { 20, 20 });
     text.text = QStringLiteral("WWWW");
     text.fontSize = 40;
     text.colorHex = QStringLiteral("#000000");
-    store->setAnnotations({text});
+    store->setAnnotations({ text });
     const auto darkPixels = [this] {
         QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -240,18 +249,18 @@ TEST_F(CanvasWindow, DrawingDrag_RepaintsOnlyItsNeighbourhood)
     PaintRecorder recorder;
     view->installEventFilter(&recorder);
     store->setTool(Tool::rectangle);
-    QTest::mousePress(view, Qt::LeftButton, {}, at({100, 100}));
-    QTest::mouseMove(view, at({120, 120}));
+    QTest::mousePress(view, Qt::LeftButton, {}, at({ 100, 100 }));
+    QTest::mouseMove(view, at({ 120, 120 }));
     QApplication::processEvents();
     recorder.painted = QRegion();
 
-    QTest::mouseMove(view, at({140, 130}));
+    QTest::mouseMove(view, at({ 140, 130 }));
     ASSERT_TRUE(QTest::qWaitFor([&recorder] { return !recorder.painted.isEmpty(); }));
     const QRect painted = recorder.painted.boundingRect();
     // The new outline is inside what was painted, and the rest of the canvas was left alone.
-    EXPECT_TRUE(painted.contains(QRect(at({100, 100}), at({140, 130}))));
+    EXPECT_TRUE(painted.contains(QRect(at({ 100, 100 }), at({ 140, 130 }))));
     EXPECT_LT(painted.width() * painted.height(), view->width() * view->height() / 8);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, at({140, 130}));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at({ 140, 130 }));
 }
 
 } // namespace

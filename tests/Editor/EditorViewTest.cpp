@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -52,7 +53,7 @@ public:
     void analyze(const QImage &image, QObject *, Completion done) override
     {
         images.append(image);
-        done(LiveTextAnalysis{true});
+        done(LiveTextAnalysis { true });
     }
     QList<QImage> images;
 };
@@ -71,7 +72,7 @@ struct ScopedSetting
 
 struct ViewFixture
 {
-    explicit ViewFixture(QImage image = quarters({200, 100}), EditorViewParts parts = {}, qreal scale = 1.0)
+    explicit ViewFixture(QImage image = quarters({ 200, 100 }), EditorViewParts parts = {}, qreal scale = 1.0)
         : store(image)
         , zoom(scale)
         , view(&store, &zoom, std::move(parts))
@@ -107,13 +108,13 @@ TEST(EditorView, CenteringInset_CentresSmallCanvasesOnWholeDevicePixels)
         QSizeF expected;
     };
     const Case cases[] = {
-        {{400, 300}, 1, {1000, 700}, 2, {276, 176}},
-        {{400, 300}, 1, {1001, 700}, 1, {276, 176}},
-        {{400, 300}, 1, {1001, 700}, 2, {276.5, 176}},
+        { { 400, 300 }, 1, { 1000, 700 }, 2, { 276, 176 } },
+        { { 400, 300 }, 1, { 1001, 700 }, 1, { 276, 176 } },
+        { { 400, 300 }, 1, { 1001, 700 }, 2, { 276.5, 176 } },
         // Too wide at this zoom: no inset across, still centred down.
-        {{400, 300}, 3, {1000, 1000}, 1, {0, 26}},
+        { { 400, 300 }, 3, { 1000, 1000 }, 1, { 0, 26 } },
         // Not measured yet.
-        {{400, 300}, 1, {0, 0}, 1, {0, 0}},
+        { { 400, 300 }, 1, { 0, 0 }, 1, { 0, 0 } },
     };
     for (const Case &c : cases)
         EXPECT_EQ(CanvasArea::centeringInset(c.content, c.scale, c.viewport, c.displayScale), c.expected);
@@ -121,7 +122,7 @@ TEST(EditorView, CenteringInset_CentresSmallCanvasesOnWholeDevicePixels)
 
 TEST(EditorView, SmallCanvas_SitsInTheMiddleOfTheVisibleArea_LargeOneScrollsWithMargins)
 {
-    ViewFixture f(quarters({400, 300}));
+    ViewFixture f(quarters({ 400, 300 }));
     CanvasArea *area = f.view.canvasArea();
     const QRect canvas(f.view.canvas()->mapTo(area->viewport(), QPoint(0, 0)), f.view.canvas()->size());
     EXPECT_EQ(canvas.size(), QSize(400, 300));
@@ -139,7 +140,7 @@ TEST(EditorView, SmallCanvas_SitsInTheMiddleOfTheVisibleArea_LargeOneScrollsWith
 
 TEST(EditorView, CanvasShowsTheImageAtTheZoom)
 {
-    ViewFixture f(quarters({200, 100}, 2), {}, 2.0);
+    ViewFixture f(quarters({ 200, 100 }, 2), {}, 2.0);
     // 100 × 50 points at zoom 2.
     CanvasView *canvas = f.view.canvas();
     ASSERT_EQ(canvas->size(), QSize(200, 100));
@@ -155,17 +156,34 @@ TEST(EditorView, CanvasShowsTheImageAtTheZoom)
     Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
     mark.filled = true;
     mark.colorHex = QStringLiteral("#000000");
-    f.store.setAnnotations({mark});
+    f.store.setAnnotations({ mark });
     const QImage marked = canvas->grab().toImage();
     EXPECT_EQ(marked.pixelColor(int(50 * dpr), int(50 * dpr)), QColor(Qt::black));
 }
 
+TEST(EditorView, ZoomedOut_EachScreenPixelAveragesTheImagePixelsItCovers)
+{
+    // One white column in every four: a quarter-size picture is a uniform dark grey, where
+    // sampling single pixels would show black or white stripes.
+    QImage stripes(400, 100, QImage::Format_RGB32);
+    stripes.fill(Qt::black);
+    for (int x = 0; x < stripes.width(); x += 4) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, qRgb(255, 255, 255));
+    }
+    ViewFixture f(stripes, {}, 0.25);
+    const QImage shot = f.view.canvas()->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(100, 25));
+    for (int x = 1; x < 99; ++x)
+        EXPECT_NEAR(qGray(shot.pixel(x, 12)), 64, 12) << "column " << x;
+}
+
 TEST(EditorView, Frame_EnlargesTheCanvasAndPlacesTheImageInside)
 {
-    ViewFixture f(quarters({200, 100}));
+    ViewFixture f(quarters({ 200, 100 }));
     CanvasView *canvas = f.view.canvas();
     EXPECT_EQ(canvas->contentSize(), QSizeF(200, 100));
-    f.store.setFrame(FrameStyle{}, true);
+    f.store.setFrame(FrameStyle {}, true);
     const FrameLayout layout = f.store.frameLayout();
     EXPECT_EQ(canvas->contentSize(), layout.canvasSize);
     EXPECT_GT(layout.canvasSize.width(), 200);
@@ -184,8 +202,8 @@ TEST(EditorView, CtrlWheelAndPinch_ZoomWithinTheCommandLimits)
     QWidget *viewport = f.view.canvasArea()->viewport();
     const QPointF centre = QRectF(viewport->rect()).center();
     auto wheel = [&](Qt::KeyboardModifiers modifiers, QPoint angle) {
-        QWheelEvent event(centre, viewport->mapToGlobal(centre), QPoint(), angle, Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(
+            centre, viewport->mapToGlobal(centre), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &event);
     };
     wheel(Qt::ControlModifier, QPoint(0, 120));
@@ -202,14 +220,14 @@ TEST(EditorView, CtrlWheelAndPinch_ZoomWithinTheCommandLimits)
     // A pinch over the canvas itself.
     CanvasView *canvas = f.view.canvas();
     QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, QPointF(5, 5),
-                              QPointF(5, 5), canvas->mapToGlobal(QPointF(5, 5)), -0.5, QPointF());
+        QPointF(5, 5), canvas->mapToGlobal(QPointF(5, 5)), -0.5, QPointF());
     QApplication::sendEvent(canvas, &pinch);
     EXPECT_DOUBLE_EQ(f.zoom.scale(), 2.0);
 }
 
 TEST(EditorView, CropModeAndCanvasSizeChanges_RefitTheZoom_WindowResizesDoNot)
 {
-    ViewFixture f(quarters({200, 100}));
+    ViewFixture f(quarters({ 200, 100 }));
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(f.zoom.scale(), 1.0);
     f.view.resize(1100, 900);
@@ -224,7 +242,7 @@ TEST(EditorView, CropModeAndCanvasSizeChanges_RefitTheZoom_WindowResizesDoNot)
     EXPECT_DOUBLE_EQ(f.zoom.scale(), 4.0);
 
     f.zoom.set(1.0);
-    f.store.setImage(quarters({4000, 3000}));
+    f.store.setImage(quarters({ 4000, 3000 }));
     const QSizeF viewport = f.zoom.viewportSize();
     EXPECT_NEAR(f.zoom.scale(), std::min((viewport.width() - 48) / 4000, (viewport.height() - 48) / 3000), 1e-9);
 }
@@ -252,7 +270,7 @@ TEST(EditorView, OptionsRow_ShowsTheHintOfToolsWithoutOptions)
     f.store.activate(Tool::select);
     EXPECT_EQ(hint->text(), QStringLiteral("Select an item to edit it"));
     const Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
-    f.store.setAnnotations({mark});
+    f.store.setAnnotations({ mark });
     f.store.setSelectedID(mark.id);
     EXPECT_EQ(hint->text(), QString());
     f.store.activate(Tool::imageOverlay);
@@ -263,12 +281,16 @@ TEST(EditorView, OptionsRow_ShowsTheHintOfToolsWithoutOptions)
 
 TEST(EditorView, ExportFormat_ReadsUnknownTextAsPng)
 {
+    ViewFixture f;
+    QSignalSpy changes(&f.view, &EditorView::exportFormatChanged);
     {
         const ScopedSetting format(QStringLiteral("exportFormat"), QStringLiteral("webp"));
         EXPECT_EQ(EditorView::exportFormat(), ExportFormat::webp);
     }
     const ScopedSetting format(QStringLiteral("exportFormat"), QStringLiteral("JPEG"));
     EXPECT_EQ(EditorView::exportFormat(), ExportFormat::png);
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.at(0).at(0).value<ExportFormat>(), ExportFormat::webp);
 }
 
 TEST(EditorView, DeleteAlias_RemovesTheSelection_AndIsOffWithoutOne)
@@ -280,7 +302,7 @@ TEST(EditorView, DeleteAlias_RemovesTheSelection_AndIsOffWithoutOne)
     EXPECT_FALSE(remove->isEnabled());
 
     const Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
-    f.store.setAnnotations({mark});
+    f.store.setAnnotations({ mark });
     f.store.setSelectedID(mark.id);
     ASSERT_TRUE(remove->isEnabled());
     remove->trigger();
@@ -298,7 +320,7 @@ TEST(EditorView, Sheets_FollowTheirFlagsBothWays)
     EditorViewParts parts;
     parts.resizeSheet = [](AnnotationStore *, QWidget *parent) { return new QDialog(parent); };
     parts.shortcutsSheet = [](AnnotationStore *, QWidget *parent) { return new QDialog(parent); };
-    ViewFixture f(quarters({200, 100}), parts);
+    ViewFixture f(quarters({ 200, 100 }), parts);
 
     f.store.setResizing(true);
     QPointer<QDialog> sheet = f.view.presentedSheet(EditorView::Sheet::resize);
@@ -325,8 +347,8 @@ TEST(EditorView, KeyboardShortcutsRequest_ReachesOnlyTheEditorOfThatStore)
 {
     EditorViewParts parts;
     parts.shortcutsSheet = [](AnnotationStore *, QWidget *parent) { return new QDialog(parent); };
-    ViewFixture a(quarters({200, 100}), parts);
-    ViewFixture b(quarters({200, 100}), parts);
+    ViewFixture a(quarters({ 200, 100 }), parts);
+    ViewFixture b(quarters({ 200, 100 }), parts);
 
     EditorView::showKeyboardShortcuts(&b.store);
     EXPECT_FALSE(a.view.showsShortcuts());
@@ -351,8 +373,8 @@ TEST(EditorView, LiveText_SwitchingOnSelectsTheSelectToolInTheKeyEditorOnly)
     auto analyzer = std::make_shared<FakeAnalyzer>();
     EditorViewParts parts;
     parts.liveTextAnalyzer = analyzer;
-    ViewFixture key(quarters({200, 100}), parts);
-    ViewFixture other(quarters({200, 100}), parts);
+    ViewFixture key(quarters({ 200, 100 }), parts);
+    ViewFixture other(quarters({ 200, 100 }), parts);
     key.view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&key.view));
     key.store.beginCrop();
@@ -380,14 +402,14 @@ TEST(EditorView, LiveText_EditsInQuickSuccessionEndInOneAnalysisOfTheFlattenedIm
     auto analyzer = std::make_shared<FakeAnalyzer>();
     EditorViewParts parts;
     parts.liveTextAnalyzer = analyzer;
-    ViewFixture f(quarters({200, 100}), parts);
+    ViewFixture f(quarters({ 200, 100 }), parts);
     ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->images.size() == 1; }));
 
     QElapsedTimer clock;
     clock.start();
-    f.store.setAnnotations({Annotation(AnnotationKind::rectangle, QPointF(1, 1), QPointF(20, 20))});
+    f.store.setAnnotations({ Annotation(AnnotationKind::rectangle, QPointF(1, 1), QPointF(20, 20)) });
     QTest::qWait(300);
-    f.store.setAnnotations({Annotation(AnnotationKind::ellipse, QPointF(1, 1), QPointF(20, 20))});
+    f.store.setAnnotations({ Annotation(AnnotationKind::ellipse, QPointF(1, 1), QPointF(20, 20)) });
     const qint64 lastEdit = clock.elapsed();
     QTest::qWait(300);
     // 300 ms after the last edit the earlier request has been replaced, not run.

@@ -29,7 +29,7 @@ QImage imageOfPoints(QSize points, qreal pixelsPerPoint = 1)
     return image;
 }
 
-const EditorWindowController::ScreenArea largeScreen{QRect(0, 0, 1920, 1080), QMargins()};
+const EditorWindowController::ScreenArea largeScreen { QRect(0, 0, 1920, 1080), QMargins() };
 
 // A controller on a large screen that records what it tells its neighbours.
 struct ControllerFixture
@@ -47,7 +47,9 @@ struct ControllerFixture
     {
         EditorWindowController::Collaborators c;
         c.targetScreen = [this] { return screen; };
-        c.trackInHistory = [this](AnnotationStore *, const QString &title, bool wait) { tracked.append({title, wait}); };
+        c.trackInHistory = [this](AnnotationStore *, const QString &title, bool wait) {
+            tracked.append({ title, wait });
+        };
         c.editorWillClose = [this](AnnotationStore *store) { closedStores.append(store); };
         c.historyKeepsWork = [this](const AnnotationStore *store) { return store == keptByHistory; };
         c.confirmClose = [this](AnnotationStore *store) { return mayClose(store); };
@@ -56,7 +58,8 @@ struct ControllerFixture
         controller = std::make_unique<EditorWindowController>(std::move(c));
     }
 
-    AnnotationStore *open(const QImage &image, const QString &title = QStringLiteral("Capture"), QWidget *tabOf = nullptr)
+    AnnotationStore *open(
+        const QImage &image, const QString &title = QStringLiteral("Capture"), QWidget *tabOf = nullptr)
     {
         EditorOpenOptions options;
         options.title = title;
@@ -86,7 +89,7 @@ struct OptionsBarSetting
 TEST(EditorWindowController, OpensHiDpiImageAtActualSize_InAWindowOfTheMinimumContentSize)
 {
     ControllerFixture f;
-    AnnotationStore *store = f.open(imageOfPoints({400, 300}, 2));
+    AnnotationStore *store = f.open(imageOfPoints({ 400, 300 }, 2));
     EditorView *view = f.viewOf(store);
     ASSERT_NE(view, nullptr);
     EditorTabHost *host = f.controller->hostOf(view);
@@ -105,7 +108,7 @@ TEST(EditorWindowController, OpensHiDpiImageAtActualSize_InAWindowOfTheMinimumCo
 
 TEST(EditorWindowController, SizesContentForTheCanvasWithinTheScreen)
 {
-    const EditorWindowController::ScreenArea small{QRect(0, 0, 700, 500), QMargins(0, 20, 0, 0)};
+    const EditorWindowController::ScreenArea small { QRect(0, 0, 700, 500), QMargins(0, 20, 0, 0) };
     struct Case
     {
         QSizeF canvas;
@@ -114,16 +117,16 @@ TEST(EditorWindowController, SizesContentForTheCanvasWithinTheScreen)
         QSizeF expected;
     };
     const Case cases[] = {
-        {{400, 300}, largeScreen, 122, {800, 600}},
-        {{1200, 700}, largeScreen, 122, {1309, 822}},
+        { { 400, 300 }, largeScreen, 122, { 800, 600 } },
+        { { 1200, 700 }, largeScreen, 122, { 1309, 822 } },
         // Capped by the screen less 16 on every side and the 24-point reserve.
-        {{3000, 2000}, largeScreen, 122, {1888, 1024}},
-        {{3000, 2000}, largeScreen, 77, {1888, 1024}},
-        {{1200, 700}, largeScreen, 77, {1309, 777}},
+        { { 3000, 2000 }, largeScreen, 122, { 1888, 1024 } },
+        { { 3000, 2000 }, largeScreen, 77, { 1888, 1024 } },
+        { { 1200, 700 }, largeScreen, 77, { 1309, 777 } },
         // No screen: canvas plus chrome, neither raised nor capped.
-        {{100, 50}, std::nullopt, 122, {209, 172}},
+        { { 100, 50 }, std::nullopt, 122, { 209, 172 } },
         // A screen smaller than the minimum: the screen wins, frame excluded.
-        {{400, 300}, small, 122, {668, 424}},
+        { { 400, 300 }, small, 122, { 668, 424 } },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(EditorWindowController::contentSize(c.canvas, c.screen, c.chrome), c.expected)
@@ -134,7 +137,7 @@ TEST(EditorWindowController, SizesContentForTheCanvasWithinTheScreen)
 TEST(EditorWindowController, HugeCanvas_OpensFittedWithTheChromeAllowances)
 {
     ControllerFixture f;
-    AnnotationStore *store = f.open(imageOfPoints({3000, 2000}));
+    AnnotationStore *store = f.open(imageOfPoints({ 3000, 2000 }));
     EditorView *view = f.viewOf(store);
     // Content 1888 × 1024: fit = min(1779 / 3000, 902 / 2000).
     EXPECT_NEAR(f.controller->zoom(view)->scale(), 902.0 / 2000.0, 1e-9);
@@ -146,7 +149,7 @@ TEST(EditorWindowController, WithoutOptionsBar_AllowsSeventySevenPointsOfVertica
     const OptionsBarSetting hidden(false);
     EXPECT_DOUBLE_EQ(EditorWindowController::chromeHeight(), 77);
     ControllerFixture f;
-    AnnotationStore *store = f.open(imageOfPoints({1000, 980}));
+    AnnotationStore *store = f.open(imageOfPoints({ 1000, 980 }));
     EditorView *view = f.viewOf(store);
     // Content height 1024 (the screen's cap); the canvas gets 1024 − 77 points.
     EXPECT_NEAR(f.controller->zoom(view)->scale(), (1024.0 - 77.0) / 980.0, 1e-9);
@@ -155,12 +158,12 @@ TEST(EditorWindowController, WithoutOptionsBar_AllowsSeventySevenPointsOfVertica
 
 TEST(EditorWindowController, ChromeAllowances_MatchTheEditorLayout)
 {
-    for (bool shows : {true, false}) {
+    for (bool shows : { true, false }) {
         const OptionsBarSetting setting(shows);
         ControllerFixture f;
-        EditorView *view = f.viewOf(f.open(imageOfPoints({900, 700})));
-        const QSize chrome = view->size() - view->canvasArea()->size()
-            + QSize(2 * CanvasArea::margin, 2 * CanvasArea::margin);
+        EditorView *view = f.viewOf(f.open(imageOfPoints({ 900, 700 })));
+        const QSize chrome
+            = view->size() - view->canvasArea()->size() + QSize(2 * CanvasArea::margin, 2 * CanvasArea::margin);
         EXPECT_EQ(chrome.width(), EditorWindowController::horizontalChrome);
         EXPECT_EQ(chrome.height(), shows ? 122 : 77);
     }
@@ -169,7 +172,7 @@ TEST(EditorWindowController, ChromeAllowances_MatchTheEditorLayout)
 TEST(EditorWindowController, ClosingAWindow_ForgetsItsEditorOneTurnLater)
 {
     ControllerFixture f;
-    AnnotationStore *store = f.open(imageOfPoints({300, 200}));
+    AnnotationStore *store = f.open(imageOfPoints({ 300, 200 }));
     EditorView *view = f.viewOf(store);
     QPointer<EditorTabHost> host = f.controller->hostOf(view);
     QSignalSpy allClosed(f.controller.get(), &EditorWindowController::allEditorsClosed);
@@ -185,7 +188,7 @@ TEST(EditorWindowController, ClosingAWindow_ForgetsItsEditorOneTurnLater)
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(f.controller->editors().isEmpty());
     EXPECT_EQ(f.controller->lastStore(), nullptr);
-    EXPECT_EQ(f.closedStores, QList<AnnotationStore *>{store});
+    EXPECT_EQ(f.closedStores, QList<AnnotationStore *> { store });
     EXPECT_EQ(f.presenceApplied, 1);
     EXPECT_EQ(allClosed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,7 +198,7 @@ TEST(EditorWindowController, ClosingAWindow_ForgetsItsEditorOneTurnLater)
 TEST(EditorWindowController, RefusedClose_KeepsTheWindowAndItsEditor)
 {
     ControllerFixture f;
-    AnnotationStore *store = f.open(imageOfPoints({300, 200}));
+    AnnotationStore *store = f.open(imageOfPoints({ 300, 200 }));
     EditorView *view = f.viewOf(store);
     f.mayClose = [](AnnotationStore *) { return false; };
     EXPECT_FALSE(f.controller->hostOf(view)->close());
@@ -208,14 +211,14 @@ TEST(EditorWindowController, RefusedClose_KeepsTheWindowAndItsEditor)
 TEST(EditorWindowController, TabsShareOneWindow_WithATabBarOnlyForTwoOrMore)
 {
     ControllerFixture f;
-    AnnotationStore *first = f.open(imageOfPoints({300, 200}), QStringLiteral("First"));
+    AnnotationStore *first = f.open(imageOfPoints({ 300, 200 }), QStringLiteral("First"));
     EditorView *firstView = f.viewOf(first);
     EditorTabHost *host = f.controller->hostOf(firstView);
-    AnnotationStore *second = f.open(imageOfPoints({2400, 1600}), QStringLiteral("Second"), host);
+    AnnotationStore *second = f.open(imageOfPoints({ 2400, 1600 }), QStringLiteral("Second"), host);
     EditorView *secondView = f.viewOf(second);
 
     ASSERT_EQ(f.controller->hostOf(secondView), host);
-    EXPECT_EQ(host->editors(), (QList<EditorView *>{firstView, secondView}));
+    EXPECT_EQ(host->editors(), (QList<EditorView *> { firstView, secondView }));
     EXPECT_TRUE(host->tabRow()->isVisible());
     EXPECT_EQ(host->tabBar()->tabText(1), QStringLiteral("Second"));
     // The window stands for the editor of its current tab.
@@ -223,8 +226,8 @@ TEST(EditorWindowController, TabsShareOneWindow_WithATabBarOnlyForTwoOrMore)
     EXPECT_EQ(f.controller->zoom(host), f.controller->zoom(secondView));
     // The joining editor's first zoom is fitted to the tab's real size.
     const QSizeF area(host->editorArea()->size());
-    EXPECT_NEAR(f.controller->zoom(secondView)->scale(),
-                EditorWindowController::initialZoom(QSizeF(2400, 1600), area), 1e-9);
+    EXPECT_NEAR(
+        f.controller->zoom(secondView)->scale(), EditorWindowController::initialZoom(QSizeF(2400, 1600), area), 1e-9);
 
     host->tabBar()->setCurrentIndex(0);
     EXPECT_EQ(f.controller->store(host), first);
@@ -233,7 +236,7 @@ TEST(EditorWindowController, TabsShareOneWindow_WithATabBarOnlyForTwoOrMore)
     EXPECT_TRUE(f.controller->closeEditor(secondView));
     QCoreApplication::processEvents();
     EXPECT_FALSE(host->tabRow()->isVisible());
-    EXPECT_EQ(host->editors(), QList<EditorView *>{firstView});
+    EXPECT_EQ(host->editors(), QList<EditorView *> { firstView });
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(f.presenceApplied, 0);
 }
@@ -241,9 +244,9 @@ TEST(EditorWindowController, TabsShareOneWindow_WithATabBarOnlyForTwoOrMore)
 TEST(EditorWindowController, NewTabButton_OpensABlankCanvasBesideTheCurrentTab)
 {
     ControllerFixture f;
-    EditorView *a = f.viewOf(f.open(imageOfPoints({300, 200}), QStringLiteral("A")));
+    EditorView *a = f.viewOf(f.open(imageOfPoints({ 300, 200 }), QStringLiteral("A")));
     EditorTabHost *host = f.controller->hostOf(a);
-    EditorView *b = f.viewOf(f.open(imageOfPoints({300, 200}), QStringLiteral("B"), a));
+    EditorView *b = f.viewOf(f.open(imageOfPoints({ 300, 200 }), QStringLiteral("B"), a));
     host->setCurrentEditor(a);
 
     host->newTabButton()->click();
@@ -255,16 +258,16 @@ TEST(EditorWindowController, NewTabButton_OpensABlankCanvasBesideTheCurrentTab)
     EXPECT_EQ(blank->windowTitle(), QStringLiteral("Blank Canvas"));
     EXPECT_EQ(blank->store()->image().size(), QSize(1280, 800));
     EXPECT_EQ(blank->store()->image().pixelColor(640, 400), QColor(Qt::white));
-    EXPECT_EQ(f.tracked, (QList<std::pair<QString, bool>>{{QStringLiteral("Blank Canvas"), true}}));
+    EXPECT_EQ(f.tracked, (QList<std::pair<QString, bool>> { { QStringLiteral("Blank Canvas"), true } }));
 }
 
 TEST(EditorWindowController, ClosingAWindowOfTabs_ClosesEachEditorUntilOneStays)
 {
     ControllerFixture f;
-    AnnotationStore *first = f.open(imageOfPoints({300, 200}));
+    AnnotationStore *first = f.open(imageOfPoints({ 300, 200 }));
     EditorTabHost *host = f.controller->hostOf(f.viewOf(first));
-    AnnotationStore *second = f.open(imageOfPoints({300, 200}), QStringLiteral("B"), host);
-    AnnotationStore *third = f.open(imageOfPoints({300, 200}), QStringLiteral("C"), f.viewOf(second));
+    AnnotationStore *second = f.open(imageOfPoints({ 300, 200 }), QStringLiteral("B"), host);
+    AnnotationStore *third = f.open(imageOfPoints({ 300, 200 }), QStringLiteral("C"), f.viewOf(second));
     QList<AnnotationStore *> asked;
     f.mayClose = [&](AnnotationStore *store) {
         asked.append(store);
@@ -273,26 +276,26 @@ TEST(EditorWindowController, ClosingAWindowOfTabs_ClosesEachEditorUntilOneStays)
 
     EXPECT_FALSE(host->close());
     // In tab order; the editor that stays ends the round, so the third is not asked.
-    EXPECT_EQ(asked, (QList<AnnotationStore *>{first, second}));
-    EXPECT_EQ(host->editors(), (QList<EditorView *>{f.viewOf(second), f.viewOf(third)}));
+    EXPECT_EQ(asked, (QList<AnnotationStore *> { first, second }));
+    EXPECT_EQ(host->editors(), (QList<EditorView *> { f.viewOf(second), f.viewOf(third) }));
     EXPECT_EQ(host->currentEditor(), f.viewOf(second));
     EXPECT_TRUE(host->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.closedStores, QList<AnnotationStore *>{first});
+    EXPECT_EQ(f.closedStores, QList<AnnotationStore *> { first });
 }
 
 TEST(EditorWindowController, DirtyWindows_ListsUnsavedWorkTheHistoryDoesNotKeep)
 {
     ControllerFixture f;
-    AnnotationStore *clean = f.open(imageOfPoints({100, 100}));
-    AnnotationStore *dirty = f.open(imageOfPoints({100, 100}));
-    AnnotationStore *kept = f.open(imageOfPoints({100, 100}));
-    AnnotationStore *alsoDirty = f.open(imageOfPoints({100, 100}));
+    AnnotationStore *clean = f.open(imageOfPoints({ 100, 100 }));
+    AnnotationStore *dirty = f.open(imageOfPoints({ 100, 100 }));
+    AnnotationStore *kept = f.open(imageOfPoints({ 100, 100 }));
+    AnnotationStore *alsoDirty = f.open(imageOfPoints({ 100, 100 }));
     Q_UNUSED(clean);
-    for (AnnotationStore *store : {dirty, kept, alsoDirty})
+    for (AnnotationStore *store : { dirty, kept, alsoDirty })
         store->beginChange();
     f.keptByHistory = kept;
-    EXPECT_EQ(f.controller->dirtyWindows(), (QList<EditorView *>{f.viewOf(dirty), f.viewOf(alsoDirty)}));
+    EXPECT_EQ(f.controller->dirtyWindows(), (QList<EditorView *> { f.viewOf(dirty), f.viewOf(alsoDirty) }));
 }
 
 TEST(EditorWindowController, Lookups_FollowTheOrderOfOpeningAndForgetClosedEditors)
@@ -303,8 +306,8 @@ TEST(EditorWindowController, Lookups_FollowTheOrderOfOpeningAndForgetClosedEdito
     EXPECT_EQ(f.startWindowShown, 1);
     EXPECT_TRUE(f.controller->editors().isEmpty());
 
-    AnnotationStore *a = f.open(imageOfPoints({100, 100}));
-    AnnotationStore *b = f.open(imageOfPoints({100, 100}));
+    AnnotationStore *a = f.open(imageOfPoints({ 100, 100 }));
+    AnnotationStore *b = f.open(imageOfPoints({ 100, 100 }));
     EXPECT_EQ(f.controller->lastStore(), b);
     EXPECT_TRUE(f.controller->bringToFront(a));
     EXPECT_EQ(f.controller->store(nullptr), nullptr);
@@ -323,12 +326,12 @@ TEST(EditorWindowController, TitleAndSubtitle_FollowTheDocumentAndTheImage)
     EditorOpenOptions options;
     options.title = QStringLiteral("Capture");
     options.documentURL = QUrl::fromLocalFile(QStringLiteral("/tmp/Notes.glimark"));
-    AnnotationStore *store = f.controller->open(imageOfPoints({640, 480}), options);
+    AnnotationStore *store = f.controller->open(imageOfPoints({ 640, 480 }), options);
     EditorView *view = f.viewOf(store);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Notes.glimark"));
     EXPECT_EQ(view->subtitle(), QStringLiteral("640 \u00D7 480 px"));
 
-    store->setImage(imageOfPoints({320, 200}, 2));
+    store->setImage(imageOfPoints({ 320, 200 }, 2));
     EXPECT_EQ(view->subtitle(), QStringLiteral("640 \u00D7 400 px"));
     EXPECT_EQ(f.controller->hostOf(view)->windowTitle(), QStringLiteral("Notes.glimark \u2014 640 \u00D7 400 px"));
 

@@ -41,11 +41,17 @@ TEST(ImageEffects, CellSizesFollowRegionStrengthAndScale)
         double strength;
         double cell;
     } cases[] = {
-        {{400, 200}, 2, 1, 28},  {{400, 200}, 2, 0.4, 28}, {{400, 200}, 2, 3, 84},
-        {{1200, 900}, 1, 1, 75}, {{1200, 900}, 1, 3, 225}, {{20, 20}, 2, 1, 8},
-        {{4, 4}, 1, 1, 6},
+        { { 400, 200 }, 2, 1, 28 },
+        { { 400, 200 }, 2, 0.4, 28 },
+        { { 400, 200 }, 2, 3, 84 },
+        { { 1200, 900 }, 1, 1, 75 },
+        { { 1200, 900 }, 1, 3, 225 },
+        { { 20, 20 }, 2, 1, 8 },
+        { { 4, 4 }, 1, 1, 6 },
         // Zero and negative strengths count as 0.05; the minimum cell still holds.
-        {{1200, 900}, 1, 0, 14}, {{1200, 900}, 1, -2, 14}, {{12000, 9000}, 1, 0, 37.5},
+        { { 1200, 900 }, 1, 0, 14 },
+        { { 1200, 900 }, 1, -2, 14 },
+        { { 12000, 9000 }, 1, 0, 37.5 },
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(ImageEffects::pixelateCellSize(c.pixels, c.strength, c.pixelsPerPoint), c.cell)
@@ -59,8 +65,8 @@ TEST(ImageEffects, BlurRadiiFollowShortSideAndStrength)
         QSize pixels;
         double strength;
         double radius;
-    } cases[] = {{{400, 200}, 1, 25}, {{400, 200}, 3, 75}, {{400, 200}, 0.2, 6},
-                 {{4000, 2000}, 0, 12.5}, {{4000, 2000}, -1, 12.5}};
+    } cases[] = { { { 400, 200 }, 1, 25 }, { { 400, 200 }, 3, 75 }, { { 400, 200 }, 0.2, 6 },
+        { { 4000, 2000 }, 0, 12.5 }, { { 4000, 2000 }, -1, 12.5 } };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(ImageEffects::blurRadius(c.pixels, c.strength), c.radius) << "strength " << c.strength;
 }
@@ -120,11 +126,11 @@ TEST(ImageEffects, RegionsAreRoundedOutwardAndClippedToTheImage)
         QRectF rect;
         QSize pixels;
     } cases[] = {
-        {{10.2, 10, 0.6, 5}, {2, 10}},     // 10.2..10.8 becomes one point wide
-        {{10.5, 20.5, 9, 9}, {20, 20}},    // 10.5..19.5 becomes 10..20
-        {{-10, -10, 50, 50}, {80, 80}},    // clipped at the top-left corner
-        {{90, 95, 40, 40}, {20, 10}},      // clipped at the bottom-right corner
-        {{60, 60, -20, -20}, {40, 40}},    // a rectangle given from its far corner
+        { { 10.2, 10, 0.6, 5 }, { 2, 10 } }, // 10.2..10.8 becomes one point wide
+        { { 10.5, 20.5, 9, 9 }, { 20, 20 } }, // 10.5..19.5 becomes 10..20
+        { { -10, -10, 50, 50 }, { 80, 80 } }, // clipped at the top-left corner
+        { { 90, 95, 40, 40 }, { 20, 10 } }, // clipped at the bottom-right corner
+        { { 60, 60, -20, -20 }, { 40, 40 } }, // a rectangle given from its far corner
     };
     for (const auto &c : cases) {
         const auto result = ImageEffects::obscuredRegion(image, c.rect, ObscureStyle::blur, 1);
@@ -159,7 +165,7 @@ TEST(ImageEffects, KeepsTheSourceColourSpaceAndHidesThePixels)
 {
     QImage image = source(120, 80, 1);
     image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
-    for (ObscureStyle style : {ObscureStyle::pixelate, ObscureStyle::blur}) {
+    for (ObscureStyle style : { ObscureStyle::pixelate, ObscureStyle::blur }) {
         const auto result = ImageEffects::obscuredRegion(image, QRectF(0, 0, 120, 80), style, 1);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->colorSpace(), image.colorSpace());
@@ -175,7 +181,7 @@ TEST(ImageEffects, RepeatedCallsReturnTheCachedImage)
 {
     const QImage image = source(200, 200, 1, 21);
     const QRectF rect(10, 10, 50, 40);
-    for (ObscureStyle style : {ObscureStyle::pixelate, ObscureStyle::blur}) {
+    for (ObscureStyle style : { ObscureStyle::pixelate, ObscureStyle::blur }) {
         const auto first = ImageEffects::obscuredRegion(image, rect, style, 1);
         ASSERT_TRUE(first);
         // The same rounded region and strength in hundredths share one result.
@@ -211,7 +217,7 @@ TEST(ImageEffects, CacheOfOneImageIsEmptiedBeyond240Results)
     for (int x = 1; x < 241; ++x)
         resultAt(x);
     EXPECT_EQ(resultAt(0), firstKey); // 241 entries are kept
-    resultAt(241);                    // the 242nd empties the dictionary first
+    resultAt(241); // the 242nd empties the dictionary first
     EXPECT_EQ(resultAt(241), resultAt(241));
     EXPECT_NE(resultAt(0), firstKey);
 }
@@ -230,10 +236,10 @@ TEST(ImageEffects, CacheStaysWithinItsByteBudget)
         keys.push_back(result->cacheKey());
         EXPECT_LE(ImageEffects::cachedBytes(), 1024 * 1024);
     }
-    EXPECT_EQ(ImageEffects::obscuredRegion(image, QRectF(19, 19, 200, 200), ObscureStyle::blur, 1)->cacheKey(),
-              keys.back());
-    EXPECT_NE(ImageEffects::obscuredRegion(image, QRectF(0, 0, 200, 200), ObscureStyle::blur, 1)->cacheKey(),
-              keys.front());
+    EXPECT_EQ(
+        ImageEffects::obscuredRegion(image, QRectF(19, 19, 200, 200), ObscureStyle::blur, 1)->cacheKey(), keys.back());
+    EXPECT_NE(
+        ImageEffects::obscuredRegion(image, QRectF(0, 0, 200, 200), ObscureStyle::blur, 1)->cacheKey(), keys.front());
 
     // A result larger than the whole budget is still returned, just not kept.
     const QImage big = source(800, 600, 1, 45);

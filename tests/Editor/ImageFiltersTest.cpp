@@ -111,15 +111,15 @@ TEST(ImageFilters, FlatImages_StayExactlyFlat)
         const char *name;
         std::function<std::optional<QImage>(const QImage &)> filter;
     } filters[] = {
-        {"gaussian exact", [](const QImage &i) { return ImageFilters::gaussianBlur(i, 2.5); }},
-        {"gaussian boxes", [](const QImage &i) { return ImageFilters::gaussianBlur(i, 40); }},
-        {"box", [](const QImage &i) { return ImageFilters::boxBlur(i, 7); }},
-        {"box wider than image", [](const QImage &i) { return ImageFilters::boxBlur(i, 5000); }},
-        {"pixelate", [](const QImage &i) { return ImageFilters::pixelate(i, 13.5, QPointF(7.25, 3)); }},
-        {"unsharp exact", [](const QImage &i) { return ImageFilters::unsharpMask(i, 2, 1.5); }},
-        {"unsharp boxes", [](const QImage &i) { return ImageFilters::unsharpMask(i, 20, 1.5); }},
+        { "gaussian exact", [](const QImage &i) { return ImageFilters::gaussianBlur(i, 2.5); } },
+        { "gaussian boxes", [](const QImage &i) { return ImageFilters::gaussianBlur(i, 40); } },
+        { "box", [](const QImage &i) { return ImageFilters::boxBlur(i, 7); } },
+        { "box wider than image", [](const QImage &i) { return ImageFilters::boxBlur(i, 5000); } },
+        { "pixelate", [](const QImage &i) { return ImageFilters::pixelate(i, 13.5, QPointF(7.25, 3)); } },
+        { "unsharp exact", [](const QImage &i) { return ImageFilters::unsharpMask(i, 2, 1.5); } },
+        { "unsharp boxes", [](const QImage &i) { return ImageFilters::unsharpMask(i, 20, 1.5); } },
     };
-    const QRgb colours[] = {qRgba(40, 80, 120, 255), qRgba(30, 60, 90, 200), qRgba(0, 0, 0, 0)};
+    const QRgb colours[] = { qRgba(40, 80, 120, 255), qRgba(30, 60, 90, 200), qRgba(0, 0, 0, 0) };
     for (const auto &f : filters) {
         for (QRgb colour : colours) {
             const QImage flat = filled(301, 157, colour);
@@ -138,9 +138,9 @@ TEST(ImageFilters, GaussianBlur_MatchesReferenceAcrossBands)
     {
         double sigma;
         int tolerance;
-    } cases[] = {{1.0, 1}, {3.0, 1}, {8.0, 1},
-                 // Three box passes stand in for the kernel: close, but not to the last level.
-                 {8.5, 3}, {14.0, 3}};
+    } cases[] = { { 1.0, 1 }, { 3.0, 1 }, { 8.0, 1 },
+        // Three box passes stand in for the kernel: close, but not to the last level.
+        { 8.5, 3 }, { 14.0, 3 } };
     for (const auto &c : cases) {
         const std::optional<QImage> out = ImageFilters::gaussianBlur(image, c.sigma);
         ASSERT_TRUE(out);
@@ -158,7 +158,7 @@ TEST(ImageFilters, WideGaussianBlur_MatchesReferenceOnLargeShapes)
             const bool on = ((x / 37) + (y / 29)) % 2 == 0;
             image.setPixel(x, y, on ? qRgba(250, 120, 10, 255) : qRgba(5, 40, 90, 120));
         }
-    for (double sigma : {24.0, 40.0}) {
+    for (double sigma : { 24.0, 40.0 }) {
         const std::optional<QImage> out = ImageFilters::gaussianBlur(image, sigma);
         ASSERT_TRUE(out);
         EXPECT_LE(storedDifference(*out, convolveReference(image, gaussianWeights(sigma))), 3) << "sigma " << sigma;
@@ -168,12 +168,11 @@ TEST(ImageFilters, WideGaussianBlur_MatchesReferenceOnLargeShapes)
 TEST(ImageFilters, BoxBlur_MatchesReferenceWithClampedEdges)
 {
     const QImage image = noise(97, 61, 11, false);
-    for (int radius : {1, 4, 30, 100}) {
+    for (int radius : { 1, 4, 30, 100 }) {
         const std::optional<QImage> out = ImageFilters::boxBlur(image, radius);
         ASSERT_TRUE(out);
         // Rows and columns are rounded separately, so a level of difference is expected.
-        EXPECT_LE(storedDifference(*out, convolveReference(image, boxWeights(radius))), 1)
-            << "radius " << radius;
+        EXPECT_LE(storedDifference(*out, convolveReference(image, boxWeights(radius))), 1) << "radius " << radius;
     }
 }
 
@@ -183,10 +182,10 @@ TEST(ImageFilters, Blurs_DoNotDarkenOrFadeTheBorder)
     for (int y = 0; y < 80; ++y)
         for (int x = 60; x < 120; ++x)
             image.setPixel(x, y, qRgba(0, 0, 0, 255));
-    for (double sigma : {3.0, 25.0}) {
+    for (double sigma : { 3.0, 25.0 }) {
         const std::optional<QImage> out = ImageFilters::gaussianBlur(image, sigma);
         ASSERT_TRUE(out);
-        for (int y : {0, 40, 79}) {
+        for (int y : { 0, 40, 79 }) {
             EXPECT_EQ(qAlpha(out->pixel(0, y)), 255) << sigma;
             EXPECT_EQ(qAlpha(out->pixel(119, y)), 255) << sigma;
             // Columns of a column-constant image stay constant: top and bottom rows see no outside.
@@ -209,7 +208,7 @@ TEST(ImageFilters, Pixelate_AveragesCellsAnchoredAtOriginAndRepeatsEdges)
         row.setPixel(x, 0, qRgba(x * 20, x * 20, x * 20, 255));
     const std::optional<QImage> out = ImageFilters::pixelate(row, 4, QPointF(5, 0.5));
     ASSERT_TRUE(out);
-    const int expected[10] = {0, 50, 50, 50, 50, 130, 130, 130, 130, 180};
+    const int expected[10] = { 0, 50, 50, 50, 50, 130, 130, 130, 130, 180 };
     for (int x = 0; x < 10; ++x)
         EXPECT_EQ(qRed(out->pixel(x, 0)), expected[x]) << "x " << x;
 }
@@ -272,7 +271,7 @@ TEST(ImageFilters, UnsharpMask_RaisesEdgeContrastAndLeavesFlatAreas)
     for (int y = 0; y < 40; ++y)
         for (int x = 40; x < 80; ++x)
             image.setPixel(x, y, qRgba(150, 150, 150, 255));
-    for (double radius : {1.0, 2.0, 12.0}) {
+    for (double radius : { 1.0, 2.0, 12.0 }) {
         const std::optional<QImage> out = ImageFilters::unsharpMask(image, radius, 1.5);
         ASSERT_TRUE(out);
         EXPECT_LT(qRed(out->pixel(39, 20)), 100) << radius;
@@ -289,13 +288,13 @@ TEST(ImageFilters, UnsharpMask_RaisesEdgeContrastAndLeavesFlatAreas)
 TEST(ImageFilters, UnsharpMask_KeepsPremultipliedPixelsValid)
 {
     const QImage image = noise(90, 70, 5, false);
-    for (double radius : {1.0, 10.0}) {
+    for (double radius : { 1.0, 10.0 }) {
         const std::optional<QImage> out = ImageFilters::unsharpMask(image, radius, 1.5);
         ASSERT_TRUE(out);
         for (int y = 0; y < out->height(); ++y)
             for (int x = 0; x < out->width(); ++x) {
                 const QRgb p = out->pixel(x, y);
-                ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}), qAlpha(p)) << x << "," << y;
+                ASSERT_LE(std::max({ qRed(p), qGreen(p), qBlue(p) }), qAlpha(p)) << x << "," << y;
             }
     }
 }
@@ -311,14 +310,16 @@ TEST(ImageFilters, KeepSizeColourSpaceScaleAndPremultipliedFormat)
     {
         QImage input;
         QImage::Format format;
-    } inputs[] = {{source, QImage::Format_RGB32},
-                  {rgba, QImage::Format_RGBA8888_Premultiplied},
-                  {packed, QImage::Format_ARGB32_Premultiplied}};
+    } inputs[] = { { source, QImage::Format_RGB32 }, { rgba, QImage::Format_RGBA8888_Premultiplied },
+        { packed, QImage::Format_ARGB32_Premultiplied } };
     for (const auto &in : inputs) {
         const std::optional<QImage> outs[] = {
-            ImageFilters::gaussianBlur(in.input, 3), ImageFilters::gaussianBlur(in.input, 30),
-            ImageFilters::boxBlur(in.input, 2),      ImageFilters::pixelate(in.input, 6, {}),
-            ImageFilters::grain(in.input, 6, {}, {}), ImageFilters::unsharpMask(in.input, 2, 1),
+            ImageFilters::gaussianBlur(in.input, 3),
+            ImageFilters::gaussianBlur(in.input, 30),
+            ImageFilters::boxBlur(in.input, 2),
+            ImageFilters::pixelate(in.input, 6, {}),
+            ImageFilters::grain(in.input, 6, {}, {}),
+            ImageFilters::unsharpMask(in.input, 2, 1),
         };
         for (const auto &out : outs) {
             ASSERT_TRUE(out);

@@ -184,39 +184,39 @@ TEST(ResizeView, ReturnResizesOnlyWhenAllowedAndEscapeCancels)
     window.resize(800, 600);
     window.show();
     store->setResizing(true);
-    ResizeView::attach(store.get(), &window);
-    auto *view = window.findChild<ResizeView *>();
-    ASSERT_NE(view, nullptr);
+    auto *view = new ResizeView(store.get(), &window);
+    view->open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    EXPECT_TRUE(view->isModal());
 
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(store->isResizing()) << "Resize is disabled at the starting size";
+    EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(store->canUndo(), false);
 
     view->apply(50);
     view->grab().save(glimark::test::artifactPath(QStringLiteral("resize-sheet.png")));
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_FALSE(store->isResizing());
+    EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(store->image().size(), QSize(1000, 500));
     EXPECT_EQ(store->imagePointSize(), QSizeF(500, 250));
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window.findChild<ResizeView *>(), nullptr);
 
-    // The flag opens a fresh sheet from the current size; Escape closes it and clears the flag.
+    // A fresh sheet starts from the current size; Escape closes it, clears the flag, changes nothing.
     store->setResizing(true);
-    view = window.findChild<ResizeView *>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->original(), QSize(1000, 500));
-    view->setPixelWidth(10);
-    QTest::keyClick(view, Qt::Key_Escape);
+    auto *second = new ResizeView(store.get(), &window);
+    second->open();
+    EXPECT_EQ(second->original(), QSize(1000, 500));
+    second->setPixelWidth(10);
+    QTest::keyClick(second, Qt::Key_Escape);
     EXPECT_FALSE(store->isResizing());
+    EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(store->image().size(), QSize(1000, 500));
 
     // Clearing the flag elsewhere closes the sheet.
     store->setResizing(true);
-    view = window.findChild<ResizeView *>();
-    ASSERT_NE(view, nullptr);
+    auto *third = new ResizeView(store.get(), &window);
+    third->open();
     store->setResizing(false);
-    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(third->isVisible());
 }

@@ -1,10 +1,11 @@
-// Developer tool: renders a document body (the "document.json" of a package) over its base image
-// and writes the result in the format that the output's extension names, through the same
-// flattening and encoders as an export from the editor.
+// Developer tool: renders a document body (the "document.json" of a package) over its base image,
+// or a whole document package, and writes the result in the format that the output's extension
+// names, through the same flattening and encoders as an export from the editor.
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -56,7 +57,9 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Flattens a document body over its image and writes it as an "
-                                                    "image file (png, jpg, jpeg, webp, pdf, tif, tiff, gif, bmp)."));
+                                                    "image file (png, jpg, jpeg, webp, pdf, tif, tiff, gif, bmp).\n"
+                                                    "With two arguments, DOC.glimark OUT, a document package is "
+                                                    "read instead."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("DOC_JSON"), QStringLiteral("The document body."));
     parser.addPositionalArgument(
@@ -69,11 +72,12 @@ int main(int argc, char **argv)
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() != 3)
-        return fail(QStringLiteral("expected DOC_JSON IMAGE OUT (see --help)"), Usage);
+    if (arguments.size() != 2 && arguments.size() != 3)
+        return fail(QStringLiteral("expected DOC_JSON IMAGE OUT or DOC.glimark OUT (see --help)"), Usage);
+    const bool readsPackage = arguments.size() == 2;
     const QString bodyPath = arguments[0];
-    const QString imagePath = arguments[1];
-    const QString outPath = arguments[2];
+    const QString imagePath = readsPackage ? QString() : arguments[1];
+    const QString outPath = arguments.last();
 
     const std::optional<ExportFormat> format = formatForExtension(outPath);
     if (!format)
@@ -86,25 +90,37 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("--quality takes a number from 0 to 1"), Usage);
     }
 
-    QFile bodyFile(bodyPath);
-    if (!bodyFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(bodyPath, bodyFile.errorString()));
-    if (bodyFile.size() > kMaxBodyBytes)
-        return fail(QStringLiteral("%1: too large for a document body").arg(bodyPath));
-    QString error;
-    const std::optional<AnnotationDocument> body = AnnotationDocument::decoded(bodyFile.readAll(), &error);
-    if (!body)
-        return fail(QStringLiteral("%1: %2").arg(bodyPath, error));
-
-    GlimarkDocument::applyImageAllocationLimit();
-    QImageReader reader(imagePath);
+    std::optional<AnnotationDocument> body;
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return fail(QStringLiteral("%1: %2").arg(imagePath, reader.errorString()));
-    // The image's point size is the body's canvas size, as when a package is opened.
-    const QSizeF canvas = body->canvasSize;
-    const double ratio = canvas.width() > 0 && canvas.height() > 0 ? image.width() / canvas.width() : 1.0;
-    image.setDevicePixelRatio(std::isfinite(ratio) && ratio > 0 ? ratio : 1.0);
+    if (readsPackage) {
+        // The package reader's own verdict: a newer version, a damaged package or the system's error.
+        GlimarkDocument::applyImageAllocationLimit();
+        GlimarkDocument::Failure failure;
+        std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(bodyPath, &failure);
+        if (!contents)
+            return fail(QStringLiteral("%1: %2").arg(bodyPath, failure.description()));
+        body = std::move(contents->document);
+        image = std::move(contents->image);
+    } else {
+        QFile bodyFile(bodyPath);
+        if (!bodyFile.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: %2").arg(bodyPath, bodyFile.errorString()));
+        if (bodyFile.size() > kMaxBodyBytes)
+            return fail(QStringLiteral("%1: too large for a document body").arg(bodyPath));
+        QString error;
+        body = AnnotationDocument::decoded(bodyFile.readAll(), &error);
+        if (!body)
+            return fail(QStringLiteral("%1: %2").arg(bodyPath, error));
+
+        GlimarkDocument::applyImageAllocationLimit();
+        QImageReader reader(imagePath);
+        if (!reader.read(&image) || image.isNull())
+            return fail(QStringLiteral("%1: %2").arg(imagePath, reader.errorString()));
+        // The image's point size is the body's canvas size, as when a package is opened.
+        const QSizeF canvas = body->canvasSize;
+        const double ratio = canvas.width() > 0 && canvas.height() > 0 ? image.width() / canvas.width() : 1.0;
+        image.setDevicePixelRatio(std::isfinite(ratio) && ratio > 0 ? ratio : 1.0);
+    }
 
     if (body->skippedAnnotations > 0) {
         std::fprintf(stderr, "glimark-render: %s: %lld annotation(s) could not be read and were dropped\n",

@@ -1,0 +1,241 @@
+#include "Editor/DocumentOpener.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "Annotation/AnnotationStore.h"
+#include "Document/RecentDocuments.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("DocumentOpener", source);
+}
+
+class MessageBoxAlerts final : public DocumentOpener::Alerts
+{
+public:
+    void warn(const QString &message, const QString &informative) override
+    {
+        show(QMessageBox::Warning, message, informative);
+    }
+    void inform(const QString &message, const QString &informative) override
+    {
+        show(QMessageBox::Information, message, informative);
+    }
+
+private:
+    static void show(QMessageBox::Icon icon, const QString &message, const QString &informative)
+    {
+        QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::NoButton);
+        box.addButton(text("OK"), QMessageBox::AcceptRole);
+        box.setInformativeText(informative);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+};
+
+DocumentOpener::HistoryTracker &sharedTracker()
+{
+    static DocumentOpener::HistoryTracker tracker;
+    return tracker;
+}
+
+QStringList imageNameFilters()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    patterns.append(QStringLiteral("*.") + GlimarkDocument::fileExtension());
+    return patterns;
+}
+
+} // namespace
+
+DocumentOpener::Alerts &DocumentOpener::Alerts::standard()
+{
+    static MessageBoxAlerts alerts;
+    return alerts;
+}
+
+DocumentOpener::DocumentOpener(EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments,
+                               HistoryTracker trackInHistory)
+    : m_editors(editors)
+    , m_alerts(alerts)
+    , m_recentDocuments(recentDocuments)
+    , m_trackInHistory(std::move(trackInHistory))
+{
+}
+
+DocumentOpener &DocumentOpener::shared()
+{
+    static DocumentOpener opener(EditorWindowController::shared(), Alerts::standard(), &RecentDocuments::shared(),
+                                 [](AnnotationStore *store, const QString &title) {
+                                     if (sharedTracker())
+                                         sharedTracker()(store, title);
+                                 });
+    return opener;
+}
+
+void DocumentOpener::setSharedHistoryTracker(HistoryTracker trackInHistory)
+{
+    sharedTracker() = std::move(trackInHistory);
+}
+
+QString DocumentOpener::identity(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    // A path that does not exist (any more) has no canonical form; its cleaned absolute form
+    // still matches itself written with "." or "..".
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool DocumentOpener::openFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = identity(path);
+
+    for (EditorView *view : m_editors.editors()) {
+        AnnotationStore *store = view->store();
+        if (!store)
+            continue;
+        const QUrl url = store->documentURL();
+        if (url.isEmpty() || !url.isLocalFile() || identity(url.toLocalFile()) != target)
+            continue;
+        // An editor that is closing but not yet forgotten does not count: the document opens anew.
+        if (m_editors.bringToFront(store))
+            return true;
+        break;
+    }
+
+    const bool opened = GlimarkDocument::isDocument(path) ? openDocument(path) : openImage(path);
+    if (opened)
+        noteRecent(path);
+    return opened;
+}
+
+bool DocumentOpener::openImage(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    QImageReader reader(file.absoluteFilePath());
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    // One point per pixel: a file carries no trustworthy screen scale.
+    image.setDevicePixelRatio(1);
+
+    EditorOpenOptions options;
+    options.title = file.fileName();
+    options.appliesRememberedFrame = true;
+    AnnotationStore *store = m_editors.open(image, options);
+    if (store && m_trackInHistory)
+        m_trackInHistory(store, file.completeBaseName());
+    return store != nullptr;
+}
+
+bool DocumentOpener::openDocument(const QString &path)
+{
+    const QFileInfo file(path);
+    GlimarkDocument::Failure failure;
+    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(file.absoluteFilePath(), &failure);
+    if (!contents) {
+        m_alerts.warn(text("Couldn't open the document"), failure.description());
+        return false;
+    }
+
+    const std::optional<CopyNotice> notice = copyNotice(*contents);
+    EditorOpenOptions options;
+    options.title = file.fileName();
+    options.annotations = contents->document.annotations;
+    options.nextStampNumber = contents->document.nextStampNumber;
+    options.frame = contents->document.frame;
+    options.watermark = contents->document.watermark;
+    // A copy has no document, so it is never written back to the package it came from.
+    if (!notice)
+        options.documentURL = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!m_editors.open(contents->image, options))
+        return false;
+    if (notice)
+        m_alerts.inform(notice->message, notice->informative);
+    return true;
+}
+
+std::optional<DocumentOpener::CopyNotice> DocumentOpener::copyNotice(const GlimarkDocument::Contents &contents)
+{
+    if (!contents.opensAsCopy())
+        return std::nullopt;
+    if (contents.document.version > 1) {
+        return CopyNotice{text("This document comes from a newer version of Glimark"),
+                          text("It has been opened as a copy, so saving won't remove anything this version doesn't "
+                               "understand. To keep editing the original, update Glimark.")};
+    }
+    // A document of this version that lost marks while reading is damaged, not newer: say so,
+    // and how much is missing.
+    const qint64 skipped = contents.document.skippedAnnotations;
+    const QString missing = skipped == 1
+        ? text("One annotation in this document couldn't be read and was left out.")
+        : text("%1 annotations in this document couldn't be read and were left out.").arg(skipped);
+    return CopyNotice{text("Some annotations couldn't be read"),
+                      missing + u' '
+                          + text("The document has been opened as a copy, so saving won't overwrite the original.")};
+}
+
+void DocumentOpener::noteRecent(const QString &path)
+{
+    if (!m_recentDocuments)
+        return;
+    m_recentDocuments->note(QFileInfo(path).absoluteFilePath());
+    m_recentDocuments->refresh();
+}
+
+std::optional<QString> DocumentOpener::chooseFile(QWidget *parent)
+{
+    if (!parent)
+        parent = QApplication::activeWindow();
+    // Qt's own dialog: a document package is a folder, and only this dialog reports entering
+    // one, which is how a package is picked like a file.
+    QFileDialog dialog(parent, text("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters({text("Images and Glimark documents (%1)").arg(imageNameFilters().join(u' '))});
+    std::optional<QString> package;
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, &package](const QString &folder) {
+        if (!GlimarkDocument::isDocument(folder))
+            return;
+        package = QDir::cleanPath(folder);
+        static_cast<QDialog &>(dialog).done(QDialog::Accepted);
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (package)
+        return package;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+void DocumentOpener::openFromPanel()
+{
+    if (const std::optional<QString> path = chooseFile())
+        openFile(*path);
+}
+
+} // namespace glimark

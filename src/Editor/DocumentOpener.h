@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "Document/GlimarkDocument.h"
+
+class QWidget;
+
+namespace glimark {
+
+class AnnotationStore;
+class EditorWindowController;
+class RecentDocuments;
+
+// Opens an image file or a ".glimark" document in the editor: from the command line, the open
+// panel or the recent-documents list. A document that is already open comes to the front
+// instead; one that this version cannot fully represent opens as an untitled copy, so saving
+// never writes over what it does not understand. Main thread only.
+class DocumentOpener
+{
+public:
+    // The modal alerts of opening.
+    class Alerts
+    {
+    public:
+        virtual ~Alerts() = default;
+        // A warning with one "OK" button.
+        virtual void warn(const QString &message, const QString &informative) = 0;
+        // An informational alert with one "OK" button.
+        virtual void inform(const QString &message, const QString &informative) = 0;
+
+        // Application-modal message boxes.
+        static Alerts &standard();
+    };
+
+    // Starts the history following a plain image from its first change, under `title`.
+    using HistoryTracker = std::function<void(AnnotationStore *store, const QString &title)>;
+
+    // `recentDocuments` may be null: nothing is then recorded.
+    DocumentOpener(EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments,
+                   HistoryTracker trackInHistory = {});
+
+    // On the shared window controller, with message boxes and the shared recent documents.
+    static DocumentOpener &shared();
+    // The history tracker of the shared opener, set once at start-up.
+    static void setSharedHistoryTracker(HistoryTracker trackInHistory);
+
+    // True when a window was opened or brought to the front. A plain image that does not load
+    // fails silently; a document that does not read gives the "Couldn't open the document"
+    // warning.
+    bool openFile(const QString &path);
+
+    // The open panel for one image or document; a document package is picked like a file.
+    // Nothing when cancelled.
+    static std::optional<QString> chooseFile(QWidget *parent = nullptr);
+    // The open panel, then openFile() with its choice.
+    void openFromPanel();
+
+    // The key two paths of one file share: symbolic links, "." and ".." resolved.
+    static QString identity(const QString &path);
+
+    // What the alert after opening a document as a copy says; nullopt when it opens as itself.
+    struct CopyNotice
+    {
+        QString message;
+        QString informative;
+    };
+    static std::optional<CopyNotice> copyNotice(const GlimarkDocument::Contents &contents);
+
+private:
+    bool openImage(const QString &path);
+    bool openDocument(const QString &path);
+    void noteRecent(const QString &path);
+
+    EditorWindowController &m_editors;
+    Alerts &m_alerts;
+    RecentDocuments *m_recentDocuments;
+    HistoryTracker m_trackInHistory;
+};
+
+} // namespace glimark

@@ -1,0 +1,392 @@
+#include "Editor/EditorToolbar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/DragThumbnail.h"
+#include "Editor/EditorToolbarConfiguration.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/EditorZoom.h"
+#include "Editor/SaveFormatButton.h"
+#include "Editor/SymbolIcon.h"
+#include "Editor/ToolbarCustomizeDialog.h"
+#include "Export/ExportPanels.h"
+#include "Export/ExportService.h"
+#include "Export/FlattenService.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("EditorToolbar", source);
+}
+
+const QString liveTextKey = QStringLiteral("liveTextEnabled");
+constexpr QSize iconSize(18, 18);
+
+void setUp(QToolButton *button)
+{
+    button->setAutoRaise(true);
+    button->setIconSize(iconSize);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The keyboard stays with the canvas when an item is clicked; Tab still reaches it.
+    button->setFocusPolicy(Qt::TabFocus);
+}
+
+} // namespace
+
+QString EditorToolbar::itemTitle(const QString &identifier)
+{
+    static const QHash<QString, const char *> titles{
+        {QStringLiteral("newCapture"), QT_TRANSLATE_NOOP("EditorToolbar", "New Capture")},
+        {QStringLiteral("undo"), QT_TRANSLATE_NOOP("EditorToolbar", "Undo")},
+        {QStringLiteral("redo"), QT_TRANSLATE_NOOP("EditorToolbar", "Redo")},
+        {QStringLiteral("delete"), QT_TRANSLATE_NOOP("EditorToolbar", "Delete selection")},
+        {QStringLiteral("zoomOut"), QT_TRANSLATE_NOOP("EditorToolbar", "Zoom out")},
+        {QStringLiteral("zoomIn"), QT_TRANSLATE_NOOP("EditorToolbar", "Zoom in")},
+        {QStringLiteral("zoomToFit"), QT_TRANSLATE_NOOP("EditorToolbar", "Fit to window")},
+        {QStringLiteral("liveText"), QT_TRANSLATE_NOOP("EditorToolbar", "Live Text")},
+        {QStringLiteral("copyText"), QT_TRANSLATE_NOOP("EditorToolbar", "Copy Text")},
+        {QStringLiteral("resize"), QT_TRANSLATE_NOOP("EditorToolbar", "Resize Image\u2026")},
+        {QStringLiteral("copy"), QT_TRANSLATE_NOOP("EditorToolbar", "Copy")},
+        {QStringLiteral("save"), QT_TRANSLATE_NOOP("EditorToolbar", "Save")},
+        {QStringLiteral("share"), QT_TRANSLATE_NOOP("EditorToolbar", "Share")},
+        {QStringLiteral("dragThumbnail"), QT_TRANSLATE_NOOP("EditorToolbar", "Thumbnail")},
+    };
+    const char *title = titles.value(identifier);
+    return title ? text(title) : QString();
+}
+
+QString EditorToolbar::itemSymbol(const QString &identifier)
+{
+    static const QHash<QString, QString> symbols{
+        {QStringLiteral("newCapture"), QStringLiteral("camera")},
+        {QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward")},
+        {QStringLiteral("redo"), QStringLiteral("arrow.uturn.forward")},
+        {QStringLiteral("delete"), QStringLiteral("trash")},
+        {QStringLiteral("zoomOut"), QStringLiteral("minus.magnifyingglass")},
+        {QStringLiteral("zoomIn"), QStringLiteral("plus.magnifyingglass")},
+        {QStringLiteral("zoomToFit"), QStringLiteral("arrow.up.left.and.down.right.magnifyingglass")},
+        {QStringLiteral("liveText"), QStringLiteral("text.viewfinder")},
+        {QStringLiteral("copyText"), QStringLiteral("doc.on.clipboard")},
+        {QStringLiteral("resize"), QStringLiteral("arrow.up.left.and.arrow.down.right")},
+        {QStringLiteral("copy"), QStringLiteral("doc.on.doc")},
+        {QStringLiteral("save"), QStringLiteral("square.and.arrow.down")},
+        {QStringLiteral("share"), QStringLiteral("square.and.arrow.up")},
+        {QStringLiteral("dragThumbnail"), QStringLiteral("photo")},
+    };
+    return symbols.value(identifier);
+}
+
+EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services services, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_zoom(zoom)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("editorToolbar"));
+    setFixedHeight(rowHeight);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    if (!m_services.flatten) {
+        m_services.flatten = [](AnnotationStore &s) {
+            return FlattenService::flattenOrAlert(
+                s, [](const QString &title, const QString &informative) { ExportPanels::standard().alert(title, informative); });
+        };
+    }
+    if (!m_services.copy)
+        m_services.copy = [](const QImage &image) { ExportService::shared().copy(image, true); };
+    if (!m_services.save) {
+        m_services.save = [](const QImage &image, ExportFormat format, AnnotationStore *document) {
+            return ExportService::shared().save(image, format, document);
+        };
+    }
+    if (!m_services.share) {
+        m_services.share = [](const QImage &image, QWidget *anchor) {
+            QMenu *menu = ExportService::shared().shareMenu(image, anchor);
+            if (menu)
+                menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+        };
+    }
+    if (!m_services.dragData)
+        m_services.dragData = [](const QImage &image) { return ExportService::shared().dragProvider(image); };
+    if (!m_services.capture)
+        m_services.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
+    if (!m_services.openImage)
+        m_services.openImage = [] { CaptureService::shared().openImage(); };
+    if (!m_services.openBlank)
+        m_services.openBlank = [] { EditorWindowController::shared().openBlank(nullptr); };
+    if (!m_services.collage)
+        m_services.collage = [](CollageService::Layout layout) { CollageService::createFromPanel(layout); };
+    if (!m_services.resize) {
+        m_services.resize = [this] {
+            if (!m_store)
+                return;
+            if (m_store->isCropping())
+                m_store->cancelCrop();
+            m_store->setResizing(true);
+        };
+    }
+    if (!m_services.zoomToFit) {
+        m_services.zoomToFit = [this] {
+            if (m_zoom && m_store)
+                m_zoom->fit(m_store->isCropping() ? m_store->imagePointSize() : m_store->frameLayout().canvasSize);
+        };
+    }
+    if (!m_services.announce) {
+        m_services.announce = [this](const QString &message) {
+            QWidget *copyButton = item(QStringLiteral("copy"));
+            if (!copyButton || !QApplication::activeWindow())
+                return;
+            copyButton->setAccessibleDescription(message);
+            QAccessibleEvent event(copyButton, QAccessible::Alert);
+            QAccessible::updateAccessibility(&event);
+        };
+    }
+    if (!m_services.schedule) {
+        m_services.schedule = [](std::chrono::milliseconds delay, QObject *context, std::function<void()> action) {
+            QTimer::singleShot(delay, context, std::move(action));
+        };
+    }
+
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(8, 4, 8, 4);
+    m_row->setSpacing(2);
+
+    // Items 1 to 3, leading.
+    QToolButton *capture = addButton(QStringLiteral("newCapture"), itemTitle(QStringLiteral("newCapture")),
+                                     QStringLiteral("camera"), text("New Capture"));
+    buildCaptureMenu();
+    capture->setMenu(m_captureMenu);
+    capture->setPopupMode(QToolButton::InstantPopup);
+    connect(addButton(QStringLiteral("undo"), itemTitle(QStringLiteral("undo")), QStringLiteral("arrow.uturn.backward"),
+                      text("Undo")),
+            &QToolButton::clicked, this, [this] {
+                if (m_store)
+                    m_store->undo();
+            });
+    connect(addButton(QStringLiteral("redo"), itemTitle(QStringLiteral("redo")), QStringLiteral("arrow.uturn.forward"),
+                      text("Redo")),
+            &QToolButton::clicked, this, [this] {
+                if (m_store)
+                    m_store->redo();
+            });
+
+    // Items 4 to 10, offered in the customization dialog.
+    connect(addButton(QStringLiteral("delete"), itemTitle(QStringLiteral("delete")), QStringLiteral("trash"),
+                      text("Delete selection")),
+            &QToolButton::clicked, this, [this] {
+                if (m_store)
+                    m_store->deleteSelected();
+            });
+    connect(addButton(QStringLiteral("zoomOut"), itemTitle(QStringLiteral("zoomOut")),
+                      QStringLiteral("minus.magnifyingglass"), text("Zoom out")),
+            &QToolButton::clicked, this, [this] {
+                if (m_zoom)
+                    m_zoom->zoomOut();
+            });
+    connect(addButton(QStringLiteral("zoomIn"), itemTitle(QStringLiteral("zoomIn")),
+                      QStringLiteral("plus.magnifyingglass"), text("Zoom in")),
+            &QToolButton::clicked, this, [this] {
+                if (m_zoom)
+                    m_zoom->zoomIn();
+            });
+    connect(addButton(QStringLiteral("zoomToFit"), itemTitle(QStringLiteral("zoomToFit")),
+                      QStringLiteral("arrow.up.left.and.down.right.magnifyingglass"), text("Fit to window")),
+            &QToolButton::clicked, this, [this] { m_services.zoomToFit(); });
+    QToolButton *liveText = addButton(QStringLiteral("liveText"), itemTitle(QStringLiteral("liveText")),
+                                      QStringLiteral("text.viewfinder"), text("Live Text"));
+    liveText->setCheckable(true);
+    connect(liveText, &QToolButton::clicked, this,
+            [](bool on) { Settings::shared().setValue(liveTextKey, on); });
+    Settings::shared().observe(liveTextKey, this, [this] { updateStates(); });
+    connect(addButton(QStringLiteral("copyText"), itemTitle(QStringLiteral("copyText")),
+                      QStringLiteral("doc.on.clipboard"), text("Copy Text from Image")),
+            &QToolButton::clicked, this, [this] {
+                if (m_services.copyText)
+                    m_services.copyText();
+            });
+    connect(addButton(QStringLiteral("resize"), itemTitle(QStringLiteral("resize")),
+                      QStringLiteral("arrow.up.left.and.arrow.down.right"), text("Resize Image\u2026")),
+            &QToolButton::clicked, this, [this] { m_services.resize(); });
+
+    // Items 11 to 14, trailing.
+    connect(addButton(QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"), text("Copy")),
+            &QToolButton::clicked, this, &EditorToolbar::copy);
+
+    m_save = new SaveFormatButton(this);
+    m_save->saveSegment()->setIconSize(iconSize);
+    m_items.insert(QStringLiteral("save"), m_save);
+    connect(m_save, &SaveFormatButton::saveRequested, this, &EditorToolbar::save);
+
+    connect(addButton(QStringLiteral("share"), itemTitle(QStringLiteral("share")), QStringLiteral("square.and.arrow.up"),
+                      text("Share")),
+            &QToolButton::clicked, this, &EditorToolbar::share);
+
+    m_thumbnail = new DragThumbnail(m_store, m_services.flatten, m_services.dragData, this);
+    m_items.insert(QStringLiteral("dragThumbnail"), m_thumbnail);
+
+    for (QWidget *widget : std::as_const(m_items))
+        widget->hide();
+
+    if (m_store)
+        connect(m_store, &AnnotationStore::changed, this, [this] { updateStates(); });
+    Settings::shared().observe(EditorToolbarConfiguration::settingsKey(), this, [this] { applyArrangement(); });
+    updateStates();
+    applyArrangement();
+}
+
+QToolButton *EditorToolbar::addButton(const QString &identifier, const QString &title, const QString &symbol,
+                                      const QString &help)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(identifier + QStringLiteral("Item"));
+    setUp(button);
+    button->setText(title);
+    button->setIcon(symbolIcon(symbol));
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    m_items.insert(identifier, button);
+    return button;
+}
+
+void EditorToolbar::buildCaptureMenu()
+{
+    m_captureMenu = new QMenu(this);
+    m_captureMenu->setObjectName(QStringLiteral("captureMenu"));
+    auto add = [this](QMenu *menu, const QString &title, const QString &symbol, std::function<void()> action) {
+        QAction *entry = menu->addAction(title);
+        if (!symbol.isEmpty())
+            entry->setIcon(symbolIcon(symbol));
+        connect(entry, &QAction::triggered, this, std::move(action));
+        return entry;
+    };
+    // A capture or a blank canvas opens in a window of its own, never as a tab of this one.
+    add(m_captureMenu, text("Capture Region"), QStringLiteral("selection.pin.in.out"),
+        [this] { m_services.capture(CaptureMode::region); });
+    add(m_captureMenu, text("Capture Window"), QStringLiteral("macwindow"),
+        [this] { m_services.capture(CaptureMode::window); });
+    add(m_captureMenu, text("Full Screen"), QStringLiteral("rectangle.inset.filled"),
+        [this] { m_services.capture(CaptureMode::fullScreen); });
+    m_captureMenu->addSeparator();
+    add(m_captureMenu, text("Open Image\u2026"), QStringLiteral("folder"), [this] { m_services.openImage(); });
+    add(m_captureMenu, text("Blank Canvas"), QStringLiteral("doc"), [this] { m_services.openBlank(); });
+    QMenu *collage = m_captureMenu->addMenu(symbolIcon(QStringLiteral("square.grid.2x2")), text("New Collage\u2026"));
+    collage->setObjectName(QStringLiteral("collageMenu"));
+    add(collage, text("Side by side"), {}, [this] { m_services.collage(CollageService::Layout::horizontal); });
+    add(collage, text("Stacked"), {}, [this] { m_services.collage(CollageService::Layout::vertical); });
+}
+
+void EditorToolbar::updateStates()
+{
+    if (!m_store)
+        return;
+    m_items.value(QStringLiteral("undo"))->setEnabled(m_store->canUndo());
+    m_items.value(QStringLiteral("redo"))->setEnabled(m_store->canRedo());
+    m_items.value(QStringLiteral("delete"))->setEnabled(m_store->selectedID().has_value());
+    auto *liveText = static_cast<QToolButton *>(m_items.value(QStringLiteral("liveText")));
+    liveText->setChecked(Settings::shared().boolValue(liveTextKey, false));
+}
+
+void EditorToolbar::applyArrangement()
+{
+    const QStringList shown = EditorToolbarConfiguration::displayOrder(EditorToolbarConfiguration::load(Settings::shared()));
+    while (m_row->count() > 0)
+        delete m_row->takeAt(0);
+    for (QWidget *widget : std::as_const(m_items))
+        widget->hide();
+    bool stretched = false;
+    for (const QString &identifier : shown) {
+        if (!stretched && !EditorToolbarConfiguration::isLeading(identifier)) {
+            m_row->addStretch(1);
+            stretched = true;
+        }
+        QWidget *widget = m_items.value(identifier);
+        m_row->addWidget(widget);
+        widget->show();
+    }
+    if (!stretched)
+        m_row->addStretch(1);
+    m_shown = shown;
+}
+
+void EditorToolbar::customize()
+{
+    ToolbarCustomizeDialog dialog(EditorToolbarConfiguration::load(Settings::shared()), window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.arrangement() == EditorToolbarConfiguration::defaultItems())
+        EditorToolbarConfiguration::restoreDefaults(Settings::shared());
+    else
+        EditorToolbarConfiguration::save(Settings::shared(), dialog.arrangement());
+}
+
+std::optional<QImage> EditorToolbar::flattened()
+{
+    if (!m_store)
+        return std::nullopt;
+    return m_services.flatten(*m_store);
+}
+
+void EditorToolbar::copy()
+{
+    const std::optional<QImage> image = flattened();
+    if (!image)
+        return;
+    m_services.copy(*image);
+    if (m_store)
+        m_store->markExported();
+    setJustCopied(true);
+    m_services.announce(text("Copied to clipboard"));
+    // Every copy runs its own wait; the first to end clears the check mark.
+    m_services.schedule(copyFeedbackDuration, this, [this] { setJustCopied(false); });
+}
+
+void EditorToolbar::setJustCopied(bool justCopied)
+{
+    if (justCopied == m_justCopied)
+        return;
+    m_justCopied = justCopied;
+    auto *button = static_cast<QToolButton *>(m_items.value(QStringLiteral("copy")));
+    button->setIcon(symbolIcon(justCopied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc")));
+    Q_EMIT justCopiedChanged(justCopied);
+}
+
+void EditorToolbar::save(ExportFormat format)
+{
+    const std::optional<QImage> image = flattened();
+    if (!image)
+        return;
+    if (m_services.save(*image, format, m_store) && m_store)
+        m_store->markExported();
+}
+
+void EditorToolbar::share()
+{
+    const std::optional<QImage> image = flattened();
+    if (!image)
+        return;
+    m_services.share(*image, m_items.value(QStringLiteral("share")));
+}
+
+void EditorToolbar::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    connect(menu.addAction(text("Customize Toolbar\u2026")), &QAction::triggered, this, &EditorToolbar::customize);
+    menu.exec(event->globalPos());
+}
+
+} // namespace glimark

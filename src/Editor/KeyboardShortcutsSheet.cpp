@@ -1,0 +1,250 @@
+#include "Editor/KeyboardShortcutsSheet.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Editor/HoverBackground.h"
+#include "Editor/SymbolIcon.h"
+#include "Editor/Tool.h"
+#include "Editor/ToolSidebar.h"
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("KeyboardShortcutsSheet", source);
+}
+
+QString native(const QKeySequence &keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
+
+QColor faded(const QPalette &palette, qreal alpha)
+{
+    QColor color = palette.color(QPalette::WindowText);
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+QFont monospacedCallout(bool semibold)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF() * 0.95);
+    if (semibold)
+        font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QLabel *styledLabel(const QString &content, QWidget *parent, const QFont &font, qreal alpha)
+{
+    auto *label = new QLabel(content, parent);
+    label->setFont(font);
+    if (alpha < 1) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, faded(palette, alpha));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+// One key drawn as a small cap: a rounded plate with a hairline edge.
+class Keycap : public QWidget
+{
+public:
+    Keycap(const QString &key, QWidget *parent)
+        : QWidget(parent)
+        , m_key(key)
+    {
+        setFont(monospacedCallout(true));
+        setAccessibleName(key);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return QSize(std::max(22, metrics.horizontalAdvance(m_key) + 10), std::max(20, metrics.height() + 4));
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF plate = QRectF(QPointF(0, 0), QSizeF(sizeHint())).translated(0, (height() - sizeHint().height()) / 2.0);
+        const QPainterPath shape = HoverBackground::continuousRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 5);
+        painter.fillPath(shape, faded(palette(), 0.08));
+        painter.setPen(QPen(faded(palette(), 0.22), 1));
+        painter.drawPath(shape);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(plate, Qt::AlignCenter, m_key);
+    }
+
+private:
+    QString m_key;
+};
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, faded(palette, 0.16));
+    line->setPalette(palette);
+    line->setFixedHeight(1);
+    return line;
+}
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+} // namespace
+
+QList<KeyboardShortcutsSheet::Row> KeyboardShortcutsSheet::generalRows()
+{
+    return {
+        {text("Undo"), native(QKeySequence(Qt::CTRL | Qt::Key_Z))},
+        {text("Redo"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))},
+        {text("Delete"), native(QKeySequence(Qt::Key_Backspace))},
+        {text("Copy"), native(QKeySequence(Qt::CTRL | Qt::Key_C))},
+        {text("Save\u2026"), native(QKeySequence(Qt::CTRL | Qt::Key_S))},
+        {text("Zoom In"), native(QKeySequence(Qt::CTRL | Qt::Key_Plus))},
+        {text("Zoom Out"), native(QKeySequence(Qt::CTRL | Qt::Key_Minus))},
+        {text("Actual Size"), native(QKeySequence(Qt::CTRL | Qt::Key_0))},
+        {text("Zoom to Fit"), native(QKeySequence(Qt::CTRL | Qt::Key_9))},
+        {text("Rotate Counterclockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft))},
+        {text("Rotate Clockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketRight))},
+        {text("Resize Image\u2026"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R))},
+        {text("Keyboard Shortcuts"), QStringLiteral("?")},
+    };
+}
+
+QString KeyboardShortcutsSheet::toolsMenuModifiers()
+{
+    // The shortcut of any tool without its letter: "Ctrl+Alt+V" gives "Ctrl+Alt".
+    const QString keys = native(menuKeySequence(Tool::select));
+    const qsizetype plus = keys.lastIndexOf(u'+');
+    return plus > 0 ? keys.left(plus) : keys;
+}
+
+KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("keyboardShortcutsSheet"));
+    setWindowTitle(text("Keyboard Shortcuts"));
+    setFixedWidth(sheetWidth);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(14);
+
+    auto *header = new QVBoxLayout;
+    header->setSpacing(4);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.45);
+    titleFont.setWeight(QFont::DemiBold);
+    header->addWidget(styledLabel(text("Keyboard Shortcuts"), this, titleFont, 1));
+    QLabel *hint = styledLabel(text("Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu "
+                                    "still work.")
+                                   .arg(toolsMenuModifiers()),
+                               this, font(), 0.62);
+    hint->setObjectName(QStringLiteral("shortcutsHint"));
+    hint->setWordWrap(true);
+    header->addWidget(hint);
+    column->addLayout(header);
+
+    QFont headline = font();
+    headline.setWeight(QFont::DemiBold);
+    const QFont keysFont = monospacedCallout(false);
+    const bool dark = isDark(palette());
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(28);
+
+    // Tools, in the sidebar's groups.
+    auto *tools = new QVBoxLayout;
+    tools->setSpacing(6);
+    tools->addWidget(styledLabel(text("Tools"), this, headline, 1));
+    auto *toolGrid = new QGridLayout;
+    toolGrid->setHorizontalSpacing(10);
+    toolGrid->setVerticalSpacing(5);
+    int row = 0;
+    const QList<QList<Tool>> &groups = ToolSidebar::displayGroups();
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (g > 0) {
+            QFrame *line = divider(this);
+            line->setObjectName(QStringLiteral("toolGroupDivider"));
+            toolGrid->addWidget(line, row++, 0, 1, 4);
+        }
+        for (Tool tool : groups[g]) {
+            auto *icon = new QLabel(this);
+            icon->setObjectName(QStringLiteral("toolRow"));
+            icon->setFixedWidth(18);
+            icon->setPixmap(symbolPixmap(outlineSymbol(tool, dark), 16, faded(palette(), 0.62), devicePixelRatioF()));
+            const QString letter = QString(menuShortcut(tool)).toUpper();
+            const QString menuKeys = native(menuKeySequence(tool));
+            QLabel *name = styledLabel(label(tool), this, font(), 1);
+            name->setAccessibleName(label(tool) + QStringLiteral(", ") + letter + QStringLiteral(", ") + menuKeys);
+            toolGrid->addWidget(icon, row, 0);
+            toolGrid->addWidget(name, row, 1);
+            toolGrid->addWidget(new Keycap(letter, this), row, 2, Qt::AlignLeft);
+            toolGrid->addWidget(styledLabel(menuKeys, this, keysFont, 0.42), row, 3);
+            ++row;
+        }
+    }
+    tools->addLayout(toolGrid);
+    tools->addStretch(1);
+    columns->addLayout(tools);
+
+    // General.
+    auto *general = new QVBoxLayout;
+    general->setSpacing(6);
+    general->addWidget(styledLabel(text("General"), this, headline, 1));
+    auto *generalGrid = new QGridLayout;
+    generalGrid->setHorizontalSpacing(10);
+    generalGrid->setVerticalSpacing(5);
+    row = 0;
+    for (const Row &entry : generalRows()) {
+        QLabel *name = styledLabel(entry.label, this, font(), 1);
+        name->setObjectName(QStringLiteral("generalRow"));
+        name->setAccessibleName(entry.label + QStringLiteral(", ") + entry.keys);
+        generalGrid->addWidget(name, row, 0);
+        generalGrid->addWidget(styledLabel(entry.keys, this, keysFont, 0.62), row, 1);
+        ++row;
+    }
+    generalGrid->setColumnStretch(2, 1);
+    general->addLayout(generalGrid);
+    general->addStretch(1);
+    columns->addLayout(general, 1);
+    column->addLayout(columns);
+
+    auto *footer = new QHBoxLayout;
+    footer->addStretch(1);
+    auto *ok = new QPushButton(text("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    footer->addWidget(ok);
+    column->addLayout(footer);
+
+    // As tall as the content at the fixed width: the hint wraps.
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
+                                                   : column->totalSizeHint().height();
+    setFixedHeight(height);
+}
+
+} // namespace glimark

@@ -1,0 +1,91 @@
+#include "Editor/QuitCommand.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/UnsavedChangesAlert.h"
+
+namespace glimark {
+
+QuitCommand::QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &alert, QObject *parent)
+    : QObject(parent)
+    , m_editors(editors)
+    , m_alert(alert)
+    , m_terminate([] { QCoreApplication::quit(); })
+{
+}
+
+QuitCommand &QuitCommand::shared()
+{
+    static QuitCommand *command = new QuitCommand(EditorWindowController::shared(), UnsavedChangesAlert::shared());
+    return *command;
+}
+
+bool QuitCommand::confirm()
+{
+    // A second request while the questions of the first are open (Ctrl+Q again, a logout) is
+    // not a second round of questions.
+    if (m_isAsking)
+        return false;
+    m_isAsking = true;
+    bool confirmed = true;
+    // Read once: windows saved or given up during the loop are not asked about again.
+    const QList<EditorView *> windows = m_editors.dirtyWindows();
+    for (EditorView *view : windows) {
+        AnnotationStore *store = m_editors.store(view);
+        if (!store)
+            continue;
+        m_editors.bringToFront(store);
+        if (m_alert.run(*store, view) == UnsavedChangesAlert::Decision::cancel) {
+            confirmed = false;
+            break;
+        }
+    }
+    m_isAsking = false;
+    return confirmed;
+}
+
+bool QuitCommand::trigger()
+{
+    if (!confirm())
+        return false;
+    if (m_beforeExit)
+        m_beforeExit();
+    if (m_terminate)
+        m_terminate();
+    return true;
+}
+
+QAction *QuitCommand::createAction(QObject *parent)
+{
+    auto *action = new QAction(QCoreApplication::translate("QuitCommand", "Quit Glimark"), parent);
+    action->setShortcut(QKeySequence::Quit);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setMenuRole(QAction::QuitRole);
+    connect(action, &QAction::triggered, this, [this] { trigger(); });
+    return action;
+}
+
+void QuitCommand::commitData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction())
+        return;
+    const bool confirmed = confirm();
+    manager.release();
+    if (!confirmed)
+        manager.cancel();
+    else if (m_beforeExit)
+        m_beforeExit();
+}
+
+void QuitCommand::installSessionHandler(QGuiApplication &application)
+{
+    connect(&application, &QGuiApplication::commitDataRequest, this, &QuitCommand::commitData, Qt::DirectConnection);
+}
+
+} // namespace glimark

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class QAction;
+class QGuiApplication;
+class QSessionManager;
+
+namespace glimark {
+
+class EditorWindowController;
+class UnsavedChangesAlert;
+
+// Quitting the program. Qt offers no way to cancel a quit once it has begun, so every way out
+// (the Quit command, the tray menu, a logout) goes through this command, which first asks about
+// each editor with unsaved work, in the order the windows were opened, each brought to the front
+// first; the first Cancel stops the quit and leaves the later windows unasked.
+class QuitCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &alert, QObject *parent = nullptr);
+
+    static QuitCommand &shared();
+
+    // Runs once the quit is confirmed, before the event loop ends (the history finishes its
+    // writes here).
+    void setBeforeExit(std::function<void()> beforeExit) { m_beforeExit = std::move(beforeExit); }
+    // Ends the event loop; QCoreApplication::quit() unless a test replaces it.
+    void setTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
+
+    // Asks about every editor at risk; false at the first Cancel.
+    bool confirm();
+    // confirm(), then the exit steps and the end of the event loop. False when cancelled.
+    bool trigger();
+
+    // A "Quit" action on Ctrl+Q that triggers the command.
+    QAction *createAction(QObject *parent);
+
+    // Answers the session manager at logout: asks as confirm() does when it may interact, and
+    // cancels the logout at the first Cancel.
+    void commitData(QSessionManager &manager);
+    void installSessionHandler(QGuiApplication &application);
+
+private:
+    EditorWindowController &m_editors;
+    UnsavedChangesAlert &m_alert;
+    std::function<void()> m_beforeExit;
+    std::function<void()> m_terminate;
+    bool m_isAsking = false;
+};
+
+} // namespace glimark

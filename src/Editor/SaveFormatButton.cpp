@@ -1,0 +1,124 @@
+#include "Editor/SaveFormatButton.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+
+#include "Editor/SymbolIcon.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("SaveFormatButton", source);
+}
+
+// The hairline between the two segments.
+class SegmentDivider : public QWidget
+{
+public:
+    explicit SegmentDivider(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QColor line = palette().color(QPalette::WindowText);
+        line.setAlphaF(0.16f);
+        QPainter(this).fillRect(rect().adjusted(0, 5, 0, -5), line);
+    }
+};
+
+} // namespace
+
+SaveFormatButton::SaveFormatButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("saveControl"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_save = new QToolButton(this);
+    m_save->setObjectName(QStringLiteral("saveSegment"));
+    m_save->setAutoRaise(true);
+    m_save->setIcon(symbolIcon(QStringLiteral("square.and.arrow.down")));
+    m_save->setText(text("Save"));
+    m_save->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_save->setFocusPolicy(Qt::TabFocus);
+
+    m_menuSegment = new QToolButton(this);
+    m_menuSegment->setObjectName(QStringLiteral("saveFormatSegment"));
+    m_menuSegment->setAutoRaise(true);
+    m_menuSegment->setIcon(symbolIcon(QStringLiteral("chevron.down")));
+    m_menuSegment->setIconSize(QSize(9, 9));
+    m_menuSegment->setFixedWidth(16);
+    m_menuSegment->setFocusPolicy(Qt::TabFocus);
+    m_menuSegment->setAccessibleName(text("Save format"));
+    m_menuSegment->setToolTip(text("Save format"));
+
+    row->addWidget(m_save);
+    row->addWidget(new SegmentDivider(this));
+    row->addWidget(m_menuSegment);
+
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("saveFormatMenu"));
+    for (ExportFormat each : allExportFormats()) {
+        // Format names stay as they are in every language.
+        QAction *action = m_menu->addAction(label(each));
+        action->setCheckable(true);
+        action->setData(rawValue(each));
+        connect(action, &QAction::triggered, this, [this, each] {
+            // Remembered before the panel opens: cancelling it keeps the choice.
+            Settings::shared().setValue(QString(ExportSettingsKey::exportFormat), rawValue(each));
+            Q_EMIT saveRequested(each);
+        });
+    }
+    // Opened by hand rather than attached as the button's menu: the chevron is the indicator, and
+    // the style must not draw a second one.
+    connect(m_menuSegment, &QToolButton::clicked, this, [this] {
+        formatMenu()->popup(mapToGlobal(QPoint(0, height())));
+    });
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { formatMenu(); });
+    connect(m_save, &QToolButton::clicked, this, [this] { Q_EMIT saveRequested(format()); });
+
+    Settings::shared().observe(QString(ExportSettingsKey::exportFormat), this, [this] { updateFormat(); });
+    updateFormat();
+}
+
+ExportFormat SaveFormatButton::format()
+{
+    return storedExportFormat(Settings::shared());
+}
+
+QString SaveFormatButton::helpText(ExportFormat format)
+{
+    return text("%1 (.%2)").arg(text("Save"), ext(format));
+}
+
+QMenu *SaveFormatButton::formatMenu() const
+{
+    const QString current = rawValue(format());
+    for (QAction *action : m_menu->actions())
+        action->setChecked(action->data().toString() == current);
+    return m_menu;
+}
+
+void SaveFormatButton::updateFormat()
+{
+    const QString help = helpText(format());
+    m_save->setToolTip(help);
+    m_save->setAccessibleName(help);
+    formatMenu();
+}
+
+} // namespace glimark

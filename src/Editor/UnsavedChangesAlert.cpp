@@ -1,0 +1,103 @@
+#include "Editor/UnsavedChangesAlert.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Annotation/AnnotationStore.h"
+#include "Document/DocumentActions.h"
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("UnsavedChangesAlert", source);
+}
+
+class MessageBoxPrompt final : public UnsavedChangesAlert::Prompt
+{
+public:
+    UnsavedChangesAlert::Choice ask(QWidget *window) override
+    {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                        text("Do you want to save your annotations?"), QMessageBox::NoButton,
+                        window ? window->window() : nullptr);
+        box.setInformativeText(text("Your changes will be lost if you don't save them."));
+        box.setWindowModality(Qt::ApplicationModal);
+        QPushButton *save = box.addButton(text("Save\u2026"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(text("Cancel"), QMessageBox::RejectRole);
+        QPushButton *discard = box.addButton(text("Don't Save"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        discard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        box.exec();
+        if (box.clickedButton() == save)
+            return UnsavedChangesAlert::Choice::save;
+        if (box.clickedButton() == discard)
+            return UnsavedChangesAlert::Choice::dontSave;
+        return UnsavedChangesAlert::Choice::cancel;
+    }
+};
+
+UnsavedChangesAlert::KeepsWork &sharedHistoryTest()
+{
+    static UnsavedChangesAlert::KeepsWork test;
+    return test;
+}
+
+} // namespace
+
+UnsavedChangesAlert::Prompt &UnsavedChangesAlert::Prompt::standard()
+{
+    static MessageBoxPrompt prompt;
+    return prompt;
+}
+
+UnsavedChangesAlert::UnsavedChangesAlert(Prompt &prompt, Saver save, KeepsWork historyKeepsWork)
+    : m_prompt(prompt)
+    , m_save(std::move(save))
+    , m_historyKeepsWork(std::move(historyKeepsWork))
+{
+}
+
+UnsavedChangesAlert &UnsavedChangesAlert::shared()
+{
+    static UnsavedChangesAlert alert(
+        Prompt::standard(), [](AnnotationStore &store) { return DocumentActions::shared().save(store); },
+        [](const AnnotationStore *store) { return sharedHistoryTest() && sharedHistoryTest()(store); });
+    return alert;
+}
+
+void UnsavedChangesAlert::setSharedHistoryTest(KeepsWork historyKeepsWork)
+{
+    sharedHistoryTest() = std::move(historyKeepsWork);
+}
+
+bool UnsavedChangesAlert::isAtRisk(const AnnotationStore &store) const
+{
+    if (!store.hasUnsavedChanges())
+        return false;
+    return !(m_historyKeepsWork && m_historyKeepsWork(&store));
+}
+
+UnsavedChangesAlert::Decision UnsavedChangesAlert::run(AnnotationStore &store, QWidget *window)
+{
+    if (!isAtRisk(store))
+        return Decision::proceed;
+    switch (m_prompt.ask(window)) {
+    case Choice::dontSave:
+        store.setHasUnsavedChanges(false);
+        return Decision::proceed;
+    case Choice::save:
+        // A cancelled panel or a failed write keeps the work: the window stays, the quit stops.
+        return m_save && m_save(store) ? Decision::proceed : Decision::cancel;
+    case Choice::cancel:
+        break;
+    }
+    return Decision::cancel;
+}
+
+} // namespace glimark
