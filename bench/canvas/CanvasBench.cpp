@@ -134,12 +134,18 @@ double bareMilliseconds()
     static const double ms = [] {
         Canvas canvas({});
         canvas.paint();
-        QElapsedTimer timer;
-        timer.start();
-        constexpr int rounds = 20;
-        for (int i = 0; i < rounds; ++i)
-            canvas.paint();
-        return timer.nsecsElapsed() / 1e6 / rounds;
+        // The best of several batches: the smooth scaling runs on worker threads and suffers most
+        // from a busy machine.
+        double best = 1e9;
+        for (int batch = 0; batch < 5; ++batch) {
+            QElapsedTimer timer;
+            timer.start();
+            constexpr int rounds = 20;
+            for (int i = 0; i < rounds; ++i)
+                canvas.paint();
+            best = std::min(best, timer.nsecsElapsed() / 1e6 / rounds);
+        }
+        return best;
     }();
     return ms;
 }

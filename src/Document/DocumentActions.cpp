@@ -29,19 +29,18 @@ QString normalized(const QString &path)
 
 } // namespace
 
-DocumentActions::DocumentActions(ExportService &exportService, ExportPanels &panels,
-                                 RecentDocuments &recentDocuments, Settings &settings)
+DocumentActions::DocumentActions(
+    ExportService &exportService, ExportPanels &panels, RecentDocuments &recentDocuments, Settings &settings)
     : m_exportService(exportService)
     , m_panels(panels)
     , m_recentDocuments(recentDocuments)
     , m_settings(settings)
-{
-}
+{ }
 
 DocumentActions &DocumentActions::shared()
 {
-    static DocumentActions instance(ExportService::shared(), ExportPanels::standard(), RecentDocuments::shared(),
-                                    Settings::shared());
+    static DocumentActions instance(
+        ExportService::shared(), ExportPanels::standard(), RecentDocuments::shared(), Settings::shared());
     return instance;
 }
 
@@ -129,7 +128,7 @@ void DocumentActions::writeCompanion(AnnotationStore &store, const QString &imag
 std::optional<FileWrapper> DocumentActions::package(const AnnotationStore &store, GlimarkDocument::Failure *failure)
 {
     const AnnotationDocument edit(store.imagePointSize(), store.annotations(), store.nextStampNumber(), std::nullopt,
-                                  std::nullopt, store.frame(), store.watermark());
+        std::nullopt, store.frame(), store.watermark());
     // A missing preview is no reason to fail the save.
     const QImage flattened = FlattenService::flatten(store).value_or(QImage());
     return GlimarkDocument::wrapper(store.image(), edit, flattened, failure);
@@ -139,7 +138,7 @@ void DocumentActions::alert(const QString &title, const GlimarkDocument::Failure
 {
     QString description = failure.description();
     if (description.isEmpty())
-        description = GlimarkDocument::Failure{}.description();
+        description = GlimarkDocument::Failure {}.description();
     m_panels.alert(title, description);
 }
 

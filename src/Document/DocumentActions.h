@@ -22,8 +22,8 @@ class Settings;
 class DocumentActions
 {
 public:
-    DocumentActions(ExportService &exportService, ExportPanels &panels, RecentDocuments &recentDocuments,
-                    Settings &settings);
+    DocumentActions(
+        ExportService &exportService, ExportPanels &panels, RecentDocuments &recentDocuments, Settings &settings);
 
     static DocumentActions &shared();
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 
@@ -23,6 +24,61 @@
 namespace glimark {
 
 namespace {
+
+// The part of the painter's target that will really change, in the painter's current units,
+// or an empty rectangle when the whole target is painted.
+QRectF visibleArea(const QPainter &painter)
+{
+    if (painter.hasClipping())
+        return painter.clipBoundingRect();
+    if (QPaintEngine *engine = painter.paintEngine()) {
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty()) {
+            bool invertible = false;
+            const QTransform toUser = painter.deviceTransform().inverted(&invertible);
+            if (invertible)
+                return toUser.mapRect(QRectF(system.boundingRect()));
+        }
+    }
+    return {};
+}
+
+// A long freehand stroke is repainted on every pointer move while it is drawn; building the path
+// only from the segments that can touch the repainted area keeps that cheap. Segments are kept in
+// runs, so joins inside the area stay round; a run breaks only where a whole segment lies farther
+// than a line width outside it, where neither its cap nor its join can show.
+QPainterPath penPath(const QPainter &painter, const Annotation &a)
+{
+    QPainterPath path;
+    const QRectF area = visibleArea(painter);
+    if (area.isEmpty() || a.points.size() < 64) {
+        path.moveTo(a.points.first());
+        for (qsizetype i = 1; i < a.points.size(); ++i)
+            path.lineTo(a.points[i]);
+        return path;
+    }
+    const double margin = std::isfinite(a.lineWidth) ? std::abs(a.lineWidth) + 1 : 1;
+    const QRectF grown = area.adjusted(-margin, -margin, margin, margin);
+    bool inRun = false;
+    for (qsizetype i = 1; i < a.points.size(); ++i) {
+        const QPointF from = a.points[i - 1];
+        const QPointF to = a.points[i];
+        const QRectF bounds = QRectF(from, to).normalized();
+        const bool touches = bounds.right() >= grown.left() && bounds.left() <= grown.right()
+            && bounds.bottom() >= grown.top() && bounds.top() <= grown.bottom();
+        if (!touches) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun)
+            path.moveTo(from);
+        path.lineTo(to);
+        inRun = true;
+    }
+    if (path.isEmpty())
+        path.moveTo(a.points.first());
+    return path;
+}
 
 // Decoded placed images, by identifier and content. Bounded by decoded size (in KiB) so a long
 // session of placing and replacing images does not keep every one of them alive.
@@ -218,11 +274,7 @@ void AnnotationsCanvas::drawAnnotation(QPainter &painter, const Annotation &a) c
     case AnnotationKind::pen: {
         if (a.points.isEmpty())
             break;
-        QPainterPath path;
-        path.moveTo(a.points.first());
-        for (qsizetype i = 1; i < a.points.size(); ++i)
-            path.lineTo(a.points[i]);
-        Drawing::strokePath(painter, path, Drawing::pen(color, a.lineWidth, Qt::RoundCap, Qt::RoundJoin));
+        Drawing::strokePath(painter, penPath(painter, a), Drawing::pen(color, a.lineWidth, Qt::RoundCap, Qt::RoundJoin));
         break;
     }
     case AnnotationKind::sticker:

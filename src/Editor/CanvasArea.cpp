@@ -14,7 +14,9 @@
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Canvas/InteractiveCanvasView.h"
+#include "Editor/CropView.h"
 #include "Editor/EditorZoom.h"
+#include "Editor/ToolCursor.h"
 
 namespace glimark {
 
@@ -156,6 +158,23 @@ CanvasArea::CanvasArea(AnnotationStore *store, EditorZoom *zoom, QWidget *parent
     m_backdrop->canvas = m_canvas;
     setWidget(m_backdrop);
 
+    // While cropping, the crop overlay takes the canvas's place. The pointer shows the tool's cursor
+    // over the visible canvas only (the viewport), never over the scroll bars.
+    m_crop = new CropView(store, zoom, m_backdrop);
+    m_crop->installEventFilter(this);
+    const auto showToolState = [this] {
+        if (!m_store)
+            return;
+        m_crop->setVisible(m_store->isCropping());
+        m_canvas->setVisible(!m_store->isCropping());
+        viewport()->setCursor(ToolCursor::canvasCursor(m_store->isCropping(), m_store->tool()));
+    };
+    connect(store, &AnnotationStore::changed, this, [showToolState](AnnotationStore::Property property) {
+        if (property == AnnotationStore::Property::isCropping || property == AnnotationStore::Property::tool)
+            showToolState();
+    });
+    showToolState();
+
     for (QWidget *target : { viewport(), static_cast<QWidget *>(m_backdrop), static_cast<QWidget *>(m_canvas) })
         target->installEventFilter(this);
 
@@ -233,6 +252,7 @@ void CanvasArea::relayout()
     const int left = margin + int(std::floor(inset.width()));
     const int top = margin + int(std::floor(inset.height()));
     m_canvas->move(left, top);
+    m_crop->move(left, top);
     m_backdrop->resize(
         std::max(needW + left - margin, visible.width()), std::max(needH + top - margin, visible.height()));
     m_backdrop->update();

@@ -10,6 +10,7 @@
 namespace glimark {
 
 class CanvasView;
+class CropView;
 
 // The scrollable, zoomable area of an editor window around its canvas: a 24-point margin on every
 // side, a canvas smaller than the visible area centred in it, a larger one scrolled. Ctrl+wheel
@@ -50,6 +51,7 @@ private:
     QPointer<EditorZoom> m_zoom;
     Backdrop *m_backdrop = nullptr;
     CanvasView *m_canvas = nullptr;
+    CropView *m_crop = nullptr;
     bool m_wasCropping = false;
 };
 

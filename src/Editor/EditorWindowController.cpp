@@ -21,6 +21,8 @@
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorZoom.h"
+#include "Editor/ResizeView.h"
+#include "Editor/SharpenView.h"
 #include "Frame/FrameSettings.h"
 #include "Platform/Settings.h"
 
@@ -70,7 +72,16 @@ bool isTextInput(const QWidget *widget)
 
 EditorWindowController &EditorWindowController::shared()
 {
-    static EditorWindowController *instance = new EditorWindowController();
+    static EditorWindowController *instance = [] {
+        Collaborators collaborators;
+        collaborators.viewParts.resizeSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
+            return new ResizeView(store, parent);
+        };
+        collaborators.viewParts.sharpenSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
+            return new SharpenView(store, nullptr, parent);
+        };
+        return new EditorWindowController(std::move(collaborators));
+    }();
     return *instance;
 }
 
@@ -78,6 +89,11 @@ EditorWindowController::EditorWindowController(Collaborators collaborators, QObj
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
 { }
+
+void EditorWindowController::setCollaborators(Collaborators collaborators)
+{
+    m_collaborators = std::move(collaborators);
+}
 
 EditorWindowController::~EditorWindowController()
 {

@@ -91,10 +91,14 @@ public:
         EditorViewParts viewParts;
     };
 
+    // The one controller of the program. Start-up hands it its neighbours with setCollaborators().
     static EditorWindowController &shared();
 
     explicit EditorWindowController(Collaborators collaborators = {}, QObject *parent = nullptr);
     ~EditorWindowController() override;
+
+    // Editors opened from now on use these; open editors keep the view parts they were built with.
+    void setCollaborators(Collaborators collaborators);
 
     // Opens a new editor on `image` and returns its store.
     AnnotationStore *open(const QImage &image, const EditorOpenOptions &options);

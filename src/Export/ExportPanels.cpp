@@ -58,15 +58,14 @@ public:
         QString path = files.first();
         const QFileInfo typed(path);
         if (typed.isDir() && typed.suffix().compare(GlimarkDocument::fileExtension(), Qt::CaseInsensitive) != 0) {
-            QFileDialog::accept();  // an ordinary folder: go into it
+            QFileDialog::accept(); // an ordinary folder: go into it
             return;
         }
         if (typed.suffix().compare(GlimarkDocument::fileExtension(), Qt::CaseInsensitive) != 0)
             path += u'.' + GlimarkDocument::fileExtension();
         const QFileInfo target(path);
         if (target.exists() || target.isSymLink()) {
-            const QMessageBox::StandardButton answer = QMessageBox::warning(
-                this, windowTitle(),
+            const QMessageBox::StandardButton answer = QMessageBox::warning(this, windowTitle(),
                 text("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
@@ -85,8 +84,7 @@ class DialogExportPanels final : public ExportPanels
 public:
     explicit DialogExportPanels(Settings &settings)
         : m_settings(settings)
-    {
-    }
+    { }
 
     std::optional<ExportPanelChoice> chooseExport(const ExportPanelRequest &request) override
     {
@@ -99,7 +97,7 @@ public:
         if (files.isEmpty() || files.first().isEmpty())
             return std::nullopt;
         const SaveOptionsAccessory *options = panel.accessory();
-        return ExportPanelChoice{files.first(), options->format(), options->quality(), options->savesDocument()};
+        return ExportPanelChoice { files.first(), options->format(), options->quality(), options->savesDocument() };
     }
 
     std::optional<QString> chooseDocument(const QString &folder, const QString &name) override

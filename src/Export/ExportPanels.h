@@ -13,19 +13,19 @@ class Settings;
 // What the export save panel is opened with.
 struct ExportPanelRequest
 {
-    ExportFormat format = ExportFormat::png;  // proposed first
-    bool offersDocument = false;              // show "Also save Glimark document"
-    QString folder;                           // empty: the panel's own choice
-    QString name;                             // proposed file name, with extension
+    ExportFormat format = ExportFormat::png; // proposed first
+    bool offersDocument = false; // show "Also save Glimark document"
+    QString folder; // empty: the panel's own choice
+    QString name; // proposed file name, with extension
 };
 
 // What the user confirmed in it.
 struct ExportPanelChoice
 {
-    QString path;  // carries the extension of `format`
+    QString path; // carries the extension of `format`
     ExportFormat format = ExportFormat::png;
     double quality = 1.0;
-    bool alsoSaveDocument = false;  // only ever true when the request offered it
+    bool alsoSaveDocument = false; // only ever true when the request offered it
 };
 
 // The modal panels and alerts of the export and document flows, so that the flows can be run

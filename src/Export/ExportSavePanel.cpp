@@ -14,7 +14,7 @@ namespace {
 
 QStringList extensionsOf(ExportFormat format)
 {
-    QStringList extensions{ext(format)};
+    QStringList extensions { ext(format) };
     const QMimeType type = QMimeDatabase().mimeTypeForName(mimeType(format));
     for (const QString &suffix : type.suffixes()) {
         if (!extensions.contains(suffix, Qt::CaseInsensitive))

@@ -42,26 +42,25 @@ QString ownFilePattern()
 // Files of ours in one of our private folders: only names we give, never links or folders.
 QFileInfoList ownFiles(const QString &folder)
 {
-    return QDir(folder).entryInfoList({ownFilePattern()}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    return QDir(folder).entryInfoList({ ownFilePattern() }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
 }
 
 } // namespace
 
-ExportService::ExportService(ExportPanels &panels, ShareTargets &shareTargets, Settings &settings,
-                             CompanionWriter companionWriter)
+ExportService::ExportService(
+    ExportPanels &panels, ShareTargets &shareTargets, Settings &settings, CompanionWriter companionWriter)
     : m_panels(panels)
     , m_shareTargets(shareTargets)
     , m_settings(settings)
     , m_companionWriter(std::move(companionWriter))
-{
-}
+{ }
 
 ExportService &ExportService::shared()
 {
     static ExportService instance(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(),
-                                  [](AnnotationStore &store, const QString &imagePath) {
-                                      DocumentActions::shared().writeCompanion(store, imagePath);
-                                  });
+        [](AnnotationStore &store, const QString &imagePath) {
+            DocumentActions::shared().writeCompanion(store, imagePath);
+        });
     return instance;
 }
 
@@ -121,7 +120,7 @@ std::unique_ptr<QMimeData> ExportService::dragProvider(const QImage &image)
     const std::optional<QString> path = writeDragFile(*bytes, dragName(QDateTime::currentDateTime()));
     if (!path)
         return contents;
-    contents->setUrls({QUrl::fromLocalFile(*path)});
+    contents->setUrls({ QUrl::fromLocalFile(*path) });
     contents->setData(ImagePasteboardProvider::pngType(), *bytes);
     return contents;
 }
@@ -212,7 +211,8 @@ QMenu *ExportService::shareMenu(const QImage &image, QWidget *parent)
 
 QString ExportService::dragName(const QDateTime &time)
 {
-    return QStringLiteral("Glimark ") + QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
+    return QStringLiteral("Glimark ")
+        + QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
 }
 
 QString ExportService::encodingFailureReason(const QImage &image, ExportFormat format)

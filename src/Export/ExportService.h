@@ -24,9 +24,9 @@ class Settings;
 class ShareTargets;
 
 namespace ExportSettingsKey {
-inline constexpr QLatin1StringView defaultSaveFolder{"defaultSaveFolder"};
-inline constexpr QLatin1StringView autoCopyAfterSave{"autoCopyAfterSave"};
-inline constexpr QLatin1StringView copyAtFullSize{"copyAtFullSize"};
+inline constexpr QLatin1StringView defaultSaveFolder { "defaultSaveFolder" };
+inline constexpr QLatin1StringView autoCopyAfterSave { "autoCopyAfterSave" };
+inline constexpr QLatin1StringView copyAtFullSize { "copyAtFullSize" };
 } // namespace ExportSettingsKey
 
 // The one way a finished (already flattened) image leaves the program: saved through the export
@@ -38,8 +38,8 @@ public:
     // Writes the document package of `store` beside the exported image at `imagePath`.
     using CompanionWriter = std::function<void(AnnotationStore &store, const QString &imagePath)>;
 
-    ExportService(ExportPanels &panels, ShareTargets &shareTargets, Settings &settings,
-                  CompanionWriter companionWriter);
+    ExportService(
+        ExportPanels &panels, ShareTargets &shareTargets, Settings &settings, CompanionWriter companionWriter);
 
     static ExportService &shared();
 

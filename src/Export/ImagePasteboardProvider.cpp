@@ -32,14 +32,13 @@ std::optional<QByteArray> tiffData(const QImage &image)
 ImagePasteboardProvider::ImagePasteboardProvider(const QImage &image, bool fullSize)
     : m_image(image)
     , m_fullSize(fullSize)
-{
-}
+{ }
 
 QStringList ImagePasteboardProvider::formats() const
 {
     if (m_image.isNull())
         return {};
-    return {pngType(), tiffType(), qtImageType()};
+    return { pngType(), tiffType(), qtImageType() };
 }
 
 bool ImagePasteboardProvider::hasFormat(const QString &mimeType) const

@@ -22,8 +22,8 @@ const QString kAlsoSaveDocumentKey = QStringLiteral("alsoSaveGlimarkDocument");
 
 } // namespace
 
-SaveOptionsAccessory::SaveOptionsAccessory(ExportFormat format, bool offersDocument, Settings &settings,
-                                           QWidget *parent)
+SaveOptionsAccessory::SaveOptionsAccessory(
+    ExportFormat format, bool offersDocument, Settings &settings, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
     , m_format(format)
@@ -129,9 +129,9 @@ void SaveOptionsAccessory::syncQualityRow()
     m_qualityRow->setVisible(lossy);
     m_percent->setText(percentText(m_quality));
     m_slider->setToolTip(m_format == ExportFormat::webp
-                             ? tr("Lower values produce smaller files but more compression artefacts. 100% is "
-                                  "lossless.")
-                             : tr("Lower values produce smaller files but more compression artefacts."));
+            ? tr("Lower values produce smaller files but more compression artefacts. 100% is "
+                 "lossless.")
+            : tr("Lower values produce smaller files but more compression artefacts."));
 }
 
 void SaveOptionsAccessory::onFormatChanged()

@@ -26,15 +26,14 @@ public:
     bool sendByEmail(const QString &path, QString *error) override
     {
         // An argument list, never a shell line: the path is handed over exactly as it is.
-        if (QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--attach"), path}))
+        if (QProcess::startDetached(QStringLiteral("xdg-email"), { QStringLiteral("--attach"), path }))
             return true;
         if (error)
-            *error = QCoreApplication::translate("ShareTargets",
-                                                 "The e-mail program could not be started.");
+            *error = QCoreApplication::translate("ShareTargets", "The e-mail program could not be started.");
         return false;
     }
 
-    void showInFileManager(const QString &path) override { FileManager::showItems({path}); }
+    void showInFileManager(const QString &path) override { FileManager::showItems({ path }); }
 };
 
 } // namespace

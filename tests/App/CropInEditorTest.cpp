@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include "Annotation/AnnotationStore.h"
@@ -105,6 +108,14 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
 
     SymbolButton *cropButton = editor->sidebar()->button(Tool::crop);
     ASSERT_NE(cropButton, nullptr);
+    // A window of the minimum size does not show the whole sidebar: scroll to the button first.
+    for (QWidget *w = cropButton->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+            scroll->ensureWidgetVisible(cropButton, 0, 0);
+            break;
+        }
+    }
+    QTest::qWait(100);
     moveTo(cropButton->mapToGlobal(cropButton->rect().center()));
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->isCropping(); }, 5000)) << "the crop tool did not start cropping";
@@ -117,6 +128,8 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
 
     // The bottom-right corner in by a quarter of each side, then the top-left corner the same.
     drag(onScreen(QPointF(640, 400)), onScreen(QPointF(480, 300)));
+    std::cerr << "z " << z << " crop " << crop->width() << "x" << crop->height() << " at " << crop->mapToGlobal(QPoint(0,0)).x() << "," << crop->mapToGlobal(QPoint(0,0)).y()
+              << " press " << onScreen(QPointF(640, 400)).x() << "," << onScreen(QPointF(640, 400)).y() << " rect " << store->cropRect().width() << "x" << store->cropRect().height() << "\n";
     drag(onScreen(QPointF(0, 0)), onScreen(QPointF(160, 100)));
     const QRectF chosen = store->cropRect();
     const double tolerance = 1.5 / z; // one screen pixel each way

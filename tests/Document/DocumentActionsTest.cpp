@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_store.setAnnotations({Annotation(AnnotationKind::rectangle, {4, 4}, {20, 16})});
+        m_store.setAnnotations({ Annotation(AnnotationKind::rectangle, { 4, 4 }, { 20, 16 }) });
         m_store.setHasUnsavedChanges(true);
     }
 
@@ -44,7 +44,7 @@ protected:
 
     void answerExport(const QString &name, bool companion)
     {
-        m_panels.exportAnswer = ExportPanelChoice{path(name), ExportFormat::png, 1.0, companion};
+        m_panels.exportAnswer = ExportPanelChoice { path(name), ExportFormat::png, 1.0, companion };
     }
 
     QByteArray readAll(const QString &file) const
@@ -54,14 +54,14 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    Settings m_settings{m_dir.filePath(QStringLiteral("settings.conf"))};
+    Settings m_settings { m_dir.filePath(QStringLiteral("settings.conf")) };
     FakeExportPanels m_panels;
     FakeShareTargets m_share;
-    RecentDocuments m_recent{m_settings, QString()};
-    ExportService m_export{m_panels, m_share, m_settings,
-                           [this](AnnotationStore &store, const QString &image) { m_actions.writeCompanion(store, image); }};
-    DocumentActions m_actions{m_export, m_panels, m_recent, m_settings};
-    AnnotationStore m_store{sampleImage()};
+    RecentDocuments m_recent { m_settings, QString() };
+    ExportService m_export { m_panels, m_share, m_settings,
+        [this](AnnotationStore &store, const QString &image) { m_actions.writeCompanion(store, image); } };
+    DocumentActions m_actions { m_export, m_panels, m_recent, m_settings };
+    AnnotationStore m_store { sampleImage() };
 };
 
 TEST_F(DocumentActionsTest, ExportImage_WithTheBoxTicked_WritesShotGlimarkBesideShotPng)
@@ -75,7 +75,7 @@ TEST_F(DocumentActionsTest, ExportImage_WithTheBoxTicked_WritesShotGlimarkBeside
     ASSERT_TRUE(contents) << failure.description().toStdString();
     EXPECT_EQ(contents->document.annotations, m_store.annotations());
     EXPECT_EQ(contents->image.size(), QSize(40, 30));
-    EXPECT_EQ(m_recent.urls(), QStringList{path(QStringLiteral("Shot.glimark"))});
+    EXPECT_EQ(m_recent.urls(), QStringList { path(QStringLiteral("Shot.glimark")) });
     // The store stays a capture: exported, not attached to the companion.
     EXPECT_TRUE(m_store.documentURL().isEmpty());
     EXPECT_FALSE(m_store.hasUnsavedChanges());
@@ -98,12 +98,12 @@ TEST_F(DocumentActionsTest, ExportImage_NamedLikeADocument_IsNotReplacedByItsCom
 TEST_F(DocumentActionsTest, CompanionPath_ReplacesTheLastExtension)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"/d/Shot.png", "/d/Shot.glimark"},
-        {"/d/Shot", "/d/Shot.glimark"},
-        {"/d/my.shot.jpg", "/d/my.shot.glimark"},
-        {"/d.x/Shot", "/d.x/Shot.glimark"},
-        {"/d/.png", "/d/.png.glimark"},
-        {"/d/Shot.glimark", "/d/Shot.glimark"},
+        { "/d/Shot.png", "/d/Shot.glimark" },
+        { "/d/Shot", "/d/Shot.glimark" },
+        { "/d/my.shot.jpg", "/d/my.shot.glimark" },
+        { "/d.x/Shot", "/d.x/Shot.glimark" },
+        { "/d/.png", "/d/.png.glimark" },
+        { "/d/Shot.glimark", "/d/Shot.glimark" },
     };
     for (const auto &[image, companion] : cases)
         EXPECT_EQ(DocumentActions::companionPath(QString::fromUtf8(image)), QString::fromUtf8(companion)) << image;
@@ -129,7 +129,7 @@ TEST_F(DocumentActionsTest, Companion_ThatFails_AlertsOnce_AndLeavesTheImage)
 {
     const QString image = path(QStringLiteral("Shot.png"));
     ASSERT_TRUE(ExportService::writeFile(image, "image bytes", nullptr));
-    AnnotationStore empty{QImage()};
+    AnnotationStore empty { QImage() };
     empty.setHasUnsavedChanges(true);
 
     m_actions.writeCompanion(empty, image);
@@ -151,10 +151,10 @@ TEST_F(DocumentActionsTest, Save_WithoutADocument_ExportsInTheRememberedFormat)
         ExportFormat proposed;
     };
     const Case cases[] = {
-        {std::nullopt, ExportFormat::png},
-        {QStringLiteral("jpeg"), ExportFormat::jpeg},
-        {QStringLiteral("JPEG"), ExportFormat::png},
-        {QStringLiteral("bogus"), ExportFormat::png},
+        { std::nullopt, ExportFormat::png },
+        { QStringLiteral("jpeg"), ExportFormat::jpeg },
+        { QStringLiteral("JPEG"), ExportFormat::png },
+        { QStringLiteral("bogus"), ExportFormat::png },
     };
     for (const Case &c : cases) {
         if (c.stored)
@@ -164,7 +164,8 @@ TEST_F(DocumentActionsTest, Save_WithoutADocument_ExportsInTheRememberedFormat)
         m_panels.exportAnswer.reset();
         EXPECT_FALSE(m_actions.save(m_store));
         ASSERT_FALSE(m_panels.exportRequests.isEmpty());
-        EXPECT_EQ(m_panels.exportRequests.last().format, c.proposed) << c.stored.value_or(QStringLiteral("-")).toStdString();
+        EXPECT_EQ(m_panels.exportRequests.last().format, c.proposed)
+            << c.stored.value_or(QStringLiteral("-")).toStdString();
         EXPECT_TRUE(m_panels.exportRequests.last().offersDocument);
     }
     // Cancelled: nothing changed.
@@ -186,7 +187,7 @@ TEST_F(DocumentActionsTest, Save_OfAnAttachedStore_ReplacesItsPackageWhole)
     EXPECT_TRUE(GlimarkDocument::read(document));
     EXPECT_EQ(m_store.documentURL(), QUrl::fromLocalFile(document));
     EXPECT_FALSE(m_store.hasUnsavedChanges());
-    EXPECT_EQ(m_recent.urls(), QStringList{document});
+    EXPECT_EQ(m_recent.urls(), QStringList { document });
 }
 
 TEST_F(DocumentActionsTest, SaveAsDocument_ProposesAName_AndAttachesTheStore)
@@ -223,7 +224,7 @@ TEST_F(DocumentActionsTest, Write_ThatFails_Alerts_AndLeavesTheStoreAsItWas)
 
 TEST_F(DocumentActionsTest, ExportImage_ThatCannotBeFlattened_AlertsWithoutAPanel)
 {
-    AnnotationStore empty{QImage()};
+    AnnotationStore empty { QImage() };
     EXPECT_FALSE(m_actions.exportImage(empty));
     ASSERT_EQ(m_panels.alerts.size(), 1);
     EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't prepare the image"));
@@ -232,9 +233,9 @@ TEST_F(DocumentActionsTest, ExportImage_ThatCannotBeFlattened_AlertsWithoutAPane
 
 TEST_F(DocumentActionsTest, ExportImage_TooWideForWebP_SaysWhy_AndKeepsTheStoreDirty)
 {
-    AnnotationStore wide{sampleImage(16384, 2)};
+    AnnotationStore wide { sampleImage(16384, 2) };
     wide.setHasUnsavedChanges(true);
-    m_panels.exportAnswer = ExportPanelChoice{path(QStringLiteral("Wide.webp")), ExportFormat::webp, 0.9, false};
+    m_panels.exportAnswer = ExportPanelChoice { path(QStringLiteral("Wide.webp")), ExportFormat::webp, 0.9, false };
 
     EXPECT_FALSE(m_actions.exportImage(wide, ExportFormat::webp));
 

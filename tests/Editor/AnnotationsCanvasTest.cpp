@@ -513,5 +513,32 @@ TEST(AnnotationsCanvasGoldenTest, SpotlightsAndLoupes)
     EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 160 }, 2, source), QStringLiteral("annotations-loupes.png")));
 }
 
+
+// A long stroke repainted through a small clip is built from the nearby segments only; the
+// pixels inside the clip must be exactly those of a full repaint.
+TEST(AnnotationsCanvasTest, LongPenStrokeUnderAClip_PaintsTheSamePixels)
+{
+    Annotation pen = make(AnnotationKind::pen, QPointF(0, 0), QPointF(300, 200));
+    pen.lineWidth = 6;
+    for (int i = 0; i < 2000; ++i) {
+        const double t = i / 2000.0;
+        pen.points << QPointF(150 + 140 * std::cos(t * 40) * t, 100 + 90 * std::sin(t * 37) * t);
+    }
+    AnnotationsCanvas canvas;
+    canvas.annotations = {pen};
+    canvas.imageSize = QSizeF(300, 200);
+
+    const QImage full = render(canvas, QSize(300, 200));
+    const QRect clip(120, 70, 60, 50);
+    QImage clipped(QSize(300, 200), QImage::Format_ARGB32_Premultiplied);
+    clipped.fill(Qt::white);
+    {
+        QPainter painter(&clipped);
+        painter.setClipRect(clip);
+        canvas.paint(painter);
+    }
+    EXPECT_EQ(full.copy(clip), clipped.copy(clip));
+}
+
 } // namespace
 } // namespace glimark

@@ -42,7 +42,8 @@ TEST(ArrowDrawingTest, HeadSizesDependOnWidthOnly)
     const Case cases[] = {
         { ArrowHeadStyle::filled, 4, 14, 11, 11.9 },
         { ArrowHeadStyle::open, 4, 14, 11, 2 },
-        { ArrowHeadStyle::concave, 4, 14, 11, 11.9 },
+        // The concave shaft stops at half the head, past the notch, so no gap shows.
+        { ArrowHeadStyle::concave, 4, 14, 11, 7 },
         { ArrowHeadStyle::tapered, 4, 18, 16, 18 },
         { ArrowHeadStyle::filled, 10, 30, 26, 25.5 },
         { ArrowHeadStyle::open, 10, 30, 26, 5 },

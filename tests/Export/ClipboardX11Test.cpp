@@ -28,7 +28,8 @@ QByteArray xclip(const QStringList &arguments)
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + arguments);
+    process.start(
+        QStringLiteral("xclip"), QStringList { QStringLiteral("-selection"), QStringLiteral("clipboard") } + arguments);
     loop.exec();
     EXPECT_EQ(process.state(), QProcess::NotRunning) << "xclip did not finish";
     if (process.state() != QProcess::NotRunning) {
@@ -56,12 +57,13 @@ TEST(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
     const auto *provider = qobject_cast<const ImagePasteboardProvider *>(QGuiApplication::clipboard()->mimeData());
     ASSERT_NE(provider, nullptr);
 
-    const QList<QByteArray> targets = xclip({QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")}).split('\n');
+    const QList<QByteArray> targets
+        = xclip({ QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o") }).split('\n');
     EXPECT_TRUE(targets.contains("image/png")) << targets.join(' ').toStdString();
     EXPECT_TRUE(targets.contains("image/tiff")) << targets.join(' ').toStdString();
     EXPECT_EQ(provider->encodeCount(), 0) << "listing the types encodes nothing";
 
-    const QByteArray png = xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+    const QByteArray png = xclip({ QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o") });
     EXPECT_GE(provider->encodeCount(), 1);
     QBuffer buffer;
     buffer.setData(png);
@@ -70,7 +72,7 @@ TEST(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
     ASSERT_FALSE(pasted.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(test::maxVisibleDifference(pasted.convertToFormat(QImage::Format_ARGB32), image), 0);
 
-    const QByteArray tiff = xclip({QStringLiteral("-t"), QStringLiteral("image/tiff"), QStringLiteral("-o")});
+    const QByteArray tiff = xclip({ QStringLiteral("-t"), QStringLiteral("image/tiff"), QStringLiteral("-o") });
     EXPECT_TRUE(tiff.startsWith("II*") || tiff.startsWith(QByteArray("MM\0*", 4))) << "a TIFF file";
 }
 

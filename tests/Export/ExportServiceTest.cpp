@@ -92,20 +92,21 @@ protected:
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    ExportPanelChoice choice(const QString &name, ExportFormat format, double quality = 1.0, bool document = false) const
+    ExportPanelChoice choice(
+        const QString &name, ExportFormat format, double quality = 1.0, bool document = false) const
     {
-        return ExportPanelChoice{path(name), format, quality, document};
+        return ExportPanelChoice { path(name), format, quality, document };
     }
 
     static QImage image() { return test::exportPattern(64, 48, true); }
 
     QTemporaryDir m_dir;
-    Settings m_settings{m_dir.filePath(QStringLiteral("settings.conf"))};
+    Settings m_settings { m_dir.filePath(QStringLiteral("settings.conf")) };
     FakeExportPanels m_panels;
     FakeShareTargets m_share;
     QStringList m_companions;
-    ExportService m_service{m_panels, m_share, m_settings,
-                            [this](AnnotationStore &, const QString &imagePath) { m_companions.append(imagePath); }};
+    ExportService m_service { m_panels, m_share, m_settings,
+        [this](AnnotationStore &, const QString &imagePath) { m_companions.append(imagePath); } };
 };
 
 TEST_F(ExportServiceTest, Save_WritesTheFormatChosenInThePanel_AndRemembersIt)
@@ -178,7 +179,7 @@ TEST_F(ExportServiceTest, Save_FailedWrite_KeepsTheOldFile_AlertsAndNeitherCopie
     EXPECT_EQ(readAll(target), QByteArray("old image"));
     QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeIf([](const QString &name) { return name.startsWith(QStringLiteral("settings")); });
-    EXPECT_EQ(left, QStringList{QStringLiteral("Shot.png")}) << "no temporary file stays behind";
+    EXPECT_EQ(left, QStringList { QStringLiteral("Shot.png") }) << "no temporary file stays behind";
     ASSERT_EQ(m_panels.alerts.size(), 1);
     EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't save the image"));
     EXPECT_FALSE(m_panels.alerts.first().text.isEmpty());
@@ -200,7 +201,8 @@ TEST_F(ExportServiceTest, Save_EncoderWithoutResult_ShowsTheReason)
 
     ASSERT_EQ(m_panels.alerts.size(), 1);
     EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't save the image"));
-    EXPECT_TRUE(m_panels.alerts.first().text.contains(QStringLiteral("16383"))) << m_panels.alerts.first().text.toStdString();
+    EXPECT_TRUE(m_panels.alerts.first().text.contains(QStringLiteral("16383")))
+        << m_panels.alerts.first().text.toStdString();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Wide.webp"))));
 }
 
@@ -212,13 +214,13 @@ TEST_F(ExportServiceTest, Save_WritesACompanionOnlyForAStoreWithTheBoxTicked)
         bool ticked;
         bool expectCompanion;
     };
-    for (const Case &c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    for (const Case &c : { Case { true, true, true }, Case { true, false, false }, Case { false, true, false } }) {
         m_companions.clear();
         AnnotationStore store(image());
         m_panels.exportAnswer = choice(QStringLiteral("Shot.png"), ExportFormat::png, 1.0, c.ticked);
         ASSERT_TRUE(m_service.save(image(), ExportFormat::png, c.withStore ? &store : nullptr));
         EXPECT_EQ(m_panels.exportRequests.last().offersDocument, c.withStore);
-        EXPECT_EQ(m_companions, c.expectCompanion ? QStringList{path(QStringLiteral("Shot.png"))} : QStringList())
+        EXPECT_EQ(m_companions, c.expectCompanion ? QStringList { path(QStringLiteral("Shot.png")) } : QStringList())
             << "store " << c.withStore << " ticked " << c.ticked;
     }
 }
@@ -263,8 +265,8 @@ TEST_F(ExportServiceTest, Copy_OffersPngAndTiff_AndEncodesOnlyWhenAsked)
     EXPECT_EQ(test::maxVisibleDifference(png.convertToFormat(QImage::Format_ARGB32), original), 0);
     // TIFF readers hand over premultiplied pixels, so faint pixels lose colour precision on the way back.
     EXPECT_LE(test::maxChannelDifference(tiff.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                                         original.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
-              2);
+                  original.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+        2);
 
     // Each request encodes anew.
     data->data(QStringLiteral("image/png"));
@@ -278,13 +280,13 @@ TEST_F(ExportServiceTest, Copy_AtFullSize_TellsReceiversOnePointPerPixel)
     struct Case
     {
         bool fullSize;
-        int dotsPerMeter;  // 72 or 144 dpi
+        int dotsPerMeter; // 72 or 144 dpi
     };
-    for (const Case &c : {Case{true, 2835}, Case{false, 5669}}) {
+    for (const Case &c : { Case { true, 2835 }, Case { false, 5669 } }) {
         m_settings.setValue(QStringLiteral("copyAtFullSize"), c.fullSize);
         m_service.copy(hiDpi, false);
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        for (const QString &type : {QStringLiteral("image/png"), QStringLiteral("image/tiff")}) {
+        for (const QString &type : { QStringLiteral("image/png"), QStringLiteral("image/tiff") }) {
             const QImage offered = decoded(data->data(type));
             EXPECT_EQ(offered.size(), hiDpi.size()) << type.toStdString();
             EXPECT_NEAR(offered.dotsPerMeterX(), c.dotsPerMeter, 2) << type.toStdString() << " full " << c.fullSize;
@@ -305,13 +307,13 @@ TEST_F(ExportServiceTest, Drag_WritesAPngInAPrivateFolder_AndRemovesOnlyEarlierD
     const QString folder = *PrivateFolder::ensure(ExportService::dragFolderName());
     const QString earlier = folder + QStringLiteral("/Glimark 2020-01-01 at 00.00.00.png");
     const QString foreign = folder + QStringLiteral("/notes.txt");
-    for (const QString &file : {earlier, foreign}) {
+    for (const QString &file : { earlier, foreign }) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     // A folder someone widened is narrowed again.
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                  | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
     const QImage original = image();
     const std::unique_ptr<QMimeData> contents = m_service.dragProvider(original);
@@ -324,7 +326,8 @@ TEST_F(ExportServiceTest, Drag_WritesAPngInAPrivateFolder_AndRemovesOnlyEarlierD
         QStringLiteral("^Glimark \\d{4}-\\d{2}-\\d{2} at \\d{2}\\.\\d{2}\\.\\d{2}\\.png$"));
     EXPECT_TRUE(pattern.match(QFileInfo(dragged).fileName()).hasMatch()) << dragged.toStdString();
     EXPECT_EQ(readAll(dragged), contents->data(QStringLiteral("image/png")));
-    EXPECT_EQ(test::maxVisibleDifference(decoded(readAll(dragged)).convertToFormat(QImage::Format_ARGB32), original), 0);
+    EXPECT_EQ(
+        test::maxVisibleDifference(decoded(readAll(dragged)).convertToFormat(QImage::Format_ARGB32), original), 0);
 
     EXPECT_FALSE(QFile::exists(earlier));
     EXPECT_TRUE(QFile::exists(foreign));
@@ -350,8 +353,9 @@ TEST_F(ExportServiceTest, ShareMenu_HandsAPrivateCopyToEachTarget)
     QStringList titles;
     for (QAction *action : actions)
         titles.append(action->text());
-    EXPECT_EQ(titles, QStringList({QStringLiteral("Open in Default Application"), QStringLiteral("Send by E-mail…"),
-                                   QStringLiteral("Show in Folder"), QString(), QStringLiteral("Copy")}));
+    EXPECT_EQ(titles,
+        QStringList({ QStringLiteral("Open in Default Application"), QStringLiteral("Send by E-mail…"),
+            QStringLiteral("Show in Folder"), QString(), QStringLiteral("Copy") }));
 
     actions[0]->trigger();
     actions[1]->trigger();
@@ -384,13 +388,13 @@ TEST(ExportSavePanel, ForcesTheExtensionOfTheChosenFormat)
         const char *saved;
     };
     const Case cases[] = {
-        {"/d/Shot", ExportFormat::png, "/d/Shot.png"},
-        {"/d/Shot.PNG", ExportFormat::png, "/d/Shot.PNG"},
-        {"/d/Shot.glimark", ExportFormat::png, "/d/Shot.glimark.png"},
-        {"/d/Shot.png", ExportFormat::jpeg, "/d/Shot.png.jpg"},
-        {"/d/Shot.jpeg", ExportFormat::jpeg, "/d/Shot.jpeg"},
-        {"/d/Shot.tif", ExportFormat::tiff, "/d/Shot.tif"},
-        {"/d/my.shot", ExportFormat::webp, "/d/my.shot.webp"},
+        { "/d/Shot", ExportFormat::png, "/d/Shot.png" },
+        { "/d/Shot.PNG", ExportFormat::png, "/d/Shot.PNG" },
+        { "/d/Shot.glimark", ExportFormat::png, "/d/Shot.glimark.png" },
+        { "/d/Shot.png", ExportFormat::jpeg, "/d/Shot.png.jpg" },
+        { "/d/Shot.jpeg", ExportFormat::jpeg, "/d/Shot.jpeg" },
+        { "/d/Shot.tif", ExportFormat::tiff, "/d/Shot.tif" },
+        { "/d/my.shot", ExportFormat::webp, "/d/my.shot.webp" },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(ExportSavePanel::withExtension(QString::fromUtf8(c.typed), c.format), QString::fromUtf8(c.saved))

@@ -26,7 +26,7 @@ public:
     std::optional<QString> documentAnswer;
 
     QList<ExportPanelRequest> exportRequests;
-    QList<std::pair<QString, QString>> documentRequests;  // folder, name
+    QList<std::pair<QString, QString>> documentRequests; // folder, name
     QList<Alert> alerts;
 
     std::optional<ExportPanelChoice> chooseExport(const ExportPanelRequest &request) override
@@ -37,11 +37,11 @@ public:
 
     std::optional<QString> chooseDocument(const QString &folder, const QString &name) override
     {
-        documentRequests.append({folder, name});
+        documentRequests.append({ folder, name });
         return documentAnswer;
     }
 
-    void alert(const QString &title, const QString &text) override { alerts.append({title, text}); }
+    void alert(const QString &title, const QString &text) override { alerts.append({ title, text }); }
 };
 
 class FakeShareTargets final : public ShareTargets

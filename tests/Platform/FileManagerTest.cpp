@@ -44,18 +44,18 @@ TEST(FileManager, AsksTheFreedesktopFileManagerToShowTheItem)
 
     FakeFileManager fake;
     ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fake,
-                                   QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllSlots));
+        QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(bus.registerService(service));
     QSignalSpy shown(&fake, &FakeFileManager::shown);
 
-    FileManager::showItems({QStringLiteral("/tmp/some folder/Glimark 2026-03-05 at 09.05.03.png")});
+    FileManager::showItems({ QStringLiteral("/tmp/some folder/Glimark 2026-03-05 at 09.05.03.png") });
 
     // A call to a service of our own connection may be delivered before the call returns.
     if (shown.isEmpty()) {
         ASSERT_TRUE(shown.wait(5000));
     }
     EXPECT_EQ(fake.shownUris,
-              QStringList{QStringLiteral("file:///tmp/some%20folder/Glimark%202026-03-05%20at%2009.05.03.png")});
+        QStringList { QStringLiteral("file:///tmp/some%20folder/Glimark%202026-03-05%20at%2009.05.03.png") });
     EXPECT_TRUE(fake.startupId.isEmpty());
 
     bus.unregisterService(service);

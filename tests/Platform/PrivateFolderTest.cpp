@@ -53,13 +53,13 @@ TEST(PrivateFolder, UsesTheRuntimeFolderOnlyWhenItIsPrivate)
         mode_t mode;
         bool usesRuntime;
     };
-    for (const Case &c : {Case{0700, true}, Case{0750, false}, Case{0777, false}}) {
+    for (const Case &c : { Case { 0700, true }, Case { 0750, false }, Case { 0777, false } }) {
         ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), c.mode), 0);
         const RuntimeDir env(QFile::encodeName(runtime));
         EXPECT_EQ(PrivateFolder::base(), c.usesRuntime ? runtime + QStringLiteral("/glimark") : cacheBase())
             << std::oct << c.mode;
     }
-    const RuntimeDir unset{QByteArray()};
+    const RuntimeDir unset { QByteArray() };
     EXPECT_EQ(PrivateFolder::base(), cacheBase());
     const RuntimeDir relative("run");
     EXPECT_EQ(PrivateFolder::base(), cacheBase());
@@ -94,7 +94,7 @@ TEST(PrivateFolder, RefusesALinkInPlaceOfTheFolder)
 
 TEST(PrivateFolder, RefusesNamesThatAreNotOneComponent)
 {
-    for (const QString &name : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b")})
+    for (const QString &name : { QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b") })
         EXPECT_FALSE(PrivateFolder::ensure(name)) << name.toStdString();
 }
 

@@ -24,8 +24,8 @@ RenderRun render(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral(GLIMARK_RENDER_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAllStandardError()) };
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -41,10 +41,10 @@ void writePackage(const QString &path)
     QImage image(400, 200, QImage::Format_RGB32);
     image.fill(qRgb(0x80, 0x80, 0x80));
     image.setDevicePixelRatio(2);
-    Annotation mark(AnnotationKind::rectangle, {150, 50}, {190, 90});
+    Annotation mark(AnnotationKind::rectangle, { 150, 50 }, { 190, 90 });
     mark.filled = true;
     mark.colorHex = QStringLiteral("#0000FF");
-    const AnnotationDocument edit(QSizeF(200, 100), {mark}, 1);
+    const AnnotationDocument edit(QSizeF(200, 100), { mark }, 1);
     const std::optional<FileWrapper> package = GlimarkDocument::wrapper(image, edit, QImage());
     ASSERT_TRUE(package);
     ASSERT_TRUE(GlimarkDocument::write(*package, path));
@@ -57,7 +57,7 @@ TEST(GlimarkRenderPackage, RendersADocumentPackage)
     writePackage(document);
     const QString out = dir.filePath(QStringLiteral("out.png"));
 
-    const RenderRun run = render({document, out});
+    const RenderRun run = render({ document, out });
 
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage image(out);
@@ -82,13 +82,13 @@ TEST(GlimarkRenderPackage, UnreadablePackage_FailsWithTheReadersMessage)
         QString document;
         const char *message;
     } cases[] = {
-        {newer, "This document was created with a newer version of Glimark. Update Glimark to open it."},
-        {damaged, "The document is damaged or incomplete."},
-        {dir.filePath(QStringLiteral("Missing.glimark")), ""},
+        { newer, "This document was created with a newer version of Glimark. Update Glimark to open it." },
+        { damaged, "The document is damaged or incomplete." },
+        { dir.filePath(QStringLiteral("Missing.glimark")), "" },
     };
     for (const auto &c : cases) {
         const QString out = dir.filePath(QStringLiteral("out.png"));
-        const RenderRun run = render({c.document, out});
+        const RenderRun run = render({ c.document, out });
         EXPECT_EQ(run.exitCode, 1) << c.document.toStdString();
         EXPECT_TRUE(run.errors.startsWith(QStringLiteral("glimark-render: ") + c.document + QStringLiteral(": ")))
             << run.errors.toStdString();

@@ -1,0 +1,126 @@
+#include "Editor/EditorChrome.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorStatusBar.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/EditorZoom.h"
+#include "Editor/KeyboardShortcutsSheet.h"
+#include "Editor/QuitCommand.h"
+#include "Editor/ToolKeyFilter.h"
+
+namespace glimark {
+
+namespace {
+
+// The line under the toolbar, like the editor's own dividers.
+class ToolbarDivider : public QWidget
+{
+public:
+    explicit ToolbarDivider(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("editorToolbarDivider"));
+        setFixedHeight(EditorView::dividerThickness);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        QColor line = palette().color(QPalette::WindowText);
+        line.setAlphaF(0.16f);
+        painter.fillRect(rect(), line);
+    }
+};
+
+int chromeAbove(const EditorChrome::Parts &parts)
+{
+    return parts.toolbar->height() + EditorView::dividerThickness;
+}
+
+// Grows a window that was just sized for its canvas by the rows added above the canvas, keeping
+// its centre and staying on its screen.
+void growForToolbar(EditorTabHost *host, int extra)
+{
+    QRect frame(host->pos(), host->size() + QSize(0, extra));
+    frame.translate(0, -extra / 2);
+    if (QScreen *screen = host->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QMargins margins = host->windowHandle() ? host->windowHandle()->frameMargins() : QMargins();
+        const int tallest = available.height() - margins.top() - margins.bottom();
+        if (frame.height() > tallest)
+            frame.setHeight(std::max(tallest, host->minimumHeight()));
+        if (frame.top() - margins.top() < available.top())
+            frame.moveTop(available.top() + margins.top());
+    }
+    host->resize(frame.size());
+    host->move(frame.topLeft());
+}
+
+} // namespace
+
+EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, EditorToolbar::Services services)
+{
+    Parts parts;
+    if (!view || !view->store() || !view->zoom())
+        return parts;
+    AnnotationStore *store = view->store();
+
+    if (!services.zoomToFit)
+        services.zoomToFit = [view] { view->zoomToFit(); };
+    parts.toolbar = new EditorToolbar(store, view->zoom(), std::move(services), view);
+    if (auto *column = qobject_cast<QBoxLayout *>(view->layout())) {
+        column->insertWidget(0, parts.toolbar);
+        column->insertWidget(1, new ToolbarDivider(view));
+    }
+
+    parts.statusBar = new EditorStatusBar(store, view->zoom(), view->statusBar());
+    parts.statusBar->onFit = [view] { view->zoomToFit(); };
+    if (QLayout *row = view->statusBar()->layout())
+        row->addWidget(parts.statusBar);
+
+    parts.toolKeys = new ToolKeyFilter(view);
+    parts.toolKeys->onTool = [store](Tool tool) { store->activate(tool); };
+    parts.toolKeys->onHelp = [view] { view->setShowsShortcuts(true); };
+    parts.toolKeys->isEnabled = [store] { return !store->isCropping(); };
+
+    if (quit)
+        view->addAction(quit->createAction(view));
+    return parts;
+}
+
+void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit)
+{
+    QObject::connect(&controller, &EditorWindowController::editorOpened, &controller,
+        [&controller, quit](EditorView *view) {
+            const Parts parts = attach(view, quit);
+            EditorTabHost *host = controller.hostOf(view);
+            if (!parts.toolbar || !host)
+                return;
+            const int extra = chromeAbove(parts);
+            if (host->count() == 1) {
+                growForToolbar(host, extra);
+                return;
+            }
+            // A tab takes the size of its window: fit the first zoom into what is left below the
+            // toolbar.
+            host->layout()->activate();
+            const QSizeF room(host->editorArea()->width(), host->editorArea()->height() - extra);
+            controller.zoom(view)->setScale(
+                EditorWindowController::initialZoom(view->store()->frameLayout().canvasSize, room));
+        });
+}
+
+EditorViewParts::SheetBuilder EditorChrome::shortcutsSheet()
+{
+    return [](AnnotationStore *, QWidget *parent) -> QDialog * { return new KeyboardShortcutsSheet(parent); };
+}
+
+} // namespace glimark

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorChrome.h"
+#include "Editor/EditorStatusBar.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorToolbar.h"
+#include "Editor/EditorToolbarConfiguration.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/EditorZoom.h"
+#include "Editor/KeyboardShortcutsSheet.h"
+#include "Platform/Settings.h"
+#include "TestSupport.h"
+
+using namespace glimark;
+
+namespace {
+
+// A HiDPI capture-like picture: a window on a light desktop.
+QImage screenshot()
+{
+    QImage image(QSize(1800, 1100), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    QPainter painter(&image);
+    painter.fillRect(QRectF(0, 0, 900, 550), QColor(226, 232, 240));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(QColor(200, 205, 215));
+    painter.drawRoundedRect(QRectF(120, 80, 660, 390), 10, 10);
+    painter.fillRect(QRectF(120, 80, 660, 34), QColor(245, 246, 248));
+    painter.fillRect(QRectF(150, 150, 400, 16), QColor(60, 70, 90));
+    painter.fillRect(QRectF(150, 190, 560, 10), QColor(170, 175, 185));
+    painter.fillRect(QRectF(150, 214, 520, 10), QColor(170, 175, 185));
+    painter.end();
+    return image;
+}
+
+struct ChromeFixture
+{
+    std::unique_ptr<EditorWindowController> controller;
+    EditorView *view = nullptr;
+    EditorTabHost *host = nullptr;
+    AnnotationStore *store = nullptr;
+
+    ChromeFixture()
+    {
+        Settings::shared().remove(EditorToolbarConfiguration::settingsKey());
+        EditorWindowController::Collaborators collaborators;
+        collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
+        controller = std::make_unique<EditorWindowController>(collaborators);
+        EditorChrome::install(*controller);
+        EditorOpenOptions options;
+        options.title = QStringLiteral("Screenshot");
+        store = controller->open(screenshot(), options);
+        view = controller->editors().value(0);
+        host = view ? controller->hostOf(view) : nullptr;
+    }
+
+    bool ready() const
+    {
+        return host && QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowActive(host);
+    }
+
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWindow *window = QGuiApplication::focusWindow();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(EditorChromeOnX11, LettersSwitchTools_AndQuestionMarkOpensTheShortcutsSheet)
+{
+    ChromeFixture f;
+    ASSERT_TRUE(f.ready());
+    ASSERT_EQ(f.store->tool(), Tool::arrow);
+
+    f.type(Qt::Key_R);
+    EXPECT_EQ(f.store->tool(), Tool::rectangle);
+    f.type(Qt::Key_C); // no tool has c
+    EXPECT_EQ(f.store->tool(), Tool::rectangle);
+    f.type(Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(f.store->tool(), Tool::rectangle);
+
+    f.type(Qt::Key_Question, Qt::ShiftModifier);
+    QDialog *sheet = f.view->presentedSheet(EditorView::Sheet::shortcuts);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_TRUE(qobject_cast<KeyboardShortcutsSheet *>(sheet));
+    // With the sheet open, letters reach the sheet.
+    f.type(Qt::Key_V);
+    EXPECT_EQ(f.store->tool(), Tool::rectangle);
+    sheet->grab().save(test::artifactPath(QStringLiteral("editor-shortcuts-sheet.png")));
+    f.type(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.view->presentedSheet(EditorView::Sheet::shortcuts); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.host));
+
+    // No letters while cropping.
+    f.type(Qt::Key_K);
+    EXPECT_TRUE(f.store->isCropping());
+    f.type(Qt::Key_A);
+    EXPECT_EQ(f.store->tool(), Tool::crop);
+}
+
+TEST(EditorChromeOnX11, ShowsToolbarAndStatusBar_AndKeepsTheCanvasRoom)
+{
+    ChromeFixture f;
+    ASSERT_TRUE(f.ready());
+    auto *toolbar = f.view->findChild<EditorToolbar *>();
+    auto *statusBar = f.view->findChild<EditorStatusBar *>();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_EQ(toolbar->shownItems(), EditorToolbarConfiguration::defaultItems());
+    EXPECT_EQ(statusBar->readoutButton()->text(), QStringLiteral("1800 \u00D7 1100 px \u00B7 144 dpi"));
+    // The toolbar sits above the canvas row without taking its room: the window grew for it.
+    EXPECT_EQ(f.view->height() - toolbar->height() - 1, f.host->height() - toolbar->height() - 1);
+    EXPECT_GE(f.view->canvasArea()->height() + EditorWindowController::chromeHeight() - 48 + toolbar->height() + 1,
+        f.view->height());
+
+    toolbar->grab().save(test::artifactPath(QStringLiteral("editor-toolbar.png")));
+    f.view->statusBar()->grab().save(test::artifactPath(QStringLiteral("editor-status-bar.png")));
+    f.host->grab().save(test::artifactPath(QStringLiteral("editor-window.png")));
+}

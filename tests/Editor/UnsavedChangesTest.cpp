@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/QuitCommand.h"
+#include "Editor/UnsavedChangesAlert.h"
+
+using namespace glimark;
+
+namespace {
+
+using Choice = UnsavedChangesAlert::Choice;
+using Decision = UnsavedChangesAlert::Decision;
+
+QImage whiteImage()
+{
+    QImage image(QSize(64, 48), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Answers from a script and records which window each question was about.
+class FakePrompt : public UnsavedChangesAlert::Prompt
+{
+public:
+    QList<Choice> answers;
+    QList<QWidget *> askedAbout;
+    std::function<void(QWidget *)> onAsk;
+
+    Choice ask(QWidget *window) override
+    {
+        askedAbout.append(window);
+        if (onAsk)
+            onAsk(window);
+        return answers.isEmpty() ? Choice::cancel : answers.takeFirst();
+    }
+};
+
+} // namespace
+
+TEST(UnsavedChangesAlert, AsksOnlyAboutWorkAtRisk_AndActsOnTheAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        bool unsaved;
+        bool keptByHistory;
+        std::optional<Choice> answer; // nullopt: nobody is asked
+        bool saveSucceeds;
+        Decision decision;
+        bool unsavedAfter;
+        int saves;
+    };
+    const Case cases[] = {
+        { "unedited", false, false, std::nullopt, true, Decision::proceed, false, 0 },
+        { "kept by the history", true, true, std::nullopt, true, Decision::proceed, true, 0 },
+        { "don't save", true, false, Choice::dontSave, true, Decision::proceed, false, 0 },
+        { "cancel", true, false, Choice::cancel, true, Decision::cancel, true, 0 },
+        { "saved", true, false, Choice::save, true, Decision::proceed, false, 1 },
+        { "save cancelled or failed", true, false, Choice::save, false, Decision::cancel, true, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotationStore store(whiteImage());
+        store.setHasUnsavedChanges(c.unsaved);
+        FakePrompt prompt;
+        if (c.answer)
+            prompt.answers = { *c.answer };
+        int saves = 0;
+        UnsavedChangesAlert alert(
+            prompt,
+            [&](AnnotationStore &saved) {
+                ++saves;
+                if (c.saveSucceeds)
+                    saved.setHasUnsavedChanges(false);
+                return c.saveSucceeds;
+            },
+            [&](const AnnotationStore *asked) { return c.keptByHistory && asked == &store; });
+
+        EXPECT_EQ(alert.run(store), c.decision);
+        EXPECT_EQ(prompt.askedAbout.size(), c.answer ? 1 : 0);
+        EXPECT_EQ(store.hasUnsavedChanges(), c.unsavedAfter);
+        EXPECT_EQ(saves, c.saves);
+    }
+}
+
+TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
+{
+    const AnnotationStore *keptByHistory = nullptr;
+    EditorWindowController::Collaborators collaborators;
+    collaborators.targetScreen = [] {
+        return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
+    };
+    collaborators.historyKeepsWork = [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; };
+    EditorWindowController controller(collaborators);
+    EditorOpenOptions options;
+    QList<AnnotationStore *> stores;
+    for (const char *title : { "first", "kept", "second", "clean", "third" }) {
+        options.title = QString::fromLatin1(title);
+        stores.append(controller.open(whiteImage(), options));
+    }
+    for (int i : { 0, 1, 2, 4 })
+        stores[i]->setHasUnsavedChanges(true);
+    keptByHistory = stores[1];
+    ASSERT_EQ(controller.dirtyWindows().size(), 3);
+
+    FakePrompt prompt;
+    QList<bool> inFront;
+    prompt.onAsk = [&](QWidget *window) {
+        auto *view = qobject_cast<EditorView *>(window);
+        EditorTabHost *host = view ? controller.hostOf(view) : nullptr;
+        // Activation arrives from the window system as an event.
+        QCoreApplication::processEvents();
+        inFront.append(host && host->currentEditor() == view && QApplication::activeWindow() == host);
+    };
+    int terminated = 0;
+    UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return false; },
+        [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; });
+    QuitCommand quit(controller, alert);
+    quit.setTerminate([&terminated] { ++terminated; });
+
+    // Don't Save for the first, Cancel for the second: the third is never asked.
+    prompt.answers = { Choice::dontSave, Choice::cancel };
+    EXPECT_FALSE(quit.trigger());
+    EXPECT_EQ(terminated, 0);
+    ASSERT_EQ(prompt.askedAbout.size(), 2);
+    EXPECT_EQ(controller.store(prompt.askedAbout[0]), stores[0]);
+    EXPECT_EQ(controller.store(prompt.askedAbout[1]), stores[2]);
+    EXPECT_EQ(inFront, QList<bool>({ true, true }));
+    EXPECT_FALSE(stores[0]->hasUnsavedChanges());
+    EXPECT_TRUE(stores[4]->hasUnsavedChanges());
+
+    // The next quit does not ask again about the window given up before.
+    prompt.askedAbout.clear();
+    int beforeExit = 0;
+    quit.setBeforeExit([&beforeExit, &terminated] {
+        EXPECT_EQ(terminated, 0);
+        ++beforeExit;
+    });
+    prompt.answers = { Choice::dontSave, Choice::dontSave };
+    EXPECT_TRUE(quit.trigger());
+    ASSERT_EQ(prompt.askedAbout.size(), 2);
+    EXPECT_EQ(controller.store(prompt.askedAbout[0]), stores[2]);
+    EXPECT_EQ(controller.store(prompt.askedAbout[1]), stores[4]);
+    EXPECT_EQ(beforeExit, 1);
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk)
+{
+    EditorWindowController controller;
+    FakePrompt prompt;
+    UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return true; });
+    QuitCommand quit(controller, alert);
+    int terminated = 0;
+    quit.setTerminate([&terminated] { ++terminated; });
+    EXPECT_TRUE(quit.trigger());
+    EXPECT_TRUE(prompt.askedAbout.isEmpty());
+    EXPECT_EQ(terminated, 1);
+}
