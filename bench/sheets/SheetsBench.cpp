@@ -34,7 +34,7 @@ void detailCrop(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
-BENCHMARK(detailCrop)->Args({2880, 1800})->Args({5120, 2880})->Args({7680, 4320})->Unit(benchmark::kMillisecond);
+BENCHMARK(detailCrop)->Args({ 2880, 1800 })->Args({ 5120, 2880 })->Args({ 7680, 4320 })->Unit(benchmark::kMillisecond);
 
 // One step of the Sharpen slider: the After preview of a 150 × 120-point crop.
 void afterPreview(benchmark::State &state)

@@ -255,6 +255,10 @@ public:
     void rotate(bool clockwise);
     void flipHorizontal();
     void flipVertical();
+    // Sizes come from what a user types: anything larger would need gigabytes for one image and
+    // is refused (the resize sheet disables its button beyond these).
+    static constexpr qint64 maximumResizeSide = 32767;
+    static constexpr qint64 maximumResizePixelCount = qint64(400) * 1000 * 1000;
     void resize(qint64 pixelWidth, qint64 pixelHeight);
     // `amount` is a fraction (the sheet's percentage / 100).
     void sharpen(double amount);

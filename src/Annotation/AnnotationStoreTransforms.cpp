@@ -17,10 +17,8 @@ namespace glimark {
 
 namespace {
 
-// Sizes come from the resize sheet; this bounds the allocation a typo can ask for (1 GiB at four
-// bytes a pixel, far above an 8K screenshot).
-constexpr qint64 kMaxPixelCount = qint64(16384) * 16384;
-constexpr qint64 kMaxPixelSide = 65535;
+constexpr qint64 kMaxPixelCount = AnnotationStore::maximumResizePixelCount;
+constexpr qint64 kMaxPixelSide = AnnotationStore::maximumResizeSide;
 
 // Moves whole pixels of `bytes` bytes each from `source` into `target` (already sized h × w),
 // turned a quarter. Walks in tiles so that both images stay in cache.

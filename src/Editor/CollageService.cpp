@@ -86,8 +86,8 @@ QList<QImage> CollageService::loadImages(const QStringList &paths)
     return images;
 }
 
-std::optional<QImage> CollageService::combine(const QList<QImage> &images, Layout layout, double gap,
-                                              const QColor &background)
+std::optional<QImage> CollageService::combine(
+    const QList<QImage> &images, Layout layout, double gap, const QColor &background)
 {
     QList<QImage> kept;
     QList<QSizeF> sizes;
@@ -148,7 +148,7 @@ std::optional<QImage> CollageService::combine(const QList<QImage> &images, Layou
     }
 
     const QSize pixels(std::clamp(int(std::ceil(canvas.width() * density - 1e-9)), 1, maximumPixelSide),
-                       std::clamp(int(std::ceil(canvas.height() * density - 1e-9)), 1, maximumPixelSide));
+        std::clamp(int(std::ceil(canvas.height() * density - 1e-9)), 1, maximumPixelSide));
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return std::nullopt;

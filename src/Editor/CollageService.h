@@ -18,10 +18,10 @@ class CollageService
 public:
     enum class Layout {
         horizontal, // side by side: one row, every image scaled to one common height
-        vertical,   // stacked: one column, every image scaled to one common width
+        vertical, // stacked: one column, every image scaled to one common width
     };
 
-    static constexpr double defaultGap = 12;          // points between neighbouring images
+    static constexpr double defaultGap = 12; // points between neighbouring images
     static constexpr double maximumCommonSide = 1200; // points
     // Pixels on either side of the result; a longer collage is scaled down as a whole.
     static constexpr int maximumPixelSide = 32767;
@@ -56,8 +56,8 @@ public:
     // Images without width or height are left out; none when nothing is left. The result has the
     // pixels per point of the sharpest image, reduced (and, past that, the whole collage scaled down)
     // so that no side exceeds maximumPixelSide.
-    static std::optional<QImage> combine(const QList<QImage> &images, Layout layout, double gap = defaultGap,
-                                         const QColor &background = Qt::white);
+    static std::optional<QImage> combine(
+        const QList<QImage> &images, Layout layout, double gap = defaultGap, const QColor &background = Qt::white);
 
     // The title a collage opens with.
     static QString title();

@@ -45,7 +45,6 @@ CropView::CropView(AnnotationStore *store, EditorZoom *zoom, QWidget *parent)
     , m_zoom(zoom)
 {
     setObjectName(QStringLiteral("cropView"));
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (m_zoom) {
         m_scale = m_zoom->scale();
         connect(m_zoom, &EditorZoom::scaleChanged, this, &CropView::setZoomScale);
@@ -106,8 +105,8 @@ void CropView::storeChanged(AnnotationStore::Property property)
 
 QRectF CropView::screenBounds(const QRectF &cropRect) const
 {
-    const QRectF scaled(cropRect.x() * m_scale, cropRect.y() * m_scale, cropRect.width() * m_scale,
-                        cropRect.height() * m_scale);
+    const QRectF scaled(
+        cropRect.x() * m_scale, cropRect.y() * m_scale, cropRect.width() * m_scale, cropRect.height() * m_scale);
     const double margin = handleSide / 2 + handleBorderWidth + 2;
     return scaled.normalized().adjusted(-margin, -margin, margin, margin);
 }
@@ -124,10 +123,14 @@ QList<QPair<CropView::Handle, QPointF>> CropView::handlePoints(const QRectF &r)
     const double midX = r.left() + r.width() / 2;
     const double midY = r.top() + r.height() / 2;
     return {
-        {Handle::nw, {r.left(), r.top()}},  {Handle::n, {midX, r.top()}},
-        {Handle::ne, {r.right(), r.top()}}, {Handle::e, {r.right(), midY}},
-        {Handle::se, {r.right(), r.bottom()}}, {Handle::s, {midX, r.bottom()}},
-        {Handle::sw, {r.left(), r.bottom()}}, {Handle::w, {r.left(), midY}},
+        { Handle::nw, { r.left(), r.top() } },
+        { Handle::n, { midX, r.top() } },
+        { Handle::ne, { r.right(), r.top() } },
+        { Handle::e, { r.right(), midY } },
+        { Handle::se, { r.right(), r.bottom() } },
+        { Handle::s, { midX, r.bottom() } },
+        { Handle::sw, { r.left(), r.bottom() } },
+        { Handle::w, { r.left(), midY } },
     };
 }
 
@@ -155,8 +158,8 @@ std::optional<CropView::Handle> CropView::dragTarget(const QRectF &rect, QPointF
     return std::nullopt;
 }
 
-QRectF CropView::applied(const QRectF &origin, Handle handle, double dx, double dy, QSizeF imageSize,
-                         std::optional<double> ratio)
+QRectF CropView::applied(
+    const QRectF &origin, Handle handle, double dx, double dy, QSizeF imageSize, std::optional<double> ratio)
 {
     const double imageW = imageSize.width();
     const double imageH = imageSize.height();
@@ -259,11 +262,13 @@ void CropView::paintOverlay(QPainter &painter) const
     dim.addRect(r);
     painter.fillPath(dim, QColor::fromRgbF(0, 0, 0, float(dimOpacity)));
 
-    painter.strokePath([&] {
-        QPainterPath border;
-        border.addRect(r);
-        return border;
-    }(), Drawing::pen(Qt::white, borderWidth / z, Qt::SquareCap, Qt::MiterJoin));
+    painter.strokePath(
+        [&] {
+            QPainterPath border;
+            border.addRect(r);
+            return border;
+        }(),
+        Drawing::pen(Qt::white, borderWidth / z, Qt::SquareCap, Qt::MiterJoin));
 
     QColor guide(Qt::white);
     guide.setAlphaF(float(guideOpacity));
@@ -282,8 +287,8 @@ void CropView::paintOverlay(QPainter &painter) const
     const QPen handleBorder = Drawing::pen(brandColor(), handleBorderWidth / z, Qt::FlatCap, Qt::MiterJoin);
     for (const auto &[handle, at] : handlePoints(r)) {
         Q_UNUSED(handle);
-        const QPainterPath square =
-            Drawing::continuousRoundedRect(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), handleCornerRadius / z);
+        const QPainterPath square = Drawing::continuousRoundedRect(
+            QRectF(at.x() - side / 2, at.y() - side / 2, side, side), handleCornerRadius / z);
         painter.fillPath(square, Qt::white);
         painter.strokePath(square, handleBorder);
     }

@@ -33,9 +33,9 @@ public:
     // What a drag moves: a handle on the rectangle's corners and edge middles, or the whole rectangle.
     enum class Handle { nw, n, ne, e, se, s, sw, w, move };
 
-    static constexpr double minimumSide = 20;     // image points, before a ratio is applied
+    static constexpr double minimumSide = 20; // image points, before a ratio is applied
     static constexpr double dimOpacity = 0.45;
-    static constexpr double borderWidth = 2;      // screen points
+    static constexpr double borderWidth = 2; // screen points
     static constexpr double guideWidth = 1;
     static constexpr double guideOpacity = 0.4;
     static constexpr double handleSide = 10;
@@ -67,8 +67,8 @@ public:
     // Moved edges are kept minimumSide apart (a left or top edge stops short, a right or bottom edge
     // pushes the opposite edge ahead of it); a ratio then sets the height from the width, measured
     // down from the top edge and cut at the image's bottom. A move keeps its size and stays inside.
-    static QRectF applied(const QRectF &origin, Handle handle, double dx, double dy, QSizeF imageSize,
-                          std::optional<double> ratio);
+    static QRectF applied(
+        const QRectF &origin, Handle handle, double dx, double dy, QSizeF imageSize, std::optional<double> ratio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

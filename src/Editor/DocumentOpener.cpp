@@ -69,22 +69,21 @@ DocumentOpener::Alerts &DocumentOpener::Alerts::standard()
     return alerts;
 }
 
-DocumentOpener::DocumentOpener(EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments,
-                               HistoryTracker trackInHistory)
+DocumentOpener::DocumentOpener(
+    EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments, HistoryTracker trackInHistory)
     : m_editors(editors)
     , m_alerts(alerts)
     , m_recentDocuments(recentDocuments)
     , m_trackInHistory(std::move(trackInHistory))
-{
-}
+{ }
 
 DocumentOpener &DocumentOpener::shared()
 {
     static DocumentOpener opener(EditorWindowController::shared(), Alerts::standard(), &RecentDocuments::shared(),
-                                 [](AnnotationStore *store, const QString &title) {
-                                     if (sharedTracker())
-                                         sharedTracker()(store, title);
-                                 });
+        [](AnnotationStore *store, const QString &title) {
+            if (sharedTracker())
+                sharedTracker()(store, title);
+        });
     return opener;
 }
 
@@ -181,9 +180,9 @@ std::optional<DocumentOpener::CopyNotice> DocumentOpener::copyNotice(const Glima
     if (!contents.opensAsCopy())
         return std::nullopt;
     if (contents.document.version > 1) {
-        return CopyNotice{text("This document comes from a newer version of Glimark"),
-                          text("It has been opened as a copy, so saving won't remove anything this version doesn't "
-                               "understand. To keep editing the original, update Glimark.")};
+        return CopyNotice { text("This document comes from a newer version of Glimark"),
+            text("It has been opened as a copy, so saving won't remove anything this version doesn't "
+                 "understand. To keep editing the original, update Glimark.") };
     }
     // A document of this version that lost marks while reading is damaged, not newer: say so,
     // and how much is missing.
@@ -191,9 +190,8 @@ std::optional<DocumentOpener::CopyNotice> DocumentOpener::copyNotice(const Glima
     const QString missing = skipped == 1
         ? text("One annotation in this document couldn't be read and was left out.")
         : text("%1 annotations in this document couldn't be read and were left out.").arg(skipped);
-    return CopyNotice{text("Some annotations couldn't be read"),
-                      missing + u' '
-                          + text("The document has been opened as a copy, so saving won't overwrite the original.")};
+    return CopyNotice { text("Some annotations couldn't be read"),
+        missing + u' ' + text("The document has been opened as a copy, so saving won't overwrite the original.") };
 }
 
 void DocumentOpener::noteRecent(const QString &path)
@@ -214,7 +212,7 @@ std::optional<QString> DocumentOpener::chooseFile(QWidget *parent)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters({text("Images and Glimark documents (%1)").arg(imageNameFilters().join(u' '))});
+    dialog.setNameFilters({ text("Images and Glimark documents (%1)").arg(imageNameFilters().join(u' ')) });
     std::optional<QString> package;
     QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, &package](const QString &folder) {
         if (!GlimarkDocument::isDocument(folder))

@@ -41,7 +41,7 @@ public:
 
     // `recentDocuments` may be null: nothing is then recorded.
     DocumentOpener(EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments,
-                   HistoryTracker trackInHistory = {});
+        HistoryTracker trackInHistory = {});
 
     // On the shared window controller, with message boxes and the shared recent documents.
     static DocumentOpener &shared();

@@ -23,7 +23,7 @@ class DragThumbnail : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr QSize pictureSize{36, 24};
+    static constexpr QSize pictureSize { 36, 24 };
     static constexpr int horizontalMargin = 4;
     static constexpr int itemHeight = 28;
     static constexpr qreal cornerRadius = 5;

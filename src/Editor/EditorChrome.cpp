@@ -98,8 +98,8 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
 void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit)
 {
-    QObject::connect(&controller, &EditorWindowController::editorOpened, &controller,
-        [&controller, quit](EditorView *view) {
+    QObject::connect(
+        &controller, &EditorWindowController::editorOpened, &controller, [&controller, quit](EditorView *view) {
             const Parts parts = attach(view, quit);
             EditorTabHost *host = controller.hostOf(view);
             if (!parts.toolbar || !host)

@@ -75,8 +75,8 @@ protected:
         const QRect textRect(padding, 0, textWidth, height());
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, text());
-        const QPixmap chevron = symbolPixmap(QStringLiteral("chevron.down"), chevronSize, faded(palette(), 0.42),
-                                             devicePixelRatioF());
+        const QPixmap chevron
+            = symbolPixmap(QStringLiteral("chevron.down"), chevronSize, faded(palette(), 0.55), devicePixelRatioF());
         painter.drawPixmap(QPointF(textRect.right() + 3, (height() - chevronSize) / 2.0), chevron);
     }
 };
@@ -158,10 +158,10 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
 
     m_readout = new ReadoutButton(this);
     m_readout->setObjectName(QStringLiteral("dimensionReadout"));
-    m_readout->setToolTip(
-        text("Document size in real pixels and its resolution. HiDPI captures are 2\u00D7 (144 dpi) and some apps paste "
-             "them at half size \u2014 turn on \u201CCopy to clipboard at full size\u201D in Settings \u25B8 Capture to "
-             "always paste at 1\u00D7."));
+    m_readout->setToolTip(text(
+        "Document size in real pixels and its resolution. HiDPI captures are 2\u00D7 (144 dpi) and some apps paste "
+        "them at half size \u2014 turn on \u201CCopy to clipboard at full size\u201D in Settings \u25B8 Capture to "
+        "always paste at 1\u00D7."));
     row->addWidget(m_readout);
 
     m_resize = iconButton("arrow.up.left.and.arrow.down.right", text("Resize Image\u2026"), "resizeButton");
@@ -202,9 +202,8 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
         if (m_zoom)
             m_zoom->zoomIn();
     });
-    connect(m_zoomButton, &QAbstractButton::clicked, this, [this] {
-        m_menu->popup(m_zoomButton->mapToGlobal(QPoint(0, m_zoomButton->height())));
-    });
+    connect(m_zoomButton, &QAbstractButton::clicked, this,
+        [this] { m_menu->popup(m_zoomButton->mapToGlobal(QPoint(0, m_zoomButton->height()))); });
     connect(m_readout, &QAbstractButton::clicked, this, &EditorStatusBar::requestResize);
     connect(m_resize, &QAbstractButton::clicked, this, &EditorStatusBar::requestResize);
 

@@ -24,7 +24,7 @@ class EditorStatusBar : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr QSize iconButtonSize{22, 22};
+    static constexpr QSize iconButtonSize { 22, 22 };
     static constexpr qreal iconCornerRadius = 6;
     // Two presets closer than this are the same zoom for the menu's check mark.
     static constexpr qreal presetTolerance = 0.001;

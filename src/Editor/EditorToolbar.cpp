@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -45,25 +47,57 @@ void setUp(QToolButton *button)
     button->setFocusPolicy(Qt::TabFocus);
 }
 
+// A toolbar button that opens a menu, with a small chevron beside its icon in place of the
+// style's corner arrow, which sits on top of small icons.
+class MenuToolButton : public QToolButton
+{
+public:
+    static constexpr int chevronSize = 8;
+
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override { return QToolButton::sizeHint() + QSize(chevronSize + 2, 0); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~(QStyleOptionToolButton::HasMenu | QStyleOptionToolButton::MenuButtonPopup);
+        if ((option.state & QStyle::State_Enabled)
+            && (option.state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On)))
+            painter.drawPrimitive(QStyle::PE_PanelButtonTool, option);
+        QStyleOptionToolButton label = option;
+        label.rect = option.rect.adjusted(2, 0, -(chevronSize + 2), 0);
+        painter.drawControl(QStyle::CE_ToolButtonLabel, label);
+        QColor color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+        color.setAlphaF(0.6f);
+        const QPixmap chevron = symbolPixmap(QStringLiteral("chevron.down"), chevronSize, color, devicePixelRatioF());
+        painter.drawPixmap(QPointF(label.rect.right() + 1, (height() - chevronSize) / 2.0 + 1), chevron);
+    }
+};
+
 } // namespace
 
 QString EditorToolbar::itemTitle(const QString &identifier)
 {
-    static const QHash<QString, const char *> titles{
-        {QStringLiteral("newCapture"), QT_TRANSLATE_NOOP("EditorToolbar", "New Capture")},
-        {QStringLiteral("undo"), QT_TRANSLATE_NOOP("EditorToolbar", "Undo")},
-        {QStringLiteral("redo"), QT_TRANSLATE_NOOP("EditorToolbar", "Redo")},
-        {QStringLiteral("delete"), QT_TRANSLATE_NOOP("EditorToolbar", "Delete selection")},
-        {QStringLiteral("zoomOut"), QT_TRANSLATE_NOOP("EditorToolbar", "Zoom out")},
-        {QStringLiteral("zoomIn"), QT_TRANSLATE_NOOP("EditorToolbar", "Zoom in")},
-        {QStringLiteral("zoomToFit"), QT_TRANSLATE_NOOP("EditorToolbar", "Fit to window")},
-        {QStringLiteral("liveText"), QT_TRANSLATE_NOOP("EditorToolbar", "Live Text")},
-        {QStringLiteral("copyText"), QT_TRANSLATE_NOOP("EditorToolbar", "Copy Text")},
-        {QStringLiteral("resize"), QT_TRANSLATE_NOOP("EditorToolbar", "Resize Image\u2026")},
-        {QStringLiteral("copy"), QT_TRANSLATE_NOOP("EditorToolbar", "Copy")},
-        {QStringLiteral("save"), QT_TRANSLATE_NOOP("EditorToolbar", "Save")},
-        {QStringLiteral("share"), QT_TRANSLATE_NOOP("EditorToolbar", "Share")},
-        {QStringLiteral("dragThumbnail"), QT_TRANSLATE_NOOP("EditorToolbar", "Thumbnail")},
+    static const QHash<QString, const char *> titles {
+        { QStringLiteral("newCapture"), QT_TRANSLATE_NOOP("EditorToolbar", "New Capture") },
+        { QStringLiteral("undo"), QT_TRANSLATE_NOOP("EditorToolbar", "Undo") },
+        { QStringLiteral("redo"), QT_TRANSLATE_NOOP("EditorToolbar", "Redo") },
+        { QStringLiteral("delete"), QT_TRANSLATE_NOOP("EditorToolbar", "Delete selection") },
+        { QStringLiteral("zoomOut"), QT_TRANSLATE_NOOP("EditorToolbar", "Zoom out") },
+        { QStringLiteral("zoomIn"), QT_TRANSLATE_NOOP("EditorToolbar", "Zoom in") },
+        { QStringLiteral("zoomToFit"), QT_TRANSLATE_NOOP("EditorToolbar", "Fit to window") },
+        { QStringLiteral("liveText"), QT_TRANSLATE_NOOP("EditorToolbar", "Live Text") },
+        { QStringLiteral("copyText"), QT_TRANSLATE_NOOP("EditorToolbar", "Copy Text") },
+        { QStringLiteral("resize"), QT_TRANSLATE_NOOP("EditorToolbar", "Resize Image\u2026") },
+        { QStringLiteral("copy"), QT_TRANSLATE_NOOP("EditorToolbar", "Copy") },
+        { QStringLiteral("save"), QT_TRANSLATE_NOOP("EditorToolbar", "Save") },
+        { QStringLiteral("share"), QT_TRANSLATE_NOOP("EditorToolbar", "Share") },
+        { QStringLiteral("dragThumbnail"), QT_TRANSLATE_NOOP("EditorToolbar", "Thumbnail") },
     };
     const char *title = titles.value(identifier);
     return title ? text(title) : QString();
@@ -71,21 +105,21 @@ QString EditorToolbar::itemTitle(const QString &identifier)
 
 QString EditorToolbar::itemSymbol(const QString &identifier)
 {
-    static const QHash<QString, QString> symbols{
-        {QStringLiteral("newCapture"), QStringLiteral("camera")},
-        {QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward")},
-        {QStringLiteral("redo"), QStringLiteral("arrow.uturn.forward")},
-        {QStringLiteral("delete"), QStringLiteral("trash")},
-        {QStringLiteral("zoomOut"), QStringLiteral("minus.magnifyingglass")},
-        {QStringLiteral("zoomIn"), QStringLiteral("plus.magnifyingglass")},
-        {QStringLiteral("zoomToFit"), QStringLiteral("arrow.up.left.and.down.right.magnifyingglass")},
-        {QStringLiteral("liveText"), QStringLiteral("text.viewfinder")},
-        {QStringLiteral("copyText"), QStringLiteral("doc.on.clipboard")},
-        {QStringLiteral("resize"), QStringLiteral("arrow.up.left.and.arrow.down.right")},
-        {QStringLiteral("copy"), QStringLiteral("doc.on.doc")},
-        {QStringLiteral("save"), QStringLiteral("square.and.arrow.down")},
-        {QStringLiteral("share"), QStringLiteral("square.and.arrow.up")},
-        {QStringLiteral("dragThumbnail"), QStringLiteral("photo")},
+    static const QHash<QString, QString> symbols {
+        { QStringLiteral("newCapture"), QStringLiteral("camera") },
+        { QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward") },
+        { QStringLiteral("redo"), QStringLiteral("arrow.uturn.forward") },
+        { QStringLiteral("delete"), QStringLiteral("trash") },
+        { QStringLiteral("zoomOut"), QStringLiteral("minus.magnifyingglass") },
+        { QStringLiteral("zoomIn"), QStringLiteral("plus.magnifyingglass") },
+        { QStringLiteral("zoomToFit"), QStringLiteral("arrow.up.left.and.down.right.magnifyingglass") },
+        { QStringLiteral("liveText"), QStringLiteral("text.viewfinder") },
+        { QStringLiteral("copyText"), QStringLiteral("doc.on.clipboard") },
+        { QStringLiteral("resize"), QStringLiteral("arrow.up.left.and.arrow.down.right") },
+        { QStringLiteral("copy"), QStringLiteral("doc.on.doc") },
+        { QStringLiteral("save"), QStringLiteral("square.and.arrow.down") },
+        { QStringLiteral("share"), QStringLiteral("square.and.arrow.up") },
+        { QStringLiteral("dragThumbnail"), QStringLiteral("photo") },
     };
     return symbols.value(identifier);
 }
@@ -103,8 +137,9 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
 
     if (!m_services.flatten) {
         m_services.flatten = [](AnnotationStore &s) {
-            return FlattenService::flattenOrAlert(
-                s, [](const QString &title, const QString &informative) { ExportPanels::standard().alert(title, informative); });
+            return FlattenService::flattenOrAlert(s, [](const QString &title, const QString &informative) {
+                ExportPanels::standard().alert(title, informative);
+            });
         };
     }
     if (!m_services.copy)
@@ -168,73 +203,73 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
 
     // Items 1 to 3, leading.
     QToolButton *capture = addButton(QStringLiteral("newCapture"), itemTitle(QStringLiteral("newCapture")),
-                                     QStringLiteral("camera"), text("New Capture"));
+        QStringLiteral("camera"), text("New Capture"), new MenuToolButton(this));
     buildCaptureMenu();
     capture->setMenu(m_captureMenu);
     capture->setPopupMode(QToolButton::InstantPopup);
     connect(addButton(QStringLiteral("undo"), itemTitle(QStringLiteral("undo")), QStringLiteral("arrow.uturn.backward"),
-                      text("Undo")),
-            &QToolButton::clicked, this, [this] {
-                if (m_store)
-                    m_store->undo();
-            });
+                text("Undo")),
+        &QToolButton::clicked, this, [this] {
+            if (m_store)
+                m_store->undo();
+        });
     connect(addButton(QStringLiteral("redo"), itemTitle(QStringLiteral("redo")), QStringLiteral("arrow.uturn.forward"),
-                      text("Redo")),
-            &QToolButton::clicked, this, [this] {
-                if (m_store)
-                    m_store->redo();
-            });
+                text("Redo")),
+        &QToolButton::clicked, this, [this] {
+            if (m_store)
+                m_store->redo();
+        });
 
     // Items 4 to 10, offered in the customization dialog.
     connect(addButton(QStringLiteral("delete"), itemTitle(QStringLiteral("delete")), QStringLiteral("trash"),
-                      text("Delete selection")),
-            &QToolButton::clicked, this, [this] {
-                if (m_store)
-                    m_store->deleteSelected();
-            });
+                text("Delete selection")),
+        &QToolButton::clicked, this, [this] {
+            if (m_store)
+                m_store->deleteSelected();
+        });
     connect(addButton(QStringLiteral("zoomOut"), itemTitle(QStringLiteral("zoomOut")),
-                      QStringLiteral("minus.magnifyingglass"), text("Zoom out")),
-            &QToolButton::clicked, this, [this] {
-                if (m_zoom)
-                    m_zoom->zoomOut();
-            });
+                QStringLiteral("minus.magnifyingglass"), text("Zoom out")),
+        &QToolButton::clicked, this, [this] {
+            if (m_zoom)
+                m_zoom->zoomOut();
+        });
     connect(addButton(QStringLiteral("zoomIn"), itemTitle(QStringLiteral("zoomIn")),
-                      QStringLiteral("plus.magnifyingglass"), text("Zoom in")),
-            &QToolButton::clicked, this, [this] {
-                if (m_zoom)
-                    m_zoom->zoomIn();
-            });
+                QStringLiteral("plus.magnifyingglass"), text("Zoom in")),
+        &QToolButton::clicked, this, [this] {
+            if (m_zoom)
+                m_zoom->zoomIn();
+        });
     connect(addButton(QStringLiteral("zoomToFit"), itemTitle(QStringLiteral("zoomToFit")),
-                      QStringLiteral("arrow.up.left.and.down.right.magnifyingglass"), text("Fit to window")),
-            &QToolButton::clicked, this, [this] { m_services.zoomToFit(); });
+                QStringLiteral("arrow.up.left.and.down.right.magnifyingglass"), text("Fit to window")),
+        &QToolButton::clicked, this, [this] { m_services.zoomToFit(); });
     QToolButton *liveText = addButton(QStringLiteral("liveText"), itemTitle(QStringLiteral("liveText")),
-                                      QStringLiteral("text.viewfinder"), text("Live Text"));
+        QStringLiteral("text.viewfinder"), text("Live Text"));
     liveText->setCheckable(true);
-    connect(liveText, &QToolButton::clicked, this,
-            [](bool on) { Settings::shared().setValue(liveTextKey, on); });
+    connect(liveText, &QToolButton::clicked, this, [](bool on) { Settings::shared().setValue(liveTextKey, on); });
     Settings::shared().observe(liveTextKey, this, [this] { updateStates(); });
     connect(addButton(QStringLiteral("copyText"), itemTitle(QStringLiteral("copyText")),
-                      QStringLiteral("doc.on.clipboard"), text("Copy Text from Image")),
-            &QToolButton::clicked, this, [this] {
-                if (m_services.copyText)
-                    m_services.copyText();
-            });
+                QStringLiteral("doc.on.clipboard"), text("Copy Text from Image")),
+        &QToolButton::clicked, this, [this] {
+            if (m_services.copyText)
+                m_services.copyText();
+        });
     connect(addButton(QStringLiteral("resize"), itemTitle(QStringLiteral("resize")),
-                      QStringLiteral("arrow.up.left.and.arrow.down.right"), text("Resize Image\u2026")),
-            &QToolButton::clicked, this, [this] { m_services.resize(); });
+                QStringLiteral("arrow.up.left.and.arrow.down.right"), text("Resize Image\u2026")),
+        &QToolButton::clicked, this, [this] { m_services.resize(); });
 
     // Items 11 to 14, trailing.
-    connect(addButton(QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"), text("Copy")),
-            &QToolButton::clicked, this, &EditorToolbar::copy);
+    connect(addButton(
+                QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"), text("Copy")),
+        &QToolButton::clicked, this, &EditorToolbar::copy);
 
     m_save = new SaveFormatButton(this);
     m_save->saveSegment()->setIconSize(iconSize);
     m_items.insert(QStringLiteral("save"), m_save);
     connect(m_save, &SaveFormatButton::saveRequested, this, &EditorToolbar::save);
 
-    connect(addButton(QStringLiteral("share"), itemTitle(QStringLiteral("share")), QStringLiteral("square.and.arrow.up"),
-                      text("Share")),
-            &QToolButton::clicked, this, &EditorToolbar::share);
+    connect(addButton(QStringLiteral("share"), itemTitle(QStringLiteral("share")),
+                QStringLiteral("square.and.arrow.up"), text("Share")),
+        &QToolButton::clicked, this, &EditorToolbar::share);
 
     m_thumbnail = new DragThumbnail(m_store, m_services.flatten, m_services.dragData, this);
     m_items.insert(QStringLiteral("dragThumbnail"), m_thumbnail);
@@ -249,10 +284,11 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     applyArrangement();
 }
 
-QToolButton *EditorToolbar::addButton(const QString &identifier, const QString &title, const QString &symbol,
-                                      const QString &help)
+QToolButton *EditorToolbar::addButton(
+    const QString &identifier, const QString &title, const QString &symbol, const QString &help, QToolButton *button)
 {
-    auto *button = new QToolButton(this);
+    if (!button)
+        button = new QToolButton(this);
     button->setObjectName(identifier + QStringLiteral("Item"));
     setUp(button);
     button->setText(title);
@@ -303,7 +339,8 @@ void EditorToolbar::updateStates()
 
 void EditorToolbar::applyArrangement()
 {
-    const QStringList shown = EditorToolbarConfiguration::displayOrder(EditorToolbarConfiguration::load(Settings::shared()));
+    const QStringList shown
+        = EditorToolbarConfiguration::displayOrder(EditorToolbarConfiguration::load(Settings::shared()));
     while (m_row->count() > 0)
         delete m_row->takeAt(0);
     for (QWidget *widget : std::as_const(m_items))

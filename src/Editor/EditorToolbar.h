@@ -35,12 +35,12 @@ class EditorToolbar : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds copyFeedbackDuration{1400};
+    static constexpr std::chrono::milliseconds copyFeedbackDuration { 1400 };
     static constexpr int rowHeight = 38;
 
     // Runs `action` once after `delay`, unless `context` is destroyed first.
-    using Scheduler =
-        std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
+    using Scheduler
+        = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
 
     // What the items call outside the editor. Anything left empty uses the program's own service.
     struct Services
@@ -96,7 +96,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QToolButton *addButton(const QString &identifier, const QString &title, const QString &symbol, const QString &help);
+    // Sets up `button` (a new plain button when null) as the item `identifier`.
+    QToolButton *addButton(const QString &identifier, const QString &title, const QString &symbol, const QString &help,
+        QToolButton *button = nullptr);
     void buildCaptureMenu();
     void updateStates();
     void setJustCopied(bool justCopied);

@@ -11,21 +11,34 @@ namespace glimark {
 
 const QStringList &EditorToolbarConfiguration::allItems()
 {
-    static const QStringList items{
-        QStringLiteral("newCapture"), QStringLiteral("undo"),     QStringLiteral("redo"),
-        QStringLiteral("delete"),     QStringLiteral("zoomOut"),  QStringLiteral("zoomIn"),
-        QStringLiteral("zoomToFit"),  QStringLiteral("liveText"), QStringLiteral("copyText"),
-        QStringLiteral("resize"),     QStringLiteral("copy"),     QStringLiteral("save"),
-        QStringLiteral("share"),      QStringLiteral("dragThumbnail"),
+    static const QStringList items {
+        QStringLiteral("newCapture"),
+        QStringLiteral("undo"),
+        QStringLiteral("redo"),
+        QStringLiteral("delete"),
+        QStringLiteral("zoomOut"),
+        QStringLiteral("zoomIn"),
+        QStringLiteral("zoomToFit"),
+        QStringLiteral("liveText"),
+        QStringLiteral("copyText"),
+        QStringLiteral("resize"),
+        QStringLiteral("copy"),
+        QStringLiteral("save"),
+        QStringLiteral("share"),
+        QStringLiteral("dragThumbnail"),
     };
     return items;
 }
 
 const QStringList &EditorToolbarConfiguration::defaultItems()
 {
-    static const QStringList items{
-        QStringLiteral("newCapture"), QStringLiteral("undo"),  QStringLiteral("redo"),
-        QStringLiteral("copy"),       QStringLiteral("save"),  QStringLiteral("share"),
+    static const QStringList items {
+        QStringLiteral("newCapture"),
+        QStringLiteral("undo"),
+        QStringLiteral("redo"),
+        QStringLiteral("copy"),
+        QStringLiteral("save"),
+        QStringLiteral("share"),
         QStringLiteral("dragThumbnail"),
     };
     return items;

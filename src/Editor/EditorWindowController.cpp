@@ -19,10 +19,12 @@
 #include <QWindow>
 
 #include "Annotation/AnnotationStore.h"
+#include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
+#include "Editor/UnsavedChangesAlert.h"
 #include "Frame/FrameSettings.h"
 #include "Platform/Settings.h"
 
@@ -79,6 +81,14 @@ EditorWindowController &EditorWindowController::shared()
         };
         collaborators.viewParts.sharpenSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
             return new SharpenView(store, nullptr, parent);
+        };
+        collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
+        collaborators.confirmClose = [](AnnotationStore *store) {
+            // The question is about the editor shown: a tab behind others comes forward first.
+            UnsavedChangesAlert &alert = UnsavedChangesAlert::shared();
+            if (alert.isAtRisk(*store))
+                EditorWindowController::shared().bringToFront(store);
+            return alert.run(*store) == UnsavedChangesAlert::Decision::proceed;
         };
         return new EditorWindowController(std::move(collaborators));
     }();

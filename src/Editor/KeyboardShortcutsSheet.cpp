@@ -81,7 +81,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF plate = QRectF(QPointF(0, 0), QSizeF(sizeHint())).translated(0, (height() - sizeHint().height()) / 2.0);
+        const QRectF plate
+            = QRectF(QPointF(0, 0), QSizeF(sizeHint())).translated(0, (height() - sizeHint().height()) / 2.0);
         const QPainterPath shape = HoverBackground::continuousRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 5);
         painter.fillPath(shape, faded(palette(), 0.08));
         painter.setPen(QPen(faded(palette(), 0.22), 1));
@@ -116,19 +117,19 @@ bool isDark(const QPalette &palette)
 QList<KeyboardShortcutsSheet::Row> KeyboardShortcutsSheet::generalRows()
 {
     return {
-        {text("Undo"), native(QKeySequence(Qt::CTRL | Qt::Key_Z))},
-        {text("Redo"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))},
-        {text("Delete"), native(QKeySequence(Qt::Key_Backspace))},
-        {text("Copy"), native(QKeySequence(Qt::CTRL | Qt::Key_C))},
-        {text("Save\u2026"), native(QKeySequence(Qt::CTRL | Qt::Key_S))},
-        {text("Zoom In"), native(QKeySequence(Qt::CTRL | Qt::Key_Plus))},
-        {text("Zoom Out"), native(QKeySequence(Qt::CTRL | Qt::Key_Minus))},
-        {text("Actual Size"), native(QKeySequence(Qt::CTRL | Qt::Key_0))},
-        {text("Zoom to Fit"), native(QKeySequence(Qt::CTRL | Qt::Key_9))},
-        {text("Rotate Counterclockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft))},
-        {text("Rotate Clockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketRight))},
-        {text("Resize Image\u2026"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R))},
-        {text("Keyboard Shortcuts"), QStringLiteral("?")},
+        { text("Undo"), native(QKeySequence(Qt::CTRL | Qt::Key_Z)) },
+        { text("Redo"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) },
+        { text("Delete"), native(QKeySequence(Qt::Key_Backspace)) },
+        { text("Copy"), native(QKeySequence(Qt::CTRL | Qt::Key_C)) },
+        { text("Save\u2026"), native(QKeySequence(Qt::CTRL | Qt::Key_S)) },
+        { text("Zoom In"), native(QKeySequence(Qt::CTRL | Qt::Key_Plus)) },
+        { text("Zoom Out"), native(QKeySequence(Qt::CTRL | Qt::Key_Minus)) },
+        { text("Actual Size"), native(QKeySequence(Qt::CTRL | Qt::Key_0)) },
+        { text("Zoom to Fit"), native(QKeySequence(Qt::CTRL | Qt::Key_9)) },
+        { text("Rotate Counterclockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)) },
+        { text("Rotate Clockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketRight)) },
+        { text("Resize Image\u2026"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)) },
+        { text("Keyboard Shortcuts"), QStringLiteral("?") },
     };
 }
 
@@ -160,7 +161,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     QLabel *hint = styledLabel(text("Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu "
                                     "still work.")
                                    .arg(toolsMenuModifiers()),
-                               this, font(), 0.62);
+        this, font(), 0.62);
     hint->setObjectName(QStringLiteral("shortcutsHint"));
     hint->setWordWrap(true);
     header->addWidget(hint);
@@ -242,8 +243,8 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     column->addLayout(footer);
 
     // As tall as the content at the fixed width: the hint wraps.
-    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
-                                                   : column->totalSizeHint().height();
+    const int height
+        = column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth) : column->totalSizeHint().height();
     setFixedHeight(height);
 }
 

@@ -17,8 +17,7 @@ QuitCommand::QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &a
     , m_editors(editors)
     , m_alert(alert)
     , m_terminate([] { QCoreApplication::quit(); })
-{
-}
+{ }
 
 QuitCommand &QuitCommand::shared()
 {

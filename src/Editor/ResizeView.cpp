@@ -16,7 +16,7 @@ namespace glimark {
 
 namespace {
 
-constexpr int kPresets[] = {25, 50, 75, 100};
+constexpr int kPresets[] = { 25, 50, 75, 100 };
 
 // Ratios turn a typed side into the other; anything past this cannot be an image side and would
 // not survive the conversion back to an integer.
@@ -70,7 +70,8 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
     title->setFont(scaledFont(font(), 1.0, true));
     header->addWidget(title);
     // Plain digits: the original size reads the same in every language.
-    auto *subtitle = new QLabel(QStringLiteral("%1 \u00D7 %2 px").arg(m_original.width()).arg(m_original.height()), this);
+    auto *subtitle
+        = new QLabel(QStringLiteral("%1 \u00D7 %2 px").arg(m_original.width()).arg(m_original.height()), this);
     subtitle->setObjectName(QStringLiteral("originalSize"));
     subtitle->setAccessibleName(tr("Original"));
     subtitle->setFont(scaledFont(font(), 12.0 / 13.0, false));
@@ -90,11 +91,11 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
         field->setObjectName(isWidth ? QStringLiteral("widthField") : QStringLiteral("heightField"));
         field->setAccessibleName(label);
         caption->setBuddy(field);
-        connect(field, &QLineEdit::textEdited, this, [this, isWidth](const QString &text) { fieldEdited(isWidth, text); });
+        connect(
+            field, &QLineEdit::textEdited, this, [this, isWidth](const QString &text) { fieldEdited(isWidth, text); });
         // Whatever was left half-typed shows the value the sheet holds once the field is left.
-        connect(field, &QLineEdit::editingFinished, this, [this, field, isWidth] {
-            showValue(field, isWidth ? m_width : m_height);
-        });
+        connect(field, &QLineEdit::editingFinished, this,
+            [this, field, isWidth] { showValue(field, isWidth ? m_width : m_height); });
         box->addWidget(caption);
         box->addWidget(field);
         fields->addLayout(box);
@@ -125,7 +126,7 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
     m_limitHint = new QLabel(tr("At most %1 px on a side and %2 megapixels in all.")
                                  .arg(QLocale().toString(maximumSide))
                                  .arg(maximumPixelCount / 1000000),
-                             this);
+        this);
     m_limitHint->setObjectName(QStringLiteral("limitHint"));
     m_limitHint->setWordWrap(true);
     m_limitHint->setFont(scaledFont(font(), 10.0 / 13.0, false));
@@ -284,8 +285,8 @@ void ResizeView::fitHeight()
 {
     if (QLayout *column = layout()) {
         column->activate();
-        setFixedHeight(column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
-                                                   : column->totalSizeHint().height());
+        setFixedHeight(
+            column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth) : column->totalSizeHint().height());
     }
 }
 

@@ -23,8 +23,8 @@ class ResizeView : public QDialog
 
 public:
     // Sizes beyond these would need gigabytes for one image: Resize stays disabled and a hint says why.
-    static constexpr qint64 maximumSide = 32767;
-    static constexpr qint64 maximumPixelCount = qint64(400) * 1000 * 1000;
+    static constexpr qint64 maximumSide = AnnotationStore::maximumResizeSide;
+    static constexpr qint64 maximumPixelCount = AnnotationStore::maximumResizePixelCount;
     static constexpr int sheetWidth = 340;
 
     explicit ResizeView(AnnotationStore *store, QWidget *parent = nullptr);

@@ -85,9 +85,8 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
     }
     // Opened by hand rather than attached as the button's menu: the chevron is the indicator, and
     // the style must not draw a second one.
-    connect(m_menuSegment, &QToolButton::clicked, this, [this] {
-        formatMenu()->popup(mapToGlobal(QPoint(0, height())));
-    });
+    connect(
+        m_menuSegment, &QToolButton::clicked, this, [this] { formatMenu()->popup(mapToGlobal(QPoint(0, height()))); });
     connect(m_menu, &QMenu::aboutToShow, this, [this] { formatMenu(); });
     connect(m_save, &QToolButton::clicked, this, [this] { Q_EMIT saveRequested(format()); });
 

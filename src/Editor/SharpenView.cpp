@@ -79,7 +79,8 @@ std::vector<int> greyGrid(const QImage &image, QSize grid)
         return grey;
     }
 
-    const QImage source = (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32)
+    const QImage source
+        = (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32)
         ? image
         : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (source.isNull())
@@ -157,15 +158,15 @@ private:
             painter.setClipPath(plate);
             if (image && !image->isNull()) {
                 const QSizeF size = image->deviceIndependentSize();
-                painter.drawImage(QPointF((bounds.width() - size.width()) / 2, (bounds.height() - size.height()) / 2),
-                                  *image);
+                painter.drawImage(
+                    QPointF((bounds.width() - size.width()) / 2, (bounds.height() - size.height()) / 2), *image);
             } else {
                 painter.fillRect(bounds, QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.15f));
             }
             painter.restore();
             // The border lies inside the area's edge.
             painter.strokePath(Drawing::continuousRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 3.5),
-                               Drawing::pen(QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.35f), 1, Qt::FlatCap, Qt::MiterJoin));
+                Drawing::pen(QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.35f), 1, Qt::FlatCap, Qt::MiterJoin));
         }
     };
 
@@ -233,6 +234,7 @@ SharpenView::SharpenView(AnnotationStore *store, Settings *settings, QWidget *pa
     column->addLayout(buttons);
 
     setFixedWidth(sheetWidth);
+    setFixedHeight(sizeHint().height());
 
     m_slider->setValue(storedAmount(*m_settings));
     m_valueLabel->setText(amountText(m_slider->value()));
@@ -259,7 +261,7 @@ SharpenView::SharpenView(AnnotationStore *store, Settings *settings, QWidget *pa
         } else {
             m_preparing = true;
             connect(&m_beforeWatcher, &QFutureWatcher<std::optional<QImage>>::finished, this,
-                    [this] { beforeReady(m_beforeWatcher.result()); });
+                [this] { beforeReady(m_beforeWatcher.result()); });
             m_beforeWatcher.setFuture(QtConcurrent::run([image] { return detailCrop(image, previewSize); }));
         }
     }
@@ -334,7 +336,7 @@ SharpenView::DetailScan SharpenView::detailScan(QSize pixels, double pixelsPerPo
     if (pixels.width() <= 0 || pixels.height() <= 0)
         return scan;
     scan.cropPixels = QSizeF(std::min(size.width() * pixelsPerPoint, double(pixels.width())),
-                             std::min(size.height() * pixelsPerPoint, double(pixels.height())));
+        std::min(size.height() * pixelsPerPoint, double(pixels.height())));
     const qint64 gridHeight = std::max<qint64>(roundHalfAway(double(pixels.height()) / pixels.width() * gridWidth), 1);
     scan.gridSize = QSize(gridWidth, int(std::min<qint64>(gridHeight, std::numeric_limits<int>::max())));
     scan.cellsPerPixel = double(gridWidth) / pixels.width();
@@ -386,8 +388,8 @@ QRect SharpenView::detailRegion(const QImage &image, QSizeF size)
         QPoint bestCell(0, 0);
         for (int y = 0; y <= gh - winH; y += scan.step) {
             for (int x = 0; x <= gw - winW; x += scan.step) {
-                const qint64 score =
-                    sums[at(x + winW, y + winH)] - sums[at(x, y + winH)] - sums[at(x + winW, y)] + sums[at(x, y)];
+                const qint64 score
+                    = sums[at(x + winW, y + winH)] - sums[at(x, y + winH)] - sums[at(x + winW, y)] + sums[at(x, y)];
                 if (score > best) {
                     best = score;
                     bestCell = QPoint(x, y);
@@ -397,10 +399,10 @@ QRect SharpenView::detailRegion(const QImage &image, QSizeF size)
         // Cells back to pixels as cell × width / 128: exact, where dividing by the cells per pixel
         // could land a hair past a whole pixel and widen the crop by one.
         region = QRectF(double(bestCell.x()) * pixels.width() / gw, double(bestCell.y()) * pixels.width() / gw,
-                        scan.cropPixels.width(), scan.cropPixels.height());
+            scan.cropPixels.width(), scan.cropPixels.height());
     } else {
-        region = QRectF((pixels.width() - scan.cropPixels.width()) * 0.5, (pixels.height() - scan.cropPixels.height()) * 0.5,
-                        scan.cropPixels.width(), scan.cropPixels.height());
+        region = QRectF((pixels.width() - scan.cropPixels.width()) * 0.5,
+            (pixels.height() - scan.cropPixels.height()) * 0.5, scan.cropPixels.width(), scan.cropPixels.height());
     }
 
     // Outwards to whole pixels, then back inside the image.

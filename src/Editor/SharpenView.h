@@ -30,7 +30,7 @@ class SharpenView : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr QSizeF previewSize{150, 120};
+    static constexpr QSizeF previewSize { 150, 120 };
     static constexpr int sheetWidth = 360;
     static constexpr int defaultAmount = 50;
 

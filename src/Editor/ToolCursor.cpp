@@ -18,7 +18,8 @@ namespace glimark {
 
 namespace {
 
-constexpr std::array<QPointF, 8> kHaloOffsets{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+constexpr std::array<QPointF, 8> kHaloOffsets { { { -1, 0 }, { 1, 0 }, { 0, -1 }, { 0, 1 }, { -1, -1 }, { 1, -1 },
+    { -1, 1 }, { 1, 1 } } };
 
 // Cursors are made once, so they are drawn for the sharpest screen there is at that moment.
 qreal cursorPixelRatio()
@@ -109,8 +110,8 @@ QRectF ToolCursor::aspectFit(QSizeF size, const QRectF &box)
         return box;
     const qreal scale = std::min(box.width() / size.width(), box.height() / size.height());
     const QSizeF fitted = size * scale;
-    return QRectF(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2, fitted.width(),
-                  fitted.height());
+    return QRectF(
+        box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2, fitted.width(), fitted.height());
 }
 
 } // namespace glimark

@@ -23,10 +23,10 @@ namespace glimark {
 class ToolCursor
 {
 public:
-    static constexpr QSize imageSize{32, 32};
-    static constexpr QPoint hotSpot{10, 10};
+    static constexpr QSize imageSize { 32, 32 };
+    static constexpr QPoint hotSpot { 10, 10 };
     // Where the badge symbol is fitted, below and to the right of the crosshair.
-    static constexpr QRectF badgeBox{17, 17, 14, 14};
+    static constexpr QRectF badgeBox { 17, 17, 14, 14 };
 
     ToolCursor() = delete;
 

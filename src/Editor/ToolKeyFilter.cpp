@@ -16,7 +16,7 @@ namespace glimark {
 ToolKeyFilter::Decision ToolKeyFilter::decide(const KeyFacts &facts)
 {
     using Action = Decision::Action;
-    const Decision through{Action::letThrough, std::nullopt};
+    const Decision through { Action::letThrough, std::nullopt };
     if (!facts.isEnabled || facts.isAutoRepeat || !facts.isInEditorWindow || !facts.isKeyWindow || facts.hasSheet
         || facts.focusIsText)
         return through;
@@ -24,7 +24,7 @@ ToolKeyFilter::Decision ToolKeyFilter::decide(const KeyFacts &facts)
         return through;
     // Before the Shift rule: "?" is typed with Shift on most layouts.
     if (facts.text == QStringLiteral("?"))
-        return {Action::showHelp, std::nullopt};
+        return { Action::showHelp, std::nullopt };
     if (facts.modifiers & Qt::ShiftModifier)
         return through;
     const QString letter = facts.unmodifiedText.toLower();
@@ -32,7 +32,7 @@ ToolKeyFilter::Decision ToolKeyFilter::decide(const KeyFacts &facts)
         return through;
     for (Tool tool : allTools()) {
         if (menuShortcut(tool) == letter.front())
-            return {Action::selectTool, tool};
+            return { Action::selectTool, tool };
     }
     return through;
 }
@@ -53,8 +53,8 @@ bool ToolKeyFilter::isTextInput(const QWidget *widget)
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-ToolKeyFilter::KeyFacts ToolKeyFilter::facts(const QKeyEvent &event, const QWindow *target, const QWidget *editor,
-                                             bool isEnabled)
+ToolKeyFilter::KeyFacts ToolKeyFilter::facts(
+    const QKeyEvent &event, const QWindow *target, const QWidget *editor, bool isEnabled)
 {
     KeyFacts facts;
     facts.isEnabled = isEnabled;
@@ -111,8 +111,8 @@ bool ToolKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWindowType() || !m_editor)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const Decision decision =
-        decide(facts(*key, static_cast<const QWindow *>(watched), m_editor, !isEnabled || isEnabled()));
+    const Decision decision
+        = decide(facts(*key, static_cast<const QWindow *>(watched), m_editor, !isEnabled || isEnabled()));
     switch (decision.action) {
     case Decision::Action::letThrough:
         return false;

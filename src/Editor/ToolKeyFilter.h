@@ -30,11 +30,11 @@ public:
         bool isAutoRepeat = false;
         bool isInEditorWindow = true; // the editor is shown in a window, and the key was typed in it
         bool isKeyWindow = true;
-        bool hasSheet = false;     // a sheet or dialog is open over that window
-        bool focusIsText = false;  // a text field, text view or in-place text edit has the focus
+        bool hasSheet = false; // a sheet or dialog is open over that window
+        bool focusIsText = false; // a text field, text view or in-place text edit has the focus
         Qt::KeyboardModifiers modifiers;
-        QString text;              // the characters with the modifiers applied
-        QString unmodifiedText;    // the characters ignoring the modifiers
+        QString text; // the characters with the modifiers applied
+        QString unmodifiedText; // the characters ignoring the modifiers
     };
 
     struct Decision

@@ -155,7 +155,9 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
     scroll->setObjectName(QStringLiteral("toolScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A scroll bar would take a third of the narrow column and push the buttons off-centre;
+    // the wheel still scrolls a short window's tools.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
 

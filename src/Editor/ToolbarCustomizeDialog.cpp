@@ -23,7 +23,8 @@ QString text(const char *source)
 
 QListWidgetItem *makeItem(const QString &identifier)
 {
-    auto *item = new QListWidgetItem(symbolIcon(EditorToolbar::itemSymbol(identifier)), EditorToolbar::itemTitle(identifier));
+    auto *item
+        = new QListWidgetItem(symbolIcon(EditorToolbar::itemSymbol(identifier)), EditorToolbar::itemTitle(identifier));
     item->setData(Qt::UserRole, identifier);
     return item;
 }
@@ -39,7 +40,8 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
-    auto *hint = new QLabel(text("Choose the items of the editor toolbar. The arrangement applies to every editor window."), this);
+    auto *hint = new QLabel(
+        text("Choose the items of the editor toolbar. The arrangement applies to every editor window."), this);
     hint->setWordWrap(true);
     column->addWidget(hint);
 
@@ -52,7 +54,7 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
     m_available->setObjectName(QStringLiteral("availableItems"));
     m_shown = new QListWidget(this);
     m_shown->setObjectName(QStringLiteral("toolbarItems"));
-    for (QListWidget *list : {m_available, m_shown}) {
+    for (QListWidget *list : { m_available, m_shown }) {
         list->setIconSize(QSize(18, 18));
         list->setMinimumSize(200, 300);
         connect(list, &QListWidget::itemSelectionChanged, this, &ToolbarCustomizeDialog::updateButtons);
@@ -66,7 +68,7 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
     m_remove = new QPushButton(text("\u2190 Remove"), this);
     m_up = new QPushButton(text("Move Up"), this);
     m_down = new QPushButton(text("Move Down"), this);
-    for (QPushButton *button : {m_add, m_remove, m_up, m_down})
+    for (QPushButton *button : { m_add, m_remove, m_up, m_down })
         middle->addWidget(button);
     middle->addStretch(1);
     grid->addLayout(middle, 1, 1);

@@ -23,8 +23,8 @@ public:
     UnsavedChangesAlert::Choice ask(QWidget *window) override
     {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                        text("Do you want to save your annotations?"), QMessageBox::NoButton,
-                        window ? window->window() : nullptr);
+            text("Do you want to save your annotations?"), QMessageBox::NoButton,
+            window ? window->window() : QApplication::activeWindow());
         box.setInformativeText(text("Your changes will be lost if you don't save them."));
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton *save = box.addButton(text("Save\u2026"), QMessageBox::AcceptRole);
@@ -60,8 +60,7 @@ UnsavedChangesAlert::UnsavedChangesAlert(Prompt &prompt, Saver save, KeepsWork h
     : m_prompt(prompt)
     , m_save(std::move(save))
     , m_historyKeepsWork(std::move(historyKeepsWork))
-{
-}
+{ }
 
 UnsavedChangesAlert &UnsavedChangesAlert::shared()
 {

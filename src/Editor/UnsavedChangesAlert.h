@@ -16,7 +16,7 @@ class UnsavedChangesAlert
 public:
     enum class Decision {
         proceed, // nothing to ask, saved, or given up by the user
-        cancel,  // keep the window, or cancel the quit
+        cancel, // keep the window, or cancel the quit
     };
 
     enum class Choice { save, cancel, dontSave };

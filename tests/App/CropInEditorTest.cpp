@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +14,8 @@
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
+#include "Editor/ResizeView.h"
+#include "Editor/SharpenView.h"
 #include "Editor/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"
@@ -51,18 +51,27 @@ void xdotool(const QStringList &arguments)
 
 void moveTo(QPoint global)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+    xdotool({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) });
 }
 
 // Presses at `from`, moves to `to` in a few steps as a hand would, and releases there.
 void drag(QPoint from, QPoint to)
 {
     moveTo(from);
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
     for (int step = 1; step <= 4; ++step)
         moveTo(from + (to - from) * step / 4);
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
     QTest::qWait(100);
+}
+
+// A key typed into `window` once the window manager has given it the focus.
+void pressKey(QWidget *window, const QString &key)
+{
+    const QString id = QString::number(window->winId());
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), id });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), id, key });
 }
 
 QImage screenshot()
@@ -117,7 +126,7 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     }
     QTest::qWait(100);
     moveTo(cropButton->mapToGlobal(cropButton->rect().center()));
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->isCropping(); }, 5000)) << "the crop tool did not start cropping";
 
     CropView *crop = editor->findChild<CropView *>();
@@ -126,11 +135,10 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     const qreal z = crop->zoomScale();
     const auto onScreen = [&](QPointF imagePoint) { return crop->mapToGlobal((imagePoint * z).toPoint()); };
 
-    // The bottom-right corner in by a quarter of each side, then the top-left corner the same.
-    drag(onScreen(QPointF(640, 400)), onScreen(QPointF(480, 300)));
-    std::cerr << "z " << z << " crop " << crop->width() << "x" << crop->height() << " at " << crop->mapToGlobal(QPoint(0,0)).x() << "," << crop->mapToGlobal(QPoint(0,0)).y()
-              << " press " << onScreen(QPointF(640, 400)).x() << "," << onScreen(QPointF(640, 400)).y() << " rect " << store->cropRect().width() << "x" << store->cropRect().height() << "\n";
-    drag(onScreen(QPointF(0, 0)), onScreen(QPointF(160, 100)));
+    // The bottom-right corner in by a quarter of each side, then the top-left corner the same. The
+    // overlay covers the image only, so each press lands just inside its corner.
+    drag(onScreen(QPointF(636, 396)), onScreen(QPointF(476, 296)));
+    drag(onScreen(QPointF(4, 4)), onScreen(QPointF(164, 104)));
     const QRectF chosen = store->cropRect();
     const double tolerance = 1.5 / z; // one screen pixel each way
     EXPECT_NEAR(chosen.left(), 160, tolerance);
@@ -147,13 +155,56 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     EXPECT_EQ(store->image().size(), QSize(320, 200));
     QTest::qWait(300);
 
-    // The kept part fills the canvas: four equal quarters, side by side.
+    // The kept part is refitted to the window: four equal quarters, side by side. (At a fractional
+    // zoom the seams are blends, so the quarters are checked by where they meet, not pixel by pixel.)
     const QImage shot = screenshot();
     shot.save(glimark::test::artifactPath(QStringLiteral("crop-in-editor-cropped.png")));
-    const QRect b = boundsOf(shot, blue);
-    ASSERT_FALSE(b.isEmpty());
-    EXPECT_NEAR(double(b.width()) / b.height(), 1.6, 0.05);
-    EXPECT_EQ(boundsOf(shot, yellow), b.translated(b.width(), 0));
-    EXPECT_EQ(boundsOf(shot, green), b.translated(0, b.height()));
-    EXPECT_EQ(boundsOf(shot, red), b.translated(b.width(), b.height()));
+    const QRect whole = boundsOf(shot, blue) | boundsOf(shot, yellow) | boundsOf(shot, green) | boundsOf(shot, red);
+    ASSERT_FALSE(boundsOf(shot, blue).isEmpty());
+    EXPECT_NEAR(double(whole.width()) / whole.height(), 1.6, 0.02);
+    EXPECT_NEAR(boundsOf(shot, blue).right(), whole.center().x(), 3);
+    EXPECT_NEAR(boundsOf(shot, blue).bottom(), whole.center().y(), 3);
+    const int dx = whole.width() / 4;
+    const int dy = whole.height() / 4;
+    EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(-dx, -dy))), blue);
+    EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, -dy))), yellow);
+    EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(-dx, dy))), green);
+    EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, dy))), red);
+}
+
+// The Image menu's Resize and Sharpen commands only raise the store's flags; the editor shows the
+// matching sheet over its window, and the sheet's keys answer it.
+TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
+{
+    EditorOpenOptions options;
+    options.title = QStringLiteral("sheets-check");
+    AnnotationStore *store = EditorWindowController::shared().open(quarters(), options);
+    ASSERT_NE(store, nullptr);
+    EditorView *editor = EditorWindowController::shared().editors().value(0);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+
+    store->setResizing(true);
+    auto *resize = qobject_cast<ResizeView *>(editor->presentedSheet(EditorView::Sheet::resize));
+    ASSERT_NE(resize, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(resize));
+    resize->apply(50);
+    QTest::qWait(200);
+    pressKey(resize, QStringLiteral("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isResizing(); }, 5000));
+    EXPECT_EQ(store->image().size(), QSize(320, 200));
+
+    store->setSharpening(true);
+    auto *sharpen = qobject_cast<SharpenView *>(editor->presentedSheet(EditorView::Sheet::sharpen));
+    ASSERT_NE(sharpen, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen));
+    QTest::qWait(200);
+    screenshot().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet-in-editor.png")));
+    pressKey(sharpen, QStringLiteral("Escape"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isSharpening(); }, 5000));
+    EXPECT_EQ(store->canUndo(), true) << "only the resize was recorded";
+    store->undo();
+    EXPECT_FALSE(store->canUndo());
+
+    EditorWindowController::shared().closeEditor(editor);
 }

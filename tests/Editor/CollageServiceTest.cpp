@@ -36,8 +36,7 @@ class FakePicker : public CollageService::FilePicker
 public:
     explicit FakePicker(QStringList paths)
         : m_paths(std::move(paths))
-    {
-    }
+    { }
     QStringList chooseImageFiles() override { return m_paths; }
 
 private:
@@ -48,7 +47,7 @@ private:
 
 TEST(CollageService, PlacesImagesSideBySideAtOneCommonHeight)
 {
-    const QList<QImage> images{solid(800, 600, Qt::red), solid(400, 200, Qt::green), solid(1000, 1500, Qt::blue)};
+    const QList<QImage> images { solid(800, 600, Qt::red), solid(400, 200, Qt::green), solid(1000, 1500, Qt::blue) };
     const std::optional<QImage> collage = CollageService::combine(images, Layout::horizontal);
     ASSERT_TRUE(collage);
     EXPECT_EQ(pointSize(*collage), QSizeF(4824, 1200));
@@ -64,8 +63,8 @@ TEST(CollageService, PlacesImagesSideBySideAtOneCommonHeight)
     EXPECT_EQ(pixelAt(*collage, 4025, 10), QColor(Qt::blue));
     EXPECT_EQ(pixelAt(*collage, 4823, 1199), QColor(Qt::blue));
 
-    const std::optional<QImage> pair =
-        CollageService::combine({solid(100, 100, Qt::red), solid(100, 50, Qt::green)}, Layout::horizontal);
+    const std::optional<QImage> pair
+        = CollageService::combine({ solid(100, 100, Qt::red), solid(100, 50, Qt::green) }, Layout::horizontal);
     ASSERT_TRUE(pair);
     EXPECT_EQ(pointSize(*pair), QSizeF(312, 100)) << "the smaller image is scaled up";
     EXPECT_EQ(pixelAt(*pair, 311, 99), QColor(Qt::green));
@@ -73,7 +72,7 @@ TEST(CollageService, PlacesImagesSideBySideAtOneCommonHeight)
 
 TEST(CollageService, StacksImagesAtOneCommonWidth)
 {
-    const QList<QImage> images{solid(800, 600, Qt::red), solid(400, 200, Qt::green), solid(1000, 1500, Qt::blue)};
+    const QList<QImage> images { solid(800, 600, Qt::red), solid(400, 200, Qt::green), solid(1000, 1500, Qt::blue) };
     const std::optional<QImage> collage = CollageService::combine(images, Layout::vertical);
     ASSERT_TRUE(collage);
     EXPECT_EQ(pointSize(*collage), QSizeF(1000, 2774));
@@ -88,15 +87,15 @@ TEST(CollageService, StacksImagesAtOneCommonWidth)
 
 TEST(CollageService, CapsTheCommonSideAndKeepsTheSharpestDensity)
 {
-    const std::optional<QImage> big = CollageService::combine({solid(3000, 2000, Qt::red)}, Layout::horizontal);
+    const std::optional<QImage> big = CollageService::combine({ solid(3000, 2000, Qt::red) }, Layout::horizontal);
     ASSERT_TRUE(big);
     EXPECT_EQ(pointSize(*big), QSizeF(1800, 1200));
-    const std::optional<QImage> bigStacked = CollageService::combine({solid(3000, 2000, Qt::red)}, Layout::vertical);
+    const std::optional<QImage> bigStacked = CollageService::combine({ solid(3000, 2000, Qt::red) }, Layout::vertical);
     ASSERT_TRUE(bigStacked);
     EXPECT_EQ(pointSize(*bigStacked), QSizeF(1200, 800));
 
-    const std::optional<QImage> mixed =
-        CollageService::combine({solid(200, 100, Qt::red, 2), solid(100, 100, Qt::green)}, Layout::horizontal);
+    const std::optional<QImage> mixed
+        = CollageService::combine({ solid(200, 100, Qt::red, 2), solid(100, 100, Qt::green) }, Layout::horizontal);
     ASSERT_TRUE(mixed);
     EXPECT_DOUBLE_EQ(mixed->devicePixelRatio(), 2);
     EXPECT_EQ(mixed->size(), QSize(2 * 312, 200));
@@ -104,13 +103,13 @@ TEST(CollageService, CapsTheCommonSideAndKeepsTheSharpestDensity)
 
 TEST(CollageService, ShowsWhiteThroughTransparencyAndSkipsEmptyImages)
 {
-    const std::optional<QImage> collage =
-        CollageService::combine({QImage(), solid(50, 50, Qt::transparent), solid(0, 10, Qt::red)}, Layout::horizontal);
+    const std::optional<QImage> collage = CollageService::combine(
+        { QImage(), solid(50, 50, Qt::transparent), solid(0, 10, Qt::red) }, Layout::horizontal);
     ASSERT_TRUE(collage);
     EXPECT_EQ(pointSize(*collage), QSizeF(50, 50));
     EXPECT_EQ(pixelAt(*collage, 25, 25), QColor(Qt::white));
     EXPECT_FALSE(CollageService::combine({}, Layout::vertical));
-    EXPECT_FALSE(CollageService::combine({QImage()}, Layout::vertical));
+    EXPECT_FALSE(CollageService::combine({ QImage() }, Layout::vertical));
 }
 
 TEST(CollageService, ScalesAnOverlongCollageDownToTheLargestImageSide)
@@ -151,9 +150,11 @@ TEST(CollageService, OpensTheReadableFilesInTheChosenOrder)
     junk.close();
 
     QList<QPair<QImage, QString>> opened;
-    const CollageService::Opener open = [&](const QImage &image, const QString &title) { opened.append({image, title}); };
+    const CollageService::Opener open = [&](const QImage &image, const QString &title) {
+        opened.append({ image, title });
+    };
 
-    FakePicker picker({second, broken, first});
+    FakePicker picker({ second, broken, first });
     EXPECT_TRUE(CollageService::createFromPanel(Layout::horizontal, picker, open));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().second, QStringLiteral("Collage"));
@@ -164,7 +165,7 @@ TEST(CollageService, OpensTheReadableFilesInTheChosenOrder)
 
     FakePicker cancelled({});
     EXPECT_FALSE(CollageService::createFromPanel(Layout::vertical, cancelled, open));
-    FakePicker unreadable({broken, dir.filePath(QStringLiteral("missing.png"))});
+    FakePicker unreadable({ broken, dir.filePath(QStringLiteral("missing.png")) });
     EXPECT_FALSE(CollageService::createFromPanel(Layout::vertical, unreadable, open));
     EXPECT_EQ(opened.size(), 1);
 }

@@ -65,26 +65,27 @@ TEST(CropView, DragsHandlesWithinTheImageKeepingTwentyPointsAndTheRatio)
         QRectF expected;
     };
     const Case cases[] = {
-        {"e far left pushes the left edge to the border", start, Handle::e, -500, 0, {}, {0, 100, 20, 300}},
-        {"w far right stops 20 short", start, Handle::w, 500, 0, {}, {480, 100, 20, 300}},
-        {"move is clamped inside", start, Handle::move, 800, -200, {}, {600, 0, 400, 300}},
-        {"se stops at the bottom", start, Handle::se, 50, 1000, {}, {100, 100, 450, 500}},
-        {"nw up and left to the corner", start, Handle::nw, -300, -300, {}, {0, 0, 500, 400}},
-        {"n down past the bottom stops 20 short", start, Handle::n, 0, 400, {}, {100, 380, 400, 20}},
-        {"s up past the top pushes the top to the border", start, Handle::s, 0, -500, {}, {100, 0, 400, 20}},
-        {"16:9 n moves the rectangle up at its size", wide, Handle::n, 0, -50, r16x9, {100, 50, 400, 225}},
-        {"16:9 s changes nothing", wide, Handle::s, 0, 80, r16x9, {100, 100, 400, 225}},
-        {"16:9 e widens and the height follows", wide, Handle::e, 300, 0, r16x9, {100, 100, 700, 393.75}},
-        {"16:9 e to the minimum leaves a short side", wide, Handle::e, -400, 0, r16x9, {80, 100, 20, 11.25}},
-        {"16:9 se cut at the bottom keeps the ratio", wide, Handle::se, 600, 0, r16x9, {100, 100, 500 * r16x9, 500}},
-        {"16:9 move ignores the ratio", start, Handle::move, 10, 10, r16x9, {110, 110, 400, 300}},
+        { "e far left pushes the left edge to the border", start, Handle::e, -500, 0, {}, { 0, 100, 20, 300 } },
+        { "w far right stops 20 short", start, Handle::w, 500, 0, {}, { 480, 100, 20, 300 } },
+        { "move is clamped inside", start, Handle::move, 800, -200, {}, { 600, 0, 400, 300 } },
+        { "se stops at the bottom", start, Handle::se, 50, 1000, {}, { 100, 100, 450, 500 } },
+        { "nw up and left to the corner", start, Handle::nw, -300, -300, {}, { 0, 0, 500, 400 } },
+        { "n down past the bottom stops 20 short", start, Handle::n, 0, 400, {}, { 100, 380, 400, 20 } },
+        { "s up past the top pushes the top to the border", start, Handle::s, 0, -500, {}, { 100, 0, 400, 20 } },
+        { "16:9 n moves the rectangle up at its size", wide, Handle::n, 0, -50, r16x9, { 100, 50, 400, 225 } },
+        { "16:9 s changes nothing", wide, Handle::s, 0, 80, r16x9, { 100, 100, 400, 225 } },
+        { "16:9 e widens and the height follows", wide, Handle::e, 300, 0, r16x9, { 100, 100, 700, 393.75 } },
+        { "16:9 e to the minimum leaves a short side", wide, Handle::e, -400, 0, r16x9, { 80, 100, 20, 11.25 } },
+        { "16:9 se cut at the bottom keeps the ratio", wide, Handle::se, 600, 0, r16x9,
+            { 100, 100, 500 * r16x9, 500 } },
+        { "16:9 move ignores the ratio", start, Handle::move, 10, 10, r16x9, { 110, 110, 400, 300 } },
     };
     for (const Case &c : cases)
         expectRect(CropView::applied(c.origin, c.handle, c.dx, c.dy, image, c.ratio), c.expected, c.what);
 
     // An image narrower than the minimum: a side handle keeps the full width.
     expectRect(CropView::applied(QRectF(0, 0, 10, 50), Handle::e, -30, 0, QSizeF(10, 50), {}), QRectF(0, 0, 10, 50),
-               "narrow image");
+        "narrow image");
 }
 
 TEST(CropView, GrabsTheFirstHandleWithinAZoomedRadiusElseTheInside)
@@ -92,7 +93,8 @@ TEST(CropView, GrabsTheFirstHandleWithinAZoomedRadiusElseTheInside)
     const QRectF rect(100, 100, 400, 300);
     EXPECT_EQ(CropView::dragTarget(rect, QPointF(110, 100), 1), Handle::nw);
     EXPECT_EQ(CropView::dragTarget(rect, QPointF(114, 100), 1), Handle::nw);
-    EXPECT_EQ(CropView::dragTarget(rect, QPointF(115, 100), 1), Handle::move) << "just outside a 14-point radius, inside";
+    EXPECT_EQ(CropView::dragTarget(rect, QPointF(115, 100), 1), Handle::move)
+        << "just outside a 14-point radius, inside";
     EXPECT_DOUBLE_EQ(CropView::hitRadius(2), 10);
     EXPECT_EQ(CropView::dragTarget(rect, QPointF(111, 100), 2), Handle::move) << "the radius never falls below 10";
     EXPECT_DOUBLE_EQ(CropView::hitRadius(0.5), 28);
@@ -164,9 +166,9 @@ TEST(CropView, DimsOutsideAndKeepsHandlesTheSameSizeOnScreen)
     arrow.kind = AnnotationKind::arrow;
     arrow.p1 = QPointF(150, 350);
     arrow.p2 = QPointF(420, 160);
-    store->setAnnotations({arrow});
+    store->setAnnotations({ arrow });
 
-    for (const double scale : {0.5, 2.0}) {
+    for (const double scale : { 0.5, 2.0 }) {
         EditorZoom zoom(scale);
         CropView view(store.get(), &zoom);
         const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -92,8 +92,10 @@ struct OpenerFixture
             return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
         };
         controller = std::make_unique<EditorWindowController>(collaborators);
-        opener = std::make_unique<DocumentOpener>(*controller, alerts, recents.get(),
-            [this](AnnotationStore *store, const QString &title) { tracked.append({ store, title }); });
+        opener = std::make_unique<DocumentOpener>(
+            *controller, alerts, recents.get(), [this](AnnotationStore *store, const QString &title) {
+                tracked.append({ store, title });
+            });
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -168,8 +170,8 @@ TEST(DocumentOpener, ACurrentDocumentWithUnreadableAnnotations_OpensAsACopy_Sayi
     const QString package = f.path(QStringLiteral("Worn.glimark"));
     QJsonObject body = currentBody();
     QJsonArray annotations = body.value(QStringLiteral("annotations")).toArray();
-    annotations.append(QJsonObject{ { QStringLiteral("kind"), QStringLiteral("hologram") } });
-    annotations.append(QJsonObject{ { QStringLiteral("kind"), 7 } });
+    annotations.append(QJsonObject { { QStringLiteral("kind"), QStringLiteral("hologram") } });
+    annotations.append(QJsonObject { { QStringLiteral("kind"), 7 } });
     body.insert(QStringLiteral("annotations"), annotations);
     writePackage(package, body);
 
@@ -196,7 +198,7 @@ TEST(DocumentOpener, ADamagedDocumentWarns_AndLeavesNothingBehind)
         bool withImage;
         const char *description;
     };
-    QJsonObject newerUnreadable{ { QStringLiteral("version"), 3 } };
+    QJsonObject newerUnreadable { { QStringLiteral("version"), 3 } };
     const Case cases[] = {
         { "Missing.glimark", currentBody(), false, "" },
         { "Newer.glimark", newerUnreadable, true, "newer version" },

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "Annotation/AnnotationStore.h"
+#include "Editor/CanvasArea.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorTabHost.h"
@@ -64,10 +65,7 @@ struct ChromeFixture
         host = view ? controller->hostOf(view) : nullptr;
     }
 
-    bool ready() const
-    {
-        return host && QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowActive(host);
-    }
+    bool ready() const { return host && QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowActive(host); }
 
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -96,6 +94,8 @@ TEST(EditorChromeOnX11, LettersSwitchTools_AndQuestionMarkOpensTheShortcutsSheet
     f.type(Qt::Key_Question, Qt::ShiftModifier);
     QDialog *sheet = f.view->presentedSheet(EditorView::Sheet::shortcuts);
     ASSERT_NE(sheet, nullptr);
+    // The window manager hands the focus over in more than one step; let it settle.
+    QTest::qWait(200);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
     EXPECT_TRUE(qobject_cast<KeyboardShortcutsSheet *>(sheet));
     // With the sheet open, letters reach the sheet.
@@ -104,6 +104,7 @@ TEST(EditorChromeOnX11, LettersSwitchTools_AndQuestionMarkOpensTheShortcutsSheet
     sheet->grab().save(test::artifactPath(QStringLiteral("editor-shortcuts-sheet.png")));
     f.type(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.view->presentedSheet(EditorView::Sheet::shortcuts); }));
+    QTest::qWait(200);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.host));
 
     // No letters while cropping.
@@ -123,10 +124,12 @@ TEST(EditorChromeOnX11, ShowsToolbarAndStatusBar_AndKeepsTheCanvasRoom)
     ASSERT_NE(statusBar, nullptr);
     EXPECT_EQ(toolbar->shownItems(), EditorToolbarConfiguration::defaultItems());
     EXPECT_EQ(statusBar->readoutButton()->text(), QStringLiteral("1800 \u00D7 1100 px \u00B7 144 dpi"));
-    // The toolbar sits above the canvas row without taking its room: the window grew for it.
-    EXPECT_EQ(f.view->height() - toolbar->height() - 1, f.host->height() - toolbar->height() - 1);
-    EXPECT_GE(f.view->canvasArea()->height() + EditorWindowController::chromeHeight() - 48 + toolbar->height() + 1,
-        f.view->height());
+    // The toolbar sits above the canvas row without taking its room: the window grew for it, so
+    // the canvas fitted at the first zoom still shows whole, margins included.
+    const qreal scale = f.controller->zoom(f.view)->scale();
+    EXPECT_DOUBLE_EQ(scale, 1.0);
+    EXPECT_GE(f.view->canvasArea()->height(), qRound(550 * scale) + 48);
+    EXPECT_GE(f.view->canvasArea()->width(), qRound(900 * scale) + 48);
 
     toolbar->grab().save(test::artifactPath(QStringLiteral("editor-toolbar.png")));
     f.view->statusBar()->grab().save(test::artifactPath(QStringLiteral("editor-status-bar.png")));

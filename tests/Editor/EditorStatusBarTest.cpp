@@ -75,14 +75,9 @@ TEST(EditorStatusBar, ZoomLabelAndPresetChecks_FollowTheScale)
         QStringList checked;
     };
     const Case cases[] = {
-        { 1.0, "100%", { QStringLiteral("100%") } },
-        { 1.5625, "156%", {} },
-        { 0.1, "10%", {} },
-        { 4.0, "400%", {} },
-        { 0.8, "80%", {} },
-        { 0.9995, "100%", { QStringLiteral("100%") } }, // within the tolerance of a preset
-        { 0.25, "25%", { QStringLiteral("25%") } },
-        { 0.125, "13%", {} },                             // halves round away from zero
+        { 1.0, "100%", { QStringLiteral("100%") } }, { 1.5625, "156%", {} }, { 0.1, "10%", {} }, { 4.0, "400%", {} },
+        { 0.8, "80%", {} }, { 0.9995, "100%", { QStringLiteral("100%") } }, // within the tolerance of a preset
+        { 0.25, "25%", { QStringLiteral("25%") } }, { 0.125, "13%", {} }, // halves round away from zero
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scale);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QListWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "Editor/EditorToolbarConfiguration.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
+#include "Editor/ToolbarCustomizeDialog.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;
@@ -83,9 +85,9 @@ TEST(EditorToolbarConfiguration, DefaultsToSevenItems_AndACustomisationSurvivesA
         const QStringList defaults = EditorToolbarConfiguration::load(settings);
         EXPECT_EQ(defaults.size(), 7);
         EXPECT_EQ(defaults,
-            QStringList({ QStringLiteral("newCapture"), QStringLiteral("undo"), QStringLiteral("redo"),
-                QStringLiteral("copy"), QStringLiteral("save"), QStringLiteral("share"),
-                QStringLiteral("dragThumbnail") }));
+            QStringList(
+                { QStringLiteral("newCapture"), QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("copy"),
+                    QStringLiteral("save"), QStringLiteral("share"), QStringLiteral("dragThumbnail") }));
         EXPECT_EQ(EditorToolbarConfiguration::allItems().size(), 14);
         EditorToolbarConfiguration::save(settings,
             { QStringLiteral("zoomIn"), QStringLiteral("undo"), QStringLiteral("save"), QStringLiteral("liveText") });
@@ -95,12 +97,12 @@ TEST(EditorToolbarConfiguration, DefaultsToSevenItems_AndACustomisationSurvivesA
     Settings reopened(file);
     const QStringList restored = EditorToolbarConfiguration::load(reopened);
     EXPECT_EQ(restored,
-        QStringList({ QStringLiteral("zoomIn"), QStringLiteral("undo"), QStringLiteral("save"),
-            QStringLiteral("liveText") }));
+        QStringList(
+            { QStringLiteral("zoomIn"), QStringLiteral("undo"), QStringLiteral("save"), QStringLiteral("liveText") }));
     // Leading items come first whatever their place in the arrangement.
     EXPECT_EQ(EditorToolbarConfiguration::displayOrder(restored),
-        QStringList({ QStringLiteral("undo"), QStringLiteral("zoomIn"), QStringLiteral("save"),
-            QStringLiteral("liveText") }));
+        QStringList(
+            { QStringLiteral("undo"), QStringLiteral("zoomIn"), QStringLiteral("save"), QStringLiteral("liveText") }));
 
     EditorToolbarConfiguration::restoreDefaults(reopened);
     EXPECT_EQ(EditorToolbarConfiguration::load(reopened), EditorToolbarConfiguration::defaultItems());
@@ -381,10 +383,41 @@ TEST(DragThumbnail, FillsItsFrame_CuttingTheLongSideEqually)
     };
     const Case cases[] = {
         { { 360, 240 }, { 0, 0, 360, 240 } },
-        { { 480, 240 }, { 60, 0, 360, 240 } },   // wider than 3 : 2
-        { { 300, 400 }, { 0, 100, 300, 200 } },  // narrower
+        { { 480, 240 }, { 60, 0, 360, 240 } }, // wider than 3 : 2
+        { { 300, 400 }, { 0, 100, 300, 200 } }, // narrower
         { { 0, 10 }, {} },
     };
     for (const Case &c : cases)
         EXPECT_EQ(DragThumbnail::fillSource(c.image, QSizeF(36, 24)), c.source);
+}
+
+TEST(ToolbarCustomizeDialog, AddsRemovesReordersAndRestoresItems)
+{
+    ToolbarCustomizeDialog dialog({ QStringLiteral("undo"), QStringLiteral("copy") });
+    EXPECT_EQ(dialog.availableList()->count(), 12);
+
+    // Added after the current item of the toolbar list.
+    dialog.shownList()->setCurrentRow(0);
+    dialog.availableList()->setCurrentRow(dialog.availableList()->row(
+        dialog.availableList()->findItems(QStringLiteral("Zoom in"), Qt::MatchExactly).value(0)));
+    dialog.addSelected();
+    EXPECT_EQ(dialog.arrangement(),
+        QStringList({ QStringLiteral("undo"), QStringLiteral("zoomIn"), QStringLiteral("copy") }));
+    EXPECT_EQ(dialog.availableList()->count(), 11);
+
+    dialog.shownList()->setCurrentRow(2);
+    dialog.moveSelected(-1);
+    EXPECT_EQ(dialog.arrangement(),
+        QStringList({ QStringLiteral("undo"), QStringLiteral("copy"), QStringLiteral("zoomIn") }));
+    dialog.moveSelected(-5); // out of range: nothing moves
+    EXPECT_EQ(dialog.arrangement(),
+        QStringList({ QStringLiteral("undo"), QStringLiteral("copy"), QStringLiteral("zoomIn") }));
+
+    dialog.shownList()->setCurrentRow(0);
+    dialog.removeSelected();
+    EXPECT_EQ(dialog.arrangement(), QStringList({ QStringLiteral("copy"), QStringLiteral("zoomIn") }));
+
+    dialog.restoreDefaults();
+    EXPECT_EQ(dialog.arrangement(), EditorToolbarConfiguration::defaultItems());
+    EXPECT_EQ(dialog.availableList()->count(), 7);
 }

@@ -95,7 +95,7 @@ TEST(ResizeView, PresetsWorkFromTheOriginalCuttingFractions)
     {
         int percent;
         qint64 width, height;
-    } cases[] = {{25, 250, 83}, {50, 500, 166}, {75, 750, 249}, {100, 1001, 333}};
+    } cases[] = { { 25, 250, 83 }, { 50, 500, 166 }, { 75, 750, 249 }, { 100, 1001, 333 } };
     for (const auto &c : cases) {
         view.apply(c.percent);
         EXPECT_EQ(view.pixelWidth(), c.width) << c.percent;
@@ -139,7 +139,7 @@ TEST(ResizeView, TypedTextChangesTheValueOnlyWhenItParses)
     EXPECT_EQ(width->text(), QStringLiteral("1,440"));
 
     // With no original height the lock keeps a ratio of 1.
-    AnnotationStore empty{QImage()};
+    AnnotationStore empty { QImage() };
     ResizeView emptyView(&empty);
     EXPECT_DOUBLE_EQ(emptyView.ratio(), 1);
     emptyView.setPixelWidth(37);
@@ -156,8 +156,12 @@ TEST(ResizeView, RefusesSizesBeyondTheLimitsWithAHint)
         qint64 width, height;
         bool allowed;
     } cases[] = {
-        {32767, 100, true},   {32768, 100, false},        {100, 32768, false},
-        {20000, 20000, true}, {20000, 20001, false},      {32767, 32767, false},
+        { 32767, 100, true },
+        { 32768, 100, false },
+        { 100, 32768, false },
+        { 20000, 20000, true },
+        { 20000, 20001, false },
+        { 32767, 32767, false },
     };
     view.setLockRatio(false);
     for (const auto &c : cases) {

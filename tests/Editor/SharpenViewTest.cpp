@@ -57,7 +57,7 @@ QImage sampleImage()
 struct TempSettings
 {
     QTemporaryDir dir;
-    Settings settings{dir.filePath(QStringLiteral("glimark.conf"))};
+    Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
 };
 
 } // namespace
@@ -127,9 +127,17 @@ TEST(SharpenView, ReadsTheRememberedAmountAsAUsableSliderValue)
         QVariant stored;
         int amount;
     } cases[] = {
-        {73.0, 73},   {72.6, 73}, {1.0, 1},    {0.3, 1},
-        {0.0, 50},    {-3.0, 50}, {150.0, 100}, {1e300, 100}, {std::numeric_limits<double>::infinity(), 50},
-        {std::numeric_limits<double>::quiet_NaN(), 50}, {QStringLiteral("lots"), 50},
+        { 73.0, 73 },
+        { 72.6, 73 },
+        { 1.0, 1 },
+        { 0.3, 1 },
+        { 0.0, 50 },
+        { -3.0, 50 },
+        { 150.0, 100 },
+        { 1e300, 100 },
+        { std::numeric_limits<double>::infinity(), 50 },
+        { std::numeric_limits<double>::quiet_NaN(), 50 },
+        { QStringLiteral("lots"), 50 },
     };
     for (const auto &c : cases) {
         temp.settings.setValue(QStringLiteral("sharpenAmount"), c.stored);
@@ -192,7 +200,7 @@ TEST(SharpenView, PreparesTheBeforeTileOfALargeImageWithoutBlocking)
 TEST(SharpenView, ImageWithoutPixelsShowsGreyTilesAndStillCloses)
 {
     TempSettings temp;
-    AnnotationStore store{QImage()};
+    AnnotationStore store { QImage() };
     store.setSharpening(true);
     SharpenView view(&store, &temp.settings);
     EXPECT_FALSE(view.before());

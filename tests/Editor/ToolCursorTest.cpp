@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QScrollArea>
+#include <cmath>
 
+#include <QScrollBar>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/CanvasArea.h"
 #include "Editor/Color.h"
+#include "Editor/CropView.h"
+#include "Editor/EditorZoom.h"
 #include "Editor/ToolCursor.h"
 #include "TestSupport.h"
 
@@ -52,16 +58,17 @@ TEST(ToolCursor, EveryToolHasOneCachedCursorWithTheHotSpotOnTheCrosshair)
 TEST(ToolCursor, ChoosesTheCanvasCursorByCropAndTool)
 {
     EXPECT_EQ(ToolCursor::canvasCursor(true, Tool::select).pixmap().cacheKey(),
-              ToolCursor::cursor(Tool::crop).pixmap().cacheKey());
+        ToolCursor::cursor(Tool::crop).pixmap().cacheKey());
     EXPECT_EQ(ToolCursor::canvasCursor(false, Tool::pen).pixmap().cacheKey(),
-              ToolCursor::cursor(Tool::pen).pixmap().cacheKey());
+        ToolCursor::cursor(Tool::pen).pixmap().cacheKey());
     EXPECT_EQ(ToolCursor::canvasCursor(false, Tool::select).shape(), Qt::ArrowCursor);
     EXPECT_EQ(ToolCursor::canvasCursor(false, Tool::frame).shape(), Qt::ArrowCursor);
 }
 
 TEST(ToolCursor, DrawsAnOutlinedCrosshairAndAHaloedBadge)
 {
-    const QImage image = ToolCursor::cursorImage(symbolName(Tool::rectangle), Qt::black, 1).convertToFormat(QImage::Format_ARGB32);
+    const QImage image
+        = ToolCursor::cursorImage(symbolName(Tool::rectangle), Qt::black, 1).convertToFormat(QImage::Format_ARGB32);
     ToolCursor::cursorImage(symbolName(Tool::rectangle), Qt::black, 1)
         .scaled(128, 128)
         .save(glimark::test::artifactPath(QStringLiteral("tool-cursor-rectangle.png")));
@@ -98,4 +105,36 @@ TEST(ToolCursor, FitsTheBadgeKeepingItsProportions)
     EXPECT_EQ(ToolCursor::aspectFit(QSizeF(7, 7), ToolCursor::badgeBox), ToolCursor::badgeBox) << "enlarges too";
     EXPECT_EQ(ToolCursor::aspectFit(QSizeF(0, 7), ToolCursor::badgeBox), ToolCursor::badgeBox);
     EXPECT_EQ(ToolCursor::aspectFit(QSizeF(-3, 7), ToolCursor::badgeBox), ToolCursor::badgeBox);
+}
+
+// The editor's canvas area shows the tool's cursor over the visible canvas only, and the crop
+// overlay in place of the canvas while cropping.
+TEST(ToolCursor, CanvasAreaShowsTheToolOverTheVisibleCanvasOnly)
+{
+    QImage image(1600, 1200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    AnnotationStore store(image);
+    EditorZoom zoom(1);
+    CanvasArea area(&store, &zoom);
+    area.resize(400, 300);
+    area.show();
+    const auto viewportCursor = [&] { return area.viewport()->cursor().pixmap().cacheKey(); };
+
+    store.activate(Tool::pen);
+    EXPECT_EQ(viewportCursor(), ToolCursor::cursor(Tool::pen).pixmap().cacheKey());
+    EXPECT_EQ(area.verticalScrollBar()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(area.cursor().shape(), Qt::ArrowCursor);
+
+    auto *crop = area.findChild<CropView *>();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_FALSE(crop->isVisible());
+    store.activate(Tool::crop);
+    EXPECT_TRUE(crop->isVisible());
+    EXPECT_EQ(viewportCursor(), ToolCursor::cursor(Tool::crop).pixmap().cacheKey());
+    EXPECT_EQ(crop->pos(), area.canvasOrigin());
+    EXPECT_EQ(crop->size(), QSize(int(std::ceil(1600 * zoom.scale())), int(std::ceil(1200 * zoom.scale()))));
+
+    store.activate(Tool::select);
+    EXPECT_FALSE(crop->isVisible());
+    EXPECT_EQ(area.viewport()->cursor().shape(), Qt::ArrowCursor);
 }

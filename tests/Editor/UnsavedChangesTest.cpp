@@ -118,7 +118,8 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
         inFront.append(host && host->currentEditor() == view && QApplication::activeWindow() == host);
     };
     int terminated = 0;
-    UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return false; },
+    UnsavedChangesAlert alert(
+        prompt, [](AnnotationStore &) { return false; },
         [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; });
     QuitCommand quit(controller, alert);
     quit.setTerminate([&terminated] { ++terminated; });
