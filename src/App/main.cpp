@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
-#include <QTimer>
-#include <QUrl>
 
 #include "App/BuildInfo.h"
 #include "App/Version.h"
 #include "Document/GlimarkDocument.h"
+#include "Editor/DocumentOpener.h"
+#include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
+#include "Editor/QuitCommand.h"
 
 namespace {
 
@@ -24,57 +24,6 @@ void showAlert(QMessageBox::Icon icon, const QString &message, const QString &de
     box.exec();
 }
 
-bool openDocument(const QFileInfo &file)
-{
-    GlimarkDocument::Failure failure;
-    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(file.absoluteFilePath(), &failure);
-    if (!contents) {
-        showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the document"),
-            file.fileName() + QStringLiteral("\n\n") + failure.description());
-        return false;
-    }
-    // A document this version cannot fully represent opens untitled, so saving never writes
-    // over what it does not understand.
-    const bool asCopy = contents->opensAsCopy();
-    EditorOpenOptions options;
-    options.title = file.fileName();
-    options.annotations = contents->document.annotations;
-    options.nextStampNumber = contents->document.nextStampNumber;
-    options.frame = contents->document.frame;
-    options.watermark = contents->document.watermark;
-    if (!asCopy)
-        options.documentURL = QUrl::fromLocalFile(file.absoluteFilePath());
-    EditorWindowController::shared().open(contents->image, options);
-    if (asCopy) {
-        showAlert(QMessageBox::Information,
-            QCoreApplication::translate("main", "This document comes from a newer version of Glimark"),
-            QCoreApplication::translate("main",
-                "It has been opened as a copy, so saving won't remove anything this version doesn't "
-                "understand. To keep editing the original, update Glimark."));
-    }
-    return true;
-}
-
-bool openImage(const QFileInfo &file)
-{
-    QImageReader reader(file.absoluteFilePath());
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the image"),
-            QCoreApplication::translate("main", "“%1” could not be read: %2")
-                .arg(file.fileName(), reader.errorString()));
-        return false;
-    }
-    // One point per pixel: a file carries no trustworthy screen scale.
-    image.setDevicePixelRatio(1);
-    EditorOpenOptions options;
-    options.title = file.fileName();
-    options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(image, options);
-    return true;
-}
-
 bool openPath(const QString &path)
 {
     const QFileInfo file(path);
@@ -83,9 +32,15 @@ bool openPath(const QString &path)
             QCoreApplication::translate("main", "“%1” does not exist.").arg(path));
         return false;
     }
-    if (GlimarkDocument::isDocument(file.absoluteFilePath()))
-        return openDocument(file);
-    return openImage(file);
+    if (DocumentOpener::shared().openFile(file.absoluteFilePath()))
+        return true;
+    // A document that does not read has had its own warning. An image the user named on the
+    // command line is worth a word too.
+    if (!GlimarkDocument::isDocument(file.absoluteFilePath())) {
+        showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the image"),
+            QCoreApplication::translate("main", "“%1” could not be read.").arg(file.fileName()));
+    }
+    return false;
 }
 
 } // namespace
@@ -117,6 +72,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     auto &editors = glimark::EditorWindowController::shared();
     QObject::connect(&editors, &glimark::EditorWindowController::allEditorsClosed, &app, &QApplication::quit);
+    // Quitting asks about unsaved work first, also at logout; every editor gets its toolbar,
+    // status bar, tool letters and the Quit command.
+    auto &quit = glimark::QuitCommand::shared();
+    quit.installSessionHandler(app);
+    glimark::EditorChrome::install(editors, &quit);
 
     const QStringList paths = parser.positionalArguments();
     int opened = 0;

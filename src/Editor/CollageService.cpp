@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QPainter>
 #include <QRectF>
@@ -12,6 +11,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorWindowController.h"
+#include "Editor/ImageOpenPanel.h"
 
 namespace glimark {
 
@@ -22,26 +22,7 @@ class DialogFilePicker : public CollageService::FilePicker
 public:
     QStringList chooseImageFiles() override
     {
-        QFileDialog dialog;
-        dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        QStringList types;
-        for (const QByteArray &type : QImageReader::supportedMimeTypes())
-            types << QString::fromLatin1(type);
-        dialog.setMimeTypeFilters(types);
-        // Every readable image type at once, not one type at a time.
-        QStringList patterns;
-        for (const QByteArray &suffix : QImageReader::supportedImageFormats())
-            patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
-        QStringList filters = dialog.nameFilters();
-        filters.prepend(QCoreApplication::translate("CollageService", "Images (%1)").arg(patterns.join(u' ')));
-        dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.first());
-        dialog.raise();
-        dialog.activateWindow();
-        if (dialog.exec() != QDialog::Accepted)
-            return {};
-        return dialog.selectedFiles();
+        return ImageOpenPanel::choose(nullptr, QCoreApplication::translate("CollageService", "Choose images"), true);
     }
 };
 

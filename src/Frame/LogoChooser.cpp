@@ -1,11 +1,9 @@
 #include "Frame/LogoChooser.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QImageReader>
 #include <QMessageBox>
-#include <QMimeDatabase>
 
+#include "Editor/ImageOpenPanel.h"
 #include "Frame/FrameSettings.h"
 
 namespace glimark {
@@ -33,25 +31,9 @@ std::optional<QByteArray> LogoChooser::chooseLogo(
 
 QString LogoChooser::openPanel(QWidget *parent)
 {
-    QFileDialog dialog(parent, tr("Choose an image for your watermark. Glimark keeps its own copy."));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    QStringList types;
-    for (const QByteArray &type : QImageReader::supportedMimeTypes())
-        types << QString::fromLatin1(type);
-    dialog.setMimeTypeFilters(types);
-    // Pre-select every image type at once rather than the first format in the list.
-    const QMimeDatabase database;
-    QStringList patterns;
-    for (const QString &type : std::as_const(types))
-        patterns << database.mimeTypeForName(type).globPatterns();
-    patterns.removeDuplicates();
-    const QString allImages = tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-    dialog.setNameFilters(QStringList { allImages } + dialog.nameFilters());
-    dialog.selectNameFilter(allImages);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const QStringList files
+        = ImageOpenPanel::choose(parent, tr("Choose an image for your watermark. Glimark keeps its own copy."), false);
+    return files.isEmpty() ? QString() : files.constFirst();
 }
 
 void LogoChooser::failureAlert(QWidget *parent)
