@@ -206,5 +206,7 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     store->undo();
     EXPECT_FALSE(store->canUndo());
 
+    // Closing an edited window asks about saving; this one is given up.
+    store->setHasUnsavedChanges(false);
     EditorWindowController::shared().closeEditor(editor);
 }

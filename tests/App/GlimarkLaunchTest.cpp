@@ -151,8 +151,13 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     Glimark glimark({ path });
     const QString window = waitForWindow(QStringLiteral("launch-check.png"));
     ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
-    const QImage shot = screenshotShowing(blue);
+    QImage shot = screenshotShowing(blue);
     shot.save(glimark::test::artifactPath(QStringLiteral("glimark-launch.png")));
+    // The window toolbar (38 + a divider) sits above the editor; its thumbnail shows the image
+    // too, so only what lies below it counts here.
+    const int toolbar = 38 + 1;
+    const QRect frame = windowGeometry(window);
+    QPainter(&shot).fillRect(QRect(frame.left(), frame.top(), frame.width(), toolbar), Qt::black);
 
     // Each quarter is on screen whole, at one screen pixel per image pixel, in its place.
     const QRect b = boundsOf(shot, blue);
@@ -163,15 +168,15 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
 
     // In a window of the minimum content size; the canvas lies right of the tool sidebar and
     // below the options bar, centred in what remains.
-    const QRect frame = windowGeometry(window);
-    EXPECT_EQ(frame.size(), QSize(800, 600));
+    EXPECT_EQ(frame.size(), QSize(800, 600 + toolbar));
     const QRect image(b.topLeft(), QSize(640, 400));
     EXPECT_TRUE(frame.contains(image)) << "image outside its window";
     const int sidebar = 60 + 1;
     const int optionsBar = 44 + 1;
     const int statusBar = 28 + 1;
     EXPECT_NEAR(image.center().x() - frame.left(), sidebar + (frame.width() - sidebar) / 2, 2);
-    EXPECT_NEAR(image.center().y() - frame.top(), optionsBar + (frame.height() - optionsBar - statusBar) / 2, 2);
+    EXPECT_NEAR(image.center().y() - frame.top(),
+        toolbar + optionsBar + (frame.height() - toolbar - optionsBar - statusBar) / 2, 2);
 }
 
 TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)

@@ -18,6 +18,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/KeyboardShortcutsSheet.h"
+#include "Editor/ToolbarCustomizeDialog.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
 
@@ -134,4 +135,9 @@ TEST(EditorChromeOnX11, ShowsToolbarAndStatusBar_AndKeepsTheCanvasRoom)
     toolbar->grab().save(test::artifactPath(QStringLiteral("editor-toolbar.png")));
     f.view->statusBar()->grab().save(test::artifactPath(QStringLiteral("editor-status-bar.png")));
     f.host->grab().save(test::artifactPath(QStringLiteral("editor-window.png")));
+
+    ToolbarCustomizeDialog customize(EditorToolbarConfiguration::defaultItems(), f.host);
+    customize.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&customize));
+    customize.grab().save(test::artifactPath(QStringLiteral("editor-toolbar-customize.png")));
 }
