@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 
 namespace glimark::test {
 
@@ -53,6 +56,30 @@ bool matchesGolden(const QImage &actual, const QString &goldenName, int toleranc
         return true;
     actual.save(artifactPath(QStringLiteral("actual-") + goldenName));
     return false;
+}
+
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect boundsOf(const QImage &image, const QColor &color)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = color.rgb();
+    int left = pixels.width(), top = pixels.height(), right = -1, bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((line[x] | 0xFF000000u) != wanted)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace glimark::test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace glimark::test {
@@ -18,5 +20,11 @@ int maxChannelDifference(const QImage &a, const QImage &b);
 // more than `tolerance` (or GLIMARK_UPDATE_GOLDEN is set and the golden is missing) the actual
 // image is written next to the artifacts and false is returned.
 bool matchesGolden(const QImage &actual, const QString &goldenName, int tolerance = 8);
+
+// The whole primary screen as RGB32, for tests on a real X server.
+QImage screenshot();
+
+// The smallest rectangle holding every pixel of exactly `color` (alpha ignored), or an empty one.
+QRect boundsOf(const QImage &image, const QColor &color);
 
 } // namespace glimark::test

@@ -24,6 +24,9 @@ using namespace glimark;
 
 namespace {
 
+using glimark::test::boundsOf;
+using glimark::test::screenshot;
+
 const QColor blue(30, 120, 220);
 const QColor yellow(240, 200, 40);
 const QColor green(40, 180, 90);
@@ -72,29 +75,6 @@ void pressKey(QWidget *window, const QString &key)
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), id });
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     xdotool({ QStringLiteral("key"), QStringLiteral("--window"), id, key });
-}
-
-QImage screenshot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QRect boundsOf(const QImage &image, const QColor &color)
-{
-    const QRgb wanted = color.rgb();
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] | 0xFF000000u) != wanted)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 
 namespace {
 
+using glimark::test::boundsOf;
+using glimark::test::screenshot;
+
 const QColor blue(30, 120, 220);
 const QColor yellow(240, 200, 40);
 const QColor green(40, 180, 90);
@@ -101,30 +104,6 @@ QRect windowGeometry(const QString &window)
             rect.setHeight(value);
     }
     return rect;
-}
-
-QImage screenshot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The smallest rectangle holding every pixel of exactly `color`.
-QRect boundsOf(const QImage &image, const QColor &color)
-{
-    const QRgb wanted = color.rgb();
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] | 0xFF000000u) != wanted)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Screenshots until the image has been drawn (the window may be mapped before its first paint).

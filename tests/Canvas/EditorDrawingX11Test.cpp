@@ -15,6 +15,9 @@
 
 namespace {
 
+using glimark::test::boundsOf;
+using glimark::test::screenshot;
+
 // A colour nothing else on the desktop has, so the image can be found on screen.
 const QColor kImageColor(40, 180, 90);
 const QColor kArrowColor(0xFF, 0x33, 0x66);
@@ -36,24 +39,6 @@ bool runTool(const QString &program, const QStringList &arguments, QString *outp
 bool xdotool(const QStringList &arguments, QString *output = nullptr)
 {
     return runTool(QStringLiteral("xdotool"), arguments, output);
-}
-
-QImage screenshot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QRect boundsOf(const QImage &image, const QColor &color)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] | 0xFF000000u) == color.rgb())
-                bounds = bounds.united(QRect(x, y, 1, 1));
-        }
-    }
-    return bounds;
 }
 
 // Pixels within `tolerance` of `color` per channel inside `area`.
