@@ -40,6 +40,29 @@ QRectF textBounds(const Annotation &a)
     return grown(measured.united(AnnotationGeometry::boundingRect(a)), finiteOr(a.fontSize, 18) * 0.5);
 }
 
+// While a freehand stroke is drawn it only grows: then only its new tail needs repainting (from the
+// old last point, whose round cap turns into a round join), not the whole stroke.
+std::optional<QRectF> grownStrokeTail(const Annotation &old, const Annotation &now)
+{
+    if (old.kind != AnnotationKind::pen || now.kind != AnnotationKind::pen || old.points.isEmpty()
+        || now.points.size() <= old.points.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < old.points.size(); ++i) {
+        if (old.points.at(i) != now.points.at(i))
+            return std::nullopt;
+    }
+    // Everything else must be unchanged (p1 and p2 follow the points and are not drawn).
+    Annotation sameShape = old;
+    sameShape.points = now.points;
+    sameShape.p1 = now.p1;
+    sameShape.p2 = now.p2;
+    if (!(sameShape == now))
+        return std::nullopt;
+    const double width = std::max(finiteOr(now.lineWidth, 4), 0.0);
+    const QList<QPointF> tail = now.points.mid(old.points.size() - 1);
+    return grown(AnnotationGeometry::bounds(tail), width / 2 + kSlack);
+}
+
 } // namespace
 
 QRectF paintBounds(const Annotation &a)
@@ -111,6 +134,10 @@ std::optional<QRectF> changedRect(const QList<Annotation> &before, const QList<A
         const Annotation &old = before.at(it.value());
         if (old == a)
             continue;
+        if (const auto tail = grownStrokeTail(old, a)) {
+            dirty = dirty.united(*tail);
+            continue;
+        }
         if (!add(old) || !add(a))
             return std::nullopt;
     }

@@ -106,6 +106,14 @@ QList<Change> changes()
         Annotation longer = pen;
         longer.points << QPointF(300, 50);
         list << Change { "PenExtended", { pen }, { longer } };
+        // A stroke being drawn: its bounds (p1, p2) grow with it, but only the tail is repainted.
+        Annotation drawing = pen;
+        for (int i = 0; i < 200; ++i)
+            drawing.points << QPointF(150 + i, 120 + (i % 7));
+        Annotation drawn = drawing;
+        drawn.points << QPointF(360, 140) << QPointF(380, 200);
+        drawn.p2 = { 380, 200 };
+        list << Change { "PenGrowing", { drawing }, { drawn } };
     }
     {
         Annotation loupe = make(AnnotationKind::magnifier, { 200, 150 }, { 360, 310 });
@@ -138,6 +146,23 @@ TEST(CanvasDamage, CoversEveryChangedPixel)
         // And it stays local: well short of the whole canvas.
         EXPECT_LT(damage->width() * damage->height(), 0.6 * kCanvas.width() * kCanvas.height()) << c.name;
     }
+}
+
+TEST(CanvasDamage, GrowingStroke_RepaintsOnlyItsTail)
+{
+    Annotation stroke = make(AnnotationKind::pen, { 0, 0 }, { 300, 10 }, 4);
+    for (int i = 0; i <= 300; ++i)
+        stroke.points << QPointF(i, i % 10);
+    Annotation longer = stroke;
+    longer.points << QPointF(305, 12);
+    const std::optional<QRectF> damage = CanvasDamage::changedRect({ stroke }, { longer });
+    ASSERT_TRUE(damage.has_value());
+    EXPECT_LT(damage->width(), 20);
+    EXPECT_TRUE(damage->contains(QPointF(305, 12)));
+
+    Annotation recoloured = longer;
+    recoloured.colorHex = QStringLiteral("#00FF00");
+    EXPECT_GT(CanvasDamage::changedRect({ stroke }, { recoloured })->width(), 300);
 }
 
 TEST(CanvasDamage, NothingSpotlightsAndReordering)
