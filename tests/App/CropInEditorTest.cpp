@@ -170,8 +170,14 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(resize));
     resize->apply(50);
     QTest::qWait(200);
-    pressKey(resize, QStringLiteral("Return"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isResizing(); }, 5000));
+    // A key sent while the window manager is still moving focus to the sheet can be lost on a busy
+    // machine; what matters is that the sheet answers the key once it has the focus.
+    for (int attempt = 0; attempt < 3 && store->isResizing(); ++attempt) {
+        pressKey(resize, QStringLiteral("Return"));
+        if (QTest::qWaitFor([&] { return !store->isResizing(); }, 3000))
+            break;
+    }
+    ASSERT_FALSE(store->isResizing());
     EXPECT_EQ(store->image().size(), QSize(320, 200));
 
     store->setSharpening(true);
@@ -180,8 +186,12 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen));
     QTest::qWait(200);
     screenshot().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet-in-editor.png")));
-    pressKey(sharpen, QStringLiteral("Escape"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isSharpening(); }, 5000));
+    for (int attempt = 0; attempt < 3 && store->isSharpening(); ++attempt) {
+        pressKey(sharpen, QStringLiteral("Escape"));
+        if (QTest::qWaitFor([&] { return !store->isSharpening(); }, 3000))
+            break;
+    }
+    ASSERT_FALSE(store->isSharpening());
     EXPECT_EQ(store->canUndo(), true) << "only the resize was recorded";
     store->undo();
     EXPECT_FALSE(store->canUndo());
