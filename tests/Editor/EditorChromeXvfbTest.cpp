@@ -129,6 +129,12 @@ TEST(EditorChromeOnX11, ShowsToolbarAndStatusBar_AndKeepsTheCanvasRoom)
     // the canvas fitted at the first zoom still shows whole, margins included.
     const qreal scale = f.controller->zoom(f.view)->scale();
     EXPECT_DOUBLE_EQ(scale, 1.0);
+    // The window manager applies the grown size a moment after the window is shown.
+    const auto roomy = [&] {
+        return f.view->canvasArea()->height() >= qRound(550 * scale) + 48
+            && f.view->canvasArea()->width() >= qRound(900 * scale) + 48;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(roomy, 3000));
     EXPECT_GE(f.view->canvasArea()->height(), qRound(550 * scale) + 48);
     EXPECT_GE(f.view->canvasArea()->width(), qRound(900 * scale) + 48);
 
