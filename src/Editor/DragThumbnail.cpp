@@ -1,3 +1,4 @@
+#include "Editor/DrawingSupport.h"
 #include "Editor/DragThumbnail.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ void DragThumbnail::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF frame(QPointF(horizontalMargin, (height() - pictureSize.height()) / 2.0), QSizeF(pictureSize));
-    const QPainterPath shape = HoverBackground::continuousRoundedRect(frame, cornerRadius);
+    const QPainterPath shape = Drawing::continuousRoundedRect(frame, cornerRadius);
     if (m_store && !m_store->image().isNull()) {
         const QImage &image = m_store->image();
         painter.save();
@@ -65,7 +66,7 @@ void DragThumbnail::paintEvent(QPaintEvent *)
     // Stroked inside the edge: the half-point inset keeps the whole line within the picture.
     painter.setPen(QPen(separator, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(HoverBackground::continuousRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius - 0.5));
+    painter.drawPath(Drawing::continuousRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius - 0.5));
 }
 
 std::unique_ptr<QMimeData> DragThumbnail::dragContents()

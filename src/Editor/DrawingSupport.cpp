@@ -132,7 +132,9 @@ QPainterPath continuousRoundedRect(const QRectF &rect, double radius)
 {
     QPainterPath path;
     const QRectF r = rect.normalized();
-    if (!(radius > 0) || r.width() <= 0 || r.height() <= 0) {
+    if (r.width() <= 0 || r.height() <= 0)
+        return path; // nothing to fill
+    if (!(radius > 0)) {
         path.addRect(r);
         return path;
     }

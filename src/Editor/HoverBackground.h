@@ -43,10 +43,6 @@ public:
     // to the plate's rounded shape.
     void paint(QPainter &painter, const QRectF &frame, const std::function<void(QPainter &)> &content = {}) const;
 
-    // A rounded rectangle with continuous corners: the curvature eases into the straight edges
-    // instead of jumping, as the smooth corners of the desktop's own controls do. A radius of 0
-    // gives a plain rectangle; a radius too large for the frame is reduced to fit.
-    static QPainterPath continuousRoundedRect(const QRectF &rect, qreal radius);
 
 private:
     bool m_isActive = false;

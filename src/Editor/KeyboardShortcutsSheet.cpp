@@ -1,3 +1,4 @@
+#include "Editor/DrawingSupport.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF plate
             = QRectF(QPointF(0, 0), QSizeF(sizeHint())).translated(0, (height() - sizeHint().height()) / 2.0);
-        const QPainterPath shape = HoverBackground::continuousRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 5);
+        const QPainterPath shape = Drawing::continuousRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 5);
         painter.fillPath(shape, faded(palette(), 0.08));
         painter.setPen(QPen(faded(palette(), 0.22), 1));
         painter.drawPath(shape);

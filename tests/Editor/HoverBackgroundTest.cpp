@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include "Editor/DrawingSupport.h"
 #include "Editor/Color.h"
 #include "Editor/HoverBackground.h"
 #include "Editor/SymbolButton.h"
@@ -98,7 +99,7 @@ TEST(HoverBackground, ContinuousCornersStayInsideTheirFrame)
 {
     const QRectF frame(2, 3, 38, 34);
     for (qreal radius : {0.0, 6.0, 8.0, 100.0}) {
-        const QPainterPath path = HoverBackground::continuousRoundedRect(frame, radius);
+        const QPainterPath path = Drawing::continuousRoundedRect(frame, radius);
         EXPECT_NEAR(path.boundingRect().left(), frame.left(), 1e-6) << radius;
         EXPECT_NEAR(path.boundingRect().top(), frame.top(), 1e-6) << radius;
         EXPECT_NEAR(path.boundingRect().right(), frame.right(), 1e-6) << radius;
@@ -106,7 +107,7 @@ TEST(HoverBackground, ContinuousCornersStayInsideTheirFrame)
         EXPECT_TRUE(path.contains(frame.center())) << radius;
         EXPECT_EQ(path.contains(frame.topLeft() + QPointF(0.5, 0.5)), radius == 0) << radius;
     }
-    EXPECT_TRUE(HoverBackground::continuousRoundedRect(QRectF(0, 0, 0, 10), 4).isEmpty());
+    EXPECT_TRUE(Drawing::continuousRoundedRect(QRectF(0, 0, 0, 10), 4).isEmpty());
 }
 
 TEST(SymbolButton, ClickAsksWithoutTogglingTheActiveState)
