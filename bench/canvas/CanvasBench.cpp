@@ -16,7 +16,7 @@
 #include "Canvas/CanvasDamage.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/InteractiveCanvasView.h"
-#include "Editor/ImageEffects.h"
+#include "Imaging/ImageEffects.h"
 
 using namespace glimark;
 

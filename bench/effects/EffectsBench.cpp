@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 
-#include "Editor/ImageEffects.h"
-#include "Editor/ImageFilters.h"
+#include "Imaging/ImageEffects.h"
+#include "Imaging/ImageFilters.h"
 
 using namespace glimark;
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 #include "Frame/FrameComposition.h"
 
 using namespace glimark;

@@ -15,7 +15,7 @@
 
 #include "Annotation/Annotation.h"
 #include "Annotation/AnnotationEnums.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 #include "Frame/FrameLayout.h"
 #include "Frame/FrameStyle.h"
 #include "Frame/Watermark.h"

@@ -11,7 +11,7 @@
 #include <QColorSpace>
 
 #include "Annotation/AnnotationTransform.h"
-#include "Editor/ImageFilters.h"
+#include "Imaging/ImageFilters.h"
 
 namespace glimark {
 

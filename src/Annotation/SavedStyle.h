@@ -9,7 +9,7 @@
 #include <QUuid>
 
 #include "Annotation/AnnotationEnums.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 namespace glimark {
 

@@ -8,7 +8,7 @@
 #include <QUuid>
 
 #include "Annotation/SavedStyle.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 namespace glimark {
 

@@ -13,7 +13,7 @@
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationStore.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 namespace glimark::CanvasAccessibility {
 

@@ -8,7 +8,7 @@
 #include <QUuid>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark::CanvasDamage {
 

@@ -11,8 +11,8 @@
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/ImageFileChooser.h"
-#include "Editor/Color.h"
-#include "Editor/Tool.h"
+#include "Render/Color.h"
+#include "Annotation/Tool.h"
 #include "Export/ExportEncoder.h"
 
 namespace glimark {

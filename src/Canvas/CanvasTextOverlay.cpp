@@ -10,8 +10,8 @@
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark {
 

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 #include "Frame/FrameComposition.h"
 
 namespace glimark {

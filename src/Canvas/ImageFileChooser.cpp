@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Editor/ImageOpenPanel.h"
+#include "Options/ImageOpenPanel.h"
 
 namespace glimark {
 

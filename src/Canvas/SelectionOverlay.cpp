@@ -6,8 +6,8 @@
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/SelectionHandles.h"
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark::SelectionOverlay {
 

@@ -11,7 +11,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/ImageOpenPanel.h"
+#include "Options/ImageOpenPanel.h"
 
 namespace glimark {
 

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Editor/AnnotationsCanvas.h"
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/AnnotationsCanvas.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 #include "Editor/EditorZoom.h"
 
 namespace glimark {

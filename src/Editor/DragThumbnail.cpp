@@ -1,4 +1,4 @@
-#include "Editor/DrawingSupport.h"
+#include "Render/DrawingSupport.h"
 #include "Editor/DragThumbnail.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark {
 

@@ -1,4 +1,4 @@
-#include "Editor/DrawingSupport.h"
+#include "Render/DrawingSupport.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 
 #include "Editor/HoverBackground.h"
 #include "Editor/SymbolIcon.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 #include "Editor/ToolSidebar.h"
 
 namespace glimark {

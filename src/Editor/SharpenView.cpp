@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Editor/DrawingSupport.h"
+#include "Render/DrawingSupport.h"
 #include "Platform/Settings.h"
 
 namespace glimark {

@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "Editor/Color.h"
+#include "Render/Color.h"
 #include "Editor/SymbolIcon.h"
 
 namespace glimark {

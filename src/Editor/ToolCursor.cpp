@@ -10,8 +10,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 #include "Editor/SymbolIcon.h"
 
 namespace glimark {

@@ -9,7 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 namespace glimark {
 

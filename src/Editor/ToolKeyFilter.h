@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 class QKeyEvent;
 class QWidget;

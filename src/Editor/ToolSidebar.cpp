@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-#include "Editor/Color.h"
+#include "Render/Color.h"
 #include "Editor/SymbolButton.h"
 
 namespace glimark {

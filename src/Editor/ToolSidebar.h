@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationStore.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 namespace glimark {
 

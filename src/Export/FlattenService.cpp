@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 
 namespace glimark {
 

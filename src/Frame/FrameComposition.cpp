@@ -6,8 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 #include "Frame/WatermarkDrawing.h"
 
 namespace glimark {

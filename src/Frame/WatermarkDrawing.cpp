@@ -10,8 +10,8 @@
 #include <QTextLayout>
 #include <QTransform>
 
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark::WatermarkDrawing {
 

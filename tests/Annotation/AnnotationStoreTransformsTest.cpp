@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "Annotation/AnnotationStore.h"
-#include "Editor/ImageFilters.h"
+#include "Imaging/ImageFilters.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 
 using namespace glimark;
 

@@ -14,7 +14,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/CanvasTextOverlay.h"
-#include "Editor/Color.h"
+#include "Render/Color.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 
-#include "Editor/DrawingSupport.h"
-#include "Editor/Color.h"
+#include "Render/DrawingSupport.h"
+#include "Render/Color.h"
 #include "Editor/HoverBackground.h"
 #include "Editor/SymbolButton.h"
 

@@ -8,7 +8,7 @@
 
 #include "Annotation/AnnotationEnums.h"
 #include "Editor/SymbolIcon.h"
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 #include "TestSupport.h"
 
 using namespace glimark;

@@ -6,7 +6,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/CanvasArea.h"
-#include "Editor/Color.h"
+#include "Render/Color.h"
 #include "Editor/CropView.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/ToolCursor.h"

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "Annotation/AnnotationStore.h"
-#include "Editor/Color.h"
+#include "Render/Color.h"
 #include "Editor/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 #include "Frame/WatermarkDrawing.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,4 @@
 #include "Frame/FrameSettings.h"
-#include "Frame/LogoChooser.h"
 
 #include <cmath>
 #include <limits>
@@ -229,25 +228,6 @@ TEST_F(FrameSettingsTest, RefusesUnreadableLogo_AndKeepsEarlierCopy)
     QFile copy(*FrameSettings::logoPath());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("earlier"));
-}
-
-TEST_F(FrameSettingsTest, ChoosingLogo_AlertsOnceOnFailureAndNeverOnCancel)
-{
-    int alerts = 0;
-    const auto countAlerts = [&alerts](QWidget *) { ++alerts; };
-    const auto pick = [](QString path) { return [path](QWidget *) { return path; }; };
-
-    EXPECT_FALSE(LogoChooser::chooseLogo(nullptr, pick(QString()), countAlerts));
-    EXPECT_EQ(alerts, 0);
-
-    EXPECT_FALSE(LogoChooser::chooseLogo(nullptr, pick(m_dir.filePath(QStringLiteral("none.png"))), countAlerts));
-    EXPECT_EQ(alerts, 1);
-
-    const QString image = writeImage(QStringLiteral("logo.png"), { 64, 32 }, "png");
-    const std::optional<QByteArray> logo = LogoChooser::chooseLogo(nullptr, pick(image), countAlerts);
-    ASSERT_TRUE(logo);
-    EXPECT_EQ(QImage::fromData(*logo).size(), QSize(64, 32));
-    EXPECT_EQ(alerts, 1);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "Frame/LogoChooser.h"
+#include "Options/LogoChooser.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "Editor/ImageOpenPanel.h"
+#include "Options/ImageOpenPanel.h"
 #include "Frame/FrameSettings.h"
 
 namespace glimark {

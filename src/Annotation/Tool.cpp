@@ -1,4 +1,4 @@
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "Editor/Tool.h"
+#include "Annotation/Tool.h"
 
 using namespace glimark;
 

@@ -1,4 +1,4 @@
-#include "Editor/ImageFilters.h"
+#include "Imaging/ImageFilters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
-#include "Editor/ImageFilters.h"
+#include "Imaging/ImageFilters.h"
 #include "TestSupport.h"
 
 using namespace glimark;

@@ -1,4 +1,4 @@
-#include "Editor/Color.h"
+#include "Render/Color.h"
 
 #include <gtest/gtest.h>
 

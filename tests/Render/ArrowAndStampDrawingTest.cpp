@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Editor/ArrowDrawing.h"
-#include "Editor/DrawingSupport.h"
-#include "Editor/StampDrawing.h"
+#include "Render/ArrowDrawing.h"
+#include "Render/DrawingSupport.h"
+#include "Render/StampDrawing.h"
 
 namespace glimark {
 namespace {

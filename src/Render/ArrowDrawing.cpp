@@ -1,4 +1,4 @@
-#include "Editor/ArrowDrawing.h"
+#include "Render/ArrowDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark::ArrowDrawing {
 

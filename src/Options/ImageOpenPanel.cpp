@@ -1,4 +1,4 @@
-#include "Editor/ImageOpenPanel.h"
+#include "Options/ImageOpenPanel.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "Editor/StampDrawing.h"
+#include "Render/StampDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark::StampDrawing {
 

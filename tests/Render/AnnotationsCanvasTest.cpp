@@ -1,4 +1,4 @@
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Editor/Color.h"
+#include "Render/Color.h"
 #include "TestSupport.h"
 
 namespace glimark {

@@ -1,4 +1,4 @@
-#include "Editor/ImageEffects.h"
+#include "Imaging/ImageEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include <QSet>
 #include <QString>
 
-#include "Editor/ImageFilters.h"
+#include "Imaging/ImageFilters.h"
 
 namespace glimark {
 

@@ -1,4 +1,4 @@
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,11 @@
 #include <QPalette>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Editor/ArrowDrawing.h"
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
-#include "Editor/ImageEffects.h"
-#include "Editor/StampDrawing.h"
+#include "Render/ArrowDrawing.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
+#include "Imaging/ImageEffects.h"
+#include "Render/StampDrawing.h"
 
 namespace glimark {
 

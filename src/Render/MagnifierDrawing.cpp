@@ -1,6 +1,6 @@
 // The magnifier loupe of AnnotationsCanvas: a round or rounded-square window that shows the image
 // and the marks under it enlarged.
-#include "Editor/AnnotationsCanvas.h"
+#include "Render/AnnotationsCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Editor/Color.h"
-#include "Editor/DrawingSupport.h"
+#include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark {
 

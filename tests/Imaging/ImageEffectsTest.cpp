@@ -9,7 +9,7 @@
 #include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Editor/ImageEffects.h"
+#include "Imaging/ImageEffects.h"
 #include "TestSupport.h"
 
 using namespace glimark;
