@@ -1,28 +1,48 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include <QtGlobal>
 
 namespace glimark {
 
 // What a capture takes.
 enum class CaptureMode { region, window, fullScreen };
 
-// Starts captures whose image goes through the after-capture actions and usually ends in a new
-// editor window, and opens image files picked by the user. The editor's New Capture menu reaches
-// capturing only through this interface.
+// Where a captured image goes: the after-capture actions (usually a new editor), the clipboard,
+// a timestamped file in the save folder, or its recognised text on the clipboard.
+enum class CaptureSink { editor, clipboard, file, text };
+
+// The single entry for every screen capture: hot keys, menus, D-Bus actions, the editor's toolbar,
+// the start and welcome windows name what to capture and where it goes. Every call returns at
+// once; the capture itself continues on later turns of the event loop.
 class CaptureService
 {
 public:
     virtual ~CaptureService() = default;
 
-    // The service the program uses; until one is installed, a service that cannot capture yet
+    // The service the program uses; until one is installed, a service that cannot capture
     // but opens files through the editor's open panel.
     static CaptureService &shared();
     // Installs the program's service (null puts the fallback back).
     static void setShared(std::unique_ptr<CaptureService> service);
 
-    // Starts a capture of `mode` and returns at once.
-    virtual void capture(CaptureMode mode) = 0;
+    // Starts a capture of `mode` whose image goes to the editor sink.
+    void capture(CaptureMode mode) { capture(mode, CaptureSink::editor); }
+    virtual void capture(CaptureMode mode, CaptureSink sink) = 0;
+    // The "Quick Capture" menu items; the same flow as capture().
+    virtual void quickCapture(CaptureMode mode, CaptureSink sink) { capture(mode, sink); }
+    // The front window of another program, without hiding ours.
+    virtual void captureFrontWindow(CaptureSink sink) { capture(CaptureMode::window, sink); }
+    // One display (none: the main display) to the editor sink.
+    virtual void captureFullScreen(std::optional<quint32> displayID)
+    {
+        Q_UNUSED(displayID);
+        capture(CaptureMode::fullScreen, CaptureSink::editor);
+    }
+    // The remembered region to the editor sink; a beep when none is stored.
+    virtual void captureLastRegion() { capture(CaptureMode::region, CaptureSink::editor); }
     // Asks for one image or document file and opens it in the editor.
     virtual void openImage() = 0;
 };
