@@ -19,6 +19,7 @@
 #include "Platform/LoginItem.h"
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"
+#include "Preferences/SettingsStyle.h"
 
 namespace glimark {
 
@@ -31,51 +32,12 @@ const QString kShowInDock = QStringLiteral("showInDock");
 const QString kShowInMenuBar = QStringLiteral("showInMenuBar");
 const QString kShowOnboarding = QStringLiteral("showOnboardingOnLaunch");
 
-// A row label: the symbol in a fixed 22-point column, 8 points, then the title, so every title
-// of a form starts at the same place.
-QWidget *rowLabel(const QString &symbol, const QString &title, QWidget *parent, QWidget *buddy = nullptr)
-{
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto *icon = new QLabel(row);
-    icon->setFixedWidth(22);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(symbolPixmap(symbol, 16, row->palette().color(QPalette::PlaceholderText), row->devicePixelRatioF()));
-    layout->addWidget(icon);
-    auto *text = new QLabel(title, row);
-    if (buddy)
-        text->setBuddy(buddy);
-    layout->addWidget(text, 1);
-    return row;
-}
+using SettingsStyle::note;
+using SettingsStyle::rowLabel;
 
-QCheckBox *toggleRow(const QString &symbol, const QString &title, QFormLayout *form, QWidget *parent)
+QCheckBox *toggleRow(const QString &symbol, const QString &title, QFormLayout *form, QWidget *)
 {
-    // The switch sits at the row's end, so the switches of every group line up.
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *toggle = new QCheckBox(row);
-    toggle->setAccessibleName(title);
-    layout->addWidget(rowLabel(symbol, title, row, toggle), 1);
-    layout->addWidget(toggle);
-    form->addRow(row);
-    return toggle;
-}
-
-QLabel *note(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
-    return label;
+    return SettingsStyle::addToggle(form, symbol, title);
 }
 
 // One selectable preview of an appearance: a miniature window over its background.
