@@ -54,12 +54,7 @@ void interleaved(benchmark::State &state, const std::function<void()> &subject, 
 
 const QImage &capture()
 {
-    static const QImage image = [] {
-        QImage i = bench::syntheticScreenshot();
-        i.setDevicePixelRatio(2);
-        return i;
-    }();
-    return image;
+    return bench::retinaScreenshot();
 }
 
 QList<Annotation> someMarks()

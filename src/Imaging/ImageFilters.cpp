@@ -10,6 +10,7 @@
 #include <QColorSpace>
 #include <QThread>
 
+#include "Imaging/ImageBuffers.h"
 #include "Imaging/ParallelLoop.h"
 
 namespace glimark::ImageFilters {
@@ -61,9 +62,11 @@ std::optional<QImage> workingImage(const QImage &image)
 }
 
 // An uninitialised image with the format, colour space and scale of `image`; null when out of memory.
+// Its memory comes from the pool of released buffers: a large filter otherwise spends most of its
+// time faulting in a fresh one.
 QImage blankLike(const QImage &image)
 {
-    QImage out(image.size(), image.format());
+    QImage out = ImageBuffers::make(image.size(), image.format());
     if (!out.isNull()) {
         out.setColorSpace(image.colorSpace());
         out.setDevicePixelRatio(image.devicePixelRatio());

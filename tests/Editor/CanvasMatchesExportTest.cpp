@@ -34,15 +34,6 @@ QImage photo(QSize points, qreal pixelsPerPoint)
     return image;
 }
 
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 Annotation mark(AnnotationKind kind, QPointF p1, QPointF p2)
 {
     Annotation a(kind, p1, p2);
@@ -86,7 +77,10 @@ QList<Annotation> everyKind()
     QImage logo(16, 16, QImage::Format_ARGB32);
     logo.fill(QColor(200, 40, 160));
     Annotation placed = mark(AnnotationKind::imageOverlay, { 350, 110 }, { 410, 170 });
-    placed.imageData = pngBytes(logo);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    logo.save(&png, "PNG");
+    placed.imageData = png.data();
     list << placed;
     Annotation loupe = mark(AnnotationKind::magnifier, { 380, 190 }, { 460, 270 });
     loupe.magnification = 2;
