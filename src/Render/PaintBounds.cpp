@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
+#include <QCache>
 #include <QFontMetricsF>
+#include <QString>
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Render/DrawingSupport.h"
@@ -22,15 +25,38 @@ QRectF grown(const QRectF &r, double by)
     return r.normalized().adjusted(-by, -by, by, by);
 }
 
-QRectF textBounds(const Annotation &a)
+// Measured text extents relative to the text's origin, by font and text: every partial repaint
+// asks for the bounds of every text mark, and measuring is far dearer than looking up.
+struct MeasureCache
 {
+    std::mutex mutex;
+    QCache<QString, QRectF> extents { 4096 };
+};
+
+QRectF measuredExtent(const Annotation &a, const QString &text)
+{
+    static MeasureCache cache;
+    const QString key = QStringLiteral("%1|%2|%3|%4|").arg(a.fontName).arg(a.fontSize).arg(a.bold).arg(a.italic) + text;
+    {
+        const std::lock_guard lock(cache.mutex);
+        if (const QRectF *hit = cache.extents.object(key))
+            return *hit;
+    }
     // Measured on the default device, whose resolution is at least 72 dpi: never smaller than the
     // text drawn at one point per unit.
     const QFont font = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, nullptr);
     const QFontMetricsF metrics(font);
+    const QRectF extent = metrics.boundingRect(
+        QRectF(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
+    const std::lock_guard lock(cache.mutex);
+    cache.extents.insert(key, new QRectF(extent));
+    return extent;
+}
+
+QRectF textBounds(const Annotation &a)
+{
     const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
-    const QRectF measured = metrics.boundingRect(
-        QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
+    const QRectF measured = measuredExtent(a, text).translated(a.p1);
     // Italic overhang and glyphs reaching past their advance.
     return grown(measured.united(AnnotationGeometry::boundingRect(a)), finiteOr(a.fontSize, 18) * 0.5);
 }
