@@ -59,10 +59,12 @@ struct Pool
     }
 };
 
+// Never destroyed: images held by other static caches hand their buffers back during exit, after
+// a static pool would already be gone.
 Pool &pool()
 {
-    static Pool instance;
-    return instance;
+    static Pool *instance = new Pool;
+    return *instance;
 }
 
 struct Handle
