@@ -2,8 +2,6 @@
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorStatusBar.h"
@@ -45,25 +43,6 @@ int chromeAbove(const EditorChrome::Parts &parts)
     return parts.toolbar->height() + EditorView::dividerThickness;
 }
 
-// Grows a window that was just sized for its canvas by the rows added above the canvas, keeping
-// its centre and staying on its screen.
-void growForToolbar(EditorTabHost *host, int extra)
-{
-    QRect frame(host->pos(), host->size() + QSize(0, extra));
-    frame.translate(0, -extra / 2);
-    if (QScreen *screen = host->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QMargins margins = host->windowHandle() ? host->windowHandle()->frameMargins() : QMargins();
-        const int tallest = available.height() - margins.top() - margins.bottom();
-        if (frame.height() > tallest)
-            frame.setHeight(std::max(tallest, host->minimumHeight()));
-        if (frame.top() - margins.top() < available.top())
-            frame.moveTop(available.top() + margins.top());
-    }
-    host->resize(frame.size());
-    host->move(frame.topLeft());
-}
-
 } // namespace
 
 EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, EditorToolbar::Services services)
@@ -98,17 +77,17 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
 void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit)
 {
+    controller.setChromeAbove(EditorToolbar::rowHeight + EditorView::dividerThickness);
     QObject::connect(
         &controller, &EditorWindowController::editorOpened, &controller, [&controller, quit](EditorView *view) {
             const Parts parts = attach(view, quit);
             EditorTabHost *host = controller.hostOf(view);
             if (!parts.toolbar || !host)
                 return;
-            const int extra = chromeAbove(parts);
-            if (host->count() == 1) {
-                growForToolbar(host, extra);
+            // A window of its own was sized for the toolbar already.
+            if (host->count() == 1)
                 return;
-            }
+            const int extra = chromeAbove(parts);
             // A tab takes the size of its window: fit the first zoom into what is left below the
             // toolbar.
             host->layout()->activate();
