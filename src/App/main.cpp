@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMenu>
 #include <QTimer>
 
 #include "App/AppShell.h"
@@ -19,6 +21,9 @@
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
 #include "Hotkey/HotkeyService.h"
+#include "Menu/MainMenu.h"
+#include "Menu/MenuActions.h"
+#include "Menu/TrayMenu.h"
 #include "Platform/Settings.h"
 
 namespace {
@@ -97,16 +102,22 @@ int main(int argc, char *argv[])
 
     QApplication::setQuitOnLastWindowClosed(false);
     auto &editors = EditorWindowController::shared();
-    // Quitting asks about unsaved work first, also at logout; every editor gets its toolbar,
-    // status bar, tool letters and the Quit command.
+    // Quitting asks about unsaved work first, also at logout.
     auto &quit = QuitCommand::shared();
     quit.installSessionHandler(app);
-    EditorChrome::install(editors, &quit);
+    // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
+    // letters; the window grows by both.
+    auto &menuActions = MenuActions::shared();
+    menuActions.services().quit = [&quit] { quit.trigger(); };
+    MainMenu::install(editors, menuActions, MainMenu::standardSources());
+    EditorChrome::install(editors);
 
     AppShell shell(Settings::shared(), editors, quit, HotkeyService::shared());
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
     QObject::connect(&shell, &AppShell::nothingOpened, &app, [] { QCoreApplication::exit(1); });
+    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, TrayMenu::standardSources()));
+    shell.setTrayMenu(trayMenu.get());
 
     AutomationService automation({}, nullptr, [&shell] { shell.activate(); });
     automation.registerOnSessionBus();
