@@ -135,9 +135,9 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
     QImage shot = screenshotShowing(blue);
     shot.save(glimark::test::artifactPath(QStringLiteral("glimark-launch.png")));
-    // The window toolbar (38 + a divider) sits above the editor; its thumbnail shows the image
-    // too, so only what lies below it counts here.
-    const int toolbar = 38 + 1;
+    // The menu bar (19) and the window toolbar (38 + a divider) sit above the editor; the
+    // toolbar's thumbnail shows the image too, so only what lies below them counts here.
+    const int toolbar = 19 + 38 + 1;
     const QRect frame = windowGeometry(window);
     QPainter(&shot).fillRect(QRect(frame.left(), frame.top(), frame.width(), toolbar), Qt::black);
 
