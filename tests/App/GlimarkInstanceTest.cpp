@@ -103,13 +103,42 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
     const QImage tray = shot.copy(shot.width() - 200, shot.height() - 24, 200, 24);
     tray.save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
     int coloured = 0;
+    QRect icon;
     for (int y = 0; y < tray.height(); ++y) {
         for (int x = 0; x < tray.width(); ++x) {
             const QColor c = tray.pixelColor(x, y);
-            coloured += std::abs(c.red() - c.blue()) > 40 || std::abs(c.green() - c.blue()) > 40;
+            if (std::abs(c.red() - c.blue()) > 40 || std::abs(c.green() - c.blue()) > 40) {
+                ++coloured;
+                icon |= QRect(x, y, 1, 1);
+            }
         }
     }
-    EXPECT_GT(coloured, 20) << "no icon in the tray";
+    ASSERT_GT(coloured, 20) << "no icon in the tray";
+
+    // A click on the icon opens its menu above it.
+    const QPoint centre = icon.center() + QPoint(shot.width() - 200, shot.height() - 24);
+    QProcess::execute(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()), QStringLiteral("click"),
+            QStringLiteral("1") });
+    const QRect above(shot.width() - 400, shot.height() - 724, 400, 700);
+    const auto light = [&above](const QImage &image) {
+        int count = 0;
+        for (int y = above.top(); y <= above.bottom(); y += 4) {
+            for (int x = above.left(); x <= above.right(); x += 4)
+                count += image.pixelColor(x, y).lightness() > 180;
+        }
+        return count;
+    };
+    QImage withMenu;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(200);
+        withMenu = glimark::test::screenshot();
+    } while (light(withMenu) < 1000 && clock.elapsed() < 5000);
+    withMenu.copy(above).save(glimark::test::artifactPath(QStringLiteral("glimark-tray-menu.png")));
+    EXPECT_GT(light(withMenu), 1000) << "no menu opened";
+    QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
 }
 
 TEST(GlimarkInstance, Errors_ForAnUnknownDestination_AndAnEmptyHistory)
