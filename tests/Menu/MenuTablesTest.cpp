@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Editor/KeyboardShortcutsSheet.h"
 #include "Menu/MenuTable.h"
 #include "Menu/TrayMenu.h"
 #include "MenuFixture.h"
@@ -195,4 +196,24 @@ TEST(TrayMenu, RowsTimerAndPins)
     locked = 1;
     MenuFixture::itemNamed(menu.get(), QStringLiteral("Unlock Pinned Screenshots"))->trigger();
     EXPECT_EQ(MenuFixture::itemNamed(menu.get(), QStringLiteral("Unlock Pinned Screenshots")), nullptr);
+}
+
+TEST(MainMenu, TheShortcutsSheet_ListsOnlyKeysTheMenuAnswers)
+{
+    MenuFixture f;
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    QMap<QString, QString> titleOfKey;
+    for (QAction *top : bar->actions()) {
+        for (QAction *action : MenuFixture::shown(top->menu())) {
+            for (const QKeySequence &key : action->shortcuts())
+                titleOfKey.insert(key.toString(QKeySequence::NativeText), action->text());
+        }
+    }
+    for (const KeyboardShortcutsSheet::Row &row : KeyboardShortcutsSheet::generalRows()) {
+        if (row.keys == QLatin1String("?"))
+            continue; // the canvas's own key, like the tool letters
+        EXPECT_EQ(titleOfKey.value(row.keys), row.label) << row.keys.toStdString();
+    }
+    for (Tool tool : allTools())
+        EXPECT_EQ(titleOfKey.value(menuKeySequence(tool).toString(QKeySequence::NativeText)), label(tool));
 }
