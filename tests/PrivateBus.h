@@ -6,15 +6,20 @@
 #include <QString>
 #include <QTest>
 
+#include "Platform/Settings.h"
+
 namespace glimark::test {
 
 // A session bus of the test's own, so that a program left running by another test can never
-// take this test's launch as its second instance.
+// take this test's launch as its second instance. The program started on it runs as after its
+// first launch: its welcome window does not open by itself.
 class PrivateBus
 {
 public:
     PrivateBus()
     {
+        Settings::shared().setValue(QStringLiteral("showOnboardingOnLaunch"), false);
+        Settings::shared().sync();
         m_daemon.start(QStringLiteral("dbus-daemon"),
             { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
         m_daemon.waitForStarted(5000);

@@ -7,8 +7,6 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPalette>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -20,8 +18,14 @@
 #include "Editor/QuitCommand.h"
 #include "Export/ReviewPrompt.h"
 #include "Hotkey/CaptureHotKey.h"
+#include "Direct/DirectUpdates.h"
 #include "Hotkey/HotkeyService.h"
+#include "Newsletter/NewsletterPrompt.h"
+#include "Onboarding/OnboardingController.h"
+#include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
+#include "Preferences/AppAppearance.h"
+#include "Preferences/GeneralTab.h"
 
 Q_LOGGING_CATEGORY(lcApp, "glimark.app")
 
@@ -57,38 +61,6 @@ bool openPath(const QString &path)
     return false;
 }
 
-// A stored "pt" becomes the European variant it always meant.
-void migrateLanguage(Settings &settings)
-{
-    if (settings.storedString(QStringLiteral("appLanguage")) != QStringLiteral("pt"))
-        return;
-    settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("pt-PT"));
-    settings.setValue(QStringLiteral("AppleLanguages"), QStringList { QStringLiteral("pt-PT") });
-}
-
-// "light" and "dark" set the palette; anything else follows the desktop.
-void applyAppearance(Settings &settings)
-{
-    const QString appearance = settings.storedString(QStringLiteral("appearance")).value_or(QStringLiteral("system"));
-    if (appearance == QLatin1String("light")) {
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    } else if (appearance == QLatin1String("dark")) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 48));
-        dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-        dark.setColor(QPalette::Base, QColor(30, 30, 32));
-        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-        dark.setColor(QPalette::Text, QColor(235, 235, 235));
-        dark.setColor(QPalette::Button, QColor(55, 55, 58));
-        dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
-        dark.setColor(QPalette::ToolTipBase, QColor(55, 55, 58));
-        dark.setColor(QPalette::ToolTipText, QColor(235, 235, 235));
-        dark.setColor(QPalette::Highlight, QColor(42, 110, 220));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
-    }
-}
-
 } // namespace
 
 AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys,
@@ -116,7 +88,9 @@ AppShell::~AppShell()
 StartupSteps AppShell::standardSteps()
 {
     StartupSteps steps;
-    steps.migrateLanguage = [this] { migrateLanguage(m_settings); };
+    steps.startUpdates = [] { DirectUpdates::shared().start(); };
+    steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
+    steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
     steps.registerAfterCaptureDefaults = [] { PostCaptureRouter::registerDefaults(); };
     steps.registerCaptureEngineDefaults = [this] {
@@ -124,18 +98,18 @@ StartupSteps AppShell::standardSteps()
             { QStringLiteral("windowCaptureTransparentBackground"), true },
             { QStringLiteral("showMagnifierWhileSelecting"), true } });
     };
-    steps.registerNewsletterLaunch = [this] {
-        const QString key = QStringLiteral("newsletterFirstLaunch");
-        if (!m_settings.isStored(key))
-            m_settings.setValue(key, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
-    };
+    steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
     steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
     steps.applyPresence = [this] { applyPresence(); };
-    steps.applyAppearance = [this] { applyAppearance(m_settings); };
+    steps.applyAppearance = [this] {
+        AppAppearance::apply(m_settings.storedString(QStringLiteral("appearance")).value_or(QStringLiteral("system")));
+    };
     steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
+    steps.showOnboardingIfNeeded = [] { OnboardingController::shared().showIfNeeded(); };
     steps.showsInTaskbar = [this] { return m_presence.taskbar; };
     steps.hasEditor = [this] { return !m_editors.editors().isEmpty() || isOpeningFiles(); };
     steps.activateOrOpenBlank = [this] { activate(); };
+    steps.showWhatsNewIfPending = [] { WhatsNewController::shared().showIfPending(); };
     return steps;
 }
 

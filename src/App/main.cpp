@@ -20,10 +20,16 @@
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "Direct/DirectUpdates.h"
+#include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotkeyService.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
 #include "Menu/TrayMenu.h"
+#include "Newsletter/NewsletterPrompt.h"
+#include "Onboarding/AboutController.h"
+#include "Onboarding/OnboardingController.h"
+#include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
 
 namespace {
@@ -108,7 +114,16 @@ int main(int argc, char *argv[])
     // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
     // letters; the window grows by both.
     auto &menuActions = MenuActions::shared();
-    menuActions.services().quit = [&quit] { quit.trigger(); };
+    MenuActions::Services &commands = menuActions.services();
+    commands.quit = [&quit] { quit.trigger(); };
+    commands.about = [] { AboutController::shared().show(); };
+    commands.whatsNew = [] { WhatsNewController::shared().show(); };
+    commands.updatesAvailable = [] { return DirectUpdates::shared().isAvailable(); };
+    commands.canCheckForUpdates = [] { return DirectUpdates::shared().canCheck(); };
+    commands.checkForUpdates = [] { DirectUpdates::shared().checkNow(); };
+    OnboardingController::shared().setRegionHotKey(
+        [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
+    OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, MainMenu::standardSources());
     EditorChrome::install(editors);
 
@@ -116,7 +131,10 @@ int main(int argc, char *argv[])
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
     QObject::connect(&shell, &AppShell::nothingOpened, &app, [] { QCoreApplication::exit(1); });
-    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, TrayMenu::standardSources()));
+    TrayMenu::Sources traySources = TrayMenu::standardSources();
+    traySources.showNews = [] { NewsletterPrompt::showNow(); };
+    traySources.showWelcome = [] { OnboardingController::shared().show(); };
+    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, traySources));
     shell.setTrayMenu(trayMenu.get());
 
     AutomationService automation({}, nullptr, [&shell] { shell.activate(); });

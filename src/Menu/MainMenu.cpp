@@ -69,6 +69,23 @@ MenuEntry toggle(Settings *settings, const QString &key, bool fallback, const ch
 
 } // namespace
 
+MenuEntry updatesItem(MenuActions *actions)
+{
+    MenuEntry entry = item(text("Check for Updates…"), {}, [actions] {
+        if (actions->services().checkForUpdates)
+            actions->services().checkForUpdates();
+    });
+    entry.isAvailable = [actions] {
+        const auto &available = actions->services().updatesAvailable;
+        return available && available();
+    };
+    entry.isEnabled = [actions] {
+        const auto &can = actions->services().canCheckForUpdates;
+        return can && can();
+    };
+    return entry;
+}
+
 Sources standardSources()
 {
     Sources sources;
@@ -227,6 +244,7 @@ QList<MenuSpec> table(MenuActions &a, const Sources &sources)
             available(item(text("What's New in Glimark 2.0…"), {}, [actions] { actions->services().whatsNew(); }),
                 has(&MenuActions::Services::whatsNew)),
             available(MenuEntry::separator(), has(&MenuActions::Services::about)),
+            updatesItem(actions),
             available(item(text("About Glimark"), {}, run(&MenuActions::about)), has(&MenuActions::Services::about)) } });
     return menus;
 }

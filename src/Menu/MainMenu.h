@@ -44,6 +44,8 @@ struct Sources
 Sources standardSources();
 
 QList<MenuSpec> table(MenuActions &actions, const Sources &sources);
+// "Check for Updates…", present only while an update checker runs (Help and tray menus).
+MenuEntry updatesItem(MenuActions *actions);
 
 // A menu bar built from the table, for `window`.
 QMenuBar *build(MenuActions &actions, const Sources &sources, QWidget *window);

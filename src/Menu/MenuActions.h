@@ -51,6 +51,10 @@ public:
         std::function<void()> whatsNew;
         std::function<void()> startWindow;
         std::function<void()> quit;
+        // The update checker: shown while one runs, enabled while it may check now.
+        std::function<bool()> updatesAvailable;
+        std::function<bool()> canCheckForUpdates;
+        std::function<void()> checkForUpdates;
     };
 
     MenuActions(EditorWindowController &editors, Services services, QObject *parent = nullptr);

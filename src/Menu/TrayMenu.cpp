@@ -129,6 +129,7 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     list.append(when(item(text("Close Pinned Screenshots"), {}, sources.closePins), hasPins));
 
     list.append(MenuEntry::separator());
+    list.append(MainMenu::updatesItem(actions));
     list.append(when(item(text("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
         [services] { return bool(services().settings); }));
     list.append(when(item(text("About Glimark"), {}, [actions] { actions->about(); }),
