@@ -363,3 +363,19 @@ TEST(EditorWindowController, FramePlacement_KeepsTheWholeFrameOnTheScreen)
             << c.frame.x() << "," << c.frame.y();
     }
 }
+
+TEST(EditorWindowController, ChangingOneCollaborator_KeepsTheOthers)
+{
+    ControllerFixture f;
+    int presence = 0;
+    f.controller->updateCollaborators(
+        [&presence](EditorWindowController::Collaborators &c) { c.applyPresence = [&presence] { ++presence; }; });
+    f.controller->activateOrOpenBlank();
+    EXPECT_EQ(f.startWindowShown, 1);
+    AnnotationStore *store = f.open(imageOfPoints({ 100, 100 }));
+    f.controller->closeEditor(f.viewOf(store));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presence, 1);
+    EXPECT_EQ(f.presenceApplied, 0);
+    EXPECT_EQ(f.closedStores.size(), 1);
+}

@@ -1,0 +1,177 @@
+#include "App/AppShell.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "App/BuildInfo.h"
+#include "Capture/PostCaptureRouter.h"
+#include "Document/GlimarkDocument.h"
+#include "Editor/DocumentOpener.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/QuitCommand.h"
+#include "Export/ReviewPrompt.h"
+#include "Hotkey/CaptureHotKey.h"
+#include "Direct/DirectUpdates.h"
+#include "Hotkey/HotkeyService.h"
+#include "Newsletter/NewsletterPrompt.h"
+#include "Onboarding/OnboardingController.h"
+#include "Onboarding/WhatsNewController.h"
+#include "Platform/Settings.h"
+#include "Preferences/AppAppearance.h"
+#include "Preferences/GeneralTab.h"
+
+Q_LOGGING_CATEGORY(lcApp, "glimark.app")
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("AppShell", source);
+}
+
+void showAlert(const QString &message, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName), message, QMessageBox::Ok);
+    box.setInformativeText(details);
+    box.exec();
+}
+
+bool openPath(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        showAlert(text("Couldn't open the image"), text("“%1” does not exist.").arg(path));
+        return false;
+    }
+    if (DocumentOpener::shared().openFile(file.absoluteFilePath()))
+        return true;
+    // A document that does not read has had its own warning. An image the user named is worth a
+    // word too.
+    if (!GlimarkDocument::isDocument(file.absoluteFilePath()))
+        showAlert(text("Couldn't open the image"), text("“%1” could not be read.").arg(file.fileName()));
+    return false;
+}
+
+} // namespace
+
+AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys,
+    QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_editors(editors)
+    , m_quit(quit)
+    , m_hotkeys(hotkeys)
+{
+    m_editors.updateCollaborators([this](EditorWindowController::Collaborators &collaborators) {
+        collaborators.applyPresence = [this] { applyPresence(); };
+        // Until the start window exists, a blank canvas is what the program comes back with.
+        if (!collaborators.showStartWindow)
+            collaborators.showStartWindow = [this] { m_editors.openBlank(); };
+    });
+    connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::lastEditorClosed);
+}
+
+AppShell::~AppShell()
+{
+    delete m_tray;
+}
+
+StartupSteps AppShell::standardSteps()
+{
+    StartupSteps steps;
+    steps.startUpdates = [] { DirectUpdates::shared().start(); };
+    steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
+    steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
+    steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
+    steps.registerAfterCaptureDefaults = [] { PostCaptureRouter::registerDefaults(); };
+    steps.registerCaptureEngineDefaults = [this] {
+        m_settings.registerDefaults({ { QStringLiteral("windowCaptureShadow"), true },
+            { QStringLiteral("windowCaptureTransparentBackground"), true },
+            { QStringLiteral("showMagnifierWhileSelecting"), true } });
+    };
+    steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
+    steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
+    steps.applyPresence = [this] { applyPresence(); };
+    steps.applyAppearance = [this] {
+        AppAppearance::apply(m_settings.storedString(QStringLiteral("appearance")).value_or(QStringLiteral("system")));
+    };
+    steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
+    steps.showOnboardingIfNeeded = [] { OnboardingController::shared().showIfNeeded(); };
+    steps.showsInTaskbar = [this] { return m_presence.taskbar; };
+    steps.hasEditor = [this] { return !m_editors.editors().isEmpty() || isOpeningFiles(); };
+    steps.activateOrOpenBlank = [this] { activate(); };
+    steps.showWhatsNewIfPending = [] { WhatsNewController::shared().showIfPending(); };
+    return steps;
+}
+
+void AppShell::applyPresence()
+{
+    m_presence = AppPresence::apply(m_settings, QSystemTrayIcon::isSystemTrayAvailable());
+    if (m_presence.trayIcon && !m_tray) {
+        m_tray = new QSystemTrayIcon(QApplication::windowIcon());
+        m_tray->setToolTip(QString::fromLatin1(kProductName));
+        if (m_trayMenu)
+            m_tray->setContextMenu(m_trayMenu);
+        // A left click opens the same menu as a right click, like the menu of a panel item.
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger && m_trayMenu)
+                m_trayMenu->popup(QCursor::pos());
+        });
+    }
+    if (m_tray)
+        m_tray->setVisible(m_presence.trayIcon);
+}
+
+void AppShell::setTrayMenu(QMenu *menu)
+{
+    m_trayMenu = menu;
+    if (m_tray)
+        m_tray->setContextMenu(menu);
+}
+
+void AppShell::openFiles(const QStringList &paths)
+{
+    const bool wasIdle = m_pending.isEmpty() && !m_isOpening;
+    m_pending.append(paths);
+    if (wasIdle && !m_pending.isEmpty())
+        QTimer::singleShot(0, this, &AppShell::openNext);
+}
+
+void AppShell::openNext()
+{
+    if (m_pending.isEmpty())
+        return;
+    m_isOpening = true;
+    if (openPath(m_pending.takeFirst()))
+        ++m_openedCount;
+    m_isOpening = false;
+    if (!m_pending.isEmpty()) {
+        QTimer::singleShot(0, this, &AppShell::openNext);
+        return;
+    }
+    if (m_editors.editors().isEmpty() && !m_presence.trayIcon)
+        Q_EMIT nothingOpened();
+}
+
+void AppShell::activate()
+{
+    m_editors.activateOrOpenBlank();
+}
+
+void AppShell::lastEditorClosed()
+{
+    // With a tray icon the program waits there; without one nothing would bring it back.
+    if (!m_presence.trayIcon && !isOpeningFiles())
+        m_quit.trigger();
+}
+
+} // namespace glimark
