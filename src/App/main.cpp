@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "App/BuildInfo.h"
+#include "App/HistoryHooks.h"
 #include "App/Version.h"
 #include "Document/GlimarkDocument.h"
 #include "Editor/DocumentOpener.h"
@@ -77,6 +78,8 @@ int main(int argc, char *argv[])
     auto &quit = glimark::QuitCommand::shared();
     quit.installSessionHandler(app);
     glimark::EditorChrome::install(editors, &quit);
+    // The history keeps every capture and editor, so their work outlives a closed window.
+    glimark::installHistoryHooks(editors, quit);
 
     const QStringList paths = parser.positionalArguments();
     int opened = 0;

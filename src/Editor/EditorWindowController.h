@@ -99,6 +99,9 @@ public:
 
     // Editors opened from now on use these; open editors keep the view parts they were built with.
     void setCollaborators(Collaborators collaborators);
+    const Collaborators &collaborators() const { return m_collaborators; }
+    // Has the history follow an editor's store (nothing without a history).
+    void trackInHistory(AnnotationStore *store, const QString &title, bool waitForChanges);
 
     // Opens a new editor on `image` and returns its store.
     AnnotationStore *open(const QImage &image, const EditorOpenOptions &options);
