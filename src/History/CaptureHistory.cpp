@@ -239,6 +239,11 @@ void CaptureHistory::flush()
     m_queue->sync();
 }
 
+void CaptureHistory::drain()
+{
+    m_queue->sync();
+}
+
 QImage CaptureHistory::renderThumbnail(const AnnotationStore &store)
 {
     const QSizeF canvas = store.frameLayout().canvasSize;

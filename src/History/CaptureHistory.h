@@ -115,6 +115,8 @@ public:
     bool keepsWork(const AnnotationStore *store) const;
     // Stores every pending change and waits for the disk work to finish.
     void flush();
+    // Waits for the disk work queued so far, leaving pending changes pending.
+    void drain();
 
     // ---- Retention and removal -------------------------------------------------------------
 
