@@ -11,6 +11,7 @@
 #include "Editor/UnsavedChangesAlert.h"
 #include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
+#include "Start/StartWindowController.h"
 
 namespace glimark {
 
@@ -25,6 +26,9 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
     collaborators.editorWillClose = [](AnnotationStore *store) { CaptureHistory::shared().editorWillClose(store); };
     collaborators.historyKeepsWork
         = [](const AnnotationStore *store) { return CaptureHistory::shared().keepsWork(store); };
+    // The start window gives way to every new editor and stands in when there is none.
+    collaborators.editorDidOpen = [] { StartWindowController::shared().editorDidOpen(); };
+    collaborators.showStartWindow = [] { StartWindowController::shared().show(); };
     editors.setCollaborators(std::move(collaborators));
 
     DocumentOpener::setSharedHistoryTracker([](AnnotationStore *store, const QString &title, bool waitForChanges) {

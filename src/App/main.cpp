@@ -13,6 +13,7 @@
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "Start/StartWindowController.h"
 
 namespace {
 
@@ -72,7 +73,11 @@ int main(int argc, char *argv[])
     // controller reports that only after it has let go of the editor.
     QApplication::setQuitOnLastWindowClosed(false);
     auto &editors = glimark::EditorWindowController::shared();
-    QObject::connect(&editors, &glimark::EditorWindowController::allEditorsClosed, &app, &QApplication::quit);
+    QObject::connect(&editors, &glimark::EditorWindowController::allEditorsClosed, &app, [] {
+        QWidget *start = glimark::StartWindowController::shared().window();
+        if (!start || !start->isVisible())
+            QApplication::quit();
+    });
     // Quitting asks about unsaved work first, also at logout; every editor gets its toolbar,
     // status bar, tool letters and the Quit command.
     auto &quit = glimark::QuitCommand::shared();
@@ -80,11 +85,16 @@ int main(int argc, char *argv[])
     glimark::EditorChrome::install(editors, &quit);
     // The history keeps every capture and editor, so their work outlives a closed window.
     glimark::installHistoryHooks(editors, quit);
+    QObject::connect(&glimark::StartWindowController::shared(), &glimark::StartWindowController::closed, &app, [] {
+        if (glimark::EditorWindowController::shared().editors().isEmpty())
+            QApplication::quit();
+    });
 
     const QStringList paths = parser.positionalArguments();
     int opened = 0;
     if (paths.isEmpty()) {
-        editors.openBlank();
+        // No file named: the start window, with the history and the start buttons.
+        editors.activateOrOpenBlank();
         ++opened;
     }
     for (const QString &path : paths) {
