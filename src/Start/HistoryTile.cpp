@@ -14,6 +14,7 @@
 
 #include "History/CaptureHistory.h"
 #include "Start/HistoryListModel.h"
+#include "Start/StartView.h"
 
 namespace glimark {
 
@@ -79,7 +80,10 @@ int HistoryTile::heightFor(int width, const QFont &font)
 
 QSize HistoryTile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return { 200, heightFor(200, option.font) };
+    // In the start window's grid a tile fills its cell but for the gaps.
+    if (const auto *view = qobject_cast<const StartGridView *>(parent()); view && view->gridSize().isValid())
+        return view->gridSize() - QSize(StartGridView::kColumnGap, StartGridView::kRowGap);
+    return { StartGridView::kMinColumn, heightFor(StartGridView::kMinColumn, option.font) };
 }
 
 void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -82,20 +82,9 @@ int StartActions::rowWidth(int count) const
     return count * kButtonWidth + (count - 1) * kSpacing;
 }
 
-QSize StartActions::sizeHint() const
-{
-    return { rowWidth(5), m_buttons.first()->minimumHeight() };
-}
-
 QSize StartActions::minimumSizeHint() const
 {
-    return { rowWidth(3), m_buttons.first()->minimumHeight() };
-}
-
-int StartActions::heightForWidth(int width) const
-{
-    const int row = m_buttons.first()->minimumHeight();
-    return width >= rowWidth(5) ? row : 2 * row + kSpacing;
+    return { rowWidth(3), QWidget::minimumSizeHint().height() };
 }
 
 void StartActions::arrange(bool wrapped)

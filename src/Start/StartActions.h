@@ -36,10 +36,8 @@ public:
     QToolButton *button(int index) const { return m_buttons.value(index); }
     bool isWrapped() const { return m_isWrapped; }
 
-    QSize sizeHint() const override;
+    // Narrow enough for the two-row arrangement.
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

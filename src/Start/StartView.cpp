@@ -38,15 +38,15 @@ QFrame *divider(QWidget *parent)
 
 int StartGridView::tileWidth(int width)
 {
-    const int usable = std::max(kMinColumn, width);
-    const int columns = std::max(1, (usable + kColumnGap) / (kMinColumn + kColumnGap));
-    const int fitted = (usable - (columns - 1) * kColumnGap) / columns;
-    return std::clamp(fitted, kMinColumn, kMaxColumn);
+    // Every grid cell holds a tile and the gap after it.
+    const int usable = std::max(kMinColumn + kColumnGap, width);
+    const int columns = std::max(1, usable / (kMinColumn + kColumnGap));
+    return std::clamp(usable / columns - kColumnGap, kMinColumn, kMaxColumn);
 }
 
 void StartGridView::updateGrid()
 {
-    const int available = viewport()->width() - 2 * spacing() - 1;
+    const int available = viewport()->width() - 1;
     const int width = tileWidth(available);
     setGridSize(QSize(width + kColumnGap, HistoryTile::heightFor(width, font()) + kRowGap));
 }
@@ -123,7 +123,9 @@ QWidget *StartView::buildHistoryLayout()
     m_results = new QStackedWidget(page);
     auto *gridPage = new QWidget(m_results);
     auto *gridColumn = new QVBoxLayout(gridPage);
-    gridColumn->setContentsMargins(20, 20, 20, 0);
+    // The grid centres each tile in a cell that holds the gap too: half a gap less margin keeps
+    // the tiles flush with the heading.
+    gridColumn->setContentsMargins(20 - StartGridView::kColumnGap / 2, 20, 20 - StartGridView::kColumnGap / 2, 0);
     gridColumn->setSpacing(12);
     auto *heading = new QLabel(tr("Recent Captures"), gridPage);
     QFont headline = heading->font();
@@ -131,6 +133,7 @@ QWidget *StartView::buildHistoryLayout()
     headline.setPointSizeF(headline.pointSizeF() * 1.1);
     heading->setFont(headline);
     heading->setAccessibleName(tr("Recent Captures"));
+    heading->setContentsMargins(StartGridView::kColumnGap / 2, 0, 0, 0);
     gridColumn->addWidget(heading);
 
     m_grid = new StartGridView(gridPage);

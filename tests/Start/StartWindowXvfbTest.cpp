@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+
+#include "Editor/EditorWindowController.h"
+#include "Start/HistoryListModel.h"
+#include "StartFixture.h"
+#include "TestSupport.h"
+
+using namespace glimark;
+using glimark::test::StartFixture;
+
+TEST(StartWindowXvfb, ShowsThirtyCaptures_FiltersAsTheUserTypes_OpensOnEnter)
+{
+    StartFixture f;
+    f.record(30);
+    EditorWindowController editors;
+    CaptureHistory::Windows windows;
+    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
+        EditorOpenOptions options;
+        options.title = title;
+        options.annotations = contents.document.annotations;
+        return editors.open(contents.image, options);
+    };
+    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
+    f.history->setWindows(windows);
+
+    f.controller->show();
+    QMainWindow *window = f.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_GE(window->centralWidget()->width(), 820);
+    // Let the thumbnails arrive before the picture is taken.
+    QTest::qWait(1500);
+    window->grab().save(test::artifactPath(QStringLiteral("start-window-30.png")));
+
+    HistoryListModel *model = f.controller->view()->model();
+    EXPECT_EQ(model->rowCount(), 30);
+    f.controller->searchField()->setFocus();
+    QTest::keyClicks(f.controller->searchField(), QStringLiteral("terminal"));
+    EXPECT_EQ(model->rowCount(), 5);
+
+    StartGridView *grid = f.controller->view()->grid();
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(0));
+    const QUuid chosen = model->entryAt(0).id;
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(editors.editors().size(), 1);
+    EXPECT_EQ(f.history->trackedEntry(editors.lastStore()), chosen);
+}
