@@ -178,7 +178,6 @@ void HistorySettingsPane::measure()
         .then(this, [this](qint64 bytes) {
             m_diskSize = bytes;
             m_summary->setText(summary(m_history.entries().size(), m_diskSize));
-            Q_EMIT measured();
         });
 }
 

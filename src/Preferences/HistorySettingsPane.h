@@ -44,10 +44,6 @@ public:
     void setConfirm(std::function<bool(qint64 count)> confirm) { m_confirm = std::move(confirm); }
     void emptyHistory();
 
-Q_SIGNALS:
-    // A disk measurement finished (tests wait for it).
-    void measured();
-
 private:
     void update();
     void measure();
