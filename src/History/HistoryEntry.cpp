@@ -135,7 +135,8 @@ std::optional<HistoryEntry> HistoryEntry::fromJson(const QJsonObject &object)
     std::optional<QDateTime> modified;
     if (!readDate(QStringLiteral("created"), created) || !readDate(QStringLiteral("modified"), modified))
         return std::nullopt;
-    entry.created = created.value_or(QDateTime::currentDateTimeUtc());
+    // The history keeps whole seconds, so an entry read back writes and reads the same.
+    entry.created = created.value_or(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC));
     entry.modified = modified.value_or(entry.created);
 
     auto readInteger = [&object](const QString &key, qint64 &out) {

@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Editor/EditorWindowController.h"
+#include "Preferences/PreferencesWindow.h"
 #include "Start/HistoryListModel.h"
 #include "StartFixture.h"
 #include "TestSupport.h"
@@ -48,4 +50,35 @@ TEST(StartWindowXvfb, ShowsThirtyCaptures_FiltersAsTheUserTypes_OpensOnEnter)
     QTest::keyClick(grid, Qt::Key_Return);
     ASSERT_EQ(editors.editors().size(), 1);
     EXPECT_EQ(f.history->trackedEntry(editors.lastStore()), chosen);
+}
+
+TEST(StartWindowXvfb, EmptyLayoutAndSettingsWindow_ForAPersonToLookAt)
+{
+    StartFixture f;
+    f.controller->show();
+    QMainWindow *window = f.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(f.controller->view()->showsHistory());
+    // Narrower than five buttons: they wrap into rows of three and two.
+    window->resize(StartWindowController::kMinimumContentSize);
+    QTest::qWait(300);
+    EXPECT_TRUE(f.controller->view()->actions()->isWrapped());
+    window->grab().save(test::artifactPath(QStringLiteral("start-window-empty-narrow.png")));
+    window->resize(StartWindowController::kContentSize);
+    QTest::qWait(300);
+    EXPECT_FALSE(f.controller->view()->actions()->isWrapped());
+    window->grab().save(test::artifactPath(QStringLiteral("start-window-empty.png")));
+}
+
+TEST(StartWindowXvfb, SettingsWindowOnItsHistoryTab)
+{
+    StartFixture f;
+    f.record(3);
+    f.settings->setValue(QStringLiteral("settingsTab"), QStringLiteral("history"));
+    PreferencesWindow window(*f.history, *f.settings);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.tabs()->currentIndex(), 4);
+    QTest::qWait(500);
+    window.grab().save(test::artifactPath(QStringLiteral("settings-history.png")));
 }
