@@ -45,12 +45,12 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
     auto *firstForm = new QFormLayout(first);
     m_enabled = new QCheckBox(first);
     m_enabled->setAccessibleName(tr("Keep a history of captures"));
-    firstForm->addRow(SettingsStyle::label(QStringLiteral("clock.arrow.circlepath"), tr("Keep a history of captures"), first), m_enabled);
+    firstForm->addRow(SettingsStyle::rowLabel(QStringLiteral("clock.arrow.circlepath"), tr("Keep a history of captures"), first), m_enabled);
     m_retention = new QComboBox(first);
     m_retention->setAccessibleName(tr("Keep captures for"));
     for (int days : kRetentionChoices)
         m_retention->addItem(labelForDays(days), days);
-    firstForm->addRow(SettingsStyle::label(QStringLiteral("calendar"), tr("Keep captures for"), first), m_retention);
+    firstForm->addRow(SettingsStyle::rowLabel(QStringLiteral("calendar"), tr("Keep captures for"), first), m_retention);
     column->addWidget(first);
     column->addWidget(SettingsStyle::note(tr("Each capture is saved on this computer with its annotations, so you can reopen it "
                                              "from the start window and keep editing. Nothing leaves your computer."),
@@ -62,7 +62,7 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
     QGroupBox *second = section(this);
     auto *secondColumn = new QVBoxLayout(second);
     auto *summaryRow = new QHBoxLayout;
-    summaryRow->addWidget(SettingsStyle::label(QStringLiteral("internaldrive"), tr("Captures in the history"), second));
+    summaryRow->addWidget(SettingsStyle::rowLabel(QStringLiteral("internaldrive"), tr("Captures in the history"), second));
     m_summary = new QLabel(second);
     m_summary->setObjectName(QStringLiteral("historySummary"));
     QFont digits = m_summary->font();

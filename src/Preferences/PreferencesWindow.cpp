@@ -9,7 +9,9 @@
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Preferences/HistorySettingsPane.h"
-#include "Preferences/SettingsStyle.h"
+#include "Preferences/CaptureTab.h"
+#include "Preferences/EditorTab.h"
+#include "Preferences/GeneralTab.h"
 
 namespace glimark {
 
@@ -17,21 +19,14 @@ namespace {
 
 const QString kTabKey = QStringLiteral("settingsTab");
 
-// A tab whose settings are not built yet: its title, and for General the version caption.
-QWidget *placeholder(const QString &title, bool withVersion, QWidget *parent)
+// The Shortcuts tab is not built yet: it shows its title.
+QWidget *placeholder(const QString &title, QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
     auto *label = new QLabel(title, page);
     label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    label->setFont(font);
-    column->addStretch();
     column->addWidget(label);
-    column->addStretch();
-    if (withVersion)
-        column->addWidget(SettingsStyle::versionFooter(page));
     return page;
 }
 
@@ -55,10 +50,10 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
     m_tabs->setIconSize(QSize(16, 16));
-    m_tabs->addTab(placeholder(tr("General"), true, m_tabs), symbolIcon(QStringLiteral("gearshape")), tr("General"));
-    m_tabs->addTab(placeholder(tr("Capture"), false, m_tabs), symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
-    m_tabs->addTab(placeholder(tr("Shortcuts"), false, m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
-    m_tabs->addTab(placeholder(tr("Editor"), false, m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
+    m_tabs->addTab(new GeneralTab(m_tabs), symbolIcon(QStringLiteral("gearshape")), tr("General"));
+    m_tabs->addTab(new CaptureTab(m_tabs), symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
+    m_tabs->addTab(placeholder(tr("Shortcuts"), m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
+    m_tabs->addTab(new EditorTab(m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
     m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs), symbolIcon(QStringLiteral("clock.arrow.circlepath")),
         tr("History"));
     auto *layout = new QVBoxLayout(this);

@@ -2,24 +2,24 @@
 
 #include <QString>
 
+class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QWidget;
 
 namespace glimark {
 
-// The look every settings tab shares: row labels with their symbol in a fixed 22-point column in
-// the secondary colour, so the titles of a form line up; footer notes in the caption font and
-// secondary colour, wrapping as far as they need; and the version caption.
+// The look every settings tab shares: row labels with their symbol in a fixed 22-point column and
+// 8 points before the title (so the titles of a form line up), switches at the row's end, and
+// small secondary notes that wrap.
 namespace SettingsStyle {
 
-inline constexpr int kIconColumn = 22;
-inline constexpr int kIconSpacing = 8;
-
-QWidget *label(const QString &symbol, const QString &title, QWidget *parent);
+QWidget *rowLabel(const QString &symbol, const QString &title, QWidget *parent, QWidget *buddy = nullptr);
+// A labelled row holding `field`.
+void addRow(QFormLayout *form, const QString &symbol, const QString &title, QWidget *field);
+// A switch row; the switch carries the title as its accessible name.
+QCheckBox *addToggle(QFormLayout *form, const QString &symbol, const QString &title);
 QLabel *note(const QString &text, QWidget *parent);
-// "Glimark 2.0 (57)": selectable, centred, tertiary colour.
-QLabel *versionFooter(QWidget *parent);
-QString versionString();
 
 } // namespace SettingsStyle
 

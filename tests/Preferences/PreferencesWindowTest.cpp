@@ -13,7 +13,6 @@
 #include "Platform/Settings.h"
 #include "Preferences/HistorySettingsPane.h"
 #include "Preferences/PreferencesWindow.h"
-#include "Preferences/SettingsStyle.h"
 
 using namespace glimark;
 
@@ -62,7 +61,6 @@ TEST(PreferencesWindow, OpensOnTheStoredTab_AndStoresTheUsersChoice)
         // Another window asks for the History tab while this one is open.
         settings.setValue(QStringLiteral("settingsTab"), QStringLiteral("history"));
         EXPECT_EQ(window.tabs()->currentIndex(), 4);
-        EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("versionFooter"))->text().startsWith(QStringLiteral("Glimark ")));
     }
     PreferencesWindow again(history, settings);
     EXPECT_EQ(again.tabs()->currentIndex(), 4);
@@ -121,7 +119,7 @@ TEST(HistorySettingsPane, AShorterRetentionPrunesAtOnce)
     EXPECT_EQ(handWritten.retentionPicker()->currentIndex(), -1);
 }
 
-TEST(SettingsStyle, LabelsAndVersion)
+TEST(HistorySettingsPane, LabelsAndSummary)
 {
     struct Case
     {
@@ -133,5 +131,4 @@ TEST(SettingsStyle, LabelsAndVersion)
         EXPECT_EQ(HistorySettingsPane::labelForDays(c.days), QString::fromLatin1(c.label));
     EXPECT_EQ(HistorySettingsPane::summary(1234, std::nullopt, QLocale(QLocale::English, QLocale::UnitedStates)),
         QStringLiteral("1,234"));
-    EXPECT_TRUE(SettingsStyle::versionString().contains(QStringLiteral(" (")));
 }
