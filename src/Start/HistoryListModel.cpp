@@ -1,10 +1,10 @@
 #include "Start/HistoryListModel.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QMimeData>
 #include <QUrl>
 
+#include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Start/HistoryTile.h"
 
@@ -110,17 +110,11 @@ QMimeData *HistoryListModel::mimeData(const QModelIndexList &indexes) const
 {
     if (indexes.isEmpty())
         return nullptr;
-    auto *mime = new QMimeData;
     const std::optional<QImage> image = m_history.flattenedImage(m_results.at(indexes.first().row()));
     if (!image)
-        return mime; // an empty drag: a drop receives nothing
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image->save(&buffer, "PNG");
-    mime->setData(QStringLiteral("image/png"), png);
-    mime->setImageData(*image);
-    return mime;
+        return new QMimeData; // an empty drag: a drop receives nothing
+    // The same drag as the editor's: a PNG file in the private drag folder and its bytes.
+    return ExportService::shared().dragProvider(*image).release();
 }
 
 } // namespace glimark

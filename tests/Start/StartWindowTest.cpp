@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -55,6 +56,10 @@ TEST(StartWindow, ListsTilesNewestFirst_AndSearchesAsTheUserTypes)
     for (int row = 0; row + 1 < model->rowCount(); ++row)
         EXPECT_TRUE(HistoryStore::precedes(model->entryAt(row), model->entryAt(row + 1)) || model->entryAt(row).created == model->entryAt(row + 1).created);
     EXPECT_EQ(model->entryAt(0).id, f.history->entries().first().id);
+    // Dragging a tile out carries its flattened image as a PNG file.
+    const std::unique_ptr<QMimeData> drag(model->mimeData({ model->index(0) }));
+    EXPECT_TRUE(drag->hasFormat(QStringLiteral("image/png")));
+    EXPECT_FALSE(drag->urls().isEmpty());
 
     QTest::keyClicks(f.controller->searchField(), QStringLiteral("invoice"));
     ASSERT_EQ(model->rowCount(), 1);
