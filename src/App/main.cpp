@@ -1,46 +1,59 @@
+#include <cstdio>
+#include <memory>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
+#include <QMenu>
+#include <QTimer>
 
+#include "App/AppShell.h"
 #include "App/BuildInfo.h"
+#include "App/SingleInstance.h"
+#include "App/Startup.h"
 #include "App/Version.h"
+#include "Automation/AutomationService.h"
 #include "Document/GlimarkDocument.h"
-#include "Editor/DocumentOpener.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "Hotkey/HotkeyService.h"
+#include "Menu/MainMenu.h"
+#include "Menu/MenuActions.h"
+#include "Menu/TrayMenu.h"
+#include "Platform/Settings.h"
 
 namespace {
 
 using namespace glimark;
 
-void showAlert(QMessageBox::Icon icon, const QString &message, const QString &details)
+QStringList absolutePaths(const QStringList &paths)
 {
-    QMessageBox box(icon, QString::fromLatin1(kProductName), message, QMessageBox::Ok);
-    box.setInformativeText(details);
-    box.exec();
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(QFileInfo(path).absoluteFilePath());
+    return absolute;
 }
 
-bool openPath(const QString &path)
+// A later start hands its work to the running program and ends.
+int handOver(const QString &action, const QStringList &paths)
 {
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the image"),
-            QCoreApplication::translate("main", "“%1” does not exist.").arg(path));
-        return false;
+    if (!action.isEmpty()) {
+        const QString method = AutomationService::methodForAction(action);
+        QStringList arguments;
+        if (method.startsWith(QLatin1String("Capture")))
+            arguments.append(QStringLiteral("editor"));
+        const QString error = SingleInstance::callAutomation(method, arguments);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "glimark: %s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
     }
-    if (DocumentOpener::shared().openFile(file.absoluteFilePath()))
-        return true;
-    // A document that does not read has had its own warning. An image the user named on the
-    // command line is worth a word too.
-    if (!GlimarkDocument::isDocument(file.absoluteFilePath())) {
-        showAlert(QMessageBox::Warning, QCoreApplication::translate("main", "Couldn't open the image"),
-            QCoreApplication::translate("main", "“%1” could not be read.").arg(file.fileName()));
-    }
-    return false;
+    return SingleInstance::handOver(absolutePaths(paths)) ? 0 : 1;
 }
 
 } // namespace
@@ -51,8 +64,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvanta.com"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(glimark::kProductName));
-    QApplication::setApplicationVersion(glimark::shortVersion());
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kProductName));
+    QApplication::setApplicationVersion(shortVersion());
     QApplication::setDesktopFileName(QStringLiteral("com.quorvanta.glimark"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/glimark/app/com.quorvanta.glimark.svg")));
 
@@ -61,34 +74,62 @@ int main(int argc, char *argv[])
         QCoreApplication::translate("main", "Capture the screen and mark up screenshots."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption actionOption(QStringLiteral("action"),
+        QCoreApplication::translate("main", "Run an action in the running Glimark (started first if needed): %1.")
+            .arg(AutomationService::actionNames().join(QStringLiteral(", "))),
+        QStringLiteral("name"));
+    parser.addOption(actionOption);
     parser.addPositionalArgument(QStringLiteral("files"),
         QCoreApplication::translate("main", "Images or Glimark documents to open."), QStringLiteral("[files…]"));
     parser.process(app);
 
-    glimark::GlimarkDocument::applyImageAllocationLimit();
-
-    // Until the program has a tray icon to come back through, it ends with its last editor. The
-    // controller reports that only after it has let go of the editor.
-    QApplication::setQuitOnLastWindowClosed(false);
-    auto &editors = glimark::EditorWindowController::shared();
-    QObject::connect(&editors, &glimark::EditorWindowController::allEditorsClosed, &app, &QApplication::quit);
-    // Quitting asks about unsaved work first, also at logout; every editor gets its toolbar,
-    // status bar, tool letters and the Quit command.
-    auto &quit = glimark::QuitCommand::shared();
-    quit.installSessionHandler(app);
-    glimark::EditorChrome::install(editors, &quit);
-
+    const QString action = parser.value(actionOption);
+    if (!action.isEmpty() && AutomationService::methodForAction(action).isEmpty()) {
+        std::fprintf(stderr, "glimark: unknown action “%s”; use one of: %s\n", qPrintable(action),
+            qPrintable(AutomationService::actionNames().join(QStringLiteral(", "))));
+        return 2;
+    }
     const QStringList paths = parser.positionalArguments();
-    int opened = 0;
-    if (paths.isEmpty()) {
-        editors.openBlank();
-        ++opened;
+
+    SingleInstance instance;
+    if (instance.claim() == SingleInstance::Role::second)
+        return handOver(action, paths);
+
+    GlimarkDocument::applyImageAllocationLimit();
+
+    // Services of other areas are installed here, before anything can ask for them: the capture
+    // service (CaptureService::setShared), the history (automation.setHistory, quit.setBeforeExit).
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto &editors = EditorWindowController::shared();
+    // Quitting asks about unsaved work first, also at logout.
+    auto &quit = QuitCommand::shared();
+    quit.installSessionHandler(app);
+    // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
+    // letters; the window grows by both.
+    auto &menuActions = MenuActions::shared();
+    menuActions.services().quit = [&quit] { quit.trigger(); };
+    MainMenu::install(editors, menuActions, MainMenu::standardSources());
+    EditorChrome::install(editors);
+
+    AppShell shell(Settings::shared(), editors, quit, HotkeyService::shared());
+    instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
+    instance.onActivate = [&shell] { shell.activate(); };
+    QObject::connect(&shell, &AppShell::nothingOpened, &app, [] { QCoreApplication::exit(1); });
+    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, TrayMenu::standardSources()));
+    shell.setTrayMenu(trayMenu.get());
+
+    AutomationService automation({}, nullptr, [&shell] { shell.activate(); });
+    automation.registerOnSessionBus();
+
+    shell.openFiles(paths);
+    runStartup(shell.standardSteps());
+    if (!action.isEmpty()) {
+        QTimer::singleShot(0, &automation, [&automation, action] {
+            const AutomationService::Error error = automation.runAction(action);
+            if (error != AutomationService::Error::none)
+                std::fprintf(stderr, "glimark: %s\n", qPrintable(AutomationService::errorMessage(error)));
+        });
     }
-    for (const QString &path : paths) {
-        if (openPath(path))
-            ++opened;
-    }
-    if (opened == 0)
-        return 1;
     return app.exec();
 }

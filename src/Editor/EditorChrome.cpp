@@ -40,9 +40,11 @@ protected:
     }
 };
 
-int chromeAbove(const EditorChrome::Parts &parts)
+// The toolbar and its divider, and a menu bar the window carries above them.
+int chromeAbove(const EditorChrome::Parts &parts, const QWidget *host)
 {
-    return parts.toolbar->height() + EditorView::dividerThickness;
+    const QWidget *menuBar = host->layout() ? host->layout()->menuBar() : nullptr;
+    return parts.toolbar->height() + EditorView::dividerThickness + (menuBar ? menuBar->sizeHint().height() : 0);
 }
 
 // Grows a window that was just sized for its canvas by the rows added above the canvas, keeping
@@ -104,15 +106,15 @@ void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit
             EditorTabHost *host = controller.hostOf(view);
             if (!parts.toolbar || !host)
                 return;
-            const int extra = chromeAbove(parts);
             if (host->count() == 1) {
-                growForToolbar(host, extra);
+                growForToolbar(host, chromeAbove(parts, host));
                 return;
             }
             // A tab takes the size of its window: fit the first zoom into what is left below the
-            // toolbar.
+            // toolbar (the menu bar is outside the editor area already).
             host->layout()->activate();
-            const QSizeF room(host->editorArea()->width(), host->editorArea()->height() - extra);
+            const QSizeF room(host->editorArea()->width(),
+                host->editorArea()->height() - parts.toolbar->height() - EditorView::dividerThickness);
             controller.zoom(view)->setScale(
                 EditorWindowController::initialZoom(view->store()->frameLayout().canvasSize, room));
         });

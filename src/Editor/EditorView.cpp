@@ -1,6 +1,5 @@
 #include "Editor/EditorView.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -176,26 +175,6 @@ void EditorView::buildLayout()
     status->setSpacing(8);
     column->addWidget(m_statusBar);
 
-    // Keyboard aliases that work while the window is key; invisible, and only in the tab shown.
-    m_deleteAction = new QAction(QCoreApplication::translate("EditorView", "Delete selection"), this);
-    m_deleteAction->setShortcut(QKeySequence(Qt::Key_Backspace));
-    m_deleteAction->setShortcutContext(Qt::WindowShortcut);
-    m_deleteAction->setEnabled(m_store->selectedID().has_value());
-    connect(m_deleteAction, &QAction::triggered, this, [this] {
-        if (m_store)
-            m_store->deleteSelected();
-    });
-    addAction(m_deleteAction);
-
-    m_zoomInAction = new QAction(QCoreApplication::translate("EditorView", "Zoom in"), this);
-    m_zoomInAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    m_zoomInAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_zoomInAction, &QAction::triggered, this, [this] {
-        if (m_zoom)
-            m_zoom->zoomIn();
-    });
-    addAction(m_zoomInAction);
-
     applyOptionsBarSetting();
 }
 
@@ -266,11 +245,7 @@ void EditorView::storeChanged(int raw)
 {
     using P = AnnotationStore::Property;
     switch (P(raw)) {
-    case P::selectedID:
-        m_deleteAction->setEnabled(m_store && m_store->selectedID().has_value());
-        break;
     case P::annotations:
-        m_deleteAction->setEnabled(m_store && m_store->selectedID().has_value());
         refreshLiveText(liveTextEditDelay);
         break;
     case P::image:

@@ -119,8 +119,6 @@ private:
     ToolSidebar *m_sidebar = nullptr;
     CanvasArea *m_canvasArea = nullptr;
     QWidget *m_statusBar = nullptr;
-    QAction *m_deleteAction = nullptr;
-    QAction *m_zoomInAction = nullptr;
 
     LiveTextModel *m_liveText = nullptr;
     bool m_liveTextOn = false;

@@ -98,7 +98,11 @@ public:
     ~EditorWindowController() override;
 
     // Editors opened from now on use these; open editors keep the view parts they were built with.
+    // This replaces every neighbour: to change one, start from collaborators().
     void setCollaborators(Collaborators collaborators);
+    const Collaborators &collaborators() const { return m_collaborators; }
+    // Changes one neighbour and keeps the rest, e.g. updateCollaborators([](auto &c) { c.applyPresence = …; }).
+    void updateCollaborators(const std::function<void(Collaborators &)> &change) { change(m_collaborators); }
 
     // Opens a new editor on `image` and returns its store.
     AnnotationStore *open(const QImage &image, const EditorOpenOptions &options);

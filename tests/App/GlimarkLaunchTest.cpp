@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PrivateBus.h"
 #include "TestSupport.h"
 
 namespace {
@@ -36,12 +37,13 @@ QImage quarters()
     return image;
 }
 
-// The program, ended when the test is.
+// The program on a bus of its own, ended when the test is.
 struct Glimark
 {
     explicit Glimark(const QStringList &arguments)
     {
         process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessEnvironment(bus.environment());
         process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
     }
     ~Glimark()
@@ -53,6 +55,7 @@ struct Glimark
             process.waitForFinished(2000);
         }
     }
+    glimark::test::PrivateBus bus;
     QProcess process;
 };
 
@@ -132,9 +135,9 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
     QImage shot = screenshotShowing(blue);
     shot.save(glimark::test::artifactPath(QStringLiteral("glimark-launch.png")));
-    // The window toolbar (38 + a divider) sits above the editor; its thumbnail shows the image
-    // too, so only what lies below it counts here.
-    const int toolbar = 38 + 1;
+    // The menu bar (19) and the window toolbar (38 + a divider) sit above the editor; the
+    // toolbar's thumbnail shows the image too, so only what lies below them counts here.
+    const int toolbar = 19 + 38 + 1;
     const QRect frame = windowGeometry(window);
     QPainter(&shot).fillRect(QRect(frame.left(), frame.top(), frame.width(), toolbar), Qt::black);
 
@@ -182,7 +185,7 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     EXPECT_FALSE(boundsOf(screenshotShowing(blue), blue).isEmpty());
 }
 
-TEST(GlimarkLaunch, ClosingTheOnlyEditor_EndsTheProgram)
+TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("close-check.png"));
@@ -194,7 +197,11 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_EndsTheProgram)
     // The window manager's close key, as a user would press it.
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
     xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
-    EXPECT_TRUE(glimark.process.waitForFinished(10000));
-    EXPECT_EQ(glimark.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(glimark.process.exitCode(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (!waitForWindow(QStringLiteral("close-check.png"), 100).isEmpty() && clock.elapsed() < 10000)
+        QTest::qWait(100);
+    // The desktop of the X tests has a tray: the program waits there for the next capture.
+    EXPECT_FALSE(glimark.process.waitForFinished(2000));
+    EXPECT_EQ(glimark.process.state(), QProcess::Running);
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PrivateBus.h"
 #include "TestSupport.h"
 
 namespace {
@@ -65,8 +66,11 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     const QString path = dir.filePath(QStringLiteral("drag-target.png"));
     ASSERT_TRUE(picture.save(path));
 
+    // On a bus of its own, so that no program left running elsewhere takes the launch over.
+    const glimark::test::PrivateBus bus;
     QProcess glimark;
     glimark.setProcessChannelMode(QProcess::ForwardedChannels);
+    glimark.setProcessEnvironment(bus.environment());
     glimark.start(QStringLiteral(GLIMARK_EXECUTABLE), { path });
     const auto stop = qScopeGuard([&glimark] {
         glimark.kill();

@@ -86,15 +86,6 @@ struct ViewFixture
     EditorView view;
 };
 
-QAction *actionNamed(const QWidget &widget, const QString &text)
-{
-    for (QAction *action : widget.actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST(EditorView, CenteringInset_CentresSmallCanvasesOnWholeDevicePixels)
@@ -291,28 +282,6 @@ TEST(EditorView, ExportFormat_ReadsUnknownTextAsPng)
     EXPECT_EQ(EditorView::exportFormat(), ExportFormat::png);
     ASSERT_EQ(changes.count(), 3);
     EXPECT_EQ(changes.at(0).at(0).value<ExportFormat>(), ExportFormat::webp);
-}
-
-TEST(EditorView, DeleteAlias_RemovesTheSelection_AndIsOffWithoutOne)
-{
-    ViewFixture f;
-    QAction *remove = actionNamed(f.view, QStringLiteral("Delete selection"));
-    ASSERT_NE(remove, nullptr);
-    EXPECT_EQ(remove->shortcut(), QKeySequence(Qt::Key_Backspace));
-    EXPECT_FALSE(remove->isEnabled());
-
-    const Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
-    f.store.setAnnotations({ mark });
-    f.store.setSelectedID(mark.id);
-    ASSERT_TRUE(remove->isEnabled());
-    remove->trigger();
-    EXPECT_TRUE(f.store.annotations().isEmpty());
-    EXPECT_FALSE(remove->isEnabled());
-
-    QAction *zoomIn = actionNamed(f.view, QStringLiteral("Zoom in"));
-    ASSERT_NE(zoomIn, nullptr);
-    zoomIn->trigger();
-    EXPECT_DOUBLE_EQ(f.zoom.scale(), 1.25);
 }
 
 TEST(EditorView, Sheets_FollowTheirFlagsBothWays)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "App/AppPresence.h"
+#include "App/Startup.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace glimark {
+
+class EditorWindowController;
+class HotkeyService;
+class QuitCommand;
+class Settings;
+
+// The running program around its windows: the tray icon and taskbar presence, files handed to
+// it, bringing it forward, and the end of the program when nothing is left to come back through.
+class AppShell : public QObject
+{
+    Q_OBJECT
+
+public:
+    AppShell(Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys,
+        QObject *parent = nullptr);
+    ~AppShell() override;
+
+    // The steps of the start-up sequence as this program runs them.
+    StartupSteps standardSteps();
+
+    // Shows or hides the tray icon as the stored presence says (with the tray host there is now).
+    void applyPresence();
+    AppPresence::State presence() const { return m_presence; }
+    QSystemTrayIcon *trayIcon() const { return m_tray; }
+    // The tray icon's menu, owned by the caller.
+    void setTrayMenu(QMenu *menu);
+
+    // Opens the files one after another, each on a later turn of the event loop; a file that does
+    // not open is reported and the next one still opens.
+    void openFiles(const QStringList &paths);
+    bool isOpeningFiles() const { return !m_pending.isEmpty() || m_isOpening; }
+    // Fronts the most recent editor, or shows the start window.
+    void activate();
+
+Q_SIGNALS:
+    // The files of the command line are done and none of them opened, with nothing else to show.
+    void nothingOpened();
+
+private:
+    void openNext();
+    void lastEditorClosed();
+
+    Settings &m_settings;
+    EditorWindowController &m_editors;
+    QuitCommand &m_quit;
+    HotkeyService &m_hotkeys;
+    AppPresence::State m_presence;
+    QSystemTrayIcon *m_tray = nullptr;
+    QPointer<QMenu> m_trayMenu;
+    QStringList m_pending;
+    bool m_isOpening = false;
+    int m_openedCount = 0;
+};
+
+} // namespace glimark

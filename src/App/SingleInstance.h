@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QStringList>
+
+namespace glimark {
+
+// One running program per session: the first claims the bus name "com.quorvanta.glimark"; a later
+// start hands its files (or its request to come forward, or an automation action) to it and ends.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr QLatin1StringView serviceName { "com.quorvanta.glimark" };
+    static constexpr QLatin1StringView handOverPath { "/com/quorvanta/glimark/Instance" };
+    static constexpr QLatin1StringView handOverInterface { "com.quorvanta.glimark.Instance" };
+
+    enum class Role {
+        first,  // this process holds the name
+        second, // another process holds it
+        alone,  // there is no session bus: run without one
+    };
+
+    explicit SingleInstance(QObject *parent = nullptr);
+
+    // Puts the hand-over object on the bus, then claims the name.
+    Role claim();
+
+    // Called in the first instance for files handed over (absolute paths) and for a bare start.
+    std::function<void(const QStringList &paths)> onOpen;
+    std::function<void()> onActivate;
+
+    // In a second instance: hands the files over, or asks the first to come forward. False when
+    // the first instance does not answer.
+    static bool handOver(const QStringList &absolutePaths);
+    // In a second instance: runs an automation action in the first; the error text, empty on success.
+    static QString callAutomation(const QString &method, const QStringList &arguments);
+};
+
+} // namespace glimark

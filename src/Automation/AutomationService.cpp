@@ -1,0 +1,199 @@
+#include "Automation/AutomationService.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAutomation, "glimark.automation")
+
+namespace glimark {
+
+namespace {
+
+// The bus face of the service: exactly the five methods, nothing else.
+class AutomationAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.quorvanta.glimark.Automation")
+
+public:
+    AutomationAdaptor(AutomationService *service, QObject *parent)
+        : QDBusAbstractAdaptor(parent)
+        , m_service(service)
+    { }
+
+public Q_SLOTS:
+    void CaptureRegion(const QString &destination, const QDBusMessage &message)
+    {
+        reply(m_service->captureRegion(destination), destination, message);
+    }
+    void CaptureWindow(const QString &destination, const QDBusMessage &message)
+    {
+        reply(m_service->captureWindow(destination), destination, message);
+    }
+    void CaptureFullScreen(const QString &destination, const QDBusMessage &message)
+    {
+        reply(m_service->captureFullScreen(destination), destination, message);
+    }
+    void CopyTextFromRegion(const QDBusMessage &message) { reply(m_service->copyTextFromRegion(), {}, message); }
+    void OpenLastCapture(const QDBusMessage &message) { reply(m_service->openLastCapture(), {}, message); }
+
+private:
+    static void reply(AutomationService::Error error, const QString &destination, const QDBusMessage &message)
+    {
+        if (error == AutomationService::Error::none)
+            return;
+        message.setDelayedReply(true);
+        const QString name = error == AutomationService::Error::noCaptures
+            ? QString(AutomationService::noCapturesError)
+            : QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+        QDBusConnection::sessionBus().send(
+            message.createErrorReply(name, AutomationService::errorMessage(error, destination)));
+    }
+
+    AutomationService *m_service;
+};
+
+} // namespace
+
+AutomationService::AutomationService(std::function<CaptureService &()> captureService, AutomationHistory *history,
+    std::function<void()> bringToFront, QObject *parent)
+    : QObject(parent)
+    , m_captureService(std::move(captureService))
+    , m_history(history)
+    , m_bringToFront(std::move(bringToFront))
+{
+    if (!m_captureService)
+        m_captureService = []() -> CaptureService & { return CaptureService::shared(); };
+}
+
+std::optional<CaptureSink> AutomationService::sinkForDestination(const QString &destination)
+{
+    if (destination == QLatin1String("editor"))
+        return CaptureSink::editor;
+    if (destination == QLatin1String("clipboard"))
+        return CaptureSink::clipboard;
+    if (destination == QLatin1String("file"))
+        return CaptureSink::file;
+    return std::nullopt;
+}
+
+QString AutomationService::errorMessage(Error error, const QString &destination)
+{
+    switch (error) {
+    case Error::none:
+        return {};
+    case Error::invalidDestination:
+        return QCoreApplication::translate("AutomationService",
+            "Unknown destination “%1”: use “editor”, “clipboard” or “file”.")
+            .arg(destination);
+    case Error::noCaptures:
+        return QCoreApplication::translate("AutomationService", "There are no captures in the history yet.");
+    }
+    return {};
+}
+
+AutomationService::Error AutomationService::capture(CaptureMode mode, const QString &destination)
+{
+    const std::optional<CaptureSink> sink = sinkForDestination(destination);
+    if (!sink)
+        return Error::invalidDestination;
+    // Only starts the capture; selection and routing continue on later turns of the event loop.
+    m_captureService().capture(mode, *sink);
+    return Error::none;
+}
+
+AutomationService::Error AutomationService::captureRegion(const QString &destination)
+{
+    return capture(CaptureMode::region, destination);
+}
+
+AutomationService::Error AutomationService::captureWindow(const QString &destination)
+{
+    return capture(CaptureMode::window, destination);
+}
+
+AutomationService::Error AutomationService::captureFullScreen(const QString &destination)
+{
+    return capture(CaptureMode::fullScreen, destination);
+}
+
+AutomationService::Error AutomationService::copyTextFromRegion()
+{
+    m_captureService().capture(CaptureMode::region, CaptureSink::text);
+    return Error::none;
+}
+
+AutomationService::Error AutomationService::openLastCapture()
+{
+    QList<AutomationHistory::Entry> entries = m_history ? m_history->entries() : QList<AutomationHistory::Entry>();
+    if (entries.isEmpty())
+        return Error::noCaptures;
+    // Newest first; entries of the same instant by their identifiers.
+    std::sort(entries.begin(), entries.end(), [](const AutomationHistory::Entry &a, const AutomationHistory::Entry &b) {
+        if (a.created != b.created)
+            return a.created > b.created;
+        return a.id < b.id;
+    });
+    if (m_bringToFront)
+        m_bringToFront();
+    m_history->open(entries.first().id);
+    return Error::none;
+}
+
+QStringList AutomationService::actionNames()
+{
+    return { QStringLiteral("capture-region"), QStringLiteral("capture-window"), QStringLiteral("capture-full-screen"),
+        QStringLiteral("copy-text-from-region"), QStringLiteral("open-last-capture") };
+}
+
+QString AutomationService::methodForAction(const QString &action)
+{
+    static const QStringList methods { QStringLiteral("CaptureRegion"), QStringLiteral("CaptureWindow"),
+        QStringLiteral("CaptureFullScreen"), QStringLiteral("CopyTextFromRegion"), QStringLiteral("OpenLastCapture") };
+    const qsizetype index = actionNames().indexOf(action);
+    return index < 0 ? QString() : methods.at(index);
+}
+
+AutomationService::Error AutomationService::runAction(const QString &action)
+{
+    const QString editor = QStringLiteral("editor");
+    switch (actionNames().indexOf(action)) {
+    case 0:
+        return captureRegion(editor);
+    case 1:
+        return captureWindow(editor);
+    case 2:
+        return captureFullScreen(editor);
+    case 3:
+        return copyTextFromRegion();
+    case 4:
+        return openLastCapture();
+    default:
+        return Error::invalidDestination;
+    }
+}
+
+bool AutomationService::registerOnSessionBus()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    // The adaptor lives on an object of its own, so that the bus sees this interface alone on it
+    // besides the standard ones every object has.
+    new AutomationAdaptor(this, this);
+    if (!bus.registerObject(QString(objectPath), this, QDBusConnection::ExportAdaptors)) {
+        qCWarning(lcAutomation) << "Could not put the automation actions on the session bus:"
+                                << bus.lastError().message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace glimark
+
+#include "AutomationService.moc"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "Capture/CaptureService.h"
+
+namespace glimark {
+
+// What Open Last Capture needs of the capture history.
+class AutomationHistory
+{
+public:
+    struct Entry
+    {
+        QString id;
+        QDateTime created;
+    };
+
+    virtual ~AutomationHistory() = default;
+    virtual QList<Entry> entries() const = 0;
+    // Fronts the entry's editor, or opens the entry's document in a new one.
+    virtual void open(const QString &id) = 0;
+};
+
+// The five actions other programs (and the desktop's launcher) can run: three captures with a
+// destination, Copy Text from Region and Open Last Capture. On the session bus they are the
+// methods of "com.quorvanta.glimark.Automation" at "/com/quorvanta/glimark".
+class AutomationService : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Error { none, invalidDestination, noCaptures };
+
+    static constexpr QLatin1StringView interfaceName { "com.quorvanta.glimark.Automation" };
+    static constexpr QLatin1StringView objectPath { "/com/quorvanta/glimark" };
+    static constexpr QLatin1StringView noCapturesError { "com.quorvanta.glimark.Error.NoCaptures" };
+
+    // `history` may be null (no history yet: Open Last Capture finds no captures).
+    AutomationService(std::function<CaptureService &()> captureService, AutomationHistory *history,
+        std::function<void()> bringToFront = {}, QObject *parent = nullptr);
+
+    void setHistory(AutomationHistory *history) { m_history = history; }
+
+    // "editor", "clipboard" or "file"; none for anything else (exact match).
+    static std::optional<CaptureSink> sinkForDestination(const QString &destination);
+    static QString errorMessage(Error error, const QString &destination = {});
+
+    Error captureRegion(const QString &destination);
+    Error captureWindow(const QString &destination);
+    Error captureFullScreen(const QString &destination);
+    Error copyTextFromRegion();
+    Error openLastCapture();
+
+    // The launcher's names: "capture-region", "capture-window", "capture-full-screen",
+    // "copy-text-from-region", "open-last-capture". The three captures go to the editor.
+    static QStringList actionNames();
+    static QString methodForAction(const QString &action);
+    Error runAction(const QString &action);
+
+    // Puts the interface on the session bus object; false when the bus refuses it.
+    bool registerOnSessionBus();
+
+private:
+    Error capture(CaptureMode mode, const QString &destination);
+
+    std::function<CaptureService &()> m_captureService;
+    AutomationHistory *m_history;
+    std::function<void()> m_bringToFront;
+};
+
+} // namespace glimark

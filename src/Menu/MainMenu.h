@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QList>
+#include <QSizeF>
+
+#include "Menu/MenuTable.h"
+
+class QMenuBar;
+class QWidget;
+
+namespace glimark {
+
+class EditorWindowController;
+class MenuActions;
+class RecentDocuments;
+class Settings;
+
+// The menu bar every editor window carries: File, Edit, View, Capture, Image, Tools, Window, Help,
+// built from one table over the command dispatcher.
+namespace MainMenu {
+
+struct Screen
+{
+    QSizeF size; // in points
+    double scale = 1;
+    std::optional<quint32> displayID;
+};
+
+struct Sources
+{
+    RecentDocuments *recents = nullptr;
+    Settings *settings = nullptr;
+    // The screens now, in the desktop's order.
+    std::function<QList<Screen>()> screens;
+    // Whether the clipboard holds an image (Paste).
+    std::function<bool()> clipboardHasImage;
+    std::function<void(const QString &path)> openFile;
+};
+
+// The program's own sources: the shared recent documents and settings, Qt's screens and clipboard.
+Sources standardSources();
+
+QList<MenuSpec> table(MenuActions &actions, const Sources &sources);
+
+// A menu bar built from the table, for `window`.
+QMenuBar *build(MenuActions &actions, const Sources &sources, QWidget *window);
+
+// Gives every editor window `controller` opens from now on its menu bar (once per window).
+void install(EditorWindowController &controller, MenuActions &actions, Sources sources);
+
+} // namespace MainMenu
+
+} // namespace glimark

@@ -1,0 +1,384 @@
+#include "Menu/MenuActions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+
+#include "Annotation/AnnotationStore.h"
+#include "App/BuildInfo.h"
+#include "Capture/CaptureToast.h"
+#include "Document/DocumentActions.h"
+#include "Editor/CollageService.h"
+#include "Editor/EditorChrome.h"
+#include "Editor/EditorToolbar.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/EditorZoom.h"
+#include "Export/ExportService.h"
+#include "Export/FlattenService.h"
+
+namespace glimark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("MenuActions", source);
+}
+
+MenuActions::Services standardServices(EditorWindowController &editors)
+{
+    MenuActions::Services services;
+    services.activeWindow = [] { return QApplication::activeWindow(); };
+    services.captureService = []() -> CaptureService & { return CaptureService::shared(); };
+    services.flatten = [](const AnnotationStore &store) {
+        return FlattenService::flattenOrAlert(store, [](const QString &title, const QString &message) {
+            QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, QApplication::activeWindow());
+            box.exec();
+        });
+    };
+    services.copyToClipboard = [](const QImage &image) { ExportService::shared().copy(image, true); };
+    services.share = [](const QImage &image) { ExportService::shared().share(image); };
+    services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    services.toast = [](const QString &message) { CaptureToast::show(message, 1.3); };
+    services.language = [] {
+        const QStringList languages = QLocale().uiLanguages();
+        return languages.isEmpty() ? QString() : languages.first();
+    };
+    services.openFromClipboard = [&editors] {
+        const QImage image = QApplication::clipboard()->image();
+        if (image.isNull()) {
+            CaptureToast::show(text("No image on the clipboard"), 1.3);
+            return;
+        }
+        EditorOpenOptions options;
+        options.title = text("Pasted image");
+        editors.open(image, options);
+    };
+    return services;
+}
+
+} // namespace
+
+MenuActions::MenuActions(EditorWindowController &editors, Services services, QObject *parent)
+    : QObject(parent)
+    , m_editors(editors)
+    , m_services(std::move(services))
+{ }
+
+MenuActions &MenuActions::shared()
+{
+    static MenuActions *actions = new MenuActions(
+        EditorWindowController::shared(), standardServices(EditorWindowController::shared()));
+    return *actions;
+}
+
+EditorView *MenuActions::keyEditor() const
+{
+    QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr;
+    return window ? m_editors.editor(window) : nullptr;
+}
+
+AnnotationStore *MenuActions::keyStore() const
+{
+    QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr;
+    return window ? m_editors.store(window) : nullptr;
+}
+
+EditorZoom *MenuActions::keyZoom() const
+{
+    QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr;
+    return window ? m_editors.zoom(window) : nullptr;
+}
+
+AnnotationStore *MenuActions::currentStore() const
+{
+    if (AnnotationStore *store = keyStore())
+        return store;
+    return m_editors.lastStore();
+}
+
+void MenuActions::about()
+{
+    if (m_services.about)
+        m_services.about();
+}
+
+void MenuActions::settings()
+{
+    if (m_services.settings)
+        m_services.settings();
+}
+
+void MenuActions::newBlankCanvas()
+{
+    m_editors.openBlank();
+}
+
+void MenuActions::newTab()
+{
+    // A tab of the active editor window, else a window of its own.
+    m_editors.openBlank(keyEditor());
+}
+
+void MenuActions::openImage()
+{
+    if (m_services.captureService)
+        m_services.captureService().openImage();
+}
+
+void MenuActions::openFromClipboard()
+{
+    if (m_services.openFromClipboard)
+        m_services.openFromClipboard();
+}
+
+void MenuActions::captureRegion()
+{
+    if (m_services.captureService)
+        m_services.captureService().capture(CaptureMode::region);
+}
+
+void MenuActions::captureWindow()
+{
+    if (m_services.captureService)
+        m_services.captureService().capture(CaptureMode::window);
+}
+
+void MenuActions::captureFullScreen()
+{
+    if (m_services.captureService)
+        m_services.captureService().capture(CaptureMode::fullScreen);
+}
+
+void MenuActions::collageHorizontal()
+{
+    CollageService::createFromPanel(CollageService::Layout::horizontal);
+}
+
+void MenuActions::collageVertical()
+{
+    CollageService::createFromPanel(CollageService::Layout::vertical);
+}
+
+QString MenuActions::helpPath(const QString &language)
+{
+    const QString code = language.isEmpty() ? QStringLiteral("en") : language.left(2);
+    static const QStringList translated { QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"),
+        QStringLiteral("it"), QStringLiteral("pt"), QStringLiteral("ja"), QStringLiteral("ko") };
+    return translated.contains(code) ? code + QStringLiteral("/support/") : QStringLiteral("support/");
+}
+
+QUrl MenuActions::helpAddress(const QString &language)
+{
+    return QUrl(QString::fromLatin1(kHelpRoot) + helpPath(language), QUrl::StrictMode);
+}
+
+void MenuActions::openHelp()
+{
+    const QUrl address = helpAddress(m_services.language ? m_services.language() : QString());
+    if (address.isValid() && m_services.openUrl)
+        m_services.openUrl(address);
+}
+
+void MenuActions::quit()
+{
+    if (m_services.quit)
+        m_services.quit();
+}
+
+void MenuActions::save()
+{
+    if (AnnotationStore *store = currentStore())
+        DocumentActions::shared().save(*store);
+}
+
+void MenuActions::saveAsDocument()
+{
+    if (AnnotationStore *store = currentStore())
+        DocumentActions::shared().saveAsDocument(*store);
+}
+
+void MenuActions::exportImage()
+{
+    if (AnnotationStore *store = currentStore())
+        DocumentActions::shared().exportImage(*store);
+}
+
+void MenuActions::pinToScreen()
+{
+    AnnotationStore *store = currentStore();
+    if (!store || !m_services.pin || !m_services.flatten)
+        return;
+    const std::optional<QImage> image = m_services.flatten(*store);
+    if (!image)
+        return;
+    // Near the editor only when the editor pinned is the active window.
+    std::optional<QRect> anchor;
+    if (keyStore() == store) {
+        if (QWidget *window = m_services.activeWindow())
+            anchor = window->frameGeometry();
+    }
+    m_services.pin(*image, anchor);
+}
+
+void MenuActions::rotateLeft()
+{
+    if (AnnotationStore *store = currentStore())
+        store->rotate(false);
+}
+
+void MenuActions::rotateRight()
+{
+    if (AnnotationStore *store = currentStore())
+        store->rotate(true);
+}
+
+void MenuActions::flipHorizontal()
+{
+    if (AnnotationStore *store = currentStore())
+        store->flipHorizontal();
+}
+
+void MenuActions::flipVertical()
+{
+    if (AnnotationStore *store = currentStore())
+        store->flipVertical();
+}
+
+void MenuActions::beginCrop()
+{
+    if (AnnotationStore *store = currentStore())
+        store->activate(Tool::crop);
+}
+
+void MenuActions::resizeImage()
+{
+    AnnotationStore *store = currentStore();
+    if (!store)
+        return;
+    if (store->isCropping())
+        store->cancelCrop();
+    store->setResizing(true);
+}
+
+void MenuActions::sharpenImage()
+{
+    AnnotationStore *store = currentStore();
+    if (!store)
+        return;
+    if (store->isCropping())
+        store->cancelCrop();
+    store->setSharpening(true);
+}
+
+void MenuActions::setTool(Tool tool)
+{
+    if (AnnotationStore *store = currentStore())
+        store->activate(tool);
+}
+
+void MenuActions::undo()
+{
+    if (AnnotationStore *store = keyStore())
+        store->undo();
+}
+
+void MenuActions::redo()
+{
+    if (AnnotationStore *store = keyStore())
+        store->redo();
+}
+
+void MenuActions::deleteSelection()
+{
+    if (AnnotationStore *store = keyStore())
+        store->deleteSelected();
+}
+
+bool MenuActions::canDeleteSelection() const
+{
+    const AnnotationStore *store = keyStore();
+    return store && store->selectedID().has_value();
+}
+
+bool MenuActions::copyImage()
+{
+    AnnotationStore *store = keyStore();
+    if (!store || !m_services.flatten || !m_services.copyToClipboard)
+        return false;
+    const std::optional<QImage> image = m_services.flatten(*store);
+    if (!image)
+        return false;
+    m_services.copyToClipboard(*image);
+    store->markExported();
+    return true;
+}
+
+void MenuActions::copy()
+{
+    if (copyImage() && m_services.toast)
+        m_services.toast(text("Copied to clipboard"));
+}
+
+void MenuActions::share()
+{
+    AnnotationStore *store = keyStore();
+    if (!store || !m_services.flatten || !m_services.share)
+        return;
+    if (const std::optional<QImage> image = m_services.flatten(*store))
+        m_services.share(*image);
+}
+
+void MenuActions::copyTextFromImage()
+{
+    AnnotationStore *store = keyStore();
+    if (!store || !m_services.flatten || !m_services.copyText)
+        return;
+    if (const std::optional<QImage> image = m_services.flatten(*store))
+        m_services.copyText(*image);
+}
+
+void MenuActions::zoomIn()
+{
+    if (EditorZoom *zoom = keyZoom())
+        zoom->zoomIn();
+}
+
+void MenuActions::zoomOut()
+{
+    if (EditorZoom *zoom = keyZoom())
+        zoom->zoomOut();
+}
+
+void MenuActions::actualSize()
+{
+    if (EditorZoom *zoom = keyZoom())
+        zoom->actualSize();
+}
+
+void MenuActions::zoomToFit()
+{
+    // The editor's own fit: the bare image while cropping, else the canvas with its frame.
+    if (EditorView *view = keyEditor())
+        view->zoomToFit();
+}
+
+void MenuActions::customizeToolbar()
+{
+    EditorView *view = keyEditor();
+    if (!view)
+        return;
+    if (auto *toolbar = view->findChild<EditorToolbar *>())
+        toolbar->customize();
+}
+
+void MenuActions::showKeyboardShortcuts()
+{
+    if (EditorView *view = keyEditor())
+        view->setShowsShortcuts(true);
+}
+
+} // namespace glimark

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QUrl>
+
+#include "Annotation/Tool.h"
+#include "Capture/CaptureService.h"
+
+class QWidget;
+
+namespace glimark {
+
+class AnnotationStore;
+class EditorView;
+class EditorWindowController;
+class EditorZoom;
+
+// The one implementation of the commands of the menus: it finds the editor a command acts on at
+// every call and keeps no reference to any. Commands that change what the user sees right now
+// need the editor to be the active window (key editor); save, export, image and tool commands
+// also reach the most recently opened editor behind another window (current editor).
+class MenuActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Neighbours; an empty one leaves its commands without effect (and its items out of menus).
+    struct Services
+    {
+        std::function<QWidget *()> activeWindow;
+        std::function<CaptureService &()> captureService;
+        // The flattened image of a store, or nothing after an alert.
+        std::function<std::optional<QImage>(const AnnotationStore &)> flatten;
+        std::function<void(const QImage &)> copyToClipboard;
+        std::function<void(const QImage &)> share;
+        std::function<void(const QImage &)> copyText;
+        // Pins an image above other windows, near the rectangle when there is one.
+        std::function<void(const QImage &, std::optional<QRect>)> pin;
+        std::function<bool(const QUrl &)> openUrl;
+        std::function<void()> openFromClipboard;
+        std::function<void(const QString &)> toast;
+        // The interface language ("pt-BR"); empty means English.
+        std::function<QString()> language;
+        std::function<void()> about;
+        std::function<void()> settings;
+        std::function<void()> whatsNew;
+        std::function<void()> startWindow;
+        std::function<void()> quit;
+    };
+
+    MenuActions(EditorWindowController &editors, Services services, QObject *parent = nullptr);
+
+    // The program's dispatcher, on the shared editor controller; start-up may add services.
+    static MenuActions &shared();
+    Services &services() { return m_services; }
+    const Services &services() const { return m_services; }
+
+    EditorView *keyEditor() const;
+    AnnotationStore *keyStore() const;
+    EditorZoom *keyZoom() const;
+    AnnotationStore *currentStore() const;
+
+    // Program-wide.
+    void about();
+    void settings();
+    void newBlankCanvas();
+    void newTab();
+    void openImage();
+    void openFromClipboard();
+    void captureRegion();
+    void captureWindow();
+    void captureFullScreen();
+    void collageHorizontal();
+    void collageVertical();
+    void openHelp();
+    void quit();
+
+    // Current editor.
+    void save();
+    void saveAsDocument();
+    void exportImage();
+    void pinToScreen();
+    void rotateLeft();
+    void rotateRight();
+    void flipHorizontal();
+    void flipVertical();
+    void beginCrop();
+    void resizeImage();
+    void sharpenImage();
+    void setTool(Tool tool);
+
+    // Key editor.
+    void undo();
+    void redo();
+    void deleteSelection();
+    bool canDeleteSelection() const;
+    bool copyImage();
+    // Copy Image with the "Copied to clipboard" toast (the Edit menu's Copy).
+    void copy();
+    void share();
+    void copyTextFromImage();
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+    void zoomToFit();
+    void customizeToolbar();
+    void showKeyboardShortcuts();
+
+    // "support/", or the language's folder for the seven the site is translated into.
+    static QString helpPath(const QString &language);
+    static QUrl helpAddress(const QString &language);
+
+private:
+    EditorWindowController &m_editors;
+    Services m_services;
+};
+
+} // namespace glimark

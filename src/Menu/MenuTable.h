@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QMenu;
+
+namespace glimark {
+
+// One item of a menu as the menus' tables describe it.
+struct MenuEntry
+{
+    enum class Kind { action, separator, submenu };
+
+    Kind kind = Kind::action;
+    QString title;
+    // A title that follows state ("Hide Options Bar" / "Show Options Bar"); read when shown.
+    std::function<QString()> dynamicTitle;
+    QList<QKeySequence> keys;
+    std::function<void()> run;
+    // Shown greyed out while false; the key still reaches the command, which checks for itself.
+    std::function<bool()> isEnabled;
+    // Checkable items carry a mark while true.
+    std::function<bool()> isChecked;
+    // False leaves the item out (its service is not part of this program, or a condition).
+    std::function<bool()> isAvailable;
+    // A submenu's items, read each time it opens.
+    std::function<QList<MenuEntry>()> children;
+
+    static MenuEntry separator()
+    {
+        MenuEntry entry;
+        entry.kind = Kind::separator;
+        return entry;
+    }
+    static MenuEntry submenu(const QString &title, std::function<QList<MenuEntry>()> children)
+    {
+        MenuEntry entry;
+        entry.kind = Kind::submenu;
+        entry.title = title;
+        entry.children = std::move(children);
+        return entry;
+    }
+};
+
+struct MenuSpec
+{
+    QString title;
+    QList<MenuEntry> entries;
+};
+
+namespace MenuTable {
+
+// Fills `menu` with `entries` (what is available now) and rebuilds it each time it opens, so
+// titles, marks, enabled states and conditional items are current. Actions get their keys at
+// once, so they work before the menu was ever opened.
+void populate(QMenu *menu, std::function<QList<MenuEntry>()> entries);
+
+// "Display 2 — 3024×1964": the position counted from 0, the size in points and the scale.
+QString displayLabel(int position, double width, double height, double scale);
+
+} // namespace MenuTable
+
+} // namespace glimark

@@ -1,0 +1,155 @@
+#include "Menu/TrayMenu.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "Editor/CollageService.h"
+#include "Editor/EditorWindowController.h"
+#include "Menu/MenuActions.h"
+#include "Platform/Settings.h"
+
+namespace glimark::TrayMenu {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("TrayMenu", source);
+}
+
+MenuEntry item(const QString &title, QList<QKeySequence> keys, std::function<void()> run)
+{
+    MenuEntry entry;
+    entry.title = title;
+    entry.keys = std::move(keys);
+    entry.run = std::move(run);
+    return entry;
+}
+
+MenuEntry when(MenuEntry entry, std::function<bool()> condition)
+{
+    entry.isAvailable = std::move(condition);
+    return entry;
+}
+
+const QString captureDelayKey = QStringLiteral("captureDelay");
+
+} // namespace
+
+Sources standardSources()
+{
+    Sources sources;
+    sources.settings = &Settings::shared();
+    sources.screens = MainMenu::standardSources().screens;
+    sources.hasLastRegion = [] { return Settings::shared().isStored(QStringLiteral("lastRegionRect")); };
+    sources.openGlimark = [] { EditorWindowController::shared().activateOrOpenBlank(); };
+    return sources;
+}
+
+QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
+{
+    MenuActions *actions = &a;
+    const auto capture = [actions]() -> CaptureService & { return actions->services().captureService(); };
+    const auto services = [actions]() -> const MenuActions::Services & { return actions->services(); };
+    const auto present = [](const auto &function) { return [function] { return bool(function); }; };
+
+    QList<MenuEntry> list;
+    list.append(item(text("Open Glimark"), {}, sources.openGlimark));
+    list.append(when(item(text("Start Window"), {}, [services] { services().startWindow(); }),
+        [services] { return bool(services().startWindow); }));
+    list.append(MenuEntry::separator());
+    list.append(item(text("Capture Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_4) },
+        [capture] { capture().capture(CaptureMode::region); }));
+    list.append(item(text("Capture Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_5) },
+        [capture] { capture().capture(CaptureMode::window); }));
+    list.append(item(text("Capture Front Window"), {}, [capture] { capture().captureFrontWindow(CaptureSink::editor); }));
+    list.append(item(text("Full Screen"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3) },
+        [capture] { capture().capture(CaptureMode::fullScreen); }));
+
+    const auto screens = sources.screens;
+    MenuEntry fullScreenOn = MenuEntry::submenu(text("Full Screen on…"), [screens, capture] {
+        QList<MenuEntry> items;
+        const QList<MainMenu::Screen> list = screens ? screens() : QList<MainMenu::Screen>();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const MainMenu::Screen screen = list.at(i);
+            items.append(item(MenuTable::displayLabel(int(i), screen.size.width(), screen.size.height(), screen.scale),
+                {}, [capture, screen] { capture().captureFullScreen(screen.displayID); }));
+        }
+        return items;
+    });
+    fullScreenOn.isAvailable = [screens] { return screens && screens().size() >= 2; };
+    list.append(fullScreenOn);
+
+    MenuEntry lastRegion = item(text("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
+        [capture] { capture().captureLastRegion(); });
+    lastRegion.isEnabled = sources.hasLastRegion;
+    list.append(lastRegion);
+    list.append(item(text("Copy Text from Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_7) },
+        [capture] { capture().capture(CaptureMode::region, CaptureSink::text); }));
+
+    const auto quick = [capture](CaptureMode mode, CaptureSink sink) {
+        return [capture, mode, sink] { capture().quickCapture(mode, sink); };
+    };
+    list.append(MenuEntry::submenu(text("Quick Capture"), [quick] {
+        return QList<MenuEntry> {
+            item(text("Region to Clipboard"), {}, quick(CaptureMode::region, CaptureSink::clipboard)),
+            item(text("Region to File"), {}, quick(CaptureMode::region, CaptureSink::file)),
+            item(text("Full Screen to Clipboard"), {}, quick(CaptureMode::fullScreen, CaptureSink::clipboard)),
+            item(text("Full Screen to File"), {}, quick(CaptureMode::fullScreen, CaptureSink::file)),
+        };
+    }));
+
+    Settings *settings = sources.settings;
+    list.append(MenuEntry::submenu(text("Capture Timer"), [settings] {
+        QList<MenuEntry> items;
+        for (int seconds : { 0, 3, 5, 10 }) {
+            MenuEntry timer = item(seconds == 0 ? text("Off") : QString::number(seconds) + QLatin1Char('s'), {},
+                [settings, seconds] { settings->setValue(captureDelayKey, seconds); });
+            timer.isChecked = [settings, seconds] { return settings->intValue(captureDelayKey, 0) == seconds; };
+            items.append(timer);
+        }
+        return items;
+    }));
+
+    list.append(item(text("Open Image…"), {}, [capture] { capture().openImage(); }));
+    list.append(item(text("New from Clipboard"), {}, [actions] { actions->openFromClipboard(); }));
+    list.append(MenuEntry::submenu(text("New Collage…"), [] {
+        return QList<MenuEntry> {
+            item(text("Side by side"), {}, [] { CollageService::createFromPanel(CollageService::Layout::horizontal); }),
+            item(text("Stacked"), {}, [] { CollageService::createFromPanel(CollageService::Layout::vertical); }),
+        };
+    }));
+
+    const auto pinCount = sources.pinCount;
+    const auto lockedPinCount = sources.lockedPinCount;
+    const auto hasPins = [pinCount] { return pinCount && pinCount() >= 1; };
+    list.append(when(MenuEntry::separator(), hasPins));
+    list.append(when(item(text("Unlock Pinned Screenshots"), {}, sources.unlockPins),
+        [hasPins, lockedPinCount] { return hasPins() && lockedPinCount && lockedPinCount() >= 1; }));
+    list.append(when(item(text("Close Pinned Screenshots"), {}, sources.closePins), hasPins));
+
+    list.append(MenuEntry::separator());
+    list.append(when(item(text("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
+        [services] { return bool(services().settings); }));
+    list.append(when(item(text("About Glimark"), {}, [actions] { actions->about(); }),
+        [services] { return bool(services().about); }));
+    const bool hasInformation = bool(actions->services().whatsNew) || bool(sources.showNews) || bool(sources.showWelcome);
+    list.append(when(MenuEntry::separator(), [hasInformation] { return hasInformation; }));
+    list.append(when(item(text("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
+        [services] { return bool(services().whatsNew); }));
+    list.append(when(item(text("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
+    list.append(when(item(text("Welcome & Permissions…"), {}, sources.showWelcome), present(sources.showWelcome)));
+    list.append(MenuEntry::separator());
+    list.append(item(text("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, [actions] { actions->quit(); }));
+    return list;
+}
+
+QMenu *build(MenuActions &actions, const Sources &sources)
+{
+    auto *menu = new QMenu;
+    menu->setObjectName(QStringLiteral("trayMenu"));
+    MenuTable::populate(menu, [&actions, sources] { return entries(actions, sources); });
+    return menu;
+}
+
+} // namespace glimark::TrayMenu

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "PrivateBus.h"
+#include "TestSupport.h"
+
+namespace {
+
+using glimark::test::PrivateBus;
+
+const QString busName = QStringLiteral("com.quorvanta.glimark");
+const QString objectPath = QStringLiteral("/com/quorvanta/glimark");
+
+// The first instance of the program on its own bus.
+struct Instance
+{
+    Instance(const QStringList &arguments = {})
+    {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessEnvironment(bus.environment());
+        process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+        ready = bus.waitForName(busName);
+    }
+    ~Instance()
+    {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(2000);
+    }
+
+    PrivateBus::Result gdbusCall(const QString &method, const QStringList &arguments = {}) const
+    {
+        return bus.run(QStringLiteral("gdbus"),
+            QStringList { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), busName,
+                QStringLiteral("--object-path"), objectPath, QStringLiteral("--method"),
+                QStringLiteral("com.quorvanta.glimark.Automation.") + method }
+                + arguments);
+    }
+
+    PrivateBus bus;
+    QProcess process;
+    bool ready = false;
+};
+
+QString visibleWindow(const QString &name, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"),
+            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name });
+        tool.waitForFinished(5000);
+        const QString found = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        if (!found.isEmpty())
+            return found.section(QLatin1Char('\n'), 0, 0);
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+} // namespace
+
+TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIconShows)
+{
+    Instance glimark;
+    ASSERT_TRUE(glimark.ready) << "the program did not take its bus name";
+    const PrivateBus::Result introspection = glimark.bus.run(QStringLiteral("gdbus"),
+        { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"), busName,
+            QStringLiteral("--object-path"), objectPath });
+    const QString text = introspection.output;
+    const qsizetype start = text.indexOf(QLatin1String("interface com.quorvanta.glimark.Automation"));
+    ASSERT_GE(start, 0) << text.toStdString();
+    const QString automation = text.mid(start, text.indexOf(QLatin1String("};"), start) - start);
+    QStringList methods;
+    const QRegularExpression method(QStringLiteral("\\n\\s+([A-Za-z]+)\\("));
+    for (auto it = method.globalMatch(automation); it.hasNext();)
+        methods.append(it.next().captured(1));
+    EXPECT_EQ(methods,
+        QStringList({ QStringLiteral("CaptureRegion"), QStringLiteral("CaptureWindow"), QStringLiteral("CaptureFullScreen"),
+            QStringLiteral("CopyTextFromRegion"), QStringLiteral("OpenLastCapture") }))
+        << automation.toStdString();
+    // Nothing else: no signal, no property (their headings stay empty).
+    int members = 0;
+    for (const QString &line : automation.split(QLatin1Char('\n'))) {
+        const QString item = line.trimmed();
+        if (!item.isEmpty() && !item.startsWith(QLatin1String("interface")) && !item.endsWith(QLatin1Char(':')))
+            ++members;
+    }
+    EXPECT_EQ(members, 5) << automation.toStdString();
+
+    // No editor opens by itself: the program sits in the tray, bottom right on this desktop.
+    QTest::qWait(1000);
+    const QImage shot = glimark::test::screenshot();
+    const QImage tray = shot.copy(shot.width() - 200, shot.height() - 24, 200, 24);
+    tray.save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
+    int coloured = 0;
+    QRect icon;
+    for (int y = 0; y < tray.height(); ++y) {
+        for (int x = 0; x < tray.width(); ++x) {
+            const QColor c = tray.pixelColor(x, y);
+            if (std::abs(c.red() - c.blue()) > 40 || std::abs(c.green() - c.blue()) > 40) {
+                ++coloured;
+                icon |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_GT(coloured, 20) << "no icon in the tray";
+
+    // A click on the icon opens its menu above it.
+    const QPoint centre = icon.center() + QPoint(shot.width() - 200, shot.height() - 24);
+    QProcess::execute(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()), QStringLiteral("click"),
+            QStringLiteral("1") });
+    const QRect above(shot.width() - 400, shot.height() - 724, 400, 700);
+    const auto light = [&above](const QImage &image) {
+        int count = 0;
+        for (int y = above.top(); y <= above.bottom(); y += 4) {
+            for (int x = above.left(); x <= above.right(); x += 4)
+                count += image.pixelColor(x, y).lightness() > 180;
+        }
+        return count;
+    };
+    QImage withMenu;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(200);
+        withMenu = glimark::test::screenshot();
+    } while (light(withMenu) < 1000 && clock.elapsed() < 5000);
+    withMenu.copy(above).save(glimark::test::artifactPath(QStringLiteral("glimark-tray-menu.png")));
+    EXPECT_GT(light(withMenu), 1000) << "no menu opened";
+    QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
+}
+
+TEST(GlimarkInstance, Errors_ForAnUnknownDestination_AndAnEmptyHistory)
+{
+    Instance glimark;
+    ASSERT_TRUE(glimark.ready);
+    const PrivateBus::Result last = glimark.gdbusCall(QStringLiteral("OpenLastCapture"));
+    EXPECT_NE(last.exitCode, 0);
+    EXPECT_TRUE(last.error.contains(QLatin1String("com.quorvanta.glimark.Error.NoCaptures"))) << last.error.toStdString();
+    EXPECT_TRUE(last.error.contains(QLatin1String("There are no captures in the history yet."))) << last.error.toStdString();
+
+    const PrivateBus::Result bogus = glimark.gdbusCall(QStringLiteral("CaptureFullScreen"), { QStringLiteral("printer") });
+    EXPECT_NE(bogus.exitCode, 0);
+    EXPECT_TRUE(bogus.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))) << bogus.error.toStdString();
+
+    // The launcher's actions reach the running program and report its answer.
+    const PrivateBus::Result action = glimark.bus.run(
+        QStringLiteral(GLIMARK_EXECUTABLE), { QStringLiteral("--action"), QStringLiteral("open-last-capture") });
+    EXPECT_EQ(action.exitCode, 1);
+    EXPECT_TRUE(action.error.contains(QLatin1String("There are no captures in the history yet.")));
+    EXPECT_EQ(glimark.process.state(), QProcess::Running);
+}
+
+TEST(GlimarkInstance, ASecondStart_HandsItsFileToTheFirst_AndEnds)
+{
+    Instance glimark;
+    ASSERT_TRUE(glimark.ready);
+    QTemporaryDir dir;
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 220));
+    const QString path = dir.filePath(QStringLiteral("handed-over.png"));
+    ASSERT_TRUE(image.save(path));
+
+    // A relative path, as a shell would pass it.
+    QProcess second;
+    second.setProcessEnvironment(glimark.bus.environment());
+    second.setWorkingDirectory(dir.path());
+    second.start(QStringLiteral(GLIMARK_EXECUTABLE), { QStringLiteral("handed-over.png") });
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+
+    EXPECT_FALSE(visibleWindow(QStringLiteral("handed-over.png")).isEmpty()) << "the first instance opened nothing";
+    EXPECT_EQ(glimark.process.state(), QProcess::Running);
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Hotkey/CaptureHotKey.h"
+#include "Hotkey/HotKeyRecorderView.h"
+#include "Hotkey/HotkeyService.h"
+#include "Platform/HotKeyRegistrar.h"
+#include "Platform/Settings.h"
+
+using namespace glimark;
+
+namespace {
+
+void xdotoolKey(const QString &keys)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), { QStringLiteral("key"), keys });
+    tool.waitForFinished(10000);
+}
+
+// Another X client that holds a key combination for as long as it lives.
+struct OtherClient
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+
+    bool grab(quint32 keysym, quint16 modifiers)
+    {
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        xcb_key_symbols_free(symbols);
+        if (!codes)
+            return false;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_generic_error_t *error = xcb_request_check(connection,
+            xcb_grab_key_checked(connection, 1, root, modifiers, codes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        free(codes);
+        free(error);
+        return error == nullptr;
+    }
+    ~OtherClient() { xcb_disconnect(connection); }
+};
+
+struct GlobalHotKeys : ::testing::Test
+{
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
+    std::unique_ptr<HotKeyRegistrar> registrar = HotKeyRegistrar::create();
+    std::vector<CaptureAction> ran;
+    std::unique_ptr<HotkeyService> service;
+
+    void SetUp() override
+    {
+        CaptureHotKey::registerDefaults(settings);
+        service = std::make_unique<HotkeyService>(*registrar, settings, [this](CaptureAction a) { ran.push_back(a); });
+    }
+
+    // Waits until `count` actions ran, then a little longer to catch any extra one.
+    void waitForRuns(size_t count)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (ran.size() < count && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        QTest::qWait(300);
+    }
+};
+
+} // namespace
+
+TEST_F(GlobalHotKeys, APress_RunsItsActionOnce_WhateverTheLockKeys)
+{
+    ASSERT_TRUE(service->reload().isEmpty());
+    xdotoolKey(QStringLiteral("ctrl+alt+3"));
+    waitForRuns(1);
+    EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::fullScreen }));
+
+    // With Num Lock on, the same key still works.
+    xdotoolKey(QStringLiteral("Num_Lock"));
+    xdotoolKey(QStringLiteral("ctrl+alt+shift+4"));
+    xdotoolKey(QStringLiteral("Num_Lock"));
+    waitForRuns(2);
+    EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::fullScreen, CaptureAction::lastRegion }));
+}
+
+TEST_F(GlobalHotKeys, AKeyAnotherClientHolds_IsRefusedAndReported_TheOthersWork)
+{
+    OtherClient other;
+    ASSERT_TRUE(other.grab('4', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    EXPECT_EQ(service->reload(), QList<CaptureAction>({ CaptureAction::region }));
+    xdotoolKey(QStringLiteral("ctrl+alt+5"));
+    waitForRuns(1);
+    EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::window }));
+}
+
+TEST_F(GlobalHotKeys, ARecordedKey_WorksAtOnce_AndTheOldOneNoLonger)
+{
+    service->reload();
+    QWidget window;
+    HotKeyRecorderView recorder(CaptureAction::region, settings, service.get(), &window);
+    recorder.setOnChange([this](const CaptureHotKey &) { service->reload(); });
+    window.resize(240, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    recorder.button()->click();
+    ASSERT_TRUE(recorder.isRecording());
+    xdotoolKey(QStringLiteral("ctrl+alt+9"));
+    QElapsedTimer clock;
+    clock.start();
+    while (recorder.isRecording() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    ASSERT_FALSE(recorder.isRecording());
+    EXPECT_EQ(CaptureHotKey::load(CaptureAction::region, settings), (CaptureHotKey { 25, 0x0900, QStringLiteral("9") }));
+    EXPECT_TRUE(ran.empty()) << "recording ran a capture";
+
+    xdotoolKey(QStringLiteral("ctrl+alt+4"));
+    xdotoolKey(QStringLiteral("ctrl+alt+9"));
+    waitForRuns(1);
+    EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::region }));
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasView.h"
+#include "Editor/CanvasArea.h"
+#include "Editor/EditorChrome.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/ResizeView.h"
+#include "Menu/MainMenu.h"
+#include "Menu/MenuActions.h"
+#include "TestSupport.h"
+
+using namespace glimark;
+
+namespace {
+
+QStringList warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(20000) && tool.exitCode() == 0;
+}
+
+void key(const QString &keys)
+{
+    xdotool({ QStringLiteral("key"), keys });
+    QTest::qWait(150);
+}
+
+// A real editor window with the program's menu bar and chrome, on this X server.
+struct MenuWindow
+{
+    std::unique_ptr<EditorWindowController> controller;
+    EditorView *view = nullptr;
+    EditorTabHost *host = nullptr;
+    AnnotationStore *store = nullptr;
+    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+
+    MenuWindow()
+    {
+        warnings.clear();
+        EditorWindowController::Collaborators collaborators;
+        collaborators.viewParts.resizeSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
+            return new ResizeView(store, parent);
+        };
+        controller = std::make_unique<EditorWindowController>(collaborators);
+        MenuActions::shared().services().activeWindow = [] { return QApplication::activeWindow(); };
+        actions = std::make_unique<MenuActions>(*controller, MenuActions::shared().services());
+        MainMenu::install(*controller, *actions, MainMenu::standardSources());
+        EditorChrome::install(*controller);
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(QColor(230, 236, 244));
+        EditorOpenOptions options;
+        options.title = QStringLiteral("Menu keys");
+        store = controller->open(image, options);
+        view = controller->editors().value(0);
+        host = view ? controller->hostOf(view) : nullptr;
+    }
+    ~MenuWindow() { qInstallMessageHandler(previous); }
+
+    bool ready() const { return host && QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowActive(host); }
+
+    std::unique_ptr<MenuActions> actions;
+};
+
+} // namespace
+
+TEST(MainMenuOnX11, MenuKeysWorkWithTheCanvasFocused_AndNoneIsRegisteredTwice)
+{
+    MenuWindow w;
+    ASSERT_TRUE(w.ready());
+    auto *bar = qobject_cast<QMenuBar *>(w.host->layout()->menuBar());
+    ASSERT_NE(bar, nullptr);
+
+    // Every key of every item belongs to one action in this window.
+    QMap<QString, int> owners;
+    for (QAction *action : w.host->findChildren<QAction *>()) {
+        for (const QKeySequence &sequence : action->shortcuts())
+            ++owners[sequence.toString()];
+    }
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    EXPECT_TRUE(owners.contains(QStringLiteral("Ctrl+Q")) == false) << "Quit without a quit service";
+
+    // Draw a rectangle with the pointer, then undo and redo it by key.
+    w.view->canvas()->setFocus();
+    w.store->activate(Tool::rectangle);
+    QTest::qWait(200);
+    const QPoint from = w.view->canvas()->mapToGlobal(w.view->canvas()->rect().center() - QPoint(80, 50));
+    const QPoint to = from + QPoint(160, 100);
+    QStringList drag { QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+        QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousedown"), QStringLiteral("1") };
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint p = from + (to - from) * step / 8;
+        drag << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
+             << QString::number(p.x()) << QString::number(p.y());
+    }
+    drag << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
+    ASSERT_TRUE(xdotool(drag));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().size() == 1; }, 3000)) << "nothing was drawn";
+    w.view->canvas()->setFocus();
+    key(QStringLiteral("ctrl+z"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().isEmpty(); }, 3000)) << "Ctrl+Z did not undo";
+    key(QStringLiteral("ctrl+shift+z"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().size() == 1; }, 3000)) << "Ctrl+Shift+Z did not redo";
+
+    // Rotate: the image's size swaps.
+    key(QStringLiteral("ctrl+bracketright"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.store->image().size() == QSize(400, 600); }, 3000));
+
+    // Resize Image opens its sheet.
+    key(QStringLiteral("ctrl+shift+r"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.view->presentedSheet(EditorView::Sheet::resize) != nullptr; }, 3000));
+    w.store->setResizing(false);
+    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.host));
+
+    // Save on a new capture opens the save panel (closed again here).
+    QString panel;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&panel] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (panel.isEmpty()) {
+                panel = QString::fromLatin1(modal->metaObject()->className());
+                modal->grab().save(test::artifactPath(QStringLiteral("menu-save-panel.png")));
+            }
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        }
+    });
+    watcher.start(100);
+    key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.isEmpty(); }, 5000)) << "Ctrl+S opened no panel";
+    watcher.stop();
+
+    w.host->grab().save(test::artifactPath(QStringLiteral("menu-editor-window.png")));
+    for (const QString &warning : std::as_const(warnings))
+        EXPECT_FALSE(warning.contains(QLatin1String("Ambiguous"))) << warning.toStdString();
+}

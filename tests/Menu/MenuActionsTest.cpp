@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorView.h"
+#include "MenuFixture.h"
+
+using namespace glimark;
+using glimark::test::MenuFixture;
+
+namespace {
+
+QImage picture(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+TEST(MenuActions, CurrentEditorCommands_ReachTheLastEditor_KeyEditorCommandsDoNot)
+{
+    MenuFixture f;
+    AnnotationStore *a = f.editors.open(picture({ 300, 200 }), {});
+    AnnotationStore *b = f.editors.open(picture({ 400, 100 }), {});
+    ASSERT_TRUE(a && b);
+    const Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
+    b->setAnnotations({ mark });
+    b->setSelectedID(mark.id);
+
+    // The settings window (no editor) is active.
+    QWidget settingsWindow;
+    f.active = &settingsWindow;
+    EXPECT_EQ(f.actions->currentStore(), b);
+    f.actions->rotateRight();
+    EXPECT_EQ(b->image().size(), QSize(100, 400));
+    EXPECT_EQ(a->image().size(), QSize(300, 200));
+    f.actions->setTool(Tool::pen);
+    EXPECT_EQ(b->tool(), Tool::pen);
+    f.actions->pinToScreen();
+    ASSERT_EQ(f.pinned.size(), 1);
+    EXPECT_FALSE(f.pinned.front().has_value()) << "pinned near a window that is not the editor";
+
+    f.actions->undo();
+    f.actions->deleteSelection();
+    EXPECT_EQ(b->image().size(), QSize(100, 400));
+    EXPECT_EQ(b->annotations().size(), 1);
+    EXPECT_FALSE(f.actions->canDeleteSelection());
+    EXPECT_FALSE(f.actions->copyImage());
+    EXPECT_TRUE(f.copied.isEmpty());
+
+    // With A's window active, everything acts on A.
+    f.active = f.editors.editors().value(0)->window();
+    f.actions->rotateLeft();
+    EXPECT_EQ(a->image().size(), QSize(200, 300));
+    EXPECT_TRUE(f.actions->copyImage());
+    EXPECT_EQ(f.copied.size(), 1);
+    f.actions->pinToScreen();
+    EXPECT_TRUE(f.pinned.back().has_value());
+    f.actions->undo();
+    EXPECT_EQ(a->image().size(), QSize(300, 200));
+}
+
+TEST(MenuActions, ResizeEndsACropButKeepsAnotherTool)
+{
+    MenuFixture f;
+    AnnotationStore *store = f.editors.open(picture({ 300, 200 }), {});
+    f.active = nullptr;
+    f.actions->beginCrop();
+    ASSERT_TRUE(store->isCropping());
+    f.actions->resizeImage();
+    EXPECT_FALSE(store->isCropping());
+    EXPECT_EQ(store->tool(), Tool::select);
+    EXPECT_TRUE(store->isResizing());
+    store->setResizing(false);
+
+    store->activate(Tool::arrow);
+    f.actions->sharpenImage();
+    EXPECT_EQ(store->tool(), Tool::arrow);
+    EXPECT_TRUE(store->isSharpening());
+}
+
+TEST(MenuActions, NoEditor_CommandsDoNothing_ProgramWideOnesStillWork)
+{
+    MenuFixture f;
+    f.actions->save();
+    f.actions->rotateLeft();
+    f.actions->undo();
+    f.actions->zoomIn();
+    EXPECT_FALSE(f.actions->copyImage());
+    f.actions->captureRegion();
+    f.actions->openImage();
+    ASSERT_EQ(f.capture.requests.size(), 2U);
+    f.actions->newTab();
+    EXPECT_EQ(f.editors.editors().size(), 1);
+}
+
+TEST(MenuActions, HelpAddress_PerLanguage)
+{
+    const struct
+    {
+        QString language;
+        QString path;
+    } cases[] = {
+        { QStringLiteral("pt-BR"), QStringLiteral("pt/support/") },
+        { QStringLiteral("de"), QStringLiteral("de/support/") },
+        { QStringLiteral("ko-KR"), QStringLiteral("ko/support/") },
+        { QStringLiteral("en-US"), QStringLiteral("support/") },
+        { QStringLiteral("zh-Hans"), QStringLiteral("support/") },
+        { QString(), QStringLiteral("support/") },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(MenuActions::helpPath(c.language), c.path) << c.language.toStdString();
+        const QUrl address = MenuActions::helpAddress(c.language);
+        EXPECT_TRUE(address.isValid());
+        EXPECT_EQ(address.scheme(), QStringLiteral("https"));
+        EXPECT_TRUE(address.path().endsWith(c.path));
+    }
+}

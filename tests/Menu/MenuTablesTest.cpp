@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Menu/MenuTable.h"
+#include "Menu/TrayMenu.h"
+#include "MenuFixture.h"
+
+using namespace glimark;
+using glimark::test::MenuFixture;
+
+namespace {
+
+QString keysOf(const QAction *action)
+{
+    QStringList keys;
+    for (const QKeySequence &key : action->shortcuts())
+        keys.append(key.toString(QKeySequence::NativeText));
+    return keys.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
+{
+    MenuFixture f;
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    QStringList titles;
+    for (QAction *action : bar->actions())
+        titles.append(action->text().remove(QLatin1Char('&')));
+    EXPECT_EQ(titles, QStringList({ QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"),
+                          QStringLiteral("Capture"), QStringLiteral("Image"), QStringLiteral("Tools"),
+                          QStringLiteral("Window"), QStringLiteral("Help") }));
+
+    // Every item of every menu as shown with no editor open: title, keys, enabled.
+    const std::map<QString, QStringList> expected {
+        { QStringLiteral("File"),
+            { QStringLiteral("New Blank Canvas|Ctrl+N|on"), QStringLiteral("New from Clipboard|Ctrl+Shift+N|on"),
+                QStringLiteral("Open…|Ctrl+O|on"), QStringLiteral("Open Recent||on"), QStringLiteral("New Tab|Ctrl+T|on"),
+                QStringLiteral("Save…|Ctrl+S|on"), QStringLiteral("Save as Glimark Document…|Ctrl+Shift+S|on"),
+                QStringLiteral("Export As…||on") } },
+        { QStringLiteral("Edit"),
+            { QStringLiteral("Undo|Ctrl+Z|on"), QStringLiteral("Redo|Ctrl+Shift+Z|on"), QStringLiteral("Copy|Ctrl+C|off"),
+                QStringLiteral("Paste|Ctrl+V|off"), QStringLiteral("Delete|Del, Backspace|off"),
+                QStringLiteral("Copy Image|Ctrl+Shift+C|on"), QStringLiteral("Share…||on") } },
+        { QStringLiteral("View"),
+            { QStringLiteral("Zoom In|Ctrl++, Ctrl+=|on"), QStringLiteral("Zoom Out|Ctrl+-|on"),
+                QStringLiteral("Actual Size|Ctrl+0|on"), QStringLiteral("Zoom to Fit|Ctrl+9|on"),
+                QStringLiteral("Hide Options Bar||on"), QStringLiteral("Show Live Text||on"),
+                QStringLiteral("Customize Toolbar…||on") } },
+        { QStringLiteral("Capture"),
+            { QStringLiteral("Capture Region|Ctrl+Alt+4|on"), QStringLiteral("Capture Window|Ctrl+Alt+5|on"),
+                QStringLiteral("Capture Front Window|Ctrl+Alt+Shift+5|on"), QStringLiteral("Capture Full Screen|Ctrl+Alt+3|on"),
+                QStringLiteral("Recapture Last Region|Ctrl+Alt+Shift+4|on"),
+                QStringLiteral("Copy Text from Region|Ctrl+Alt+7|on"), QStringLiteral("Quick Capture||on"),
+                QStringLiteral("New Collage — Side by side||on"), QStringLiteral("New Collage — Stacked||on") } },
+        { QStringLiteral("Image"),
+            { QStringLiteral("Rotate Counterclockwise|Ctrl+[|on"), QStringLiteral("Rotate Clockwise|Ctrl+]|on"),
+                QStringLiteral("Flip Horizontal||on"), QStringLiteral("Flip Vertical||on"),
+                QStringLiteral("Resize Image…|Ctrl+Shift+R|on"), QStringLiteral("Sharpen…||on"),
+                QStringLiteral("Crop…||on"), QStringLiteral("Pin to Screen||on") } },
+        { QStringLiteral("Window"), { QStringLiteral("Minimize|Ctrl+M|on") } },
+        { QStringLiteral("Help"), { QStringLiteral("Glimark Help|F1|on"), QStringLiteral("Keyboard Shortcuts||on") } },
+    };
+    for (const auto &[title, items] : expected) {
+        SCOPED_TRACE(title.toStdString());
+        QMenu *menu = MenuFixture::menuNamed(bar.get(), title);
+        ASSERT_NE(menu, nullptr);
+        QStringList actual;
+        for (QAction *action : MenuFixture::shown(menu))
+            actual.append(action->text() + QLatin1Char('|') + keysOf(action) + (action->isEnabled() ? QStringLiteral("|on") : QStringLiteral("|off")));
+        EXPECT_EQ(actual, items);
+    }
+
+    // Tools: every tool with Ctrl+Alt and its letter, never checked.
+    const QList<QAction *> tools = MenuFixture::shown(MenuFixture::menuNamed(bar.get(), QStringLiteral("Tools")));
+    ASSERT_EQ(tools.size(), allTools().size());
+    EXPECT_EQ(tools.at(2)->text() + QLatin1Char('|') + keysOf(tools.at(2)), label(Tool::text) + QStringLiteral("|Ctrl+Alt+T"));
+    EXPECT_EQ(keysOf(tools.at(8)), QStringLiteral("Ctrl+Alt+S"));
+    for (const QAction *tool : tools)
+        EXPECT_FALSE(tool->isChecked());
+
+    // No key is used twice in the bar (a closed menu keeps every item enabled for its key).
+    QStringList keys;
+    for (QAction *top : bar->actions()) {
+        Q_EMIT top->menu()->aboutToHide();
+        for (QAction *action : top->menu()->actions()) {
+            EXPECT_TRUE(action->isEnabled() || action->isSeparator()) << action->text().toStdString();
+            for (const QKeySequence &key : action->shortcuts()) {
+                EXPECT_FALSE(keys.contains(key.toString())) << key.toString().toStdString();
+                keys.append(key.toString());
+            }
+        }
+    }
+}
+
+TEST(MainMenu, OpenRecentAndToggles_FollowTheirState)
+{
+    MenuFixture f;
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    QMenu *file = MenuFixture::menuNamed(bar.get(), QStringLiteral("File"));
+    QAction *recent = MenuFixture::itemNamed(file, QStringLiteral("Open Recent"));
+    ASSERT_TRUE(recent && recent->menu());
+    // An empty list: only the disabled "Clear Menu", no separator.
+    const QList<QAction *> recentItems = MenuFixture::shown(recent->menu());
+    ASSERT_EQ(recent->menu()->actions().size(), 1);
+    EXPECT_EQ(recentItems.at(0)->text(), QStringLiteral("Clear Menu"));
+    EXPECT_FALSE(recentItems.at(0)->isEnabled());
+
+    QMenu *view = MenuFixture::menuNamed(bar.get(), QStringLiteral("View"));
+    MenuFixture::itemNamed(view, QStringLiteral("Hide Options Bar"))->trigger();
+    EXPECT_EQ(f.settings.storedBool(QStringLiteral("showOptionsBar")), false);
+    EXPECT_NE(MenuFixture::itemNamed(view, QStringLiteral("Show Options Bar")), nullptr);
+    MenuFixture::itemNamed(view, QStringLiteral("Show Live Text"))->trigger();
+    EXPECT_EQ(f.settings.storedBool(QStringLiteral("liveTextEnabled")), true);
+    EXPECT_NE(MenuFixture::itemNamed(view, QStringLiteral("Hide Live Text")), nullptr);
+
+    // Paste follows the clipboard.
+    QMenu *edit = MenuFixture::menuNamed(bar.get(), QStringLiteral("Edit"));
+    f.clipboardHasImage = true;
+    EXPECT_TRUE(MenuFixture::itemNamed(edit, QStringLiteral("Paste"))->isEnabled());
+}
+
+TEST(MainMenu, FullScreenOn_OnlyWithTwoScreens_LabelledInPixels)
+{
+    MenuFixture f;
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    QMenu *capture = MenuFixture::menuNamed(bar.get(), QStringLiteral("Capture"));
+    EXPECT_EQ(MenuFixture::itemNamed(capture, QStringLiteral("Full Screen on…")), nullptr);
+
+    f.screens = { { QSizeF(1920, 1080), 1, 7 }, { QSizeF(1512, 982), 2, 9 }, { QSizeF(1279.95, 720), 2, std::nullopt } };
+    QAction *submenu = MenuFixture::itemNamed(capture, QStringLiteral("Full Screen on…"));
+    ASSERT_TRUE(submenu && submenu->menu());
+    QStringList labels;
+    const QList<QAction *> displays = MenuFixture::shown(submenu->menu());
+    for (QAction *display : displays)
+        labels.append(display->text());
+    EXPECT_EQ(labels, QStringList({ QStringLiteral("Display 1 — 1920×1080"), QStringLiteral("Display 2 — 3024×1964"),
+                          QStringLiteral("Display 3 — 2559×1440") }));
+    displays.at(1)->trigger();
+    ASSERT_EQ(f.capture.requests.size(), 1U);
+    EXPECT_EQ(f.capture.requests.front().mode, CaptureMode::fullScreen);
+}
+
+TEST(TrayMenu, RowsTimerAndPins)
+{
+    MenuFixture f;
+    int pins = 0;
+    int locked = 0;
+    TrayMenu::Sources sources;
+    sources.settings = &f.settings;
+    sources.screens = [&f] { return f.screens; };
+    sources.hasLastRegion = [] { return false; };
+    sources.openGlimark = [] { };
+    sources.pinCount = [&pins] { return pins; };
+    sources.lockedPinCount = [&locked] { return locked; };
+    sources.unlockPins = [&locked] { locked = 0; };
+    sources.closePins = [&pins] { pins = 0; };
+    f.actions->services().quit = [] { };
+    std::unique_ptr<QMenu> menu(TrayMenu::build(*f.actions, sources));
+
+    QStringList rows;
+    for (QAction *action : MenuFixture::shown(menu.get()))
+        rows.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    EXPECT_EQ(rows,
+        QStringList({ QStringLiteral("Open Glimark"), QStringLiteral("Capture Region"), QStringLiteral("Capture Window"),
+            QStringLiteral("Capture Front Window"), QStringLiteral("Full Screen"),
+            QStringLiteral("Recapture Last Region (off)"), QStringLiteral("Copy Text from Region"),
+            QStringLiteral("Quick Capture"), QStringLiteral("Capture Timer"), QStringLiteral("Open Image…"),
+            QStringLiteral("New from Clipboard"), QStringLiteral("New Collage…"), QStringLiteral("Quit Glimark") }));
+
+    // The timer: one mark at the stored value, none for a value it does not offer.
+    QMenu *timer = MenuFixture::itemNamed(menu.get(), QStringLiteral("Capture Timer"))->menu();
+    const auto marks = [timer] {
+        QStringList checked;
+        for (QAction *action : MenuFixture::shown(timer)) {
+            if (action->isChecked())
+                checked.append(action->text());
+        }
+        return checked;
+    };
+    EXPECT_EQ(marks(), QStringList { QStringLiteral("Off") });
+    MenuFixture::itemNamed(timer, QStringLiteral("3s"))->trigger();
+    EXPECT_EQ(f.settings.intValue(QStringLiteral("captureDelay")), 3);
+    EXPECT_EQ(marks(), QStringList { QStringLiteral("3s") });
+    MenuFixture::itemNamed(timer, QStringLiteral("3s"))->trigger();
+    EXPECT_EQ(marks(), QStringList { QStringLiteral("3s") });
+    f.settings.setValue(QStringLiteral("captureDelay"), 7);
+    EXPECT_TRUE(marks().isEmpty());
+
+    // Pins: close only, then unlock too.
+    pins = 2;
+    EXPECT_NE(MenuFixture::itemNamed(menu.get(), QStringLiteral("Close Pinned Screenshots")), nullptr);
+    EXPECT_EQ(MenuFixture::itemNamed(menu.get(), QStringLiteral("Unlock Pinned Screenshots")), nullptr);
+    locked = 1;
+    MenuFixture::itemNamed(menu.get(), QStringLiteral("Unlock Pinned Screenshots"))->trigger();
+    EXPECT_EQ(MenuFixture::itemNamed(menu.get(), QStringLiteral("Unlock Pinned Screenshots")), nullptr);
+}
