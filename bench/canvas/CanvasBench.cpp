@@ -42,7 +42,7 @@ const QImage &capture()
     return image;
 }
 
-QList<Annotation> fiveHundredAnnotations()
+QList<Annotation> fiveHundredAnnotations(int count = 500)
 {
     QList<Annotation> list;
     QRandomGenerator random(11);
@@ -51,7 +51,7 @@ QList<Annotation> fiveHundredAnnotations()
         AnnotationKind::line, AnnotationKind::text, AnnotationKind::highlight, AnnotationKind::stamp,
         AnnotationKind::pen, AnnotationKind::sticker };
     int redactions = 0;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         Annotation a;
         if (i % 25 == 0 && redactions < 20) {
             a.kind = AnnotationKind::pixelate;
@@ -195,9 +195,10 @@ void BM_FiveHundredAnnotationsColdRedactions(benchmark::State &state)
 }
 
 // What one pointer event of a drawing costs when only the drawing's neighbourhood is repainted.
+// Range: the number of annotations; with culling the cost does not grow with those outside.
 void BM_FiveHundredAnnotationsDirtyRect(benchmark::State &state)
 {
-    Canvas canvas(fiveHundredAnnotations());
+    Canvas canvas(fiveHundredAnnotations(int(state.range(0))));
     measure(state, canvas, QRect(900, 500, 120, 120));
 }
 
@@ -270,7 +271,7 @@ void BM_PenDragEvent10k(benchmark::State &state)
 BENCHMARK(BM_BareImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveHundredAnnotations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveHundredAnnotationsColdRedactions)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FiveHundredAnnotationsDirtyRect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveHundredAnnotationsDirtyRect)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStroke10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStrokeEventModel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RectangleDragEvent)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QRandomGenerator>
 
+#include "Imaging/ImageBuffers.h"
 #include "Imaging/ImageEffects.h"
 #include "Imaging/ImageFilters.h"
 
@@ -87,6 +92,34 @@ BENCHMARK(BM_ObscuredRegionBlur)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ObscuredRegionCacheHit)->Unit(benchmark::kMicrosecond);
+
+// A 5K redaction computed afresh each round, its buffer from the pool (range 1) or, as without
+// one, faulted in anew (range 0); the ratio is to the fresh-buffer case in the same run.
+void BM_ObscuredRegion5K_PooledVsFresh(benchmark::State &state)
+{
+    const QImage &image = capture();
+    const QRectF region(0, 0, 5120, 2880);
+    const auto style = state.range(0) ? ObscureStyle::blur : ObscureStyle::pixelate;
+    state.SetLabel(state.range(0) ? "blur" : "pixelate");
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        ImageEffects::clearCache();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ImageEffects::obscuredRegion(image, region, style, 1));
+        const auto middle = std::chrono::steady_clock::now();
+        ImageEffects::clearCache();
+        ImageBuffers::clear();
+        const auto fresh = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ImageEffects::obscuredRegion(image, region, style, 1));
+        const auto end = std::chrono::steady_clock::now();
+        const double pooled = std::chrono::duration<double>(middle - start).count();
+        state.SetIterationTime(pooled);
+        ratios.push_back(pooled / std::chrono::duration<double>(end - fresh).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_ObscuredRegion5K_PooledVsFresh)->Arg(0)->Arg(1)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnsharpMask5K)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -63,12 +63,7 @@ QList<Annotation> mixedAnnotations()
 
 const QImage &capture()
 {
-    static const QImage image = [] {
-        QImage i = bench::syntheticScreenshot();
-        i.setDevicePixelRatio(2);
-        return i;
-    }();
-    return image;
+    return bench::retinaScreenshot();
 }
 
 void BM_Flatten(benchmark::State &state)

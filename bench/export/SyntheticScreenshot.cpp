@@ -153,4 +153,14 @@ QImage syntheticScreenshot(int width, int height)
     return image;
 }
 
+const QImage &retinaScreenshot()
+{
+    static const QImage image = [] {
+        QImage i = syntheticScreenshot();
+        i.setDevicePixelRatio(2);
+        return i;
+    }();
+    return image;
+}
+
 } // namespace glimark::bench

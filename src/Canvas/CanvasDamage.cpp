@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QUuid>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Render/DrawingSupport.h"
+#include "Render/PaintBounds.h"
 
 namespace glimark::CanvasDamage {
 
 namespace {
 
-// Antialiasing and the rounding of the update rectangle to device pixels.
-constexpr double kSlack = 3;
+using PaintBounds::kSlack;
 
 double finiteOr(double value, double fallback)
 {
@@ -25,19 +23,6 @@ double finiteOr(double value, double fallback)
 QRectF grown(const QRectF &r, double by)
 {
     return r.normalized().adjusted(-by, -by, by, by);
-}
-
-QRectF textBounds(const Annotation &a)
-{
-    // Measured on the default device, whose resolution is at least 72 dpi: never smaller than the
-    // text drawn at one point per unit.
-    const QFont font = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, nullptr);
-    const QFontMetricsF metrics(font);
-    const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
-    const QRectF measured = metrics.boundingRect(
-        QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
-    // Italic overhang and glyphs reaching past their advance.
-    return grown(measured.united(AnnotationGeometry::boundingRect(a)), finiteOr(a.fontSize, 18) * 0.5);
 }
 
 // While a freehand stroke is drawn it only grows: then only its new tail needs repainting (from the
@@ -65,39 +50,6 @@ std::optional<QRectF> grownStrokeTail(const Annotation &old, const Annotation &n
 
 } // namespace
 
-QRectF paintBounds(const Annotation &a)
-{
-    const double width = std::max(finiteOr(a.lineWidth, 4), 0.0);
-    const QRectF box = AnnotationGeometry::boundingRect(a);
-    switch (a.kind) {
-    case AnnotationKind::arrow:
-        // Heads are at most 3.6 line widths (or 18 points) across and long, and a short arrow's head
-        // reaches back past its tail.
-        return grown(box, std::max(3.6 * width, 18.0) + width + kSlack);
-    case AnnotationKind::line:
-    case AnnotationKind::rectangle:
-    case AnnotationKind::ellipse:
-        return grown(box, width + kSlack);
-    case AnnotationKind::pen:
-        return grown(AnnotationGeometry::bounds(a.points).united(QRectF(a.p1, a.p2).normalized()), width / 2 + kSlack);
-    case AnnotationKind::text:
-        return grown(textBounds(a), kSlack);
-    case AnnotationKind::stamp:
-    case AnnotationKind::sticker:
-        // Numbers and emoji may be wider than the disc or the sticker's square.
-        return grown(box, std::max(box.width(), box.height()) / 2 + width + kSlack);
-    case AnnotationKind::magnifier:
-        // Border and a soft shadow two points down.
-        return grown(box, 6 + 3 * 6 + 2 + kSlack);
-    case AnnotationKind::highlight:
-    case AnnotationKind::pixelate:
-    case AnnotationKind::imageOverlay:
-    case AnnotationKind::spotlight:
-        return grown(box, kSlack);
-    }
-    return grown(box, width + kSlack);
-}
-
 std::optional<QRectF> changedRect(const QList<Annotation> &before, const QList<Annotation> &after)
 {
     if (before.constData() == after.constData() && before.size() == after.size())
@@ -112,7 +64,7 @@ std::optional<QRectF> changedRect(const QList<Annotation> &before, const QList<A
     const auto add = [&dirty](const Annotation &a) {
         if (a.kind == AnnotationKind::spotlight)
             return false; // its dimming covers the whole image
-        dirty = dirty.united(paintBounds(a));
+        dirty = dirty.united(PaintBounds::of(a));
         return true;
     };
 
@@ -151,8 +103,8 @@ std::optional<QRectF> changedRect(const QList<Annotation> &before, const QList<A
         QRectF loupes;
         for (const QList<Annotation> *list : { &before, &after }) {
             for (const Annotation &a : *list) {
-                if (a.kind == AnnotationKind::magnifier && paintBounds(a).intersects(dirty))
-                    loupes = loupes.united(paintBounds(a));
+                if (a.kind == AnnotationKind::magnifier && PaintBounds::of(a).intersects(dirty))
+                    loupes = loupes.united(PaintBounds::of(a));
             }
         }
         dirty = dirty.united(loupes);

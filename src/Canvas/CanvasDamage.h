@@ -14,9 +14,6 @@ namespace glimark {
 // The bounds are deliberately generous: a rectangle too small would leave stale pixels behind.
 namespace CanvasDamage {
 
-// Everything the renderer may paint for `a` (strokes, arrow heads, glyphs, shadows).
-QRectF paintBounds(const Annotation &a);
-
 // The region whose pixels may differ between drawing `before` and drawing `after` (each in
 // drawing order); empty when nothing changed, nullopt when the whole canvas may have (a spotlight
 // changed, the order changed).

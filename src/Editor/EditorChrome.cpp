@@ -2,8 +2,6 @@
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorStatusBar.h"
@@ -47,25 +45,6 @@ int chromeAbove(const EditorChrome::Parts &parts, const QWidget *host)
     return parts.toolbar->height() + EditorView::dividerThickness + (menuBar ? menuBar->sizeHint().height() : 0);
 }
 
-// Grows a window that was just sized for its canvas by the rows added above the canvas, keeping
-// its centre and staying on its screen.
-void growForToolbar(EditorTabHost *host, int extra)
-{
-    QRect frame(host->pos(), host->size() + QSize(0, extra));
-    frame.translate(0, -extra / 2);
-    if (QScreen *screen = host->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QMargins margins = host->windowHandle() ? host->windowHandle()->frameMargins() : QMargins();
-        const int tallest = available.height() - margins.top() - margins.bottom();
-        if (frame.height() > tallest)
-            frame.setHeight(std::max(tallest, host->minimumHeight()));
-        if (frame.top() - margins.top() < available.top())
-            frame.moveTop(available.top() + margins.top());
-    }
-    host->resize(frame.size());
-    host->move(frame.topLeft());
-}
-
 } // namespace
 
 EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, EditorToolbar::Services services)
@@ -100,14 +79,18 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
 void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit)
 {
+    controller.setChromeAbove(EditorToolbar::rowHeight + EditorView::dividerThickness);
     QObject::connect(
         &controller, &EditorWindowController::editorOpened, &controller, [&controller, quit](EditorView *view) {
             const Parts parts = attach(view, quit);
             EditorTabHost *host = controller.hostOf(view);
             if (!parts.toolbar || !host)
                 return;
+            // A window of its own was sized for the toolbar already; a menu bar adds its row.
             if (host->count() == 1) {
-                growForToolbar(host, chromeAbove(parts, host));
+                if (const int menuBar = chromeAbove(parts, host) - parts.toolbar->height() - EditorView::dividerThickness;
+                    menuBar > 0)
+                    growForToolbar(host, menuBar);
                 return;
             }
             // A tab takes the size of its window: fit the first zoom into what is left below the

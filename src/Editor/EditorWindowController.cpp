@@ -25,6 +25,7 @@
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "Editor/WindowPlacement.h"
 #include "Frame/FrameSettings.h"
 #include "Platform/Settings.h"
 
@@ -144,7 +145,17 @@ QSizeF EditorWindowController::contentSize(QSizeF canvasSize, const std::optiona
 
 qreal EditorWindowController::initialZoom(QSizeF canvasSize, QSizeF contentSize)
 {
-    return EditorZoom::initialZoom(canvasSize, contentSize, QSizeF(horizontalChrome, chromeHeight()));
+    return initialZoom(canvasSize, contentSize, chromeHeight());
+}
+
+qreal EditorWindowController::initialZoom(QSizeF canvasSize, QSizeF contentSize, qreal chromeHeight)
+{
+    return EditorZoom::initialZoom(canvasSize, contentSize, QSizeF(horizontalChrome, chromeHeight));
+}
+
+void EditorWindowController::setChromeAbove(int height)
+{
+    m_chromeAbove = std::max(height, 0);
 }
 
 QString EditorWindowController::dimensionsSubtitle(const QImage &image)
@@ -195,9 +206,10 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
     const QSizeF canvas = store->frameLayout().canvasSize;
     const std::optional<ScreenArea> screen
         = m_collaborators.targetScreen ? m_collaborators.targetScreen() : screenUnderPointer();
-    const QSizeF content = contentSize(canvas, screen, chromeHeight());
+    const qreal chrome = chromeHeight() + m_chromeAbove;
+    const QSizeF content = contentSize(canvas, screen, chrome);
     // Kept as computed: a first zoom may lie below the floor of the zoom commands.
-    slot->zoom = std::make_unique<EditorZoom>(initialZoom(canvas, content));
+    slot->zoom = std::make_unique<EditorZoom>(initialZoom(canvas, content, chrome));
 
     auto *view = new EditorView(store, slot->zoom.get(), m_collaborators.viewParts);
     slot->view = view;
@@ -211,14 +223,10 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
         host = newHost();
         host->insertEditor(view);
         const QSize size(int(std::lround(content.width())), int(std::lround(content.height())));
-        host->resize(size);
-        if (screen) {
-            // Centre the whole window, frame included, in the usable part of the screen.
-            const QSize frame(size.width() + screen->frame.left() + screen->frame.right(),
-                size.height() + screen->frame.top() + screen->frame.bottom());
-            const QPoint centre = screen->available.center();
-            host->move(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
-        }
+        if (screen)
+            WindowPlacement::centreFrame(host, size, screen->available, screen->frame);
+        else
+            host->resize(size);
     }
 
     const QPointer<EditorView> weakView = view;

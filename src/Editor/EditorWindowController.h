@@ -135,6 +135,10 @@ public:
     // chrome, at least 800 × 600, at most what the screen (less its insets and the frame) holds.
     static QSizeF contentSize(QSizeF canvasSize, const std::optional<ScreenArea> &screen, qreal chromeHeight);
     static qreal initialZoom(QSizeF canvasSize, QSizeF contentSize);
+    static qreal initialZoom(QSizeF canvasSize, QSizeF contentSize, qreal chromeHeight);
+    // Rows the editor chrome adds above every view (the toolbar and its divider), counted in the
+    // first size of new windows.
+    void setChromeAbove(int height);
     // "1280 × 800 px".
     static QString dimensionsSubtitle(const QImage &image);
     // The screen under the pointer, else that of the active window, else the primary one.
@@ -156,6 +160,7 @@ private:
     Collaborators m_collaborators;
     std::vector<std::unique_ptr<Slot>> m_slots; // in the order the editors were opened
     QList<QPointer<EditorTabHost>> m_hosts;
+    int m_chromeAbove = 0;
 };
 
 } // namespace glimark

@@ -10,9 +10,11 @@
 #include <QImageWriter>
 
 #include "Export/GifEncoder.h"
+#include "Export/ImageRows.h"
 #include "Export/PdfWriter.h"
 #include "Export/PngEncoder.h"
 #include "Export/WebPEncoder.h"
+#include "Imaging/ParallelLoop.h"
 
 namespace glimark {
 
@@ -127,18 +129,33 @@ QImage ExportEncoder::opaque(const QImage &image)
     if (image.isNull() || !image.hasAlphaChannel())
         return image;
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage out(source.size(), QImage::Format_RGB32);
-    if (source.isNull() || out.isNull())
+    if (source.isNull())
         return image;
-    // Source-over on white: with premultiplied colour that is c + (255 − alpha), exactly.
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb p = in[x];
-            const int white = 255 - qAlpha(p);
-            line[x] = qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white);
-        }
+    QImage out;
+    if (!ImageRows::hasTransparentPixel(source)) {
+        // Opaque premultiplied pixels are RGB32 pixels as they stand: shared read-only, not copied.
+        auto *owner = new QImage(source);
+        out = QImage(
+            owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(), QImage::Format_RGB32,
+            [](void *held) { delete static_cast<QImage *>(held); }, owner);
+    } else {
+        out = QImage(source.size(), QImage::Format_RGB32);
+        if (out.isNull())
+            return image;
+        const qsizetype stride = out.bytesPerLine();
+        uchar *bits = out.bits();
+        // Source-over on white: with premultiplied colour that is c + (255 − alpha), exactly.
+        Parallel::forEachRange(source.height(), source.width(), [&](int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+                auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+                for (int x = 0; x < source.width(); ++x) {
+                    const QRgb p = in[x];
+                    const int white = 255 - qAlpha(p);
+                    line[x] = qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white);
+                }
+            }
+        });
     }
     out.setDevicePixelRatio(image.devicePixelRatio());
     out.setDotsPerMeterX(image.dotsPerMeterX());

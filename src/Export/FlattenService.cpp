@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -35,6 +36,22 @@ std::optional<QSize> outputPixels(QSizeF points, double scale)
     return QSize(int(pixelsWide), int(pixelsHigh));
 }
 
+// The pixels of a 32-bit opaque or premultiplied `image` as a premultiplied image that shares
+// them read-only: its resolution can be set without a copy, and the first painter on it copies
+// them once. A null image for other formats.
+QImage sharedPremultiplied(const QImage &image)
+{
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    // RGB32 keeps 0xFF in the alpha byte, so its pixels are premultiplied ARGB as they stand.
+    auto *owner = new QImage(image);
+    QImage view(
+        owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(),
+        QImage::Format_ARGB32_Premultiplied, [](void *held) { delete static_cast<QImage *>(held); }, owner);
+    view.setColorSpace(image.colorSpace());
+    return view;
+}
+
 double normalizedScale(double pixelScale)
 {
     return pixelScale >= 1 && std::isfinite(pixelScale) ? pixelScale : 1.0;
@@ -52,8 +69,11 @@ std::optional<QImage> FlattenService::flatten(const AnnotationStore &store)
     const double scale = normalizedScale(store.pixelScale());
     // When the output has exactly the base image's pixels, start from a copy of them instead of
     // blending them over transparency: the same pixels for one copy instead of a fill and a blend.
-    if (outputPixels(points, scale) == store.image().size())
+    if (outputPixels(points, scale) == store.image().size()) {
+        if (store.annotations().isEmpty())
+            return render(points, scale, store.image(), {});
         return render(points, scale, store.image(), [&store](QPainter &painter) { paintAnnotations(painter, store); });
+    }
     return render(points, scale, QImage(), [&store](QPainter &painter) { paintContent(painter, store); });
 }
 
@@ -123,7 +143,9 @@ std::optional<QImage> FlattenService::render(
     try {
         QImage output;
         if (!underlay.isNull() && underlay.size() == *pixels) {
-            output = underlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            output = sharedPremultiplied(underlay);
+            if (output.isNull())
+                output = underlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         } else {
             output = QImage(*pixels, QImage::Format_ARGB32_Premultiplied);
             output.fill(Qt::transparent);
@@ -133,6 +155,8 @@ std::optional<QImage> FlattenService::render(
         output.setDotsPerMeterX(kPointDotsPerMeter);
         output.setDotsPerMeterY(kPointDotsPerMeter);
         output.setDevicePixelRatio(pixelScale);
+        if (!paint)
+            return output;
         QPainter painter(&output);
         if (!painter.isActive())
             return std::nullopt;

@@ -46,7 +46,8 @@ private:
     static void paintAnnotations(QPainter &painter, const AnnotationStore &store);
     static std::optional<QImage> flattenFramed(const AnnotationStore &store);
     // A raster of `pointSize` at `pixelScale` that starts as `underlay` when that has exactly its
-    // pixel size, else transparent, with `paint` drawn over it.
+    // pixel size, else transparent, with `paint` (when set) drawn over it. Without `paint` the
+    // underlay's pixels are shared, not copied.
     static std::optional<QImage> render(
         QSizeF pointSize, double pixelScale, const QImage &underlay, const std::function<void(QPainter &)> &paint);
 };

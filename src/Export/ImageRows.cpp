@@ -4,7 +4,7 @@
 #include <atomic>
 #include <vector>
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "Imaging/ParallelLoop.h"
 
 namespace glimark::ImageRows {
 
@@ -47,11 +47,9 @@ bool hasTransparentPixel(const QImage &image)
     if (chunks <= 1 || qsizetype(image.width()) * image.height() < (qsizetype(1) << 20))
         return rowsHaveTransparentPixel(image, 0, image.height());
 
-    std::vector<int> starts;
-    for (int c = 0; c < chunks; ++c)
-        starts.push_back(c * kRowsPerChunk);
     std::atomic<bool> found { false };
-    QtConcurrent::blockingMap(starts, [&image, &found](const int &start) {
+    Parallel::forEachTask(chunks, [&image, &found](int chunk) {
+        const int start = chunk * kRowsPerChunk;
         if (!found && rowsHaveTransparentPixel(image, start, std::min(image.height(), start + kRowsPerChunk)))
             found = true;
     });

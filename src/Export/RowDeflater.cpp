@@ -11,7 +11,8 @@
 #include <zlib.h>
 
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
+
+#include "Imaging/ParallelLoop.h"
 
 namespace glimark {
 
@@ -300,8 +301,7 @@ std::optional<QByteArrayList> RowDeflater::compress(
             Worker(job).run();
         } else {
             // A worker that starts late (the pool being busy) simply finds no band left.
-            std::vector<int> workerSlots(static_cast<size_t>(workers));
-            QtConcurrent::blockingMap(workerSlots, [&job](int &) {
+            Parallel::forEachTask(workers, [&job](int) {
                 Worker worker(job);
                 worker.run();
             });

@@ -9,7 +9,9 @@
 
 #include <QColorSpace>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
+
+#include "Imaging/ImageBuffers.h"
+#include "Imaging/ParallelLoop.h"
 
 namespace glimark::ImageFilters {
 
@@ -31,9 +33,6 @@ constexpr qint64 kMaxBoxRadius = 8'000'000;
 
 // Cell sizes beyond this only add edge copies; capping keeps cell boundaries exact in doubles.
 constexpr double kMaxCellSize = 1e12;
-
-// Below this much work per task the thread hand-off costs more than it saves.
-constexpr qint64 kMinWorkPerTask = 1 << 15;
 
 // RGB32 is ARGB32 with alpha 255 throughout, which every filter keeps at 255; taking it as it is
 // spares converting whole screenshots.
@@ -63,35 +62,16 @@ std::optional<QImage> workingImage(const QImage &image)
 }
 
 // An uninitialised image with the format, colour space and scale of `image`; null when out of memory.
+// Its memory comes from the pool of released buffers: a large filter otherwise spends most of its
+// time faulting in a fresh one.
 QImage blankLike(const QImage &image)
 {
-    QImage out(image.size(), image.format());
+    QImage out = ImageBuffers::make(image.size(), image.format());
     if (!out.isNull()) {
         out.setColorSpace(image.colorSpace());
         out.setDevicePixelRatio(image.devicePixelRatio());
     }
     return out;
-}
-
-// Runs body(begin, end) over [0, count) in contiguous ranges on the global thread pool, or inline when
-// the work is small. blockingMap also works from inside a pool thread: the caller takes part in the
-// work instead of waiting for a free thread.
-template <typename Body> void parallelFor(int count, qint64 workPerItem, Body &&body)
-{
-    if (count <= 0)
-        return;
-    const qint64 threads = std::max(1, QThread::idealThreadCount());
-    const qint64 byWork = std::max<qint64>(1, qint64(count) * std::max<qint64>(workPerItem, 1) / kMinWorkPerTask);
-    const int tasks = int(std::min<qint64>({ qint64(count), threads * 4, byWork }));
-    if (tasks <= 1) {
-        body(0, count);
-        return;
-    }
-    std::vector<std::pair<int, int>> ranges;
-    ranges.reserve(size_t(tasks));
-    for (int t = 0; t < tasks; ++t)
-        ranges.emplace_back(int(qint64(count) * t / tasks), int(qint64(count) * (t + 1) / tasks));
-    QtConcurrent::blockingMap(ranges, [&body](const std::pair<int, int> &range) { body(range.first, range.second); });
 }
 
 // Column strips for vertical passes: wide enough to read whole cache lines, enough to keep all cores busy.
@@ -238,7 +218,7 @@ void boxPasses(const QImage &src, QImage &dst, const std::vector<qint64> &radii)
     const std::vector<qint64> rowRadii = cappedRadii(radii, width);
     const qint64 rowMargin = marginAfter(rowRadii, 0);
     const size_t rowBuffer = size_t(width + 2 * rowMargin) * kChannels;
-    parallelFor(height, (width + 2 * rowMargin) * qint64(radii.size()), [&](int begin, int end) {
+    Parallel::forEachRange(height, (width + 2 * rowMargin) * qint64(radii.size()), [&](int begin, int end) {
         std::vector<uint32_t> prefix;
         std::vector<uint8_t> a(rowBuffer), b(rowBuffer);
         for (int y = begin; y < end; ++y) {
@@ -264,7 +244,7 @@ void boxPasses(const QImage &src, QImage &dst, const std::vector<qint64> &radii)
     const int strip = stripWidth(width);
     const int strips = (width + strip - 1) / strip;
     const qsizetype stride = dstRows.stride;
-    parallelFor(strips, qint64(strip) * (height + 2 * columnMargin) * qint64(radii.size()), [&](int begin, int end) {
+    Parallel::forEachRange(strips, qint64(strip) * (height + 2 * columnMargin) * qint64(radii.size()), [&](int begin, int end) {
         std::vector<uint32_t> acc;
         std::vector<uint8_t> original, a, b;
         for (int s = begin; s < end; ++s) {
@@ -440,7 +420,7 @@ template <typename Sink> void gaussianExact(const QImage &src, double sigma, Sin
     const int height = src.height();
     const int bytesPerRow = width * kChannels;
 
-    parallelFor(height, qint64(width) * 2 * taps, [&](int begin, int end) {
+    Parallel::forEachRange(height, qint64(width) * 2 * taps, [&](int begin, int end) {
         std::vector<uint8_t> padded(size_t(width + 2 * n) * kChannels);
         std::vector<uint32_t> acc(static_cast<size_t>(bytesPerRow));
         std::vector<uint16_t> ring(size_t(taps) * size_t(bytesPerRow));
@@ -484,7 +464,7 @@ QImage reduced(const QImage &src, int factor)
     if (small.isNull())
         return small;
     const Rows smallRows(small);
-    parallelFor(small.height(), qint64(width) * factor, [&](int begin, int end) {
+    Parallel::forEachRange(small.height(), qint64(width) * factor, [&](int begin, int end) {
         std::vector<uint32_t> columnSums(size_t(width) * kChannels);
         for (int j = begin; j < end; ++j) {
             const int top = j * factor;
@@ -553,7 +533,7 @@ void enlargeInto(const QImage &small, int factor, QImage &out)
     const std::vector<Taps> columns = enlargementTaps(width, smallWidth, factor);
     const std::vector<Taps> rows = enlargementTaps(out.height(), small.height(), factor);
     const Rows outRows(out);
-    parallelFor(out.height(), width, [&](int begin, int end) {
+    Parallel::forEachRange(out.height(), width, [&](int begin, int end) {
         std::vector<uint32_t> blended(size_t(smallWidth) * kChannels);
         const uint32_t *source = blended.data();
         const Taps *taps = columns.data();
@@ -658,7 +638,7 @@ template <typename Filter> std::optional<QImage> guarded(Filter &&filter)
     try {
         return filter();
     } catch (...) {
-        // Out of memory inside a worker (QtConcurrent rethrows it here): no result rather than a crash.
+        // Out of memory inside a worker (the parallel loop rethrows it here): no result rather than a crash.
         return std::nullopt;
     }
 }
@@ -749,7 +729,7 @@ std::optional<QImage> pixelate(const QImage &image, double cellSize, QPointF gri
 
         const uint8_t *firstRow = src->constScanLine(0);
         const uint8_t *lastRow = src->constScanLine(height - 1);
-        parallelFor(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
+        Parallel::forEachRange(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
             // Column sums of the image rows of one row of cells. Rows of the cell outside the image
             // count as copies of the edge rows; they are weighed in per cell.
             std::vector<uint32_t> columnSums(size_t(width) * kChannels);
@@ -829,7 +809,7 @@ std::optional<QImage> grain(QImage image, double cellSize, QPointF gridOrigin, Q
         const std::vector<Span> columns = gridSpans(width, gridOrigin.x(), size);
         const std::vector<Span> rows = gridSpans(height, gridOrigin.y(), size);
 
-        parallelFor(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
+        Parallel::forEachRange(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
             std::vector<float> greys(columns.size());
             for (int r = begin; r < end; ++r) {
                 const Span &span = rows[size_t(r)];
@@ -895,7 +875,7 @@ std::optional<QImage> unsharpMask(const QImage &image, double radius, double int
             const std::optional<QImage> blurred = gaussianBlur(*src, radius);
             if (!blurred)
                 return std::nullopt;
-            parallelFor(src->height(), width, [&](int begin, int end) {
+            Parallel::forEachRange(src->height(), width, [&](int begin, int end) {
                 for (int y = begin; y < end; ++y) {
                     sharpenFromBytes(src->constScanLine(y), blurred->constScanLine(y), outRows(y), amount, bytesPerRow);
                     if (mayBeTranslucent)

@@ -19,6 +19,7 @@
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
 #include "Imaging/ImageEffects.h"
+#include "Render/PaintBounds.h"
 #include "Render/StampDrawing.h"
 
 namespace glimark {
@@ -163,9 +164,13 @@ void AnnotationsCanvas::paint(QPainter &painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawSpotlights(painter);
+    // A repaint of part of the target skips the marks that cannot reach it.
+    const QRectF area = visibleArea(painter);
     for (qsizetype i = 0; i < annotations.size(); ++i) {
         const Annotation &a = annotations[i];
         if (editingID && *editingID == a.id)
+            continue;
+        if (!area.isEmpty() && !PaintBounds::of(a).intersects(area))
             continue;
         if (a.kind == AnnotationKind::magnifier)
             drawMagnifier(painter, a, magnifierContents(i));

@@ -36,14 +36,34 @@ QRectF deviceRectFor(const QPainter &painter, const QRectF &userRect)
         QPointF(std::ceil(deviceRect.right()), std::ceil(deviceRect.bottom())));
 }
 
+// Snaps `value` to 1/65536, far finer than any pixel, so round-off from inverting a transform does
+// not turn an exact pixel mapping into a slightly fractional one.
+double snapped(double value)
+{
+    return std::round(value * 65536.0) / 65536.0;
+}
+
 // Draws a layer rendered over `deviceRect` (device pixels, at any resolution) back into the painter.
+// Device pixels are not the painter's base coordinates: a widget painted into its window's backing
+// store has its offset in the window, and a high-resolution device its scale, below the world
+// transform. Only the world transform is replaced, by the inverse of that base.
 void drawLayer(QPainter &painter, const QRectF &deviceRect, const QImage &layer)
 {
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    bool invertible = false;
+    const QTransform world = painter.worldTransform();
+    const QTransform worldInverse = world.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QTransform base = worldInverse * painter.deviceTransform();
+    const QTransform snappedBase(snapped(base.m11()), snapped(base.m12()), snapped(base.m13()), snapped(base.m21()),
+        snapped(base.m22()), snapped(base.m23()), snapped(base.m31()), snapped(base.m32()), snapped(base.m33()));
+    const QTransform toDevicePixels = snappedBase.inverted(&invertible);
+    if (!invertible)
+        return;
     painter.save();
-    painter.resetTransform();
+    painter.setWorldTransform(toDevicePixels);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(deviceRect.topLeft() / dpr, deviceRect.size() / dpr), layer, QRectF(layer.rect()));
+    painter.drawImage(deviceRect, layer, QRectF(layer.rect()));
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorStatusBar.h"
@@ -146,4 +147,57 @@ TEST(EditorChromeOnX11, ShowsToolbarAndStatusBar_AndKeepsTheCanvasRoom)
     customize.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&customize));
     customize.grab().save(test::artifactPath(QStringLiteral("editor-toolbar-customize.png")));
+}
+
+// A new window counts every row of its chrome and the window manager's frame: it opens with the
+// image fitted, and its whole frame, title bar included, on the usable part of the screen.
+TEST(EditorChromeOnX11, NewWindows_OpenFittedWithTheWholeFrameOnTheScreen)
+{
+    struct Case
+    {
+        const char *name;
+        QRect available;
+        QSize image;
+    };
+    const Case cases[] = {
+        { "1280x800 on 1600x1000", QRect(0, 0, 1600, 1000), QSize(1280, 800) },
+        { "screen-sized", QRect(0, 0, 1920, 1080), QSize(1920, 1080) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorWindowController::Collaborators collaborators;
+        collaborators.targetScreen = [&c]() -> std::optional<EditorWindowController::ScreenArea> {
+            auto screen = EditorWindowController::screenUnderPointer();
+            if (!screen)
+                return std::nullopt;
+            screen->available = c.available;
+            return screen;
+        };
+        EditorWindowController controller(collaborators);
+        EditorChrome::install(controller);
+        QImage image(c.image, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        controller.open(image, EditorOpenOptions {});
+        EditorView *view = controller.editors().value(0);
+        ASSERT_NE(view, nullptr);
+        EditorTabHost *host = controller.hostOf(view);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+
+        const auto placed = [&] {
+            return host->frameGeometry() != host->geometry() && c.available.contains(host->frameGeometry());
+        };
+        EXPECT_TRUE(QTest::qWaitFor(placed, 3000))
+            << host->frameGeometry().x() << "," << host->frameGeometry().y() << " "
+            << host->frameGeometry().width() << "x" << host->frameGeometry().height();
+        // Fitted: the whole canvas and its margins show without scrolling.
+        const qreal scale = controller.zoom(view)->scale();
+        EXPECT_LT(scale, 1.0);
+        const auto fits = [&] {
+            const QSize canvas = view->canvas()->size();
+            return view->canvasArea()->height() >= canvas.height() + 2 * CanvasArea::margin - 1
+                && view->canvasArea()->width() >= canvas.width() + 2 * CanvasArea::margin - 1;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(fits, 3000))
+            << "area " << view->canvasArea()->height() << " canvas " << view->canvas()->height();
+    }
 }

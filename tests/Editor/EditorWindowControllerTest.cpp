@@ -13,6 +13,7 @@
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
+#include "Editor/WindowPlacement.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;
@@ -339,4 +340,26 @@ TEST(EditorWindowController, TitleAndSubtitle_FollowTheDocumentAndTheImage)
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Other.glimark"));
     store->setDocumentURL(QUrl());
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Other.glimark"));
+}
+
+TEST(EditorWindowController, FramePlacement_KeepsTheWholeFrameOnTheScreen)
+{
+    const QRect available(0, 24, 1600, 976);
+    struct Case
+    {
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { { 100, 100, 800, 600 }, { 100, 100 } },
+        // A title bar above the screen comes down; one past the right edge moves left.
+        { { 100, -12, 800, 600 }, { 100, 24 } },
+        { { 1000, 500, 800, 600 }, { 800, 400 } },
+        // Larger than the screen: the title bar and the left edge stay on it.
+        { { -50, -40, 1700, 1100 }, { 0, 24 } },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(WindowPlacement::frameInside(c.frame, available), QRect(c.expected, c.frame.size()))
+            << c.frame.x() << "," << c.frame.y();
+    }
 }

@@ -126,6 +126,14 @@ TEST(ExportEncoderTest, Opaque_LeavesImageWithoutAlphaAloneAndKeepsDensity)
     EXPECT_FALSE(white.hasAlphaChannel());
     EXPECT_EQ(white.devicePixelRatio(), 2);
     EXPECT_EQ(white.pixel(0, 0), qRgb(255, 255, 255));
+
+    // Opaque pixels in an alpha format are already what a writer without alpha needs: shared.
+    QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+    solid.fill(QColor(10, 20, 30));
+    const QImage flat = ExportEncoder::opaque(solid);
+    EXPECT_EQ(flat.format(), QImage::Format_RGB32);
+    EXPECT_EQ(flat.constBits(), solid.constBits());
+    EXPECT_EQ(flat.pixel(3, 3), qRgb(10, 20, 30));
 }
 
 TEST(ExportEncoderTest, Jpeg_IsWrittenAtTheQualitysCompressionFactor)

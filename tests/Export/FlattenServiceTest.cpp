@@ -49,6 +49,26 @@ TEST(FlattenServiceTest, Flatten_KeepsTheBaseImagesPixelDensity)
     EXPECT_EQ(flat->pixel(340, 140), qRgb(0, 0, 0xFF));
 }
 
+TEST(FlattenServiceTest, WithoutAnnotations_SharesThePixels_WithThemCopiesAndLeavesTheStoreAlone)
+{
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        AnnotationStore store(baseImage({ 40, 20 }, 1).convertToFormat(format));
+        const std::optional<QImage> bare = FlattenService::flatten(store);
+        ASSERT_TRUE(bare.has_value());
+        EXPECT_EQ(bare->constBits(), store.image().constBits());
+        EXPECT_EQ(bare->format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(bare->dotsPerMeterX(), 2835);
+
+        store.setAnnotations({ filledRectangle({ 0, 0 }, { 10, 10 }) });
+        const std::optional<QImage> marked = FlattenService::flatten(store);
+        ASSERT_TRUE(marked.has_value());
+        EXPECT_NE(marked->constBits(), store.image().constBits());
+        EXPECT_EQ(marked->pixel(5, 5), qRgb(0, 0, 0xFF));
+        EXPECT_EQ(store.image().pixel(5, 5), qRgb(0x80, 0x80, 0x80));
+        EXPECT_EQ(bare->pixel(5, 5), qRgb(0x80, 0x80, 0x80));
+    }
+}
+
 TEST(FlattenServiceTest, ImageWithFewerPixelsThanPoints_FlattensAtScaleOne)
 {
     AnnotationStore store(baseImage({ 100, 50 }, 0.5));

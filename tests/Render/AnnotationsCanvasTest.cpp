@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Imaging/ImageEffects.h"
 #include "Render/Color.h"
 #include "TestSupport.h"
 
@@ -541,4 +542,34 @@ TEST(AnnotationsCanvasTest, LongPenStrokeUnderAClip_PaintsTheSamePixels)
 }
 
 } // namespace
+TEST(AnnotationsCanvasTest, RepaintOfPartOfTheTarget_SkipsMarksThatCannotReachIt)
+{
+    AnnotationsCanvas canvas;
+    canvas.imageSize = QSizeF(400, 300);
+    canvas.source = sampleSource({ 400, 300 });
+    canvas.annotations = { make(AnnotationKind::pixelate, { 250, 150 }, { 350, 250 }) };
+    struct Case
+    {
+        QRect clip;
+        bool computesTheRedaction;
+    };
+    const Case cases[] = {
+        { { 0, 0, 100, 100 }, false },
+        // The clip only touches the mark's antialiasing margin.
+        { { 349, 249, 10, 10 }, true },
+        { {}, true }, // the whole target
+    };
+    for (const Case &c : cases) {
+        ImageEffects::clearCache();
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (!c.clip.isNull())
+            painter.setClipRect(c.clip);
+        canvas.paint(painter);
+        painter.end();
+        EXPECT_EQ(ImageEffects::cachedBytes() > 0, c.computesTheRedaction) << c.clip.x() << "," << c.clip.y();
+    }
+}
+
 } // namespace glimark

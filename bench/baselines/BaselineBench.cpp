@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "Annotation/AnnotationStore.h"
+#include "Document/AnnotationDocument.h"
+#include "Export/ExportEncoder.h"
+#include "Export/FlattenService.h"
+#include "Export/PngEncoder.h"
+#include "SyntheticScreenshot.h"
+
+namespace {
+
+using namespace glimark;
+using Clock = std::chrono::steady_clock;
+
+// Runs `subject` and `baseline` in turns, reports the subject's time as the iteration time and
+// the median of the per-turn ratios as "ratio" (below 1: faster than the baseline).
+void interleaved(benchmark::State &state, const std::function<void()> &subject, const std::function<void()> &baseline)
+{
+    std::vector<double> ratios;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        subject();
+        const auto middle = Clock::now();
+        baseline();
+        const auto end = Clock::now();
+        const double mine = std::chrono::duration<double>(middle - start).count();
+        const double theirs = std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(mine);
+        baselineSeconds += theirs;
+        ratios.push_back(theirs > 0 ? mine / theirs : 0);
+    }
+    if (ratios.empty())
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["baseline_ms"] = 1000 * baselineSeconds / double(ratios.size());
+}
+
+const QImage &capture()
+{
+    return bench::retinaScreenshot();
+}
+
+QList<Annotation> someMarks()
+{
+    QRandomGenerator rng(11);
+    QList<Annotation> marks;
+    const AnnotationKind kinds[] = { AnnotationKind::arrow, AnnotationKind::rectangle, AnnotationKind::text,
+        AnnotationKind::highlight, AnnotationKind::ellipse };
+    for (int i = 0; i < 40; ++i) {
+        const QPointF p1(rng.bounded(2300), rng.bounded(1300));
+        Annotation a(kinds[i % std::size(kinds)], p1, p1 + QPointF(60 + rng.bounded(200), 40 + rng.bounded(100)));
+        a.text = QStringLiteral("Look here");
+        marks.append(a);
+    }
+    return marks;
+}
+
+// The capture as a PNG file and an empty document body beside it, made once per run.
+struct Files
+{
+    QTemporaryDir dir;
+    QString png = dir.filePath(QStringLiteral("capture.png"));
+    QString body = dir.filePath(QStringLiteral("document.json"));
+
+    Files()
+    {
+        QImage plain = capture();
+        plain.setDevicePixelRatio(1);
+        plain.save(png);
+        const AnnotationDocument document(QSizeF(capture().deviceIndependentSize()), {}, 1);
+        QFile file(body);
+        file.open(QIODevice::WriteOnly);
+        file.write(document.encoded().value_or(QByteArray()));
+    }
+    QString out(const char *name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+const Files &files()
+{
+    static const Files f;
+    return f;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+bool hasTool(benchmark::State &state, const char *tool)
+{
+    if (!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+        return true;
+    state.SkipWithError((std::string(tool) + " is not installed (scripts/setup)").c_str());
+    return false;
+}
+
+// glimark-render on a 5K PNG without annotations against vips reading and writing the same PNG.
+void BM_RenderPng_VsVips(benchmark::State &state)
+{
+    if (!hasTool(state, "vips"))
+        return;
+    const Files &f = files();
+    interleaved(
+        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.png") }); },
+        [&] { run(QStringLiteral("vips"), { QStringLiteral("copy"), f.png, f.out("vips.png") }); });
+}
+BENCHMARK(BM_RenderPng_VsVips)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// glimark-render to lossy WebP at quality 0.9 against cwebp -q 90 on the same PNG.
+void BM_RenderWebP_VsCwebp(benchmark::State &state)
+{
+    if (!hasTool(state, "cwebp"))
+        return;
+    const Files &f = files();
+    interleaved(
+        state,
+        [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.webp") }); },
+        [&] {
+            run(QStringLiteral("cwebp"),
+                { QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("90"), f.png, QStringLiteral("-o"),
+                    f.out("cwebp.webp") });
+        });
+}
+BENCHMARK(BM_RenderWebP_VsCwebp)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Flatten and PNG against encoding the capture alone: range 0 without annotations, 1 with 40.
+void BM_FlattenPng_VsEncodeAlone(benchmark::State &state)
+{
+    AnnotationStore store(capture());
+    if (state.range(0))
+        store.setAnnotations(someMarks());
+    state.SetLabel(state.range(0) ? "40 marks" : "no marks");
+    interleaved(
+        state,
+        [&] {
+            const std::optional<QImage> flat = FlattenService::flatten(store);
+            benchmark::DoNotOptimize(PngEncoder::encode(flat.value_or(QImage())));
+        },
+        [&] { benchmark::DoNotOptimize(PngEncoder::encode(capture())); });
+}
+BENCHMARK(BM_FlattenPng_VsEncodeAlone)->Arg(0)->Arg(1)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The formats written through Qt's writers, against Qt's writer on the same flattened image.
+void BM_QtFormats_VsQtWriter(benchmark::State &state)
+{
+    struct Format
+    {
+        ExportFormat format;
+        const char *qtName;
+    };
+    const Format formats[] = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" },
+        { ExportFormat::tiff, "tiff" } };
+    const Format &f = formats[state.range(0)];
+    state.SetLabel(f.qtName);
+    AnnotationStore store(capture());
+    const QImage flat = FlattenService::flatten(store).value_or(QImage());
+    interleaved(
+        state, [&] { benchmark::DoNotOptimize(ExportEncoder::data(flat, f.format, 0.9)); },
+        [&] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, f.qtName);
+            if (f.format == ExportFormat::jpeg)
+                writer.setQuality(int(ExportEncoder::jpegCompressionFactor(0.9) * 100));
+            writer.write(flat);
+            benchmark::DoNotOptimize(bytes);
+        });
+}
+BENCHMARK(BM_QtFormats_VsQtWriter)->DenseRange(0, 2)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Flatten with a frame against the same flatten without one.
+void BM_FlattenFramed_VsPlain(benchmark::State &state)
+{
+    AnnotationStore framed(capture());
+    framed.setAnnotations(someMarks());
+    framed.assignFrame(FrameStyle());
+    AnnotationStore plain(capture());
+    plain.setAnnotations(someMarks());
+    interleaved(
+        state, [&] { benchmark::DoNotOptimize(FlattenService::flatten(framed)); },
+        [&] { benchmark::DoNotOptimize(FlattenService::flatten(plain)); });
+}
+BENCHMARK(BM_FlattenFramed_VsPlain)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
