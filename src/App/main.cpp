@@ -12,6 +12,7 @@
 
 #include "App/AppShell.h"
 #include "App/BuildInfo.h"
+#include "App/HistoryHooks.h"
 #include "App/SingleInstance.h"
 #include "App/Startup.h"
 #include "App/Version.h"
@@ -25,6 +26,7 @@
 #include "Menu/MenuActions.h"
 #include "Menu/TrayMenu.h"
 #include "Platform/Settings.h"
+#include "Start/StartWindowController.h"
 
 namespace {
 
@@ -111,6 +113,8 @@ int main(int argc, char *argv[])
     menuActions.services().quit = [&quit] { quit.trigger(); };
     MainMenu::install(editors, menuActions, MainMenu::standardSources());
     EditorChrome::install(editors);
+    // The history keeps every capture and editor, so their work outlives a closed window.
+    installHistoryHooks(editors, quit);
 
     AppShell shell(Settings::shared(), editors, quit, HotkeyService::shared());
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };

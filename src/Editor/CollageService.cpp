@@ -39,7 +39,9 @@ void CollageService::openInEditor(const QImage &collage, const QString &title)
     EditorOpenOptions options;
     options.title = title;
     options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(collage, options);
+    EditorWindowController &editors = EditorWindowController::shared();
+    // A collage is a new image: it is in the history before its first edit.
+    editors.trackInHistory(editors.open(collage, options), title, false);
 }
 
 bool CollageService::createFromPanel(Layout layout, FilePicker &picker, const Opener &open)

@@ -80,9 +80,9 @@ DocumentOpener::DocumentOpener(
 DocumentOpener &DocumentOpener::shared()
 {
     static DocumentOpener opener(EditorWindowController::shared(), Alerts::standard(), &RecentDocuments::shared(),
-        [](AnnotationStore *store, const QString &title) {
+        [](AnnotationStore *store, const QString &title, bool waitForChanges) {
             if (sharedTracker())
-                sharedTracker()(store, title);
+                sharedTracker()(store, title, waitForChanges);
         });
     return opener;
 }
@@ -144,7 +144,7 @@ bool DocumentOpener::openImage(const QString &path)
     options.appliesRememberedFrame = true;
     AnnotationStore *store = m_editors.open(image, options);
     if (store && m_trackInHistory)
-        m_trackInHistory(store, file.completeBaseName());
+        m_trackInHistory(store, file.completeBaseName(), true);
     return store != nullptr;
 }
 

@@ -36,8 +36,9 @@ public:
         static Alerts &standard();
     };
 
-    // Starts the history following a plain image from its first change, under `title`.
-    using HistoryTracker = std::function<void(AnnotationStore *store, const QString &title)>;
+    // Starts the history following a plain image under `title`; with `waitForChanges` the image
+    // enters the history only after its first change.
+    using HistoryTracker = std::function<void(AnnotationStore *store, const QString &title, bool waitForChanges)>;
 
     // `recentDocuments` may be null: nothing is then recorded.
     DocumentOpener(EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments,

@@ -106,6 +106,12 @@ void EditorWindowController::setCollaborators(Collaborators collaborators)
     m_collaborators = std::move(collaborators);
 }
 
+void EditorWindowController::trackInHistory(AnnotationStore *store, const QString &title, bool waitForChanges)
+{
+    if (store && m_collaborators.trackInHistory)
+        m_collaborators.trackInHistory(store, title, waitForChanges);
+}
+
 EditorWindowController::~EditorWindowController()
 {
     m_slots.clear();

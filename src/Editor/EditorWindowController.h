@@ -103,6 +103,8 @@ public:
     const Collaborators &collaborators() const { return m_collaborators; }
     // Changes one neighbour and keeps the rest, e.g. updateCollaborators([](auto &c) { c.applyPresence = …; }).
     void updateCollaborators(const std::function<void(Collaborators &)> &change) { change(m_collaborators); }
+    // Has the history follow an editor's store (nothing without a history).
+    void trackInHistory(AnnotationStore *store, const QString &title, bool waitForChanges);
 
     // Opens a new editor on `image` and returns its store.
     AnnotationStore *open(const QImage &image, const EditorOpenOptions &options);

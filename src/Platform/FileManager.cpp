@@ -48,4 +48,9 @@ void FileManager::showItems(const QStringList &paths)
     });
 }
 
+void FileManager::openFolder(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
 } // namespace glimark

@@ -14,6 +14,8 @@ public:
     // FileManager1 service on the session bus. Without such a service (or when the call fails) the
     // folder of the first item is opened in the default application instead. Returns at once.
     static void showItems(const QStringList &paths);
+    // Opens a folder in the default file manager. Returns at once.
+    static void openFolder(const QString &path);
 };
 
 } // namespace glimark

@@ -93,7 +93,9 @@ struct OpenerFixture
         };
         controller = std::make_unique<EditorWindowController>(collaborators);
         opener = std::make_unique<DocumentOpener>(
-            *controller, alerts, recents.get(), [this](AnnotationStore *store, const QString &title) {
+            *controller, alerts, recents.get(), [this](AnnotationStore *store, const QString &title, bool waitForChanges) {
+                // A plain image enters the history only after its first change.
+                EXPECT_TRUE(waitForChanges);
                 tracked.append({ store, title });
             });
     }

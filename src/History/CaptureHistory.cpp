@@ -1,0 +1,420 @@
+#include "History/CaptureHistory.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "Annotation/AnnotationStore.h"
+#include "Document/AnnotationDocument.h"
+#include "Export/FlattenService.h"
+#include "History/CaptureHistoryTracker.h"
+#include "History/HistoryQueue.h"
+#include "Platform/Settings.h"
+
+Q_LOGGING_CATEGORY(lcHistory, "glimark.history")
+
+namespace glimark {
+
+namespace {
+
+const QString kEnabledKey = QStringLiteral("historyEnabled");
+const QString kRetentionKey = QStringLiteral("historyRetentionDays");
+
+QDateTime nowInWholeSeconds()
+{
+    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+}
+
+bool isWatched(AnnotationStore::Property property)
+{
+    using P = AnnotationStore::Property;
+    return property == P::annotations || property == P::image || property == P::nextStampNumber
+        || property == P::frame || property == P::watermark;
+}
+
+} // namespace
+
+
+CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QObject *parent)
+    : QObject(parent)
+    , m_files(directory)
+    , m_defaults(defaults)
+    , m_queue(std::make_unique<HistoryQueue>())
+    , m_thumbnails(int(kThumbnailCacheBytes / 1024))
+    , m_workers(std::make_unique<QThreadPool>())
+{
+    m_defaults.registerDefault(kEnabledKey, true);
+    m_defaults.registerDefault(kRetentionKey, 30);
+    HistoryStore::LoadResult loaded = m_files.load();
+    m_entries = std::move(loaded.entries);
+    if (loaded.repaired)
+        saveIndex();
+}
+
+CaptureHistory::~CaptureHistory()
+{
+    for (auto &[key, tracker] : m_trackers)
+        releaseTracker(*tracker);
+    m_trackers.clear();
+    // Recognitions and decodes finish first; their results go nowhere.
+    m_workers.reset();
+    m_queue.reset();
+}
+
+CaptureHistory &CaptureHistory::shared()
+{
+    // Owned by the application object, so it goes before Qt does.
+    static CaptureHistory *history
+        = new CaptureHistory(HistoryStore::defaultDirectory(), Settings::shared(), QCoreApplication::instance());
+    return *history;
+}
+
+bool CaptureHistory::isEnabled() const
+{
+    return m_defaults.boolValue(kEnabledKey, true);
+}
+
+int CaptureHistory::retentionDays() const
+{
+    return int(std::clamp<qint64>(m_defaults.intValue(kRetentionKey, 30), -1, 1000000));
+}
+
+qsizetype CaptureHistory::indexOf(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<HistoryEntry> CaptureHistory::entry(const QUuid &id) const
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    return m_entries[index];
+}
+
+std::optional<HistoryEntry> CaptureHistory::newestEntry() const
+{
+    const QList<HistoryEntry> ordered = HistoryStore::sorted(m_entries);
+    if (ordered.isEmpty())
+        return std::nullopt;
+    return ordered.first();
+}
+
+void CaptureHistory::publish(QList<HistoryEntry> entries)
+{
+    m_entries = std::move(entries);
+    Q_EMIT entriesChanged();
+}
+
+void CaptureHistory::saveIndex()
+{
+    m_queue->async([files = m_files, list = m_entries] { files.save(list); });
+}
+
+void CaptureHistory::record(const QImage &image, const QString &title)
+{
+    if (!isEnabled())
+        return;
+    AnnotationStore store(image);
+    write(store, std::nullopt, title, nullptr);
+}
+
+void CaptureHistory::track(AnnotationStore *store, const QString &title, std::optional<QUuid> entryID, bool waitForChanges)
+{
+    if (!store || (!isEnabled() && !entryID))
+        return;
+    auto it = m_trackers.find(store);
+    if (it != m_trackers.end()) {
+        releaseTracker(*it->second);
+        m_trackers.erase(it);
+    }
+
+    auto tracker = std::make_shared<Tracker>();
+    tracker->store = store;
+    tracker->key = store;
+    tracker->title = title;
+    tracker->entryID = entryID;
+    if (entryID)
+        tracker->textLayer = textLayer(*store);
+    tracker->debounce = std::make_unique<QTimer>();
+    tracker->debounce->setSingleShot(true);
+    tracker->debounce->setInterval(kDebounceMilliseconds);
+    const std::weak_ptr<Tracker> weak = tracker;
+    connect(tracker->debounce.get(), &QTimer::timeout, this, [this, weak] {
+        if (std::shared_ptr<Tracker> alive = weak.lock())
+            save(alive);
+    });
+    Tracker *raw = tracker.get();
+    tracker->changes = connect(store, &AnnotationStore::changed, this, [raw](AnnotationStore::Property property) {
+        if (!isWatched(property))
+            return;
+        raw->dirty = true;
+        raw->debounce->start();
+    });
+    // An editor's store can go without a close (a crash of its window, a test); its address may
+    // then be reused by another store, which must not inherit this tracker.
+    tracker->destroyed = connect(store, &QObject::destroyed, this, [this, key = tracker->key, weak] {
+        auto found = m_trackers.find(key);
+        if (found != m_trackers.end() && found->second == weak.lock()) {
+            releaseTracker(*found->second);
+            m_trackers.erase(found);
+        }
+    });
+    m_trackers[store] = tracker;
+
+    if (!entryID && !waitForChanges)
+        save(tracker);
+}
+
+void CaptureHistory::releaseTracker(Tracker &tracker)
+{
+    disconnect(tracker.changes);
+    disconnect(tracker.destroyed);
+    if (tracker.debounce)
+        tracker.debounce->stop();
+}
+
+void CaptureHistory::save(const std::shared_ptr<Tracker> &tracker)
+{
+    if (!isEnabled() || !tracker->store)
+        return;
+    tracker->dirty = false;
+    tracker->debounce->stop();
+    tracker->entryID = write(*tracker->store, tracker->entryID, tracker->title, tracker.get());
+}
+
+void CaptureHistory::editorWillClose(AnnotationStore *store)
+{
+    auto it = m_trackers.find(store);
+    if (it == m_trackers.end())
+        return;
+    std::shared_ptr<Tracker> tracker = it->second;
+    m_trackers.erase(it);
+    if (tracker->dirty)
+        save(tracker);
+    releaseTracker(*tracker);
+}
+
+bool CaptureHistory::keepsWork(const AnnotationStore *store) const
+{
+    if (!store || !isEnabled())
+        return false;
+    const QUrl document = store->documentURL();
+    if (document.isValid() && !document.isEmpty())
+        return false;
+    return isTracking(store);
+}
+
+bool CaptureHistory::isTracking(const AnnotationStore *store) const
+{
+    const auto it = m_trackers.find(store);
+    return it != m_trackers.end() && it->second->store == store;
+}
+
+std::optional<QUuid> CaptureHistory::trackedEntry(const AnnotationStore *store) const
+{
+    const auto it = m_trackers.find(store);
+    if (it == m_trackers.end())
+        return std::nullopt;
+    return it->second->entryID;
+}
+
+void CaptureHistory::flush()
+{
+    std::vector<std::shared_ptr<Tracker>> dirty;
+    for (const auto &[key, tracker] : m_trackers) {
+        if (tracker->dirty)
+            dirty.push_back(tracker);
+    }
+    for (const std::shared_ptr<Tracker> &tracker : dirty)
+        save(tracker);
+    m_queue->sync();
+}
+
+void CaptureHistory::drain()
+{
+    m_queue->sync();
+}
+
+QImage CaptureHistory::renderThumbnail(const AnnotationStore &store)
+{
+    const QSizeF canvas = store.frameLayout().canvasSize;
+    if (!(canvas.width() > 0) || !(canvas.height() > 0))
+        return {};
+    double scale = GlimarkDocument::kThumbnailMaxPixels / std::max(canvas.width(), canvas.height());
+    if (store.pixelScale() <= scale)
+        scale = store.pixelScale();
+    const QSize pixels(std::max(1, int(std::lround(canvas.width() * scale))),
+        std::max(1, int(std::lround(canvas.height() * scale))));
+    QImage thumbnail(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (thumbnail.isNull())
+        return {};
+    thumbnail.fill(Qt::transparent);
+    QPainter painter(&thumbnail);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(double(pixels.width()) / canvas.width(), double(pixels.height()) / canvas.height());
+    if (store.hasPresentation()) {
+        const FrameComposition framed = FlattenService::composition(store);
+        framed.paint(painter, [&store](QPainter &content) { FlattenService::paintContent(content, store); });
+    } else {
+        FlattenService::paintContent(painter, store);
+    }
+    painter.end();
+    return thumbnail;
+}
+
+void CaptureHistory::cacheThumbnail(const QUuid &id, const QImage &image)
+{
+    const int cost = std::max<qint64>(1, image.sizeInBytes() / 1024);
+    m_thumbnails.insert(id, new QImage(image), cost);
+}
+
+QImage CaptureHistory::cachedThumbnail(const QUuid &id) const
+{
+    const QImage *image = m_thumbnails.object(id);
+    return image ? *image : QImage();
+}
+
+std::optional<QUuid> CaptureHistory::write(
+    AnnotationStore &store, std::optional<QUuid> entryID, const QString &title, Tracker *tracker)
+{
+    const QImage base = store.image();
+    if (base.isNull() || base.width() <= 0 || base.height() <= 0)
+        return entryID;
+
+    std::optional<QByteArray> reusablePNG;
+    if (tracker && !tracker->cachedImage.isNull() && tracker->cachedImage.cacheKey() == base.cacheKey())
+        reusablePNG = tracker->cachedPNG;
+
+    const QImage thumbnail = renderThumbnail(store);
+    const AnnotationDocument body(AnnotationStore::pointSize(base), store.annotations(), store.nextStampNumber(),
+        QSizeF(base.size()), GlimarkDocument::generator(), store.frame(), store.watermark());
+    const QDateTime stamp = nowInWholeSeconds();
+    const TextLayer layer = textLayer(store);
+
+    HistoryEntry entry;
+    const bool creates = !entryID.has_value();
+    if (entryID) {
+        const qsizetype index = indexOf(*entryID);
+        if (index < 0)
+            return entryID;
+        entry = m_entries[index];
+        entry.modified = stamp;
+        entry.pixelWidth = base.width();
+        entry.pixelHeight = base.height();
+        bool resetsText = false;
+        if (tracker) {
+            if (!reusablePNG && !tracker->cachedImage.isNull())
+                resetsText = true;
+            else
+                resetsText = !tracker->textLayer || !(*tracker->textLayer == layer);
+        }
+        if (resetsText) {
+            entry.recognizedText.reset();
+            m_pendingRecognition.remove(entry.id);
+        }
+        QList<HistoryEntry> updated = m_entries;
+        updated[index] = entry;
+        publish(std::move(updated));
+    } else {
+        entry.id = QUuid::createUuid();
+        entry.title = title;
+        entry.created = stamp;
+        entry.modified = stamp;
+        entry.pixelWidth = base.width();
+        entry.pixelHeight = base.height();
+        QList<HistoryEntry> updated = m_entries;
+        updated.append(entry);
+        publish(HistoryStore::sorted(std::move(updated)));
+    }
+
+    if (!thumbnail.isNull())
+        cacheThumbnail(entry.id, thumbnail);
+    if (tracker) {
+        tracker->cachedImage = base;
+        tracker->textLayer = layer;
+    }
+    std::optional<QImage> recognitionImage;
+    if (!entry.recognizedText)
+        recognitionImage = ocrImage(store, base, layer);
+
+    std::weak_ptr<Tracker> weakTracker;
+    if (tracker) {
+        auto found = m_trackers.find(tracker->key);
+        if (found != m_trackers.end() && found->second.get() == tracker)
+            weakTracker = found->second;
+    }
+    m_queue->async([this, reusablePNG, base, body, thumbnail, files = m_files, entry, list = m_entries, weakTracker,
+                       recognitionImage, creates, hook = m_writeHook, between = m_afterPackageWritten] {
+        const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base);
+        if (!png)
+            return;
+        const std::optional<QByteArray> thumbnailPNG
+            = thumbnail.isNull() ? std::nullopt : GlimarkDocument::thumbnailPNG(thumbnail);
+        QString error;
+        bool packageWritten = false;
+        bool indexWritten = false;
+        GlimarkDocument::Failure failure;
+        if (std::optional<FileWrapper> package = GlimarkDocument::wrapper(body, *png, thumbnailPNG, &failure)) {
+            packageWritten = files.write(*package, entry, &error, hook);
+            if (packageWritten) {
+                if (between)
+                    between();
+                indexWritten = files.save(list, &error);
+            }
+        } else {
+            error = failure.description();
+        }
+        if (!indexWritten)
+            qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
+
+        const bool encodedHere = !reusablePNG;
+        QMetaObject::invokeMethod(
+            this,
+            [this, weakTracker, base, png, encodedHere, recognitionImage, id = entry.id, creates, packageWritten] {
+                if (creates && !packageWritten) {
+                    // A new entry whose package never reached the disk would stay an empty tile:
+                    // drop it, and let its editor create a fresh one with its next change.
+                    const qsizetype index = indexOf(id);
+                    if (index >= 0) {
+                        QList<HistoryEntry> updated = m_entries;
+                        updated.removeAt(index);
+                        publish(std::move(updated));
+                    }
+                    m_thumbnails.remove(id);
+                    if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
+                        if (tracker->entryID == id) {
+                            tracker->entryID.reset();
+                            tracker->dirty = true;
+                        }
+                        tracker->cachedImage = QImage();
+                        tracker->cachedPNG.reset();
+                    }
+                    return;
+                }
+                if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
+                    const auto found = m_trackers.find(tracker->key);
+                    const bool stillTracked = found != m_trackers.end() && found->second == tracker;
+                    if (encodedHere && stillTracked && tracker->cachedImage.cacheKey() == base.cacheKey())
+                        tracker->cachedPNG = png;
+                }
+                if (recognitionImage)
+                    recognizeText(*recognitionImage, id);
+            },
+            Qt::QueuedConnection);
+    });
+
+    if (creates)
+        pruneExpired(QDateTime::currentDateTimeUtc());
+    return entry.id;
+}
+
+} // namespace glimark

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include <QCache>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include "Annotation/Annotation.h"
+#include "Document/GlimarkDocument.h"
+#include "Frame/Watermark.h"
+#include "History/HistoryEntry.h"
+#include "History/HistoryStore.h"
+
+class QThreadPool;
+
+namespace glimark {
+
+class AnnotationStore;
+class HistoryQueue;
+class Settings;
+
+// The capture history: every capture and every open editor reaches the history folder through
+// this one service. It keeps the list of entries (newest first), stores a capture at once
+// (record) or follows an editor's store and stores it one second after the last change, when the
+// editor closes and at quit (track). Disk work runs in order on one worker thread; the list, the
+// trackers and the caches change on the GUI thread only.
+class CaptureHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxEntries = 1000;
+    static constexpr int kSecondsPerDay = 86400;
+    static constexpr int kDebounceMilliseconds = 1000;
+    // Longer side of a thumbnail decoded for display.
+    static constexpr int kDisplayThumbnailPixels = 480;
+    // The in-memory thumbnails, in bytes; the least recently used go first.
+    static constexpr qint64 kThumbnailCacheBytes = qint64(96) << 20;
+
+    // Text found in an image; may block for long and is called on a worker thread. Nothing
+    // stands for a failed recognition.
+    using TextRecognizer = std::function<std::optional<QString>(const QImage &image)>;
+
+    // The parts of an edit that can change the text found in its flattened image.
+    struct TextLayer
+    {
+        QList<Annotation> annotations;
+        std::optional<Watermark> watermark; // only a visible one
+        friend bool operator==(const TextLayer &a, const TextLayer &b)
+        {
+            return a.annotations == b.annotations && a.watermark == b.watermark;
+        }
+    };
+
+    // The inputs an entry's cached searchable text was made from.
+    struct SearchKey
+    {
+        QString title;
+        QDateTime created;
+        std::optional<QString> recognizedText;
+        friend bool operator==(const SearchKey &a, const SearchKey &b)
+        {
+            return a.title == b.title && a.created == b.created && a.recognizedText == b.recognizedText;
+        }
+    };
+
+    // What the history asks of the windows above it; installed at start-up, each may be empty.
+    struct Windows
+    {
+        // Brings the editor showing `store` to the front; false when none does.
+        std::function<bool(const AnnotationStore *store)> bringToFront;
+        // Opens an editor on a reopened entry and returns its store.
+        std::function<AnnotationStore *(const GlimarkDocument::Contents &contents, const QString &title)> openEditor;
+        // A modal warning with a message and informative text.
+        std::function<void(const QString &message, const QString &details)> showAlert;
+        // Puts a flattened image on the clipboard (counted as an export) and says so.
+        std::function<void(const QImage &image)> copyImage;
+        std::function<void()> beep;
+    };
+
+    CaptureHistory(const QString &directory, Settings &defaults, QObject *parent = nullptr);
+    // Finishes the queued disk work first.
+    ~CaptureHistory() override;
+
+    // The program's history over HistoryStore::defaultDirectory(), made on first use.
+    static CaptureHistory &shared();
+
+    const QList<HistoryEntry> &entries() const { return m_entries; }
+    const HistoryStore &files() const { return m_files; }
+    // The setting "historyEnabled", read at every use.
+    bool isEnabled() const;
+    int retentionDays() const;
+    std::optional<HistoryEntry> entry(const QUuid &id) const;
+    std::optional<HistoryEntry> newestEntry() const;
+
+    // ---- Storing ---------------------------------------------------------------------------
+
+    // Stores a capture that no editor shows.
+    void record(const QImage &image, const QString &title);
+    // Follows an editor's store. Without an entry identifier and with `waitForChanges` false the
+    // capture is stored at once; with an identifier, later changes update that entry.
+    void track(AnnotationStore *store, const QString &title, std::optional<QUuid> entryID, bool waitForChanges);
+    // Stores a pending change now and stops following the store.
+    void editorWillClose(AnnotationStore *store);
+    // True when the history keeps this store's work: history on, no document file, tracked.
+    bool keepsWork(const AnnotationStore *store) const;
+    // Stores every pending change and waits for the disk work to finish.
+    void flush();
+    // Waits for the disk work queued so far, leaving pending changes pending.
+    void drain();
+
+    // ---- Retention and removal -------------------------------------------------------------
+
+    void pruneExpired(const QDateTime &now);
+    void remove(const QList<QUuid> &ids);
+    void removeAll();
+
+    // ---- Recognised text -------------------------------------------------------------------
+
+    // Settles recognitions a crash cut off, then recognises every entry still without text.
+    void setTextRecognizer(TextRecognizer recognizer);
+    static TextLayer textLayer(const AnnotationStore &store);
+    // The base image when nothing text-relevant is drawn on it, else the flattened image.
+    static std::optional<QImage> ocrImage(const AnnotationStore &store, const QImage &base, const TextLayer &layer);
+    void setRecognizedText(const std::optional<QString> &text, const QUuid &id);
+
+    // ---- Search and entries ----------------------------------------------------------------
+
+    // The entries matching every word of `query`, newest first.
+    QList<HistoryEntry> search(const QString &query);
+
+    void setWindows(Windows windows) { m_windows = std::move(windows); }
+    // Brings an editor already showing the entry forward, or reads its package into a new one.
+    void open(const HistoryEntry &entry);
+    // The entry's image with annotations, frame and watermark baked in.
+    std::optional<QImage> flattenedImage(const HistoryEntry &entry) const;
+    void copy(const HistoryEntry &entry);
+    void revealInFileManager(const HistoryEntry &entry) const;
+    void revealFolder() const;
+    // Delivers the entry's thumbnail (≤ 480 px, decoded on a worker thread) to `done` on the GUI
+    // thread; a null image when the package has none. Nothing arrives once `context` is gone.
+    void thumbnail(const HistoryEntry &entry, QObject *context, std::function<void(const QImage &)> done);
+    // A thumbnail already in memory, or a null image.
+    QImage cachedThumbnail(const QUuid &id) const;
+    // The title, or for an untitled entry its creation date and time.
+    static QString displayTitle(const HistoryEntry &entry, const QLocale &locale = QLocale());
+
+    // ---- For tests -------------------------------------------------------------------------
+
+    // Consulted by every package write (see GlimarkDocument::WriteHook).
+    void setWriteHook(GlimarkDocument::WriteHook hook) { m_writeHook = std::move(hook); }
+    // Runs on the worker thread after a package is written and before the index save.
+    void setAfterPackageWritten(std::function<void()> hook) { m_afterPackageWritten = std::move(hook); }
+    std::optional<QUuid> trackedEntry(const AnnotationStore *store) const;
+    bool isTracking(const AnnotationStore *store) const;
+    int recognitionsRunning() const { return m_recognitionsRunning; }
+
+Q_SIGNALS:
+    void entriesChanged();
+
+private:
+    struct Tracker;
+
+    void saveIndex();
+    void save(const std::shared_ptr<Tracker> &tracker);
+    std::optional<QUuid> write(
+        AnnotationStore &store, std::optional<QUuid> entryID, const QString &title, Tracker *tracker);
+    static QImage renderThumbnail(const AnnotationStore &store);
+    void releaseTracker(Tracker &tracker);
+    QSet<QUuid> openEntryIDs() const;
+    qsizetype indexOf(const QUuid &id) const;
+    void publish(QList<HistoryEntry> entries);
+    void cacheThumbnail(const QUuid &id, const QImage &image);
+
+    void recognizeText(const QImage &image, const QUuid &id);
+    void recognizeMissing();
+    void recognizeNextMissing();
+    void skipInterruptedRecognitions();
+
+    HistoryStore m_files;
+    Settings &m_defaults;
+    std::unique_ptr<HistoryQueue> m_queue;
+    QList<HistoryEntry> m_entries;
+    std::unordered_map<const AnnotationStore *, std::shared_ptr<Tracker>> m_trackers;
+    QCache<QUuid, QImage> m_thumbnails;
+    QHash<QUuid, std::pair<SearchKey, QString>> m_searchCache;
+    TextRecognizer m_textRecognizer;
+    QHash<QUuid, QUuid> m_pendingRecognition;
+    QList<QUuid> m_missing; // entries the start-up sweep still has to recognise
+    bool m_isSweeping = false;
+    int m_recognitionsRunning = 0;
+    std::unique_ptr<QThreadPool> m_workers;
+    Windows m_windows;
+    GlimarkDocument::WriteHook m_writeHook;
+    std::function<void()> m_afterPackageWritten;
+};
+
+} // namespace glimark

@@ -1,0 +1,105 @@
+// Using stored entries: reopening, the flattened image, copying, the file manager and
+// thumbnails for display.
+
+#include "History/CaptureHistory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFuture>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "Annotation/AnnotationStore.h"
+#include "History/CaptureHistoryTracker.h"
+#include "Export/FlattenService.h"
+#include "Platform/FileManager.h"
+
+namespace glimark {
+
+void CaptureHistory::open(const HistoryEntry &entry)
+{
+    for (const auto &[key, tracker] : m_trackers) {
+        if (tracker->entryID != entry.id)
+            continue;
+        if (tracker->store && m_windows.bringToFront && m_windows.bringToFront(tracker->store))
+            return;
+        break;
+    }
+    GlimarkDocument::Failure failure;
+    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(m_files.packagePath(entry.id), &failure);
+    if (!contents) {
+        if (m_windows.showAlert)
+            m_windows.showAlert(
+                QCoreApplication::translate("CaptureHistory", "Couldn't open the document"), failure.description());
+        return;
+    }
+    if (!m_windows.openEditor)
+        return;
+    if (AnnotationStore *store = m_windows.openEditor(*contents, displayTitle(entry)))
+        track(store, entry.title, entry.id, false);
+}
+
+std::optional<QImage> CaptureHistory::flattenedImage(const HistoryEntry &entry) const
+{
+    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(m_files.packagePath(entry.id));
+    if (!contents)
+        return std::nullopt;
+    AnnotationStore store(contents->image);
+    store.setAnnotations(contents->document.annotations);
+    store.assignFrame(contents->document.frame);
+    store.assignWatermark(contents->document.watermark);
+    return FlattenService::flatten(store);
+}
+
+void CaptureHistory::copy(const HistoryEntry &entry)
+{
+    const std::optional<QImage> image = flattenedImage(entry);
+    if (!image) {
+        if (m_windows.beep)
+            m_windows.beep();
+        return;
+    }
+    if (m_windows.copyImage)
+        m_windows.copyImage(*image);
+}
+
+void CaptureHistory::revealInFileManager(const HistoryEntry &entry) const
+{
+    FileManager::showItems({ m_files.packagePath(entry.id) });
+}
+
+void CaptureHistory::revealFolder() const
+{
+    QDir().mkpath(m_files.directory());
+    FileManager::openFolder(m_files.directory());
+}
+
+void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std::function<void(const QImage &)> done)
+{
+    if (const QImage *cached = m_thumbnails.object(entry.id)) {
+        done(*cached);
+        return;
+    }
+    const QString path = QDir(m_files.packagePath(entry.id))
+                             .filePath(GlimarkDocument::previewFolder() + QLatin1Char('/') + GlimarkDocument::thumbnailEntry());
+    QtConcurrent::run(m_workers.get(),
+        [path] {
+            QImageReader reader(path, "png");
+            const QSize size = reader.size();
+            if (!size.isValid() || size.isEmpty())
+                return QImage();
+            const int longer = std::max(size.width(), size.height());
+            if (longer > kDisplayThumbnailPixels)
+                reader.setScaledSize(size.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio));
+            return reader.read();
+        })
+        .then(this, [this, id = entry.id, context = QPointer<QObject>(context), done = std::move(done)](const QImage &image) {
+            if (!image.isNull())
+                cacheThumbnail(id, image);
+            if (context)
+                done(image);
+        });
+}
+
+} // namespace glimark

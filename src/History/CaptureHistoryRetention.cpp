@@ -1,0 +1,72 @@
+// Retention and removal of history entries.
+
+#include "History/CaptureHistory.h"
+
+#include <QSet>
+
+#include "Annotation/AnnotationStore.h"
+#include "History/CaptureHistoryTracker.h"
+#include "History/HistoryQueue.h"
+
+namespace glimark {
+
+QSet<QUuid> CaptureHistory::openEntryIDs() const
+{
+    QSet<QUuid> ids;
+    for (const auto &[key, tracker] : m_trackers) {
+        if (tracker->store && tracker->entryID)
+            ids.insert(*tracker->entryID);
+    }
+    return ids;
+}
+
+void CaptureHistory::pruneExpired(const QDateTime &now)
+{
+    const int days = retentionDays();
+    std::optional<double> maxAge;
+    if (days >= 1)
+        maxAge = double(days) * kSecondsPerDay;
+    const QList<QUuid> selected = HistoryStore::expired(m_entries, maxAge, kMaxEntries, now, openEntryIDs());
+    if (!selected.isEmpty())
+        remove(selected);
+}
+
+void CaptureHistory::remove(const QList<QUuid> &ids)
+{
+    const QSet<QUuid> doomed(ids.cbegin(), ids.cend());
+    QList<HistoryEntry> left;
+    left.reserve(m_entries.size());
+    for (const HistoryEntry &entry : std::as_const(m_entries)) {
+        if (!doomed.contains(entry.id))
+            left.append(entry);
+    }
+    if (left.size() != m_entries.size())
+        publish(left);
+    for (const QUuid &id : ids) {
+        m_thumbnails.remove(id);
+        m_searchCache.remove(id);
+    }
+    for (auto it = m_trackers.begin(); it != m_trackers.end();) {
+        if (it->second->entryID && doomed.contains(*it->second->entryID)) {
+            releaseTracker(*it->second);
+            it = m_trackers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_queue->async([files = m_files, ids, left] {
+        files.remove(ids);
+        files.save(left);
+    });
+}
+
+void CaptureHistory::removeAll()
+{
+    QList<QUuid> ids;
+    ids.reserve(m_entries.size());
+    for (const HistoryEntry &entry : std::as_const(m_entries))
+        ids.append(entry.id);
+    remove(ids);
+}
+
+} // namespace glimark

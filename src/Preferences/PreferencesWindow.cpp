@@ -1,0 +1,103 @@
+#include "Preferences/PreferencesWindow.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "Editor/SymbolIcon.h"
+#include "History/CaptureHistory.h"
+#include "Platform/Settings.h"
+#include "Preferences/HistorySettingsPane.h"
+#include "Preferences/CaptureTab.h"
+#include "Preferences/EditorTab.h"
+#include "Preferences/GeneralTab.h"
+
+namespace glimark {
+
+namespace {
+
+const QString kTabKey = QStringLiteral("settingsTab");
+
+// The Shortcuts tab is not built yet: it shows its title.
+QWidget *placeholder(const QString &title, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    auto *label = new QLabel(title, page);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    return page;
+}
+
+} // namespace
+
+const QStringList &PreferencesWindow::tabTags()
+{
+    static const QStringList tags { QStringLiteral("general"), QStringLiteral("capture"), QStringLiteral("shortcuts"),
+        QStringLiteral("editor"), QStringLiteral("history") };
+    return tags;
+}
+
+PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("settingsWindow"));
+    setWindowTitle(tr("Settings"));
+    setFixedSize(kSize);
+    m_settings.registerDefault(kTabKey, QStringLiteral("general"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setIconSize(QSize(16, 16));
+    m_tabs->addTab(new GeneralTab(m_tabs), symbolIcon(QStringLiteral("gearshape")), tr("General"));
+    m_tabs->addTab(new CaptureTab(m_tabs), symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
+    m_tabs->addTab(placeholder(tr("Shortcuts"), m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
+    m_tabs->addTab(new EditorTab(m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
+    m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs), symbolIcon(QStringLiteral("clock.arrow.circlepath")),
+        tr("History"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+    selectStoredTab();
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < tabTags().size())
+            m_settings.setValue(kTabKey, tabTags().at(index));
+    });
+    m_settings.observe(kTabKey, this, [this] { selectStoredTab(); });
+}
+
+PreferencesWindow &PreferencesWindow::shared()
+{
+    static PreferencesWindow *window = new PreferencesWindow(CaptureHistory::shared(), Settings::shared());
+    return *window;
+}
+
+void PreferencesWindow::showShared()
+{
+    PreferencesWindow &window = shared();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void PreferencesWindow::showTab(const QString &tag)
+{
+    Settings::shared().setValue(kTabKey, tag);
+    showShared();
+}
+
+void PreferencesWindow::selectStoredTab()
+{
+    const int index = int(tabTags().indexOf(m_settings.stringValue(kTabKey, QStringLiteral("general"))));
+    if (index >= 0 && index != m_tabs->currentIndex())
+        m_tabs->setCurrentIndex(index);
+}
+
+void PreferencesWindow::showEvent(QShowEvent *event)
+{
+    selectStoredTab();
+    QWidget::showEvent(event);
+}
+
+} // namespace glimark

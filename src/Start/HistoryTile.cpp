@@ -1,0 +1,164 @@
+#include "Start/HistoryTile.h"
+
+#include <memory>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/unistr.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "History/CaptureHistory.h"
+#include "Start/HistoryListModel.h"
+#include "Start/StartView.h"
+
+namespace glimark {
+
+namespace {
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+QString relativeText(const QDateTime &created, const QDateTime &now, const icu::Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return {};
+    const qint64 seconds = now.toSecsSinceEpoch() - created.toSecsSinceEpoch();
+    double offset = -double(seconds);
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    if (std::llabs(seconds) >= 86400) {
+        offset = -double(created.toLocalTime().date().daysTo(now.toLocalTime().date()));
+        unit = UDAT_REL_UNIT_DAY;
+    } else if (std::llabs(seconds) >= 3600) {
+        offset = -double(seconds / 3600);
+        unit = UDAT_REL_UNIT_HOUR;
+    } else if (std::llabs(seconds) >= 60) {
+        offset = -double(seconds / 60);
+        unit = UDAT_REL_UNIT_MINUTE;
+    }
+    icu::UnicodeString text;
+    formatter.format(offset, unit, text, status);
+    return U_SUCCESS(status) ? fromIcu(text) : QString();
+}
+
+} // namespace
+
+QString HistoryTile::subtitle(const HistoryEntry &entry, const QDateTime &now, const QLocale &locale)
+{
+    const icu::Locale icuLocale(locale.name().toUtf8().constData());
+    const qint64 daysAgo = entry.created.toLocalTime().date().daysTo(now.toLocalTime().date());
+    QString date;
+    if (daysAgo == 0 || daysAgo == 1) {
+        date = daysAgo == 1 ? relativeText(now.addDays(-1), now, icuLocale) : relativeText(entry.created, now, icuLocale);
+    } else {
+        std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, icuLocale));
+        if (format) {
+            icu::UnicodeString text;
+            format->format(UDate(entry.created.toMSecsSinceEpoch()), text);
+            date = fromIcu(text);
+        }
+    }
+    return date + QStringLiteral(" \u00B7 ") + QString::number(entry.pixelWidth) + QStringLiteral(" \u00D7 ")
+        + QString::number(entry.pixelHeight) + QStringLiteral(" px");
+}
+
+int HistoryTile::heightFor(int width, const QFont &font)
+{
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.85);
+    return int(std::round(width / kAspect)) + kSpacing + QFontMetrics(font).height() + 2 + QFontMetrics(small).height();
+}
+
+QSize HistoryTile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    // In the start window's grid a tile fills its cell but for the gaps.
+    if (const auto *view = qobject_cast<const StartGridView *>(parent()); view && view->gridSize().isValid())
+        return view->gridSize() - QSize(StartGridView::kColumnGap, StartGridView::kRowGap);
+    return { StartGridView::kMinColumn, heightFor(StartGridView::kMinColumn, option.font) };
+}
+
+void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRect cell = option.rect;
+    const QPalette &palette = option.palette;
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+
+    const QRectF box(cell.left(), cell.top(), cell.width(), std::round(cell.width() / kAspect));
+    QPainterPath rounded;
+    rounded.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+    QColor fill = palette.color(QPalette::WindowText);
+    fill.setAlphaF(0.06);
+    painter->fillPath(rounded, fill);
+
+    const QImage thumbnail = index.data(Qt::DecorationRole).value<QImage>();
+    const QRectF inner = box.adjusted(kInset, kInset, -kInset, -kInset);
+    if (!thumbnail.isNull()) {
+        QSizeF size = thumbnail.deviceIndependentSize();
+        size.scale(inner.size(), Qt::KeepAspectRatio);
+        const QRectF target(inner.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        painter->drawImage(target, thumbnail);
+    } else {
+        // Still loading: a small ring stands in for the picture.
+        QPen pen(palette.color(QPalette::PlaceholderText), 2);
+        painter->setPen(pen);
+        const QRectF ring(box.center() - QPointF(7, 7), QSizeF(14, 14));
+        painter->drawArc(ring, 90 * 16, 270 * 16);
+    }
+    if (selected) {
+        painter->setPen(QPen(palette.color(QPalette::Highlight), 3));
+        QPainterPath ring;
+        ring.addRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1.5, kCornerRadius - 1.5);
+        painter->drawPath(ring);
+    } else {
+        QColor border = palette.color(QPalette::WindowText);
+        border.setAlphaF(0.15);
+        painter->setPen(QPen(border, 1));
+        painter->drawPath(rounded);
+    }
+
+    const int textLeft = cell.left() + 2;
+    const int textWidth = cell.width() - 4;
+    int y = int(box.bottom()) + kSpacing;
+    painter->setFont(option.font);
+    painter->setPen(palette.color(QPalette::WindowText));
+    const QFontMetrics titleMetrics(option.font);
+    const QString title = titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle, textWidth);
+    painter->drawText(QRect(textLeft, y, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    y += titleMetrics.height() + 2;
+    QFont small = option.font;
+    small.setPointSizeF(option.font.pointSizeF() * 0.85);
+    const QFontMetrics smallMetrics(small);
+    painter->setFont(small);
+    painter->setPen(palette.color(QPalette::PlaceholderText));
+    const QString subtitle = smallMetrics.elidedText(index.data(HistoryListModel::SubtitleRole).toString(), Qt::ElideRight, textWidth);
+    painter->drawText(QRect(textLeft, y, textWidth, smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    painter->restore();
+}
+
+QMenu *HistoryTile::contextMenu(const HistoryEntry &entry, CaptureHistory &history, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    auto tr = [](const char *text) { return QCoreApplication::translate("HistoryTile", text); };
+    QObject::connect(menu->addAction(tr("Open")), &QAction::triggered, menu, [&history, entry] { history.open(entry); });
+    QObject::connect(menu->addAction(tr("Show in Folder")), &QAction::triggered, menu,
+        [&history, entry] { history.revealInFileManager(entry); });
+    QObject::connect(menu->addAction(tr("Copy")), &QAction::triggered, menu, [&history, entry] { history.copy(entry); });
+    menu->addSeparator();
+    QAction *remove = menu->addAction(tr("Delete from History"));
+    remove->setObjectName(QStringLiteral("deleteFromHistory"));
+    QObject::connect(remove, &QAction::triggered, menu, [&history, id = entry.id] { history.remove({ id }); });
+    return menu;
+}
+
+} // namespace glimark

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStyledItemDelegate>
+
+#include "History/HistoryEntry.h"
+
+class QMenu;
+class QWidget;
+
+namespace glimark {
+class CaptureHistory;
+}
+
+namespace glimark {
+
+// One cell of the start window's grid: the entry's thumbnail in a rounded 3:2 box with the
+// selection ring, its title and "date · W × H px" below.
+class HistoryTile : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kAspect = 1.5;
+    static constexpr int kCornerRadius = 8;
+    static constexpr int kInset = 6;
+    static constexpr int kSpacing = 6;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // "3 min. ago · 1440 × 900 px": relative for today and yesterday, else the abbreviated date
+    // with the short time.
+    static QString subtitle(const HistoryEntry &entry, const QDateTime &now, const QLocale &locale = QLocale());
+    // Height of a tile `width` points wide.
+    static int heightFor(int width, const QFont &font);
+
+    // "Open", "Show in Folder", "Copy", then "Delete from History"; each acts on `entry`.
+    static QMenu *contextMenu(const HistoryEntry &entry, CaptureHistory &history, QWidget *parent);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+} // namespace glimark

@@ -1,0 +1,121 @@
+#include "Start/StartActions.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QBoxLayout>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include "Editor/SymbolIcon.h"
+
+namespace glimark {
+
+StartActions::StartActions(Handlers handlers, QWidget *parent)
+    : QWidget(parent)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("StartActions", text); };
+    struct Item
+    {
+        QString title;
+        const char *symbol;
+        bool prominent;
+        std::function<void()> action;
+    };
+    const Item items[] = {
+        { tr("Capture Region"), "rectangle.dashed", true, handlers.captureRegion },
+        { tr("Capture Window"), "macwindow", false, handlers.captureWindow },
+        { tr("Full Screen"), "display", false, handlers.captureFullScreen },
+        { tr("Open\u2026"), "folder", false, handlers.openImage },
+        { tr("Paste"), "doc.on.clipboard", false, handlers.paste },
+    };
+    for (const Item &item : items) {
+        auto *button = new QToolButton(this);
+        button->setText(item.title);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(22, 22));
+        button->setFixedWidth(kButtonWidth);
+        // Room for two lines of title always, so the buttons keep one height.
+        button->setMinimumHeight(22 + 4 + 2 * fontMetrics().height() + 16);
+        button->setAutoRaise(false);
+        if (item.prominent) {
+            button->setIcon(symbolIcon(QString::fromLatin1(item.symbol), palette().color(QPalette::HighlightedText)));
+            button->setStyleSheet(QStringLiteral(
+                "QToolButton { background: palette(highlight); color: palette(highlighted-text); border-radius: 8px;"
+                " border: none; padding: 4px; } QToolButton:pressed { background: palette(dark); }"));
+        } else {
+            button->setIcon(symbolIcon(QString::fromLatin1(item.symbol)));
+            button->setStyleSheet(QStringLiteral(
+                "QToolButton { border: 1px solid palette(mid); border-radius: 8px; padding: 4px; background: palette(button); }"
+                " QToolButton:pressed { background: palette(midlight); } QToolButton:disabled { color: palette(mid); }"));
+        }
+        button->setAccessibleName(item.title);
+        if (item.action)
+            connect(button, &QToolButton::clicked, this, [action = item.action] { action(); });
+        m_buttons.append(button);
+    }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kSpacing);
+    auto *topRow = new QWidget(this);
+    m_bottomRow = new QWidget(this);
+    m_top = new QHBoxLayout(topRow);
+    m_bottom = new QHBoxLayout(m_bottomRow);
+    for (QHBoxLayout *row : { m_top, m_bottom }) {
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(kSpacing);
+        row->addStretch();
+        row->addStretch();
+    }
+    column->addWidget(topRow);
+    column->addWidget(m_bottomRow);
+    arrange(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void StartActions::setClipboardHasImage(bool hasImage)
+{
+    m_buttons.last()->setEnabled(hasImage);
+}
+
+int StartActions::rowWidth(int count) const
+{
+    return count * kButtonWidth + (count - 1) * kSpacing;
+}
+
+QSize StartActions::minimumSizeHint() const
+{
+    return { rowWidth(3), QWidget::minimumSizeHint().height() };
+}
+
+void StartActions::arrange(bool wrapped)
+{
+    m_isWrapped = wrapped;
+    // Two centred rows; the second is empty while all five fit in the first.
+    for (QToolButton *button : std::as_const(m_buttons)) {
+        m_top->removeWidget(button);
+        m_bottom->removeWidget(button);
+    }
+    for (int i = 0; i < 5; ++i) {
+        QHBoxLayout *row = wrapped && i >= 3 ? m_bottom : m_top;
+        row->insertWidget(row->count() - 1, m_buttons[i]);
+    }
+    m_bottomRow->setVisible(wrapped);
+    updateGeometry();
+}
+
+void StartActions::resizeEvent(QResizeEvent *event)
+{
+    const bool wrap = event->size().width() < rowWidth(5);
+    if (wrap != m_isWrapped)
+        arrange(wrap);
+    QWidget::resizeEvent(event);
+}
+
+bool StartActions::event(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        m_buttons.first()->setIcon(symbolIcon(QStringLiteral("rectangle.dashed"), palette().color(QPalette::HighlightedText)));
+    return QWidget::event(event);
+}
+
+} // namespace glimark

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+
+#include "Start/StartView.h"
+
+class QLineEdit;
+class QMainWindow;
+
+namespace glimark {
+
+class CaptureHistory;
+class Settings;
+
+// Owns the one start window: the program's home while no editor is open. Built on the first
+// show() and kept; closing only hides it, so the query and the selection survive. A new editor
+// window closes it.
+class StartWindowController : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize kContentSize { 820, 580 };
+    static constexpr QSize kMinimumContentSize { 620, 420 };
+
+    StartWindowController(CaptureHistory &history, Settings &settings, StartView::Services services,
+        QObject *parent = nullptr);
+    ~StartWindowController() override;
+
+    // Over the shared history and settings, with the capture service's actions.
+    static StartWindowController &shared();
+
+    void show();
+    // Hides a visible start window.
+    void editorDidOpen();
+
+    QMainWindow *window() const { return m_window; }
+    StartView *view() const { return m_view; }
+    QLineEdit *searchField() const { return m_search; }
+
+Q_SIGNALS:
+    // The user closed the window.
+    void closed();
+
+private:
+    void build();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    CaptureHistory &m_history;
+    Settings &m_settings;
+    StartView::Services m_services;
+    QPointer<QMainWindow> m_window;
+    StartView *m_view = nullptr;
+    QLineEdit *m_search = nullptr;
+    QAction *m_searchAction = nullptr;
+};
+
+} // namespace glimark

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <semaphore>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Annotation/AnnotationStore.h"
+#include "History/CaptureHistory.h"
+#include "Platform/Settings.h"
+
+using namespace glimark;
+
+namespace {
+
+QImage imageOf(QColor color, QSize size = QSize(64, 48))
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+Annotation arrow()
+{
+    return Annotation(AnnotationKind::arrow, QPointF(1, 1), QPointF(20, 20));
+}
+
+Annotation text(const QString &content)
+{
+    Annotation annotation(AnnotationKind::text, QPointF(2, 2), QPointF(40, 20));
+    annotation.text = content;
+    return annotation;
+}
+
+// A temporary history with its own settings; counts the packages it writes.
+struct HistoryFixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<CaptureHistory> history;
+    std::shared_ptr<std::atomic<int>> packageWrites = std::make_shared<std::atomic<int>>(0);
+
+    HistoryFixture() { open(); }
+
+    QString folder() const { return dir.filePath(QStringLiteral("History")); }
+
+    void open()
+    {
+        history.reset();
+        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.conf")));
+        history = std::make_unique<CaptureHistory>(folder(), *settings);
+        history->setWriteHook([writes = packageWrites](GlimarkDocument::WriteStep step) {
+            if (step == GlimarkDocument::WriteStep::createFolder)
+                ++*writes;
+            return 0;
+        });
+    }
+
+    // Waits for the disk work and the follow-ups it sends back.
+    void settle()
+    {
+        history->flush();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QList<HistoryEntry> onDisk() const { return HistoryStore(folder()).load().entries; }
+};
+
+} // namespace
+
+TEST(CaptureHistory, RecordsACaptureOnDisk_AndNothingWhileDisabled)
+{
+    HistoryFixture f;
+    f.history->record(imageOf(Qt::red), QStringLiteral("Firefox"));
+    ASSERT_EQ(f.history->entries().size(), 1);
+    const HistoryEntry entry = f.history->entries().first();
+    EXPECT_EQ(entry.title, QStringLiteral("Firefox"));
+    EXPECT_EQ(entry.pixelWidth, 64);
+    EXPECT_EQ(entry.created.time().msec(), 0);
+    f.settle();
+    EXPECT_EQ(f.onDisk(), f.history->entries());
+    EXPECT_TRUE(QFileInfo::exists(QDir(f.history->files().packagePath(entry.id)).filePath(QStringLiteral("QuickLook/Thumbnail.png"))));
+    EXPECT_FALSE(f.history->cachedThumbnail(entry.id).isNull());
+
+    f.settings->setValue(QStringLiteral("historyEnabled"), false);
+    f.history->record(imageOf(Qt::blue), QStringLiteral("Ignored"));
+    AnnotationStore store(imageOf(Qt::green));
+    f.history->track(&store, QStringLiteral("Editor"), std::nullopt, false);
+    f.settle();
+    EXPECT_EQ(f.history->entries().size(), 1);
+    EXPECT_FALSE(f.history->keepsWork(&store));
+
+    // Reloading reads back exactly what is in memory.
+    const QList<HistoryEntry> before = f.history->entries();
+    f.open();
+    EXPECT_EQ(f.history->entries(), before);
+}
+
+TEST(CaptureHistory, WritesOneBurstOfEditsOnceASecondAfterTheLast)
+{
+    HistoryFixture f;
+    AnnotationStore capture(imageOf(Qt::white));
+    f.history->track(&capture, QStringLiteral("Capture"), std::nullopt, false);
+    f.settle();
+    EXPECT_EQ(*f.packageWrites, 1); // in the history before any edit
+    EXPECT_TRUE(f.history->keepsWork(&capture));
+
+    AnnotationStore blank(imageOf(Qt::white));
+    f.history->track(&blank, QStringLiteral("Blank Canvas"), std::nullopt, true);
+    f.settle();
+    EXPECT_EQ(f.history->entries().size(), 1); // a blank canvas waits for its first change
+
+    for (int i = 0; i < 5; ++i) {
+        capture.setAnnotations({ arrow() });
+        QTest::qWait(150);
+    }
+    QTest::qWait(CaptureHistory::kDebounceMilliseconds - 400);
+    f.history->drain();
+    EXPECT_EQ(*f.packageWrites, 1);
+    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 200);
+    f.settle();
+    EXPECT_EQ(*f.packageWrites, 2);
+    // An untouched editor is not written again.
+    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 200);
+    f.settle();
+    EXPECT_EQ(*f.packageWrites, 2);
+}
+
+TEST(CaptureHistory, WritesAPendingChangeAtCloseAndAtQuit)
+{
+    HistoryFixture f;
+    AnnotationStore closing(imageOf(Qt::white));
+    AnnotationStore quitting(imageOf(Qt::gray));
+    f.history->track(&closing, QStringLiteral("Closing"), std::nullopt, false);
+    f.history->track(&quitting, QStringLiteral("Quitting"), std::nullopt, false);
+    f.settle();
+    ASSERT_EQ(*f.packageWrites, 2);
+
+    closing.setAnnotations({ arrow(), arrow() });
+    quitting.setNextStampNumber(7);
+    f.history->editorWillClose(&closing);
+    EXPECT_FALSE(f.history->isTracking(&closing));
+    f.history->flush(); // what the Quit command runs; it returns once the writes are on disk
+    EXPECT_EQ(*f.packageWrites, 4);
+    const HistoryStore files(f.folder());
+    for (const HistoryEntry &entry : f.onDisk()) {
+        const auto contents = GlimarkDocument::read(files.packagePath(entry.id));
+        ASSERT_TRUE(contents);
+        if (entry.title == QStringLiteral("Closing"))
+            EXPECT_EQ(contents->document.annotations.size(), 2);
+        else
+            EXPECT_EQ(contents->document.nextStampNumber, 7);
+    }
+    // Closing an untouched editor writes nothing.
+    f.history->editorWillClose(&quitting);
+    f.settle();
+    EXPECT_EQ(*f.packageWrites, 4);
+}
+
+TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
+{
+    HistoryFixture f;
+    std::atomic<int> calls = 0;
+    f.history->setTextRecognizer([&calls](const QImage &) {
+        ++calls;
+        return std::optional<QString>(QStringLiteral("  Hello\n"));
+    });
+    AnnotationStore store(imageOf(Qt::white));
+    f.history->track(&store, QStringLiteral("Capture"), std::nullopt, false);
+    f.settle();
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    const QUuid id = *f.history->trackedEntry(&store);
+    EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello"));
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> edit;
+        bool keepsText;
+    };
+    const Step steps[] = {
+        { "an arrow", [&store] { store.setAnnotations({ arrow() }); }, true },
+        { "the stamp counter", [&store] { store.setNextStampNumber(3); }, true },
+        { "a text box", [&store] { store.setAnnotations({ arrow(), text(QStringLiteral("Note")) }); }, false },
+        { "a new base image", [&store] { store.setImage(imageOf(Qt::black)); }, false },
+    };
+    for (const Step &step : steps) {
+        step.edit();
+        QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+        f.settle();
+        if (step.keepsText) {
+            EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello")) << step.name;
+        } else {
+            QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+            EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello")) << step.name;
+        }
+    }
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(f.onDisk().first().recognizedText, QStringLiteral("Hello"));
+}
+
+TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
+{
+    HistoryFixture f;
+    // The first recognition waits until the second one has been asked for.
+    auto firstMayFinish = std::make_shared<std::binary_semaphore>(0);
+    std::atomic<int> calls = 0;
+    f.history->setTextRecognizer([&calls, firstMayFinish](const QImage &) {
+        if (++calls == 1) {
+            firstMayFinish->acquire();
+            return std::optional<QString>(QStringLiteral("old"));
+        }
+        return std::optional<QString>(QStringLiteral("new"));
+    });
+    AnnotationStore store(imageOf(Qt::white));
+    f.history->track(&store, QStringLiteral("Capture"), std::nullopt, false);
+    f.settle();
+    const QUuid id = *f.history->trackedEntry(&store);
+    QTRY_COMPARE(calls.load(), 1);
+    EXPECT_TRUE(QFileInfo::exists(f.history->files().markerPath(id)));
+
+    store.setAnnotations({ text(QStringLiteral("changed")) });
+    f.history->editorWillClose(&store);
+    f.settle();
+    QTRY_COMPARE(calls.load(), 2);
+    QTRY_COMPARE(f.history->entry(id)->recognizedText, std::optional<QString>(QStringLiteral("new")));
+    firstMayFinish->release();
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("new"));
+    EXPECT_FALSE(QFileInfo::exists(f.history->files().markerPath(id)));
+}
+
+TEST(CaptureHistory, SettlesInterruptedRecognitionsAndRecognisesTheRest)
+{
+    HistoryFixture f;
+    f.history->record(imageOf(Qt::red), QStringLiteral("Interrupted"));
+    f.history->record(imageOf(Qt::blue), QStringLiteral("Waiting"));
+    f.settle();
+    QUuid interrupted;
+    for (const HistoryEntry &entry : f.history->entries()) {
+        if (entry.title == QStringLiteral("Interrupted"))
+            interrupted = entry.id;
+    }
+    f.history->files().markRecognizing(interrupted);
+    f.history->files().markRecognizing(QUuid::createUuid()); // an entry that is gone
+
+    f.open();
+    QStringList recognised;
+    std::mutex mutex;
+    f.history->setTextRecognizer([&](const QImage &image) {
+        std::lock_guard lock(mutex);
+        recognised.append(image.pixelColor(0, 0) == QColor(Qt::blue) ? QStringLiteral("blue") : QStringLiteral("?"));
+        return std::optional<QString>();
+    });
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    f.settle();
+    EXPECT_EQ(recognised, QStringList { QStringLiteral("blue") });
+    for (const HistoryEntry &entry : f.history->entries())
+        EXPECT_EQ(entry.recognizedText, QString()) << entry.title.toStdString(); // "" either way: settled
+    EXPECT_TRUE(f.history->files().interruptedRecognitions().isEmpty());
+}
+
+TEST(CaptureHistory, RemovingAnOpenEntryStopsItsEditorsTracking)
+{
+    HistoryFixture f;
+    AnnotationStore store(imageOf(Qt::white));
+    f.history->track(&store, QStringLiteral("Open"), std::nullopt, false);
+    f.history->record(imageOf(Qt::red), QStringLiteral("Other"));
+    f.settle();
+    const QUuid id = *f.history->trackedEntry(&store);
+    EXPECT_TRUE(f.history->keepsWork(&store));
+
+    f.history->remove({ id });
+    EXPECT_EQ(f.history->entries().size(), 1);
+    EXPECT_FALSE(f.history->keepsWork(&store));
+    store.setAnnotations({ arrow() });
+    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+    f.settle();
+    EXPECT_FALSE(QFileInfo::exists(f.history->files().packagePath(id)));
+    EXPECT_EQ(f.onDisk().size(), 1);
+
+    f.history->removeAll();
+    f.settle();
+    EXPECT_TRUE(f.history->entries().isEmpty());
+    EXPECT_TRUE(f.onDisk().isEmpty());
+    QFile index(f.history->files().indexPath());
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(index.readAll(), QByteArray("{\"entries\":[],\"version\":1}"));
+}
+
+TEST(CaptureHistory, ForgetsTheTrackerOfADestroyedStore_AndADocumentIsNotKept)
+{
+    HistoryFixture f;
+    auto store = std::make_unique<AnnotationStore>(imageOf(Qt::white));
+    const AnnotationStore *address = store.get();
+    f.history->track(store.get(), QStringLiteral("Gone"), std::nullopt, false);
+    EXPECT_TRUE(f.history->isTracking(address));
+    store.reset();
+    EXPECT_FALSE(f.history->isTracking(address));
+
+    AnnotationStore saved(imageOf(Qt::white));
+    saved.setDocumentURL(QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("x.glimark"))));
+    f.history->track(&saved, QStringLiteral("Document"), std::nullopt, true);
+    EXPECT_FALSE(f.history->keepsWork(&saved));
+    f.settle();
+}
+
+TEST(CaptureHistory, PrunesTheOldestClosedEntryBeyondTheCap)
+{
+    HistoryFixture f;
+    // 1000 entries written straight into the folder, all older than anything recorded now.
+    const HistoryStore files(f.folder());
+    QList<HistoryEntry> entries;
+    const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (int i = 0; i < CaptureHistory::kMaxEntries; ++i) {
+        HistoryEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.created = QDateTime::fromSecsSinceEpoch(base.toSecsSinceEpoch() - i, Qt::UTC);
+        entry.modified = entry.created;
+        entries.append(entry);
+        QDir().mkpath(files.packagePath(entry.id)); // an empty package is enough to be listed
+    }
+    ASSERT_TRUE(files.save(entries));
+    f.open();
+    ASSERT_EQ(f.history->entries().size(), CaptureHistory::kMaxEntries);
+    f.history->record(imageOf(Qt::red), QStringLiteral("1001st"));
+    f.settle();
+    EXPECT_EQ(f.history->entries().size(), CaptureHistory::kMaxEntries);
+    EXPECT_FALSE(f.history->entry(entries.last().id));
+    EXPECT_FALSE(QFileInfo::exists(files.packagePath(entries.last().id)));
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "History/CaptureHistory.h"
+#include "Platform/Settings.h"
+#include "Preferences/HistorySettingsPane.h"
+#include "Preferences/PreferencesWindow.h"
+
+using namespace glimark;
+
+namespace {
+
+struct PaneFixture
+{
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("settings.conf")) };
+    CaptureHistory history { dir.filePath(QStringLiteral("History")), settings };
+
+    void record(int count, qint64 daysAgo = 0)
+    {
+        QImage image(QSize(40, 30), QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int i = 0; i < count; ++i)
+            history.record(image, QStringLiteral("Capture"));
+        history.flush();
+        if (daysAgo > 0) {
+            // Age the entries on disk and read the folder again.
+            QList<HistoryEntry> aged = history.entries();
+            for (HistoryEntry &entry : aged)
+                entry.created = entry.created.addDays(-daysAgo);
+            history.files().save(aged);
+        }
+    }
+};
+
+} // namespace
+
+TEST(PreferencesWindow, OpensOnTheStoredTab_AndStoresTheUsersChoice)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    {
+        PreferencesWindow window(history, settings);
+        EXPECT_EQ(window.size(), PreferencesWindow::kSize);
+        QStringList titles;
+        for (int i = 0; i < window.tabs()->count(); ++i)
+            titles.append(window.tabs()->tabText(i));
+        EXPECT_EQ(titles.join(QLatin1Char(',')), QStringLiteral("General,Capture,Shortcuts,Editor,History"));
+        EXPECT_EQ(window.tabs()->currentIndex(), 0);
+        window.tabs()->setCurrentIndex(3);
+        EXPECT_EQ(settings.stringValue(QStringLiteral("settingsTab")), QStringLiteral("editor"));
+        // Another window asks for the History tab while this one is open.
+        settings.setValue(QStringLiteral("settingsTab"), QStringLiteral("history"));
+        EXPECT_EQ(window.tabs()->currentIndex(), 4);
+    }
+    PreferencesWindow again(history, settings);
+    EXPECT_EQ(again.tabs()->currentIndex(), 4);
+}
+
+TEST(HistorySettingsPane, ShowsCountAndSize_EmptiesTheHistoryAfterAsking)
+{
+    PaneFixture f;
+    f.record(3);
+    HistorySettingsPane pane(f.history, f.settings);
+    EXPECT_TRUE(pane.enabledToggle()->isChecked());
+    EXPECT_EQ(pane.retentionPicker()->currentText(), QStringLiteral("1 month"));
+    QTRY_VERIFY_WITH_TIMEOUT(pane.summaryLabel()->text().contains(QStringLiteral(" \u00B7 ")), 5000);
+    EXPECT_TRUE(pane.summaryLabel()->text().startsWith(QStringLiteral("3 \u00B7 "))) << pane.summaryLabel()->text().toStdString();
+    EXPECT_GT(HistorySettingsPane::diskSize(f.history.files().directory()), 0);
+
+    qint64 asked = -1;
+    pane.setConfirm([&asked](qint64 count) {
+        asked = count;
+        return false;
+    });
+    pane.emptyButton()->click();
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(f.history.entries().size(), 3);
+
+    pane.setConfirm([](qint64) { return true; });
+    pane.emptyButton()->click();
+    f.history.drain();
+    EXPECT_TRUE(f.history.entries().isEmpty());
+    EXPECT_FALSE(pane.emptyButton()->isEnabled());
+    QFile index(f.history.files().indexPath());
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(index.readAll(), QByteArray("{\"entries\":[],\"version\":1}"));
+
+    pane.enabledToggle()->setChecked(false);
+    EXPECT_FALSE(f.settings.boolValue(QStringLiteral("historyEnabled"), true));
+    EXPECT_FALSE(pane.retentionPicker()->isEnabled());
+}
+
+TEST(HistorySettingsPane, AShorterRetentionPrunesAtOnce)
+{
+    PaneFixture f;
+    f.record(2, 10);
+    // Read the aged folder again.
+    CaptureHistory aged(f.history.files().directory(), f.settings);
+    ASSERT_EQ(aged.entries().size(), 2);
+    HistorySettingsPane pane(aged, f.settings);
+    const int week = pane.retentionPicker()->findData(7);
+    pane.retentionPicker()->setCurrentIndex(week);
+    Q_EMIT pane.retentionPicker()->activated(week);
+    EXPECT_EQ(f.settings.intValue(QStringLiteral("historyRetentionDays")), 7);
+    EXPECT_TRUE(aged.entries().isEmpty());
+
+    f.settings.setValue(QStringLiteral("historyRetentionDays"), 14);
+    HistorySettingsPane handWritten(aged, f.settings);
+    EXPECT_EQ(handWritten.retentionPicker()->currentIndex(), -1);
+}
+
+TEST(HistorySettingsPane, LabelsAndSummary)
+{
+    struct Case
+    {
+        qint64 days;
+        const char *label;
+    };
+    for (const Case c : { Case { 7, "1 week" }, Case { 30, "1 month" }, Case { 90, "3 months" }, Case { 365, "1 year" },
+             Case { 0, "Forever" }, Case { 14, "Forever" } })
+        EXPECT_EQ(HistorySettingsPane::labelForDays(c.days), QString::fromLatin1(c.label));
+    EXPECT_EQ(HistorySettingsPane::summary(1234, std::nullopt, QLocale(QLocale::English, QLocale::UnitedStates)),
+        QStringLiteral("1,234"));
+}

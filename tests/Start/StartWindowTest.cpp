@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "Start/HistoryListModel.h"
+#include "Start/HistoryTile.h"
+#include "StartFixture.h"
+
+using namespace glimark;
+using glimark::test::StartFixture;
+
+TEST(StartWindow, ShowsAWelcomeWithoutEntries_WordedByWhetherTheHistoryIsOn)
+{
+    StartFixture f;
+    f.controller->show();
+    StartView *view = f.controller->view();
+    EXPECT_FALSE(view->showsHistory());
+    EXPECT_EQ(view->emptyTitle()->text(), QStringLiteral("No Recent Captures"));
+    EXPECT_EQ(view->emptyDescription()->text(),
+        QStringLiteral("Capture, mark up and share. Your recent captures will appear here."));
+    EXPECT_FALSE(f.controller->searchField()->isVisibleTo(f.controller->window()));
+
+    f.record(2);
+    EXPECT_TRUE(view->showsHistory());
+    EXPECT_TRUE(f.controller->searchField()->isVisibleTo(f.controller->window()));
+
+    f.settings->setValue(QStringLiteral("historyEnabled"), false);
+    EXPECT_FALSE(view->showsHistory());
+    EXPECT_EQ(view->emptyTitle()->text(), QStringLiteral("Start a New Capture"));
+    EXPECT_EQ(view->emptyDescription()->text(), QStringLiteral("Capture, mark up and share."));
+
+    // One window, kept: a second show() brings back the same one.
+    QMainWindow *window = f.controller->window();
+    f.controller->editorDidOpen();
+    EXPECT_FALSE(window->isVisible());
+    f.controller->show();
+    EXPECT_EQ(f.controller->window(), window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST(StartWindow, ListsTilesNewestFirst_AndSearchesAsTheUserTypes)
+{
+    StartFixture f;
+    f.record(6);
+    f.controller->show();
+    HistoryListModel *model = f.controller->view()->model();
+    ASSERT_EQ(model->rowCount(), 6);
+    for (int row = 0; row + 1 < model->rowCount(); ++row)
+        EXPECT_TRUE(HistoryStore::precedes(model->entryAt(row), model->entryAt(row + 1)) || model->entryAt(row).created == model->entryAt(row + 1).created);
+    EXPECT_EQ(model->entryAt(0).id, f.history->entries().first().id);
+
+    QTest::keyClicks(f.controller->searchField(), QStringLiteral("invoice"));
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->entryAt(0).title, QStringLiteral("Invoice"));
+
+    f.controller->searchField()->setText(QStringLiteral("nothing like this"));
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_TRUE(f.controller->view()->noResults()->isVisibleTo(f.controller->window()));
+    EXPECT_TRUE(f.controller->view()->noResults()->text().contains(QStringLiteral("nothing like this")));
+    f.controller->searchField()->clear();
+    EXPECT_EQ(model->rowCount(), 6);
+}
+
+TEST(StartWindow, FooterSaysHowLongCapturesAreKept)
+{
+    struct Case
+    {
+        qint64 days;
+        const char *note;
+    };
+    const Case cases[] = {
+        { 0, "Captures are kept only on this computer, until you delete them." },
+        { -3, "Captures are kept only on this computer, until you delete them." },
+        { 7, "Captures are kept only on this computer, for 7 days." },
+    };
+    StartFixture f;
+    f.record(1);
+    f.controller->show();
+    for (const Case &c : cases) {
+        f.settings->setValue(QStringLiteral("historyRetentionDays"), c.days);
+        EXPECT_EQ(f.controller->view()->footerNote()->text(), QString::fromUtf8(c.note));
+    }
+}
+
+TEST(StartWindow, DeletesATileFromItsContextMenu_AndPasteFollowsTheClipboard)
+{
+    StartFixture f;
+    f.record(2);
+    f.controller->show();
+    const HistoryEntry doomed = f.history->entries().first();
+    std::unique_ptr<QMenu> menu(HistoryTile::contextMenu(doomed, *f.history, nullptr));
+    QStringList items;
+    for (QAction *action : menu->actions())
+        items.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    EXPECT_EQ(items.join(QLatin1Char(',')), QStringLiteral("Open,Show in Folder,Copy,|,Delete from History"));
+    menu->findChild<QAction *>(QStringLiteral("deleteFromHistory"))->trigger();
+    EXPECT_EQ(f.controller->view()->model()->rowCount(), 1);
+    EXPECT_EQ(f.controller->view()->model()->rowOf(doomed.id), -1);
+
+    StartActions *actions = f.controller->view()->actions();
+    QCoreApplication::processEvents();
+    EXPECT_GE(actions->height(), actions->button(0)->minimumHeight()) << actions->height();
+    EXPECT_TRUE(actions->button(0)->isVisibleTo(f.controller->window()));
+    EXPECT_FALSE(actions->button(4)->isEnabled());
+    f.clipboardHasImage = true;
+    f.controller->view()->refreshClipboard();
+    EXPECT_TRUE(actions->button(4)->isEnabled());
+    for (int i = 0; i < 5; ++i)
+        actions->button(i)->click();
+    EXPECT_EQ(f.presses, 5);
+}
+
+TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
+{
+    StartFixture f;
+    f.record(1);
+    const HistoryEntry entry = f.history->entries().first();
+    int opened = 0;
+    int fronted = 0;
+    std::vector<std::unique_ptr<AnnotationStore>> editors;
+    CaptureHistory::Windows windows;
+    windows.openEditor = [&](const GlimarkDocument::Contents &contents, const QString &) {
+        ++opened;
+        editors.push_back(std::make_unique<AnnotationStore>(contents.image));
+        return editors.back().get();
+    };
+    windows.bringToFront = [&](const AnnotationStore *) {
+        ++fronted;
+        return true;
+    };
+    f.history->setWindows(windows);
+    f.history->open(entry);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(f.history->trackedEntry(editors.back().get()), entry.id);
+    f.history->open(entry);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(fronted, 1);
+
+    // A package deleted outside the program: an alert, and the list stays.
+    QString alert;
+    windows.showAlert = [&alert](const QString &message, const QString &) { alert = message; };
+    f.history->setWindows(windows);
+    f.history->record(StartFixture::capture(3), QStringLiteral("Gone"));
+    f.history->flush();
+    const HistoryEntry gone = *std::find_if(f.history->entries().cbegin(), f.history->entries().cend(),
+        [](const HistoryEntry &e) { return e.title == QStringLiteral("Gone"); });
+    QDir(f.history->files().packagePath(gone.id)).removeRecursively();
+    f.history->open(gone);
+    EXPECT_EQ(alert, QStringLiteral("Couldn't open the document"));
+    EXPECT_EQ(f.history->entries().size(), 2);
+}
+
+TEST(HistoryTile, SubtitleGivesTheDateThenThePixelSize)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    HistoryEntry entry;
+    entry.pixelWidth = 1440;
+    entry.pixelHeight = 900;
+    entry.created = now.addSecs(-180);
+    EXPECT_EQ(HistoryTile::subtitle(entry, now, english), QStringLiteral("3 min. ago \u00B7 1440 \u00D7 900 px"));
+    EXPECT_EQ(HistoryTile::subtitle(entry, now.addSecs(60), english), QStringLiteral("4 min. ago \u00B7 1440 \u00D7 900 px"));
+    entry.created = now.addDays(-3);
+    const QString older = HistoryTile::subtitle(entry, now, english);
+    EXPECT_TRUE(older.endsWith(QStringLiteral(" \u00B7 1440 \u00D7 900 px")));
+    EXPECT_FALSE(older.contains(QStringLiteral("ago")));
+    EXPECT_TRUE(older.contains(QString::number(entry.created.toLocalTime().date().year()))) << older.toStdString();
+}

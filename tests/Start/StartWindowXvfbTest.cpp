@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Editor/EditorWindowController.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Start/HistoryListModel.h"
+#include "StartFixture.h"
+#include "TestSupport.h"
+
+using namespace glimark;
+using glimark::test::StartFixture;
+
+TEST(StartWindowXvfb, ShowsThirtyCaptures_FiltersAsTheUserTypes_OpensOnEnter)
+{
+    StartFixture f;
+    f.record(30);
+    EditorWindowController editors;
+    CaptureHistory::Windows windows;
+    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
+        EditorOpenOptions options;
+        options.title = title;
+        options.annotations = contents.document.annotations;
+        return editors.open(contents.image, options);
+    };
+    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
+    f.history->setWindows(windows);
+
+    f.controller->show();
+    QMainWindow *window = f.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_GE(window->centralWidget()->width(), 820);
+    // Let the thumbnails arrive before the picture is taken.
+    QTest::qWait(1500);
+    window->grab().save(test::artifactPath(QStringLiteral("start-window-30.png")));
+
+    HistoryListModel *model = f.controller->view()->model();
+    EXPECT_EQ(model->rowCount(), 30);
+    f.controller->searchField()->setFocus();
+    QTest::keyClicks(f.controller->searchField(), QStringLiteral("terminal"));
+    EXPECT_EQ(model->rowCount(), 5);
+
+    StartGridView *grid = f.controller->view()->grid();
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(0));
+    const QUuid chosen = model->entryAt(0).id;
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(editors.editors().size(), 1);
+    EXPECT_EQ(f.history->trackedEntry(editors.lastStore()), chosen);
+}
+
+TEST(StartWindowXvfb, EmptyLayoutAndSettingsWindow_ForAPersonToLookAt)
+{
+    StartFixture f;
+    f.controller->show();
+    QMainWindow *window = f.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(f.controller->view()->showsHistory());
+    // Narrower than five buttons: they wrap into rows of three and two.
+    window->resize(StartWindowController::kMinimumContentSize);
+    QTest::qWait(300);
+    EXPECT_TRUE(f.controller->view()->actions()->isWrapped());
+    window->grab().save(test::artifactPath(QStringLiteral("start-window-empty-narrow.png")));
+    window->resize(StartWindowController::kContentSize);
+    QTest::qWait(300);
+    EXPECT_FALSE(f.controller->view()->actions()->isWrapped());
+    window->grab().save(test::artifactPath(QStringLiteral("start-window-empty.png")));
+}
+
+TEST(StartWindowXvfb, SettingsWindowOnItsHistoryTab)
+{
+    StartFixture f;
+    f.record(3);
+    f.settings->setValue(QStringLiteral("settingsTab"), QStringLiteral("history"));
+    PreferencesWindow window(*f.history, *f.settings);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.tabs()->currentIndex(), 4);
+    QTest::qWait(500);
+    window.grab().save(test::artifactPath(QStringLiteral("settings-history.png")));
+}
