@@ -1,6 +1,8 @@
 #include "Editor/EditorChrome.h"
 
 #include <QBoxLayout>
+#include <QWindow>
+#include <QScreen>
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
@@ -43,6 +45,25 @@ int chromeAbove(const EditorChrome::Parts &parts, const QWidget *host)
 {
     const QWidget *menuBar = host->layout() ? host->layout()->menuBar() : nullptr;
     return parts.toolbar->height() + EditorView::dividerThickness + (menuBar ? menuBar->sizeHint().height() : 0);
+}
+
+// Grows a window that was just sized for its canvas by a row added above it (the menu bar),
+// keeping its centre and staying on its screen.
+void growForToolbar(EditorTabHost *host, int extra)
+{
+    QRect frame(host->pos(), host->size() + QSize(0, extra));
+    frame.translate(0, -extra / 2);
+    if (QScreen *screen = host->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QMargins margins = host->windowHandle() ? host->windowHandle()->frameMargins() : QMargins();
+        const int tallest = available.height() - margins.top() - margins.bottom();
+        if (frame.height() > tallest)
+            frame.setHeight(std::max(tallest, host->minimumHeight()));
+        if (frame.top() - margins.top() < available.top())
+            frame.moveTop(available.top() + margins.top());
+    }
+    host->resize(frame.size());
+    host->move(frame.topLeft());
 }
 
 } // namespace

@@ -107,6 +107,13 @@ void HotKeyRecorderView::stop()
     refresh();
 }
 
+void HotKeyRecorderView::reloadHotKey()
+{
+    m_hotKey = CaptureHotKey::load(m_action, m_settings);
+    m_conflict.reset();
+    refresh();
+}
+
 void HotKeyRecorderView::refresh()
 {
     const QColor brand = brandColor();

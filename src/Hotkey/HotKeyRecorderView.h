@@ -32,6 +32,8 @@ public:
     void setOnChange(std::function<void(const CaptureHotKey &)> onChange) { m_onChange = std::move(onChange); }
 
     bool isRecording() const { return m_isRecording; }
+    // Shows the record stored for the action now (after a reset elsewhere).
+    void reloadHotKey();
     CaptureHotKey hotKey() const { return m_hotKey; }
     std::optional<CaptureAction> conflict() const { return m_conflict; }
     QPushButton *button() const { return m_button; }
