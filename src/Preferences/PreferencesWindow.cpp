@@ -12,23 +12,13 @@
 #include "Preferences/CaptureTab.h"
 #include "Preferences/EditorTab.h"
 #include "Preferences/GeneralTab.h"
+#include "Preferences/ShortcutsTab.h"
 
 namespace glimark {
 
 namespace {
 
 const QString kTabKey = QStringLiteral("settingsTab");
-
-// The Shortcuts tab is not built yet: it shows its title.
-QWidget *placeholder(const QString &title, QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    auto *column = new QVBoxLayout(page);
-    auto *label = new QLabel(title, page);
-    label->setAlignment(Qt::AlignCenter);
-    column->addWidget(label);
-    return page;
-}
 
 } // namespace
 
@@ -52,7 +42,7 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_tabs->setIconSize(QSize(16, 16));
     m_tabs->addTab(new GeneralTab(m_tabs), symbolIcon(QStringLiteral("gearshape")), tr("General"));
     m_tabs->addTab(new CaptureTab(m_tabs), symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
-    m_tabs->addTab(placeholder(tr("Shortcuts"), m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
+    m_tabs->addTab(new ShortcutsTab(m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
     m_tabs->addTab(new EditorTab(m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
     m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs), symbolIcon(QStringLiteral("clock.arrow.circlepath")),
         tr("History"));
