@@ -16,7 +16,7 @@
 #include "Editor/EditorZoom.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"
 
