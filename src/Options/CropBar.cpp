@@ -102,10 +102,11 @@ CropBar::CropBar(AnnotationStore *store, QWidget *parent)
     row->addWidget(m_cancel);
     m_apply = new QPushButton(translated("Apply"), this);
     m_apply->setObjectName(QStringLiteral("cropApply"));
-    QPalette prominent = m_apply->palette();
-    prominent.setColor(QPalette::Button, brandColor());
-    prominent.setColor(QPalette::ButtonText, Qt::white);
-    m_apply->setPalette(prominent);
+    // The prominent button: filled with the accent.
+    m_apply->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
+                                          " border-radius: 5px; padding: 4px 14px; }"
+                                          "QPushButton:pressed { background-color: %2; }")
+                               .arg(brandColor().name(), brandColor().darker(120).name()));
     connect(m_apply, &QPushButton::clicked, this, &CropBar::apply);
     row->addWidget(m_apply);
     for (QPushButton *button : { m_resize, m_cancel, m_apply })

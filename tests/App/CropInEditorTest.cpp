@@ -11,6 +11,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/CropView.h"
+#include "Editor/EditorStatusBar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
@@ -127,10 +128,9 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     EXPECT_NEAR(chosen.bottom(), 300, tolerance);
     screenshot().save(glimark::test::artifactPath(QStringLiteral("crop-in-editor-cropping.png")));
 
-    // The crop bar with its Apply button and Return key comes with the options bars; until then the
-    // crop is applied the way that button will apply it.
-    store->setCropRect(QRectF(160, 100, 320, 200));
-    store->applyCrop();
+    // Return applies the crop while the canvas has the focus; the status bar shows the new size.
+    pressKey(window, QStringLiteral("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isCropping(); }, 5000)) << "Return did not apply the crop";
     EXPECT_FALSE(store->isCropping());
     EXPECT_EQ(store->image().size(), QSize(320, 200));
     QTest::qWait(300);
@@ -150,6 +150,19 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, -dy))), yellow);
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(-dx, dy))), green);
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, dy))), red);
+    const auto *status = editor->findChild<EditorStatusBar *>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->readoutButton()->text().startsWith(QStringLiteral("320 \u00D7 200")))
+        << status->readoutButton()->text().toStdString();
+
+    // Escape in a second crop leaves the image as it was.
+    store->activate(Tool::crop);
+    ASSERT_TRUE(store->isCropping());
+    store->setCropRect(QRectF(0, 0, 100, 100));
+    pressKey(window, QStringLiteral("Escape"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isCropping(); }, 5000)) << "Escape did not cancel the crop";
+    EXPECT_EQ(store->image().size(), QSize(320, 200));
+    EXPECT_EQ(store->tool(), Tool::select);
 }
 
 // The Image menu's Resize and Sharpen commands only raise the store's flags; the editor shows the
