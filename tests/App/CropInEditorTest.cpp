@@ -150,10 +150,11 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, -dy))), yellow);
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(-dx, dy))), green);
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, dy))), red);
-    const auto *status = editor->findChild<EditorStatusBar *>();
-    ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(status->readoutButton()->text().startsWith(QStringLiteral("320 \u00D7 200")))
-        << status->readoutButton()->text().toStdString();
+    // The size line under the title (the status bar's readout where the window has one).
+    EXPECT_TRUE(editor->subtitle().startsWith(QStringLiteral("320 \u00D7 200"))) << editor->subtitle().toStdString();
+    if (const auto *status = window->findChild<EditorStatusBar *>()) {
+        EXPECT_TRUE(status->readoutButton()->text().startsWith(QStringLiteral("320 \u00D7 200")));
+    }
 
     // Escape in a second crop leaves the image as it was.
     store->activate(Tool::crop);
