@@ -94,6 +94,8 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_switch->setAccessibleName(translated("Background"));
     m_switch->setToolTip(
         translated("Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed."));
+    // Clicking a control leaves the keyboard with the canvas; Tab still reaches it.
+    m_switch->setFocusPolicy(Qt::TabFocus);
     connect(m_switch, &QCheckBox::clicked, this, &FrameOptionsBar::setFrameOn);
     row->addWidget(m_switch);
     row->addWidget(OptionWidgets::divider(this));
@@ -224,6 +226,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_applyAlways = new QCheckBox(translated("Apply to new captures"), this);
     m_applyAlways->setToolTip(translated(
         "New captures open with this frame and watermark. Off by default, so captures stay exactly as taken."));
+    m_applyAlways->setFocusPolicy(Qt::TabFocus);
     connect(m_applyAlways, &QCheckBox::toggled, this,
         [](bool on) { Settings::shared().setValue(FrameSettings::applyAlwaysKey(), on); });
     row->addWidget(m_applyAlways);

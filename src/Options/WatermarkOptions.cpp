@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -303,8 +304,12 @@ void WatermarkOptions::chooseLogo()
 bool WatermarkOptions::eventFilter(QObject *watched, QEvent *event)
 {
     // Typing in the field is one undo step, opened when the field gains the focus.
-    if (watched == m_text && event->type() == QEvent::FocusIn && m_store && m_store->watermark())
-        m_store->beginChange();
+    // The focus the popup hands back to the field when it opens again is not the user's doing.
+    if (watched == m_text && event->type() == QEvent::FocusIn && m_store && m_store->watermark()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            m_store->beginChange();
+    }
     return QFrame::eventFilter(watched, event);
 }
 

@@ -425,3 +425,44 @@ TEST(ContextualToolbar, SaveCurrentStyleProposesTheNextName)
 
 } // namespace
 } // namespace glimark
+
+namespace glimark {
+namespace {
+
+TEST(TextGroup, LabelsTruncateSizesAndKeepOnlyInstalledCommonFamilies)
+{
+    EXPECT_TRUE(TextGroup::commonFonts({ QStringLiteral("DejaVu Sans") }).isEmpty());
+    EXPECT_EQ(TextGroup::commonFonts({ QStringLiteral("Verdana"), QStringLiteral("arial"), QStringLiteral("Georgia") }),
+        (QStringList { QStringLiteral("Georgia"), QStringLiteral("Verdana") }));
+
+    AnnotationStore store(canvas());
+    TextGroup group(&store);
+    store.setTextSize(26.9);
+    EXPECT_EQ(group.sizeMenuButton()->text(), QStringLiteral("26 px"));
+    EXPECT_EQ(group.fontMenuButton()->toolTip(), QStringLiteral("System"));
+
+    // Built when first opened: System, the common families, then every family.
+    QMenu *menu = group.fontMenu();
+    EXPECT_TRUE(menu->isEmpty());
+    Q_EMIT menu->aboutToShow();
+    const QList<QAction *> items = menu->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.at(0)->text(), QStringLiteral("System"));
+    EXPECT_EQ(items.size(), 3 + TextGroup::commonFonts().size() + TextGroup::allFonts().size());
+
+    // Bold twice with a selected text: two steps, and the text as it was.
+    Annotation text(AnnotationKind::text, QPointF(10, 10), QPointF(90, 40));
+    store.setAnnotations({ text });
+    store.setTool(Tool::select);
+    store.setSelectedID(text.id);
+    group.boldButton()->click();
+    EXPECT_TRUE(store.selected()->bold);
+    group.boldButton()->click();
+    EXPECT_FALSE(store.selected()->bold);
+    store.undo();
+    store.undo();
+    EXPECT_FALSE(store.canUndo());
+}
+
+} // namespace
+} // namespace glimark
