@@ -146,8 +146,6 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
         case P::isCropping:
         case P::obscureStyle:
         case P::cropAspect:
-        case P::frame:
-        case P::watermark:
             relayout();
             break;
         default:

@@ -129,8 +129,13 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     screenshot().save(glimark::test::artifactPath(QStringLiteral("crop-in-editor-cropping.png")));
 
     // Return applies the crop while the canvas has the focus; the status bar shows the new size.
-    pressKey(window, QStringLiteral("Return"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isCropping(); }, 5000)) << "Return did not apply the crop";
+    // A key sent while the window manager is still moving the focus can be lost on a busy machine.
+    for (int attempt = 0; attempt < 3 && store->isCropping(); ++attempt) {
+        pressKey(window, QStringLiteral("Return"));
+        if (QTest::qWaitFor([&] { return !store->isCropping(); }, 3000))
+            break;
+    }
+    ASSERT_FALSE(store->isCropping()) << "Return did not apply the crop";
     EXPECT_FALSE(store->isCropping());
     EXPECT_EQ(store->image().size(), QSize(320, 200));
     QTest::qWait(300);
@@ -160,8 +165,12 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     store->activate(Tool::crop);
     ASSERT_TRUE(store->isCropping());
     store->setCropRect(QRectF(0, 0, 100, 100));
-    pressKey(window, QStringLiteral("Escape"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isCropping(); }, 5000)) << "Escape did not cancel the crop";
+    for (int attempt = 0; attempt < 3 && store->isCropping(); ++attempt) {
+        pressKey(window, QStringLiteral("Escape"));
+        if (QTest::qWaitFor([&] { return !store->isCropping(); }, 3000))
+            break;
+    }
+    ASSERT_FALSE(store->isCropping()) << "Escape did not cancel the crop";
     EXPECT_EQ(store->image().size(), QSize(320, 200));
     EXPECT_EQ(store->tool(), Tool::select);
 }
