@@ -50,6 +50,9 @@ void checkBar(ContextualToolbar &bar, QWidget &window, int width, Density expect
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar.width() == width; }, 3000)) << width;
     QTest::qWait(50);
     ASSERT_EQ(bar.density(), expected) << name.toStdString() << " at " << width;
+    if (name == QStringLiteral("crop")) {
+        EXPECT_EQ(bar.visibleSlots(), QList { ContextualToolbar::Slot::crop }) << "crop mode ended by itself";
+    }
     const QImage shot = window.grab().toImage();
     shot.save(test::artifactPath(QStringLiteral("options-%1-%2.png").arg(name, densityName(expected))));
     if (expected == Density::overflow)
@@ -82,9 +85,7 @@ TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
         const QString name = store.isCropping() ? QStringLiteral("crop") : rawValue(tool);
         checkBar(*bar, window, 1400, Density::full, name);
         if (tool == Tool::text || tool == Tool::crop || tool == Tool::frame) {
-            // Just under the full row's width the compact form fits.
-            window.resize(4000, 44);
-            QTest::qWait(50);
+            // Just under the full row's width (measured while it is shown) the compact form fits.
             const int full = bar->slotWidget(ContextualToolbar::Slot::color)->parentWidget()->sizeHint().width() + 28;
             checkBar(*bar, window, full - 10, Density::compact, name);
         }
