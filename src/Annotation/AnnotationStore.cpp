@@ -321,8 +321,11 @@ void AnnotationStore::updateSelection(bool recordingUndo, const std::function<vo
     edit(copy);
     if (copy == m_annotations.at(*i))
         return;
+    // An edit that continues an earlier step still changes the document.
     if (recordingUndo)
         beginChange();
+    else if (!m_hasUnsavedChanges)
+        setHasUnsavedChanges(true);
     QList<Annotation> annotations = m_annotations;
     annotations[*i] = std::move(copy);
     setAnnotations(annotations);

@@ -58,7 +58,8 @@ void AnnotationStore::setCropAspect(CropAspect aspect)
 
 // The side that is set gets at least 10 points and stops at the image's edge. With a ratio the
 // other side follows; when that side would run past the edge it is cut there and the set side is
-// recomputed from it, so a preset's proportions survive near the edges too.
+// recomputed from it, so a preset's proportions survive near the edges too, as long as the set
+// side keeps its 10 points.
 void AnnotationStore::setCropWidth(double width)
 {
     const QSizeF size = imagePointSize();
@@ -70,7 +71,8 @@ void AnnotationStore::setCropWidth(double width)
         const double room = size.height() - m_cropRect.top();
         if (h > room) {
             h = room;
-            w = h * *r;
+            // Near the bottom edge the ratio would shrink the typed side below the minimum.
+            w = std::max(h * *r, std::min(10.0, size.width() - m_cropRect.left()));
         }
     }
     setCropRect(QRectF(m_cropRect.left(), m_cropRect.top(), w, h));
@@ -87,7 +89,7 @@ void AnnotationStore::setCropHeight(double height)
         const double room = size.width() - m_cropRect.left();
         if (w > room) {
             w = room;
-            h = w / *r;
+            h = std::max(w / *r, std::min(10.0, size.height() - m_cropRect.top()));
         }
     }
     setCropRect(QRectF(m_cropRect.left(), m_cropRect.top(), w, h));

@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
-#include "Editor/HoverBackground.h"
+#include "Options/HoverBackground.h"
 
 namespace glimark {
 

@@ -12,8 +12,8 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorZoom.h"
-#include "Editor/SymbolButton.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolButton.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

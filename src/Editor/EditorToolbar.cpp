@@ -19,7 +19,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Editor/ToolbarCustomizeDialog.h"
 #include "Export/ExportPanels.h"
 #include "Export/ExportService.h"

@@ -16,6 +16,7 @@
 #include "Editor/LiveTextModel.h"
 #include "Editor/ToolSidebar.h"
 #include "Export/FlattenService.h"
+#include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -55,61 +56,6 @@ protected:
     }
 };
 
-// The row the tool options bar fills. Until the options bars exist it shows only the hints that
-// bar shows when a tool has no options.
-class OptionsBarRow : public QWidget
-{
-public:
-    OptionsBarRow(AnnotationStore *store, QWidget *parent)
-        : QWidget(parent)
-        , m_store(store)
-    {
-        setObjectName(QStringLiteral("optionsBar"));
-        setFixedHeight(EditorView::optionsBarHeight);
-        setAutoFillBackground(true);
-        setBackgroundRole(QPalette::Window);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 0, 14, 0);
-        row->setSpacing(12);
-        m_hint = new QLabel(this);
-        m_hint->setObjectName(QStringLiteral("optionsHint"));
-        QPalette pal = m_hint->palette();
-        pal.setColor(QPalette::WindowText, pal.color(QPalette::PlaceholderText));
-        m_hint->setPalette(pal);
-        row->addWidget(m_hint);
-        row->addStretch(1);
-        connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
-            using P = AnnotationStore::Property;
-            if (property == P::tool || property == P::selectedID || property == P::annotations
-                || property == P::isCropping)
-                updateHint();
-        });
-        updateHint();
-    }
-
-    QString hint() const
-    {
-        if (!m_store || m_store->isCropping())
-            return {};
-        if (m_store->tool() == Tool::select && !m_store->selected())
-            return QCoreApplication::translate("ContextualToolbar", "Select an item to edit it");
-        if (m_store->tool() == Tool::imageOverlay)
-            return QCoreApplication::translate("ContextualToolbar", "Click to place an image");
-        return {};
-    }
-
-private:
-    void updateHint()
-    {
-        const QString text = hint();
-        if (m_hint->text() != text)
-            m_hint->setText(text);
-    }
-
-    QPointer<AnnotationStore> m_store;
-    QLabel *m_hint = nullptr;
-};
-
 } // namespace
 
 EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts parts, QWidget *parent)
@@ -147,7 +93,7 @@ void EditorView::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_optionsBar = new OptionsBarRow(m_store, this);
+    m_optionsBar = m_parts.optionsBar ? m_parts.optionsBar(m_store, this) : new ContextualToolbar(m_store, ContextualToolbar::Values::editor(), nullptr, this);
     m_optionsDivider = new Separator(Qt::Horizontal, this);
     m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
     column->addWidget(m_optionsBar);

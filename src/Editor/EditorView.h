@@ -36,6 +36,9 @@ struct EditorViewParts
     SheetBuilder resizeSheet;
     SheetBuilder sharpenSheet;
     SheetBuilder shortcutsSheet;
+    // Builds the tool options bar; the editor's ContextualToolbar when empty.
+    using BarBuilder = std::function<QWidget *(AnnotationStore *store, QWidget *parent)>;
+    BarBuilder optionsBar;
 };
 
 // The content of one editor window: the tool options bar, the tool sidebar beside the scrollable,

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Editor/HoverBackground.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/HoverBackground.h"
+#include "Options/SymbolIcon.h"
 #include "Annotation/Tool.h"
 #include "Editor/ToolSidebar.h"
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 
 namespace glimark {

@@ -12,7 +12,7 @@
 
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

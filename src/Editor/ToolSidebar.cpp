@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Render/Color.h"
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 
 namespace glimark {
 

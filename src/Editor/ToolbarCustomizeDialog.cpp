@@ -10,7 +10,7 @@
 
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorToolbarConfiguration.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

@@ -62,6 +62,18 @@ std::optional<QByteArray> readLogoCopy()
     return bytes;
 }
 
+// Replaces the logo copy atomically; an earlier copy stays when anything fails.
+bool writeLogoCopy(const QByteArray &bytes)
+{
+    const std::optional<QString> destination = FrameSettings::logoPath();
+    if (!destination || !QDir().mkpath(QFileInfo(*destination).absolutePath()))
+        return false;
+    QSaveFile file(*destination);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
 
 FrameSettings::Start FrameSettings::forNewCapture(const Settings &settings)
@@ -105,6 +117,10 @@ void FrameSettings::remember(const std::optional<Watermark> &watermark, Settings
         Watermark withoutLogo = *watermark;
         withoutLogo.imageData.reset();
         storeJson(settings, watermarkStyleKey(), withoutLogo.toJson());
+        // A document may bring its own logo: new captures must get the logo the user saw, so
+        // the copy follows the remembered watermark.
+        if (watermark->imageData && watermark->imageData != readLogoCopy())
+            writeLogoCopy(*watermark->imageData);
     }
 }
 

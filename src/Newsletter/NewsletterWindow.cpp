@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "App/BuildInfo.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Newsletter/NewsletterService.h"
 #include "Render/Color.h"

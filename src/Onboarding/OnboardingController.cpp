@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Capture/CaptureService.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Onboarding/OnboardingWindow.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"

@@ -10,7 +10,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "App/BuildInfo.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Onboarding/OnboardingWindow.h"
 #include "Platform/Settings.h"
 

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "Capture/PostCaptureRouter.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Export/ExportFormat.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"

@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 
 #include "Annotation/AnnotationEnums.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/OptionValues.h"
+#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
 #include "Render/Color.h"
@@ -86,10 +87,8 @@ QComboBox *picker(QWidget *parent)
 
 const QStringList &EditorTab::palette()
 {
-    static const QStringList colors = { QStringLiteral("#FF3366"), QStringLiteral("#FF9500"), QStringLiteral("#FFD60A"),
-        QStringLiteral("#34C759"), QStringLiteral("#2E7DF6"), QStringLiteral("#5E5CE6"), QStringLiteral("#AF52DE"),
-        QStringLiteral("#1D1D1F"), QStringLiteral("#FFFFFF") };
-    return colors;
+    // The options bar's palette, so the default colour is one the bar shows as chosen.
+    return OptionValues::palette();
 }
 
 QString EditorTab::paletteHex(const QString &hex)

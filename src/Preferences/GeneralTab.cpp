@@ -15,7 +15,7 @@
 
 #include "App/BuildInfo.h"
 #include "Direct/DirectUpdates.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

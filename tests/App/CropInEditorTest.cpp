@@ -11,12 +11,13 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/CropView.h"
+#include "Editor/EditorStatusBar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"
 
@@ -127,10 +128,14 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     EXPECT_NEAR(chosen.bottom(), 300, tolerance);
     screenshot().save(glimark::test::artifactPath(QStringLiteral("crop-in-editor-cropping.png")));
 
-    // The crop bar with its Apply button and Return key comes with the options bars; until then the
-    // crop is applied the way that button will apply it.
-    store->setCropRect(QRectF(160, 100, 320, 200));
-    store->applyCrop();
+    // Return applies the crop while the canvas has the focus; the status bar shows the new size.
+    // A key sent while the window manager is still moving the focus can be lost on a busy machine.
+    for (int attempt = 0; attempt < 3 && store->isCropping(); ++attempt) {
+        pressKey(window, QStringLiteral("Return"));
+        if (QTest::qWaitFor([&] { return !store->isCropping(); }, 3000))
+            break;
+    }
+    ASSERT_FALSE(store->isCropping()) << "Return did not apply the crop";
     EXPECT_FALSE(store->isCropping());
     EXPECT_EQ(store->image().size(), QSize(320, 200));
     QTest::qWait(300);
@@ -150,6 +155,24 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, -dy))), yellow);
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(-dx, dy))), green);
     EXPECT_EQ(QColor(shot.pixel(whole.center() + QPoint(dx, dy))), red);
+    // The size line under the title (the status bar's readout where the window has one).
+    EXPECT_TRUE(editor->subtitle().startsWith(QStringLiteral("320 \u00D7 200"))) << editor->subtitle().toStdString();
+    if (const auto *status = window->findChild<EditorStatusBar *>()) {
+        EXPECT_TRUE(status->readoutButton()->text().startsWith(QStringLiteral("320 \u00D7 200")));
+    }
+
+    // Escape in a second crop leaves the image as it was.
+    store->activate(Tool::crop);
+    ASSERT_TRUE(store->isCropping());
+    store->setCropRect(QRectF(0, 0, 100, 100));
+    for (int attempt = 0; attempt < 3 && store->isCropping(); ++attempt) {
+        pressKey(window, QStringLiteral("Escape"));
+        if (QTest::qWaitFor([&] { return !store->isCropping(); }, 3000))
+            break;
+    }
+    ASSERT_FALSE(store->isCropping()) << "Escape did not cancel the crop";
+    EXPECT_EQ(store->image().size(), QSize(320, 200));
+    EXPECT_EQ(store->tool(), Tool::select);
 }
 
 // The Image menu's Resize and Sharpen commands only raise the store's flags; the editor shows the

@@ -7,7 +7,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorZoom.h"
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 
 using namespace glimark;
 

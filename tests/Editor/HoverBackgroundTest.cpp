@@ -7,8 +7,8 @@
 
 #include "Render/DrawingSupport.h"
 #include "Render/Color.h"
-#include "Editor/HoverBackground.h"
-#include "Editor/SymbolButton.h"
+#include "Options/HoverBackground.h"
+#include "Options/SymbolButton.h"
 
 using namespace glimark;
 

@@ -7,7 +7,7 @@
 #include <QSet>
 
 #include "Annotation/AnnotationEnums.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Annotation/Tool.h"
 #include "TestSupport.h"
 

@@ -10,7 +10,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Render/Color.h"
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"
 

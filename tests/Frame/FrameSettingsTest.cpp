@@ -160,7 +160,9 @@ TEST_F(FrameSettingsTest, RemembersWatermark_WithoutItsLogoBytes)
     const std::optional<QJsonDocument> stored = m_settings->storedJson(FrameSettings::watermarkStyleKey());
     ASSERT_TRUE(stored && stored->isObject());
     EXPECT_FALSE(stored->object().contains(QStringLiteral("imageData")));
-    EXPECT_EQ(FrameSettings::rememberedWatermark(*m_settings).imageData, std::nullopt);
+    // The logo travels in the program's own copy instead, which follows the logo remembered last
+    // (a document's watermark brings its own), so new captures get the logo the user saw.
+    EXPECT_EQ(FrameSettings::rememberedWatermark(*m_settings).imageData, watermark.imageData);
 
     // A text watermark carries the logo copy too, so switching its kind finds the logo.
     storeLogo("copy");

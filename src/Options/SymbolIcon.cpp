@@ -1,4 +1,4 @@
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 #include <cmath>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include "Render/Color.h"
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

@@ -1,4 +1,4 @@
-#include "Editor/HoverBackground.h"
+#include "Options/HoverBackground.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "Editor/HoverBackground.h"
+#include "Options/HoverBackground.h"
 
 namespace glimark {
 

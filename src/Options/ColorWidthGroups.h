@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "Options/MergeWindow.h"
+
+class QToolButton;
+class QMenu;
+
+namespace glimark {
+
+class AnnotationStore;
+class PaintedButton;
+
+// The palette swatches and the "More colors" well. Swatches write the colour into the tool and
+// the selected mark as one undo step; the colour panel merges colours that come close together.
+class ColorGroup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds pickerMerge { 800 };
+
+    ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
+    ~ColorGroup() override;
+
+    void applyColor(const QString &hex);
+    // A colour from the panel: ignored when it is the tool's colour already (letter case aside).
+    void pickerColorChanged(const QColor &color);
+
+    QList<PaintedButton *> swatches() const { return m_swatches; }
+    QToolButton *moreColors() const { return m_well; }
+
+private:
+    void sync();
+
+    QPointer<AnnotationStore> m_store;
+    MergeWindow m_lastPickerChange;
+    QList<PaintedButton *> m_swatches;
+    QToolButton *m_well = nullptr;
+};
+
+// Preset width bars and the width menu; every choice is remembered as "defaultLineWidth".
+class WidthGroup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WidthGroup(AnnotationStore *store, const QList<double> &widths, const QList<int> &choices, QWidget *parent = nullptr);
+
+    void applyWidth(double width);
+
+    QList<PaintedButton *> buttons() const { return m_buttons; }
+    QToolButton *menuButton() const { return m_menuButton; }
+
+private:
+    void sync();
+
+    QPointer<AnnotationStore> m_store;
+    QList<double> m_widths;
+    QList<PaintedButton *> m_buttons;
+    QToolButton *m_menuButton = nullptr;
+    QMenu *m_menu = nullptr;
+};
+
+} // namespace glimark

@@ -1,0 +1,369 @@
+#include "Options/ContextualToolbar.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "Annotation/AnnotationStore.h"
+#include "Annotation/SavedStyleLibrary.h"
+#include "Options/AnnotationExtrasOptions.h"
+#include "Options/ColorWidthGroups.h"
+#include "Options/CropBar.h"
+#include "Options/FrameOptionsBar.h"
+#include "Options/OptionActions.h"
+#include "Options/OptionWidgets.h"
+#include "Options/SavedStyleMenu.h"
+#include "Options/StyleGroups.h"
+#include "Options/SymbolIcon.h"
+#include "Options/TextGroup.h"
+
+namespace glimark {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ContextualToolbar", text);
+}
+
+constexpr int sideInset = 14;
+constexpr int barHeight = 44;
+
+bool isOneOf(Tool tool, std::initializer_list<Tool> tools)
+{
+    return std::find(tools.begin(), tools.end(), tool) != tools.end();
+}
+
+} // namespace
+
+ContextualToolbar::Values ContextualToolbar::Values::editor()
+{
+    return { OptionValues::widths(), OptionValues::widthChoices(), OptionValues::highlightOpacityRange(),
+        OptionValues::emojis(), {} };
+}
+
+ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, SavedStyles *library, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_values(std::move(values))
+{
+    setObjectName(QStringLiteral("optionsBar"));
+    setFixedHeight(barHeight);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(sideInset, 0, sideInset, 0);
+    outer->setSpacing(0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
+    outer->addWidget(m_scroll);
+
+    m_row = new QWidget;
+    m_row->setObjectName(QStringLiteral("optionsRow"));
+    m_row->setAutoFillBackground(false);
+    auto *row = new QHBoxLayout(m_row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+
+    const MergeWindow::Clock &clock = m_values.clock;
+    m_crop = new CropBar(store, m_row);
+    addSlot(Slot::crop, m_crop, false);
+    m_hint = new QLabel(m_row);
+    m_hint->setObjectName(QStringLiteral("optionsHint"));
+    QPalette hintPalette = m_hint->palette();
+    hintPalette.setColor(QPalette::WindowText, hintPalette.color(QPalette::PlaceholderText));
+    m_hint->setPalette(hintPalette);
+    addSlot(Slot::hint, m_hint, false);
+    m_color = new ColorGroup(store, clock, m_row);
+    addSlot(Slot::color, m_color, false);
+    m_width = new WidthGroup(store, m_values.widths, m_values.widthChoices, m_row);
+    addSlot(Slot::width, m_width, true);
+    addSlot(Slot::highlightOpacity, new HighlightOpacityGroup(store, m_values.highlightOpacityRange, clock, m_row), true);
+    m_arrowHeads = new ArrowHeadGroup(store, m_row);
+    addSlot(Slot::arrowHeads, m_arrowHeads, true);
+    m_fill = new FillGroup(store, m_row);
+    addSlot(Slot::fill, m_fill, true);
+    m_text = new TextGroup(store, m_row);
+    addSlot(Slot::text, m_text, true);
+    addSlot(Slot::stamp, new StampGroup(store, m_row), true);
+    m_extras = new AnnotationExtrasOptions(store, m_row);
+    addSlot(Slot::extras, m_extras, true);
+    m_savedStyles = new SavedStyleMenu(store, library ? library : &SavedStyles::shared(), m_row);
+    addSlot(Slot::savedStyles, m_savedStyles, true);
+
+    m_overflowMenu = new QMenu(this);
+    connect(m_overflowMenu, &QMenu::aboutToShow, this, &ContextualToolbar::fillOverflowMenu);
+    m_overflowButton = new QToolButton(m_row);
+    m_overflowButton->setObjectName(QStringLiteral("moreOptions"));
+    m_overflowButton->setMenu(m_overflowMenu);
+    m_overflowButton->setPopupMode(QToolButton::InstantPopup);
+    m_overflowButton->setAutoRaise(true);
+    m_overflowButton->setFocusPolicy(Qt::TabFocus);
+    m_overflowButton->setIcon(symbolIcon(QStringLiteral("chevron.right.2")));
+    m_overflowButton->setIconSize(QSize(14, 14));
+    m_overflowButton->setFixedSize(30, 30);
+    m_overflowButton->setToolTip(translated("More Options"));
+    m_overflowButton->setAccessibleName(translated("More Options"));
+    // The arrow a menu button draws would repeat what the chevrons say.
+    m_overflowButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    addSlot(Slot::overflow, m_overflowButton, true);
+
+    addSlot(Slot::obscure, new ObscureStyleGroup(store, clock, m_row), false);
+    auto *spotlight = new QWidget(m_row);
+    auto *spotRow = OptionWidgets::row(spotlight, 12);
+    spotRow->addWidget(new SpotlightShapeGroup(store, spotlight));
+    spotRow->addWidget(OptionWidgets::divider(spotlight));
+    spotRow->addWidget(new SpotlightDimGroup(store, clock, spotlight));
+    addSlot(Slot::spotlight, spotlight, false);
+    addSlot(Slot::sticker, new StickerGroup(store, m_values.emojis, m_row), false);
+    m_frame = new FrameOptionsBar(store, clock, m_row);
+    addSlot(Slot::frame, m_frame, false);
+    row->addStretch(1);
+    m_scroll->setWidget(m_row);
+
+    connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
+        using P = AnnotationStore::Property;
+        switch (property) {
+        case P::annotations:
+            // Marks change on every pointer move of a drag; only a vanished selection matters.
+            if (m_store && optionsTool(*m_store) != m_shownTool)
+                relayout();
+            break;
+        case P::tool:
+        case P::selectedID:
+        case P::isCropping:
+        case P::obscureStyle:
+        case P::cropAspect:
+            relayout();
+            break;
+        default:
+            break;
+        }
+    });
+    relayout();
+}
+
+QWidget *ContextualToolbar::addSlot(Slot slot, QWidget *group, bool divider)
+{
+    QWidget *holder = group;
+    if (divider) {
+        holder = new QWidget(m_row);
+        auto *row = OptionWidgets::row(holder, 12);
+        row->addWidget(OptionWidgets::divider(holder));
+        group->setParent(holder);
+        row->addWidget(group);
+    }
+    holder->hide();
+    m_row->layout()->addWidget(holder);
+    m_slotWidgets.insert(slot, holder);
+    return holder;
+}
+
+std::optional<Tool> ContextualToolbar::optionsTool(const AnnotationStore &store)
+{
+    if (store.tool() != Tool::select)
+        return store.tool();
+    const std::optional<Annotation> selected = store.selected();
+    if (!selected)
+        return std::nullopt;
+    return toolFor(selected->kind);
+}
+
+QList<ContextualToolbar::Slot> ContextualToolbar::slotsFor(const AnnotationStore &store, Density density)
+{
+    if (store.isCropping())
+        return { Slot::crop };
+    const std::optional<Tool> tool = optionsTool(store);
+    if (!tool)
+        return density == Density::full ? QList { Slot::hint } : QList<Slot> {};
+    switch (*tool) {
+    case Tool::frame: return { Slot::frame };
+    case Tool::pixelate: return { Slot::obscure };
+    case Tool::spotlight: return { Slot::spotlight };
+    case Tool::sticker: return { Slot::sticker };
+    case Tool::imageOverlay:
+        if (store.tool() == Tool::imageOverlay && density == Density::full)
+            return { Slot::hint };
+        return {};
+    default: break;
+    }
+    const Tool t = *tool;
+    const bool overflow = density == Density::overflow;
+    QList<Slot> slots { Slot::color };
+    if (isOneOf(t, { Tool::arrow, Tool::rectangle, Tool::ellipse, Tool::line, Tool::pen }))
+        slots.append(Slot::width);
+    if (t == Tool::highlight)
+        slots.append(Slot::highlightOpacity);
+    if (t == Tool::arrow && !overflow)
+        slots.append(Slot::arrowHeads);
+    if (isOneOf(t, { Tool::rectangle, Tool::ellipse }) && !overflow)
+        slots.append(Slot::fill);
+    if (t == Tool::text)
+        slots.append(Slot::text);
+    if (t == Tool::stamp)
+        slots.append(Slot::stamp);
+    if (isOneOf(t, { Tool::arrow, Tool::magnifier }))
+        slots.append(Slot::extras);
+    const bool styled = isOneOf(t, { Tool::arrow, Tool::text, Tool::rectangle, Tool::ellipse });
+    if (styled)
+        slots.append(Slot::savedStyles);
+    if (styled && overflow)
+        slots.append(Slot::overflow);
+    return slots;
+}
+
+QString ContextualToolbar::hint() const
+{
+    if (!m_store || m_store->isCropping())
+        return {};
+    if (m_store->tool() == Tool::select && !m_store->selected())
+        return translated("Select an item to edit it");
+    if (m_store->tool() == Tool::imageOverlay)
+        return translated("Click to place an image");
+    return {};
+}
+
+void ContextualToolbar::apply(Density density)
+{
+    m_density = density;
+    m_slots = slotsFor(*m_store, density);
+    const std::optional<Tool> tool = optionsTool(*m_store);
+    if (tool) {
+        m_fill->setRectangle(*tool == Tool::rectangle);
+        m_extras->setTool(*tool);
+        m_savedStyles->setTool(*tool);
+    }
+    m_text->setDensity(density);
+    m_crop->setDensity(density);
+    m_frame->setDensity(density);
+    for (auto it = m_slotWidgets.cbegin(); it != m_slotWidgets.cend(); ++it) {
+        const bool shows = m_slots.contains(it.key());
+        if (it.value()->isHidden() == shows)
+            it.value()->setVisible(shows);
+    }
+}
+
+int ContextualToolbar::naturalWidth() const
+{
+    // Controls that changed form report it to their parents only through posted events; the
+    // measure must not wait for them.
+    const QList<QWidget *> widgets = m_row->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->updateGeometry();
+    const QList<QLayout *> layouts = m_row->findChildren<QLayout *>();
+    for (QLayout *layout : layouts)
+        layout->invalidate();
+    return m_row->layout()->sizeHint().width();
+}
+
+void ContextualToolbar::relayout()
+{
+    if (!m_store)
+        return;
+    const QString text = hint();
+    if (m_hint->text() != text)
+        m_hint->setText(text);
+    m_shownTool = optionsTool(*m_store);
+
+    const int available = width() - 2 * sideInset;
+    Density chosen = Density::overflow;
+    for (Density density : { Density::full, Density::compact }) {
+        apply(density);
+        if (naturalWidth() <= available) {
+            chosen = density;
+            break;
+        }
+    }
+    if (chosen == Density::overflow)
+        apply(Density::overflow);
+    if (chosen != Density::overflow)
+        m_scroll->horizontalScrollBar()->setValue(0);
+    Q_EMIT relaidOut();
+}
+
+void ContextualToolbar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        relayout();
+}
+
+bool ContextualToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The overflow row scrolls sideways with an ordinary wheel too.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const QPoint delta = wheel->angleDelta();
+        const int step = delta.x() != 0 ? delta.x() : delta.y();
+        QScrollBar *bar = m_scroll->horizontalScrollBar();
+        bar->setValue(bar->value() - step / 4);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QMenu *ContextualToolbar::overflowMenu()
+{
+    fillOverflowMenu();
+    return m_overflowMenu;
+}
+
+void ContextualToolbar::fillOverflowMenu()
+{
+    m_overflowMenu->clear();
+    if (!m_store)
+        return;
+    const std::optional<Tool> tool = optionsTool(*m_store);
+    if (!tool)
+        return;
+    const auto toggle = [this](const QString &title, bool checked, std::function<void(AnnotationStore &)> action) {
+        QAction *item = m_overflowMenu->addAction(title);
+        item->setCheckable(true);
+        item->setChecked(checked);
+        connect(item, &QAction::triggered, this, [this, action] {
+            if (m_store)
+                action(*m_store);
+        });
+    };
+    AnnotationStore &store = *m_store;
+    switch (*tool) {
+    case Tool::arrow:
+        for (ArrowHeadStyle style : allArrowHeadStyles()) {
+            toggle(label(style), store.arrowHead() == style,
+                [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
+        }
+        m_overflowMenu->addSeparator();
+        toggle(translated("Double-headed"), store.arrowDoubleHeaded(), OptionActions::toggleDoubleHeaded);
+        break;
+    case Tool::rectangle:
+    case Tool::ellipse: {
+        const bool rectangle = *tool == Tool::rectangle;
+        const bool filled = OptionActions::currentFill(store, rectangle);
+        toggle(QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), !filled,
+            [rectangle](AnnotationStore &s) { OptionActions::setFill(s, rectangle, false); });
+        toggle(QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), filled,
+            [rectangle](AnnotationStore &s) { OptionActions::setFill(s, rectangle, true); });
+        break;
+    }
+    case Tool::text:
+        toggle(translated("Bold"), store.textBold(), OptionActions::toggleBold);
+        toggle(translated("Italic"), store.textItalic(), OptionActions::toggleItalic);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace glimark

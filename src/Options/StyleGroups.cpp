@@ -1,0 +1,489 @@
+#include "Options/StyleGroups.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Annotation/AnnotationStore.h"
+#include "Options/ModelSlider.h"
+#include "Options/OptionActions.h"
+#include "Options/OptionWidgets.h"
+#include "Options/SymbolButton.h"
+#include "Options/SymbolIcon.h"
+#include "Platform/Settings.h"
+#include "Render/Color.h"
+
+namespace glimark {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ContextualToolbar", text);
+}
+
+bool selectedIs(const AnnotationStore &store, AnnotationKind kind)
+{
+    const std::optional<Annotation> selected = store.selected();
+    return selected && selected->kind == kind;
+}
+
+using Property = AnnotationStore::Property;
+
+// Calls `sync` whenever one of `properties` of the store changes.
+void follow(QWidget *owner, AnnotationStore *store, std::initializer_list<Property> properties, std::function<void()> sync)
+{
+    const QList<Property> watched(properties);
+    QObject::connect(store, &AnnotationStore::changed, owner, [watched, sync](Property property) {
+        if (watched.contains(property))
+            sync();
+    });
+    sync();
+}
+
+// The highlighter's preview: "Aa" on white under the tool colour at the chosen opacity.
+class OpacityTile : public QWidget
+{
+public:
+    OpacityTile(AnnotationStore *store, QWidget *parent)
+        : QWidget(parent)
+        , m_store(store)
+    {
+        setFixedSize(22, 18);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_store)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame(rect());
+        QPainterPath shape;
+        shape.addRoundedRect(frame, 3, 3);
+        p.fillPath(shape, Qt::white);
+        QFont font = this->font();
+        font.setPixelSize(10);
+        font.setWeight(QFont::DemiBold);
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0, 204));
+        p.drawText(frame, Qt::AlignCenter, QStringLiteral("Aa"));
+        QColor color = colorFromHex(m_store->colorHex());
+        color.setAlphaF(float(std::clamp(m_store->highlightOpacity(), 0.0, 1.0)));
+        p.fillPath(shape, color);
+        QColor ring(128, 128, 128);
+        ring.setAlphaF(0.35f);
+        p.setPen(QPen(ring, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    }
+
+private:
+    QPointer<AnnotationStore> m_store;
+};
+
+QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(symbolPixmap(symbol, size, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+QList<int> tens(int from, int to)
+{
+    QList<int> values;
+    for (int v = from; v <= to; v += 10)
+        values.append(v);
+    return values;
+}
+
+} // namespace
+
+// ---- Highlight opacity --------------------------------------------------------------------
+
+HighlightOpacityGroup::HighlightOpacityGroup(
+    AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("highlightOpacityGroup"));
+    setToolTip(translated("Opacity"));
+    auto *row = OptionWidgets::row(this, 6);
+    m_tile = new OpacityTile(store, this);
+    row->addWidget(m_tile);
+    m_slider = new ModelSlider(int(std::lround(range.lower)), int(std::lround(range.upper)),
+        { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
+    m_slider->setFixedWidth(110);
+    m_slider->setAccessibleName(translated("Opacity"));
+    row->addWidget(m_slider);
+    m_menu = new PercentMenu(tens(10, 100), translated("Opacity"), this);
+    connect(m_menu, &PercentMenu::picked, this, &HighlightOpacityGroup::pick);
+    row->addWidget(m_menu);
+    follow(this, store, { Property::highlightOpacity, Property::colorHex }, [this] { sync(); });
+}
+
+void HighlightOpacityGroup::begin()
+{
+    if (m_store && selectedIs(*m_store, AnnotationKind::highlight))
+        m_store->beginChange();
+}
+
+void HighlightOpacityGroup::set(int percent)
+{
+    if (!m_store)
+        return;
+    m_store->setHighlightOpacity(percent / 100.0);
+    if (selectedIs(*m_store, AnnotationKind::highlight))
+        m_store->applyStyleToSelection(false);
+}
+
+void HighlightOpacityGroup::end()
+{
+    if (m_store)
+        Settings::shared().setValue(QStringLiteral("defaultHighlightOpacity"), m_store->highlightOpacity());
+}
+
+void HighlightOpacityGroup::pick(int percent)
+{
+    begin();
+    set(percent);
+    end();
+}
+
+void HighlightOpacityGroup::sync()
+{
+    if (!m_store)
+        return;
+    const int percent = wholePercent(m_store->highlightOpacity());
+    m_slider->showValue(percent);
+    m_slider->setAccessibleDescription(percentText(percent));
+    m_menu->setValue(percent);
+    m_tile->update();
+}
+
+// ---- Spotlight ----------------------------------------------------------------------------
+
+SpotlightShapeGroup::SpotlightShapeGroup(AnnotationStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("spotlightShapeGroup"));
+    auto *row = OptionWidgets::row(this, 3);
+    m_rectangle = OptionWidgets::optionButton(QStringLiteral("rectangle"), translated("Rectangle"), this);
+    m_ellipse = OptionWidgets::optionButton(QStringLiteral("circle"), translated("Ellipse"), this);
+    for (auto [button, ellipse] : { std::pair { m_rectangle, false }, std::pair { m_ellipse, true } }) {
+        connect(button, &QAbstractButton::clicked, this, [this, ellipse] {
+            if (!m_store)
+                return;
+            m_store->setSpotEllipse(ellipse);
+            m_store->applyStyleToSelection(true);
+        });
+        row->addWidget(button);
+    }
+    follow(this, store, { Property::spotEllipse }, [this] { sync(); });
+}
+
+void SpotlightShapeGroup::sync()
+{
+    if (!m_store)
+        return;
+    m_rectangle->setActive(!m_store->spotEllipse());
+    m_ellipse->setActive(m_store->spotEllipse());
+}
+
+SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("spotlightDimGroup"));
+    setToolTip(translated("Dimming"));
+    auto *row = OptionWidgets::row(this, 6);
+    row->addWidget(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this));
+    m_slider = new ModelSlider(20, 90, { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
+    m_slider->setFixedWidth(110);
+    m_slider->setAccessibleName(translated("Dimming"));
+    row->addWidget(m_slider);
+    m_menu = new PercentMenu(tens(20, 90), translated("Dimming"), this);
+    connect(m_menu, &PercentMenu::picked, this, &SpotlightDimGroup::pick);
+    row->addWidget(m_menu);
+    follow(this, store, { Property::spotDim }, [this] { sync(); });
+}
+
+void SpotlightDimGroup::begin()
+{
+    if (m_store && selectedIs(*m_store, AnnotationKind::spotlight))
+        m_store->beginChange();
+}
+
+void SpotlightDimGroup::set(int percent)
+{
+    if (!m_store)
+        return;
+    m_store->setSpotDim(percent / 100.0);
+    if (selectedIs(*m_store, AnnotationKind::spotlight))
+        m_store->applyStyleToSelection(false);
+}
+
+void SpotlightDimGroup::end()
+{
+    if (m_store)
+        Settings::shared().setValue(QStringLiteral("defaultSpotlightDim"), m_store->spotDim());
+}
+
+void SpotlightDimGroup::pick(int percent)
+{
+    begin();
+    set(percent);
+    end();
+}
+
+void SpotlightDimGroup::sync()
+{
+    if (!m_store)
+        return;
+    const int percent = wholePercent(m_store->spotDim());
+    m_slider->showValue(percent);
+    m_slider->setAccessibleDescription(percentText(percent));
+    m_menu->setValue(percent);
+}
+
+// ---- Arrow heads and fill -----------------------------------------------------------------
+
+namespace {
+
+QString headSymbol(ArrowHeadStyle style)
+{
+    switch (style) {
+    case ArrowHeadStyle::tapered: return QStringLiteral("line.diagonal.arrow");
+    case ArrowHeadStyle::filled: return QStringLiteral("arrowshape.right.fill");
+    case ArrowHeadStyle::open: return QStringLiteral("arrow.up.right");
+    case ArrowHeadStyle::concave: return QStringLiteral("arrowshape.right");
+    }
+    return {};
+}
+
+} // namespace
+
+ArrowHeadGroup::ArrowHeadGroup(AnnotationStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("arrowHeadGroup"));
+    auto *row = OptionWidgets::row(this, 12);
+    auto *heads = new QWidget(this);
+    auto *headRow = OptionWidgets::row(heads, 3);
+    for (ArrowHeadStyle style : allArrowHeadStyles()) {
+        SymbolButton *button = OptionWidgets::optionButton(headSymbol(style), label(style), heads);
+        connect(button, &QAbstractButton::clicked, this, [this, style] {
+            if (m_store)
+                OptionActions::setArrowHead(*m_store, style);
+        });
+        headRow->addWidget(button);
+        m_heads.append(button);
+    }
+    row->addWidget(heads);
+    row->addWidget(OptionWidgets::divider(this));
+    m_double = OptionWidgets::optionButton(QStringLiteral("arrow.left.and.right"), translated("Double-headed"), this);
+    connect(m_double, &QAbstractButton::clicked, this, [this] {
+        if (m_store)
+            OptionActions::toggleDoubleHeaded(*m_store);
+    });
+    row->addWidget(m_double);
+    follow(this, store, { Property::arrowHead, Property::arrowDoubleHeaded }, [this] { sync(); });
+}
+
+void ArrowHeadGroup::sync()
+{
+    if (!m_store)
+        return;
+    for (int i = 0; i < m_heads.size(); ++i)
+        m_heads.at(i)->setActive(allArrowHeadStyles().at(i) == m_store->arrowHead());
+    m_double->setActive(m_store->arrowDoubleHeaded());
+}
+
+FillGroup::FillGroup(AnnotationStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("fillGroup"));
+    auto *row = OptionWidgets::row(this, 3);
+    //: Shape style: only the outline is drawn. Pairs with shape.filled.
+    m_outline = OptionWidgets::optionButton(QStringLiteral("square"), QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), this);
+    //: Shape style: the rectangle/ellipse is filled with color. Pairs with shape.outline — NOT the arrow head style.
+    m_filled = OptionWidgets::optionButton(QStringLiteral("square.fill"), QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), this);
+    for (auto [button, filled] : { std::pair { m_outline, false }, std::pair { m_filled, true } }) {
+        connect(button, &QAbstractButton::clicked, this, [this, filled] {
+            if (m_store)
+                OptionActions::setFill(*m_store, m_isRectangle, filled);
+        });
+        row->addWidget(button);
+    }
+    follow(this, store, { Property::rectFilled, Property::ellipseFilled }, [this] { sync(); });
+}
+
+void FillGroup::setRectangle(bool rectangle)
+{
+    m_isRectangle = rectangle;
+    m_outline->setSymbol(rectangle ? QStringLiteral("square") : QStringLiteral("circle"));
+    m_filled->setSymbol(rectangle ? QStringLiteral("square.fill") : QStringLiteral("circle.fill"));
+    sync();
+}
+
+void FillGroup::sync()
+{
+    if (!m_store)
+        return;
+    const bool filled = OptionActions::currentFill(*m_store, m_isRectangle);
+    m_outline->setActive(!filled);
+    m_filled->setActive(filled);
+}
+
+// ---- Redaction, stamps, stickers ----------------------------------------------------------
+
+ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("obscureStyleGroup"));
+    auto *row = OptionWidgets::row(this, 3);
+    for (ObscureStyle style : allObscureStyles()) {
+        SymbolButton *button = OptionWidgets::optionButton(symbolName(style), label(style), this);
+        connect(button, &QAbstractButton::clicked, this, [this, style] {
+            if (!m_store)
+                return;
+            m_store->setObscureStyle(style);
+            m_store->applyStyleToSelection(true);
+        });
+        row->addWidget(button);
+        m_styles.append(button);
+    }
+    m_strength = new QWidget(this);
+    auto *strengthRow = OptionWidgets::row(m_strength, 3);
+    strengthRow->setContentsMargins(5, 0, 0, 0);
+    strengthRow->addWidget(OptionWidgets::divider(m_strength, 18));
+    strengthRow->addSpacing(5);
+    strengthRow->addWidget(symbolLabel(QStringLiteral("dial.low"), 14, m_strength));
+    const auto begin = [this] {
+        if (m_store && selectedIs(*m_store, AnnotationKind::pixelate))
+            m_store->beginChange();
+    };
+    const auto set = [this](int value) {
+        if (!m_store)
+            return;
+        m_store->setObscureStrength(value / 100.0);
+        if (selectedIs(*m_store, AnnotationKind::pixelate))
+            m_store->applyStyleToSelection(false);
+    };
+    const auto end = [this] {
+        if (m_store)
+            Settings::shared().setValue(QStringLiteral("defaultObscureStrength"), m_store->obscureStrength());
+    };
+    m_slider = new ModelSlider(40, 300, { begin, set, end }, clock, m_strength);
+    m_slider->setFixedWidth(90);
+    m_slider->setToolTip(translated("Strength. For passwords, use Solid: it hides everything."));
+    m_slider->setAccessibleName(translated("Strength"));
+    strengthRow->addWidget(m_slider);
+    row->addWidget(m_strength);
+    follow(this, store, { Property::obscureStyle, Property::obscureStrength }, [this] { sync(); });
+}
+
+bool ObscureStyleGroup::showsStrength() const
+{
+    return !m_strength->isHidden();
+}
+
+QString ObscureStyleGroup::strengthText(double strength)
+{
+    return QString::asprintf("%.1f", strength) + QChar(0x00D7);
+}
+
+void ObscureStyleGroup::sync()
+{
+    if (!m_store)
+        return;
+    const ObscureStyle current = m_store->obscureStyle();
+    for (int i = 0; i < m_styles.size(); ++i)
+        m_styles.at(i)->setActive(allObscureStyles().at(i) == current);
+    m_strength->setVisible(current == ObscureStyle::pixelate || current == ObscureStyle::blur);
+    m_slider->showValue(int(std::lround(m_store->obscureStrength() * 100)));
+    m_slider->setAccessibleDescription(strengthText(m_store->obscureStrength()));
+}
+
+StampGroup::StampGroup(AnnotationStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("stampGroup"));
+    auto *row = OptionWidgets::row(this, 3);
+    for (StampKind kind : allStampKinds()) {
+        SymbolButton *button = OptionWidgets::optionButton(symbolName(kind), label(kind), this);
+        connect(button, &QAbstractButton::clicked, this, [this, kind] {
+            if (!m_store)
+                return;
+            m_store->setStampKind(kind);
+            m_store->applyStyleToSelection(true);
+        });
+        row->addWidget(button);
+        m_buttons.append(button);
+    }
+    follow(this, store, { Property::stampKind }, [this] { sync(); });
+}
+
+void StampGroup::sync()
+{
+    if (!m_store)
+        return;
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons.at(i)->setActive(allStampKinds().at(i) == m_store->stampKind());
+}
+
+StickerGroup::StickerGroup(AnnotationStore *store, const QStringList &emojis, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("stickerGroup"));
+    auto *row = OptionWidgets::row(this, 3);
+    for (const QString &emoji : emojis) {
+        auto *button = new PaintedButton(QSize(30, 30), 6,
+            [emoji](QPainter &p, const QRectF &frame, const PaintedButton &b) {
+                if (b.isChecked()) {
+                    QColor plate = brandColor();
+                    plate.setAlphaF(0.16f);
+                    p.fillRect(frame, plate);
+                }
+                QFont font = b.font();
+                font.setPixelSize(18);
+                p.setFont(font);
+                p.setPen(b.palette().color(QPalette::WindowText));
+                p.drawText(frame, Qt::AlignCenter, emoji);
+            },
+            this);
+        button->setObjectName(emoji);
+        button->setAccessibleName(emoji);
+        connect(button, &QAbstractButton::clicked, this, [this, emoji] {
+            if (!m_store)
+                return;
+            m_store->setStickerEmoji(emoji);
+            m_store->applyStyleToSelection(true);
+        });
+        row->addWidget(button);
+        m_buttons.append(button);
+    }
+    follow(this, store, { Property::stickerEmoji }, [this] { sync(); });
+}
+
+void StickerGroup::sync()
+{
+    if (!m_store)
+        return;
+    for (PaintedButton *button : std::as_const(m_buttons))
+        button->setChecked(button->objectName() == m_store->stickerEmoji());
+}
+
+} // namespace glimark

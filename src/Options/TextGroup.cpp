@@ -1,0 +1,191 @@
+#include "Options/TextGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include "Annotation/AnnotationStore.h"
+#include "Options/OptionActions.h"
+#include "Options/OptionWidgets.h"
+#include "Options/SymbolButton.h"
+#include "Options/SymbolIcon.h"
+
+namespace glimark {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ContextualToolbar", text);
+}
+
+QString pxText(double size)
+{
+    return QString::number(qint64(std::trunc(size))) + QStringLiteral(" px");
+}
+
+constexpr int fontLabelWidth = 108;
+
+} // namespace
+
+TextGroup::TextGroup(AnnotationStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setObjectName(QStringLiteral("textGroup"));
+    auto *row = OptionWidgets::row(this, 12);
+
+    m_fontMenu = new QMenu(this);
+    // Reading every installed family takes a moment: only when the menu is first opened.
+    connect(m_fontMenu, &QMenu::aboutToShow, this, &TextGroup::fillFontMenu);
+    m_fontButton = OptionWidgets::menuButton(m_fontMenu, this);
+    m_fontButton->setObjectName(QStringLiteral("fontMenu"));
+    m_fontButton->setIconSize(QSize(16, 16));
+    row->addWidget(m_fontButton);
+
+    auto *sizes = new QMenu(this);
+    for (int size : TextGroup::sizes()) {
+        connect(sizes->addAction(pxText(size)), &QAction::triggered, this, [this, size] {
+            if (m_store)
+                OptionActions::setTextSize(*m_store, size);
+        });
+    }
+    m_sizeButton = OptionWidgets::menuButton(sizes, this);
+    m_sizeButton->setObjectName(QStringLiteral("sizeMenu"));
+    m_sizeButton->setFixedWidth(52);
+    row->addWidget(m_sizeButton);
+
+    m_styleGroup = new QWidget(this);
+    auto *styleRow = OptionWidgets::row(m_styleGroup, 12);
+    styleRow->addWidget(OptionWidgets::divider(m_styleGroup));
+    auto *buttons = new QWidget(m_styleGroup);
+    auto *buttonRow = OptionWidgets::row(buttons, 3);
+    m_bold = OptionWidgets::optionButton(QStringLiteral("bold"), translated("Bold"), buttons);
+    m_italic = OptionWidgets::optionButton(QStringLiteral("italic"), translated("Italic"), buttons);
+    connect(m_bold, &QAbstractButton::clicked, this, [this] {
+        if (m_store)
+            OptionActions::toggleBold(*m_store);
+    });
+    connect(m_italic, &QAbstractButton::clicked, this, [this] {
+        if (m_store)
+            OptionActions::toggleItalic(*m_store);
+    });
+    buttonRow->addWidget(m_bold);
+    buttonRow->addWidget(m_italic);
+    styleRow->addWidget(buttons);
+    row->addWidget(m_styleGroup);
+
+    connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
+        using P = AnnotationStore::Property;
+        if (property == P::textFont || property == P::textSize || property == P::textBold || property == P::textItalic)
+            sync();
+    });
+    sync();
+}
+
+const QList<int> &TextGroup::sizes()
+{
+    static const QList<int> values = { 10, 12, 14, 18, 24, 36, 48, 64, 96 };
+    return values;
+}
+
+const QStringList &TextGroup::allFonts()
+{
+    static const QStringList families = [] {
+        QStringList list = QFontDatabase::families();
+        list.removeDuplicates();
+        std::sort(list.begin(), list.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseSensitive) < 0; });
+        return list;
+    }();
+    return families;
+}
+
+QStringList TextGroup::commonFonts(const QStringList &installed)
+{
+    static const QStringList wanted = {
+        QStringLiteral("Helvetica Neue"),
+        QStringLiteral("Arial"),
+        QStringLiteral("Avenir Next"),
+        QStringLiteral("Georgia"),
+        QStringLiteral("Times New Roman"),
+        QStringLiteral("Courier New"),
+        QStringLiteral("Menlo"),
+        QStringLiteral("Verdana"),
+    };
+    QStringList found;
+    for (const QString &family : wanted) {
+        if (installed.contains(family, Qt::CaseSensitive))
+            found.append(family);
+    }
+    return found;
+}
+
+const QStringList &TextGroup::commonFonts()
+{
+    static const QStringList families = commonFonts(allFonts());
+    return families;
+}
+
+QString TextGroup::fontName() const
+{
+    if (!m_store || m_store->textFont().isEmpty())
+        return translated("System");
+    return m_store->textFont();
+}
+
+void TextGroup::fillFontMenu()
+{
+    if (!m_fontMenu->isEmpty())
+        return;
+    const auto add = [this](const QString &title, const QString &family) {
+        connect(m_fontMenu->addAction(title), &QAction::triggered, this, [this, family] {
+            if (m_store)
+                OptionActions::setFont(*m_store, family);
+        });
+    };
+    add(translated("System"), QString());
+    m_fontMenu->addSeparator();
+    for (const QString &family : commonFonts())
+        add(family, family);
+    m_fontMenu->addSeparator();
+    for (const QString &family : allFonts())
+        add(family, family);
+}
+
+void TextGroup::setDensity(OptionDensity density)
+{
+    m_density = density;
+    m_styleGroup->setVisible(density != OptionDensity::overflow);
+    sync();
+}
+
+void TextGroup::sync()
+{
+    if (!m_store)
+        return;
+    const QString name = fontName();
+    if (m_density == OptionDensity::full) {
+        m_fontButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        m_fontButton->setIcon({});
+        m_fontButton->setText(m_fontButton->fontMetrics().elidedText(name, Qt::ElideRight, fontLabelWidth - 8));
+        m_fontButton->setFixedWidth(fontLabelWidth);
+    } else {
+        m_fontButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        m_fontButton->setIcon(symbolIcon(QStringLiteral("textformat")));
+        m_fontButton->setText(QString());
+        m_fontButton->setFixedWidth(30);
+    }
+    m_fontButton->setToolTip(name);
+    m_fontButton->setAccessibleDescription(name);
+    m_fontButton->setAccessibleName(translated("Font"));
+    m_sizeButton->setText(pxText(m_store->textSize()));
+    m_bold->setActive(m_store->textBold());
+    m_italic->setActive(m_store->textItalic());
+}
+
+} // namespace glimark

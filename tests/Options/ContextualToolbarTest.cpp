@@ -1,0 +1,468 @@
+#include "Options/ContextualToolbar.h"
+
+#include <QColorDialog>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "Annotation/AnnotationStore.h"
+#include "Annotation/SavedStyleLibrary.h"
+#include "Options/AnnotationExtrasOptions.h"
+#include "Options/ColorPanel.h"
+#include "Options/ColorWidthGroups.h"
+#include "Options/ModelSlider.h"
+#include "Options/OptionWidgets.h"
+#include "Options/SavedStyleMenu.h"
+#include "Options/StyleGroups.h"
+#include "Options/SymbolButton.h"
+#include "Options/TextGroup.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+namespace {
+
+using Slot = ContextualToolbar::Slot;
+using Density = ContextualToolbar::Density;
+using namespace std::chrono_literals;
+
+QImage canvas(QSize size = { 400, 300 })
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Time that only moves when a test says so.
+struct ManualClock
+{
+    std::chrono::steady_clock::time_point now {};
+    MergeWindow::Clock function()
+    {
+        return [this] { return now; };
+    }
+};
+
+struct BarFixture
+{
+    explicit BarFixture(int width = 1600)
+        : store(canvas())
+    {
+        ContextualToolbar::Values values = ContextualToolbar::Values::editor();
+        values.clock = clock.function();
+        bar = std::make_unique<ContextualToolbar>(&store, values);
+        bar->resize(width, 44);
+        bar->show();
+    }
+
+    Annotation select(AnnotationKind kind)
+    {
+        Annotation mark(kind, QPointF(20, 20), QPointF(120, 80));
+        store.setAnnotations(store.annotations() + QList { mark });
+        store.setTool(Tool::select);
+        store.setSelectedID(mark.id);
+        return mark;
+    }
+
+    qsizetype undoSteps()
+    {
+        qsizetype steps = 0;
+        const std::optional<QUuid> selection = store.selectedID();
+        // Count by undoing on the real store and redoing back; undo drops the selection.
+        while (store.canUndo()) {
+            store.undo();
+            ++steps;
+        }
+        for (qsizetype i = 0; i < steps; ++i)
+            store.redo();
+        store.setSelectedID(selection);
+        return steps;
+    }
+
+    ManualClock clock;
+    AnnotationStore store;
+    std::unique_ptr<ContextualToolbar> bar;
+};
+
+// Counts the writes of one setting.
+struct SettingWrites
+{
+    explicit SettingWrites(QString key)
+        : key(std::move(key))
+    {
+        Settings::shared().remove(this->key);
+        QObject::connect(&Settings::shared(), &Settings::valueChanged, &context, [this](const QString &changed) {
+            if (changed == this->key)
+                ++count;
+        });
+    }
+    ~SettingWrites() { Settings::shared().remove(key); }
+
+    QString key;
+    QObject context;
+    int count = 0;
+};
+
+struct SlotCase
+{
+    const char *name;
+    Tool tool;
+    std::optional<AnnotationKind> selected; // with the Select tool
+    QList<Slot> full;
+    QList<Slot> overflow;
+};
+
+TEST(ContextualToolbar, SlotsFollowTheOptionsToolAndTheDensity)
+{
+    const QList<Slot> arrowFull { Slot::color, Slot::width, Slot::arrowHeads, Slot::extras, Slot::savedStyles };
+    const QList<Slot> arrowOverflow { Slot::color, Slot::width, Slot::extras, Slot::savedStyles, Slot::overflow };
+    const QList<SlotCase> cases = {
+        { "nothing selected", Tool::select, std::nullopt, { Slot::hint }, {} },
+        { "arrow", Tool::arrow, std::nullopt, arrowFull, arrowOverflow },
+        { "selected arrow", Tool::select, AnnotationKind::arrow, arrowFull, arrowOverflow },
+        { "text", Tool::text, std::nullopt, { Slot::color, Slot::text, Slot::savedStyles },
+            { Slot::color, Slot::text, Slot::savedStyles, Slot::overflow } },
+        { "rectangle", Tool::rectangle, std::nullopt, { Slot::color, Slot::width, Slot::fill, Slot::savedStyles },
+            { Slot::color, Slot::width, Slot::savedStyles, Slot::overflow } },
+        { "selected ellipse", Tool::select, AnnotationKind::ellipse,
+            { Slot::color, Slot::width, Slot::fill, Slot::savedStyles },
+            { Slot::color, Slot::width, Slot::savedStyles, Slot::overflow } },
+        { "pen", Tool::pen, std::nullopt, { Slot::color, Slot::width }, { Slot::color, Slot::width } },
+        { "highlight", Tool::highlight, std::nullopt, { Slot::color, Slot::highlightOpacity },
+            { Slot::color, Slot::highlightOpacity } },
+        { "stamp", Tool::stamp, std::nullopt, { Slot::color, Slot::stamp }, { Slot::color, Slot::stamp } },
+        { "selected loupe", Tool::select, AnnotationKind::magnifier, { Slot::color, Slot::extras },
+            { Slot::color, Slot::extras } },
+        { "crop tool, crop mode off", Tool::crop, std::nullopt, { Slot::color }, { Slot::color } },
+        { "pixelate", Tool::pixelate, std::nullopt, { Slot::obscure }, { Slot::obscure } },
+        { "spotlight", Tool::spotlight, std::nullopt, { Slot::spotlight }, { Slot::spotlight } },
+        { "sticker", Tool::sticker, std::nullopt, { Slot::sticker }, { Slot::sticker } },
+        { "image tool", Tool::imageOverlay, std::nullopt, { Slot::hint }, {} },
+        { "selected image", Tool::select, AnnotationKind::imageOverlay, {}, {} },
+        { "frame", Tool::frame, std::nullopt, { Slot::frame }, { Slot::frame } },
+    };
+    for (const SlotCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotationStore store(canvas());
+        store.setTool(c.tool);
+        if (c.selected) {
+            const Annotation mark(*c.selected, QPointF(10, 10), QPointF(50, 50));
+            store.setAnnotations({ mark });
+            store.setSelectedID(mark.id);
+        }
+        EXPECT_EQ(ContextualToolbar::slotsFor(store, Density::full), c.full);
+        EXPECT_EQ(ContextualToolbar::slotsFor(store, Density::overflow), c.overflow);
+        QList<Slot> compact = c.full;
+        compact.removeAll(Slot::hint);
+        EXPECT_EQ(ContextualToolbar::slotsFor(store, Density::compact), compact);
+
+        // Crop mode shows the crop bar whatever the tool and the selection.
+        store.setCropping(true);
+        EXPECT_EQ(ContextualToolbar::slotsFor(store, Density::full), QList { Slot::crop });
+    }
+}
+
+// The bar takes the widest density whose row fits; the overflow row offers "More Options".
+TEST(ContextualToolbar, ChoosesTheWidestDensityThatFits)
+{
+    for (Tool tool : { Tool::arrow, Tool::text, Tool::rectangle }) {
+        SCOPED_TRACE(rawValue(tool).toStdString());
+        BarFixture f;
+        f.store.activate(tool);
+        EXPECT_EQ(f.bar->density(), Density::full);
+        EXPECT_EQ(f.bar->visibleSlots(), ContextualToolbar::slotsFor(f.store, Density::full));
+        for (Slot slot : f.bar->visibleSlots())
+            EXPECT_TRUE(f.bar->slotWidget(slot)->isVisible());
+        EXPECT_FALSE(f.bar->overflowButton()->isVisible());
+
+        f.bar->resize(420, 44);
+        EXPECT_EQ(f.bar->density(), Density::overflow);
+        EXPECT_TRUE(f.bar->overflowButton()->isVisible());
+        EXPECT_FALSE(f.bar->slotWidget(Slot::arrowHeads)->isVisible());
+        EXPECT_EQ(f.bar->overflowButton()->toolTip(), QStringLiteral("More Options"));
+    }
+
+    // The text row at full width shows the family name; a little narrower the symbol instead.
+    BarFixture f;
+    f.store.activate(Tool::text);
+    const int fullWidth = f.bar->slotWidget(Slot::color)->parentWidget()->sizeHint().width() + 28;
+    f.bar->resize(fullWidth - 40, 44);
+    EXPECT_EQ(f.bar->density(), Density::compact);
+    EXPECT_TRUE(f.bar->textGroup()->boldButton()->isVisible());
+    EXPECT_TRUE(f.bar->textGroup()->fontMenuButton()->text().isEmpty());
+    f.bar->resize(fullWidth + 200, 44);
+    EXPECT_EQ(f.bar->density(), Density::full);
+    EXPECT_EQ(f.bar->textGroup()->fontMenuButton()->text(), QStringLiteral("System"));
+}
+
+TEST(ContextualToolbar, SwatchRecolorsTheSelectedMarkInOneStep)
+{
+    BarFixture f;
+    const Annotation arrow = f.select(AnnotationKind::arrow);
+    f.store.setHasUnsavedChanges(false);
+    PaintedButton *green = f.bar->colorGroup()->swatches().at(3);
+    QTest::mouseClick(green, Qt::LeftButton);
+    EXPECT_EQ(f.store.colorHex(), QStringLiteral("#34C759"));
+    EXPECT_EQ(f.store.selected()->colorHex, QStringLiteral("#34C759"));
+    EXPECT_TRUE(green->isChecked());
+    EXPECT_FALSE(f.bar->colorGroup()->swatches().at(0)->isChecked());
+    EXPECT_TRUE(f.store.hasUnsavedChanges());
+    EXPECT_EQ(f.undoSteps(), 1);
+
+    // The same colour again changes nothing.
+    QTest::mouseClick(green, Qt::LeftButton);
+    EXPECT_EQ(f.undoSteps(), 1);
+    f.store.undo();
+    EXPECT_EQ(f.store.annotations().at(0).colorHex, arrow.colorHex);
+}
+
+TEST(ContextualToolbar, PanelColorsCloseTogetherMergeIntoOneStep)
+{
+    BarFixture f;
+    f.select(AnnotationKind::arrow);
+    f.bar->colorGroup()->moreColors()->click();
+    QColorDialog *panel = ColorPanel::shared().dialog();
+    ASSERT_EQ(ColorPanel::shared().owner(), f.bar->colorGroup());
+
+    f.clock.now += 10s;
+    panel->setCurrentColor(QColor(10, 20, 30));
+    f.clock.now += 500ms;
+    panel->setCurrentColor(QColor(40, 50, 60));
+    EXPECT_EQ(f.undoSteps(), 1);
+    EXPECT_EQ(f.store.selected()->colorHex, QStringLiteral("#28323C"));
+    f.clock.now += 1s;
+    panel->setCurrentColor(QColor(70, 80, 90));
+    EXPECT_EQ(f.undoSteps(), 2);
+    // The tool's own colour, in another letter case, is no change and does not restart the clock.
+    f.store.setColorHex(QStringLiteral("#46505a"));
+    f.clock.now += 1s;
+    panel->setCurrentColor(QColor(70, 80, 90));
+    EXPECT_EQ(f.undoSteps(), 2);
+
+    // Once the bar is gone the panel edits nothing.
+    f.bar.reset();
+    panel->setCurrentColor(QColor(200, 0, 0));
+    EXPECT_EQ(f.store.selected()->colorHex, QStringLiteral("#46505A"));
+    panel->hide();
+}
+
+TEST(ContextualToolbar, WidthChoiceIsRememberedForNewEditors)
+{
+    SettingWrites writes(QStringLiteral("defaultLineWidth"));
+    BarFixture f;
+    f.store.activate(Tool::line);
+    QTest::mouseClick(f.bar->widthGroup()->buttons().at(2), Qt::LeftButton);
+    EXPECT_EQ(f.store.lineWidth(), 8);
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultLineWidth")), 8.0);
+    EXPECT_FALSE(f.store.canUndo()) << "nothing selected, nothing to undo";
+    EXPECT_EQ(f.bar->widthGroup()->menuButton()->text(), QStringLiteral("8 px"));
+    EXPECT_EQ(AnnotationStore(canvas()).lineWidth(), 8);
+
+    // A menu item that is already ticked writes again.
+    QMenu *menu = f.bar->widthGroup()->menuButton()->menu();
+    QAction *eight = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("8 px"))
+            eight = action;
+    ASSERT_NE(eight, nullptr);
+    EXPECT_TRUE(eight->isChecked());
+    eight->trigger();
+    EXPECT_EQ(writes.count, 2);
+}
+
+TEST(ContextualToolbar, MoreOptionsTogglesFlipAndRecordOneStepEach)
+{
+    BarFixture f(420);
+    const Annotation arrow = f.select(AnnotationKind::arrow);
+    ASSERT_EQ(f.bar->density(), Density::overflow);
+    const auto item = [&](const QString &title) -> QAction * {
+        for (QAction *action : f.bar->overflowMenu()->actions())
+            if (action->text() == title)
+                return action;
+        return nullptr;
+    };
+    ASSERT_NE(item(QStringLiteral("Tapered")), nullptr);
+    EXPECT_TRUE(item(QStringLiteral("Tapered"))->isChecked());
+    item(QStringLiteral("Tapered"))->trigger();
+    EXPECT_FALSE(f.store.canUndo());
+    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("defaultArrowHead")), QStringLiteral("tapered"));
+
+    item(QStringLiteral("Double-headed"))->trigger();
+    EXPECT_TRUE(f.store.selected()->doubleHeaded);
+    EXPECT_TRUE(item(QStringLiteral("Double-headed"))->isChecked());
+    item(QStringLiteral("Double-headed"))->trigger();
+    EXPECT_EQ(f.store.selected()->doubleHeaded, arrow.doubleHeaded);
+    EXPECT_EQ(f.undoSteps(), 2);
+    Settings::shared().remove(QStringLiteral("defaultArrowHead"));
+}
+
+TEST(ContextualToolbar, SliderDragMakesOneStepAndOneDefaultWrite)
+{
+    SettingWrites writes(QStringLiteral("defaultHighlightOpacity"));
+    BarFixture f;
+    f.select(AnnotationKind::highlight);
+    f.store.setHasUnsavedChanges(false);
+    ModelSlider *slider = f.bar->slotWidget(Slot::highlightOpacity)->findChild<ModelSlider *>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 45);
+
+    slider->setSliderDown(true);
+    for (int v : { 50, 60, 70, 80 })
+        slider->setValue(v);
+    slider->setSliderDown(false);
+    EXPECT_DOUBLE_EQ(f.store.selected()->highlightOpacity, 0.8);
+    EXPECT_EQ(f.undoSteps(), 1);
+    EXPECT_EQ(writes.count, 1);
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultHighlightOpacity")), 0.8);
+
+    // Keys outside a drag: each burst is a step of its own, and the document is changed.
+    f.store.markSaved();
+    f.clock.now += 5s;
+    QTest::keyClick(slider, Qt::Key_Right);
+    f.clock.now += 300ms;
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(f.undoSteps(), 2);
+    EXPECT_TRUE(f.store.hasUnsavedChanges());
+    f.clock.now += 2s;
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(f.undoSteps(), 3);
+    EXPECT_DOUBLE_EQ(f.store.selected()->highlightOpacity, 0.83);
+    f.store.undo();
+    EXPECT_DOUBLE_EQ(f.store.annotations().at(0).highlightOpacity, 0.82);
+
+    // The menu shows the model's value, as a whole percent.
+    f.store.setHighlightOpacity(0.456);
+    auto *menu = f.bar->slotWidget(Slot::highlightOpacity)->findChild<PercentMenu *>();
+    EXPECT_EQ(menu->text(), QStringLiteral("46 %"));
+    EXPECT_EQ(slider->value(), 46);
+}
+
+TEST(ContextualToolbar, StrengthIsAnnouncedWithOneDecimal)
+{
+    const QList<std::pair<double, const char *>> cases = { { 1, "1.0" }, { 0.4, "0.4" }, { 3, "3.0" } };
+    for (const auto &[strength, text] : cases)
+        EXPECT_EQ(ObscureStyleGroup::strengthText(strength), QString::fromLatin1(text) + QChar(0x00D7));
+
+    BarFixture f;
+    f.store.activate(Tool::pixelate);
+    auto *group = f.bar->slotWidget(Slot::obscure)->findChild<ObscureStyleGroup *>();
+    if (!group)
+        group = qobject_cast<ObscureStyleGroup *>(f.bar->slotWidget(Slot::obscure));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->showsStrength());
+    group->styleButtons().at(2)->click();
+    EXPECT_EQ(f.store.obscureStyle(), ObscureStyle::solid);
+    EXPECT_FALSE(group->showsStrength());
+}
+
+TEST(ContextualToolbar, RoundLoupeBecomesSquareAboutItsCentre)
+{
+    BarFixture f;
+    Annotation loupe(AnnotationKind::magnifier, QPointF(0, 0), QPointF(200, 100));
+    loupe.magnifierRound = false;
+    f.store.setAnnotations({ loupe });
+    f.store.setTool(Tool::select);
+    f.store.setSelectedID(loupe.id);
+    ASSERT_FALSE(f.store.magnifierRound());
+
+    f.bar->extras()->circleButton()->click();
+    EXPECT_EQ(f.store.selected()->p1, QPointF(50, 0));
+    EXPECT_EQ(f.store.selected()->p2, QPointF(150, 100));
+    EXPECT_TRUE(f.store.selected()->magnifierRound);
+    f.bar->extras()->squareButton()->click();
+    EXPECT_EQ(f.store.selected()->p1, QPointF(50, 0));
+    EXPECT_FALSE(f.store.selected()->magnifierRound);
+    EXPECT_EQ(f.undoSteps(), 2);
+}
+
+TEST(ContextualToolbar, SaveCurrentStyleProposesTheNextName)
+{
+    Settings::shared().remove(SavedStyles::settingsKey);
+    SavedStyles library(Settings::shared());
+    AnnotationStore store(canvas());
+    SavedStyleMenu menu(&store, &library);
+    QStringList proposed;
+    QString answer = QStringLiteral("  Mine  ");
+    menu.setAskName([&](QWidget *, const QString &, const QString &, const QString &initial) -> std::optional<QString> {
+        proposed.append(initial);
+        return answer;
+    });
+    const struct
+    {
+        Tool tool;
+        const char *name;
+    } cases[] = { { Tool::arrow, "Arrow 4" }, { Tool::text, "Text 4" }, { Tool::rectangle, "Rectangle 3" },
+        { Tool::ellipse, "Ellipse 3" } };
+    for (const auto &c : cases) {
+        menu.setTool(c.tool);
+        EXPECT_EQ(menu.proposedName(library.styles(c.tool).size()), QString::fromLatin1(c.name));
+    }
+
+    menu.setTool(Tool::arrow);
+    const qsizetype before = library.styles().size();
+    menu.saveCurrent(library.styles(Tool::arrow).size());
+    ASSERT_EQ(library.styles().size(), before + 1);
+    EXPECT_EQ(library.styles().last().displayName(), QStringLiteral("Mine"));
+    answer = QStringLiteral("   ");
+    menu.saveCurrent(library.styles(Tool::arrow).size());
+    EXPECT_EQ(library.styles().size(), before + 1);
+    EXPECT_EQ(proposed, (QStringList { QStringLiteral("Arrow 4"), QStringLiteral("Arrow 5") }));
+
+    // The menu lists the family's styles and the commands, with no submenus once none are left.
+    const qsizetype arrows = library.styles(Tool::arrow).size();
+    EXPECT_EQ(menu.styleMenu()->actions().size(), arrows + 6);
+    for (const SavedStyle &style : library.styles(Tool::arrow))
+        library.deleteStyle(style.id);
+    const QList<QAction *> left = menu.styleMenu()->actions();
+    ASSERT_EQ(left.size(), 5);
+    EXPECT_EQ(left.at(0)->text(), QStringLiteral("No saved styles"));
+    EXPECT_FALSE(left.at(0)->isEnabled());
+    Settings::shared().remove(SavedStyles::settingsKey);
+}
+
+} // namespace
+} // namespace glimark
+
+namespace glimark {
+namespace {
+
+TEST(TextGroup, LabelsTruncateSizesAndKeepOnlyInstalledCommonFamilies)
+{
+    EXPECT_TRUE(TextGroup::commonFonts({ QStringLiteral("DejaVu Sans") }).isEmpty());
+    EXPECT_EQ(TextGroup::commonFonts({ QStringLiteral("Verdana"), QStringLiteral("arial"), QStringLiteral("Georgia") }),
+        (QStringList { QStringLiteral("Georgia"), QStringLiteral("Verdana") }));
+
+    AnnotationStore store(canvas());
+    TextGroup group(&store);
+    store.setTextSize(26.9);
+    EXPECT_EQ(group.sizeMenuButton()->text(), QStringLiteral("26 px"));
+    EXPECT_EQ(group.fontMenuButton()->toolTip(), QStringLiteral("System"));
+
+    // Built when first opened: System, the common families, then every family.
+    QMenu *menu = group.fontMenu();
+    EXPECT_TRUE(menu->isEmpty());
+    Q_EMIT menu->aboutToShow();
+    const QList<QAction *> items = menu->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.at(0)->text(), QStringLiteral("System"));
+    EXPECT_EQ(items.size(), 3 + TextGroup::commonFonts().size() + TextGroup::allFonts().size());
+
+    // Bold twice with a selected text: two steps, and the text as it was.
+    Annotation text(AnnotationKind::text, QPointF(10, 10), QPointF(90, 40));
+    store.setAnnotations({ text });
+    store.setTool(Tool::select);
+    store.setSelectedID(text.id);
+    group.boldButton()->click();
+    EXPECT_TRUE(store.selected()->bold);
+    group.boldButton()->click();
+    EXPECT_FALSE(store.selected()->bold);
+    store.undo();
+    store.undo();
+    EXPECT_FALSE(store.canUndo());
+}
+
+} // namespace
+} // namespace glimark

@@ -1,0 +1,162 @@
+#include "Options/ContextualToolbar.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorChrome.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorToolbar.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Export/FlattenService.h"
+#include "Frame/FrameSettings.h"
+#include "Options/FrameOptionsBar.h"
+#include "Options/OptionWidgets.h"
+#include "Options/TextGroup.h"
+#include "Options/WatermarkOptions.h"
+#include "Platform/Settings.h"
+#include "TestSupport.h"
+
+namespace glimark {
+namespace {
+
+using Density = ContextualToolbar::Density;
+
+QString densityName(Density density)
+{
+    switch (density) {
+    case Density::full: return QStringLiteral("full");
+    case Density::compact: return QStringLiteral("compact");
+    case Density::overflow: return QStringLiteral("overflow");
+    }
+    return {};
+}
+
+// Lays the bar out at `width` in a real window and keeps a picture of it for a person to look at.
+// Every control of a full or compact row lies inside the bar's insets.
+void checkBar(ContextualToolbar &bar, QWidget &window, int width, Density expected, const QString &name)
+{
+    window.resize(width, 44);
+    // The window manager applies the size a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.width() == width; }, 3000)) << width;
+    QTest::qWait(50);
+    ASSERT_EQ(bar.density(), expected) << name.toStdString() << " at " << width;
+    if (name == QStringLiteral("crop")) {
+        EXPECT_EQ(bar.visibleSlots(), QList { ContextualToolbar::Slot::crop }) << "crop mode ended by itself";
+    }
+    const QImage shot = window.grab().toImage();
+    shot.save(test::artifactPath(QStringLiteral("options-%1-%2.png").arg(name, densityName(expected))));
+    if (expected == Density::overflow)
+        return;
+    for (ContextualToolbar::Slot slot : bar.visibleSlots()) {
+        const QWidget *widget = bar.slotWidget(slot);
+        const QRect inBar(widget->mapTo(&bar, QPoint(0, 0)), widget->size());
+        EXPECT_GE(inBar.left(), 14) << name.toStdString();
+        EXPECT_LE(inBar.right(), bar.width() - 14) << name.toStdString();
+        EXPECT_GE(inBar.top(), 0);
+        EXPECT_LE(inBar.bottom(), bar.height());
+    }
+}
+
+TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
+{
+    for (Tool tool : { Tool::arrow, Tool::text, Tool::rectangle, Tool::stamp, Tool::crop, Tool::frame }) {
+        QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        AnnotationStore store(image);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new ContextualToolbar(&store);
+        column->addWidget(bar);
+        store.activate(tool);
+        window.resize(1400, 44);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QString name = store.isCropping() ? QStringLiteral("crop") : rawValue(tool);
+        checkBar(*bar, window, 1400, Density::full, name);
+        if (tool == Tool::text || tool == Tool::crop || tool == Tool::frame) {
+            // Just under the full row's width (measured while it is shown) the compact form fits.
+            const int full = bar->slotWidget(ContextualToolbar::Slot::color)->parentWidget()->sizeHint().width() + 28;
+            checkBar(*bar, window, full - 10, Density::compact, name);
+        }
+        if (tool != Tool::stamp && tool != Tool::crop && tool != Tool::pixelate)
+            checkBar(*bar, window, 380, Density::overflow, name);
+    }
+}
+
+// A user frames a capture in a real editor and copies it: what lands on the clipboard is the
+// composition the export path makes (frame, shadow and watermark included).
+TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
+{
+    for (const QString &key : { FrameSettings::applyAlwaysKey(), FrameSettings::frameLastOnKey(),
+             FrameSettings::frameStyleKey(), FrameSettings::watermarkLastOnKey(), FrameSettings::watermarkStyleKey() })
+        Settings::shared().remove(key);
+    EditorWindowController controller;
+    EditorChrome::install(controller);
+    EditorOpenOptions options;
+    options.title = QStringLiteral("frame-check");
+    QImage capture(480, 300, QImage::Format_ARGB32_Premultiplied);
+    capture.fill(QColor(40, 120, 200));
+    AnnotationStore *store = controller.open(capture, options);
+    ASSERT_NE(store, nullptr);
+    EditorView *view = controller.editors().value(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    store->activate(Tool::frame);
+    auto *bar = qobject_cast<ContextualToolbar *>(view->optionsBar());
+    ASSERT_NE(bar, nullptr);
+    FrameOptionsBar *frame = bar->frameBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isVisible(); }, 3000));
+
+    QTest::mouseClick(frame->frameSwitch(), Qt::LeftButton, {}, QPoint(8, frame->frameSwitch()->height() / 2));
+    ASSERT_TRUE(store->frame());
+    QTest::mouseClick(frame->swatches().at(2), Qt::LeftButton);
+    EXPECT_EQ(store->frame()->gradientColors, FrameStyle::gradients().at(2).colors);
+
+    QTest::mouseClick(frame->watermarkButton(), Qt::LeftButton);
+    WatermarkOptions *popover = frame->watermarkOptions();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    QTest::mouseClick(popover->onSwitch(), Qt::LeftButton, {}, QPoint(8, popover->onSwitch()->height() / 2));
+    ASSERT_TRUE(store->watermark());
+    QTest::mouseClick(popover->textField(), Qt::LeftButton);
+    QTest::keyClicks(popover->textField(), QStringLiteral("Glimark"));
+    EXPECT_EQ(store->watermark()->text, QStringLiteral("Glimark"));
+    QTest::qWait(500);
+    test::screenshot().save(test::artifactPath(QStringLiteral("options-watermark-popover-screen.png")));
+    popover->grab().save(test::artifactPath(QStringLiteral("options-watermark-popover.png")));
+    popover->hide();
+    QTest::qWait(100);
+    view->window()->grab().save(test::artifactPath(QStringLiteral("options-frame-in-editor.png")));
+
+    auto *toolbar = view->findChild<EditorToolbar *>();
+    ASSERT_NE(toolbar, nullptr);
+    auto *copy = qobject_cast<QToolButton *>(toolbar->item(QStringLiteral("copy")));
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    const std::optional<QImage> expected = FlattenService::flatten(*store);
+    ASSERT_TRUE(expected);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->image().isNull(); }, 3000));
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    QImage wanted = expected->convertToFormat(QImage::Format_ARGB32);
+    wanted.setDevicePixelRatio(1);
+    ASSERT_EQ(copied.size(), wanted.size());
+    EXPECT_LE(test::maxChannelDifference(copied, wanted), 1);
+    EXPECT_GT(wanted.width(), 480) << "the frame adds its padding";
+    store->setHasUnsavedChanges(false);
+    for (const QString &key : { FrameSettings::frameLastOnKey(), FrameSettings::frameStyleKey(),
+             FrameSettings::watermarkLastOnKey(), FrameSettings::watermarkStyleKey() })
+        Settings::shared().remove(key);
+}
+
+} // namespace
+} // namespace glimark
