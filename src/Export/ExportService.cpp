@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QUrl>
 
 #include "Document/DocumentActions.h"
@@ -18,6 +17,8 @@
 #include "Export/ImagePasteboardProvider.h"
 #include "Export/ReviewPrompt.h"
 #include "Export/WebPEncoder.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FileErrors.h"
 #include "Platform/PrivateFolder.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
@@ -235,16 +236,12 @@ QString ExportService::encodingFailureReason(const QImage &image, ExportFormat f
 
 bool ExportService::writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-    if (!written && error) {
-        *error = text("The file “%1” couldn't be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-    }
-    return written;
+    int code = 0;
+    if (writeFileAtomically(path, bytes, &code))
+        return true;
+    if (error)
+        *error = describeFileError(code, FileOperation::write, path);
+    return false;
 }
 
 } // namespace glimark
