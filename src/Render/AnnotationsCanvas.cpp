@@ -18,6 +18,8 @@
 #include "Render/ArrowDrawing.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
+#include "Annotation/AnnotationStore.h"
+#include "Imaging/EmbeddedImage.h"
 #include "Imaging/ImageEffects.h"
 #include "Render/StampDrawing.h"
 
@@ -320,12 +322,7 @@ std::optional<QImage> AnnotationsCanvas::overlayImage(const Annotation &annotati
         if (const QImage *cached = cache.images.object(key))
             return *cached;
     }
-    QByteArray data = *annotation.imageData;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    const QImage image = decodeEmbeddedImage(*annotation.imageData, AnnotationStore::maximumImagePixelCount);
     if (image.isNull())
         return std::nullopt; // not cached: tried again at the next redraw
     const qsizetype costKiB = std::max<qsizetype>(1, image.sizeInBytes() / 1024);

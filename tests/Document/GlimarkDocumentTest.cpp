@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 namespace glimark {
 namespace {
 
@@ -488,30 +490,6 @@ TEST(GlimarkDocumentTest, RecognisesDocuments_ByExtensionOrType)
         EXPECT_EQ(GlimarkDocument::isDocument(dir.filePath(QString::fromLatin1(c.name))), c.isDocument) << c.name;
 }
 
-// A PNG header claiming `width` × `height` pixels, and no pixel data.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    const auto crc32 = [](const QByteArray &bytes) {
-        quint32 crc = 0xFFFFFFFFu;
-        for (const char byte : bytes) {
-            crc ^= quint8(byte);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
-    };
-    const auto bigEndian = [](quint32 value) {
-        QByteArray out(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            out[i] = char((value >> (24 - 8 * i)) & 0xFF);
-        return out;
-    };
-    const QByteArray header = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\0\0\0", 5);
-    const QByteArray data("IDAT");
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0) + data
-        + bigEndian(crc32(data));
-}
-
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -596,7 +574,7 @@ TEST(GlimarkDocumentTest, RefusesDocumentsBeyondTheEditorsLimits_WithAClearMessa
     using Kind = GlimarkDocument::Failure::Kind;
     GlimarkDocument::Failure failure;
     // Refused from the header alone: nothing is allocated for 40000 × 40000 pixels.
-    EXPECT_FALSE(GlimarkDocument::contents(package(R"({"canvasSize":[4,3]})", pngHeader(40000, 40000)), &failure));
+    EXPECT_FALSE(GlimarkDocument::contents(package(R"({"canvasSize":[4,3]})", test::pngHeader(40000, 40000)), &failure));
     EXPECT_EQ(failure.kind, Kind::tooLarge);
     EXPECT_TRUE(failure.description().contains(QStringLiteral("too large"))) << failure.description().toStdString();
 
