@@ -165,14 +165,23 @@ void AnnotationsCanvas::paint(QPainter &painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawSpotlights(painter);
+    // Measured once for all loupes: each loupe then draws only what lies under it, instead of
+    // every mark in the document.
+    QList<QRectF> bounds;
     for (qsizetype i = 0; i < annotations.size(); ++i) {
         const Annotation &a = annotations[i];
         if (editingID && *editingID == a.id)
             continue;
-        if (a.kind == AnnotationKind::magnifier)
-            drawMagnifier(painter, a, magnifierContents(i));
-        else
+        if (a.kind == AnnotationKind::magnifier) {
+            if (bounds.isEmpty()) {
+                bounds.reserve(annotations.size());
+                for (const Annotation &each : annotations)
+                    bounds.append(paintBounds(each));
+            }
+            drawMagnifier(painter, a, magnifierContents(i, bounds));
+        } else {
             drawAnnotation(painter, a);
+        }
     }
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "Annotation/AnnotationGeometry.h"
@@ -12,6 +13,69 @@
 #include "Render/DrawingSupport.h"
 
 namespace glimark {
+
+namespace {
+
+// Antialiasing and the rounding of an update rectangle to device pixels.
+constexpr double kSlack = 3;
+
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+QRectF grown(const QRectF &r, double by)
+{
+    return r.normalized().adjusted(-by, -by, by, by);
+}
+
+QRectF textBounds(const Annotation &a)
+{
+    // Measured on the default device, whose resolution is at least 72 dpi: never smaller than the
+    // text drawn at one point per unit.
+    const QFont font = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, nullptr);
+    const QFontMetricsF metrics(font);
+    const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
+    const QRectF measured = metrics.boundingRect(
+        QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
+    // Italic overhang and glyphs reaching past their advance.
+    return grown(measured.united(AnnotationGeometry::boundingRect(a)), finiteOr(a.fontSize, 18) * 0.5);
+}
+
+} // namespace
+
+QRectF AnnotationsCanvas::paintBounds(const Annotation &a)
+{
+    const double width = std::max(finiteOr(a.lineWidth, 4), 0.0);
+    const QRectF box = AnnotationGeometry::boundingRect(a);
+    switch (a.kind) {
+    case AnnotationKind::arrow:
+        // Heads are at most 3.6 line widths (or 18 points) across and long, and a short arrow's head
+        // reaches back past its tail.
+        return grown(box, std::max(3.6 * width, 18.0) + width + kSlack);
+    case AnnotationKind::line:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+        return grown(box, width + kSlack);
+    case AnnotationKind::pen:
+        return grown(AnnotationGeometry::bounds(a.points).united(QRectF(a.p1, a.p2).normalized()), width / 2 + kSlack);
+    case AnnotationKind::text:
+        return grown(textBounds(a), kSlack);
+    case AnnotationKind::stamp:
+    case AnnotationKind::sticker:
+        // Numbers and emoji may be wider than the disc or the sticker's square.
+        return grown(box, std::max(box.width(), box.height()) / 2 + width + kSlack);
+    case AnnotationKind::magnifier:
+        // Border and a soft shadow two points down.
+        return grown(box, 6 + 3 * 6 + 2 + kSlack);
+    case AnnotationKind::highlight:
+    case AnnotationKind::pixelate:
+    case AnnotationKind::imageOverlay:
+    case AnnotationKind::spotlight:
+        return grown(box, kSlack);
+    }
+    return grown(box, width + kSlack);
+}
 
 double AnnotationsCanvas::magnifierZoom(const Annotation &loupe)
 {
@@ -37,18 +101,29 @@ QPainterPath AnnotationsCanvas::magnifierPath(const Annotation &loupe)
     return Drawing::continuousRoundedRect(r, 0.18 * std::min(r.width(), r.height()));
 }
 
-QList<Annotation> AnnotationsCanvas::magnifierContents(qsizetype index) const
+QRectF AnnotationsCanvas::magnifierSourceRect(const Annotation &loupe)
 {
+    const QRectF r = AnnotationGeometry::rect(loupe);
+    const double zoom = magnifierZoom(loupe);
+    const QSizeF seen(r.width() / zoom, r.height() / zoom);
+    return QRectF(r.center() - QPointF(seen.width() / 2, seen.height() / 2), seen);
+}
+
+QList<Annotation> AnnotationsCanvas::magnifierContents(qsizetype index, const QList<QRectF> &bounds) const
+{
+    const bool culls = bounds.size() == annotations.size() && index >= 0 && index < annotations.size();
+    const QRectF seen = culls ? magnifierSourceRect(annotations[index]) : QRectF();
+    const auto shows = [&](qsizetype i) { return !culls || bounds[i].intersects(seen); };
     QList<Annotation> contents;
     for (qsizetype i = 0; i < std::min(index, annotations.size()); ++i) {
         const Annotation &a = annotations[i];
         if ((editingID && *editingID == a.id) || a.kind == AnnotationKind::magnifier
-            || a.kind == AnnotationKind::spotlight)
+            || a.kind == AnnotationKind::spotlight || !shows(i))
             continue;
         contents.append(a);
     }
     for (qsizetype i = std::max<qsizetype>(index + 1, 0); i < annotations.size(); ++i) {
-        if (annotations[i].kind == AnnotationKind::pixelate)
+        if (annotations[i].kind == AnnotationKind::pixelate && shows(i))
             contents.append(annotations[i]);
     }
     return contents;
@@ -76,7 +151,23 @@ void AnnotationsCanvas::drawMagnifier(
     painter.translate(-center);
     if (!source.isNull()) {
         const QSizeF size = imageSize.isEmpty() ? source.deviceIndependentSize() : imageSize;
-        painter.drawImage(QRectF(QPointF(0, 0), size), source, QRectF(source.rect()));
+        // Only the whole pixels the loupe shows (and one around them for smooth scaling), not the
+        // whole image once per loupe.
+        const double sx = source.width() / size.width();
+        const double sy = source.height() / size.height();
+        const QRectF seen = magnifierSourceRect(loupe);
+        const auto inside = [](double value, int extent) {
+            return std::isfinite(value) ? std::clamp(value, -1.0, extent + 1.0) : 0.0;
+        };
+        const QRect pixels = QRect(QPoint(int(std::floor(inside(seen.left() * sx, source.width()))) - 1,
+                                       int(std::floor(inside(seen.top() * sy, source.height()))) - 1),
+            QPoint(int(std::ceil(inside(seen.right() * sx, source.width()))) + 1,
+                int(std::ceil(inside(seen.bottom() * sy, source.height()))) + 1))
+                                 .intersected(source.rect());
+        if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && !pixels.isEmpty()) {
+            const QRectF target(pixels.x() / sx, pixels.y() / sy, pixels.width() / sx, pixels.height() / sy);
+            painter.drawImage(target, source, QRectF(pixels));
+        }
     }
     for (const Annotation &a : contents)
         drawAnnotation(painter, a);
