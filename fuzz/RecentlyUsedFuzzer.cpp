@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,9 +18,12 @@ using namespace glimark;
 
 namespace {
 
+// In memory where the system offers it: the list is rewritten on every run, synced each time.
 QTemporaryDir &folder()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/glimark-fuzz-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/glimark-fuzz-XXXXXX"));
     return dir;
 }
 

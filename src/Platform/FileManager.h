@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 
 namespace glimark {
@@ -12,8 +14,9 @@ public:
 
     // Opens the file manager with the items selected in their folder, through the freedesktop
     // FileManager1 service on the session bus. Without such a service (or when the call fails) the
-    // folder of the first item is opened in the default application instead. Returns at once.
-    static void showItems(const QStringList &paths);
+    // folder of the first item is opened in the default application instead. Returns at once;
+    // when neither works, `failed` is called later with a sentence for the user.
+    static void showItems(const QStringList &paths, std::function<void(const QString &reason)> failed = {});
 };
 
 } // namespace glimark
