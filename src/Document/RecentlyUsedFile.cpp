@@ -251,7 +251,7 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
         fail(error, tr("The recently used files list is too large to update."));
         return std::nullopt;
     }
-    QByteArray bytes = file.read(maxBytes + 1);
+    QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
     if (bytes.trimmed().isEmpty())
         return QByteArray(kEmptyFile);
     return bytes;
