@@ -244,13 +244,19 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
         GifPixelType *out = palette.indices.data();
         for (int y = 0; y < height; ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            // Runs of one colour are looked up once.
+            QRgb runColor = 0;
+            int index = -1;
             for (int x = 0; x < width; ++x) {
                 const QRgb pixel = line[x];
                 if (withTransparency && isTransparent(pixel)) {
                     *out++ = GifPixelType(count);
                     continue;
                 }
-                const int index = nearest(pixel);
+                if (index < 0 || pixel != runColor) {
+                    runColor = pixel;
+                    index = nearest(pixel);
+                }
                 *out++ = GifPixelType(index);
                 std::array<qint64, 4> &sum = sums[size_t(index)];
                 sum[0] += qRed(pixel);
