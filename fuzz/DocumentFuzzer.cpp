@@ -2,23 +2,33 @@
 // optionally followed by "\n--image--\n" and the bytes of "image.png".
 //
 // Besides crashes it checks one property: a body that reads and encodes again reads back the
-// same, so saving a document never changes what it holds.
+// same, so saving a document never changes what it holds. A package that reads is then drawn
+// as an export draws it (annotations, placed images, frame and watermark), kept small so that
+// each run stays quick.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImageReader>
+
+#include "Annotation/AnnotationStore.h"
 
 #include "Document/AnnotationDocument.h"
 #include "Document/FileWrapper.h"
 #include "Document/GlimarkDocument.h"
+#include "Export/FlattenService.h"
 
 using namespace glimark;
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // Text and stickers need fonts, which need a GUI application; nothing is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     // Keep decoded images small: the fuzzer's memory limit is not the program's.
     GlimarkDocument::applyImageAllocationLimit();
     QImageReader::setAllocationLimit(64);
@@ -46,9 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         { FileWrapper::file(GlimarkDocument::bodyEntry(), body),
             FileWrapper::file(GlimarkDocument::imageEntry(), image) });
     GlimarkDocument::Failure failure;
-    if (const auto contents = GlimarkDocument::contents(package, &failure))
+    if (const auto contents = GlimarkDocument::contents(package, &failure)) {
         (void)contents->opensAsCopy();
-    else
+        // Drawn only when small: the renderer's cost follows the image and the marks, and the
+        // fuzzer should spend its time on many inputs rather than a few large ones.
+        const QImage &image = contents->image;
+        if (qint64(image.width()) * image.height() <= 256 * 256 && contents->document.annotations.size() <= 64) {
+            AnnotationStore store(image);
+            store.setAnnotations(contents->document.annotations);
+            store.assignFrame(contents->document.frame);
+            store.assignWatermark(contents->document.watermark);
+            (void)FlattenService::flatten(store);
+        }
+    } else {
         (void)failure.description();
+    }
     return 0;
 }

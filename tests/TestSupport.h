@@ -27,4 +27,8 @@ QImage screenshot();
 // The smallest rectangle holding every pixel of exactly `color` (alpha ignored), or an empty one.
 QRect boundsOf(const QImage &image, const QColor &color);
 
+// A valid PNG header claiming `width` × `height` pixels, and no pixel data: an image bomb that
+// costs nothing to make.
+QByteArray pngHeader(quint32 width, quint32 height);
+
 } // namespace glimark::test

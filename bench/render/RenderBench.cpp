@@ -65,6 +65,38 @@ void paintAnnotations(benchmark::State &state)
 }
 BENCHMARK(paintAnnotations)->Unit(benchmark::kMillisecond);
 
+// A document of range(0) marks of every kind spread over the image, one in eight a loupe: each
+// loupe shows the marks below it, so its cost must follow what lies under it, not the document.
+void paintMixedDocument(benchmark::State &state)
+{
+    const QImage source = capture();
+    AnnotationsCanvas canvas;
+    canvas.imageSize = QSizeF(kPoints);
+    canvas.source = source;
+    QRandomGenerator random(5);
+    const AnnotationKind kinds[] = { AnnotationKind::arrow, AnnotationKind::rectangle, AnnotationKind::text,
+        AnnotationKind::magnifier, AnnotationKind::highlight, AnnotationKind::stamp, AnnotationKind::pen,
+        AnnotationKind::pixelate };
+    for (int i = 0; i < state.range(0); ++i) {
+        const QPointF p1(random.bounded(1380), random.bounded(840));
+        Annotation a(kinds[i % 8], p1, p1 + QPointF(20 + random.bounded(40), 20 + random.bounded(40)));
+        a.text = QStringLiteral("Note %1").arg(i);
+        a.stamp = StampKind::number;
+        a.magnification = 2;
+        for (int k = 0; k < 10; ++k)
+            a.points.append(p1 + QPointF(k * 3, (k % 5) * 4));
+        canvas.annotations.append(a);
+    }
+    QImage target(source.size(), QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kPoints)), source);
+        canvas.paint(painter);
+    }
+}
+BENCHMARK(paintMixedDocument)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Arguments: shadow on, corner radius, tiled watermark on.
 void paintFramedComposition(benchmark::State &state)
 {

@@ -4,11 +4,32 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QRegularExpression>
 
 namespace glimark {
 
 namespace {
+
+// Standard alphabet with padding only: no whitespace, no URL alphabet, no missing '='. Checked
+// character by character, so text of any length is judged in one linear pass.
+bool isPaddedBase64(const QString &text)
+{
+    const qsizetype size = text.size();
+    if (size % 4 != 0)
+        return false;
+    const auto isAlphabet = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+'
+            || c == u'/';
+    };
+    qsizetype padding = 0;
+    if (size > 0 && text.at(size - 1) == u'=')
+        padding = size > 1 && text.at(size - 2) == u'=' ? 2 : 1;
+    const qsizetype dataEnd = size - padding;
+    for (qsizetype i = 0; i < dataEnd; ++i) {
+        if (!isAlphabet(text.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -182,13 +203,10 @@ public:
         const QJsonValue v = value(key);
         if (!v.isString())
             return fail(key, QStringLiteral("expected Base64 text"));
-        const QByteArray text = v.toString().toLatin1();
-        // Standard alphabet with padding only: no whitespace, no URL alphabet, no missing '='.
-        static const QRegularExpression base64(
-            QStringLiteral("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
-        if (!base64.match(v.toString()).hasMatch())
+        const QString text = v.toString();
+        if (!isPaddedBase64(text))
             return fail(key, QStringLiteral("expected Base64 text"));
-        auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return fail(key, QStringLiteral("expected Base64 text"));
         out = std::move(decoded.decoded);

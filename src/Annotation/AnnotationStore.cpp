@@ -13,6 +13,12 @@ namespace {
 // Halves away from zero, as the sizes and resolutions shown to the user are rounded.
 qint64 roundedHalfAway(double value)
 {
+    // The conversion is only defined inside qint64's range; the bounds are far beyond any real size.
+    constexpr double limit = 1e15;
+    if (!(value > -limit))
+        return std::isnan(value) ? 0 : -qint64(limit);
+    if (!(value < limit))
+        return qint64(limit);
     return qint64(std::round(value));
 }
 

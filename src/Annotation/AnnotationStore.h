@@ -258,7 +258,11 @@ public:
     // Sizes come from what a user types: anything larger would need gigabytes for one image and
     // is refused (the resize sheet disables its button beyond these).
     static constexpr qint64 maximumResizeSide = 32767;
-    static constexpr qint64 maximumResizePixelCount = qint64(400) * 1000 * 1000;
+    // The largest image the program makes, saves, reopens and exports: documents, flattening
+    // and the image decoders are all sized from this one figure, so whatever the editor allows
+    // also survives a save and reopen.
+    static constexpr qint64 maximumImagePixelCount = qint64(128) * 1024 * 1024;
+    static constexpr qint64 maximumResizePixelCount = maximumImagePixelCount;
     void resize(qint64 pixelWidth, qint64 pixelHeight);
     // `amount` is a fraction (the sheet's percentage / 100).
     void sharpen(double amount);

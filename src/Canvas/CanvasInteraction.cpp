@@ -282,7 +282,8 @@ void CanvasInteraction::createEnded()
         keep = distance(a.p1, a.p2) >= kMinimumDrawing;
         break;
     case AnnotationKind::pen:
-        keep = a.points.size() >= 2;
+        // A click repeats its one point: a stroke needs the pointer to have moved.
+        keep = std::any_of(a.points.cbegin(), a.points.cend(), [&a](QPointF p) { return p != a.points.first(); });
         break;
     default: {
         const QRectF r = AnnotationGeometry::rect(a);

@@ -7,8 +7,11 @@
 #include <limits>
 #include <mutex>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -22,10 +25,10 @@
 #include <QJsonObject>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include "App/Version.h"
 #include "Export/PngEncoder.h"
+#include "Platform/FileErrors.h"
 
 namespace glimark {
 
@@ -50,11 +53,6 @@ void report(GlimarkDocument::Failure *out, GlimarkDocument::Failure failure)
         *out = std::move(failure);
 }
 
-void reportErrno(GlimarkDocument::Failure *out, int error)
-{
-    report(out, makeFailure(GlimarkDocument::Failure::Kind::fileSystem, QString::fromLocal8Bit(std::strerror(error))));
-}
-
 // The version a body claims, read on its own so that a body this build cannot decode can still
 // be told apart from a damaged one. Anything but an integral number reads as 1.
 qint64 probedVersion(const QByteArray &json)
@@ -70,21 +68,42 @@ qint64 probedVersion(const QByteArray &json)
     return value.isDouble() && a == b ? a : 1;
 }
 
-std::optional<QImage> decodeImage(const QByteArray &bytes)
+enum class DecodeResult { decoded, unreadable, tooLarge };
+
+DecodeResult decodeImage(const QByteArray &bytes, QImage &image)
 {
     GlimarkDocument::applyImageAllocationLimit();
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return DecodeResult::unreadable;
     // Only the PNG decoder ever sees these bytes: a package from elsewhere must not reach every
     // image plugin installed on the system.
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
-    QImage image;
+    // The header tells the size: anything the editor could not have made is refused before a
+    // byte of it is decoded.
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.width() > AnnotationStore::maximumResizeSide || size.height() > AnnotationStore::maximumResizeSide
+            || qint64(size.width()) * size.height() > AnnotationStore::maximumImagePixelCount))
+        return DecodeResult::tooLarge;
     if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    return image;
+        return DecodeResult::unreadable;
+    return DecodeResult::decoded;
+}
+
+// Pixels per point for an image of `pixelWidth` pixels on a canvas of `canvas` points. A canvas size
+// that no screen or edit produces (far too small, too large, not a number) counts as one pixel
+// per point, so the canvas always shows the whole image at a usable size.
+double plausibleRatio(int pixelWidth, QSizeF canvas)
+{
+    constexpr double lowest = 1.0 / 16;
+    constexpr double highest = 16;
+    if (!(canvas.width() > 0) || !(canvas.height() > 0) || !std::isfinite(canvas.width()))
+        return 1.0;
+    const double ratio = pixelWidth / canvas.width();
+    return ratio >= lowest && ratio <= highest ? ratio : 1.0;
 }
 
 bool isDeepOrColourManaged(const QImage &image)
@@ -114,6 +133,110 @@ bool isDeepOrColourManaged(const QImage &image)
 
 // ---- Writing a package beside its destination and swapping it in ----
 
+// The hidden folders a save makes beside `name`: ".<name>.<random>" while building, and
+// ".<name>.<random>.old" for the old package while it is moved out of the way on file systems
+// without an atomic swap.
+const QLatin1String kAsideSuffix(".old");
+
+QString hiddenSibling(const QString &parent, const QString &name, bool aside = false)
+{
+    const quint64 random = QRandomGenerator::global()->generate64();
+    return parent + QLatin1String("/.") + name + QLatin1Char('.') + QString::number(random, 36)
+        + (aside ? QString(kAsideSuffix) : QString());
+}
+
+// Whether `entry` is a name hiddenSibling() gives for `name`; `aside` tells which kind.
+bool isHiddenSiblingName(const QString &entry, const QString &name, bool *aside)
+{
+    const QString prefix = QLatin1Char('.') + name + QLatin1Char('.');
+    if (!entry.startsWith(prefix))
+        return false;
+    QStringView random = QStringView(entry).mid(prefix.size());
+    *aside = random.endsWith(kAsideSuffix);
+    if (*aside)
+        random.chop(kAsideSuffix.size());
+    // A 64-bit number in base 36 has at most 13 digits.
+    if (random.isEmpty() || random.size() > 13)
+        return false;
+    return std::all_of(random.begin(), random.end(),
+        [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
+}
+
+// An exclusive lock on a folder, held while a save uses it so that removeLeftovers() leaves it
+// alone. Released when destroyed.
+class FolderLock
+{
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    ~FolderLock() { release(); }
+
+    // Blocks until held unless `wait` is false. False when the folder cannot be opened or
+    // another holds it.
+    bool acquire(const QString &path, bool wait)
+    {
+        release();
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0)
+            return false;
+        int result;
+        do
+            result = ::flock(m_fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+        while (result != 0 && errno == EINTR);
+        // File systems without locks cannot tell; the age of a leftover still protects a save.
+        if (result != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+            release();
+            return false;
+        }
+        return true;
+    }
+
+    int fd() const { return m_fd; }
+
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+void removeTree(const QString &path)
+{
+    QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+bool syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The item a save of `path` replaces: `path` itself, or the target of a link at `path`.
+QString resolvedDestination(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A link to something that does not exist yet: the package is made where it points.
+    return QFileInfo(info.symLinkTarget()).absoluteFilePath();
+}
+
 class Writer
 {
 public:
@@ -136,19 +259,15 @@ public:
 
     bool fail(int error)
     {
-        reportErrno(m_failure, error);
+        report(m_failure,
+            makeFailure(GlimarkDocument::Failure::Kind::fileSystem,
+                describeFileError(error, FileOperation::write, m_destination)));
         return false;
     }
 
-    bool fail(const QString &detail)
-    {
-        report(m_failure, makeFailure(GlimarkDocument::Failure::Kind::fileSystem, detail));
-        return false;
-    }
-
-    // A new hidden folder beside the destination; the random part keeps concurrent writers of
-    // the same destination apart.
-    std::optional<QString> createHiddenFolder(const QString &parent, const QString &name)
+    // A new hidden folder beside the destination, locked; the random part keeps concurrent
+    // writers of the same destination apart.
+    std::optional<QString> createHiddenFolder(const QString &parent, const QString &name, FolderLock &lock)
     {
         for (int attempt = 0; attempt < 16; ++attempt) {
             const QString path = hiddenSibling(parent, name);
@@ -156,8 +275,10 @@ public:
                 fail(errno);
                 return std::nullopt;
             }
-            if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+            if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) {
+                lock.acquire(path, true);
                 return path;
+            }
             if (errno != EEXIST) {
                 fail(errno);
                 return std::nullopt;
@@ -167,45 +288,72 @@ public:
         return std::nullopt;
     }
 
-    static QString hiddenSibling(const QString &parent, const QString &name)
+    // The permission bits of the item at `path` in the package being replaced, if it is there.
+    std::optional<mode_t> oldMode(const QString &relative, bool folder) const
     {
-        const quint64 random = QRandomGenerator::global()->generate64();
-        return parent + QLatin1String("/.") + name + QLatin1Char('.') + QString::number(random, 36);
+        if (m_oldPackage.isEmpty())
+            return std::nullopt;
+        struct stat status;
+        const QString path = relative.isEmpty() ? m_oldPackage : m_oldPackage + QLatin1Char('/') + relative;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        if (folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return status.st_mode & 07777;
     }
 
-    // Writes the children of `folder` into the existing directory `path`.
-    bool writeChildren(const FileWrapper &folder, const QString &path)
+    bool writeFile(const QString &path, const QByteArray &contents, std::optional<mode_t> mode)
+    {
+        if (injected(GlimarkDocument::WriteStep::writeFile))
+            return fail(errno);
+        const int fd = ::open(
+            QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return fail(errno);
+        const char *data = contents.constData();
+        qint64 left = contents.size();
+        int error = 0;
+        while (left > 0 && error == 0) {
+            const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+            if (written < 0) {
+                if (errno != EINTR)
+                    error = errno;
+                continue;
+            }
+            data += written;
+            left -= written;
+        }
+        if (error == 0 && mode && ::fchmod(fd, *mode) != 0)
+            error = errno;
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        return error == 0 || fail(error);
+    }
+
+    // Writes the children of `folder` into the existing directory `path`; `relative` is its
+    // path inside the package.
+    bool writeChildren(const FileWrapper &folder, const QString &path, const QString &relative)
     {
         for (const FileWrapper &child : folder.children()) {
             if (!FileWrapper::isValidName(child.name()))
                 return fail(EINVAL);
             const QString childPath = path + QLatin1Char('/') + child.name();
+            const QString childRelative = relative.isEmpty() ? child.name() : relative + QLatin1Char('/') + child.name();
             if (child.isFolder()) {
                 if (::mkdir(QFile::encodeName(childPath).constData(), 0777) != 0)
                     return fail(errno);
-                if (!writeChildren(child, childPath))
+                if (const std::optional<mode_t> mode = oldMode(childRelative, true))
+                    ::chmod(QFile::encodeName(childPath).constData(), *mode);
+                if (!writeChildren(child, childPath, childRelative))
                     return false;
                 continue;
             }
-            if (injected(GlimarkDocument::WriteStep::writeFile))
-                return fail(errno);
-            QSaveFile file(childPath);
-            if (!file.open(QIODevice::WriteOnly))
-                return fail(file.errorString());
-            if (file.write(child.contents()) != child.contents().size() || !file.commit())
-                return fail(file.errorString());
+            if (!writeFile(childPath, child.contents(), oldMode(childRelative, false)))
+                return false;
         }
         return syncFolder(path) || fail(errno);
-    }
-
-    static bool syncFolder(const QString &path)
-    {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        const bool synced = ::fsync(fd) == 0;
-        ::close(fd);
-        return synced;
     }
 
     int renameItem(const QString &from, const QString &to, unsigned int flags, GlimarkDocument::WriteStep step) const
@@ -216,28 +364,30 @@ public:
             AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(), flags);
     }
 
-    static void removeTree(const QString &path)
-    {
-        QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
-
     static bool unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
-    bool write(const FileWrapper &package, const QString &destination)
+    bool write(const FileWrapper &package, const QString &path)
     {
+        m_destination = path;
         if (!package.isFolder())
             return fail(ENOTDIR);
+        const QString destination = resolvedDestination(path);
         const QFileInfo info(destination);
         const QString parent = info.absolutePath();
         const QString name = info.fileName();
         if (!FileWrapper::isValidName(name))
             return fail(EINVAL);
 
-        const std::optional<QString> built = createHiddenFolder(parent, name);
+        const QByteArray target = QFile::encodeName(destination);
+        struct stat existing;
+        const bool exists = ::lstat(target.constData(), &existing) == 0;
+        if (!exists && errno != ENOENT)
+            return fail(errno);
+        if (exists && S_ISDIR(existing.st_mode))
+            m_oldPackage = destination;
+
+        FolderLock builtLock;
+        const std::optional<QString> built = createHiddenFolder(parent, name, builtLock);
         if (!built)
             return false;
         // Whatever goes wrong from here on, the hidden folder must not stay behind.
@@ -251,22 +401,17 @@ public:
             }
         } cleanup { *built };
 
-        if (!writeChildren(package, *built))
+        if (!writeChildren(package, *built, QString()))
             return false;
-
-        const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-        struct stat existing;
-        const bool exists = ::lstat(target.constData(), &existing) == 0;
-        if (!exists && errno != ENOENT)
-            return fail(errno);
+        if (const std::optional<mode_t> mode = oldMode(QString(), true))
+            ::chmod(QFile::encodeName(*built).constData(), *mode);
 
         if (!exists) {
-            if (renameItem(*built, info.absoluteFilePath(), RENAME_NOREPLACE, GlimarkDocument::WriteStep::moveIntoPlace)
-                != 0) {
+            if (renameItem(*built, destination, RENAME_NOREPLACE, GlimarkDocument::WriteStep::moveIntoPlace) != 0) {
                 const int error = errno;
                 if (!unsupported(error))
                     return fail(error);
-                if (renameItem(*built, info.absoluteFilePath(), 0, GlimarkDocument::WriteStep::moveIntoPlace) != 0)
+                if (renameItem(*built, destination, 0, GlimarkDocument::WriteStep::moveIntoPlace) != 0)
                     return fail(errno);
             }
             cleanup.path.clear();
@@ -274,7 +419,7 @@ public:
             return true;
         }
 
-        if (renameItem(*built, info.absoluteFilePath(), RENAME_EXCHANGE, GlimarkDocument::WriteStep::exchange) == 0) {
+        if (renameItem(*built, destination, RENAME_EXCHANGE, GlimarkDocument::WriteStep::exchange) == 0) {
             // The hidden folder now holds the old package; Cleanup removes it.
             syncFolder(parent);
             return true;
@@ -284,11 +429,15 @@ public:
             return fail(exchangeError);
 
         // No atomic swap here: move the old item aside, move the new one in, and put the old
-        // one back if that fails.
-        const QString aside = hiddenSibling(parent, name);
-        if (renameItem(info.absoluteFilePath(), aside, 0, GlimarkDocument::WriteStep::moveAside) != 0)
+        // one back if that fails. The old package stays locked while it is aside, and its
+        // name tells the next reader to put it back should this process die in between.
+        FolderLock asideLock;
+        if (S_ISDIR(existing.st_mode))
+            asideLock.acquire(destination, true);
+        const QString aside = hiddenSibling(parent, name, true);
+        if (renameItem(destination, aside, 0, GlimarkDocument::WriteStep::moveAside) != 0)
             return fail(errno);
-        if (renameItem(*built, info.absoluteFilePath(), 0, GlimarkDocument::WriteStep::moveIntoPlace) != 0) {
+        if (renameItem(*built, destination, 0, GlimarkDocument::WriteStep::moveIntoPlace) != 0) {
             const int error = errno;
             ::rename(QFile::encodeName(aside).constData(), target.constData());
             return fail(error);
@@ -301,6 +450,8 @@ public:
 private:
     const GlimarkDocument::WriteHook &m_hook;
     GlimarkDocument::Failure *m_failure;
+    QString m_destination; // as the caller named it, for messages
+    QString m_oldPackage; // the package being replaced, whose modes the new one takes
 };
 
 } // namespace
@@ -314,6 +465,7 @@ QString GlimarkDocument::Failure::description() const
         return tr("The document is damaged or incomplete.");
     case Kind::fileSystem:
     case Kind::encoding:
+    case Kind::tooLarge:
         break;
     }
     return detail;
@@ -341,13 +493,66 @@ bool GlimarkDocument::isDocument(const QString &path)
 
 std::optional<GlimarkDocument::Contents> GlimarkDocument::read(const QString &path, Failure *failure)
 {
-    QString error;
-    const std::optional<FileWrapper> package = FileWrapper::read(path, &error);
+    removeLeftovers(path);
+    FileWrapper::ReadFailure readFailure;
+    const std::optional<FileWrapper> package = FileWrapper::read(
+        path, { { bodyEntry(), kMaxBodyBytes }, { imageEntry(), kMaxImageBytes } }, &readFailure);
     if (!package) {
-        report(failure, makeFailure(Failure::Kind::fileSystem, error));
+        report(failure,
+            makeFailure(Failure::Kind::fileSystem,
+                describeFileError(readFailure.error, FileOperation::read, readFailure.path)));
         return std::nullopt;
     }
     return contents(*package, failure);
+}
+
+void GlimarkDocument::removeLeftovers(const QString &path)
+{
+    const QFileInfo info(resolvedDestination(path));
+    const QString parent = info.absolutePath();
+    const QString name = info.fileName();
+    if (!FileWrapper::isValidName(name))
+        return;
+    DIR *folder = ::opendir(QFile::encodeName(parent).constData());
+    if (!folder)
+        return;
+    QStringList built;
+    QStringList aside;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        bool isAside = false;
+        if (isHiddenSiblingName(entryName, name, &isAside))
+            (isAside ? aside : built).append(parent + QLatin1Char('/') + entryName);
+    }
+    ::closedir(folder);
+
+    const auto ours = [](const QString &candidate, struct stat &status) {
+        return ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+            && status.st_uid == ::geteuid();
+    };
+    const QByteArray destination = QFile::encodeName(info.absoluteFilePath());
+    const time_t now = ::time(nullptr);
+    // An old package aside that no save holds is whole: a save moves the old package aside
+    // only after the new one is complete, and locks it first.
+    for (const QString &candidate : std::as_const(aside)) {
+        struct stat status;
+        FolderLock lock;
+        if (!ours(candidate, status) || !lock.acquire(candidate, false))
+            continue;
+        struct stat present;
+        if (::lstat(destination.constData(), &present) != 0 && errno == ENOENT
+            && ::rename(QFile::encodeName(candidate).constData(), destination.constData()) == 0)
+            continue;
+        removeTree(candidate);
+    }
+    // A folder being built is locked right after it is made; the age covers that moment.
+    for (const QString &candidate : std::as_const(built)) {
+        struct stat status;
+        FolderLock lock;
+        if (!ours(candidate, status) || now - status.st_mtime < kLeftoverAgeSeconds || !lock.acquire(candidate, false))
+            continue;
+        removeTree(candidate);
+    }
 }
 
 std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWrapper &package, Failure *failure)
@@ -375,17 +580,34 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
         return damaged();
     }
 
-    std::optional<QImage> bitmap = decodeImage(image->contents());
-    if (!bitmap)
-        return damaged();
-    const QSizeF canvas = document->canvasSize;
-    if (canvas.width() > 0 && canvas.height() > 0) {
-        const double ratio = bitmap->width() / canvas.width();
-        bitmap->setDevicePixelRatio(std::isfinite(ratio) && ratio > 0 ? ratio : 1.0);
-    } else {
-        bitmap->setDevicePixelRatio(1.0);
+    qint64 points = 0;
+    for (const Annotation &annotation : std::as_const(document->annotations))
+        points += annotation.points.size();
+    if (document->annotations.size() > kMaxAnnotations || points > kMaxPoints) {
+        report(failure,
+            makeFailure(Failure::Kind::tooLarge,
+                tr("The document holds more annotations than Glimark can open (at most %L1 annotations and "
+                   "%L2 drawn points).")
+                    .arg(kMaxAnnotations)
+                    .arg(kMaxPoints)));
+        return std::nullopt;
     }
-    return Contents { std::move(*document), std::move(*bitmap) };
+
+    QImage bitmap;
+    switch (decodeImage(image->contents(), bitmap)) {
+    case DecodeResult::decoded:
+        break;
+    case DecodeResult::unreadable:
+        return damaged();
+    case DecodeResult::tooLarge:
+        report(failure,
+            makeFailure(Failure::Kind::tooLarge,
+                tr("The document's image is too large to open (at most %L1 megapixels).")
+                    .arg(AnnotationStore::maximumImagePixelCount / 1000000)));
+        return std::nullopt;
+    }
+    bitmap.setDevicePixelRatio(plausibleRatio(bitmap.width(), document->canvasSize));
+    return Contents { std::move(*document), std::move(bitmap) };
 }
 
 std::optional<QByteArray> GlimarkDocument::pngData(const QImage &image)
@@ -477,7 +699,10 @@ bool GlimarkDocument::write(const FileWrapper &package, const QString &path, Fai
 
 bool GlimarkDocument::write(const FileWrapper &package, const QString &path, const WriteHook &hook, Failure *failure)
 {
-    return Writer(hook, failure).write(package, path);
+    if (!Writer(hook, failure).write(package, path))
+        return false;
+    removeLeftovers(path);
+    return true;
 }
 
 QString GlimarkDocument::generator()

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include "Annotation/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/FileWrapper.h"
 
@@ -31,9 +32,19 @@ public:
     static QString thumbnailEntry() { return QStringLiteral("Thumbnail.png"); }
     // Longer side of the preview, in pixels.
     static constexpr int kThumbnailMaxPixels = 1024;
-    // Qt's decoders refuse images that need more memory than this. An 8K RGBA screenshot takes
-    // 133 MB; documents come from outside, so the limit stays finite.
-    static constexpr int kImageAllocationLimitMB = 512;
+    // Qt's decoders refuse images that need more memory than this: the largest image the editor
+    // makes, at 16 bits a channel. Documents come from outside, so the limit stays finite.
+    static constexpr int kImageAllocationLimitMB = int(AnnotationStore::maximumImagePixelCount * 8 / (1024 * 1024));
+    // The most bytes read for each part; nothing else in a package is read at all.
+    static constexpr qint64 kMaxBodyBytes = qint64(64) * 1024 * 1024;
+    static constexpr qint64 kMaxImageBytes = AnnotationStore::maximumImagePixelCount * 9 + qint64(64) * 1024 * 1024;
+    // Documents beyond these are refused when read, before anything is drawn: no edit makes
+    // them, and drawing them would keep the editor busy for minutes.
+    static constexpr qsizetype kMaxAnnotations = 50000;
+    static constexpr qint64 kMaxPoints = 1000000;
+    // Hidden folders beside a package that no save holds any more are removed once they are
+    // this old; a save in progress keeps its folders locked.
+    static constexpr int kLeftoverAgeSeconds = 30;
 
     struct Failure
     {
@@ -42,12 +53,14 @@ public:
             damaged, // a part is missing or unreadable, or the image gives no bitmap
             fileSystem, // loading or writing the item failed; `detail` holds the system's text
             encoding, // the body could not be encoded (a number that is not finite)
+            tooLarge, // the image or the body exceeds what the editor can open; `detail` says which
         };
         Kind kind = Kind::damaged;
         qint64 version = 0; // the version found, for newerVersion
         QString detail;
 
-        // Localized text for an alert; the version number is not shown.
+        // Localized text for an alert; the version number is not shown. A file system failure
+        // names the item and says why in words a user understands.
         QString description() const;
     };
 
@@ -78,7 +91,9 @@ public:
     // By extension ("glimark", any case), else by the file's content type.
     static bool isDocument(const QString &path);
 
-    // Loads the package wholly into memory and reads it. "image.png" is decoded as PNG only.
+    // Reads the package's body and image (nothing else) and decodes them. "image.png" is decoded
+    // as PNG only. First puts back a package that a save interrupted between its two renames
+    // left aside, and removes other leftovers of interrupted saves (see removeLeftovers()).
     static std::optional<Contents> read(const QString &path, Failure *failure = nullptr);
     static std::optional<Contents> contents(const FileWrapper &package, Failure *failure = nullptr);
 
@@ -102,10 +117,16 @@ public:
 
     // Writes the package at `path`, replacing whatever is there as a whole. The package is built
     // in a hidden folder beside `path` and swapped in, so `path` holds either the old item or
-    // the complete new package, and a failure leaves nothing of the attempt behind.
+    // the complete new package, and a failure leaves nothing of the attempt behind. The modes of
+    // the package and its files are kept. A link at `path` is written through to its target.
     static bool write(const FileWrapper &package, const QString &path, Failure *failure = nullptr);
     static bool write(
         const FileWrapper &package, const QString &path, const WriteHook &hook, Failure *failure = nullptr);
+
+    // Puts back a package at `path` that an interrupted save left aside, then removes the hidden
+    // folders that interrupted saves of `path` left beside it: only folders with the names this
+    // writer gives, owned by this user and held by no save in progress.
+    static void removeLeftovers(const QString &path);
 
     // "Glimark <version> (<build>)".
     static QString generator();

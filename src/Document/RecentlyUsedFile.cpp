@@ -245,7 +245,13 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
         fail(error, file.errorString());
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
+    // Other programs write this file too; one that has grown absurdly is left alone, unread.
+    constexpr qint64 maxBytes = qint64(64) * 1024 * 1024;
+    if (file.size() > maxBytes) {
+        fail(error, tr("The recently used files list is too large to update."));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
     if (bytes.trimmed().isEmpty())
         return QByteArray(kEmptyFile);
     return bytes;

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "Annotation/AnnotationStore.h"
+#include "Document/GlimarkDocument.h"
 #include "Editor/EditorWindowController.h"
 #include "Options/ImageOpenPanel.h"
 
@@ -49,7 +53,15 @@ bool CollageService::createFromPanel(Layout layout, FilePicker &picker, const Op
     const QStringList paths = picker.chooseImageFiles();
     if (paths.isEmpty())
         return false;
-    const std::optional<QImage> collage = combine(loadImages(paths), layout);
+    // Decoding and drawing take a while for large files: they run on a worker thread while the
+    // interface keeps responding.
+    QFutureWatcher<std::optional<QImage>> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([paths, layout] { return combine(loadImages(paths), layout); }));
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const std::optional<QImage> collage = watcher.result();
     if (!collage || !open)
         return false;
     open(*collage, title());
@@ -58,10 +70,18 @@ bool CollageService::createFromPanel(Layout layout, FilePicker &picker, const Op
 
 QList<QImage> CollageService::loadImages(const QStringList &paths)
 {
+    GlimarkDocument::applyImageAllocationLimit();
     QList<QImage> images;
+    qint64 budget = maximumInputPixels;
     for (const QString &path : paths) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
+        // The header's size decides before anything is decoded: a small file may claim a huge image.
+        const QSize size = reader.size();
+        const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : -1;
+        if (pixels < 0 || pixels > budget)
+            continue;
+        budget -= pixels;
         QImage image = reader.read();
         if (!image.isNull())
             images.append(std::move(image));

@@ -9,10 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "Annotation/AnnotationStore.h"
+
 namespace glimark {
 
 // Combines several image files into one new image, side by side or stacked, on white with a fixed
-// gap, and opens it in the editor like a fresh capture. Keeps no state between calls. GUI thread.
+// gap, and opens it in the editor like a fresh capture. Keeps no state between calls. The flow
+// runs on the GUI thread; the images are read and combined on a worker thread.
 class CollageService
 {
 public:
@@ -49,7 +52,11 @@ public:
     // The same flow with the given picker and opener; true when a collage was opened.
     static bool createFromPanel(Layout layout, FilePicker &picker, const Opener &open);
 
-    // The readable images among `paths`, in their order; unreadable files are skipped.
+    // Pixels that the inputs of one collage may hold together, as their files' headers state.
+    static constexpr qint64 maximumInputPixels = AnnotationStore::maximumImagePixelCount;
+
+    // The readable images among `paths`, in their order; unreadable files are skipped, as are
+    // files whose image would take the inputs past maximumInputPixels. Any thread.
     static QList<QImage> loadImages(const QStringList &paths);
 
     // The collage of `images`, sizes in points (an image's pixels divided by its devicePixelRatio).

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "Document/DocumentActions.h"
@@ -18,6 +18,8 @@
 #include "Export/ImagePasteboardProvider.h"
 #include "Export/ReviewPrompt.h"
 #include "Export/WebPEncoder.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FileErrors.h"
 #include "Platform/PrivateFolder.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
@@ -69,7 +71,7 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
     ExportPanelRequest request;
     request.format = format;
     request.offersDocument = document != nullptr;
-    request.folder = m_settings.stringValue(QString(ExportSettingsKey::defaultSaveFolder));
+    request.folder = panelFolder();
     request.name = text("Screenshot") + u'.' + ext(format);
     const std::optional<ExportPanelChoice> choice = m_panels.chooseExport(request);
     if (!choice || choice->path.isEmpty())
@@ -92,12 +94,24 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
         m_panels.alert(title, error);
         return false;
     }
+    m_settings.setValue(QString(ExportSettingsKey::lastSaveFolder), QFileInfo(choice->path).absolutePath());
     if (document && request.offersDocument && choice->alsoSaveDocument && m_companionWriter)
         m_companionWriter(*document, choice->path);
     if (m_settings.boolValue(QString(ExportSettingsKey::autoCopyAfterSave), false))
         copy(image, false);
     ReviewPrompt::countExport(m_settings);
     return true;
+}
+
+QString ExportService::panelFolder() const
+{
+    for (const QLatin1StringView key : { ExportSettingsKey::defaultSaveFolder, ExportSettingsKey::lastSaveFolder }) {
+        const QString folder = m_settings.stringValue(QString(key));
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 void ExportService::copy(const QImage &image, bool countsAsExport)
@@ -199,9 +213,9 @@ QMenu *ExportService::shareMenu(const QImage &image, QWidget *parent)
         }
     });
     QAction *show = menu->addAction(text("Show in Folder"));
-    QObject::connect(show, &QAction::triggered, menu, [this, image] {
+    QObject::connect(show, &QAction::triggered, menu, [this, image, failed] {
         if (const std::optional<QString> path = writeShareFile(image))
-            m_shareTargets.showInFileManager(*path);
+            m_shareTargets.showInFileManager(*path, [this, failed](const QString &error) { m_panels.alert(failed, error); });
     });
     menu->addSeparator();
     QAction *copyAction = menu->addAction(text("Copy"));
@@ -235,16 +249,12 @@ QString ExportService::encodingFailureReason(const QImage &image, ExportFormat f
 
 bool ExportService::writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-    if (!written && error) {
-        *error = text("The file “%1” couldn't be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-    }
-    return written;
+    int code = 0;
+    if (writeFileAtomically(path, bytes, &code))
+        return true;
+    if (error)
+        *error = describeFileError(code, FileOperation::write, path);
+    return false;
 }
 
 } // namespace glimark

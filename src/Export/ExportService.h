@@ -27,6 +27,9 @@ namespace ExportSettingsKey {
 inline constexpr QLatin1StringView defaultSaveFolder { "defaultSaveFolder" };
 inline constexpr QLatin1StringView autoCopyAfterSave { "autoCopyAfterSave" };
 inline constexpr QLatin1StringView copyAtFullSize { "copyAtFullSize" };
+// The folder of the last image saved through the panel, where the next panel opens when no
+// default save folder is set.
+inline constexpr QLatin1StringView lastSaveFolder { "lastSaveFolder" };
 } // namespace ExportSettingsKey
 
 // The one way a finished (already flattened) image leaves the program: saved through the export
@@ -74,6 +77,10 @@ public:
     // The private folders the drag and share files are written to.
     static QString dragFolderName() { return QStringLiteral("Drag"); }
     static QString shareFolderName() { return QStringLiteral("Share"); }
+
+    // Where the save panel opens: the default save folder when set, else the folder of the last
+    // save, else the Pictures folder (the home folder when there is none).
+    QString panelFolder() const;
 
 private:
     std::optional<QString> writeDragFile(const QByteArray &bytes, const QString &name);

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "Annotation/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
 
 namespace glimark {
@@ -23,8 +24,10 @@ public:
     // dismissed. The interface layer provides it; the core never touches widgets.
     using AlertPresenter = std::function<void(const QString &title, const QString &text)>;
 
-    // Largest output, in bytes of 32-bit pixels; anything bigger yields nothing.
+    // Largest output, in bytes of 32-bit pixels; anything bigger yields nothing. Room for the
+    // largest image the editor makes twice over, so a frame around it still flattens.
     static constexpr qint64 maxOutputBytes = qint64(1) << 30;
+    static_assert(maxOutputBytes >= 2 * 4 * AnnotationStore::maximumImagePixelCount);
 
     // The image with the store's point size (or the frame's canvas size) and pixel density; what
     // nothing covers stays transparent. Nothing for an image without area, an absurd or

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include <gif_lib.h>
@@ -74,6 +76,23 @@ bool isTransparent(QRgb pixel)
     return qAlpha(pixel) < kOpaqueAlpha;
 }
 
+// GIF has no partial transparency. A pixel of at least half opacity is kept, drawn over white
+// as the formats without transparency draw it; anything fainter becomes transparent.
+void compositeKeptPixels(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255 || alpha < kOpaqueAlpha)
+                continue;
+            const auto over = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha) + 127) / 255; };
+            line[x] = qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+        }
+    }
+}
+
 bool hasTransparentPixel(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -134,8 +153,47 @@ struct PixDestroy
 };
 using PixPtr = std::unique_ptr<PIX, PixDestroy>;
 
-// A median-cut palette with Floyd–Steinberg diffusion. Transparent pixels take their left
-// neighbour's colour so that they bring no colours of their own into the palette.
+// Maps colours to the nearest entry of a palette (squared distance in RGB), remembering each
+// colour's answer: screenshots repeat few colours many times.
+class NearestEntry
+{
+public:
+    explicit NearestEntry(const std::vector<QRgb> &colors)
+        : m_colors(colors)
+    { }
+
+    int operator()(QRgb rgb)
+    {
+        const quint32 key = rgb & 0xFFFFFFu;
+        if (const auto it = m_known.find(key); it != m_known.end())
+            return it->second;
+        int best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < m_colors.size(); ++i) {
+            const int dr = qRed(rgb) - qRed(m_colors[i]);
+            const int dg = qGreen(rgb) - qGreen(m_colors[i]);
+            const int db = qBlue(rgb) - qBlue(m_colors[i]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = int(i);
+            }
+        }
+        m_known.emplace(key, best);
+        return best;
+    }
+
+private:
+    const std::vector<QRgb> &m_colors;
+    std::unordered_map<quint32, int> m_known;
+};
+
+// A median-cut palette, refined to the mean of the pixels each entry stands for (so a large
+// area of one colour, white included, gets that very colour), and every pixel mapped to its
+// nearest entry. Nothing is dithered: diffusing the error would raise it on every flat area,
+// and nearest mapping gives each pixel the least error this palette allows. Transparent
+// pixels take their left neighbour's colour so that they bring no colours of their own into
+// the palette.
 std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparency)
 {
     const int width = image.width();
@@ -160,8 +218,8 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
     }
 
     const int maxColors = withTransparency ? 255 : 256;
-    // Dithered, 8 bits per pixel, 6 significant bits per channel, histogram from every pixel.
-    PixPtr quantized(pixMedianCutQuantGeneral(source.get(), 1, 8, maxColors, 6, 1, 0));
+    // Not dithered, 8 bits per pixel, 6 significant bits per channel, histogram from every pixel.
+    PixPtr quantized(pixMedianCutQuantGeneral(source.get(), 0, 8, maxColors, 6, 1, 0));
     if (!quantized || pixGetDepth(quantized.get()) != 8)
         return std::nullopt;
     PIXCMAP *colormap = pixGetColormap(quantized.get());
@@ -177,25 +235,53 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
         pixcmapGetColor(colormap, i, &r, &g, &b);
         palette.colors.push_back(qRgb(r, g, b));
     }
+
+    // Two rounds of moving each entry to the mean of its pixels, then the final mapping.
+    palette.indices.resize(size_t(width) * size_t(height));
+    for (int round = 0; round < 3; ++round) {
+        NearestEntry nearest(palette.colors);
+        std::vector<std::array<qint64, 4>> sums(palette.colors.size(), { 0, 0, 0, 0 });
+        GifPixelType *out = palette.indices.data();
+        for (int y = 0; y < height; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            // Runs of one colour are looked up once.
+            QRgb runColor = 0;
+            int index = -1;
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = line[x];
+                if (withTransparency && isTransparent(pixel)) {
+                    *out++ = GifPixelType(count);
+                    continue;
+                }
+                if (index < 0 || pixel != runColor) {
+                    runColor = pixel;
+                    index = nearest(pixel);
+                }
+                *out++ = GifPixelType(index);
+                std::array<qint64, 4> &sum = sums[size_t(index)];
+                sum[0] += qRed(pixel);
+                sum[1] += qGreen(pixel);
+                sum[2] += qBlue(pixel);
+                ++sum[3];
+            }
+        }
+        if (round == 2)
+            break;
+        for (size_t i = 0; i < sums.size(); ++i) {
+            const std::array<qint64, 4> &sum = sums[i];
+            if (sum[3] > 0) {
+                const auto mean = [&sum](int channel) { return int((sum[size_t(channel)] * 2 + sum[3]) / (2 * sum[3])); };
+                palette.colors[i] = qRgb(mean(0), mean(1), mean(2));
+            }
+        }
+    }
     if (withTransparency) {
         palette.transparentIndex = count;
         palette.colors.push_back(qRgb(0, 0, 0));
     }
-
-    palette.indices.resize(size_t(width) * size_t(height));
-    const l_uint32 *qdata = pixGetData(quantized.get());
-    const int qwpl = pixGetWpl(quantized.get());
-    GifPixelType *out = palette.indices.data();
-    for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        const l_uint32 *row = qdata + qsizetype(y) * qwpl;
-        for (int x = 0; x < width; ++x) {
-            *out++ = withTransparency && isTransparent(line[x]) ? GifPixelType(count)
-                                                                : GifPixelType(GET_DATA_BYTE(row, x));
-        }
-    }
     return palette;
 }
+
 
 int writeToByteArray(GifFileType *gif, const GifByteType *bytes, int length)
 {
@@ -259,9 +345,10 @@ std::optional<QByteArray> GifEncoder::encode(const QImage &input)
     if (input.isNull() || input.width() > maxDimension || input.height() > maxDimension)
         return std::nullopt;
     try {
-        const QImage image = input.convertToFormat(QImage::Format_ARGB32);
+        QImage image = input.convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             return std::nullopt;
+        compositeKeptPixels(image);
         const bool withTransparency = image.hasAlphaChannel() && hasTransparentPixel(image);
         std::optional<Palette> palette = exactPalette(image, withTransparency);
         if (!palette)

@@ -10,6 +10,8 @@
 #include <QTextLayout>
 #include <QTransform>
 
+#include "Frame/FrameSettings.h"
+#include "Imaging/EmbeddedImage.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
 
@@ -29,7 +31,9 @@ QImage decodedLogo(const QByteArray &data)
     std::lock_guard lock(mutex);
     if (data.isSharedWith(lastData) || data == lastData)
         return lastLogo;
-    lastLogo = QImage::fromData(data);
+    // Logos are stored at most kMaxLogoPixels a side; a larger one comes from elsewhere.
+    constexpr qint64 maxPixels = qint64(4) * FrameSettings::kMaxLogoPixels * FrameSettings::kMaxLogoPixels;
+    lastLogo = decodeEmbeddedImage(data, maxPixels);
     lastData = data;
     return lastLogo;
 }

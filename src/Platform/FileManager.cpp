@@ -1,5 +1,6 @@
 #include "Platform/FileManager.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -14,20 +15,26 @@ namespace {
 
 constexpr int kCallTimeoutMs = 5000;
 
-void openFolderOf(const QString &path)
+void openFolderOf(const QString &path, const std::function<void(const QString &)> &failed)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) && failed) {
+        failed(QCoreApplication::translate("FileManager",
+            "No file manager could be started to show the folder “%1”. Install a file manager, or open the "
+            "folder yourself.")
+                .arg(folder));
+    }
 }
 
 } // namespace
 
-void FileManager::showItems(const QStringList &paths)
+void FileManager::showItems(const QStringList &paths, std::function<void(const QString &reason)> failed)
 {
     if (paths.isEmpty())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openFolderOf(paths.first());
+        openFolderOf(paths.first(), failed);
         return;
     }
     QStringList uris;
@@ -41,9 +48,10 @@ void FileManager::showItems(const QStringList &paths)
     call << uris << QString();
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs));
     const QString first = paths.first();
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [first](QDBusPendingCallWatcher *done) {
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher, [first, failed](QDBusPendingCallWatcher *done) {
         if (done->isError())
-            openFolderOf(first);
+            openFolderOf(first, failed);
         done->deleteLater();
     });
 }

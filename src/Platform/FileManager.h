@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 
 namespace glimark {
@@ -12,10 +14,9 @@ public:
 
     // Opens the file manager with the items selected in their folder, through the freedesktop
     // FileManager1 service on the session bus. Without such a service (or when the call fails) the
-    // folder of the first item is opened in the default application instead. Returns at once.
-    static void showItems(const QStringList &paths);
-    // Opens a folder in the default file manager. Returns at once.
-    static void openFolder(const QString &path);
+    // folder of the first item is opened in the default application instead. Returns at once;
+    // when neither works, `failed` is called later with a sentence for the user.
+    static void showItems(const QStringList &paths, std::function<void(const QString &reason)> failed = {});
 };
 
 } // namespace glimark

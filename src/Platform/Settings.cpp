@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonParseError>
 #include <QSettings>
 #include <QStandardPaths>
@@ -159,8 +165,20 @@ QString defaultSettingsPath()
 
 Settings::Settings(const QString &filePath, QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    // The file holds paths the user opened, so only its owner reads it. Made before Qt writes
+    // it: Qt keeps the modes of a file it rewrites.
+    if (!filePath.isEmpty() && QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+        const QByteArray path = QFile::encodeName(filePath);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            struct stat status;
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 077) != 0)
+                ::fchmod(fd, status.st_mode & 0700);
+            ::close(fd);
+        }
+    }
+    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
 }
 
 Settings::~Settings() = default;

@@ -33,7 +33,10 @@ public:
         return false;
     }
 
-    void showInFileManager(const QString &path) override { FileManager::showItems({ path }); }
+    void showInFileManager(const QString &path, std::function<void(const QString &error)> failed) override
+    {
+        FileManager::showItems({ path }, std::move(failed));
+    }
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 namespace glimark {
@@ -14,7 +16,9 @@ public:
     // Each returns false with `error` set when the destination could not be reached.
     virtual bool openInDefaultApplication(const QString &path, QString *error) = 0;
     virtual bool sendByEmail(const QString &path, QString *error) = 0;
-    virtual void showInFileManager(const QString &path) = 0;
+    // Returns at once; `failed` is called, perhaps later, with the reason when nothing could
+    // show the file.
+    virtual void showInFileManager(const QString &path, std::function<void(const QString &error)> failed) = 0;
 
     // The desktop's own: its default application, `xdg-email` and the file manager.
     static ShareTargets &standard();

@@ -18,6 +18,8 @@
 #include "Render/ArrowDrawing.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
+#include "Annotation/AnnotationStore.h"
+#include "Imaging/EmbeddedImage.h"
 #include "Imaging/ImageEffects.h"
 #include "Render/PaintBounds.h"
 #include "Render/StampDrawing.h"
@@ -166,16 +168,25 @@ void AnnotationsCanvas::paint(QPainter &painter) const
     drawSpotlights(painter);
     // A repaint of part of the target skips the marks that cannot reach it.
     const QRectF area = visibleArea(painter);
+    // Measured once for all loupes: each loupe then draws only what lies under it, instead of
+    // every mark in the document.
+    QList<QRectF> bounds;
     for (qsizetype i = 0; i < annotations.size(); ++i) {
         const Annotation &a = annotations[i];
         if (editingID && *editingID == a.id)
             continue;
         if (!area.isEmpty() && !PaintBounds::of(a).intersects(area))
             continue;
-        if (a.kind == AnnotationKind::magnifier)
-            drawMagnifier(painter, a, magnifierContents(i));
-        else
+        if (a.kind == AnnotationKind::magnifier) {
+            if (bounds.isEmpty()) {
+                bounds.reserve(annotations.size());
+                for (const Annotation &each : annotations)
+                    bounds.append(paintBounds(each));
+            }
+            drawMagnifier(painter, a, magnifierContents(i, bounds));
+        } else {
             drawAnnotation(painter, a);
+        }
     }
     painter.restore();
 }
@@ -325,12 +336,7 @@ std::optional<QImage> AnnotationsCanvas::overlayImage(const Annotation &annotati
         if (const QImage *cached = cache.images.object(key))
             return *cached;
     }
-    QByteArray data = *annotation.imageData;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    const QImage image = decodeEmbeddedImage(*annotation.imageData, AnnotationStore::maximumImagePixelCount);
     if (image.isNull())
         return std::nullopt; // not cached: tried again at the next redraw
     const qsizetype costKiB = std::max<qsizetype>(1, image.sizeInBytes() / 1024);

@@ -39,8 +39,14 @@ struct AnnotationsCanvas
     static void drawStripes(QPainter &painter, const QRectF &rect);
 
     // What a loupe at `index` shows: the marks under it (no loupes, no spotlights, not the edited
-    // one), then every redaction above it, so redacted pixels stay obscured inside a loupe.
-    QList<Annotation> magnifierContents(qsizetype index) const;
+    // one), then every redaction above it, so redacted pixels stay obscured inside a loupe. With
+    // `bounds` (paintBounds() of every annotation, in order), only the marks that reach the part
+    // of the image the loupe enlarges, so each loupe costs what lies under it.
+    QList<Annotation> magnifierContents(qsizetype index, const QList<QRectF> &bounds = {}) const;
+    // The part of the image a loupe shows enlarged, in points.
+    static QRectF magnifierSourceRect(const Annotation &loupe);
+    // Everything an annotation may paint (strokes, heads, shadows, text overhang), in points.
+    static QRectF paintBounds(const Annotation &annotation);
     void drawMagnifier(QPainter &painter, const Annotation &loupe, const QList<Annotation> &contents) const;
     static QPainterPath magnifierPath(const Annotation &loupe);
     // Loupe zoom (1 … 8) and border width.

@@ -5,13 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
+#include "Render/PaintBounds.h"
 
 namespace glimark {
+
+QRectF AnnotationsCanvas::paintBounds(const Annotation &a)
+{
+    return PaintBounds::of(a);
+}
 
 double AnnotationsCanvas::magnifierZoom(const Annotation &loupe)
 {
@@ -37,18 +44,29 @@ QPainterPath AnnotationsCanvas::magnifierPath(const Annotation &loupe)
     return Drawing::continuousRoundedRect(r, 0.18 * std::min(r.width(), r.height()));
 }
 
-QList<Annotation> AnnotationsCanvas::magnifierContents(qsizetype index) const
+QRectF AnnotationsCanvas::magnifierSourceRect(const Annotation &loupe)
 {
+    const QRectF r = AnnotationGeometry::rect(loupe);
+    const double zoom = magnifierZoom(loupe);
+    const QSizeF seen(r.width() / zoom, r.height() / zoom);
+    return QRectF(r.center() - QPointF(seen.width() / 2, seen.height() / 2), seen);
+}
+
+QList<Annotation> AnnotationsCanvas::magnifierContents(qsizetype index, const QList<QRectF> &bounds) const
+{
+    const bool culls = bounds.size() == annotations.size() && index >= 0 && index < annotations.size();
+    const QRectF seen = culls ? magnifierSourceRect(annotations[index]) : QRectF();
+    const auto shows = [&](qsizetype i) { return !culls || bounds[i].intersects(seen); };
     QList<Annotation> contents;
     for (qsizetype i = 0; i < std::min(index, annotations.size()); ++i) {
         const Annotation &a = annotations[i];
         if ((editingID && *editingID == a.id) || a.kind == AnnotationKind::magnifier
-            || a.kind == AnnotationKind::spotlight)
+            || a.kind == AnnotationKind::spotlight || !shows(i))
             continue;
         contents.append(a);
     }
     for (qsizetype i = std::max<qsizetype>(index + 1, 0); i < annotations.size(); ++i) {
-        if (annotations[i].kind == AnnotationKind::pixelate)
+        if (annotations[i].kind == AnnotationKind::pixelate && shows(i))
             contents.append(annotations[i]);
     }
     return contents;
@@ -76,7 +94,23 @@ void AnnotationsCanvas::drawMagnifier(
     painter.translate(-center);
     if (!source.isNull()) {
         const QSizeF size = imageSize.isEmpty() ? source.deviceIndependentSize() : imageSize;
-        painter.drawImage(QRectF(QPointF(0, 0), size), source, QRectF(source.rect()));
+        // Only the whole pixels the loupe shows (and one around them for smooth scaling), not the
+        // whole image once per loupe.
+        const double sx = source.width() / size.width();
+        const double sy = source.height() / size.height();
+        const QRectF seen = magnifierSourceRect(loupe);
+        const auto inside = [](double value, int extent) {
+            return std::isfinite(value) ? std::clamp(value, -1.0, extent + 1.0) : 0.0;
+        };
+        const QRect pixels = QRect(QPoint(int(std::floor(inside(seen.left() * sx, source.width()))) - 1,
+                                       int(std::floor(inside(seen.top() * sy, source.height()))) - 1),
+            QPoint(int(std::ceil(inside(seen.right() * sx, source.width()))) + 1,
+                int(std::ceil(inside(seen.bottom() * sy, source.height()))) + 1))
+                                 .intersected(source.rect());
+        if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && !pixels.isEmpty()) {
+            const QRectF target(pixels.x() / sx, pixels.y() / sy, pixels.width() / sx, pixels.height() / sy);
+            painter.drawImage(target, source, QRectF(pixels));
+        }
     }
     for (const Annotation &a : contents)
         drawAnnotation(painter, a);

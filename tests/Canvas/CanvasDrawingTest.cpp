@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Canvas, DrawingRelease,
         DrawCase { "ArrowShort", Tool::arrow, { 10, 10 }, { 13, 12 }, false },
         DrawCase { "ArrowExactlyFour", Tool::arrow, { 10, 10 }, { 14, 10 }, true },
         DrawCase { "LineClick", Tool::line, { 10, 10 }, { 10, 10 }, false },
-        DrawCase { "LineDiagonal", Tool::line, { 10, 10 }, { 13, 14 }, true }),
+        DrawCase { "LineDiagonal", Tool::line, { 10, 10 }, { 13, 14 }, true },
+        DrawCase { "PenClick", Tool::pen, { 10, 10 }, { 10, 10 }, false },
+        DrawCase { "PenStroke", Tool::pen, { 10, 10 }, { 60, 40 }, true }),
     [](const ::testing::TestParamInfo<DrawCase> &info) { return std::string(info.param.name); });
 
 TEST(CanvasDrawing, LoupeClick_BecomesA160SquareCentredOnThePress)

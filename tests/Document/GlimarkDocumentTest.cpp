@@ -1,17 +1,26 @@
 #include "Document/GlimarkDocument.h"
 
 #include <cerrno>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "TestSupport.h"
 
 namespace glimark {
 namespace {
@@ -67,19 +76,13 @@ AnnotationDocument sampleEdit()
 QMap<QString, QByteArray> filesOf(const QString &path)
 {
     QMap<QString, QByteArray> files;
-    const std::optional<FileWrapper> tree = FileWrapper::read(path);
-    if (!tree)
-        return files;
-    const std::function<void(const FileWrapper &, const QString &)> walk
-        = [&](const FileWrapper &node, const QString &prefix) {
-              for (const FileWrapper &child : node.children()) {
-                  if (child.isFolder())
-                      walk(child, prefix + child.name() + QLatin1Char('/'));
-                  else
-                      files.insert(prefix + child.name(), child.contents());
-              }
-          };
-    walk(*tree, QString());
+    QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(path).relativeFilePath(file), f.readAll());
+    }
     return files;
 }
 
@@ -417,6 +420,10 @@ TEST(GlimarkDocumentTest, SizesImageInPoints_FromCanvasSize)
         { R"({"canvasSize":[20,15]})", 2.0 },
         { R"({"canvasSize":[0,0]})", 1.0 },
         { R"({"canvasSize":[20,-1]})", 1.0 },
+        // Sizes no screen or edit makes: one pixel per point rather than an unusable canvas.
+        { R"({"canvasSize":[1e9,1e9]})", 1.0 },
+        { R"({"canvasSize":[1e-300,1e-300]})", 1.0 },
+        { R"({"canvasSize":[1.7e308,3]})", 1.0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
@@ -481,6 +488,231 @@ TEST(GlimarkDocumentTest, RecognisesDocuments_ByExtensionOrType)
     };
     for (const auto &c : cases)
         EXPECT_EQ(GlimarkDocument::isDocument(dir.filePath(QString::fromLatin1(c.name))), c.isDocument) << c.name;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(GlimarkDocumentTest, PlacedImageOfSeveralMegabytes_SurvivesSaveAndReopen)
+{
+    // Noise does not compress: a PNG of about 3 MB, over 4 MB as Base64 text.
+    QImage noise(1000, 1000, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise.setPixel(x, y, state >> 8);
+        }
+    }
+    const QByteArray placed = *GlimarkDocument::pngData(noise);
+    ASSERT_GT(placed.size(), 2'900'000);
+    AnnotationDocument edit = sampleEdit();
+    edit.annotations[3].imageData = placed;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Placed.glimark"));
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(8, 8), edit, QImage()), path));
+    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(path);
+    ASSERT_TRUE(contents);
+    EXPECT_FALSE(contents->opensAsCopy());
+    ASSERT_EQ(contents->document.annotations.size(), 5);
+    EXPECT_EQ(contents->document.annotations[3].imageData, placed);
+}
+
+TEST(GlimarkDocumentTest, ReadsOnlyTheNamedParts_WithinTheirLimits)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Big.glimark"));
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path));
+
+    // A 300 MB stray entry costs nothing: it is never read.
+    QFile stray(path + QStringLiteral("/stray.bin"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(stray.resize(300LL * 1024 * 1024));
+    stray.close();
+    EXPECT_TRUE(GlimarkDocument::read(path));
+
+    // A pipe in place of the image neither blocks the reader nor reads as an image.
+    const QString pipePackage = dir.filePath(QStringLiteral("Pipe.glimark"));
+    ASSERT_TRUE(QDir().mkpath(pipePackage));
+    writeBytes(pipePackage + QStringLiteral("/document.json"), R"({"canvasSize":[4,3]})");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipePackage + QStringLiteral("/image.png")).constData(), 0600), 0);
+    GlimarkDocument::Failure failure;
+    EXPECT_FALSE(GlimarkDocument::read(pipePackage, &failure));
+    EXPECT_EQ(failure.kind, GlimarkDocument::Failure::Kind::damaged);
+
+    // A body beyond its limit (sparse: no disk is used) is refused, naming the part.
+    QFile body(path + QStringLiteral("/document.json"));
+    ASSERT_TRUE(body.resize(GlimarkDocument::kMaxBodyBytes + 1));
+    EXPECT_FALSE(GlimarkDocument::read(path, &failure));
+    EXPECT_EQ(failure.kind, GlimarkDocument::Failure::Kind::fileSystem);
+    EXPECT_TRUE(failure.description().contains(QStringLiteral("document.json"))) << failure.description().toStdString();
+
+    // An unreadable part is named in the message, not called damaged.
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path));
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path + QStringLiteral("/image.png")).constData(), 0), 0);
+        EXPECT_FALSE(GlimarkDocument::read(path, &failure));
+        EXPECT_EQ(failure.kind, GlimarkDocument::Failure::Kind::fileSystem);
+        EXPECT_EQ(failure.description(), QStringLiteral("You don't have permission to open “image.png”."));
+    }
+}
+
+TEST(GlimarkDocumentTest, RefusesDocumentsBeyondTheEditorsLimits_WithAClearMessage)
+{
+    using Kind = GlimarkDocument::Failure::Kind;
+    GlimarkDocument::Failure failure;
+    // Refused from the header alone: nothing is allocated for 40000 × 40000 pixels.
+    EXPECT_FALSE(GlimarkDocument::contents(package(R"({"canvasSize":[4,3]})", test::pngHeader(40000, 40000)), &failure));
+    EXPECT_EQ(failure.kind, Kind::tooLarge);
+    EXPECT_TRUE(failure.description().contains(QStringLiteral("too large"))) << failure.description().toStdString();
+
+    Annotation stroke(AnnotationKind::pen, { 0, 0 }, { 1, 1 });
+    stroke.points.fill(QPointF(0.5, 0.5), GlimarkDocument::kMaxPoints + 1);
+    AnnotationDocument manyPoints(QSizeF(4, 3), { stroke }, 1);
+    AnnotationDocument manyAnnotations(QSizeF(4, 3), {}, 1);
+    manyAnnotations.annotations.fill(Annotation(AnnotationKind::rectangle, { 0, 0 }, { 1, 1 }),
+        GlimarkDocument::kMaxAnnotations + 1);
+    for (const AnnotationDocument *body : { &manyPoints, &manyAnnotations }) {
+        EXPECT_FALSE(GlimarkDocument::contents(package(*body->encoded(), smallPng()), &failure));
+        EXPECT_EQ(failure.kind, Kind::tooLarge);
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("annotations"))) << failure.description().toStdString();
+    }
+}
+
+TEST(GlimarkDocumentTest, KeepsThePackagesModes_AndWritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Private.glimark"));
+    const std::optional<FileWrapper> tree = GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), sampleImage(6, 6));
+    ASSERT_TRUE(GlimarkDocument::write(*tree, path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path + QStringLiteral("/document.json")).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path + QStringLiteral("/QuickLook")).constData(), 0711), 0);
+
+    for (const bool withoutAtomicSwap : { false, true }) {
+        const auto hook = [withoutAtomicSwap](GlimarkDocument::WriteStep step) {
+            return withoutAtomicSwap && step == GlimarkDocument::WriteStep::exchange ? EINVAL : 0;
+        };
+        ASSERT_TRUE(GlimarkDocument::write(*tree, path, hook));
+        EXPECT_EQ(modeOf(path), 0700u);
+        EXPECT_EQ(modeOf(path + QStringLiteral("/document.json")), 0600u);
+        EXPECT_EQ(modeOf(path + QStringLiteral("/QuickLook")), 0711u);
+    }
+
+    // A package opened through a link is saved where the link points; the link stays a link.
+    const QString link = dir.filePath(QStringLiteral("Link.glimark"));
+    ASSERT_TRUE(QFile::link(path, link));
+    AnnotationDocument edit = sampleEdit();
+    edit.nextStampNumber = 77;
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), edit, QImage()), link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(GlimarkDocument::read(path)->document.nextStampNumber, 77);
+    EXPECT_EQ(modeOf(path), 0700u);
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList { QStringLiteral("Link.glimark"), QStringLiteral("Private.glimark") }));
+}
+
+TEST(GlimarkDocumentTest, SaveKilledBetweenItsRenames_LeavesOldDocumentAndNoLeftoversAfterNextOpen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path));
+    const QMap<QString, QByteArray> before = filesOf(path);
+
+    struct Case
+    {
+        const char *name;
+        GlimarkDocument::WriteStep killedAt;
+        bool withoutAtomicSwap;
+    } cases[] = {
+        { "while writing", GlimarkDocument::WriteStep::writeFile, false },
+        { "before the swap", GlimarkDocument::WriteStep::exchange, false },
+        { "between the renames", GlimarkDocument::WriteStep::moveIntoPlace, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotationDocument newEdit = sampleEdit();
+        newEdit.nextStampNumber = 99;
+        const std::optional<FileWrapper> tree = GlimarkDocument::wrapper(sampleImage(9, 5), newEdit, QImage());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The process dies at that step, as under kill -9: nothing of it cleans up.
+            GlimarkDocument::write(*tree, path, [&c](GlimarkDocument::WriteStep step) {
+                if (step == c.killedAt)
+                    ::_exit(0);
+                return c.withoutAtomicSwap && step == GlimarkDocument::WriteStep::exchange ? EINVAL : 0;
+            });
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_GT(entriesOf(dir.path()).size(), 1);
+
+        // Leftovers of a dead save are old by the time anyone looks.
+        for (const QString &entry : entriesOf(dir.path())) {
+            const QByteArray leftover = QFile::encodeName(dir.filePath(entry));
+            const timespec old[2] = { { ::time(nullptr) - 3600, 0 }, { ::time(nullptr) - 3600, 0 } };
+            ::utimensat(AT_FDCWD, leftover.constData(), old, AT_SYMLINK_NOFOLLOW);
+        }
+        const std::optional<GlimarkDocument::Contents> reopened = GlimarkDocument::read(path);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->document.nextStampNumber, 8);
+        EXPECT_EQ(filesOf(path), before);
+        EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("Shot.glimark") });
+    }
+}
+
+TEST(GlimarkDocumentTest, RemovesOnlyItsOwnLeftovers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
+    ASSERT_TRUE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path));
+    const QStringList kept = {
+        QStringLiteral(".Shot.glimark.notours!"), // not a name a save gives
+        QStringLiteral(".Other.glimark.1x2y3z"), // beside another document
+        QStringLiteral(".Shot.glimark.fresh1"), // made moments ago: a save may be starting
+        QStringLiteral("Shot.glimark.abc"),
+    };
+    const QString leftover = QStringLiteral(".Shot.glimark.k3j9x0q2");
+    for (const QString &name : kept + QStringList { leftover })
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(name)));
+    const QString file = QStringLiteral(".Shot.glimark.abc123"); // a file, not a folder we made
+    writeBytes(dir.filePath(file), "x");
+    for (const QString &name : kept.mid(0, 2) + QStringList { leftover, QStringLiteral("Shot.glimark.abc"), file }) {
+        const timespec old[2] = { { ::time(nullptr) - 3600, 0 }, { ::time(nullptr) - 3600, 0 } };
+        ::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), old, AT_SYMLINK_NOFOLLOW);
+    }
+
+    ASSERT_TRUE(GlimarkDocument::read(path));
+    QStringList expected = kept + QStringList { file, QStringLiteral("Shot.glimark") };
+    expected.sort();
+    QStringList entries = entriesOf(dir.path());
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
+TEST(GlimarkDocumentTest, SaysTheDiskIsFull_InWordsAUserUnderstands)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
+    GlimarkDocument::Failure failure;
+    const auto full = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::writeFile ? ENOSPC : 0; };
+    EXPECT_FALSE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path, full, &failure));
+    EXPECT_EQ(failure.description(),
+        QStringLiteral("There isn't enough space on the disk to save “Shot.glimark”. Free some space and try again."));
 }
 
 } // namespace

@@ -163,6 +163,18 @@ TEST(CollageService, OpensTheReadableFilesInTheChosenOrder)
     EXPECT_LT(pixelAt(collage, 100, 50).red(), 30) << "the images follow the chosen order: blue first";
     EXPECT_EQ(pixelAt(collage, 250, 50), QColor(Qt::red));
 
+    // Files whose headers claim huge images are skipped unread; the rest still combine.
+    const QString bomb = dir.filePath(QStringLiteral("bomb.png"));
+    QFile bombFile(bomb);
+    ASSERT_TRUE(bombFile.open(QIODevice::WriteOnly));
+    bombFile.write(test::pngHeader(60000, 60000));
+    bombFile.close();
+    FakePicker bombs({ bomb, bomb, first, bomb });
+    EXPECT_TRUE(CollageService::createFromPanel(Layout::horizontal, bombs, open));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(pointSize(opened.last().first), QSizeF(100, 100));
+    opened.removeLast();
+
     FakePicker cancelled({});
     EXPECT_FALSE(CollageService::createFromPanel(Layout::vertical, cancelled, open));
     FakePicker unreadable({ broken, dir.filePath(QStringLiteral("missing.png")) });

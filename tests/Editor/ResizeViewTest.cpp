@@ -159,8 +159,10 @@ TEST(ResizeView, RefusesSizesBeyondTheLimitsWithAHint)
         { 32767, 100, true },
         { 32768, 100, false },
         { 100, 32768, false },
-        { 20000, 20000, true },
-        { 20000, 20001, false },
+        { 11585, 11585, true },
+        { 11585, 11586, false },
+        { 32767, 4096, true },
+        { 32767, 4097, false },
         { 32767, 32767, false },
     };
     view.setLockRatio(false);

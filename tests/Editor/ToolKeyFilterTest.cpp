@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 #include "Editor/KeyboardShortcutsSheet.h"
@@ -106,6 +107,20 @@ TEST(ToolKeyFilter, ReadsKeyEvents_IgnoringModifiersForTheLetter)
     QTextEdit reader;
     reader.setReadOnly(true);
     reader.setTextInteractionFlags(Qt::NoTextInteraction);
+    // Read-only text a user can select with the keyboard keeps its letter keys (type-ahead,
+    // selection), so they never switch tools there.
+    QTextEdit selectable;
+    selectable.setReadOnly(true);
+    selectable.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPlainTextEdit plainSelectable;
+    plainSelectable.setReadOnly(true);
+    plainSelectable.setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    QTextEdit mouseOnly;
+    mouseOnly.setReadOnly(true);
+    mouseOnly.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    EXPECT_TRUE(ToolKeyFilter::isTextInput(&selectable));
+    EXPECT_TRUE(ToolKeyFilter::isTextInput(&plainSelectable));
+    EXPECT_FALSE(ToolKeyFilter::isTextInput(&mouseOnly));
     QLabel label;
     EXPECT_TRUE(ToolKeyFilter::isTextInput(&field));
     EXPECT_TRUE(ToolKeyFilter::isTextInput(&editor));

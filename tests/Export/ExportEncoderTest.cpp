@@ -85,6 +85,21 @@ TEST(ExportEncoderTest, EveryRasterFormat_ReadsBackAtPixelSize)
     }
 }
 
+TEST(ExportEncoderTest, TiffAndBmp_Say72Dpi_WhateverTheImagesOwnDensity)
+{
+    QImage image = test::exportPattern(30, 20, false);
+    image.setDotsPerMeterX(5669); // 144 dpi
+    image.setDotsPerMeterY(11811); // 300 dpi
+    for (const ExportFormat format : { ExportFormat::tiff, ExportFormat::bmp }) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        const std::optional<QByteArray> bytes = ExportEncoder::data(image, format, 1.0);
+        ASSERT_TRUE(bytes);
+        const QImage read = decode(*bytes, format);
+        EXPECT_NEAR(read.dotsPerMeterX() * 0.0254, 72, 0.05);
+        EXPECT_NEAR(read.dotsPerMeterY() * 0.0254, 72, 0.05);
+    }
+}
+
 TEST(ExportEncoderTest, JpegAndBmp_PutWhiteUnderTransparency)
 {
     const QImage image = halfTransparent();

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -345,6 +346,31 @@ TEST_F(ExportServiceTest, Drag_OfAnEmptyImage_CarriesNothing)
     EXPECT_TRUE(contents->formats().isEmpty());
 }
 
+TEST_F(ExportServiceTest, SavePanel_OpensInTheDefaultFolder_ElseWhereItLastSaved_ElseInPictures)
+{
+    const QString last = m_dir.filePath(QStringLiteral("last"));
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen"));
+    for (const QString &folder : { last, chosen })
+        ASSERT_TRUE(QDir().mkpath(folder));
+    // Without a default folder or an earlier save: the Pictures folder, never the working folder.
+    const QString firstFolder = m_service.panelFolder();
+    EXPECT_NE(firstFolder, QDir::currentPath());
+    EXPECT_TRUE(firstFolder == QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+        || firstFolder == QDir::homePath())
+        << firstFolder.toStdString();
+
+    m_panels.exportAnswer = choice(QStringLiteral("last/One.png"), ExportFormat::png);
+    ASSERT_TRUE(m_service.save(image(), ExportFormat::png));
+    m_panels.exportAnswer = choice(QStringLiteral("last/Two.png"), ExportFormat::png);
+    ASSERT_TRUE(m_service.save(image(), ExportFormat::png));
+    EXPECT_EQ(m_panels.exportRequests.last().folder, last);
+
+    m_settings.setValue(QStringLiteral("defaultSaveFolder"), chosen);
+    m_panels.exportAnswer = choice(QStringLiteral("last/Three.png"), ExportFormat::png);
+    ASSERT_TRUE(m_service.save(image(), ExportFormat::png));
+    EXPECT_EQ(m_panels.exportRequests.last().folder, chosen);
+}
+
 TEST_F(ExportServiceTest, ShareMenu_HandsAPrivateCopyToEachTarget)
 {
     QWidget window;
@@ -376,6 +402,10 @@ TEST_F(ExportServiceTest, ShareMenu_HandsAPrivateCopyToEachTarget)
     ASSERT_EQ(m_panels.alerts.size(), 1);
     EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't share the image"));
     EXPECT_EQ(m_panels.alerts.first().text, QStringLiteral("no mail program"));
+    actions[2]->trigger();
+    ASSERT_EQ(m_panels.alerts.size(), 2);
+    EXPECT_EQ(m_panels.alerts.last().title, QStringLiteral("Couldn't share the image"));
+    EXPECT_EQ(m_panels.alerts.last().text, QStringLiteral("no file manager"));
     delete menu;
 }
 

@@ -68,7 +68,12 @@ public:
         return succeeds;
     }
 
-    void showInFileManager(const QString &path) override { shown.append(path); }
+    void showInFileManager(const QString &path, std::function<void(const QString &error)> failed) override
+    {
+        shown.append(path);
+        if (!succeeds)
+            failed(QStringLiteral("no file manager"));
+    }
 };
 
 } // namespace glimark::test

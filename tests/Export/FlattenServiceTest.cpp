@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "Annotation/AnnotationStore.h"
+#include "Document/GlimarkDocument.h"
+#include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
@@ -128,4 +131,38 @@ TEST(FlattenServiceTest, FlattenOrAlert_StaysQuietWhenItWorks)
     int alerts = 0;
     EXPECT_TRUE(FlattenService::flattenOrAlert(store, [&](const QString &, const QString &) { ++alerts; }));
     EXPECT_EQ(alerts, 0);
+}
+
+TEST(FlattenServiceTest, LargestResize_SavesReopensAndExports)
+{
+    // The largest image the resize sheet accepts, of both limits at once: the longest side and
+    // the most pixels.
+    const QSize largest(int(AnnotationStore::maximumResizeSide),
+        int(AnnotationStore::maximumImagePixelCount / AnnotationStore::maximumResizeSide));
+    QImage small(64, 8, QImage::Format_ARGB32);
+    small.fill(QColor(40, 90, 200));
+    AnnotationStore store(small);
+    store.setAnnotations({ Annotation(AnnotationKind::rectangle, { 1, 1 }, { 30, 6 }) });
+    store.resize(largest.width(), largest.height());
+    ASSERT_EQ(store.pixelDimensions(), largest);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Largest.glimark"));
+    const std::optional<QImage> flattened = FlattenService::flatten(store);
+    ASSERT_TRUE(flattened);
+    AnnotationDocument edit;
+    edit.annotations = store.annotations();
+    const std::optional<FileWrapper> package = GlimarkDocument::wrapper(store.image(), edit, *flattened);
+    ASSERT_TRUE(package);
+    GlimarkDocument::Failure failure;
+    ASSERT_TRUE(GlimarkDocument::write(*package, path, &failure)) << failure.description().toStdString();
+
+    std::optional<GlimarkDocument::Contents> reopened = GlimarkDocument::read(path, &failure);
+    ASSERT_TRUE(reopened) << failure.description().toStdString();
+    EXPECT_EQ(reopened->image.size(), largest);
+    AnnotationStore again(reopened->image);
+    again.setAnnotations(reopened->document.annotations);
+    const std::optional<QImage> exported = FlattenService::flatten(again);
+    ASSERT_TRUE(exported);
+    EXPECT_TRUE(ExportEncoder::data(*exported, ExportFormat::png, 1.0));
 }

@@ -64,3 +64,43 @@ TEST(GifEncoderTest, OversizedOrEmptyImage_GivesNothing)
     widest.fill(Qt::white);
     EXPECT_EQ(decodeGif(GifEncoder::encode(widest)).size(), widest.size());
 }
+
+TEST(GifEncoderTest, ManyColours_MapEachPixelToANearEntry_KeepWhiteAndFlatAreasClean)
+{
+    // A gradient of thousands of colours over most of the image, a white flat band, and a
+    // small block of a blue that nothing else comes near: the palette must still serve it.
+    QImage image(400, 300, QImage::Format_ARGB32);
+    const QRect white(0, 250, 400, 50);
+    const QRect blue(380, 10, 6, 6);
+    image.fill(Qt::white);
+    for (int y = 0; y < 250; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 399, y * 255 / 249, 200 - (x + y) % 64));
+    }
+    for (int y = blue.top(); y <= blue.bottom(); ++y) {
+        for (int x = blue.left(); x <= blue.right(); ++x)
+            image.setPixel(x, y, qRgb(127, 166, 217));
+    }
+    const QImage decoded = decodeGif(GifEncoder::encode(image));
+    ASSERT_EQ(decoded.size(), image.size());
+
+    EXPECT_EQ(test::maxVisibleDifference(decoded.copy(white), image.copy(white)), 0) << "white stays white";
+    EXPECT_LE(test::maxVisibleDifference(decoded.copy(blue), image.copy(blue)), 24) << "the minority colour";
+    // Every pixel lands near its colour: no dark speckles over the gradient.
+    EXPECT_LE(test::maxVisibleDifference(decoded, image), 40);
+}
+
+TEST(GifEncoderTest, HalfOpaquePixelsAreKept_OverWhite_FainterOnesTransparent)
+{
+    QImage image(4, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(0, 0, 255, 128)); // half opaque: kept, over white
+    image.setPixel(1, 0, qRgba(0, 0, 255, 127)); // just under half: transparent
+    image.setPixel(2, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(3, 0, qRgba(0, 0, 0, 0));
+    const QImage decoded = decodeGif(GifEncoder::encode(image));
+    ASSERT_EQ(decoded.size(), image.size());
+    EXPECT_EQ(decoded.pixel(0, 0), qRgb(127, 127, 255));
+    EXPECT_EQ(qAlpha(decoded.pixel(1, 0)), 0);
+    EXPECT_EQ(decoded.pixel(2, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(decoded.pixel(3, 0)), 0);
+}

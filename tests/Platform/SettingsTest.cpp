@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -85,6 +87,63 @@ TEST_F(SettingsTest, ValuesOfTheWrongType_ReadAsAbsent)
     EXPECT_EQ(s.storedDouble(QStringLiteral("nan")), std::nullopt);
     EXPECT_EQ(s.storedDouble(QStringLiteral("inf")), std::nullopt);
     EXPECT_TRUE(s.isStored(QStringLiteral("width")));
+}
+
+TEST_F(SettingsTest, HandEditedWords_ReadAsTheirValues)
+{
+    writeFile("[General]\nflag=yes\noff=No\ncount=3.0\nwidth=3.0\n");
+    Settings s(path());
+    EXPECT_EQ(s.storedBool(QStringLiteral("flag")), true);
+    EXPECT_EQ(s.storedBool(QStringLiteral("off")), false);
+    EXPECT_EQ(s.storedInt(QStringLiteral("count")), 3);
+    EXPECT_EQ(s.storedDouble(QStringLiteral("width")), 3.0);
+}
+
+// Run by ListOfOneEntry_ReadsBackInAFreshProcess in a process of its own; skipped otherwise.
+TEST(SettingsChild, ReadsTheListItWasGiven)
+{
+    const QString file = qEnvironmentVariable("GLIMARK_SETTINGS_CHILD_FILE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "runs only as the child of another test";
+    Settings s(file);
+    EXPECT_EQ(s.storedStringList(QStringLiteral("recent")), QStringList { QStringLiteral("/home/me/Shot 1.glimark") });
+}
+
+TEST_F(SettingsTest, ListOfOneEntry_ReadsBackInAFreshProcess)
+{
+    {
+        Settings s(path());
+        s.setValue(QStringLiteral("recent"), QStringList { QStringLiteral("/home/me/Shot 1.glimark") });
+        s.sync();
+    }
+    // Another process has no cache of what this one wrote: it reads the file as written.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GLIMARK_SETTINGS_CHILD_FILE"), path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=SettingsChild.ReadsTheListItWasGiven") });
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+TEST_F(SettingsTest, FileIsForItsOwnerOnly)
+{
+    {
+        Settings s(path());
+        s.setValue(QStringLiteral("name"), QStringLiteral("Shot"));
+        s.sync();
+    }
+    EXPECT_EQ(QFile::permissions(path()) & 0x0077, QFileDevice::Permissions());
+    // A file left readable by others is narrowed when next used.
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6644)));
+    Settings again(path());
+    again.setValue(QStringLiteral("name"), QStringLiteral("Other"));
+    again.sync();
+    EXPECT_EQ(QFile::permissions(path()) & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(again.storedString(QStringLiteral("name")), QStringLiteral("Other"));
 }
 
 TEST_F(SettingsTest, EnumsAreStoredAsRawStrings_AndUnknownTextFallsBack)

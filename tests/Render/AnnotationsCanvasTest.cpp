@@ -299,6 +299,46 @@ TEST(AnnotationsCanvasTest, EmptySticker_ShowsAColourEmoji)
     EXPECT_GT(yellowish, 500);
 }
 
+TEST(AnnotationsCanvasTest, LoupeDrawsOnlyWhatReachesItsView_AndLooksTheSame)
+{
+    AnnotationsCanvas canvas;
+    canvas.imageSize = QSizeF(300, 200);
+    canvas.source = sampleSource(QSize(300, 200));
+    Annotation near(AnnotationKind::rectangle, { 90, 70 }, { 110, 90 });
+    Annotation text(AnnotationKind::text, { 60, 60 }, { 64, 64 }); // its words run on past its box
+    text.text = QStringLiteral("a long line of words");
+    Annotation far(AnnotationKind::ellipse, { 250, 160 }, { 290, 190 });
+    Annotation loupe(AnnotationKind::magnifier, { 70, 50 }, { 150, 130 });
+    loupe.magnification = 2;
+    Annotation redactionAbove(AnnotationKind::pixelate, { 100, 95 }, { 130, 110 });
+    Annotation farRedaction(AnnotationKind::pixelate, { 10, 150 }, { 40, 190 });
+    canvas.annotations = { near, text, far, loupe, redactionAbove, farRedaction };
+
+    QList<QRectF> bounds;
+    for (const Annotation &a : canvas.annotations)
+        bounds.append(AnnotationsCanvas::paintBounds(a));
+    QList<QUuid> shown;
+    for (const Annotation &a : canvas.magnifierContents(3, bounds))
+        shown.append(a.id);
+    EXPECT_EQ(shown, (QList<QUuid> { near.id, text.id, redactionAbove.id }));
+
+    // The same pixels as a loupe that draws every mark.
+    const QImage culled = render(canvas, QSize(300, 200), 2);
+    QImage everything(culled.size(), QImage::Format_ARGB32_Premultiplied);
+    everything.setDevicePixelRatio(2);
+    everything.fill(Qt::white);
+    QPainter painter(&everything);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    for (qsizetype i = 0; i < canvas.annotations.size(); ++i) {
+        if (i == 3)
+            canvas.drawMagnifier(painter, loupe, canvas.magnifierContents(3));
+        else
+            canvas.drawAnnotation(painter, canvas.annotations[i]);
+    }
+    painter.end();
+    EXPECT_EQ(test::maxChannelDifference(culled, everything), 0);
+}
+
 TEST(AnnotationsCanvasTest, PlacedImage_FollowsItsDataUnderTheSameIdentifier)
 {
     QImage red(4, 4, QImage::Format_RGB32);

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "Annotation/Annotation.h"
 #include "Document/AnnotationDocument.h"
 
@@ -101,6 +103,8 @@ TEST_F(GlimarkRenderTest, UnreadableInput_FailsAndWritesNothing)
 {
     write(QStringLiteral("broken.json"), "{\"version\": 1, \"annotations\": []}");
     write(QStringLiteral("notimage.png"), "this is not a picture");
+    // Nobody writes to this pipe: reading it would wait forever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.json"))).constData(), 0600), 0);
     const struct
     {
         QStringList arguments;
@@ -112,6 +116,11 @@ TEST_F(GlimarkRenderTest, UnreadableInput_FailsAndWritesNothing)
             1 },
         { { path(QStringLiteral("body.json")), path(QStringLiteral("notimage.png")), path(QStringLiteral("out.png")) },
             1 },
+        { { path(QStringLiteral("pipe.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.png")) },
+            1 },
+        { { path(QStringLiteral("body.json")), path(QStringLiteral("pipe.json")), path(QStringLiteral("out.png")) },
+            1 },
+        { { path(QStringLiteral("pipe.json")), path(QStringLiteral("out.png")) }, 1 },
         { { path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.xyz")) },
             2 },
         { { path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), path(QStringLiteral("out.png")),

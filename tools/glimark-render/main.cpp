@@ -7,18 +7,21 @@
 #include <optional>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include "Annotation/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FileErrors.h"
 
 using namespace glimark;
 
@@ -78,6 +81,18 @@ int main(int argc, char **argv)
     const QString bodyPath = arguments[0];
     const QString imagePath = readsPackage ? QString() : arguments[1];
     const QString outPath = arguments.last();
+    // A pipe, device or folder given as an input would block or fail obscurely: only regular
+    // files (or, for a package, a folder) are read.
+    const auto regularFile = [](const QString &path) {
+        struct stat status;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    };
+    if (!readsPackage) {
+        for (const QString &input : { bodyPath, imagePath }) {
+            if (!regularFile(input))
+                return fail(QStringLiteral("%1: not a regular file").arg(input));
+        }
+    }
 
     const std::optional<ExportFormat> format = formatForExtension(outPath);
     if (!format)
@@ -141,8 +156,8 @@ int main(int argc, char **argv)
     if (!bytes)
         return fail(QStringLiteral("the image couldn't be encoded as %1").arg(label(*format)));
 
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit())
-        return fail(QStringLiteral("%1: %2").arg(outPath, out.errorString()));
+    int error = 0;
+    if (!writeFileAtomically(outPath, *bytes, &error))
+        return fail(describeFileError(error, FileOperation::write, outPath));
     return Success;
 }
