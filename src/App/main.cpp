@@ -7,6 +7,8 @@
 
 #include "App/BuildInfo.h"
 #include "App/Version.h"
+#include "Capture/PostCaptureRouter.h"
+#include "Capture/SystemScreenshotWatcher.h"
 #include "Document/GlimarkDocument.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorChrome.h"
@@ -77,6 +79,9 @@ int main(int argc, char *argv[])
     auto &quit = glimark::QuitCommand::shared();
     quit.installSessionHandler(app);
     glimark::EditorChrome::install(editors, &quit);
+    // What happens after a capture, and the desktop's own screenshots opened as they arrive.
+    glimark::PostCaptureRouter::registerDefaults();
+    glimark::SystemScreenshotWatcher::shared().startIfEnabled();
 
     const QStringList paths = parser.positionalArguments();
     int opened = 0;
