@@ -93,6 +93,7 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
     if (quit)
         view->addAction(quit->createAction(view));
+    view->orderFocusChain();
     return parts;
 }
 

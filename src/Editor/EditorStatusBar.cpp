@@ -139,6 +139,7 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(help);
         button->setAccessibleName(help);
+        button->setAccessibleKind(SymbolButton::AccessibleKind::command);
         return button;
     };
 
