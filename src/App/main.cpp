@@ -10,6 +10,7 @@
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Document/GlimarkDocument.h"
+#include "Editor/ContextMenuKey.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     auto &quit = glimark::QuitCommand::shared();
     quit.installSessionHandler(app);
     glimark::EditorChrome::install(editors, &quit);
+    glimark::installContextMenuKey(&app);
     // What happens after a capture, and the desktop's own screenshots opened as they arrive.
     glimark::PostCaptureRouter::registerDefaults();
     glimark::SystemScreenshotWatcher::shared().startIfEnabled();
