@@ -44,4 +44,25 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
     widget->setProperty(kRoleProperty, int(role));
 }
 
+void announce(QWidget *anchor, const QString &message)
+{
+    QWidget *window = anchor ? anchor->window() : nullptr;
+    if (!window || message.isEmpty())
+        return;
+    const QString name = QStringLiteral("accessibleAnnouncement");
+    auto *note = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QWidget(window);
+        note->setObjectName(name);
+        setAccessibleRole(note, QAccessible::Notification);
+        // Nothing to see or click: it exists for the reader alone.
+        note->setGeometry(0, 0, 1, 1);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFocusPolicy(Qt::NoFocus);
+    }
+    note->hide();
+    note->setAccessibleName(message);
+    note->show();
+}
+
 } // namespace glimark

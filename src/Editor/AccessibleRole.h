@@ -10,4 +10,8 @@ namespace glimark {
 // separator) in place of the generic one Qt gives every QWidget. The widget keeps its name.
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
+// Has a screen reader say `message` (a new zoom level, …) without moving the focus: a notification
+// in `anchor`'s window that appears with the message as its name.
+void announce(QWidget *anchor, const QString &message);
+
 } // namespace glimark

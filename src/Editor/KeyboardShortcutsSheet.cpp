@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Editor/AccessibleRole.h"
 #include "Editor/HoverBackground.h"
 #include "Editor/SymbolIcon.h"
 #include "Annotation/Tool.h"
@@ -99,6 +100,7 @@ private:
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
+    setAccessibleRole(line, QAccessible::Separator);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     QPalette palette = line->palette();

@@ -94,9 +94,13 @@ for name in ("Zoom in", "Zoom out", "Resize Image\u2026"):
     found = walk(app, lambda n, name=name: n.name == name and states(n).contains(pyatspi.STATE_SHOWING))
     check(found and all(n.getRoleName() == "push button" for n in found), f"{name} roles {[n.getRoleName() for n in found]}")
 zoom_in = walk(app, lambda n: n.name == "Zoom in" and states(n).contains(pyatspi.STATE_SHOWING))[0]
+events.clear()
 press(zoom_in)
-pump(0.3)
+pump(0.5)
 check(not states(zoom_in).contains(pyatspi.STATE_CHECKED), "Zoom in stays unchecked after its action")
+# The new zoom level is announced: a notification appears with it as its name.
+check(any(e[0] == "object:state-changed:showing" and e[1] == 1 and e[2] == "notification" and e[3].endswith("%")
+          for e in events), f"zoom announcement: {[e for e in events if 'showing' in e[0]]}")
 
 # Draw two rectangles, select the first through its element, delete it.
 rectangle = next(t for t in tools if t.name == "Rectangle")
@@ -131,6 +135,22 @@ subprocess.run(["xdotool", "key", "BackSpace"], check=True)
 pump(0.5)
 check(any(e[0] == "object:children-changed:remove" for e in events), f"remove event: {events}")
 check(canvas.name.endswith("1 annotation"), f"canvas name {canvas.name!r}")
+
+# Space on a menu button opens its menu with the first item focused.
+capture = walk(app, lambda n: n.name == "New Capture" and states(n).contains(pyatspi.STATE_SHOWING))[0]
+for _ in range(30):
+    if states(capture).contains(pyatspi.STATE_FOCUSED):
+        break
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    pump(0.1)
+check(states(capture).contains(pyatspi.STATE_FOCUSED), "Tab reaches New Capture")
+events.clear()
+subprocess.run(["xdotool", "key", "space"], check=True)
+pump(0.8)
+focused = [e for e in events if e[0] == "object:state-changed:focused" and e[1] == 1 and e[2] == "menu item"]
+check(focused and focused[0][3] == "Capture Region", f"focus in the menu after Space: {focused}")
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+pump(0.3)
 
 # Every focusable object that shows has a name.
 unnamed = walk(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSABLE) and states(n).contains(pyatspi.STATE_SHOWING)
