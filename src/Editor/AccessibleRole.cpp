@@ -9,6 +9,7 @@ namespace glimark {
 namespace {
 
 const char *const kRoleProperty = "glimarkAccessibleRole";
+const char *const kHiddenProperty = "glimarkAccessibleHidden";
 
 // Reads the role at each question, so it holds even when the interface was made before the role was set.
 class RoleAccessible final : public QAccessibleWidget
@@ -20,14 +21,24 @@ public:
         const QVariant role = widget()->property(kRoleProperty);
         return role.isValid() ? QAccessible::Role(role.toInt()) : QAccessibleWidget::role();
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->property(kHiddenProperty).toBool())
+            s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return widget()->property(kHiddenProperty).toBool() ? QString() : QAccessibleWidget::text(t);
+    }
 };
 
 QAccessibleInterface *roleFactory(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    const QVariant role = object->property(kRoleProperty);
-    if (!role.isValid())
+    if (!object->property(kRoleProperty).isValid() && !object->property(kHiddenProperty).isValid())
         return nullptr;
     return new RoleAccessible(static_cast<QWidget *>(object));
 }
@@ -42,6 +53,17 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kRoleProperty, int(role));
+    // An interface made before the role was set (by an early accessibility event) is Qt's
+    // generic one; drop it so the next question gets ours.
+    QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !dynamic_cast<RoleAccessible *>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
+void hideFromAccessibility(QWidget *widget)
+{
+    widget->setProperty(kHiddenProperty, true);
+    setAccessibleRole(widget, QAccessible::StaticText);
 }
 
 void announce(QWidget *anchor, const QString &message)

@@ -6,8 +6,9 @@ set -uo pipefail
 program=$1
 check=$2
 work=$(mktemp -d)
-trap 'kill "$app" "$bus" 2>/dev/null; rm -rf "$work"' EXIT
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+# The bus launcher starts its own daemons: it gets a process group of its own, ended as a whole.
+trap 'kill "$app" 2>/dev/null; kill -- -"$bus" 2>/dev/null; rm -rf "$work"' EXIT
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 sleep 1
 convert -size 640x400 xc:white -fill steelblue -draw "rectangle 40,40 200,160" "$work/shapes.png"
