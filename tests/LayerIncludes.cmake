@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src dir> -P LayerIncludes.cmake
 #
 # Each entry: a folder, then the folders it must never include.
-set(high Editor Canvas Capture Hotkey App Menu Start Preferences Onboarding Newsletter Direct Automation)
+set(high Editor Canvas Capture QuickAccess Hotkey App Menu Start Preferences Onboarding Newsletter Direct Automation)
 set(rules
     "Platform|Annotation;Imaging;Render;Frame;Document;Export;Options;${high}"
     "Imaging|Render;Frame;Document;Export;Options;${high}"

@@ -18,6 +18,8 @@
 #include "App/Version.h"
 #include "Automation/AutomationService.h"
 #include "Document/GlimarkDocument.h"
+#include "Capture/SystemScreenshotWatcher.h"
+#include "Editor/ContextMenuKey.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -130,6 +132,10 @@ int main(int argc, char *argv[])
     EditorChrome::install(editors);
     // The history keeps every capture and editor, so their work outlives a closed window.
     installHistoryHooks(editors, quit);
+    // Shift+F10 and the Menu key open the focused widget's context menu.
+    installContextMenuKey(&app);
+    // The desktop's own screenshots open in the editor as they arrive, when asked for.
+    SystemScreenshotWatcher::shared().startIfEnabled();
 
     AppShell shell(Settings::shared(), editors, quit, HotkeyService::shared());
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };

@@ -64,6 +64,10 @@ public:
     QPointer<AnnotationStore> store;
     CanvasMapping mapping;
     QHash<QUuid, QAccessible::Id> elements;
+    // What a screen reader was last told: the annotations, the selection, the canvas's name.
+    QList<QUuid> told;
+    std::optional<QUuid> toldSelection;
+    QString toldName;
 
 private:
     static QHash<const QObject *, Binding *> &registry()
@@ -96,7 +100,9 @@ public:
         return m_binding->store->annotations().at(*index);
     }
 
-    bool isValid() const override { return annotation().has_value(); }
+    // An element stays valid while its removal is being told, so the reader hears which one went.
+    bool isValid() const override { return m_leaving || annotation().has_value(); }
+    void markLeaving() { m_leaving = true; }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override
     {
@@ -115,8 +121,9 @@ public:
     {
         if (t != QAccessible::Name)
             return {};
-        const auto a = annotation();
-        return a ? annotationLabel(*a) : QString();
+        if (const auto a = annotation())
+            m_lastLabel = annotationLabel(*a);
+        return m_lastLabel;
     }
     void setText(QAccessible::Text, const QString &) override { }
 
@@ -169,6 +176,8 @@ private:
     Binding *m_binding; // outlives this: it deletes its elements when it goes
     QPointer<QWidget> m_canvas;
     QUuid m_id;
+    bool m_leaving = false;
+    mutable QString m_lastLabel;
 };
 
 QAccessibleInterface *Binding::element(const QUuid &id)
@@ -252,12 +261,76 @@ QAccessibleInterface *canvasFactory(const QString &, QObject *object)
     return new CanvasElement(static_cast<QWidget *>(object), binding);
 }
 
-void announce(QWidget *canvas, QAccessible::Event type)
+QList<QUuid> idsOf(const AnnotationStore &store)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(canvas, type);
+    QList<QUuid> ids;
+    for (const Annotation &a : store.annotations())
+        ids.append(a.id);
+    return ids;
+}
+
+void sendSelectedChanged(QAccessibleInterface *element)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(element, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+// Tells a screen reader what changed since it was last told: one element created or destroyed
+// per annotation, the selected state of the two elements a selection moves between, and the
+// canvas's name only when its words change (a drag changes annotations many times over).
+void tellChanges(Binding *binding)
+{
+    AnnotationStore *store = binding->store;
+    const QList<QUuid> now = idsOf(*store);
+    const std::optional<QUuid> selection = store->selectedID();
+    if (!QAccessible::isActive()) {
+        binding->told = now;
+        binding->toldSelection = selection;
+        binding->dropElements([store](const QUuid &id) { return !store->index(id).has_value(); });
+        return;
+    }
+    for (const QUuid &id : std::as_const(binding->told)) {
+        if (now.contains(id))
+            continue;
+        if (binding->elements.contains(id)) {
+            QAccessibleInterface *element = binding->element(id);
+            static_cast<AnnotationElement *>(element)->markLeaving();
+            QAccessibleEvent gone(element, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
+        }
+    }
+    binding->dropElements([store](const QUuid &id) { return !store->index(id).has_value(); });
+    for (const QUuid &id : now) {
+        if (binding->told.contains(id))
+            continue;
+        QAccessibleEvent added(binding->element(id), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&added);
+    }
+    binding->told = now;
+
+    // A selection may name an annotation a moment before the annotation is added.
+    if (selection != binding->toldSelection && (!selection || store->index(*selection))) {
+        for (const std::optional<QUuid> &id : { binding->toldSelection, selection }) {
+            if (id && store->index(*id))
+                sendSelectedChanged(binding->element(*id));
+        }
+        binding->toldSelection = selection;
+        if (selection) {
+            QAccessibleEvent added(binding->element(*selection), QAccessible::Selection);
+            QAccessible::updateAccessibility(&added);
+        }
+        QAccessibleEvent within(binding->canvas, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&within);
+    }
+
+    const QString name = baseImageDescription(store->pixelDimensions(), now.size());
+    if (name != binding->toldName) {
+        binding->toldName = name;
+        QAccessibleEvent renamed(binding->canvas, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 } // namespace
@@ -325,17 +398,14 @@ void attach(QWidget *canvas, AnnotationStore *store, CanvasMapping mapping)
     Q_UNUSED(installed);
 
     auto *binding = new Binding(canvas, store, std::move(mapping));
+    binding->told = idsOf(*store);
+    binding->toldSelection = store->selectedID();
+    binding->toldName = baseImageDescription(store->pixelDimensions(), binding->told.size());
     QObject::connect(store, &AnnotationStore::changed, binding, [binding](AnnotationStore::Property property) {
         if (!binding->canvas || !binding->store)
             return;
-        if (property == AnnotationStore::Property::annotations) {
-            AnnotationStore *s = binding->store;
-            binding->dropElements([s](const QUuid &id) { return !s->index(id).has_value(); });
-            announce(binding->canvas, QAccessible::ObjectReorder);
-            announce(binding->canvas, QAccessible::NameChanged);
-        } else if (property == AnnotationStore::Property::selectedID) {
-            announce(binding->canvas, QAccessible::SelectionWithin);
-        }
+        if (property == AnnotationStore::Property::annotations || property == AnnotationStore::Property::selectedID)
+            tellChanges(binding);
     });
 }
 

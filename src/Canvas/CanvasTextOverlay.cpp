@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,6 +30,7 @@ CanvasTextOverlay::CanvasTextOverlay(CanvasInteraction *interaction, CanvasMappi
     , m_mapping(std::move(mapping))
 {
     setObjectName(QStringLiteral("canvasTextField"));
+    setAccessibleName(QCoreApplication::translate("CanvasView", "Annotation text"));
     setFrame(false);
     setPlaceholderText(QString());
     setAttribute(Qt::WA_TranslucentBackground);

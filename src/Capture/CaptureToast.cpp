@@ -155,7 +155,10 @@ CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, Q
 
 CaptureToast::~CaptureToast()
 {
-    delete m_current.data();
+    // The shared toast goes with the application, after the widget system has shut down; a
+    // window still showing then is left to the process's end.
+    if (!QCoreApplication::closingDown())
+        delete m_current.data();
 }
 
 CaptureToast &CaptureToast::shared()

@@ -1,20 +1,70 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
+#include "Export/ExportFormat.h"
+
 namespace glimark {
+
+class AnnotationStore;
+class Settings;
 
 // Decides what becomes of an image delivered to the editor sink (copy, save, quick access,
 // editor, in the user's chosen order) and writes images straight into the default save folder.
 // GUI thread only.
 namespace PostCaptureRouter {
 
+namespace Key {
+inline constexpr QLatin1StringView show { "afterCaptureShow" };
+inline constexpr QLatin1StringView copy { "afterCaptureCopy" };
+inline constexpr QLatin1StringView saveToDisk { "afterCaptureSaveToDisk" };
+inline constexpr QLatin1StringView quickAccess { "afterCaptureQuickAccess" };
+} // namespace Key
+
+// What the router hands work to. Every member may be empty; start-up and tests install their own.
+struct Services
+{
+    Settings *settings = nullptr; // the shared settings when null
+    std::function<void(const QImage &image)> copy;
+    // The export save panel, proposing `format`.
+    std::function<void(const QImage &image, ExportFormat format)> savePanel;
+    std::function<AnnotationStore *(const QImage &image, const QString &title)> openEditor;
+    std::function<void(const QImage &image)> showQuickAccess;
+    // The capture history: follow an editor's store, or keep a finished image.
+    std::function<void(AnnotationStore *store, const QString &title)> trackInHistory;
+    std::function<void(const QImage &image, const QString &title)> recordInHistory;
+    // The title a capture that opens no editor enters the history with.
+    std::function<QString()> historyTitle;
+    // A file the program is about to write into a folder the screenshot watcher may watch.
+    std::function<void(const QString &fileName)> willWriteFile;
+    std::function<QDateTime()> now;
+};
+
+// The program's real neighbours (the export service, the editor, quick access, the watcher).
+Services standardServices();
+// Replaces the services used from now on; fields left empty do nothing.
+void setServices(Services services);
+
 void registerDefaults();
 void handleCapturedImage(const QImage &image, const QString &title);
 void saveDirectly(const QImage &image);
 void setDefaultSaveFolder(const QString &folder);
 void handleSystemScreenshot(const QImage &image, const QString &title);
+
+// "Screenshot 2025-03-07 at 14.05.09".
+QString baseName(const QDateTime &time);
+// Creates `base` + "." + `ext` in `folder`, or the first free "base n.ext" (n = 2, 3, …), never
+// replacing a file, and writes `bytes` into it. `willCreate` hears each name just before its file
+// is made. The path written, or nothing when the folder cannot take the file; a file whose write
+// failed is removed again.
+std::optional<QString> writeNewFile(const QString &folder, const QString &base, const QString &ext,
+    const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate = {});
 
 } // namespace PostCaptureRouter
 

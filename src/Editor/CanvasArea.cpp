@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -141,6 +142,7 @@ CanvasArea::CanvasArea(AnnotationStore *store, EditorZoom *zoom, QWidget *parent
     , m_wasCropping(store->isCropping())
 {
     setObjectName(QStringLiteral("canvasArea"));
+    setAccessibleName(QCoreApplication::translate("CanvasArea", "Canvas"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -95,6 +95,7 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
     if (quit)
         view->addAction(quit->createAction(view));
+    view->orderFocusChain();
     return parts;
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
+#include "Editor/AccessibleRole.h"
 #include "Editor/EditorZoom.h"
 #include "Options/SymbolButton.h"
 #include "Options/SymbolIcon.h"
@@ -139,6 +140,7 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(help);
         button->setAccessibleName(help);
+        button->setAccessibleKind(SymbolButton::AccessibleKind::command);
         return button;
     };
 
@@ -257,7 +259,10 @@ QMenu *EditorStatusBar::zoomMenu() const
 
 void EditorStatusBar::updateZoom()
 {
-    m_zoomButton->setText(zoomText(m_zoom ? m_zoom->scale() : 1.0));
+    const QString zoom = zoomText(m_zoom ? m_zoom->scale() : 1.0);
+    if (isVisible() && zoom != m_zoomButton->text())
+        announce(this, zoom);
+    m_zoomButton->setText(zoom);
     m_zoomButton->updateGeometry();
     m_zoomButton->update();
     zoomMenu();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Editor/AccessibleRole.h"
 #include "Editor/EditorView.h"
 
 namespace glimark {
@@ -29,6 +30,7 @@ EditorTabHost::EditorTabHost(QWidget *parent)
 {
     setObjectName(QStringLiteral("editorWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAccessibleRole(this, QAccessible::Window);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

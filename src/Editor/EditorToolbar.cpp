@@ -1,10 +1,13 @@
 #include "Editor/EditorToolbar.h"
 
+#include <memory>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -60,6 +63,27 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Opened from the keyboard, the menu starts with its first item, where the focus is.
+        if (QMenu *popup = menu(); popup && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = connect(popup, &QMenu::aboutToShow, popup, [popup, once] {
+                QObject::disconnect(*once);
+                QTimer::singleShot(0, popup, [popup] {
+                    const QList<QAction *> actions = popup->actions();
+                    for (QAction *action : actions) {
+                        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                            popup->setActiveAction(action);
+                            break;
+                        }
+                    }
+                });
+            });
+        }
+        QToolButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QStylePainter painter(this);

@@ -213,8 +213,43 @@ void EditorView::storeChanged(int raw)
 void EditorView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         refreshLiveText(std::chrono::milliseconds(0));
+        orderFocusChain();
+        // A new editor starts with the keyboard on its canvas.
+        if (!m_wasShown) {
+            m_wasShown = true;
+            m_canvasArea->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void EditorView::orderFocusChain()
+{
+    QWidget *toolbar = findChild<QWidget *>(QStringLiteral("editorToolbar"), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> regions { toolbar, m_optionsBar, m_sidebar, m_canvasArea, m_statusBar };
+    QList<QList<QWidget *>> stops(regions.size());
+    // The chain as it stands, sorted into the regions; within a region the order is kept.
+    QWidget *widget = this;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            for (qsizetype i = 0; i < regions.size(); ++i) {
+                if (regions[i] && (regions[i] == widget || regions[i]->isAncestorOf(widget))) {
+                    stops[i].append(widget);
+                    break;
+                }
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != this);
+    QWidget *previous = nullptr;
+    for (const QList<QWidget *> &region : stops) {
+        for (QWidget *stop : region) {
+            if (previous)
+                QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
 }
 
 void EditorView::zoomToFit()

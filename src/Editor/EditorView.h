@@ -87,6 +87,9 @@ public:
     // Fits the canvas (the image alone while cropping) into the visible area.
     void zoomToFit();
 
+    // Tab moves as the window reads: toolbar, options bar, sidebar, canvas, status bar.
+    void orderFocusChain();
+
     // Starts, restarts or stops the Live Text analysis after `delay`.
     void refreshLiveText(std::chrono::milliseconds delay);
 
@@ -128,6 +131,7 @@ private:
     bool m_showsShortcuts = false;
     QPointer<QDialog> m_sheets[3];
     QString m_subtitle;
+    bool m_wasShown = false;
 };
 
 } // namespace glimark

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Editor/AccessibleRole.h"
 #include "Options/HoverBackground.h"
 #include "Options/SymbolIcon.h"
 #include "Annotation/Tool.h"
@@ -99,6 +100,7 @@ private:
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
+    setAccessibleRole(line, QAccessible::Separator);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     QPalette palette = line->palette();
@@ -202,8 +204,13 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
             name->setAccessibleName(label(tool) + QStringLiteral(", ") + letter + QStringLiteral(", ") + menuKeys);
             toolGrid->addWidget(icon, row, 0);
             toolGrid->addWidget(name, row, 1);
-            toolGrid->addWidget(new Keycap(letter, this), row, 2, Qt::AlignLeft);
-            toolGrid->addWidget(styledLabel(menuKeys, this, keysFont, 0.42), row, 3);
+            // The row is read once, from its name; the keys beside it only repeat it.
+            auto *keycap = new Keycap(letter, this);
+            QLabel *keys = styledLabel(menuKeys, this, keysFont, 0.42);
+            hideFromAccessibility(keycap);
+            hideFromAccessibility(keys);
+            toolGrid->addWidget(keycap, row, 2, Qt::AlignLeft);
+            toolGrid->addWidget(keys, row, 3);
             ++row;
         }
     }
@@ -224,7 +231,9 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
         name->setObjectName(QStringLiteral("generalRow"));
         name->setAccessibleName(entry.label + QStringLiteral(", ") + entry.keys);
         generalGrid->addWidget(name, row, 0);
-        generalGrid->addWidget(styledLabel(entry.keys, this, keysFont, 0.62), row, 1);
+        QLabel *keys = styledLabel(entry.keys, this, keysFont, 0.62);
+        hideFromAccessibility(keys);
+        generalGrid->addWidget(keys, row, 1);
         ++row;
     }
     generalGrid->setColumnStretch(2, 1);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Render/Color.h"
+#include "Editor/AccessibleRole.h"
 #include "Options/SymbolButton.h"
 
 namespace glimark {
@@ -161,8 +162,12 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
 
+    // Only the buttons take the focus, not the area that scrolls them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("toolButtons"));
+    setAccessibleRole(content, QAccessible::Grouping);
+    content->setAccessibleName(QCoreApplication::translate("ToolSidebar", "Tools"));
     content->setAutoFillBackground(false);
     auto *buttons = new QVBoxLayout(content);
     buttons->setContentsMargins(0, 10, 0, 10);
@@ -180,6 +185,7 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
             button->setObjectName(rawValue(tool));
             button->setToolTip(helpText(tool));
             button->setAccessibleName(label(tool));
+            button->setAccessibleKind(SymbolButton::AccessibleKind::choice);
             connect(button, &QAbstractButton::clicked, this, [this, tool] {
                 if (m_store)
                     m_store->activate(tool);

@@ -48,8 +48,10 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
-    grid->addWidget(new QLabel(text("Available items"), this), 0, 0);
-    grid->addWidget(new QLabel(text("Toolbar"), this), 0, 2);
+    auto *availableLabel = new QLabel(text("Available items"), this);
+    auto *shownLabel = new QLabel(text("Toolbar"), this);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(shownLabel, 0, 2);
     m_available = new QListWidget(this);
     m_available->setObjectName(QStringLiteral("availableItems"));
     m_shown = new QListWidget(this);
@@ -64,8 +66,16 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
 
     auto *middle = new QVBoxLayout;
     middle->addStretch(1);
+    // Each list is read by the label above it.
+    for (auto [label, list] : { std::pair { availableLabel, m_available }, std::pair { shownLabel, m_shown } }) {
+        label->setBuddy(list);
+        list->setAccessibleName(label->text());
+    }
     m_add = new QPushButton(text("Add \u2192"), this);
     m_remove = new QPushButton(text("\u2190 Remove"), this);
+    // The arrows show the direction; a screen reader reads the word alone.
+    m_add->setAccessibleName(text("Add"));
+    m_remove->setAccessibleName(text("Remove"));
     m_up = new QPushButton(text("Move Up"), this);
     m_down = new QPushButton(text("Move Down"), this);
     for (QPushButton *button : { m_add, m_remove, m_up, m_down })

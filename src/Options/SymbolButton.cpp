@@ -1,5 +1,6 @@
 #include "Options/SymbolButton.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -9,6 +10,79 @@
 
 namespace glimark {
 
+namespace {
+
+// What Qt's own button interface would say, except that every action clicks: toggling the
+// checked state directly would bypass the owner, who alone decides what is active.
+class SymbolButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SymbolButtonAccessible(SymbolButton *button)
+        : QAccessibleWidget(button, QAccessible::CheckBox)
+    { }
+
+    // Read at each question: the interface may be made before the owner says what the button is.
+    QAccessible::Role role() const override { return roleOf(button()->accessibleKind()); }
+
+    static QAccessible::Role roleOf(SymbolButton::AccessibleKind kind)
+    {
+        switch (kind) {
+        case SymbolButton::AccessibleKind::choice:
+            return QAccessible::RadioButton;
+        case SymbolButton::AccessibleKind::command:
+            return QAccessible::Button;
+        case SymbolButton::AccessibleKind::toggle:
+            break;
+        }
+        return QAccessible::CheckBox;
+    }
+
+    SymbolButton *button() const { return static_cast<SymbolButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (button()->accessibleKind() != SymbolButton::AccessibleKind::command) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        const QString main = button()->accessibleKind() == SymbolButton::AccessibleKind::toggle ? toggleAction()
+                                                                                                : pressAction();
+        return QStringList { main } + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() || name == toggleAction()) {
+            if (button()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface *symbolButtonFactory(const QString &, QObject *object)
+{
+    if (auto *button = qobject_cast<SymbolButton *>(object))
+        return new SymbolButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 SymbolButton::SymbolButton(const QString &symbol, QSize frame, qreal cornerRadius, int symbolSize, QWidget *parent)
     : QAbstractButton(parent)
     , m_symbol(symbol)
@@ -16,6 +90,11 @@ SymbolButton::SymbolButton(const QString &symbol, QSize frame, qreal cornerRadiu
     , m_symbolSize(symbolSize)
     , m_plate(false, cornerRadius)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(symbolButtonFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setCheckable(true);
     setFixedSize(frame);
     // Clicking a tool must leave the keyboard with the canvas; Tab still reaches the button.

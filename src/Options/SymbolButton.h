@@ -17,6 +17,10 @@ class SymbolButton : public QAbstractButton
     Q_OBJECT
 
 public:
+    // How a screen reader sees the button: a choice among several (the tools), a command, or a
+    // setting that is on or off. Its accessible actions do what a click does.
+    enum class AccessibleKind { toggle, choice, command };
+
     // `frame` is the button's fixed size, `symbolSize` the side of the symbol drawn in its middle.
     SymbolButton(const QString &symbol, QSize frame, qreal cornerRadius, int symbolSize, QWidget *parent = nullptr);
 
@@ -25,6 +29,9 @@ public:
 
     bool isActive() const { return isChecked(); }
     void setActive(bool active) { setChecked(active); }
+
+    AccessibleKind accessibleKind() const { return m_accessibleKind; }
+    void setAccessibleKind(AccessibleKind kind) { m_accessibleKind = kind; }
 
     bool isHovered() const { return m_plate.isHovered(); }
     qreal cornerRadius() const { return m_plate.cornerRadius(); }
@@ -50,6 +57,7 @@ private:
     QSize m_frame;
     int m_symbolSize;
     HoverBackground m_plate;
+    AccessibleKind m_accessibleKind = AccessibleKind::toggle;
 };
 
 } // namespace glimark

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+class QMenu;
+
+namespace glimark {
+
+// A screenshot pinned above ordinary windows: borderless, moved by dragging, scaled by a pinch,
+// made translucent with the scroll wheel, and click-through once locked.
+class PinnedScreenshotWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `rect` in screen coordinates; the window never gets smaller than `minimum`.
+    PinnedScreenshotWindow(const QImage &image, const QRect &rect, QSize minimum);
+
+    const QImage &image() const { return m_image; }
+    bool isLocked() const { return m_isLocked; }
+    void setLocked(bool locked);
+    // Scales the window about its centre, kept between the minimum and the screen's width.
+    void resizeBy(qreal factor);
+
+    // The menu's actions.
+    void copyImage();
+    void saveImage();
+    void openInEditor();
+    void setOpacityPercent(int percent);
+    void actualSize();
+    void lock();
+    void closePin();
+
+    QMenu *contextMenu();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QImage m_image;
+    bool m_isLocked = false;
+};
+
+// The single owner of the pinned screenshots; the menus watch how many there are and how many
+// are locked. Nothing is stored: pins live until closed or until the program quits.
+class PinnedScreenshotController : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal kMinimumShortSide = 60;
+    static constexpr int kCascadeStep = 24;
+    static constexpr int kCascadeLength = 8;
+    // X11 window sizes are 16-bit: "Actual Size" never asks for more.
+    static constexpr int kLargestWindowPixels = 32767;
+    static constexpr double kLockToastSeconds = 4;
+
+    static PinnedScreenshotController &shared();
+
+    // Opens a pin near `near` (screen coordinates), or in the middle of the screen under the pointer.
+    void pin(const QImage &image, std::optional<QRect> near = std::nullopt);
+    void closeAll();
+    void unlockAll();
+
+    int count() const { return m_count; }
+    int lockedCount() const { return m_lockedCount; }
+    std::vector<PinnedScreenshotWindow *> windows() const;
+
+    // Where a new pin of `imagePoints` goes on a screen whose usable part is `visible`: at most
+    // half that screen, never enlarged, centred on `near` (else the screen), cascaded by the number
+    // already pinned, kept on the screen.
+    static QRect placement(QSizeF imagePoints, std::optional<QRect> near, const QRect &visible, int pinnedCount);
+    // The smallest a pin may be made: the image's proportions with the shorter side 60, but never
+    // more than the pin's first size or the screen.
+    static QSize minimumSize(QSizeF imagePoints, QSize initial, QSize visible);
+    // The width after scaling `currentWidth` by `factor`, between `minimumWidth` and `largestWidth`.
+    static qreal resizedWidth(qreal currentWidth, qreal factor, qreal minimumWidth, qreal largestWidth);
+
+Q_SIGNALS:
+    void countsChanged();
+
+private:
+    friend class PinnedScreenshotWindow;
+    using QObject::QObject;
+
+    void close(PinnedScreenshotWindow *window);
+    void lockChanged(PinnedScreenshotWindow *window);
+    void refreshCounts();
+
+    std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
+    int m_count = 0;
+    int m_lockedCount = 0;
+};
+
+} // namespace glimark

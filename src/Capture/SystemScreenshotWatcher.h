@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+class QFileSystemWatcher;
+
+namespace glimark {
+
+class Settings;
+
+// Opens every new image that the desktop's own screenshot key saves into a folder the user chose,
+// through the after-capture router. Watches with inotify; each new file is opened once it has
+// stopped growing. GUI thread only.
+class SystemScreenshotWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Runs `action` once after `delay`, unless `context` is destroyed first.
+    using Scheduler
+        = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
+    // A settled new screenshot: its image and file name.
+    using Opener = std::function<void(const QImage &image, const QString &fileName)>;
+
+    static constexpr std::chrono::milliseconds kStabilityInterval { 250 };
+    static constexpr int kMaxStabilityChecks = 9;
+
+    // Empty arguments use the shared settings, a QTimer and the after-capture router.
+    explicit SystemScreenshotWatcher(
+        Settings *settings = nullptr, Scheduler scheduler = {}, Opener opener = {}, QObject *parent = nullptr);
+    ~SystemScreenshotWatcher() override;
+
+    static SystemScreenshotWatcher &shared();
+
+    // Watching is wanted ("watchSystemScreenshots"); the folder (its path under the bookmark key).
+    static QString enabledKey() { return QStringLiteral("watchSystemScreenshots"); }
+    static QString folderKey() { return QStringLiteral("systemScreenshotsFolderBookmark"); }
+
+    void startIfEnabled();
+    // (Re)starts watching the chosen folder; stays stopped when there is none or it cannot be read.
+    void start();
+    void stop();
+    void applyPreference();
+    // Asks for the folder when none is chosen yet, then switches watching on. False when the
+    // user chose no folder.
+    bool enableChoosingFolder();
+    // Asks for the folder; true when one was chosen and stored. Does not start watching.
+    bool chooseFolder();
+    // The chosen folder, when it still exists.
+    std::optional<QString> folderDisplayPath() const;
+    // A file the program itself is about to write; it is skipped once.
+    void ignoreFilename(const QString &name);
+
+    bool isWatching() const { return !m_folder.isEmpty(); }
+
+    // Whether `fileName` looks like a screenshot by its extension (any case).
+    static bool hasImageExtension(const QString &fileName);
+
+private:
+    void scan();
+    std::optional<QSet<QString>> currentFiles() const;
+    bool isScreenshotImage(const QString &path) const;
+    void waitUntilStable(const QString &path, int attempt);
+    void openInEditor(const QString &path);
+
+    Settings *m_settings = nullptr;
+    Scheduler m_scheduler;
+    Opener m_opener;
+    QPointer<QFileSystemWatcher> m_watcher;
+    QString m_folder;
+    QSet<QString> m_knownFiles;
+    QDateTime m_startedAt;
+    QSet<QString> m_ignoredNames;
+};
+
+} // namespace glimark

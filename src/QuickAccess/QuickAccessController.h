@@ -1,0 +1,110 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+namespace glimark {
+
+class QuickAccessPanel;
+class QuickAccessTextAction;
+class Settings;
+
+// One shown thumbnail.
+struct QuickAccessItem
+{
+    QImage image;
+    QPointer<QScreen> screen; // chosen when the thumbnail was made
+    QPointer<QuickAccessPanel> panel;
+    std::shared_ptr<void> dismissTimer; // dropping it cancels the pending dismissal
+    bool isHovered = false;
+};
+
+// Runs `action` after `delay` unless the returned token is dropped first.
+using QuickAccessScheduler
+    = std::function<std::shared_ptr<void>(std::chrono::milliseconds delay, std::function<void()> action)>;
+
+// What the thumbnails depend on; tests bring their own clock.
+struct QuickAccessEnvironment
+{
+    QuickAccessScheduler scheduler;           // QTimer when empty
+    std::function<bool()> screenReaderActive; // QAccessible::isActive() when empty
+    std::function<bool()> reduceMotion;       // no compositing manager when empty
+    Settings *settings = nullptr;             // the shared settings when null
+};
+
+// The single owner of the quick-access thumbnails: small floating cards of new captures stacked
+// in a bottom corner of the screen under the pointer, each leaving by itself after a few seconds
+// unless the pointer rests on it. The capture is kept nowhere else. GUI thread only.
+class QuickAccessController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Corner { bottomRight, bottomLeft };
+
+    using Scheduler = QuickAccessScheduler;
+    using Environment = QuickAccessEnvironment;
+
+    static constexpr int kMaxItems = 5;
+    static constexpr int kMargin = 16;
+    static constexpr int kGap = 10;
+    static constexpr int kSlideOffset = 40;
+    static constexpr std::chrono::milliseconds kShownDelay { 6000 };
+    static constexpr std::chrono::milliseconds kLeftDelay { 3000 };
+    static constexpr std::chrono::milliseconds kSlideIn { 250 };
+    static constexpr std::chrono::milliseconds kRestack { 200 };
+
+    explicit QuickAccessController(Environment environment = {}, QObject *parent = nullptr);
+    ~QuickAccessController() override;
+
+    static QuickAccessController &shared();
+
+    // Installed once at start-up; thumbnails made from then on offer Copy Text.
+    void setTextAction(QuickAccessTextAction *action) { m_textAction = action; }
+    QuickAccessTextAction *textAction() const { return m_textAction; }
+
+    void show(const QImage &image);
+
+    // The card's actions.
+    void copy(QuickAccessItem *item);
+    void save(QuickAccessItem *item);
+    void annotate(QuickAccessItem *item);
+    void copyText(QuickAccessItem *item);
+    void pin(QuickAccessItem *item);
+    void close(QuickAccessItem *item);
+    void hoverChanged(QuickAccessItem *item, bool inside);
+
+    // Newest first.
+    std::vector<QuickAccessItem *> items() const;
+
+    static bool isQuickAccessWindow(const QWidget *window);
+    static bool isLive(const QWidget *window);
+    // From "quickAccessCorner": "bottomLeft", else the bottom right.
+    Corner corner() const;
+    // The thumbnail's frame for an image of `points`: fitted into 220 × 140, never enlarged, at
+    // least 40 × 30.
+    static QSize thumbSize(QSizeF points);
+
+private:
+    void dismiss(QuickAccessItem *item);
+    void layout(bool animated, QuickAccessItem *appearing);
+    void scheduleDismiss(QuickAccessItem *item, std::chrono::milliseconds delay);
+    bool reduceMotion() const;
+    std::shared_ptr<QuickAccessItem> find(const QuickAccessItem *item) const;
+
+    Environment m_environment;
+    QuickAccessTextAction *m_textAction = nullptr;
+    std::vector<std::shared_ptr<QuickAccessItem>> m_items;
+};
+
+} // namespace glimark

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Starts the accessibility bus, opens an image in Glimark and runs the AT-SPI checks against it.
+# Needs the X display and the session bus that scripts/test provides.
+# Usage: atspi-test.sh <glimark executable> <check script>
+set -uo pipefail
+program=$1
+check=$2
+work=$(mktemp -d)
+# The bus launcher starts its own daemons: it gets a process group of its own, ended as a whole.
+trap 'kill "$app" 2>/dev/null; kill -- -"$bus" 2>/dev/null; rm -rf "$work"' EXIT
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
+sleep 1
+convert -size 640x400 xc:white -fill steelblue -draw "rectangle 40,40 200,160" "$work/shapes.png"
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$work/shapes.png" >"$work/app.log" 2>&1 &
+app=$!
+sleep 2
+/usr/bin/python3 "$check" 2>"$work/client.log"
+rc=$?
+cat "$work/client.log" >&2
+if grep -qi "invalid signature" "$work/client.log" "$work/app.log"; then
+    echo "FAIL: invalid signature warnings" >&2
+    rc=1
+fi
+exit $rc

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Capture/CaptureToast.h"
+#include "Capture/PinnedScreenshotController.h"
+#include "Capture/PostCaptureRouter.h"
+#include "Platform/Settings.h"
+#include "QuickAccess/QuickAccessController.h"
+#include "QuickAccess/QuickAccessView.h"
+#include "TestSupport.h"
+
+namespace glimark {
+namespace {
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == u"xcb";
+}
+
+// Runs a helper program while this process keeps serving X requests (the clipboard among them).
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return process.readAllStandardOutput();
+}
+
+// Waits until `bounds` of `color` on screen satisfy `done`, or a few seconds pass.
+QRect waitForColor(const QColor &color, const std::function<bool(const QRect &)> &done)
+{
+    QRect bounds;
+    QDeadlineTimer deadline(5000);
+    do {
+        QTest::qWait(100);
+        bounds = test::boundsOf(test::screenshot(), color);
+    } while (!done(bounds) && !deadline.hasExpired());
+    return bounds;
+}
+
+QImage filled(QSize size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnTheClipboard)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X server";
+    Settings &settings = Settings::shared();
+    PostCaptureRouter::registerDefaults();
+    settings.setValue(QString(PostCaptureRouter::Key::quickAccess), true);
+    settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("bottomLeft"));
+
+    const QColor magenta(255, 0, 255);
+    const QImage capture = filled({ 440, 280 }, magenta);
+    PostCaptureRouter::handleCapturedImage(capture, QStringLiteral("Untitled"));
+    auto &quickAccess = QuickAccessController::shared();
+    ASSERT_EQ(quickAccess.items().size(), 1u);
+    QuickAccessPanel *card = quickAccess.items().front()->panel;
+    ASSERT_NE(card, nullptr);
+
+    // The thumbnail, 220 × 140, sits in the card 16 from the left and bottom of the screen.
+    const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect thumb = waitForColor(magenta, [&](const QRect &r) { return r.left() < 60 && r.width() >= 200; });
+    test::screenshot().save(test::artifactPath(QStringLiteral("quick-access-bottom-left.png")));
+    EXPECT_NEAR(thumb.width(), 220, 2);
+    EXPECT_NEAR(thumb.height(), 140, 2);
+    EXPECT_NEAR(thumb.left(), visible.left() + 16 + 10 + (card->width() - 220 - 20) / 2, 3);
+    EXPECT_GT(thumb.top(), visible.bottom() - 16 - card->height());
+    EXPECT_LT(thumb.bottom(), visible.bottom() - 16);
+    EXPECT_FALSE(card->isActiveWindow()) << "the card never takes the focus";
+    EXPECT_TRUE(QuickAccessController::isLive(card));
+
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
+    QToolButton *copy = card->buttons().value(0);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->accessibleName(), QStringLiteral("Copy"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_TRUE(quickAccess.items().empty());
+    QByteArray png = run(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
+            QStringLiteral("-o") });
+    QBuffer buffer(&png);
+    QImageReader reader(&buffer, "png");
+    const QImage pasted = reader.read();
+    ASSERT_FALSE(pasted.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(pasted.size(), capture.size());
+    EXPECT_EQ(pasted.pixelColor(10, 10), magenta);
+    settings.remove(QString(PostCaptureRouter::Key::quickAccess));
+}
+
+TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X server";
+    const QColor green(0, 200, 0);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    QPalette palette = other.palette();
+    palette.setColor(QPalette::Window, green);
+    other.setPalette(palette);
+    other.setAutoFillBackground(true);
+    other.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(100, 100, -100, -100));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+    const QColor red(230, 20, 20);
+    auto &pins = PinnedScreenshotController::shared();
+    pins.pin(filled({ 300, 200 }, red));
+    ASSERT_EQ(pins.count(), 1);
+    PinnedScreenshotWindow *pin = pins.windows().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+
+    // The other window comes to the front: the pin still shows above it.
+    other.raise();
+    other.activateWindow();
+    QTest::qWait(300);
+    const QRect shown = waitForColor(red, [](const QRect &r) { return r.width() >= 290; });
+    test::screenshot().save(test::artifactPath(QStringLiteral("pinned-above-window.png")));
+    EXPECT_NEAR(shown.width(), 300, 2);
+    EXPECT_NEAR(shown.height(), 200, 2);
+    EXPECT_TRUE(other.geometry().contains(shown)) << "the pin lies over the other window";
+
+    pin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pin));
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+w") });
+    QDeadlineTimer deadline(3000);
+    while (pins.count() > 0 && !deadline.hasExpired())
+        QTest::qWait(50);
+    EXPECT_EQ(pins.count(), 0);
+    // The toast of an earlier copy may still show; it must not outlive the application.
+    delete CaptureToast::shared().currentToast();
+}
+
+} // namespace
+} // namespace glimark
