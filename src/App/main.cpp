@@ -7,6 +7,7 @@
 
 #include "App/BuildInfo.h"
 #include "App/Version.h"
+#include "Capture/ScreenCaptureService.h"
 #include "Document/GlimarkDocument.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorChrome.h"
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     glimark::GlimarkDocument::applyImageAllocationLimit();
+    glimark::CaptureService::setShared(glimark::ScreenCaptureService::createDefault());
 
     // Until the program has a tray icon to come back through, it ends with its last editor. The
     // controller reports that only after it has let go of the editor.
