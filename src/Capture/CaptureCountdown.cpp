@@ -127,7 +127,8 @@ void CaptureCountdown::start(int seconds, std::function<void()> then)
             if (self)
                 self->cancel();
         });
-        badge->move(screen->geometry().center() - QPoint(kBadgeSide / 2, kBadgeSide / 2));
+        const QRect area = screen->geometry();
+        badge->move(area.x() + (area.width() - kBadgeSide) / 2, area.y() + (area.height() - kBadgeSide) / 2);
         badge->setNumber(m_remaining);
         badge->show();
         badge->raise();
