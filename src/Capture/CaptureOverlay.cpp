@@ -24,6 +24,30 @@ CaptureOverlay::CaptureOverlay(ScreenGrabber *grabber, QObject *parent)
 CaptureOverlay::~CaptureOverlay()
 {
     closeWindows();
+    for (const QPointer<QWidget> &host : std::as_const(m_hosts))
+        delete host.data();
+}
+
+QWidget *CaptureOverlay::hostFor(QScreen *screen)
+{
+    for (const QPointer<QWidget> &host : std::as_const(m_hosts)) {
+        if (host && host->property("screenName").toString() == screen->name() && !host->isVisible())
+            return host;
+    }
+    auto *host = new QWidget(nullptr,
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+            | Qt::NoDropShadowWindowHint);
+    host->setObjectName(QStringLiteral("captureOverlay"));
+    host->setProperty("screenName", screen->name());
+    host->setWindowTitle(tr("Capture"));
+    // With a still image to paint, every pixel is ours: an opaque window maps much faster.
+    if (needsBackdrop())
+        host->setAttribute(Qt::WA_OpaquePaintEvent);
+    else
+        host->setAttribute(Qt::WA_TranslucentBackground);
+    host->setAttribute(Qt::WA_NoSystemBackground);
+    m_hosts.append(host);
+    return host;
 }
 
 QList<CaptureSelectionView *> CaptureOverlay::views() const
@@ -56,12 +80,8 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
         const std::optional<ScreenDisplay> display = CaptureEngine::displayFor(screen, displays);
         const QPoint rootOrigin = display ? display->pixelRect.topLeft() : screen->geometry().topLeft();
         const qreal scale = display ? CaptureEngine::scaleOf(*display) : screen->devicePixelRatio();
-        auto *view = new CaptureSelectionView(mode, screen, rootOrigin, scale);
-        view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-            | Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
-        view->setAttribute(Qt::WA_DeleteOnClose);
-        view->setAttribute(Qt::WA_TranslucentBackground);
-        view->setWindowTitle(tr("Capture"));
+        QWidget *host = hostFor(screen);
+        auto *view = new CaptureSelectionView(mode, screen, rootOrigin, scale, host);
         view->setShowsLoupe(showsLoupe);
         if (frozen && display && frozen->contains(display->id)) {
             view->setSnapshot(frozen->value(display->id));
@@ -107,9 +127,11 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
             if (self)
                 self->refreshCaptureButton();
         };
-        view->setGeometry(screen->geometry());
+        host->setGeometry(screen->geometry());
+        view->setGeometry(host->rect());
         view->show();
-        view->raise();
+        host->show();
+        host->raise();
         m_views.append(view);
     }
 
@@ -121,7 +143,7 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
             break;
         }
     }
-    key->activateWindow();
+    key->window()->activateWindow();
     key->setFocus(Qt::ActiveWindowFocusReason);
     // Override-redirect windows get no focus from the window manager: take the keyboard.
     key->grabKeyboard();
@@ -163,7 +185,7 @@ bool CaptureOverlay::owns(const QWindow *window) const
     if (!window)
         return false;
     for (CaptureSelectionView *view : views()) {
-        if (view->windowHandle() == window)
+        if (view->window()->windowHandle() == window)
             return true;
     }
     return false;
@@ -178,8 +200,10 @@ void CaptureOverlay::closeWindows()
 {
     for (CaptureSelectionView *view : views()) {
         view->releaseKeyboard();
+        view->window()->hide();
         view->hide();
-        view->close();
+        // Often called from inside one of the view's own event handlers.
+        view->deleteLater();
     }
     m_views.clear();
     m_barView = nullptr;

@@ -44,7 +44,12 @@ private:
     void refreshCaptureButton();
     std::optional<quint32> displayID(const QScreen *screen) const;
 
+    QWidget *hostFor(QScreen *screen);
+
     ScreenGrabber *m_grabber;
+    // One window per screen, kept hidden between sessions: a new 4K window costs far more to
+    // show the first time than one shown before. Each session puts fresh views into them.
+    QList<QPointer<QWidget>> m_hosts;
     QList<QPointer<CaptureSelectionView>> m_views;
     OverlayCompletion m_completion;
     QPointer<CaptureSelectionView> m_barView;

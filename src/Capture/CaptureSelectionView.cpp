@@ -144,6 +144,12 @@ void CaptureSelectionView::setSnapshot(const QImage &snapshot)
 void CaptureSelectionView::setBackdrop(const QImage &backdrop)
 {
     m_backdrop = backdrop;
+    // Dimmed once here, so a repaint only copies pixels.
+    m_dimmedBackdrop = backdrop.convertToFormat(QImage::Format_RGB32);
+    if (!m_dimmedBackdrop.isNull()) {
+        QPainter painter(&m_dimmedBackdrop);
+        painter.fillRect(m_dimmedBackdrop.rect(), QColor(0, 0, 0, qRound(kDimming * 255)));
+    }
     update();
 }
 
@@ -351,17 +357,24 @@ QRectF CaptureSelectionView::decorRect(const QRectF &rect) const
 void CaptureSelectionView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     const bool hasSelection = m_selection.width() > 0 && m_selection.height() > 0;
     if (!m_backdrop.isNull()) {
-        painter.drawImage(QRectF(rect()), m_backdrop);
-        QRegion dimmed(rect());
-        if (hasSelection)
-            dimmed -= QRegion(m_selection.toAlignedRect());
-        painter.save();
-        painter.setClipRegion(event->region() & dimmed);
-        painter.fillRect(rect(), QColor(0, 0, 0, qRound(kDimming * 255)));
-        painter.restore();
+        // The still image has the screen's pixels; when they match the window's, a plain copy.
+        const bool sameSize = m_backdrop.size() == size() * devicePixelRatioF();
+        auto draw = [&](const QImage &image, const QRect &area) {
+            if (sameSize)
+                painter.drawImage(area.topLeft(), image, area);
+            else
+                painter.drawImage(QRectF(area), image, QRectF(area.x() * image.width() / qreal(width()),
+                    area.y() * image.height() / qreal(height()), area.width() * image.width() / qreal(width()),
+                    area.height() * image.height() / qreal(height())));
+        };
+        for (const QRect &area : event->region())
+            draw(m_dimmedBackdrop, area);
+        if (hasSelection) {
+            for (const QRect &area : event->region() & QRegion(m_selection.toAlignedRect()))
+                draw(m_backdrop, area);
+        }
     } else {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(rect(), QColor(0, 0, 0, qRound(kDimming * 255)));

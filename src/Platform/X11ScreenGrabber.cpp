@@ -1,6 +1,7 @@
 #include "Platform/X11ScreenGrabber.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,13 +45,31 @@ struct X11ScreenGrabber::Atoms
                frameExtents = 0, wmState = 0, stateHidden = 0;
 };
 
+// A shared memory segment the X server writes screen pixels into. The image made from it keeps
+// it alive: our mapping goes when both the grabber and every such image have let go of it.
 struct X11ScreenGrabber::SharedSegment
 {
-    int shmId = -1;
     uchar *data = nullptr;
     size_t size = 0;
     xcb_shm_seg_t seg = 0;
+    std::atomic<bool> inUse { false };
+    ~SharedSegment()
+    {
+        if (data)
+            shmdt(data);
+    }
 };
+
+namespace {
+
+void releaseImageSegment(void *info)
+{
+    auto *segment = static_cast<std::shared_ptr<X11ScreenGrabber::SharedSegment> *>(info);
+    (*segment)->inUse = false;
+    delete segment;
+}
+
+} // namespace
 
 X11ScreenGrabber::X11ScreenGrabber(const QByteArray &displayName)
 {
@@ -109,7 +128,8 @@ X11ScreenGrabber::X11ScreenGrabber(const QByteArray &displayName)
 
 X11ScreenGrabber::~X11ScreenGrabber()
 {
-    releaseSegment();
+    // The server lets go of our segments when we disconnect; images still on them keep our mapping.
+    m_segments.clear();
     if (m_connection)
         xcb_disconnect(m_connection);
 }
@@ -179,67 +199,68 @@ GrabResult X11ScreenGrabber::grab(const QRect &rootRect)
     return grabPlain(rootRect);
 }
 
-bool X11ScreenGrabber::ensureSegment(size_t bytes)
+std::shared_ptr<X11ScreenGrabber::SharedSegment> X11ScreenGrabber::freeSegment(size_t bytes)
 {
-    if (m_segment && m_segment->size >= bytes)
-        return true;
-    releaseSegment();
-    auto segment = std::make_unique<SharedSegment>();
-    segment->shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (segment->shmId < 0)
-        return false;
-    void *address = shmat(segment->shmId, nullptr, 0);
-    if (address == reinterpret_cast<void *>(-1)) {
-        shmctl(segment->shmId, IPC_RMID, nullptr);
-        return false;
+    // Keep a few free segments around; one that is too small for this grab makes room.
+    std::erase_if(m_segments, [bytes](const auto &segment) { return !segment->inUse && segment->size < bytes; });
+    for (const auto &segment : m_segments) {
+        if (!segment->inUse)
+            return segment;
     }
+    const int shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (shmId < 0)
+        return nullptr;
+    void *address = shmat(shmId, nullptr, 0);
+    if (address == reinterpret_cast<void *>(-1)) {
+        shmctl(shmId, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    auto segment = std::make_shared<SharedSegment>();
     segment->data = static_cast<uchar *>(address);
     segment->size = bytes;
     segment->seg = xcb_generate_id(m_connection);
     // A server on another machine cannot attach: the check reports it and we fall back.
-    xcb_generic_error_t *error
-        = xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment->seg, segment->shmId, 0));
+    xcb_generic_error_t *error = xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment->seg, uint32_t(shmId), 0));
     // Marked for removal at once: the segment goes away with its last user, even if we crash.
-    shmctl(segment->shmId, IPC_RMID, nullptr);
+    shmctl(shmId, IPC_RMID, nullptr);
     if (error) {
         std::free(error);
-        shmdt(segment->data);
         m_hasShm = false;
-        return false;
+        return nullptr;
     }
-    m_segment = std::move(segment);
-    return true;
-}
-
-void X11ScreenGrabber::releaseSegment()
-{
-    if (!m_segment)
-        return;
-    if (m_connection)
-        xcb_shm_detach(m_connection, m_segment->seg);
-    shmdt(m_segment->data);
-    m_segment.reset();
+    if (m_segments.size() >= 4) {
+        // Too many are out with images: this one is not kept for reuse.
+        return segment;
+    }
+    m_segments.push_back(segment);
+    return segment;
 }
 
 GrabResult X11ScreenGrabber::grabShared(const QRect &rect)
 {
     std::lock_guard lock(m_segmentMutex);
     const size_t bytes = size_t(rect.width()) * size_t(rect.height()) * 4;
-    if (!ensureSegment(bytes))
+    std::shared_ptr<SharedSegment> segment = freeSegment(bytes);
+    if (!segment)
         return {};
+    segment->inUse = true;
     xcb_generic_error_t *error = nullptr;
     Reply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(m_connection,
         xcb_shm_get_image(m_connection, m_root, int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
-            uint16_t(rect.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment->seg, 0),
+            uint16_t(rect.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment->seg, 0),
         &error));
     if (error || !reply) {
         std::free(error);
+        segment->inUse = false;
         return {};
     }
-    QImage image(rect.size(), QImage::Format_RGB32);
-    if (image.isNull())
-        return { {}, QStringLiteral("Not enough memory for the screen image.") };
-    copyOpaque(m_segment->data, rect.width() * 4, image);
+    // The image lives on the segment itself: no copy of the screen is made.
+    auto *pixels = reinterpret_cast<quint32 *>(segment->data);
+    const size_t count = size_t(rect.width()) * size_t(rect.height());
+    for (size_t i = 0; i < count; ++i)
+        pixels[i] |= 0xFF000000u;
+    QImage image(segment->data, rect.width(), rect.height(), rect.width() * 4, QImage::Format_RGB32,
+        releaseImageSegment, new std::shared_ptr<SharedSegment>(segment));
     return { image, {} };
 }
 

@@ -27,14 +27,14 @@ public:
     std::optional<ScreenWindow> activeWindow() override;
     bool anyViewable(const QSet<quint32> &windowIDs) override;
 
-private:
     struct SharedSegment;
+
+private:
     struct Atoms;
 
     GrabResult grabShared(const QRect &rect);
     GrabResult grabPlain(const QRect &rect);
-    bool ensureSegment(size_t bytes);
-    void releaseSegment();
+    std::shared_ptr<SharedSegment> freeSegment(size_t bytes);
     QList<ScreenWindow> describe(const QList<quint32> &ids);
 
     xcb_connection_t *m_connection = nullptr;
@@ -45,7 +45,8 @@ private:
     bool m_hasRandr = false;
     std::unique_ptr<Atoms> m_atoms;
     std::mutex m_segmentMutex;
-    std::unique_ptr<SharedSegment> m_segment;
+    // Segments are handed out with the images made on them and come back when those are gone.
+    std::vector<std::shared_ptr<SharedSegment>> m_segments;
 };
 
 } // namespace glimark
