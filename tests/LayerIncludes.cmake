@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src dir> -P LayerIncludes.cmake
 #
 # Each entry: a folder, then the folders it must never include.
-set(high Editor Canvas App Menu Start Preferences Onboarding Newsletter Direct)
+set(high Editor Canvas Capture App Menu Start Preferences Onboarding Newsletter Direct)
 set(rules
     "Platform|Annotation;Imaging;Render;Frame;Document;Export;Options;${high}"
     "Imaging|Render;Frame;Document;Export;Options;${high}"
