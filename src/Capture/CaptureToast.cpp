@@ -160,7 +160,10 @@ CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, Q
 
 CaptureToast::~CaptureToast()
 {
-    delete m_current.data();
+    // The shared toast goes with the application's last children, when deleting a widget is no
+    // longer safe; the process ends anyway.
+    if (!QCoreApplication::closingDown())
+        delete m_current.data();
 }
 
 CaptureToast &CaptureToast::shared()

@@ -179,6 +179,46 @@ TEST_F(CaptureX11Test, FrontWindowWithOnlyOurs_AlertsAndHidesNothing)
     EXPECT_TRUE(x11->anyViewable({ quint32(ours.winId()) }));
 }
 
+TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 3; ++i) {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("Editor %1").arg(i));
+        window->setGeometry(100 + 60 * i, 100 + 60 * i, 300, 200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        windows.push_back(std::move(window));
+    }
+    // The middle one goes on top.
+    windows[1]->raise();
+    QTest::qWait(300);
+    auto ourOrder = [&] {
+        QList<int> order;
+        for (const ScreenWindow &listed : x11->windowsFrontToBack()) {
+            for (int i = 0; i < 3; ++i) {
+                if (listed.id == quint32(windows[size_t(i)]->winId()))
+                    order.append(i);
+            }
+        }
+        return order;
+    };
+    const QList<int> before = ourOrder();
+    ASSERT_EQ(before, (QList<int> { 1, 2, 0 }));
+
+    OwnWindowHider &hider = service->windowHider();
+    hider.hide();
+    bool gone = false;
+    hider.waitUntilGone(this->overlay, [&] { gone = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone; }, 2000));
+    for (const auto &window : windows)
+        EXPECT_FALSE(x11->anyViewable({ quint32(window->winId()) }));
+    hider.restore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ourOrder().size() == 3; }, 3000));
+    QTest::qWait(300);
+    EXPECT_EQ(ourOrder(), before);
+}
+
 TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)
 {
     QWidget ours;

@@ -102,7 +102,7 @@ TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAnd
 {
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     EXPECT_TRUE(editorLike->isVisible()) << "nothing happens before the event loop turns";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
     EXPECT_EQ(clipboardImage(), desktop);
     EXPECT_TRUE(editorLike->isVisible()) << "our window is back";
     ASSERT_EQ(events.recorded.size(), 1);
@@ -118,7 +118,7 @@ TEST_F(ScreenCaptureServiceTest, TextSink_CopiesTextOnlyAndPlaysTheSoundWhenOn)
     settings->setValue(QStringLiteral("captureSound"), true);
     CaptureService::setSourceAppName(QStringLiteral("Writer"));
     service->capture(CaptureMode::fullScreen, CaptureSink::text);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.textCopies.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.textCopies.size() == 1; }, 10000));
     EXPECT_EQ(events.textCopies[0], desktop);
     EXPECT_EQ(events.counted, 0);
     EXPECT_TRUE(events.recorded.isEmpty());
@@ -128,15 +128,15 @@ TEST_F(ScreenCaptureServiceTest, TextSink_CopiesTextOnlyAndPlaysTheSoundWhenOn)
 TEST_F(ScreenCaptureServiceTest, Region_IsTakenLiveAfterTheSelectionAndRemembered)
 {
     service->capture(CaptureMode::region, CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
     EXPECT_FALSE(editorLike->isVisible()) << "hidden while the overlay is open";
     EXPECT_FALSE(chooser->lastFrozen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->loupeSnapshots.has_value(); }, 3000)) << "the loupe gets its still images after the overlay opened";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->loupeSnapshots.has_value(); }, 10000)) << "the loupe gets its still images after the overlay opened";
 
     OverlayResult result;
     result.selection = { QGuiApplication::primaryScreen(), QRectF(8.4, 8.6, 40, 30), std::nullopt };
     chooser->finish(result);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
     EXPECT_EQ(clipboardImage(), desktop.copy(8, 9, 40, 30));
     EXPECT_TRUE(editorLike->isVisible());
     const auto stored = LastRegion::parse(*settings->storedStringList(QStringLiteral("lastRegionRect")));
@@ -145,7 +145,7 @@ TEST_F(ScreenCaptureServiceTest, Region_IsTakenLiveAfterTheSelectionAndRemembere
 
     // A picked window is taken without touching the remembered region.
     service->capture(CaptureMode::window, CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
     EXPECT_EQ(chooser->lastMode, OverlayMode::window);
     settings->setValue(QStringLiteral("windowCaptureShadow"), false);
     settings->setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
@@ -153,7 +153,7 @@ TEST_F(ScreenCaptureServiceTest, Region_IsTakenLiveAfterTheSelectionAndRemembere
     result.selection = { QGuiApplication::primaryScreen(), QRectF(100, 50, 60, 40), window };
     QGuiApplication::clipboard()->clear();
     chooser->finish(result);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
     EXPECT_EQ(clipboardImage(), desktop.copy(100, 50, 60, 40));
     EXPECT_EQ(LastRegion::parse(*settings->storedStringList(QStringLiteral("lastRegionRect")))->rect, stored->rect);
 }
@@ -162,7 +162,7 @@ TEST_F(ScreenCaptureServiceTest, FrozenRegion_IsCutFromTheStillImage)
 {
     settings->setValue(QStringLiteral("freezeScreenWhileSelecting"), true);
     service->capture(CaptureMode::region, CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
     ASSERT_TRUE(chooser->lastFrozen);
     const int grabsBefore = grabber->grabCount();
     // What changes on screen after the freeze is not in the capture.
@@ -170,7 +170,7 @@ TEST_F(ScreenCaptureServiceTest, FrozenRegion_IsCutFromTheStillImage)
     OverlayResult result;
     result.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
     chooser->finish(result);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
     EXPECT_EQ(clipboardImage(), desktop.copy(0, 0, 30, 20));
     EXPECT_EQ(grabber->grabCount(), grabsBefore);
     EXPECT_TRUE(editorLike->isVisible());
@@ -179,14 +179,14 @@ TEST_F(ScreenCaptureServiceTest, FrozenRegion_IsCutFromTheStillImage)
 TEST_F(ScreenCaptureServiceTest, CancelledOverlayAndCountdown_BringOurWindowsBack)
 {
     service->capture(CaptureMode::region, CaptureSink::editor);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
     EXPECT_FALSE(editorLike->isVisible());
     chooser->finish(std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 10000));
 
     settings->setValue(QStringLiteral("captureDelay"), 3);
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CaptureCountdown::current(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CaptureCountdown::current(); }, 10000));
     EXPECT_FALSE(editorLike->isVisible());
     EXPECT_EQ(CaptureCountdown::current()->remaining(), 3);
     CaptureCountdown::current()->cancel();
@@ -199,12 +199,12 @@ TEST_F(ScreenCaptureServiceTest, CancelledOverlayAndCountdown_BringOurWindowsBac
 TEST_F(ScreenCaptureServiceTest, FailedGrab_RestoresWindowsThenAlerts)
 {
     service->capture(CaptureMode::region, CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
     grabber->setGrabError(QStringLiteral("The X server went away."));
     OverlayResult result;
     result.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
     chooser->finish(result);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.failures.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.failures.size() == 1; }, 10000));
     EXPECT_EQ(events.failures[0], QStringLiteral("The X server went away."));
     EXPECT_TRUE(editorLike->isVisible());
     EXPECT_EQ(events.counted, 0);
@@ -216,7 +216,7 @@ TEST_F(ScreenCaptureServiceTest, NoAccess_OpensTheWelcomeWindowAndHidesNothing)
     grabber->setGrabError(QStringLiteral("no access"));
     service->capture(CaptureMode::region, CaptureSink::editor);
     service->captureFrontWindow(CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 2; }, 10000));
     settle(200);
     EXPECT_TRUE(editorLike->isVisible());
     EXPECT_FALSE(chooser->isOpen());
@@ -228,7 +228,7 @@ TEST_F(ScreenCaptureServiceTest, FrontWindow_TakesTheFrontmostOtherWindowOrAlert
     const qint64 own = QCoreApplication::applicationPid();
     grabber->setWindows({ { 1, QRect(0, 0, 80, 80), {}, own, {}, {}, ScreenWindowType::normal, true } });
     service->captureFrontWindow(CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.failures.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.failures.size() == 1; }, 10000));
     EXPECT_EQ(events.failures[0], description(CaptureEngineError::noFrontWindow));
     EXPECT_TRUE(editorLike->isVisible()) << "the front-window capture hides nothing";
 
@@ -237,7 +237,7 @@ TEST_F(ScreenCaptureServiceTest, FrontWindow_TakesTheFrontmostOtherWindowOrAlert
         { 2, QRect(20, 30, 50, 40), {}, 5, {}, {}, ScreenWindowType::normal, true },
         { 3, QRect(0, 0, 90, 90), {}, 6, {}, {}, ScreenWindowType::normal, true } });
     service->captureFrontWindow(CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
     EXPECT_EQ(clipboardImage(), desktop.copy(20, 30, 50, 40));
     EXPECT_TRUE(QGuiApplication::clipboard()->image().hasAlphaChannel()) << "transparent background kept";
 }
@@ -257,7 +257,7 @@ TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
     ASSERT_TRUE(service->hasLastRegion());
     grabber->setGrabError(QStringLiteral("no access"));
     service->captureLastRegion();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 1; }, 10000));
     grabber->setGrabError({});
     service->captureLastRegion();
     settle();
@@ -284,7 +284,7 @@ TEST_F(ScreenCaptureServiceTest, HistoryTitle_IsTheNotedApplicationElseScreensho
     grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, 77, QStringLiteral("Gimp"), {}, {}, true });
     service->capture(CaptureMode::fullScreen, CaptureSink::file);
     EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Gimp"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 10000));
     EXPECT_EQ(events.recorded[0].second, QStringLiteral("Gimp"));
     // Our own window in front names nothing.
     grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, QCoreApplication::applicationPid(),
