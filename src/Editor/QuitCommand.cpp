@@ -49,12 +49,14 @@ bool QuitCommand::confirm()
     return confirmed;
 }
 
-bool QuitCommand::trigger()
+bool QuitCommand::trigger(const std::function<void()> &afterConfirm)
 {
     if (!confirm())
         return false;
     if (m_beforeExit)
         m_beforeExit();
+    if (afterConfirm)
+        afterConfirm();
     if (m_terminate)
         m_terminate();
     return true;

@@ -35,7 +35,9 @@ public:
     // Asks about every editor at risk; false at the first Cancel.
     bool confirm();
     // confirm(), then the exit steps and the end of the event loop. False when cancelled.
-    bool trigger();
+    // `afterConfirm` runs once the quit is committed, after the exit steps (a restart starts the
+    // new process here, never before the user has agreed to quit).
+    bool trigger(const std::function<void()> &afterConfirm = {});
 
     // A "Quit" action on Ctrl+Q that triggers the command.
     QAction *createAction(QObject *parent);

@@ -1,0 +1,264 @@
+#include "Direct/DirectUpdates.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "App/BuildInfo.h"
+#include "App/Version.h"
+#include "Platform/Settings.h"
+
+Q_LOGGING_CATEGORY(lcUpdates, "glimark.updates")
+
+namespace glimark {
+
+namespace {
+
+const QString kAutomaticKey = QStringLiteral("updatesCheckAutomatically");
+const QString kLastCheckKey = QStringLiteral("updatesLastCheck");
+
+// Texts keyed by name, the English text standing in until a translation exists.
+QString keyed(const char *key, const char *english)
+{
+    const QString translated = QCoreApplication::translate("Direct", key);
+    return translated == QLatin1String(key) ? QString::fromUtf8(english) : translated;
+}
+
+QString checkTitle()
+{
+    //: Menu item and settings row that looks for a newer version of the program.
+    return keyed("updates.check", "Check for Updates…");
+}
+
+QNetworkRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration> &ssl)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(DirectUpdates::kTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (ssl)
+        request.setSslConfiguration(*ssl);
+    return request;
+}
+
+// Reads at most the feed's limit; a longer reply is refused rather than held in memory.
+std::optional<QByteArray> body(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return std::nullopt;
+    const QByteArray bytes = reply->read(UpdateFeed::kMaxFeedBytes + 1);
+    if (bytes.size() > UpdateFeed::kMaxFeedBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+DirectUpdates &DirectUpdates::shared()
+{
+    static auto *updates = new DirectUpdates(
+        Configuration { QUrl(QString::fromUtf8(kUpdateFeedUrl)), QByteArray(kUpdatePublicKey), shortVersion() }, qApp);
+    return *updates;
+}
+
+DirectUpdates::DirectUpdates(Configuration configuration, QObject *parent)
+    : QObject(parent)
+    , m_configuration(std::move(configuration))
+{
+    Settings::shared().registerDefault(kAutomaticKey, true);
+}
+
+DirectUpdates::~DirectUpdates() = default;
+
+void DirectUpdates::start()
+{
+    if (m_started)
+        return;
+    if (m_configuration.publicKey.trimmed().isEmpty()) {
+        qCInfo(lcUpdates) << "No se inicia el sistema de actualizaciones: falta la clave pública de firma.";
+        return;
+    }
+    m_network = new QNetworkAccessManager(this);
+    m_started = true;
+    Q_EMIT canCheckChanged(canCheck());
+    if (automaticallyChecks()) {
+        const double last = Settings::shared().doubleValue(kLastCheckKey, 0);
+        const double now = QDateTime::currentSecsSinceEpoch();
+        if (!(last > 0) || now - last >= kAutomaticInterval || now < last)
+            QTimer::singleShot(0, this, [this] { check(false); });
+    }
+}
+
+bool DirectUpdates::automaticallyChecks() const
+{
+    return m_started && Settings::shared().boolValue(kAutomaticKey, true);
+}
+
+void DirectUpdates::setAutomaticallyChecks(bool on)
+{
+    if (!m_started)
+        return;
+    Settings::shared().setValue(kAutomaticKey, on);
+    Q_EMIT automaticallyChecksChanged(on);
+}
+
+void DirectUpdates::checkNow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isActiveWindow())
+            window->raise();
+    }
+    if (canCheck())
+        check(true);
+}
+
+void DirectUpdates::setSslConfiguration(const QSslConfiguration &configuration)
+{
+    m_ssl = configuration;
+}
+
+void DirectUpdates::setPresenter(std::function<void(const Outcome &)> presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+void DirectUpdates::check(bool userInitiated)
+{
+    if (!canCheck())
+        return;
+    if (m_configuration.feed.scheme() != QLatin1String("https")) {
+        finish(Outcome { std::nullopt, tr("The update address is not secure.") }, userInitiated);
+        return;
+    }
+    m_checking = true;
+    Q_EMIT canCheckChanged(false);
+
+    QUrl signatureUrl = m_configuration.feed;
+    signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
+    QNetworkReply *feedReply = m_network->get(requestFor(m_configuration.feed, m_ssl));
+    QNetworkReply *signatureReply = m_network->get(requestFor(signatureUrl, m_ssl));
+    auto pending = std::make_shared<int>(2);
+    auto done = [this, feedReply, signatureReply, pending, userInitiated] {
+        if (--*pending > 0)
+            return;
+        feedReply->deleteLater();
+        signatureReply->deleteLater();
+        const std::optional<QByteArray> feed = body(feedReply);
+        const std::optional<QByteArray> signature = body(signatureReply);
+        if (!feed || !signature) {
+            finish(Outcome { std::nullopt, tr("Couldn't reach the update server. Check your connection and try again.") },
+                userInitiated);
+            return;
+        }
+        QString reason;
+        const std::optional<UpdateRelease> release
+            = UpdateFeed::verify(*feed, *signature, m_configuration.publicKey, &reason);
+        if (!release) {
+            qCWarning(lcUpdates) << "Update feed refused:" << reason;
+            finish(Outcome { std::nullopt, tr("The update information could not be verified.") }, userInitiated);
+            return;
+        }
+        Settings::shared().setValue(kLastCheckKey, double(QDateTime::currentSecsSinceEpoch()));
+        Outcome outcome;
+        if (UpdateFeed::isNewer(release->version, m_configuration.currentVersion))
+            outcome.newer = release;
+        finish(outcome, userInitiated);
+    };
+    connect(feedReply, &QNetworkReply::finished, this, done);
+    connect(signatureReply, &QNetworkReply::finished, this, done);
+}
+
+void DirectUpdates::finish(const Outcome &outcome, bool userInitiated)
+{
+    m_checking = false;
+    Q_EMIT canCheckChanged(canCheck());
+    Q_EMIT checkFinished(outcome);
+    // An automatic check speaks only when there is something new.
+    if (userInitiated || outcome.newer)
+        present(outcome);
+}
+
+void DirectUpdates::present(const Outcome &outcome)
+{
+    if (m_presenter) {
+        m_presenter(outcome);
+        return;
+    }
+    QMessageBox box;
+    box.setWindowTitle(checkTitle());
+    if (outcome.newer) {
+        box.setIcon(QMessageBox::Information);
+        box.setText(tr("Glimark %1 is available").arg(outcome.newer->version));
+        box.setInformativeText(outcome.newer->notes.isEmpty()
+                ? tr("You have version %1.").arg(m_configuration.currentVersion)
+                : outcome.newer->notes);
+        QPushButton *download = box.addButton(tr("Open Download Page"), QMessageBox::AcceptRole);
+        box.addButton(tr("Later"), QMessageBox::RejectRole);
+        box.setDefaultButton(download);
+        box.exec();
+        if (box.clickedButton() == download)
+            QDesktopServices::openUrl(outcome.newer->page);
+    } else if (!outcome.error.isEmpty()) {
+        box.setIcon(QMessageBox::Warning);
+        box.setText(tr("Couldn't check for updates"));
+        box.setInformativeText(outcome.error);
+        box.exec();
+    } else {
+        box.setIcon(QMessageBox::Information);
+        box.setText(tr("Glimark is up to date"));
+        box.setInformativeText(tr("Version %1 is the newest version.").arg(m_configuration.currentVersion));
+        box.exec();
+    }
+}
+
+QAction *makeCheckForUpdatesAction(DirectUpdates &updates, QObject *parent)
+{
+    if (!updates.isAvailable())
+        return nullptr;
+    auto *action = new QAction(checkTitle(), parent);
+    action->setMenuRole(QAction::ApplicationSpecificRole);
+    action->setEnabled(updates.canCheck());
+    QObject::connect(&updates, &DirectUpdates::canCheckChanged, action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, &updates, &DirectUpdates::checkNow);
+    return action;
+}
+
+QWidget *makeDirectUpdatesSection(DirectUpdates &updates, QWidget *parent)
+{
+    if (!updates.isAvailable())
+        return nullptr;
+    auto *section = new QWidget(parent);
+    auto *form = new QFormLayout(section);
+    form->setContentsMargins(0, 0, 0, 0);
+    //: Settings toggle: look for a newer version by itself once a day.
+    auto *automatic = new QCheckBox(keyed("updates.automatic", "Check for updates automatically"), section);
+    automatic->setChecked(updates.automaticallyChecks());
+    QObject::connect(automatic, &QCheckBox::toggled, &updates, &DirectUpdates::setAutomaticallyChecks);
+    QObject::connect(&updates, &DirectUpdates::automaticallyChecksChanged, automatic, [automatic](bool on) {
+        const QSignalBlocker blocker(automatic);
+        automatic->setChecked(on);
+    });
+    form->addRow(automatic);
+    //: Settings button that looks for a newer version right away.
+    auto *now = new QPushButton(keyed("updates.checkNow", "Check Now"), section);
+    now->setEnabled(updates.canCheck());
+    QObject::connect(&updates, &DirectUpdates::canCheckChanged, now, &QPushButton::setEnabled);
+    QObject::connect(now, &QPushButton::clicked, &updates, &DirectUpdates::checkNow);
+    form->addRow(checkTitle(), now);
+    return section;
+}
+
+} // namespace glimark

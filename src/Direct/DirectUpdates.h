@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+#include <QUrl>
+
+#include "Direct/UpdateFeed.h"
+
+class QAction;
+class QNetworkAccessManager;
+class QWidget;
+
+namespace glimark {
+
+// Software updates of the direct edition. When the build carries a public key, start() turns on a
+// checker that reads the signed feed over HTTPS; without one there are no update controls at all.
+// GUI thread only.
+class DirectUpdates : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Configuration
+    {
+        QUrl feed; // the signature is read from the same address plus ".sig"
+        QByteArray publicKey; // Base64 Ed25519
+        QString currentVersion;
+    };
+    // What a check found: a newer release, none, or a failure with its reason.
+    struct Outcome
+    {
+        std::optional<UpdateRelease> newer;
+        QString error;
+    };
+
+    static constexpr int kTimeoutMs = 20000;
+    static constexpr qint64 kAutomaticInterval = 24 * 60 * 60; // seconds between automatic checks
+
+    static DirectUpdates &shared();
+    explicit DirectUpdates(Configuration configuration, QObject *parent = nullptr);
+    ~DirectUpdates() override;
+
+    // Starts the checker once, when the build has a key; logs that updates are off otherwise.
+    void start();
+    bool isAvailable() const { return m_started; }
+    bool canCheck() const { return m_started && !m_checking; }
+    bool automaticallyChecks() const;
+    void setAutomaticallyChecks(bool on);
+    // Brings the program forward, then checks at once and tells the user what it found.
+    void checkNow();
+
+    // Tests trust their own certificate authority and see the outcome instead of a message box.
+    void setSslConfiguration(const QSslConfiguration &configuration);
+    void setPresenter(std::function<void(const Outcome &)> presenter);
+
+Q_SIGNALS:
+    void canCheckChanged(bool canCheck);
+    void automaticallyChecksChanged(bool on);
+    void checkFinished(const glimark::DirectUpdates::Outcome &outcome);
+
+private:
+    void check(bool userInitiated);
+    void finish(const Outcome &outcome, bool userInitiated);
+    void present(const Outcome &outcome);
+
+    Configuration m_configuration;
+    QNetworkAccessManager *m_network = nullptr;
+    std::optional<QSslConfiguration> m_ssl;
+    std::function<void(const Outcome &)> m_presenter;
+    bool m_started = false;
+    bool m_checking = false;
+};
+
+// "Check for Updates…" for the menus; null when updates are not available.
+QAction *makeCheckForUpdatesAction(DirectUpdates &updates, QObject *parent);
+// The General tab's two update controls; null when updates are not available.
+QWidget *makeDirectUpdatesSection(DirectUpdates &updates, QWidget *parent);
+
+} // namespace glimark

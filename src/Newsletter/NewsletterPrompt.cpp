@@ -1,0 +1,140 @@
+#include "Newsletter/NewsletterPrompt.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QWidget>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorWindowController.h"
+#include "Newsletter/NewsletterWindow.h"
+#include "Platform/Settings.h"
+#include "Platform/WindowMarkers.h"
+
+namespace glimark {
+
+namespace {
+
+const QString kFirstLaunch = QStringLiteral("newsletterFirstLaunch");
+const QString kNextPrompt = QStringLiteral("newsletterNextPrompt");
+const QString kCaptureCount = QStringLiteral("newsletterCaptureCount");
+const QString kSubscribed = QStringLiteral("newsletterSubscribed");
+
+NewsletterPrompt::Environment &environment()
+{
+    static NewsletterPrompt::Environment env;
+    return env;
+}
+
+double now()
+{
+    if (environment().now)
+        return environment().now();
+    return QDateTime::currentMSecsSinceEpoch() / 1000.0;
+}
+
+void show()
+{
+    if (environment().show) {
+        environment().show();
+        return;
+    }
+    NewsletterWindowController::shared().show();
+}
+
+bool windowsAllowInterruption()
+{
+    if (NewsletterWindowController::shared().isVisible())
+        return false;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (staysOnTop(window))
+            return false;
+        const AnnotationStore *store = EditorWindowController::shared().store(window);
+        if (store && store->hasUnsavedChanges())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void NewsletterPrompt::setEnvironment(Environment env)
+{
+    environment() = std::move(env);
+}
+
+void NewsletterPrompt::registerLaunch()
+{
+    Settings &settings = Settings::shared();
+    if (settings.isStored(kFirstLaunch))
+        return;
+    settings.setValue(kFirstLaunch, now());
+}
+
+void NewsletterPrompt::countCapture()
+{
+    Settings &settings = Settings::shared();
+    settings.setValue(kCaptureCount, settings.storedInt(kCaptureCount).value_or(0) + 1);
+}
+
+bool NewsletterPrompt::isDue()
+{
+    const Settings &settings = Settings::shared();
+    const double current = now();
+    const double next = settings.storedDouble(kNextPrompt).value_or(0);
+    if (next > 0)
+        return next <= current;
+    const qint64 count = settings.storedInt(kCaptureCount).value_or(0);
+    const double first = settings.storedDouble(kFirstLaunch).value_or(0);
+    if (!(first > 0))
+        return false;
+    const double elapsed = current - first;
+    if (count >= 5 && elapsed >= kEarlyThreshold)
+        return true;
+    return count >= 1 && elapsed >= kLateThreshold;
+}
+
+bool NewsletterPrompt::canInterrupt()
+{
+    if (environment().canInterrupt)
+        return environment().canInterrupt();
+    return windowsAllowInterruption();
+}
+
+void NewsletterPrompt::showIfDue()
+{
+    if (isDue() && canInterrupt())
+        show();
+}
+
+void NewsletterPrompt::showNow()
+{
+    if (canInterrupt()) {
+        show();
+        return;
+    }
+    if (environment().beep)
+        environment().beep();
+    else
+        QApplication::beep();
+}
+
+void NewsletterPrompt::markSubscribed()
+{
+    Settings &settings = Settings::shared();
+    settings.setValue(kSubscribed, true);
+    settings.setValue(kNextPrompt, now() + kAfterSubscribing);
+}
+
+void NewsletterPrompt::postpone()
+{
+    Settings::shared().setValue(kNextPrompt, now() + kSnooze);
+}
+
+bool NewsletterPrompt::hasSubscribed()
+{
+    return Settings::shared().storedBool(kSubscribed).value_or(false);
+}
+
+} // namespace glimark

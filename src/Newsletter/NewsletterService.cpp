@@ -1,0 +1,143 @@
+#include "Newsletter/NewsletterService.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include "App/BuildInfo.h"
+
+namespace glimark {
+
+namespace {
+
+const QStringList kLocalizations = { QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+    QStringLiteral("de"), QStringLiteral("it"), QStringLiteral("pt-BR"), QStringLiteral("pt-PT"), QStringLiteral("ja"),
+    QStringLiteral("ko") };
+
+std::optional<NewsletterService::Failure> outcome(int status, const QByteArray &reply)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(reply);
+    const QJsonObject object = document.isObject() ? document.object() : QJsonObject();
+    const QJsonValue ok = object.value(QStringLiteral("ok"));
+    if (status >= 200 && status <= 299 && ok.isBool() && ok.toBool())
+        return std::nullopt;
+    const QJsonValue error = object.value(QStringLiteral("error"));
+    return NewsletterService::Failure { NewsletterService::Failure::Kind::rejected,
+        error.isString() ? error.toString() : QString() };
+}
+
+} // namespace
+
+NewsletterService::NewsletterService(QUrl endpoint, QObject *parent)
+    : QObject(parent)
+    , m_endpoint(std::move(endpoint))
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+NewsletterService::~NewsletterService() = default;
+
+NewsletterService &NewsletterService::shared()
+{
+    static auto *service = new NewsletterService(defaultEndpoint(), QCoreApplication::instance());
+    return *service;
+}
+
+QUrl NewsletterService::defaultEndpoint()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QString::fromUtf8(kWebSiteHost));
+    url.setPath(QStringLiteral("/api/subscribe"));
+    return url;
+}
+
+void NewsletterService::setSslConfiguration(const QSslConfiguration &configuration)
+{
+    m_ssl = configuration;
+}
+
+QJsonObject NewsletterService::body(const QString &email, const QDateTime &now)
+{
+    return QJsonObject {
+        { QStringLiteral("email"), email },
+        { QStringLiteral("lang"), currentLanguage() },
+        { QStringLiteral("source"), QStringLiteral("app") },
+        { QStringLiteral("consent"), true },
+        { QStringLiteral("consent_ts"), now.toUTC().toString(Qt::ISODate) },
+    };
+}
+
+QString NewsletterService::currentLanguage()
+{
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace(QLatin1Char('_'), QLatin1Char('-'));
+        if (kLocalizations.contains(language))
+            return language;
+        const QString base = language.section(QLatin1Char('-'), 0, 0);
+        if (base == QLatin1String("pt"))
+            return QStringLiteral("pt-PT");
+        if (kLocalizations.contains(base))
+            return base;
+    }
+    return QStringLiteral("en");
+}
+
+void NewsletterService::subscribe(const QString &email, bool acceptedPrivacyPolicy, QObject *context, Completion done)
+{
+    QPointer<QObject> guard(context);
+    auto finish = [guard, done](std::optional<Failure> failure) {
+        if (guard)
+            done(std::move(failure));
+    };
+    if (!acceptedPrivacyPolicy) {
+        // Answered on a later turn like every other outcome, and nothing goes out.
+        QTimer::singleShot(0, context, [finish] {
+            finish(Failure { Failure::Kind::rejected, QStringLiteral("consent_required") });
+        });
+        return;
+    }
+    if (m_endpoint.scheme() != QLatin1String("https")) {
+        QTimer::singleShot(0, context, [finish] { finish(Failure { Failure::Kind::network, {} }); });
+        return;
+    }
+
+    QNetworkRequest request(m_endpoint);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(m_timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (m_ssl)
+        request.setSslConfiguration(*m_ssl);
+    const QByteArray payload
+        = QJsonDocument(body(email, QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
+
+    QNetworkReply *reply = m_network->post(request, payload);
+    connect(reply, &QNetworkReply::finished, this, [reply, finish] {
+        reply->deleteLater();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // An HTTP error status still carries a usable reply; anything without a status does not.
+        if (!status.isValid()) {
+            finish(Failure { Failure::Kind::network, {} });
+            return;
+        }
+        finish(outcome(status.toInt(), reply->readAll()));
+    });
+}
+
+QString NewsletterService::message(const Failure &failure) const
+{
+    if (failure.kind == Failure::Kind::network)
+        return tr("Couldn't reach %1. Check your connection and try again.").arg(m_endpoint.host());
+    if (failure.code == QLatin1String("invalid_email"))
+        return tr("That email address doesn't look right.");
+    if (failure.code == QLatin1String("consent_required"))
+        return tr("You need to accept the privacy policy first.");
+    return tr("The subscription couldn't be completed. Try again later.");
+}
+
+} // namespace glimark

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace glimark {
+
+class NewsletterService;
+
+// The sign-up form: a short pitch, the address, the privacy-policy consent, "Not now" and
+// "Subscribe"; after a successful request, a thank-you page.
+class NewsletterView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NewsletterView(NewsletterService &service, QWidget *parent = nullptr);
+
+    // One "@" (adjacent ones count as one) between a name and a domain holding a "." that does
+    // not end the text.
+    static bool emailLooksValid(const QString &email);
+
+    bool canSubmit() const;
+    bool isSending() const { return m_sending; }
+    bool isDone() const { return m_done; }
+    QString error() const;
+    void subscribe();
+
+    QLineEdit *emailField() const { return m_email; }
+    QCheckBox *consentToggle() const { return m_consent; }
+    QPushButton *subscribeButton() const { return m_subscribe; }
+    QPushButton *notNowButton() const { return m_notNow; }
+
+Q_SIGNALS:
+    // "Close" on the thank-you page or "Not now" on the form.
+    void closeRequested();
+
+private:
+    void refresh();
+
+    NewsletterService &m_service;
+    QStackedWidget *m_pages = nullptr;
+    QLineEdit *m_email = nullptr;
+    QCheckBox *m_consent = nullptr;
+    QLabel *m_error = nullptr;
+    QPushButton *m_notNow = nullptr;
+    QPushButton *m_subscribe = nullptr;
+    bool m_sending = false;
+    bool m_done = false;
+};
+
+// Owns the one newsletter window. The window's own close button only hides it, keeping the form
+// as it was; close() ends it, postponing the next offer unless the user has subscribed.
+class NewsletterWindowController : public QObject
+{
+    Q_OBJECT
+
+public:
+    static NewsletterWindowController &shared();
+    explicit NewsletterWindowController(NewsletterService &service, QObject *parent = nullptr);
+    ~NewsletterWindowController() override;
+
+    void show();
+    void close();
+    bool isVisible() const;
+    QWidget *window() const { return m_window; }
+    NewsletterView *view() const { return m_view; }
+
+private:
+    NewsletterService &m_service;
+    QPointer<QWidget> m_window;
+    QPointer<NewsletterView> m_view;
+};
+
+} // namespace glimark

@@ -1,0 +1,120 @@
+#include "Onboarding/OnboardingWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "Editor/SymbolIcon.h"
+
+namespace glimark {
+
+namespace {
+
+class HidingWindow : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        hide();
+    }
+};
+
+QColor secondaryColor(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::PlaceholderText);
+}
+
+} // namespace
+
+QWidget *OnboardingWindow::make(QWidget *content, const QString &title)
+{
+    auto *window = new HidingWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(title);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(content);
+    window->adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    return window;
+}
+
+void OnboardingWindow::present(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QPixmap OnboardingWindow::appMark(int size, const QWidget *widget)
+{
+    const qreal ratio = widget ? widget->devicePixelRatioF() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer renderer(QStringLiteral(":/glimark/symbols/app-mark.svg"));
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    return pixmap;
+}
+
+QWidget *OnboardingWindow::row(const QString &symbol, const QString &text, bool secondary, QWidget *parent)
+{
+    auto *widget = new QWidget(parent);
+    auto *layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto *icon = new QLabel(widget);
+    icon->setFixedWidth(28);
+    icon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    icon->setPixmap(symbolPixmap(symbol, 20, secondaryColor(widget), widget->devicePixelRatioF()));
+    icon->setAccessibleName(QString());
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    auto *label = new QLabel(text, widget);
+    label->setWordWrap(true);
+    if (secondary) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, secondaryColor(widget));
+        label->setPalette(palette);
+    }
+    layout->addWidget(label, 1);
+    return widget;
+}
+
+QLabel *OnboardingWindow::heading(const QString &text, QWidget *parent, qreal scale)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *OnboardingWindow::note(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, secondaryColor(parent));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace glimark

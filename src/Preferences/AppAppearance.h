@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace glimark {
+
+// The program-wide appearance: "light" and "dark" use the Fusion style with our own palettes,
+// anything else (with "system") gives the desktop's own style and palette back.
+namespace AppAppearance {
+
+void apply(const QString &appearance);
+// The appearance now in effect: "light", "dark" or "system".
+QString current();
+
+} // namespace AppAppearance
+
+} // namespace glimark

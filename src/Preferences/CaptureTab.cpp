@@ -1,0 +1,413 @@
+#include "Preferences/CaptureTab.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Capture/PostCaptureRouter.h"
+#include "Editor/SymbolIcon.h"
+#include "Export/ExportFormat.h"
+#include "Platform/Settings.h"
+#include "Preferences/SettingsStyle.h"
+
+namespace glimark {
+
+namespace {
+
+const QString kFormat = QStringLiteral("exportFormat");
+const QString kSaveFolder = QStringLiteral("defaultSaveFolder");
+const QString kSaveFolderBookmark = QStringLiteral("defaultSaveFolderBookmark");
+const QString kCorner = QStringLiteral("quickAccessCorner");
+const QString kDelay = QStringLiteral("captureDelay");
+const QString kQuickAccess = QStringLiteral("afterCaptureQuickAccess");
+const QString kShow = QStringLiteral("afterCaptureShow");
+const QString kWatch = QStringLiteral("watchSystemScreenshots");
+
+struct Toggle
+{
+    const char *key;
+    bool fallback;
+    const char *symbol;
+};
+
+// A label whose text is cut in the middle and never wider than 170 points.
+QLabel *folderLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setMaximumWidth(170);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    label->setPalette(palette);
+    return label;
+}
+
+void setElided(QLabel *label, const QString &text)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, 170));
+    label->setToolTip(text);
+}
+
+QGroupBox *section(const QString &title, QVBoxLayout *column, QWidget *parent, QFormLayout **form)
+{
+    auto *box = new QGroupBox(title, parent);
+    auto *boxColumn = new QVBoxLayout(box);
+    *form = new QFormLayout();
+    (*form)->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    boxColumn->addLayout(*form);
+    column->addWidget(box);
+    return box;
+}
+
+void addNotes(QGroupBox *box, const QStringList &notes)
+{
+    auto *layout = static_cast<QVBoxLayout *>(box->layout());
+    auto *stack = new QVBoxLayout();
+    stack->setSpacing(4);
+    for (const QString &text : notes)
+        stack->addWidget(SettingsStyle::note(text, box));
+    layout->addLayout(stack);
+}
+
+void setRowVisible(const QList<QWidget *> &row, bool visible)
+{
+    for (QWidget *widget : row)
+        widget->setVisible(visible);
+}
+
+} // namespace
+
+CaptureTab::CaptureTab(QWidget *parent)
+    : CaptureTab(Services {}, parent)
+{
+}
+
+CaptureTab::CaptureTab(Services services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+{
+    if (!m_services.chooseSaveFolder) {
+        m_services.chooseSaveFolder = [](QWidget *parent) {
+            QFileDialog dialog(parent);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                ? dialog.selectedFiles().constFirst()
+                : QString();
+        };
+    }
+    if (!m_services.setDefaultSaveFolder)
+        m_services.setDefaultSaveFolder = &PostCaptureRouter::setDefaultSaveFolder;
+    if (!m_services.watchedFolder)
+        m_services.watchedFolder = [] { return std::optional<QString>(); };
+    if (!m_services.chooseWatchedFolder)
+        m_services.chooseWatchedFolder = [] { return false; };
+    if (!m_services.applyWatchPreference)
+        m_services.applyWatchPreference = [] {};
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(12);
+    Settings &settings = Settings::shared();
+
+    auto addToggle = [this, &settings](QFormLayout *form, const char *key, bool fallback, const char *symbol,
+                         const QString &title) {
+        QCheckBox *box = SettingsStyle::addToggle(form, QString::fromLatin1(symbol), title);
+        const QString name = QString::fromLatin1(key);
+        box->setChecked(settings.boolValue(name, fallback));
+        m_toggles.insert(name, box);
+        connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+            Settings::shared().setValue(name, on);
+            refresh();
+            if (name == kWatch)
+                toggleSystemWatch(on);
+        });
+        return box;
+    };
+
+    // After capturing.
+    QFormLayout *form = nullptr;
+    QGroupBox *after = section(tr("After capturing"), column, content, &form);
+    addToggle(form, "afterCaptureQuickAccess", false, "inset.filled.bottomtrailing.rectangle",
+        tr("Show a quick access thumbnail"));
+    m_corner = new QComboBox(after);
+    m_corner->addItem(tr("Bottom right"), QStringLiteral("bottomRight"));
+    m_corner->addItem(tr("Bottom left"), QStringLiteral("bottomLeft"));
+    SettingsStyle::addRow(form, QStringLiteral("arrow.down.left.and.arrow.up.right"), tr("Thumbnail position"), m_corner);
+    m_cornerRow = { form->labelForField(m_corner), m_corner };
+    addToggle(form, "afterCaptureShow", true, "macwindow", tr("Open the editor"));
+    addToggle(form, "afterCaptureCopy", false, "doc.on.clipboard", tr("Copy to clipboard"));
+    addToggle(form, "afterCaptureSaveToDisk", false, "square.and.arrow.down", tr("Save to file"));
+    addNotes(after,
+        { tr("Choose what happens right after you take a screenshot. \"Save to file\" uses your default save folder "
+             "when set."),
+            tr("The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, "
+               "save, annotate or pin the screenshot. While it's on, Annotate opens the editor.") });
+    connect(m_corner, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kCorner, m_corner->itemData(index)); });
+
+    // Output.
+    QGroupBox *output = section(tr("Output"), column, content, &form);
+    m_format = new QComboBox(output);
+    for (ExportFormat format : allExportFormats())
+        m_format->addItem(label(format), rawValue(format));
+    SettingsStyle::addRow(form, QStringLiteral("doc.badge.gearshape"), tr("Default format"), m_format);
+    auto *quality = new QWidget(output);
+    auto *qualityLayout = new QHBoxLayout(quality);
+    qualityLayout->setContentsMargins(0, 0, 0, 0);
+    qualityLayout->setSpacing(10);
+    m_quality = new QSlider(Qt::Horizontal, quality);
+    m_quality->setRange(6, 20); // 0.30 … 1.00 in steps of 0.05
+    m_quality->setMaximumWidth(180);
+    m_quality->setMinimumWidth(140);
+    m_quality->setAccessibleName(tr("Quality"));
+    qualityLayout->addWidget(m_quality);
+    m_qualityText = new QLabel(quality);
+    m_qualityText->setMinimumWidth(40);
+    m_qualityText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    qualityLayout->addWidget(m_qualityText);
+    SettingsStyle::addRow(form, QStringLiteral("slider.horizontal.3"), tr("Quality"), quality);
+    m_qualityRow = { form->labelForField(quality), quality };
+
+    auto *folder = new QWidget(output);
+    auto *folderLayout = new QHBoxLayout(folder);
+    folderLayout->setContentsMargins(0, 0, 0, 0);
+    folderLayout->setSpacing(8);
+    m_folderText = folderLabel(folder);
+    folderLayout->addWidget(m_folderText);
+    m_reset = new QToolButton(folder);
+    m_reset->setAutoRaise(true);
+    m_reset->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill")));
+    m_reset->setToolTip(tr("Reset"));
+    m_reset->setAccessibleName(tr("Reset"));
+    folderLayout->addWidget(m_reset);
+    auto *choose = new QPushButton(tr("Choose…"), folder);
+    folderLayout->addWidget(choose);
+    SettingsStyle::addRow(form, QStringLiteral("folder"), tr("Default save folder"), folder);
+    addToggle(form, "autoCopyAfterSave", false, "doc.on.doc", tr("Auto-copy to clipboard after saving"));
+    addToggle(form, "copyAtFullSize", false, "arrow.up.left.and.arrow.down.right", tr("Copy to clipboard at full size (1×)"));
+    m_outputNote = SettingsStyle::note({}, output);
+    static_cast<QVBoxLayout *>(output->layout())->addWidget(m_outputNote);
+    connect(m_format, &QComboBox::activated, this, [this](int index) {
+        Settings::shared().setValue(kFormat, m_format->itemData(index));
+        refresh();
+    });
+    connect(m_quality, &QSlider::valueChanged, this, [this](int step) {
+        const auto format = exportFormatFromRaw(Settings::shared().stringValue(kFormat, QStringLiteral("png")));
+        if (format && isLossy(*format))
+            setQuality(*format, step * 0.05);
+        refresh();
+    });
+    connect(choose, &QPushButton::clicked, this, &CaptureTab::chooseFolder);
+    connect(m_reset, &QToolButton::clicked, this, &CaptureTab::resetFolder);
+
+    // Region capture.
+    QGroupBox *region = section(tr("Region capture"), column, content, &form);
+    addToggle(form, "adjustRegionBeforeCapture", false, "crop", tr("Adjust the selection before capturing"));
+    addNotes(region,
+        { tr("After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, "
+             "or double-click inside it, to capture — handy for catching the right frame of a video.") });
+
+    // While capturing.
+    QGroupBox *whileCapturing = section(tr("While capturing"), column, content, &form);
+    addToggle(form, "showMagnifierWhileSelecting", true, "plus.magnifyingglass", tr("Show a magnifier while selecting"));
+    addToggle(form, "freezeScreenWhileSelecting", false, "snowflake", tr("Freeze the screen while selecting"));
+    addToggle(form, "hideDesktopIconsWhileCapturing", false, "eye.slash", tr("Hide desktop icons"));
+    addNotes(whileCapturing,
+        { tr("Shows the pixels under the pointer with its position and color, and the size of the selection in "
+             "pixels. Press C to copy the color."),
+            tr("You select on a still image taken when the capture starts, so open menus and tooltips stay in the "
+               "shot. The timer counts down before the screen freezes."),
+            tr("On this desktop the icons belong to the desktop's own window, so this setting has no effect here.") });
+
+    // Window capture.
+    QGroupBox *window = section(tr("Window capture"), column, content, &form);
+    addToggle(form, "windowCaptureShadow", true, "shadow", tr("Include the window shadow"));
+    addToggle(form, "windowCaptureTransparentBackground", true, "square.on.square.dashed", tr("Transparent background"));
+    addNotes(window,
+        { tr("Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind "
+             "it. JPEG and BMP have no transparency, so those export on white.") });
+
+    // Countdown and sound.
+    QGroupBox *timing = section(QString(), column, content, &form);
+    m_delay = new QComboBox(timing);
+    m_delay->addItem(tr("Off"), 0);
+    m_delay->addItem(QStringLiteral("3s"), 3);
+    m_delay->addItem(QStringLiteral("5s"), 5);
+    m_delay->addItem(QStringLiteral("10s"), 10);
+    SettingsStyle::addRow(form, QStringLiteral("timer"), tr("Countdown before capturing"), m_delay);
+    addToggle(form, "captureSound", false, "speaker.wave.2", tr("Play sound when capturing"));
+    addNotes(timing,
+        { tr("Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and "
+             "window, the countdown starts after you pick the area.") });
+    connect(m_delay, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kDelay, m_delay->itemData(index)); });
+
+    // System screenshots.
+    QGroupBox *system = section(tr("System screenshots"), column, content, &form);
+    addToggle(form, "watchSystemScreenshots", false, "camera.on.rectangle", tr("Open editor after a system screenshot"));
+    auto *watched = new QWidget(system);
+    auto *watchedLayout = new QHBoxLayout(watched);
+    watchedLayout->setContentsMargins(0, 0, 0, 0);
+    watchedLayout->setSpacing(8);
+    m_watchedText = folderLabel(watched);
+    watchedLayout->addWidget(m_watchedText);
+    auto *change = new QPushButton(tr("Change…"), watched);
+    watchedLayout->addWidget(change);
+    SettingsStyle::addRow(form, QStringLiteral("folder.badge.gearshape"), tr("Watched folder"), watched);
+    m_watchedRow = { form->labelForField(watched), watched };
+    addNotes(system,
+        { tr("Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are "
+             "saved and opens each new one in the editor."),
+            tr("This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.") });
+    connect(change, &QPushButton::clicked, this, &CaptureTab::chooseSystemFolder);
+    column->addStretch();
+
+    refresh();
+}
+
+QString CaptureTab::folderDisplay(const QString &path)
+{
+    if (path.isEmpty())
+        return tr("System default");
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+QString CaptureTab::percentText(double quality)
+{
+    const double percent = std::trunc(quality * 100);
+    if (!std::isfinite(percent) || std::abs(percent) > 1e6)
+        return QStringLiteral("—");
+    return QString::number(qint64(percent)) + QLatin1Char('%');
+}
+
+QCheckBox *CaptureTab::toggle(const QString &key) const
+{
+    return m_toggles.value(key);
+}
+
+bool CaptureTab::isQualityRowShown() const
+{
+    return m_qualityRow.constLast()->isVisibleTo(this);
+}
+
+bool CaptureTab::isCornerRowShown() const
+{
+    return m_corner->isVisibleTo(this);
+}
+
+bool CaptureTab::isWatchedFolderRowShown() const
+{
+    return m_watchedRow.constLast()->isVisibleTo(this);
+}
+
+void CaptureTab::chooseFolder()
+{
+    const QString folder = m_services.chooseSaveFolder(this);
+    if (folder.isEmpty())
+        return;
+    m_services.setDefaultSaveFolder(folder);
+    Settings::shared().setValue(kSaveFolder, QDir::cleanPath(folder));
+    refresh();
+}
+
+void CaptureTab::resetFolder()
+{
+    Settings::shared().setValue(kSaveFolder, QString());
+    Settings::shared().remove(kSaveFolderBookmark);
+    refresh();
+}
+
+void CaptureTab::toggleSystemWatch(bool on)
+{
+    if (on && !m_services.watchedFolder()) {
+        if (!m_services.chooseWatchedFolder()) {
+            // Cancelled: the switch goes back off, which stops the watcher in turn.
+            m_toggles.value(kWatch)->setChecked(false);
+            return;
+        }
+        m_systemFolder = m_services.watchedFolder();
+        refresh();
+    }
+    m_services.applyWatchPreference();
+}
+
+void CaptureTab::chooseSystemFolder()
+{
+    if (!m_services.chooseWatchedFolder())
+        return;
+    m_systemFolder = m_services.watchedFolder();
+    refresh();
+    m_services.applyWatchPreference();
+}
+
+void CaptureTab::showEvent(QShowEvent *event)
+{
+    m_systemFolder = m_services.watchedFolder();
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void CaptureTab::refresh()
+{
+    const Settings &settings = Settings::shared();
+    const bool quickAccess = settings.boolValue(kQuickAccess, false);
+    setRowVisible(m_cornerRow, quickAccess);
+    m_corner->setCurrentIndex(m_corner->findData(settings.stringValue(kCorner, QStringLiteral("bottomRight"))));
+    m_toggles.value(kShow)->setEnabled(!quickAccess);
+
+    const QString raw = settings.stringValue(kFormat, QStringLiteral("png"));
+    m_format->setCurrentIndex(m_format->findData(raw));
+    const std::optional<ExportFormat> format = exportFormatFromRaw(raw);
+    const bool lossy = format && isLossy(*format);
+    setRowVisible(m_qualityRow, lossy);
+    QStringList notes;
+    if (lossy) {
+        const double value = quality(*format, settings);
+        const QSignalBlocker blocker(m_quality);
+        m_quality->setValue(int(std::lround(std::clamp(std::isfinite(value) ? value : 0.9, 0.3, 1.0) / 0.05)));
+        m_qualityText->setText(percentText(value));
+        notes.append(*format == ExportFormat::webp
+                ? tr("Lower values produce smaller files but more compression artefacts. 100% is lossless.")
+                : tr("Lower values produce smaller files but more compression artefacts."));
+    }
+    notes.append(tr("HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always "
+                    "paste at full pixel size — just as sharp, but the image lands larger in the document."));
+    m_outputNote->setText(notes.join(QLatin1Char('\n')));
+
+    const QString folder = settings.stringValue(kSaveFolder);
+    setElided(m_folderText, folderDisplay(folder));
+    m_reset->setVisible(!folder.isEmpty());
+
+    const bool watching = settings.boolValue(kWatch, false);
+    setRowVisible(m_watchedRow, watching);
+    setElided(m_watchedText, m_systemFolder ? QFileInfo(*m_systemFolder).fileName() : tr("Not set"));
+
+    m_delay->setCurrentIndex(m_delay->findData(int(settings.intValue(kDelay, 0))));
+    for (auto it = m_toggles.cbegin(); it != m_toggles.cend(); ++it) {
+        const QSignalBlocker blocker(it.value());
+        it.value()->setChecked(settings.boolValue(it.key(), it.value()->isChecked()));
+    }
+}
+
+} // namespace glimark

@@ -1,0 +1,237 @@
+#include "Preferences/EditorTab.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "Annotation/AnnotationEnums.h"
+#include "Editor/SymbolIcon.h"
+#include "Platform/Settings.h"
+#include "Preferences/SettingsStyle.h"
+#include "Render/Color.h"
+
+namespace glimark {
+
+namespace {
+
+const QString kColor = QStringLiteral("defaultColor");
+const QString kWidth = QStringLiteral("defaultLineWidth");
+const QString kArrow = QStringLiteral("defaultArrowHead");
+const QString kTextSize = QStringLiteral("defaultTextSize");
+const QString kObscure = QStringLiteral("defaultObscureStyle");
+const QString kSpotlight = QStringLiteral("defaultSpotlightEllipse");
+const QString kStamp = QStringLiteral("defaultStampKind");
+
+constexpr double kDefaultWidth = 20;
+constexpr double kDefaultTextSize = 18;
+const int kTextSizes[] = { 10, 12, 14, 18, 24, 36, 48 };
+
+QString storedColor()
+{
+    const QString hex = Settings::shared().stringValue(kColor);
+    return hex.isEmpty() ? QString::fromUtf16(kBrandHex) : hex;
+}
+
+double storedWidth()
+{
+    const double width = Settings::shared().doubleValue(kWidth, 0);
+    return width > 0 ? width : kDefaultWidth;
+}
+
+// A rounded bar in the default colour, as tall as the line width (1 to 22 points).
+class WidthSwatch : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor color;
+    double width = 1;
+    QSize sizeHint() const override { return { 32, 22 }; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        const double h = std::clamp(width, 1.0, 22.0);
+        painter.drawRoundedRect(QRectF(0, (height() - h) / 2, 32, h), 2, 2);
+    }
+};
+
+// Selects the item whose data equals `value`, or none.
+void select(QComboBox *picker, const QVariant &value)
+{
+    picker->setCurrentIndex(picker->findData(value));
+}
+
+QComboBox *picker(QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+} // namespace
+
+const QStringList &EditorTab::palette()
+{
+    static const QStringList colors = { QStringLiteral("#FF3366"), QStringLiteral("#FF9500"), QStringLiteral("#FFD60A"),
+        QStringLiteral("#34C759"), QStringLiteral("#2E7DF6"), QStringLiteral("#5E5CE6"), QStringLiteral("#AF52DE"),
+        QStringLiteral("#1D1D1F"), QStringLiteral("#FFFFFF") };
+    return colors;
+}
+
+QString EditorTab::paletteHex(const QString &hex)
+{
+    for (const QString &color : palette()) {
+        if (color.compare(hex, Qt::CaseInsensitive) == 0)
+            return color;
+    }
+    return {};
+}
+
+EditorTab::EditorTab(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(12);
+
+    auto *drawing = new QGroupBox(tr("Drawing defaults"), this);
+    auto *drawingForm = new QFormLayout(drawing);
+    drawingForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    m_colorWell = new QPushButton(drawing);
+    m_colorWell->setFixedSize(44, 24);
+    SettingsStyle::addRow(drawingForm, QStringLiteral("paintpalette"), tr("Default color"), m_colorWell);
+
+    auto *widthRow = new QWidget(drawing);
+    auto *widthLayout = new QHBoxLayout(widthRow);
+    widthLayout->setContentsMargins(0, 0, 0, 0);
+    widthLayout->setSpacing(10);
+    auto *swatch = new WidthSwatch(widthRow);
+    swatch->setFixedSize(32, 22);
+    m_swatch = swatch;
+    widthLayout->addWidget(swatch);
+    m_width = new QSlider(Qt::Horizontal, widthRow);
+    m_width->setRange(1, 60);
+    m_width->setSingleStep(1);
+    m_width->setMaximumWidth(160);
+    m_width->setAccessibleName(tr("Default line width"));
+    widthLayout->addWidget(m_width);
+    m_widthText = new QLabel(widthRow);
+    m_widthText->setMinimumWidth(42);
+    m_widthText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    widthLayout->addWidget(m_widthText);
+    widthLayout->addStretch();
+    SettingsStyle::addRow(drawingForm, QStringLiteral("lineweight"), tr("Default line width"), widthRow);
+
+    m_arrow = picker(drawing);
+    for (ArrowHeadStyle style : allArrowHeadStyles())
+        m_arrow->addItem(label(style), rawValue(style));
+    SettingsStyle::addRow(drawingForm, QStringLiteral("arrow.up.right"), tr("Default arrow style"), m_arrow);
+    column->addWidget(drawing);
+
+    auto *text = new QGroupBox(tr("Text defaults"), this);
+    auto *textForm = new QFormLayout(text);
+    textForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    m_textSize = picker(text);
+    for (int size : kTextSizes)
+        m_textSize->addItem(QStringLiteral("%1 px").arg(size), double(size));
+    SettingsStyle::addRow(textForm, QStringLiteral("textformat.size"), tr("Default text size"), m_textSize);
+    column->addWidget(text);
+
+    auto *tools = new QGroupBox(tr("Tool defaults"), this);
+    auto *toolsForm = new QFormLayout(tools);
+    toolsForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    m_obscure = picker(tools);
+    for (ObscureStyle style : allObscureStyles())
+        m_obscure->addItem(label(style), rawValue(style));
+    SettingsStyle::addRow(toolsForm, QStringLiteral("eye.slash"), tr("Obscure style"), m_obscure);
+    m_spotlight = picker(tools);
+    m_spotlight->addItem(tr("Ellipse"), true);
+    m_spotlight->addItem(tr("Rectangle"), false);
+    SettingsStyle::addRow(toolsForm, QStringLiteral("viewfinder"), tr("Spotlight shape"), m_spotlight);
+    m_stamp = picker(tools);
+    for (StampKind kind : allStampKinds())
+        m_stamp->addItem(symbolIcon(symbolName(kind)), label(kind), rawValue(kind));
+    SettingsStyle::addRow(toolsForm, QStringLiteral("checkmark.seal"), tr("Stamp"), m_stamp);
+    column->addWidget(tools);
+    column->addStretch();
+
+    connect(m_colorWell, &QPushButton::clicked, this, [this] {
+        const QColor color = QColorDialog::getColor(colorFromHex(storedColor()), this, tr("Default color"));
+        if (color.isValid())
+            chooseColor(color);
+    });
+    connect(m_width, &QSlider::valueChanged, this, [this](int value) {
+        Settings::shared().setValue(kWidth, double(value));
+        refresh();
+    });
+    connect(m_arrow, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kArrow, m_arrow->itemData(index)); });
+    connect(m_textSize, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kTextSize, m_textSize->itemData(index)); });
+    connect(m_obscure, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kObscure, m_obscure->itemData(index)); });
+    connect(m_spotlight, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kSpotlight, m_spotlight->itemData(index)); });
+    connect(m_stamp, &QComboBox::activated, this,
+        [this](int index) { Settings::shared().setValue(kStamp, m_stamp->itemData(index)); });
+    // The options bar writes some of these keys too; the tab always shows what is stored.
+    connect(&Settings::shared(), &Settings::valueChanged, this, [this](const QString &key) {
+        if (key.startsWith(QLatin1String("default")))
+            refresh();
+    });
+    refresh();
+}
+
+void EditorTab::chooseColor(const QColor &color)
+{
+    Settings::shared().setValue(kColor, toHex(color));
+    refresh();
+}
+
+void EditorTab::refresh()
+{
+    const Settings &settings = Settings::shared();
+    const QString hex = storedColor();
+    const QColor color = colorFromHex(hex);
+    m_colorWell->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid palette(mid);"
+                                              " border-radius: 4px; }")
+                                   .arg(color.name()));
+    const QString known = paletteHex(hex);
+    m_colorWell->setAccessibleDescription(known.isEmpty() ? hex : ColorName::of(known));
+
+    const double width = storedWidth();
+    {
+        const QSignalBlocker blocker(m_width);
+        m_width->setValue(int(std::clamp(width, 1.0, 60.0)));
+    }
+    const double shown = std::trunc(width);
+    m_widthText->setText(std::isfinite(shown) && std::abs(shown) < 1e9
+            ? QStringLiteral("%1 px").arg(qint64(shown))
+            : QStringLiteral("— px"));
+    auto *swatch = static_cast<WidthSwatch *>(m_swatch);
+    swatch->color = color;
+    swatch->width = width;
+    swatch->update();
+
+    select(m_arrow, settings.stringValue(kArrow, QStringLiteral("tapered")));
+    const double size = settings.doubleValue(kTextSize, 0);
+    select(m_textSize, size > 0 ? size : kDefaultTextSize);
+    select(m_obscure, settings.stringValue(kObscure, QStringLiteral("pixelate")));
+    select(m_spotlight, settings.storedBool(kSpotlight).value_or(true));
+    select(m_stamp, settings.stringValue(kStamp, QStringLiteral("check")));
+}
+
+} // namespace glimark

@@ -1,0 +1,130 @@
+#include "Direct/DirectUpdates.h"
+#include "Direct/UpdateFeed.h"
+
+#include <sodium.h>
+
+#include <QAction>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "LoopbackHttpsServer.h"
+
+namespace glimark {
+namespace {
+
+struct KeyPair
+{
+    QByteArray publicKey; // Base64
+    QByteArray secret;
+};
+
+KeyPair makeKeys()
+{
+    EXPECT_GE(sodium_init(), 0);
+    QByteArray pub(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized);
+    QByteArray sec(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized);
+    crypto_sign_keypair(reinterpret_cast<unsigned char *>(pub.data()), reinterpret_cast<unsigned char *>(sec.data()));
+    return { pub.toBase64(), sec };
+}
+
+QByteArray sign(const QByteArray &feed, const QByteArray &secret)
+{
+    QByteArray signature(crypto_sign_BYTES, Qt::Uninitialized);
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+        reinterpret_cast<const unsigned char *>(feed.constData()), feed.size(),
+        reinterpret_cast<const unsigned char *>(secret.constData()));
+    return signature.toBase64();
+}
+
+const QByteArray kFeed = R"({"version":"0.2.0","url":"https://glimark.example/download","notes":"Faster export."})";
+
+TEST(UpdateFeedTest, AcceptsOnlyAGoodSignatureOverTheExactBytes)
+{
+    const KeyPair keys = makeKeys();
+    const QByteArray signature = sign(kFeed, keys.secret);
+    const auto release = UpdateFeed::verify(kFeed, signature, keys.publicKey);
+    ASSERT_TRUE(release);
+    EXPECT_EQ(release->version, QStringLiteral("0.2.0"));
+    EXPECT_EQ(release->page, QUrl(QStringLiteral("https://glimark.example/download")));
+
+    QByteArray flipped = kFeed;
+    flipped[12] = flipped[12] ^ 1;
+    QString error;
+    EXPECT_FALSE(UpdateFeed::verify(flipped, signature, keys.publicKey, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(UpdateFeed::verify(kFeed, signature, makeKeys().publicKey)) << "another key";
+    EXPECT_FALSE(UpdateFeed::verify(kFeed, "bm90IGEgc2lnbmF0dXJl", keys.publicKey));
+
+    // Signed but unusable: a page that is not https.
+    const QByteArray plain = R"({"version":"0.2.0","url":"http://glimark.example/download"})";
+    EXPECT_FALSE(UpdateFeed::verify(plain, sign(plain, keys.secret), keys.publicKey));
+}
+
+TEST(UpdateFeedTest, ComparesDottedVersions)
+{
+    EXPECT_TRUE(UpdateFeed::isNewer(QStringLiteral("0.2.0"), QStringLiteral("0.1.0")));
+    EXPECT_TRUE(UpdateFeed::isNewer(QStringLiteral("1.10"), QStringLiteral("1.9")));
+    EXPECT_FALSE(UpdateFeed::isNewer(QStringLiteral("0.1"), QStringLiteral("0.1.0")));
+    EXPECT_FALSE(UpdateFeed::isNewer(QStringLiteral("0.1.0"), QStringLiteral("0.2.0")));
+    EXPECT_FALSE(UpdateFeed::isNewer(QStringLiteral("9.0-beta"), QStringLiteral("0.1.0")));
+}
+
+TEST(DirectUpdatesTest, NoKeyMeansNoControls)
+{
+    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") });
+    updates.start();
+    EXPECT_FALSE(updates.isAvailable());
+    EXPECT_FALSE(updates.canCheck());
+    QObject parent;
+    EXPECT_EQ(makeCheckForUpdatesAction(updates, &parent), nullptr);
+    EXPECT_EQ(makeDirectUpdatesSection(updates, nullptr), nullptr);
+}
+
+TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
+{
+    const KeyPair keys = makeKeys();
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    QByteArray feed = kFeed;
+    QByteArray signature = sign(kFeed, keys.secret);
+    server.setHandler([&](const test::LoopbackHttpsServer::Request &request) {
+        if (request.path == "/feed.json")
+            return test::LoopbackHttpsServer::Response { 200, feed };
+        if (request.path == "/feed.json.sig")
+            return test::LoopbackHttpsServer::Response { 200, signature };
+        return test::LoopbackHttpsServer::Response { 404, {} };
+    });
+
+    const QUrl address(QStringLiteral("https://localhost:%1/feed.json").arg(server.port()));
+    DirectUpdates updates({ address, keys.publicKey, QStringLiteral("0.1.0") });
+    updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    std::optional<DirectUpdates::Outcome> shown;
+    updates.setPresenter([&shown](const DirectUpdates::Outcome &outcome) { shown = outcome; });
+    updates.setAutomaticallyChecks(false);
+    updates.start();
+    updates.setAutomaticallyChecks(false);
+    ASSERT_TRUE(updates.isAvailable());
+    QObject parent;
+    QAction *action = makeCheckForUpdatesAction(updates, &parent);
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->isEnabled());
+
+    updates.checkNow();
+    EXPECT_FALSE(action->isEnabled()) << "one check at a time";
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }, 10000));
+    ASSERT_TRUE(shown->newer);
+    EXPECT_EQ(shown->newer->version, QStringLiteral("0.2.0"));
+    EXPECT_TRUE(action->isEnabled());
+
+    // One flipped byte in the feed: refused, and nothing is offered.
+    feed[20] = feed[20] ^ 1;
+    shown.reset();
+    updates.checkNow();
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }, 10000));
+    EXPECT_FALSE(shown->newer);
+    EXPECT_FALSE(shown->error.isEmpty());
+}
+
+} // namespace
+} // namespace glimark

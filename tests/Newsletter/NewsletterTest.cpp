@@ -1,0 +1,337 @@
+#include "Newsletter/NewsletterPrompt.h"
+#include "Newsletter/NewsletterService.h"
+#include "Newsletter/NewsletterWindow.h"
+
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/EditorWindowController.h"
+#include "LoopbackHttpsServer.h"
+#include "Platform/Settings.h"
+#include "Platform/WindowMarkers.h"
+
+namespace glimark {
+namespace {
+
+constexpr double kNow = 2'000'000'000;
+
+class NewsletterPromptTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *key : { "newsletterFirstLaunch", "newsletterNextPrompt", "newsletterCaptureCount",
+                 "newsletterSubscribed" })
+            Settings::shared().remove(QString::fromLatin1(key));
+        NewsletterPrompt::setEnvironment({ [this] { return m_now; }, [this] { return m_canInterrupt; },
+            [this] { ++m_shown; }, [this] { ++m_beeps; } });
+    }
+    void TearDown() override { NewsletterPrompt::setEnvironment({}); }
+
+    double m_now = kNow;
+    bool m_canInterrupt = true;
+    int m_shown = 0;
+    int m_beeps = 0;
+};
+
+TEST_F(NewsletterPromptTest, FirstLaunchIsStoredOnce)
+{
+    NewsletterPrompt::registerLaunch();
+    m_now += 100;
+    NewsletterPrompt::registerLaunch();
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterFirstLaunch")), kNow);
+}
+
+TEST_F(NewsletterPromptTest, DueOnlyAtTheThresholdsOrTheNextDate)
+{
+    struct Case
+    {
+        std::optional<double> firstLaunchAgo;
+        int captures;
+        std::optional<double> nextFromNow;
+        bool due;
+    };
+    const Case cases[] = {
+        { 4 * 86400, 4, {}, false },
+        { 259200, 5, {}, true },
+        { 259199, 5, {}, false },
+        { 432000, 1, {}, true },
+        { 431999, 4, {}, false },
+        { 10'000'000, 0, {}, false },
+        { {}, 50, {}, false },
+        { 10'000'000, 50, 1, false }, // snoozed: the next date alone decides
+        { {}, 0, 0, true }, // a next date reached is due with no captures at all
+        { {}, 0, -5, true },
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Settings &settings = Settings::shared();
+        if (c.firstLaunchAgo)
+            settings.setValue(QStringLiteral("newsletterFirstLaunch"), kNow - *c.firstLaunchAgo);
+        settings.setValue(QStringLiteral("newsletterCaptureCount"), c.captures);
+        if (c.nextFromNow)
+            settings.setValue(QStringLiteral("newsletterNextPrompt"), kNow + *c.nextFromNow);
+        EXPECT_EQ(NewsletterPrompt::isDue(), c.due)
+            << "first " << c.firstLaunchAgo.value_or(-1) << " captures " << c.captures << " next "
+            << c.nextFromNow.value_or(-1);
+    }
+}
+
+TEST_F(NewsletterPromptTest, ShowsWhenDueAndFreeBeepsOnRequestWhenBusy)
+{
+    Settings::shared().setValue(QStringLiteral("newsletterNextPrompt"), kNow - 1);
+    m_canInterrupt = false;
+    NewsletterPrompt::showIfDue();
+    NewsletterPrompt::showNow();
+    EXPECT_EQ(m_shown, 0);
+    EXPECT_EQ(m_beeps, 1);
+
+    m_canInterrupt = true;
+    NewsletterPrompt::showIfDue();
+    EXPECT_EQ(m_shown, 1);
+
+    // On request the window comes up even when nothing is due and the user has subscribed.
+    NewsletterPrompt::markSubscribed();
+    EXPECT_FALSE(NewsletterPrompt::isDue());
+    NewsletterPrompt::showIfDue();
+    NewsletterPrompt::showNow();
+    EXPECT_EQ(m_shown, 2);
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")),
+        kNow + NewsletterPrompt::kAfterSubscribing);
+
+    NewsletterPrompt::postpone();
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
+    NewsletterPrompt::countCapture();
+    NewsletterPrompt::countCapture();
+    EXPECT_EQ(Settings::shared().storedInt(QStringLiteral("newsletterCaptureCount")), 2);
+}
+
+TEST(NewsletterInterruption, BlockedByVisibleUnsavedEditorsAndStayOnTopWindows)
+{
+    NewsletterPrompt::setEnvironment({});
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt());
+
+    EditorWindowController &controller = EditorWindowController::shared();
+    AnnotationStore *store = controller.open(EditorWindowController::blankImage({ 200, 100 }), {});
+    ASSERT_TRUE(store);
+    QWidget *window = controller.editors().constLast()->window();
+    window->show();
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt()) << "no unsaved work yet";
+
+    store->setHasUnsavedChanges(true);
+    EXPECT_FALSE(NewsletterPrompt::canInterrupt());
+    window->hide();
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt()) << "a hidden unsaved editor does not block";
+
+    QWidget pin;
+    markStaysOnTop(&pin);
+    pin.show();
+    EXPECT_FALSE(NewsletterPrompt::canInterrupt());
+    pin.hide();
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt());
+    store->setHasUnsavedChanges(false);
+}
+
+TEST(NewsletterEmail, LooksValid)
+{
+    const std::pair<const char *, bool> cases[] = {
+        { "ana@example.org", true },
+        { "  ana@example.org ", true },
+        { "ana@@example.org", true },
+        { "ana@example", false },
+        { "ana@example.org.", false },
+        { "@example.org", false },
+        { "ana@", false },
+        { "a@b@c.org", false },
+        { "", false },
+    };
+    for (const auto &[email, valid] : cases)
+        EXPECT_EQ(NewsletterView::emailLooksValid(QString::fromUtf8(email)), valid) << email;
+}
+
+TEST(NewsletterBody, HoldsTheFiveMembers)
+{
+    const QJsonObject body = NewsletterService::body(
+        QStringLiteral("ana@example.org"), QDateTime(QDate(2026, 12, 13), QTime(13, 20, 6, 500), Qt::UTC));
+    EXPECT_EQ(body.size(), 5);
+    EXPECT_EQ(body.value(QStringLiteral("email")).toString(), QStringLiteral("ana@example.org"));
+    EXPECT_EQ(body.value(QStringLiteral("source")).toString(), QStringLiteral("app"));
+    EXPECT_EQ(body.value(QStringLiteral("consent")), QJsonValue(true));
+    EXPECT_EQ(body.value(QStringLiteral("consent_ts")).toString(), QStringLiteral("2026-12-13T13:20:06Z"));
+    EXPECT_FALSE(body.value(QStringLiteral("lang")).toString().isEmpty());
+}
+
+// Runs one request against the loopback server and returns its outcome.
+std::optional<std::optional<NewsletterService::Failure>> run(NewsletterService &service, bool consent = true)
+{
+    std::optional<std::optional<NewsletterService::Failure>> result;
+    QObject context;
+    service.subscribe(QStringLiteral("ana@example.org"), consent, &context,
+        [&result](std::optional<NewsletterService::Failure> failure) { result = failure; });
+    (void)QTest::qWaitFor([&result] { return result.has_value(); }, 10000);
+    return result;
+}
+
+QUrl endpoint(quint16 port)
+{
+    return QUrl(QStringLiteral("https://localhost:%1/api/subscribe").arg(port));
+}
+
+TEST(NewsletterServiceTest, ClassifiesEveryReply)
+{
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+
+    struct Case
+    {
+        test::LoopbackHttpsServer::Response response;
+        bool succeeds;
+        const char *message;
+    };
+    const Case cases[] = {
+        { { 200, R"({"ok":true})" }, true, nullptr },
+        { { 200, R"({"ok":false})" }, false, "The subscription couldn't be completed. Try again later." },
+        { { 200, R"({"ok":"true"})" }, false, "The subscription couldn't be completed. Try again later." },
+        { { 200, "not json" }, false, "The subscription couldn't be completed. Try again later." },
+        { { 400, R"({"error":"invalid_email"})" }, false, "That email address doesn't look right." },
+        { { 500, R"({"error":"database"})" }, false, "The subscription couldn't be completed. Try again later." },
+        { { 204, {} }, false, "The subscription couldn't be completed. Try again later." },
+        { { 200, {}, false }, false, "Couldn't reach localhost. Check your connection and try again." },
+    };
+    for (const Case &c : cases) {
+        server.setHandler([&c](const auto &) { return c.response; });
+        const auto outcome = run(service);
+        ASSERT_TRUE(outcome) << "no answer for status " << c.response.status;
+        EXPECT_EQ(!outcome->has_value(), c.succeeds) << c.response.body.constData();
+        if (outcome->has_value()) {
+            EXPECT_EQ(service.message(**outcome), QString::fromUtf8(c.message)) << c.response.body.constData();
+        }
+    }
+
+    const auto &request = server.requests().constFirst();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/api/subscribe");
+    const QJsonObject sent = QJsonDocument::fromJson(request.body).object();
+    EXPECT_EQ(sent.value(QStringLiteral("email")).toString(), QStringLiteral("ana@example.org"));
+}
+
+TEST(NewsletterServiceTest, RefusesWithoutConsentWithoutSending)
+{
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    const auto outcome = run(service, false);
+    ASSERT_TRUE(outcome && outcome->has_value());
+    EXPECT_EQ(service.message(**outcome), QStringLiteral("You need to accept the privacy policy first."));
+    QTest::qWait(50);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST(NewsletterServiceTest, NeverTalksToAServerWithAnotherNamesCertificateOrNoAnswer)
+{
+    test::LoopbackHttpsServer server(QStringLiteral("other.example"));
+    ASSERT_TRUE(server.listen());
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    server.setHandler([](const auto &) { return test::LoopbackHttpsServer::Response { 200, R"({"ok":true})" }; });
+    auto outcome = run(service);
+    ASSERT_TRUE(outcome && outcome->has_value());
+    EXPECT_EQ((*outcome)->kind, NewsletterService::Failure::Kind::network);
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // Plain HTTP is never used, whatever the address says.
+    NewsletterService plain(QUrl(QStringLiteral("http://localhost:%1/api/subscribe").arg(server.port())));
+    outcome = run(plain);
+    ASSERT_TRUE(outcome && outcome->has_value());
+    EXPECT_EQ((*outcome)->kind, NewsletterService::Failure::Kind::network);
+}
+
+TEST(NewsletterServiceTest, TimesOutWhenTheServerNeverAnswers)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    NewsletterService service(endpoint(silent.serverPort()));
+    service.setTimeout(300);
+    const auto outcome = run(service);
+    ASSERT_TRUE(outcome && outcome->has_value());
+    EXPECT_EQ((*outcome)->kind, NewsletterService::Failure::Kind::network);
+}
+
+TEST(NewsletterViewTest, SendsTrimmedAddressAndSubscribesOnSuccess)
+{
+    Settings::shared().remove(QStringLiteral("newsletterSubscribed"));
+    NewsletterPrompt::setEnvironment({ [] { return kNow; }, {}, {}, {} });
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    int status = 500;
+    server.setHandler([&status](const auto &) {
+        return test::LoopbackHttpsServer::Response { status, status == 200 ? R"({"ok":true})" : R"({})" };
+    });
+
+    NewsletterView view(service);
+    view.emailField()->setText(QStringLiteral("  ana@example.org  "));
+    EXPECT_FALSE(view.subscribeButton()->isEnabled()) << "consent is still off";
+    QTest::keyClick(view.emailField(), Qt::Key_Return);
+    EXPECT_FALSE(view.isSending());
+    view.consentToggle()->setChecked(true);
+    ASSERT_TRUE(view.subscribeButton()->isEnabled());
+
+    view.subscribeButton()->click();
+    EXPECT_TRUE(view.isSending());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isSending(); }, 10000));
+    EXPECT_EQ(view.error(), QStringLiteral("The subscription couldn't be completed. Try again later."));
+    EXPECT_FALSE(NewsletterPrompt::hasSubscribed());
+
+    status = 200;
+    view.subscribeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view.isDone(); }, 10000));
+    EXPECT_TRUE(view.error().isEmpty());
+    EXPECT_TRUE(NewsletterPrompt::hasSubscribed());
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(server.requests().at(1).body).object().value(QStringLiteral("email")).toString(),
+        QStringLiteral("ana@example.org"));
+    NewsletterPrompt::setEnvironment({});
+}
+
+TEST(NewsletterWindowTest, NotNowPostponesAndStartsOverWhileTheCloseButtonKeepsTheForm)
+{
+    Settings::shared().remove(QStringLiteral("newsletterSubscribed"));
+    Settings::shared().remove(QStringLiteral("newsletterNextPrompt"));
+    NewsletterPrompt::setEnvironment({ [] { return kNow; }, {}, {}, {} });
+    NewsletterService service(QUrl(QStringLiteral("https://localhost:1/api/subscribe")));
+    NewsletterWindowController controller(service);
+
+    controller.show();
+    ASSERT_TRUE(controller.isVisible());
+    controller.view()->emailField()->setText(QStringLiteral("ana@example.org"));
+    controller.window()->close(); // the title bar's button
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("newsletterNextPrompt")));
+    controller.show();
+    EXPECT_EQ(controller.view()->emailField()->text(), QStringLiteral("ana@example.org"));
+
+    controller.view()->notNowButton()->click();
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
+    controller.show();
+    EXPECT_TRUE(controller.view()->emailField()->text().isEmpty());
+    controller.close();
+    NewsletterPrompt::setEnvironment({});
+}
+
+} // namespace
+} // namespace glimark

@@ -1,0 +1,207 @@
+#include "Preferences/CaptureTab.h"
+#include "Preferences/EditorTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Settings.h"
+
+namespace glimark {
+namespace {
+
+void clearKeys(std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys)
+        Settings::shared().remove(QString::fromLatin1(key));
+}
+
+class CaptureTabTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clearKeys({ "exportFormat", "jpegQuality", "webpQuality", "defaultSaveFolder", "defaultSaveFolderBookmark",
+            "afterCaptureQuickAccess", "afterCaptureShow", "quickAccessCorner", "captureDelay",
+            "watchSystemScreenshots" });
+    }
+
+    CaptureTab::Services services()
+    {
+        return { [this](QWidget *) { return m_pickedFolder; }, [this](const QString &f) { m_routerFolder = f; },
+            [this] { return m_watched; },
+            [this] {
+                ++m_watchChoices;
+                if (m_watchChoice)
+                    m_watched = m_watchChoice;
+                return m_watchChoice.has_value();
+            },
+            [this] { ++m_applied; } };
+    }
+
+    QString m_pickedFolder;
+    QString m_routerFolder;
+    std::optional<QString> m_watched;
+    std::optional<QString> m_watchChoice;
+    int m_watchChoices = 0;
+    int m_applied = 0;
+};
+
+TEST_F(CaptureTabTest, QuickAccessShowsTheCornerAndGreysOutTheEditor)
+{
+    CaptureTab tab(services());
+    EXPECT_FALSE(tab.isCornerRowShown());
+    QCheckBox *show = tab.toggle(QStringLiteral("afterCaptureShow"));
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_TRUE(show->isEnabled());
+    tab.toggle(QStringLiteral("afterCaptureQuickAccess"))->click();
+    EXPECT_TRUE(tab.isCornerRowShown());
+    EXPECT_EQ(tab.cornerPicker()->currentData().toString(), QStringLiteral("bottomRight"));
+    EXPECT_FALSE(show->isEnabled());
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("afterCaptureShow")));
+}
+
+TEST_F(CaptureTabTest, QualityRowFollowsTheFormatAndKeepsOneValuePerFormat)
+{
+    CaptureTab tab(services());
+    EXPECT_FALSE(tab.isQualityRowShown());
+    EXPECT_FALSE(tab.outputNote()->text().contains(QStringLiteral("compression")));
+
+    auto choose = [&tab](const char *raw) {
+        const int index = tab.formatPicker()->findData(QString::fromLatin1(raw));
+        tab.formatPicker()->setCurrentIndex(index);
+        Q_EMIT tab.formatPicker()->activated(index);
+    };
+    choose("jpeg");
+    EXPECT_TRUE(tab.isQualityRowShown());
+    EXPECT_EQ(tab.qualityText()->text(), QStringLiteral("90%"));
+    EXPECT_FALSE(tab.outputNote()->text().contains(QStringLiteral("100% is lossless")));
+    tab.qualitySlider()->setValue(tab.qualitySlider()->minimum());
+    EXPECT_DOUBLE_EQ(Settings::shared().storedDouble(QStringLiteral("jpegQuality")).value_or(0), 0.3);
+    EXPECT_EQ(tab.qualityText()->text(), QStringLiteral("30%"));
+
+    choose("webp");
+    EXPECT_EQ(tab.qualityText()->text(), QStringLiteral("90%"));
+    EXPECT_TRUE(tab.outputNote()->text().contains(QStringLiteral("100% is lossless")));
+    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("webpQuality")));
+
+    choose("pdf");
+    EXPECT_FALSE(tab.isQualityRowShown());
+    Settings::shared().setValue(QStringLiteral("exportFormat"), QStringLiteral("heic"));
+    CaptureTab other(services());
+    EXPECT_FALSE(other.isQualityRowShown());
+
+    EXPECT_EQ(CaptureTab::percentText(0.899999), QStringLiteral("89%"));
+    EXPECT_EQ(CaptureTab::percentText(1.0), QStringLiteral("100%"));
+}
+
+TEST_F(CaptureTabTest, SaveFolderChooseAndReset)
+{
+    CaptureTab tab(services());
+    EXPECT_EQ(tab.folderText()->text(), QStringLiteral("System default"));
+    EXPECT_FALSE(tab.resetButton()->isVisibleTo(&tab));
+
+    m_pickedFolder.clear(); // cancelled
+    tab.chooseFolder();
+    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("defaultSaveFolder")));
+
+    m_pickedFolder = QStringLiteral("/home/ana/Pictures/Shots");
+    tab.chooseFolder();
+    EXPECT_EQ(m_routerFolder, m_pickedFolder);
+    EXPECT_EQ(tab.folderText()->text(), QStringLiteral("Shots"));
+    EXPECT_TRUE(tab.resetButton()->isVisibleTo(&tab));
+
+    Settings::shared().setValue(QStringLiteral("defaultSaveFolderBookmark"), QStringLiteral("bookmark"));
+    tab.resetButton()->click();
+    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("defaultSaveFolder")), QString());
+    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("defaultSaveFolderBookmark")));
+    EXPECT_EQ(tab.folderText()->text(), QStringLiteral("System default"));
+}
+
+TEST_F(CaptureTabTest, WatchingAsksForAFolderAndACancelTurnsTheSwitchBackOff)
+{
+    CaptureTab tab(services());
+    QCheckBox *watch = tab.toggle(QStringLiteral("watchSystemScreenshots"));
+    watch->click();
+    EXPECT_EQ(m_watchChoices, 1);
+    EXPECT_FALSE(watch->isChecked());
+    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("watchSystemScreenshots")), false);
+    EXPECT_FALSE(tab.isWatchedFolderRowShown());
+    EXPECT_EQ(m_applied, 1) << "turning back off stops the watcher";
+
+    m_watchChoice = QStringLiteral("/home/ana/Screenshots");
+    watch->click();
+    EXPECT_TRUE(watch->isChecked());
+    EXPECT_TRUE(tab.isWatchedFolderRowShown());
+    EXPECT_EQ(tab.watchedFolderText()->text(), QStringLiteral("Screenshots"));
+    EXPECT_EQ(m_applied, 2);
+
+    watch->click();
+    watch->click(); // a folder is known now: no panel
+    EXPECT_EQ(m_watchChoices, 2);
+    EXPECT_EQ(m_applied, 4);
+}
+
+TEST_F(CaptureTabTest, CountdownChoicesStoreSeconds)
+{
+    CaptureTab tab(services());
+    QStringList texts;
+    for (int i = 0; i < tab.delayPicker()->count(); ++i)
+        texts.append(tab.delayPicker()->itemText(i));
+    EXPECT_EQ(texts, QStringList({ QStringLiteral("Off"), QStringLiteral("3s"), QStringLiteral("5s"), QStringLiteral("10s") }));
+    Q_EMIT tab.delayPicker()->activated(3);
+    EXPECT_EQ(Settings::shared().storedInt(QStringLiteral("captureDelay")), 10);
+}
+
+class EditorTabTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clearKeys({ "defaultColor", "defaultLineWidth", "defaultArrowHead", "defaultTextSize", "defaultObscureStyle",
+            "defaultSpotlightEllipse", "defaultStampKind" });
+    }
+};
+
+TEST_F(EditorTabTest, ShowsTheStoresDefaultsWithoutWritingThem)
+{
+    EditorTab tab;
+    EXPECT_EQ(tab.widthSlider()->value(), 20);
+    EXPECT_EQ(tab.widthText()->text(), QStringLiteral("20 px"));
+    EXPECT_EQ(tab.arrowPicker()->currentData().toString(), QStringLiteral("tapered"));
+    EXPECT_EQ(tab.textSizePicker()->currentText(), QStringLiteral("18 px"));
+    EXPECT_EQ(tab.obscurePicker()->currentData().toString(), QStringLiteral("pixelate"));
+    EXPECT_EQ(tab.spotlightPicker()->currentData().toBool(), true);
+    EXPECT_EQ(tab.stampPicker()->currentData().toString(), QStringLiteral("check"));
+    for (const char *key : { "defaultColor", "defaultLineWidth", "defaultArrowHead", "defaultTextSize" })
+        EXPECT_FALSE(Settings::shared().isStored(QString::fromLatin1(key))) << key;
+}
+
+TEST_F(EditorTabTest, ControlsWriteTheirKeys)
+{
+    EditorTab tab;
+    tab.widthSlider()->setValue(60);
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultLineWidth")), 60.0);
+    EXPECT_EQ(tab.widthText()->text(), QStringLiteral("60 px"));
+
+    Q_EMIT tab.spotlightPicker()->activated(1);
+    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("defaultSpotlightEllipse")), false);
+
+    tab.chooseColor(QColor(0x12, 0xab, 0xef, 40));
+    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("defaultColor")), QStringLiteral("#12ABEF"));
+
+    Settings::shared().setValue(QStringLiteral("defaultLineWidth"), 0.4);
+    EXPECT_EQ(tab.widthText()->text(), QStringLiteral("0 px")) << "the options bar's writes show at once";
+
+    EXPECT_EQ(EditorTab::paletteHex(QStringLiteral("#ff3366")), QStringLiteral("#FF3366"));
+    EXPECT_TRUE(EditorTab::paletteHex(QStringLiteral("#FF3367")).isEmpty());
+}
+
+} // namespace
+} // namespace glimark

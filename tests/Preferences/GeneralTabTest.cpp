@@ -1,0 +1,135 @@
+#include "Preferences/AppAppearance.h"
+#include "Preferences/GeneralTab.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Direct/DirectUpdates.h"
+#include "Platform/LoginItem.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+namespace {
+
+class GeneralTabTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *key : { "appearance", "appLanguage", "AppleLanguages", "showInDock", "showInMenuBar",
+                 "showOnboardingOnLaunch" })
+            Settings::shared().remove(QString::fromLatin1(key));
+    }
+    void TearDown() override { AppAppearance::apply(QStringLiteral("system")); }
+
+    DirectUpdates m_noUpdates { { QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") } };
+};
+
+TEST_F(GeneralTabTest, LanguageChoiceWritesBothKeysAndShowsTheRestartNote)
+{
+    GeneralTab tab({ {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    EXPECT_EQ(tab.languagePicker()->currentData().toString(), QStringLiteral("system"));
+    EXPECT_FALSE(tab.isRestartNoteShown());
+
+    const int german = tab.languagePicker()->findData(QStringLiteral("de"));
+    tab.languagePicker()->setCurrentIndex(german);
+    Q_EMIT tab.languagePicker()->activated(german);
+    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appLanguage")), QStringLiteral("de"));
+    EXPECT_EQ(Settings::shared().storedStringList(QStringLiteral("AppleLanguages")), QStringList { QStringLiteral("de") });
+    EXPECT_TRUE(tab.isRestartNoteShown());
+
+    const int system = tab.languagePicker()->findData(QStringLiteral("system"));
+    Q_EMIT tab.languagePicker()->activated(system);
+    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("AppleLanguages")));
+    EXPECT_TRUE(tab.isRestartNoteShown()) << "the note stays for the life of the tab";
+}
+
+TEST_F(GeneralTabTest, MigratesOnlyPlainPortuguese)
+{
+    const std::pair<const char *, const char *> cases[] = { { "pt", "pt-PT" }, { "pt-BR", "pt-BR" }, { "es", "es" } };
+    for (const auto &[before, after] : cases) {
+        SetUp();
+        Settings::shared().setValue(QStringLiteral("appLanguage"), QString::fromLatin1(before));
+        GeneralTab::migrateLanguage();
+        EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appLanguage")), QString::fromLatin1(after));
+        EXPECT_EQ(Settings::shared().isStored(QStringLiteral("AppleLanguages")), QByteArray(before) == "pt");
+    }
+}
+
+TEST_F(GeneralTabTest, PresenceTogglesNeverLeaveBothOff)
+{
+    int applied = 0;
+    GeneralTab tab({ [&applied] { ++applied; }, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    EXPECT_FALSE(tab.showInTaskbar()->isChecked());
+    EXPECT_TRUE(tab.showInTaskbar()->isEnabled());
+    EXPECT_TRUE(tab.showInTray()->isChecked());
+    EXPECT_FALSE(tab.showInTray()->isEnabled());
+
+    tab.showInTaskbar()->click();
+    EXPECT_TRUE(tab.showInTray()->isEnabled());
+    tab.showInTray()->click();
+    EXPECT_FALSE(tab.showInTaskbar()->isEnabled());
+    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("showInMenuBar")), false);
+    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("showInDock")), true);
+    EXPECT_EQ(applied, 2);
+}
+
+TEST_F(GeneralTabTest, LoginToggleShowsWhatTheSystemHoldsAfterARefusal)
+{
+    bool enabled = false;
+    int calls = 0;
+    GeneralTab tab({ {}, [&enabled] { return enabled; },
+        [&calls](bool) {
+            ++calls;
+            return false;
+        },
+        &m_noUpdates });
+    tab.openAtLogin()->click();
+    EXPECT_FALSE(tab.openAtLogin()->isChecked());
+    EXPECT_EQ(calls, 2) << "the re-read value is applied once more";
+}
+
+TEST_F(GeneralTabTest, AppearanceTilesSwitchThePalette)
+{
+    GeneralTab tab({ {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    auto *dark = static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("dark")));
+    ASSERT_TRUE(dark);
+    dark->click();
+    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appearance")), QStringLiteral("dark"));
+    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80);
+    static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("light")))->click();
+    EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 200);
+    AppAppearance::apply(QStringLiteral("Dark"));
+    EXPECT_EQ(AppAppearance::current(), QStringLiteral("system")) << "only the exact names switch";
+}
+
+TEST_F(GeneralTabTest, NoUpdateControlsWithoutAKey)
+{
+    GeneralTab tab({ {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    for (QAbstractButton *button : tab.findChildren<QAbstractButton *>())
+        EXPECT_NE(button->text(), QStringLiteral("Check Now"));
+}
+
+TEST(LoginItemTest, WritesAQuotedEntryAndRemovesIt)
+{
+    const QString executable = QStringLiteral("/opt/my apps/it's \"glimark\"/glimark");
+    ASSERT_TRUE(LoginItem::setEnabled(true, executable));
+    EXPECT_TRUE(LoginItem::isEnabled());
+    EXPECT_TRUE(LoginItem::entryPath().endsWith(QStringLiteral("/autostart/glimark.desktop")));
+    QFile file(LoginItem::entryPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(R"(Exec="/opt/my apps/it's \\"glimark\\"/glimark")"));
+    ASSERT_TRUE(LoginItem::setEnabled(false, executable));
+    EXPECT_FALSE(QFileInfo::exists(LoginItem::entryPath()));
+    EXPECT_FALSE(LoginItem::isEnabled());
+}
+
+} // namespace
+} // namespace glimark
