@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "Platform/WindowMarkers.h"
+
 namespace glimark {
 
 namespace {
@@ -28,6 +30,7 @@ public:
         , m_onClick(std::move(onClick))
     {
         setObjectName(QStringLiteral("captureCountdown"));
+        markStaysOnTop(this);
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_DeleteOnClose);

@@ -12,6 +12,7 @@
 #include "Capture/WindowPicker.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/Settings.h"
+#include "Platform/WindowMarkers.h"
 
 namespace glimark {
 
@@ -38,6 +39,7 @@ QWidget *CaptureOverlay::hostFor(QScreen *screen)
         Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
             | Qt::NoDropShadowWindowHint);
     host->setObjectName(QStringLiteral("captureOverlay"));
+    markStaysOnTop(host);
     host->setProperty("screenName", screen->name());
     host->setWindowTitle(tr("Capture"));
     // With a still image to paint, every pixel is ours: an opaque window maps much faster.
