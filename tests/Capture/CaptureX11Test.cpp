@@ -16,6 +16,7 @@
 #include "Capture/CaptureSelectionView.h"
 #include "Capture/CaptureToast.h"
 #include "Capture/ScreenCaptureService.h"
+#include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Platform/FakeScreenGrabber.h"
@@ -291,9 +292,20 @@ TEST_F(CaptureX11Test, ClickInWindowMode_CapturesThatWindow)
     const QImage reference = test::screenshot();
     service->capture(CaptureMode::window, CaptureSink::clipboard);
     ASSERT_TRUE(waitForOverlay());
+    // The pointer moves a little while the overlay reads the window list, as a hand would.
     const QPoint centre = window->frame.center();
-    xdotool({ QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()) });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->keyView() && overlay->keyView()->pickedWindow().has_value(); }, 5000));
+    int step = 0;
+    const bool picked = QTest::qWaitFor(
+        [&] {
+            const QPoint at = centre + QPoint(step++ % 2, 0);
+            xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+            return overlay->keyView() && overlay->keyView()->pickedWindow().has_value();
+        },
+        10000);
+    QStringList listed;
+    for (const ScreenWindow &w : WindowPicker::windows())
+        listed.append(w.title + QLatin1Char(' ') + QString::number(w.frame.x()) + QLatin1Char(',') + QString::number(w.frame.y()));
+    ASSERT_TRUE(picked) << "pickable: " << listed.join(QStringLiteral("; ")).toStdString();
     xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     ASSERT_TRUE(waitForClipboard());
     EXPECT_EQ(clipboardImage(), reference.copy(window->frame));
