@@ -17,6 +17,7 @@
 #include "App/Startup.h"
 #include "App/Version.h"
 #include "Automation/AutomationService.h"
+#include "Capture/ScreenCaptureService.h"
 #include "Document/GlimarkDocument.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Editor/ContextMenuKey.h"
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
         return handOver(action, paths);
 
     GlimarkDocument::applyImageAllocationLimit();
+    CaptureService::setShared(ScreenCaptureService::createDefault());
 
     // Services of other areas are installed here, before anything can ask for them: the capture
     // service (CaptureService::setShared), the history (automation.setHistory, quit.setBeforeExit).

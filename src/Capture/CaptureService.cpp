@@ -1,6 +1,13 @@
 #include "Capture/CaptureService.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMimeData>
+
+#include "Capture/CaptureToast.h"
+#include "Editor/EditorWindowController.h"
 
 #include "Editor/DocumentOpener.h"
 
@@ -18,6 +25,12 @@ public:
     void openImage() override { DocumentOpener::shared().openFromPanel(); }
 };
 
+std::optional<QString> &noted()
+{
+    static std::optional<QString> name;
+    return name;
+}
+
 std::unique_ptr<CaptureService> &installed()
 {
     static std::unique_ptr<CaptureService> service;
@@ -31,6 +44,44 @@ CaptureService &CaptureService::shared()
     static FileOnlyCaptureService fallback;
     CaptureService *service = installed().get();
     return service ? *service : fallback;
+}
+
+void CaptureService::openFromClipboard()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QImage image = clipboard ? clipboard->image() : QImage();
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        CaptureToast::show(QCoreApplication::translate("CaptureService", "No image on the clipboard"), 1.3);
+        return;
+    }
+    EditorOpenOptions options;
+    options.title = QCoreApplication::translate("CaptureService", "Pasted image");
+    options.appliesRememberedFrame = true;
+    EditorWindowController::shared().open(image, options);
+}
+
+bool CaptureService::clipboardHasImage()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasImage();
+}
+
+QString CaptureService::historyTitle()
+{
+    if (noted())
+        return *noted();
+    return QCoreApplication::translate("CaptureService", "Screenshot");
+}
+
+void CaptureService::setSourceAppName(const std::optional<QString> &name)
+{
+    noted() = name;
+}
+
+std::optional<QString> CaptureService::sourceAppName()
+{
+    return noted();
 }
 
 void CaptureService::setShared(std::unique_ptr<CaptureService> service)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include <QString>
 #include <QtGlobal>
 
 namespace glimark {
@@ -45,6 +46,19 @@ public:
     virtual void captureLastRegion() { capture(CaptureMode::region, CaptureSink::editor); }
     // Asks for one image or document file and opens it in the editor.
     virtual void openImage() = 0;
+    // Opens the clipboard's image in a new editor titled "Pasted image"; a toast when there is none.
+    virtual void openFromClipboard();
+    // Whether a region is remembered for captureLastRegion().
+    virtual bool hasLastRegion() const { return false; }
+
+    // Whether the clipboard offers an image (of any size).
+    static bool clipboardHasImage();
+    // The title of a capture that enters the history without an editor: the name of the
+    // application in front when the latest capture was requested, else "Screenshot".
+    static QString historyTitle();
+    // Noted at every capture request; none when our own program (or nothing) was in front.
+    static void setSourceAppName(const std::optional<QString> &name);
+    static std::optional<QString> sourceAppName();
 };
 
 } // namespace glimark

@@ -147,6 +147,11 @@ std::chrono::milliseconds toMilliseconds(double seconds)
 
 } // namespace
 
+bool CaptureToast::compositorRunning()
+{
+    return x11CompositorRunning();
+}
+
 CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler ? std::move(scheduler) : Scheduler(timerScheduler))

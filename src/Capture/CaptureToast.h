@@ -38,6 +38,8 @@ public:
     ~CaptureToast() override;
 
     static CaptureToast &shared();
+    // Whether a compositing manager runs on the X server (false on any other platform).
+    static bool compositorRunning();
     // Shows `message` for `duration` seconds before it fades out. Main thread only.
     static void show(const QString &message, double duration);
 

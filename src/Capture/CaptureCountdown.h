@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+
+namespace glimark {
+
+// The capture timer: a round badge in the middle of the main screen counting down the seconds
+// of "captureDelay". Esc or a click on the badge cancels. One countdown at a time: a new run()
+// silently ends the one before, whose actions then never run. GUI thread only.
+class CaptureCountdown : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBadgeSide = 150;
+    static constexpr int kCircleDiameter = 116;
+    // The continuation runs this long after the badge has gone, so the screen is clean by then.
+    static constexpr int kFireDelayMs = 60;
+
+    // Runs `then` at once when `seconds` < 1, else after the countdown; `cancelled` when the
+    // user cancels.
+    static void run(int seconds, std::function<void()> cancelled, std::function<void()> then);
+    // The countdown that is running, or null.
+    static CaptureCountdown *current();
+
+    int remaining() const { return m_remaining; }
+    QWidget *badge() const;
+    // One second passed (the timer calls it; tests too).
+    void tick();
+    void cancel();
+
+    ~CaptureCountdown() override;
+
+private:
+    CaptureCountdown() = default;
+    void start(int seconds, std::function<void()> then);
+    void fire();
+    void teardown();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QPointer<QWidget> m_badge;
+    QTimer m_timer;
+    int m_remaining = 0;
+    std::function<void()> m_onDone;
+    std::function<void()> m_onCancel;
+};
+
+} // namespace glimark

@@ -1,0 +1,274 @@
+#include "Capture/CaptureOverlay.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "Capture/CaptureEngine.h"
+#include "Capture/CaptureSelectionView.h"
+#include "Capture/CaptureToast.h"
+#include "Capture/WindowPicker.h"
+#include "Platform/ScreenGrabber.h"
+#include "Platform/Settings.h"
+#include "Platform/WindowMarkers.h"
+
+namespace glimark {
+
+CaptureOverlay::CaptureOverlay(ScreenGrabber *grabber, QObject *parent)
+    : QObject(parent)
+    , m_grabber(grabber)
+{
+}
+
+CaptureOverlay::~CaptureOverlay()
+{
+    closeWindows();
+    for (const QPointer<QWidget> &host : std::as_const(m_hosts))
+        delete host.data();
+}
+
+QWidget *CaptureOverlay::hostFor(QScreen *screen)
+{
+    for (const QPointer<QWidget> &host : std::as_const(m_hosts)) {
+        if (host && host->property("screenName").toString() == screen->name() && !host->isVisible())
+            return host;
+    }
+    auto *host = new QWidget(nullptr,
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+            | Qt::NoDropShadowWindowHint);
+    host->setObjectName(QStringLiteral("captureOverlay"));
+    markStaysOnTop(host);
+    host->setProperty("screenName", screen->name());
+    host->setWindowTitle(tr("Capture"));
+    // With a still image to paint, every pixel is ours: an opaque window maps much faster.
+    if (needsBackdrop())
+        host->setAttribute(Qt::WA_OpaquePaintEvent);
+    else
+        host->setAttribute(Qt::WA_TranslucentBackground);
+    host->setAttribute(Qt::WA_NoSystemBackground);
+    m_hosts.append(host);
+    return host;
+}
+
+QList<CaptureSelectionView *> CaptureOverlay::views() const
+{
+    QList<CaptureSelectionView *> result;
+    for (const auto &view : m_views) {
+        if (view)
+            result.append(view);
+    }
+    return result;
+}
+
+int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion)
+{
+    closeWindows();
+    ++m_session;
+    // A replaced completion is dropped without a call: the request it belongs to never continues.
+    m_completion = std::move(completion);
+    m_frozen = frozen.has_value();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) {
+        finish(std::nullopt);
+        return m_session;
+    }
+    const bool showsLoupe = Settings::shared().boolValue(QStringLiteral("showMagnifierWhileSelecting"), true);
+    const QList<ScreenDisplay> displays = m_grabber ? m_grabber->displays() : QList<ScreenDisplay>();
+    QPointer<CaptureOverlay> self(this);
+
+    for (QScreen *screen : screens) {
+        const std::optional<ScreenDisplay> display = CaptureEngine::displayFor(screen, displays);
+        const QPoint rootOrigin = display ? display->pixelRect.topLeft() : screen->geometry().topLeft();
+        const qreal scale = display ? CaptureEngine::scaleOf(*display) : screen->devicePixelRatio();
+        QWidget *host = hostFor(screen);
+        auto *view = new CaptureSelectionView(mode, screen, rootOrigin, scale, host);
+        view->setShowsLoupe(showsLoupe);
+        if (frozen && display && frozen->contains(display->id)) {
+            view->setSnapshot(frozen->value(display->id));
+            view->setBackdrop(frozen->value(display->id));
+        }
+        QPointer<CaptureSelectionView> weakView(view);
+        view->onFinish = [self, weakView](const std::optional<RegionSelection> &selection) {
+            if (!self)
+                return;
+            if (!selection) {
+                self->finish(std::nullopt);
+                return;
+            }
+            OverlayResult result;
+            result.selection = *selection;
+            self->finish(result);
+        };
+        view->onModeChange = [self](OverlayMode newMode) {
+            if (self)
+                self->setMode(newMode);
+        };
+        view->onFullScreen = [self, screen] {
+            if (!self)
+                return;
+            OverlayResult result;
+            result.kind = OverlayResult::Kind::fullScreen;
+            result.screen = screen;
+            self->finish(result);
+        };
+        view->onConfirm = [self] {
+            if (self)
+                self->confirm();
+        };
+        view->onBeginSelection = [self, weakView] {
+            if (!self)
+                return;
+            for (CaptureSelectionView *other : self->views()) {
+                if (other != weakView)
+                    other->clearSelection();
+            }
+        };
+        view->onAdjustingChange = [self] {
+            if (self)
+                self->refreshCaptureButton();
+        };
+        host->setGeometry(screen->geometry());
+        view->setGeometry(host->rect());
+        view->show();
+        host->show();
+        host->raise();
+        m_views.append(view);
+    }
+
+    const QPoint pointer = QCursor::pos();
+    CaptureSelectionView *key = views().first();
+    for (CaptureSelectionView *view : views()) {
+        if (view->screen() && view->screen()->geometry().contains(pointer)) {
+            key = view;
+            break;
+        }
+    }
+    key->window()->activateWindow();
+    key->setFocus(Qt::ActiveWindowFocusReason);
+    // Override-redirect windows get no focus from the window manager: take the keyboard.
+    key->grabKeyboard();
+    key->showModeBar();
+    m_barView = key;
+    setMode(mode);
+    for (CaptureSelectionView *view : views())
+        view->updateLoupe(view->mapFromGlobal(QCursor::pos().toPointF()));
+
+    QString announcement = tr("Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to "
+                              "resize. Press Return to capture, Escape to cancel.")
+        + QLatin1Char(' ') + tr("Press 1, 2 or 3 to switch between region, window and full screen.");
+    if (showsLoupe)
+        announcement += QLatin1Char(' ') + tr("Press C to copy the color under the pointer.");
+    key->setAccessibleDescription(announcement);
+    QAccessibleEvent event(key, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+    return m_session;
+}
+
+void CaptureOverlay::setSnapshots(const DisplaySnapshots &snapshots, int session)
+{
+    if (session != m_session || !m_completion)
+        return;
+    const QList<ScreenDisplay> displays = m_grabber ? m_grabber->displays() : QList<ScreenDisplay>();
+    for (CaptureSelectionView *view : views()) {
+        const std::optional<ScreenDisplay> display = CaptureEngine::displayFor(view->screen(), displays);
+        if (!display || !snapshots.contains(display->id))
+            continue;
+        const QImage still = snapshots.value(display->id);
+        if (needsBackdrop() && !m_frozen)
+            view->setBackdrop(still);
+        view->setSnapshot(still);
+    }
+}
+
+bool CaptureOverlay::owns(const QWindow *window) const
+{
+    if (!window)
+        return false;
+    for (CaptureSelectionView *view : views()) {
+        if (view->window()->windowHandle() == window)
+            return true;
+    }
+    return false;
+}
+
+bool CaptureOverlay::needsBackdrop() const
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !CaptureToast::compositorRunning();
+}
+
+void CaptureOverlay::closeWindows()
+{
+    for (CaptureSelectionView *view : views()) {
+        view->releaseKeyboard();
+        view->window()->hide();
+        view->hide();
+        // Often called from inside one of the view's own event handlers.
+        view->deleteLater();
+    }
+    m_views.clear();
+    m_barView = nullptr;
+}
+
+void CaptureOverlay::finish(const std::optional<OverlayResult> &result)
+{
+    closeWindows();
+    OverlayCompletion completion = std::exchange(m_completion, {});
+    if (completion)
+        completion(result);
+}
+
+void CaptureOverlay::confirm()
+{
+    for (CaptureSelectionView *view : views()) {
+        if (view->isActiveWindow() || view == m_barView) {
+            if (const std::optional<RegionSelection> selection = view->currentResult()) {
+                OverlayResult result;
+                result.selection = *selection;
+                finish(result);
+                return;
+            }
+            break;
+        }
+    }
+    for (CaptureSelectionView *view : views()) {
+        if (!view->isAdjusting())
+            continue;
+        if (const std::optional<RegionSelection> selection = view->currentResult()) {
+            OverlayResult result;
+            result.selection = *selection;
+            finish(result);
+        }
+        return;
+    }
+}
+
+void CaptureOverlay::setMode(OverlayMode mode)
+{
+    for (CaptureSelectionView *view : views())
+        view->setMode(mode);
+    if (mode != OverlayMode::window || !m_grabber)
+        return;
+    QPointer<CaptureOverlay> self(this);
+    WindowPicker::prepare(*m_grabber, this, [self] {
+        if (!self)
+            return;
+        for (CaptureSelectionView *view : self->views()) {
+            if (view->mode() == OverlayMode::window)
+                view->refreshHover();
+        }
+    });
+}
+
+void CaptureOverlay::refreshCaptureButton()
+{
+    if (!m_barView)
+        return;
+    bool anyAdjusting = false;
+    for (CaptureSelectionView *view : views())
+        anyAdjusting = anyAdjusting || view->isAdjusting();
+    m_barView->setCaptureButtonVisible(anyAdjusting);
+}
+
+} // namespace glimark

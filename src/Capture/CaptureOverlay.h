@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "Capture/CaptureSelectionView.h"
+#include "Capture/RegionChooser.h"
+
+namespace glimark {
+
+class ScreenGrabber;
+
+// The selection overlay: one frameless window above everything per screen, each holding a
+// CaptureSelectionView; it gathers their outcome into one OverlayResult per session. The windows
+// bypass the window manager and grab the keyboard, which works the same under openbox and without
+// a window manager. Without a compositor the views paint the still image of their screen under
+// the dimming, since a translucent window would show nothing beneath it.
+class CaptureOverlay final : public QObject, public RegionChooser
+{
+    Q_OBJECT
+
+public:
+    explicit CaptureOverlay(ScreenGrabber *grabber, QObject *parent = nullptr);
+    ~CaptureOverlay() override;
+
+    int begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion) override;
+    void setSnapshots(const DisplaySnapshots &snapshots, int session) override;
+    bool owns(const QWindow *window) const override;
+    bool needsBackdrop() const override;
+
+    int session() const { return m_session; }
+    bool isOpen() const { return bool(m_completion); }
+    QList<CaptureSelectionView *> views() const;
+    // The view that carries the mode bar and takes the keys.
+    CaptureSelectionView *keyView() const { return m_barView; }
+
+    void finish(const std::optional<OverlayResult> &result);
+    void confirm();
+    void setMode(OverlayMode mode);
+
+private:
+    void closeWindows();
+    void refreshCaptureButton();
+    std::optional<quint32> displayID(const QScreen *screen) const;
+
+    QWidget *hostFor(QScreen *screen);
+
+    ScreenGrabber *m_grabber;
+    // One window per screen, kept hidden between sessions: a new 4K window costs far more to
+    // show the first time than one shown before. Each session puts fresh views into them.
+    QList<QPointer<QWidget>> m_hosts;
+    QList<QPointer<CaptureSelectionView>> m_views;
+    OverlayCompletion m_completion;
+    QPointer<CaptureSelectionView> m_barView;
+    bool m_frozen = false;
+    int m_session = 0;
+};
+
+} // namespace glimark

@@ -1,0 +1,161 @@
+#include "Capture/OwnWindowHider.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include "Capture/RegionChooser.h"
+#include "Platform/ScreenGrabber.h"
+
+namespace glimark {
+
+namespace {
+
+bool hasTitleBar(const QWidget *widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    if (type != Qt::Window && type != Qt::Dialog)
+        return false;
+    return !widget->windowFlags().testFlag(Qt::FramelessWindowHint)
+        && !widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+bool showsModalChild(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != widget && modal->parentWidget() && modal->parentWidget()->window() == widget;
+}
+
+std::optional<quint32> windowID(const QWidget *widget)
+{
+    if (!widget->internalWinId())
+        return std::nullopt;
+    const WId id = widget->internalWinId();
+    if (id > 0xFFFFFFFFu)
+        return std::nullopt;
+    return quint32(id);
+}
+
+} // namespace
+
+OwnWindowHider::OwnWindowHider(ScreenGrabber *grabber)
+    : m_grabber(grabber)
+{
+}
+
+void OwnWindowHider::setExtraWindows(ExtraWindows extra)
+{
+    m_extra = std::move(extra);
+}
+
+QList<QWidget *> OwnWindowHider::windowsToHide() const
+{
+    QList<QWidget *> result;
+    const QList<QWidget *> extra = m_extra ? m_extra() : QList<QWidget *>();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || widget->isFullScreen() || showsModalChild(widget))
+            continue;
+        if (widget->windowModality() != Qt::NonModal && widget->parentWidget())
+            continue; // a sheet or dialog of another window goes with its owner
+        if (hasTitleBar(widget) || extra.contains(widget))
+            result.append(widget);
+    }
+    // Front to back as the window manager stacks them; windows it does not list keep their order
+    // behind the rest.
+    if (m_grabber && result.size() > 1) {
+        QList<quint32> stacking;
+        for (const ScreenWindow &window : m_grabber->windowsFrontToBack())
+            stacking.append(window.id);
+        auto rank = [&stacking](const QWidget *w) {
+            const std::optional<quint32> id = windowID(w);
+            const qsizetype index = id ? stacking.indexOf(*id) : -1;
+            return index < 0 ? stacking.size() : index;
+        };
+        std::stable_sort(result.begin(), result.end(), [&](QWidget *a, QWidget *b) { return rank(a) < rank(b); });
+    }
+    return result;
+}
+
+void OwnWindowHider::hide()
+{
+    const QList<QWidget *> windows = windowsToHide();
+    if (windows.isEmpty())
+        return;
+    for (QWidget *window : windows) {
+        window->hide();
+        m_hidden.append(window);
+    }
+    m_hiddenAt = std::chrono::steady_clock::now();
+}
+
+void OwnWindowHider::restore()
+{
+    const QList<QPointer<QWidget>> windows = std::exchange(m_hidden, {});
+    m_hiddenAt.reset();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget *window = *it;
+        if (!window)
+            continue;
+        const bool hadAttribute = window->testAttribute(Qt::WA_ShowWithoutActivating);
+        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        window->raise();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, hadAttribute);
+    }
+}
+
+QSet<quint32> OwnWindowHider::visibleWindowIDs(const RegionChooser *chooser) const
+{
+    QSet<quint32> ids;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || m_hidden.contains(widget))
+            continue;
+        if (chooser && chooser->owns(widget->windowHandle()))
+            continue;
+        if (const std::optional<quint32> id = windowID(widget))
+            ids.insert(*id);
+    }
+    return ids;
+}
+
+void OwnWindowHider::waitUntilGone(QObject *context, std::function<void()> then)
+{
+    using namespace std::chrono;
+    QPointer<QObject> guard(context);
+    if (!m_hiddenAt) {
+        QTimer::singleShot(0, context, std::move(then));
+        return;
+    }
+    const auto elapsed = steady_clock::now() - *m_hiddenAt;
+    const auto rest = std::max<milliseconds>(milliseconds(0), kMinimumWait - duration_cast<milliseconds>(elapsed));
+    QTimer::singleShot(rest, context, [this, guard, then = std::move(then)]() mutable {
+        poll(guard, std::move(then), steady_clock::now() + kMaximumPoll);
+    });
+}
+
+void OwnWindowHider::poll(
+    QPointer<QObject> context, std::function<void()> then, std::chrono::steady_clock::time_point deadline)
+{
+    if (!context)
+        return;
+    // Read afresh: windows restored meanwhile are no longer waited for.
+    QSet<quint32> ids;
+    for (const QPointer<QWidget> &window : std::as_const(m_hidden)) {
+        if (window) {
+            if (const std::optional<quint32> id = windowID(window))
+                ids.insert(*id);
+        }
+    }
+    const bool stillShown = !ids.isEmpty() && m_grabber && m_grabber->anyViewable(ids);
+    if (!stillShown || std::chrono::steady_clock::now() >= deadline) {
+        then();
+        return;
+    }
+    QTimer::singleShot(kPollInterval, context.data(), [this, context, then = std::move(then), deadline]() mutable {
+        poll(context, std::move(then), deadline);
+    });
+}
+
+} // namespace glimark

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "Capture/CaptureTypes.h"
+
+class QWindow;
+
+namespace glimark {
+
+// Lets the user choose what a region or window capture takes (the selection overlay). One
+// session at a time: a new begin() ends the previous one without calling its completion.
+class RegionChooser
+{
+public:
+    virtual ~RegionChooser() = default;
+
+    // Opens a session and returns its number. `frozen` holds still images of the displays that
+    // the session shows instead of the live screen.
+    virtual int begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion) = 0;
+    // Gives the loupe its images, unless `session` has ended.
+    virtual void setSnapshots(const DisplaySnapshots &snapshots, int session) = 0;
+    // Whether `window` is one of the open session's windows.
+    virtual bool owns(const QWindow *window) const = 0;
+    // Whether a live session needs the still images before it opens, to paint the screen under
+    // its dimming itself (without a compositor a translucent window shows nothing beneath it).
+    virtual bool needsBackdrop() const { return false; }
+};
+
+} // namespace glimark

@@ -1,0 +1,552 @@
+#include "Capture/ScreenCaptureService.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include "Capture/CaptureCountdown.h"
+#include "Capture/CaptureOverlay.h"
+#include "Capture/CaptureToast.h"
+#include "Capture/LastRegion.h"
+#include "Capture/PostCaptureRouter.h"
+#include "Capture/RegionChooser.h"
+#include "Capture/WindowPicker.h"
+#include "Editor/DocumentOpener.h"
+#include "Editor/EditorWindowController.h"
+#include "Export/ExportService.h"
+#include "Platform/CaptureSound.h"
+#include "Platform/DesktopApplications.h"
+#include "Platform/Settings.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcCapture)
+
+namespace glimark {
+
+namespace {
+
+const QString kDelayKey = QStringLiteral("captureDelay");
+const QString kFreezeKey = QStringLiteral("freezeScreenWhileSelecting");
+const QString kMagnifierKey = QStringLiteral("showMagnifierWhileSelecting");
+const QString kSoundKey = QStringLiteral("captureSound");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CaptureService", text);
+}
+
+void showFailureAlert(const QString &detail, const std::function<void()> &useSystemScreenshots)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ScreenCaptureService::failureMessage());
+    box.setInformativeText(ScreenCaptureService::failureDetails(detail));
+    QPushButton *settings = box.addButton(tr("Open Settings"), QMessageBox::AcceptRole);
+    QPushButton *system = box.addButton(tr("Use System Screenshots\u2026"), QMessageBox::ActionRole);
+    box.addButton(tr("Close"), QMessageBox::RejectRole);
+    box.setDefaultButton(settings);
+    box.exec();
+    if (box.clickedButton() == system) {
+        if (useSystemScreenshots)
+            useSystemScreenshots();
+    } else if (box.clickedButton() == settings) {
+        // The X server asks for no permission; what can stop a capture is the session itself.
+        QMessageBox::information(nullptr, QApplication::applicationDisplayName(),
+            tr("This desktop has no screen-recording permission to grant. Make sure Glimark runs in an X11 "
+               "session (not Wayland) and that no screen-sharing or privacy setting of the desktop blocks it."));
+    }
+}
+
+} // namespace
+
+ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabber,
+    std::unique_ptr<RegionChooser> chooser, Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_grabber(std::move(grabber))
+    , m_chooser(std::move(chooser))
+    , m_settings(settings)
+    , m_hider(m_grabber.get())
+{
+    setHooks({});
+    m_hider.setExtraWindows([] {
+        QList<QWidget *> extra;
+        if (QWidget *toast = CaptureToast::shared().currentToast())
+            extra.append(toast);
+        return extra;
+    });
+}
+
+ScreenCaptureService::~ScreenCaptureService() = default;
+
+std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault()
+{
+    Settings &settings = Settings::shared();
+    CaptureEngine::registerDefaults(settings);
+    std::unique_ptr<ScreenGrabber> grabber = ScreenGrabber::createDefault();
+    auto overlay = std::make_unique<CaptureOverlay>(grabber.get());
+    return std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlay), settings);
+}
+
+void ScreenCaptureService::setHooks(Hooks hooks)
+{
+    if (!hooks.showFailure) {
+        hooks.showFailure = [this](const QString &detail) { showFailureAlert(detail, m_hooks.useSystemScreenshots); };
+    }
+    if (!hooks.beep)
+        hooks.beep = [] { QApplication::beep(); };
+    if (!hooks.playSound)
+        hooks.playSound = [] { CaptureSound::play(); };
+    m_hooks = std::move(hooks);
+}
+
+QString ScreenCaptureService::failureMessage()
+{
+    return tr("Couldn't capture the screen");
+}
+
+QString ScreenCaptureService::failureDetails(const QString &detail)
+{
+    return tr("If this is the first time with this version, make sure Glimark runs in an X11 session and that the "
+              "desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.")
+        + QStringLiteral("\n\n")
+        + tr("Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
+             "screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.")
+        + QStringLiteral("\n\n") + tr("Detail:") + QLatin1Char(' ') + detail;
+}
+
+// The entry points
+
+void ScreenCaptureService::capture(CaptureMode mode, CaptureSink sink)
+{
+    noteSourceApp();
+    withScreenCaptureAccess([this, mode, sink] {
+        m_hider.hide();
+        switch (mode) {
+        case CaptureMode::region:
+            captureWithOverlay(OverlayMode::region, sink);
+            break;
+        case CaptureMode::window:
+            captureWithOverlay(OverlayMode::window, sink);
+            break;
+        case CaptureMode::fullScreen:
+            captureFullScreen(std::nullopt, sink);
+            break;
+        }
+    });
+}
+
+void ScreenCaptureService::quickCapture(CaptureMode mode, CaptureSink sink)
+{
+    capture(mode, sink);
+}
+
+void ScreenCaptureService::captureFrontWindow(CaptureSink sink)
+{
+    noteSourceApp();
+    withScreenCaptureAccess([this, sink] {
+        delayStep(captureDelay(), {}, [this, sink] { later([this, sink] { deliverFrontWindow(sink); }); });
+    });
+}
+
+void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID)
+{
+    noteSourceApp();
+    withScreenCaptureAccess([this, displayID] {
+        m_hider.hide();
+        captureFullScreen(displayID, CaptureSink::editor);
+    });
+}
+
+void ScreenCaptureService::captureLastRegion()
+{
+    const std::optional<RegionSelection> region = loadLastRegion();
+    if (!region) {
+        m_hooks.beep();
+        return;
+    }
+    noteSourceApp();
+    withScreenCaptureAccess([this, region = *region] {
+        m_hider.hide();
+        delayStep(captureDelay(), [this] { m_hider.restore(); },
+            [this, region] { later([this, region] { deliverCropped(region, CaptureSink::editor); }); });
+    });
+}
+
+void ScreenCaptureService::openImage()
+{
+    DocumentOpener::shared().openFromPanel();
+}
+
+void ScreenCaptureService::openFromClipboard()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QImage image = clipboard ? clipboard->image() : QImage();
+    if (image.isNull()) {
+        CaptureToast::show(tr("No image on the clipboard"), 1.3);
+        return;
+    }
+    EditorOpenOptions options;
+    options.title = tr("Pasted image");
+    options.appliesRememberedFrame = true;
+    AnnotationStore *store = EditorWindowController::shared().open(image, options);
+    if (store && m_hooks.trackInHistory)
+        m_hooks.trackInHistory(store, options.title);
+}
+
+bool ScreenCaptureService::hasLastRegion() const
+{
+    return loadLastRegion().has_value();
+}
+
+std::optional<RegionSelection> ScreenCaptureService::loadLastRegion() const
+{
+    const QList<ScreenDisplay> displays = m_grabber ? m_grabber->displays() : QList<ScreenDisplay>();
+    return LastRegion::load(m_settings, [&displays](quint32 id) -> QScreen * {
+        for (const ScreenDisplay &display : displays) {
+            if (display.id == id)
+                return CaptureEngine::screenFor(display);
+        }
+        return nullptr;
+    });
+}
+
+// The steps
+
+void ScreenCaptureService::noteSourceApp()
+{
+    // A window class resolves to the same name all run long; the .desktop files are read once.
+    static QHash<QString, QString> names;
+    std::optional<QString> name;
+    const std::optional<ScreenWindow> active = m_grabber ? m_grabber->activeWindow() : std::nullopt;
+    if (active && active->pid != QCoreApplication::applicationPid()) {
+        const QString key = active->wmClass + QLatin1Char('\n') + active->wmInstance;
+        auto it = names.constFind(key);
+        if (it == names.constEnd()) {
+            const std::optional<QString> resolved
+                = DesktopApplications::nameForWindowClass(active->wmClass, active->wmInstance);
+            it = names.insert(key, resolved.value_or(QString()));
+        }
+        if (!it->isEmpty())
+            name = *it;
+    }
+    setSourceAppName(name);
+}
+
+void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
+{
+    if (!m_grabber) {
+        later([this] {
+            if (m_hooks.showOnboarding)
+                m_hooks.showOnboarding();
+        });
+        return;
+    }
+    ScreenGrabber *grabber = m_grabber.get();
+    QtConcurrent::run([grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); })
+        .then(this, [this, body = std::move(body)](bool allowed) {
+            if (!allowed) {
+                if (m_hooks.showOnboarding)
+                    m_hooks.showOnboarding();
+                return;
+            }
+            body();
+        });
+}
+
+void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink)
+{
+    if (!m_settings.boolValue(kFreezeKey, false)) {
+        if (m_chooser->needsBackdrop()) {
+            // The overlay paints the screen itself, so the still image comes first; the capture
+            // is still taken live after the selection.
+            takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
+                const int session = openOverlay(mode, sink, std::nullopt);
+                if (snapshots)
+                    m_chooser->setSnapshots(*snapshots, session);
+            });
+            return;
+        }
+        later([this, mode, sink] {
+            const int session = openOverlay(mode, sink, std::nullopt);
+            if (!m_settings.boolValue(kMagnifierKey, true))
+                return;
+            takeSnapshots([this, session](const std::optional<DisplaySnapshots> &snapshots) {
+                if (snapshots)
+                    m_chooser->setSnapshots(*snapshots, session);
+            });
+        });
+        return;
+    }
+    delayStep(captureDelay(), [this] { m_hider.restore(); }, [this, mode, sink] {
+        later([this, mode, sink] {
+            takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
+                if (snapshots && !snapshots->isEmpty())
+                    openOverlay(mode, sink, snapshots);
+                else
+                    openOverlay(mode, sink, std::nullopt);
+            });
+        });
+    });
+}
+
+void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then)
+{
+    // Our hidden windows must have left the screen: the X server cannot leave them out of a grab.
+    m_hider.waitUntilGone(this, [this, then = std::move(then)] {
+        ScreenGrabber *grabber = m_grabber.get();
+        QtConcurrent::run([grabber] { return CaptureEngine::snapshotDisplays(*grabber); })
+            .then(this, [then](const std::optional<DisplaySnapshots> &snapshots) { then(snapshots); });
+    });
+}
+
+int ScreenCaptureService::openOverlay(OverlayMode mode, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen)
+{
+    QPointer<ScreenCaptureService> self(this);
+    return m_chooser->begin(mode, frozen, [self, sink, frozen](const std::optional<OverlayResult> &result) {
+        if (self)
+            self->overlayFinished(result, sink, frozen);
+    });
+}
+
+void ScreenCaptureService::overlayFinished(
+    const std::optional<OverlayResult> &result, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen)
+{
+    if (!result) {
+        later([this] { m_hider.restore(); });
+        return;
+    }
+    // Without a compositor the windows under the overlay repaint themselves once it is gone; a
+    // live grab waits for that as it waits for our own windows.
+    m_hider.markHidden();
+    if (result->kind == OverlayResult::Kind::fullScreen) {
+        const std::optional<quint32> id = displayID(result->screen);
+        if (id && frozen && frozen->contains(*id)) {
+            const qreal width = result->screen ? result->screen->geometry().width() : 0;
+            const QImage still = frozen->value(*id);
+            later([this, still, width, sink] {
+                deliverFrozen(CaptureEngine::image(still, width > 0 ? still.width() / width : 1), sink);
+            });
+            return;
+        }
+        captureFullScreen(id, sink);
+        return;
+    }
+
+    const RegionSelection selection = result->selection;
+    const std::optional<quint32> id = displayID(selection.screen);
+    if (!selection.window)
+        LastRegion::save(m_settings, selection, id);
+    if (!selection.window && id && frozen && frozen->contains(*id)) {
+        const QImage still = frozen->value(*id);
+        later([this, still, selection, sink] {
+            const qreal width = selection.screen ? selection.screen->geometry().width() : 0;
+            const std::optional<QImage> cut = CaptureEngine::crop(still, selection.rect, width);
+            if (!cut) {
+                m_hider.restore();
+                handle(description(CaptureEngineError::cropFailed));
+                return;
+            }
+            deliverFrozen(*cut, sink);
+        });
+        return;
+    }
+    const int delay = frozen ? 0 : captureDelay();
+    later([this, delay, selection, sink] {
+        delayStep(delay, [this] { m_hider.restore(); },
+            [this, selection, sink] { later([this, selection, sink] { deliverCropped(selection, sink); }); });
+    });
+}
+
+void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID, CaptureSink sink)
+{
+    later([this, displayID, sink] {
+        delayStep(captureDelay(), [this] { m_hider.restore(); },
+            [this, displayID, sink] { later([this, displayID, sink] { deliverFullScreen(displayID, sink); }); });
+    });
+}
+
+void ScreenCaptureService::delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then)
+{
+    CaptureCountdown::run(seconds, std::move(cancelled), std::move(then));
+}
+
+// The deliveries
+
+void ScreenCaptureService::deliverCropped(const RegionSelection &selection, CaptureSink sink)
+{
+    m_hider.waitUntilGone(this, [this, selection, sink] {
+        ScreenGrabber *grabber = m_grabber.get();
+        const QList<ScreenDisplay> displays = grabber->displays();
+        if (selection.window) {
+            const ScreenWindow window = *selection.window;
+            const auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
+            offThread([grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
+                [this, sink](const CaptureImage &taken) { delivered(taken, sink, true); });
+            return;
+        }
+        std::optional<ScreenDisplay> display = CaptureEngine::displayFor(selection.screen, displays);
+        if (!display)
+            display = CaptureEngine::mainDisplay(displays);
+        if (!display) {
+            delivered({ {}, description(CaptureEngineError::noDisplay) }, sink, true);
+            return;
+        }
+        // Whole points first, then the display's pixels: an area never covers half a point.
+        const qreal scale = CaptureEngine::scaleOf(*display);
+        const QRectF aligned = CaptureEngine::pixelAligned(selection.rect, 1);
+        const QRect pixels = QRectF(aligned.x() * scale, aligned.y() * scale, aligned.width() * scale,
+            aligned.height() * scale)
+                                 .toRect()
+                                 .translated(display->pixelRect.topLeft());
+        offThread([grabber, pixels] { return CaptureEngine::captureRootRect(*grabber, pixels); },
+            [this, sink, aligned, scale](CaptureImage taken) {
+                if (taken.ok()) {
+                    qreal imageScale = aligned.width() > 0 ? std::round(taken.image.width() / aligned.width()) : scale;
+                    taken.image = CaptureEngine::image(taken.image, std::max<qreal>(imageScale, 1));
+                }
+                delivered(taken, sink, true);
+            });
+    });
+}
+
+void ScreenCaptureService::deliverFullScreen(std::optional<quint32> displayID, CaptureSink sink)
+{
+    const QList<ScreenDisplay> displays = m_grabber->displays();
+    std::optional<ScreenDisplay> display;
+    for (const ScreenDisplay &candidate : displays) {
+        if (displayID && candidate.id == *displayID) {
+            display = candidate;
+            break;
+        }
+    }
+    if (!display)
+        display = CaptureEngine::mainDisplay(displays);
+    if (!display) {
+        delivered({ {}, description(CaptureEngineError::noDisplay) }, sink, true);
+        return;
+    }
+    m_hider.waitUntilGone(this, [this, display = *display, sink] {
+        ScreenGrabber *grabber = m_grabber.get();
+        const qreal scale = CaptureEngine::screenFor(display) ? CaptureEngine::scaleOf(display) : 1.0;
+        offThread([grabber, display] { return CaptureEngine::captureDisplay(*grabber, display); },
+            [this, sink, scale](CaptureImage taken) {
+                if (taken.ok())
+                    taken.image = CaptureEngine::image(taken.image, scale);
+                delivered(taken, sink, true);
+            });
+    });
+}
+
+void ScreenCaptureService::deliverFrozen(const QImage &image, CaptureSink sink)
+{
+    m_hider.restore();
+    if (m_settings.boolValue(kSoundKey, false))
+        m_hooks.playSound();
+    route(image, sink);
+}
+
+void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
+{
+    ScreenGrabber *grabber = m_grabber.get();
+    const qint64 ownPid = QCoreApplication::applicationPid();
+    const QList<ScreenDisplay> displays = grabber->displays();
+    const bool shadow = m_settings.boolValue(QStringLiteral("windowCaptureShadow"), true);
+    const bool transparent = m_settings.boolValue(QStringLiteral("windowCaptureTransparentBackground"), true);
+    QtConcurrent::run([grabber, ownPid] { return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid); })
+        .then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
+            if (windows.isEmpty()) {
+                handle(description(CaptureEngineError::noFrontWindow));
+                return;
+            }
+            const ScreenWindow window = windows.first();
+            auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
+            options.shadow = shadow;
+            options.transparentBackground = transparent;
+            offThread([grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
+                [this, sink](const CaptureImage &taken) { delivered(taken, sink, false); });
+        });
+}
+
+// Our windows come back before the sound and the routing, so a window or alert the routing
+// opens is not hidden again.
+void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink, bool restores)
+{
+    if (restores)
+        m_hider.restore();
+    if (!taken.ok()) {
+        handle(taken.error);
+        return;
+    }
+    if (m_settings.boolValue(kSoundKey, false))
+        m_hooks.playSound();
+    route(taken.image, sink);
+}
+
+void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
+{
+    if (sink == CaptureSink::text) {
+        if (m_hooks.copyText)
+            m_hooks.copyText(image);
+        return;
+    }
+    if (m_hooks.countCapture)
+        m_hooks.countCapture();
+    QTimer::singleShot(2000, this, [this] {
+        if (m_hooks.showNewsletterIfDue)
+            m_hooks.showNewsletterIfDue();
+    });
+    switch (sink) {
+    case CaptureSink::editor:
+        PostCaptureRouter::handleCapturedImage(image, tr("Untitled"));
+        break;
+    case CaptureSink::clipboard:
+        if (m_hooks.recordInHistory)
+            m_hooks.recordInHistory(image, historyTitle());
+        ExportService::shared().copy(image, true);
+        CaptureToast::show(tr("Copied to clipboard"), 1.3);
+        break;
+    case CaptureSink::file:
+        if (m_hooks.recordInHistory)
+            m_hooks.recordInHistory(image, historyTitle());
+        PostCaptureRouter::saveDirectly(image);
+        break;
+    case CaptureSink::text:
+        break;
+    }
+}
+
+void ScreenCaptureService::handle(const QString &detail)
+{
+    qCWarning(lcCapture) << "Capture failed:" << detail;
+    m_hooks.showFailure(detail);
+}
+
+void ScreenCaptureService::offThread(std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done)
+{
+    QtConcurrent::run(std::move(work)).then(this, std::move(done));
+}
+
+void ScreenCaptureService::later(std::function<void()> step)
+{
+    QTimer::singleShot(0, this, std::move(step));
+}
+
+int ScreenCaptureService::captureDelay() const
+{
+    return int(std::clamp<qint64>(m_settings.intValue(kDelayKey, 0), 0, 3600));
+}
+
+std::optional<quint32> ScreenCaptureService::displayID(const QScreen *screen) const
+{
+    if (!screen || !m_grabber)
+        return std::nullopt;
+    const std::optional<ScreenDisplay> display = CaptureEngine::displayFor(screen, m_grabber->displays());
+    return display ? std::optional<quint32>(display->id) : std::nullopt;
+}
+
+} // namespace glimark

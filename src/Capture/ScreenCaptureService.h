@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QObject>
+
+#include "Capture/CaptureEngine.h"
+#include "Capture/CaptureService.h"
+#include "Capture/CaptureTypes.h"
+#include "Capture/OwnWindowHider.h"
+
+namespace glimark {
+
+class AnnotationStore;
+class RegionChooser;
+class Settings;
+
+// The capture service on the X server: notes the application in front, checks that the screen
+// can be read, hides our windows, lets the user choose in the overlay (over the live screen or a
+// still image of it), runs the countdown, takes the image, brings our windows back, plays the
+// sound and hands the image to its sink. Any failure ends in one alert. Every step after the
+// request runs on a later turn of the event loop; grabs run on a worker thread.
+class ScreenCaptureService final : public QObject, public CaptureService
+{
+    Q_OBJECT
+
+public:
+    // Calls into parts of the program built elsewhere; each does nothing until it is set, except
+    // the failure alert, the beep and the sound, which default to the real ones.
+    struct Hooks
+    {
+        std::function<void(const QImage &image, const QString &title)> recordInHistory;
+        std::function<void(const QImage &image)> copyText;
+        std::function<void()> showOnboarding;
+        // Counts a capture for the newsletter; showNewsletterIfDue runs 2 s after each count.
+        std::function<void()> countCapture;
+        std::function<void()> showNewsletterIfDue;
+        std::function<void(AnnotationStore *store, const QString &title)> trackInHistory;
+        std::function<void()> useSystemScreenshots;
+        std::function<void(const QString &detail)> showFailure;
+        std::function<void()> beep;
+        std::function<void()> playSound;
+    };
+
+    // A null grabber (no X server) cannot capture: every capture ends in the access path.
+    ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabber, std::unique_ptr<RegionChooser> chooser,
+        Settings &settings, QObject *parent = nullptr);
+    ~ScreenCaptureService() override;
+
+    // The program's service: the X server's screen (when there is one), the selection overlay,
+    // the shared settings with the capture defaults registered.
+    static std::unique_ptr<ScreenCaptureService> createDefault();
+
+    // Replaces the hooks; unset members keep their defaults.
+    void setHooks(Hooks hooks);
+    const Hooks &hooks() const { return m_hooks; }
+
+    void capture(CaptureMode mode, CaptureSink sink) override;
+    void quickCapture(CaptureMode mode, CaptureSink sink) override;
+    void captureFrontWindow(CaptureSink sink) override;
+    void captureFullScreen(std::optional<quint32> displayID) override;
+    void captureLastRegion() override;
+    void openImage() override;
+    void openFromClipboard() override;
+    bool hasLastRegion() const override;
+
+    std::optional<RegionSelection> loadLastRegion() const;
+    ScreenGrabber *grabber() const { return m_grabber.get(); }
+    RegionChooser *chooser() const { return m_chooser.get(); }
+    OwnWindowHider &windowHider() { return m_hider; }
+
+    // The failure alert's texts, joined after translation.
+    static QString failureMessage();
+    static QString failureDetails(const QString &detail);
+
+private:
+    void noteSourceApp();
+    void withScreenCaptureAccess(std::function<void()> body);
+    void captureWithOverlay(OverlayMode mode, CaptureSink sink);
+    int openOverlay(OverlayMode mode, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
+    void overlayFinished(const std::optional<OverlayResult> &result, CaptureSink sink,
+        const std::optional<DisplaySnapshots> &frozen);
+    void captureFullScreen(std::optional<quint32> displayID, CaptureSink sink);
+    void delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then);
+    void deliverCropped(const RegionSelection &selection, CaptureSink sink);
+    void deliverFullScreen(std::optional<quint32> displayID, CaptureSink sink);
+    void deliverFrozen(const QImage &image, CaptureSink sink);
+    void deliverFrontWindow(CaptureSink sink);
+    void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
+    void route(const QImage &image, CaptureSink sink);
+    void handle(const QString &detail);
+    void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
+    // Runs `work` on a worker thread and `done` with its result back on the GUI thread.
+    void offThread(std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
+    void later(std::function<void()> step);
+    int captureDelay() const;
+    std::optional<quint32> displayID(const QScreen *screen) const;
+
+    std::unique_ptr<ScreenGrabber> m_grabber;
+    std::unique_ptr<RegionChooser> m_chooser;
+    Settings &m_settings;
+    OwnWindowHider m_hider;
+    Hooks m_hooks;
+};
+
+} // namespace glimark

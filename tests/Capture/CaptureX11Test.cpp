@@ -1,0 +1,315 @@
+// Capture on a real X server with openbox: the X server's own pixels, the sinks, the overlay
+// driven by xdotool, and a window of another program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "Annotation/AnnotationStore.h"
+#include "Capture/CaptureOverlay.h"
+#include "Capture/CaptureSelectionView.h"
+#include "Capture/CaptureToast.h"
+#include "Capture/ScreenCaptureService.h"
+#include "Capture/WindowPicker.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "Platform/FakeScreenGrabber.h"
+#include "Platform/Settings.h"
+#include "Platform/X11ScreenGrabber.h"
+#include "TestSupport.h"
+
+namespace glimark {
+namespace {
+
+// Eight bands of distinct colours with a dot grid, so any misplaced pixel shows.
+QImage pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor colours[] = { QColor(230, 25, 75), QColor(60, 180, 75), QColor(255, 225, 25), QColor(0, 130, 200),
+        QColor(245, 130, 48), QColor(145, 30, 180), QColor(70, 240, 240), QColor(240, 50, 230) };
+    for (int i = 0; i < 8; ++i)
+        painter.fillRect(i * size.width() / 8, 0, size.width() / 8 + 1, size.height(), colours[i]);
+    for (int y = 3; y < size.height(); y += 7) {
+        for (int x = 5; x < size.width(); x += 11)
+            painter.fillRect(x, y, 2, 1, QColor(x % 256, y % 256, (x + y) % 256));
+    }
+    return image;
+}
+
+void xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(process.waitForFinished(5000));
+}
+
+class CaptureX11Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings &settings = Settings::shared();
+        CaptureEngine::registerDefaults(settings);
+        for (const char *key : { "captureDelay", "freezeScreenWhileSelecting", "captureSound" })
+            settings.remove(QString::fromLatin1(key));
+        settings.setValue(QStringLiteral("windowCaptureShadow"), false);
+        settings.setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
+        auto grabber = std::make_unique<X11ScreenGrabber>();
+        ASSERT_TRUE(grabber->isConnected());
+        x11 = grabber.get();
+        auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get());
+        overlay = overlayOwned.get();
+        service = std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlayOwned), settings);
+        ScreenCaptureService::Hooks hooks;
+        hooks.showFailure = [this](const QString &detail) { failures.append(detail); };
+        hooks.showOnboarding = [this] { ++onboarding; };
+        hooks.playSound = [] {};
+        service->setHooks(hooks);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        if (viewer.state() != QProcess::NotRunning) {
+            viewer.kill();
+            viewer.waitForFinished(2000);
+        }
+        // The toast must not end up in the next test's pictures.
+        if (QWidget *toast = CaptureToast::shared().currentToast())
+            toast->close();
+        QTest::qWait(100);
+    }
+
+    // Another program's window showing `image` (ImageMagick's viewer), and its frame.
+    std::optional<ScreenWindow> showForeignWindow(const QImage &image)
+    {
+        const QString path = folder.filePath(QStringLiteral("pattern.png"));
+        image.save(path);
+        viewer.start(QStringLiteral("display"),
+            { QStringLiteral("-geometry"), QStringLiteral("+400+300"), QStringLiteral("-title"),
+                QStringLiteral("Pattern"), path });
+        std::optional<ScreenWindow> found;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const ScreenWindow &w : x11->windowsFrontToBack()) {
+                    if (w.title == QStringLiteral("Pattern") && w.isViewable)
+                        found = w;
+                }
+                return found.has_value();
+            },
+            8000);
+        QTest::qWait(400); // painted
+        if (found) {
+            // The frame as it stands now that the window manager has placed it.
+            for (const ScreenWindow &w : x11->windowsFrontToBack()) {
+                if (w.id == found->id)
+                    found = w;
+            }
+        }
+        return found;
+    }
+
+    QImage clipboardImage() const
+    {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
+
+    bool waitForClipboard() const
+    {
+        return QTest::qWaitFor([this] { return !QGuiApplication::clipboard()->image().isNull(); }, 5000);
+    }
+
+    bool waitForOverlay() const
+    {
+        return QTest::qWaitFor(
+            [this] { return overlay->keyView() && overlay->keyView()->isVisible() && overlay->keyView()->isActiveWindow(); },
+            5000);
+    }
+
+    QTemporaryDir folder;
+    QProcess viewer;
+    X11ScreenGrabber *x11 = nullptr;
+    CaptureOverlay *overlay = nullptr;
+    std::unique_ptr<ScreenCaptureService> service;
+    QStringList failures;
+    int onboarding = 0;
+};
+
+TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
+{
+    ASSERT_TRUE(showForeignWindow(pattern(QSize(480, 320))));
+    const QImage reference = test::screenshot();
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    ASSERT_TRUE(waitForClipboard());
+    EXPECT_EQ(clipboardImage(), reference);
+    EXPECT_TRUE(CaptureToast::shared().currentToast()) << "\"Copied to clipboard\"";
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CaptureX11Test, FullScreenToEditor_OpensAnEditorWithThePixels)
+{
+    ASSERT_TRUE(showForeignWindow(pattern(QSize(300, 200))));
+    const QImage reference = test::screenshot();
+    auto &editors = EditorWindowController::shared();
+    const qsizetype before = editors.editors().size();
+    service->capture(CaptureMode::fullScreen, CaptureSink::editor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editors.editors().size() == before + 1; }, 5000));
+    EditorView *editor = editors.editors().last();
+    EXPECT_EQ(editor->store()->image().convertToFormat(QImage::Format_RGB32), reference);
+    editor->window()->close();
+}
+
+TEST_F(CaptureX11Test, FrontWindowWithOnlyOurs_AlertsAndHidesNothing)
+{
+    QWidget ours;
+    ours.setWindowTitle(QStringLiteral("Ours"));
+    ours.resize(300, 200);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
+    EXPECT_EQ(failures.first(), description(CaptureEngineError::noFrontWindow));
+    EXPECT_TRUE(ours.isVisible());
+    EXPECT_TRUE(x11->anyViewable({ quint32(ours.winId()) }));
+}
+
+TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 3; ++i) {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("Editor %1").arg(i));
+        window->setGeometry(100 + 60 * i, 100 + 60 * i, 300, 200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        windows.push_back(std::move(window));
+    }
+    // The middle one goes on top.
+    windows[1]->raise();
+    QTest::qWait(300);
+    auto ourOrder = [&] {
+        QList<int> order;
+        for (const ScreenWindow &listed : x11->windowsFrontToBack()) {
+            for (int i = 0; i < 3; ++i) {
+                if (listed.id == quint32(windows[size_t(i)]->winId()))
+                    order.append(i);
+            }
+        }
+        return order;
+    };
+    const QList<int> before = ourOrder();
+    ASSERT_EQ(before, (QList<int> { 1, 2, 0 }));
+
+    OwnWindowHider &hider = service->windowHider();
+    hider.hide();
+    bool gone = false;
+    hider.waitUntilGone(this->overlay, [&] { gone = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone; }, 2000));
+    for (const auto &window : windows)
+        EXPECT_FALSE(x11->anyViewable({ quint32(window->winId()) }));
+    hider.restore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ourOrder().size() == 3; }, 3000));
+    QTest::qWait(300);
+    EXPECT_EQ(ourOrder(), before);
+}
+
+TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)
+{
+    QWidget ours;
+    ours.setWindowTitle(QStringLiteral("Ours"));
+    ours.resize(300, 200);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    auto fake = std::make_unique<FakeScreenGrabber>(QImage(64, 64, QImage::Format_RGB32));
+    fake->setGrabError(QStringLiteral("refused"));
+    ScreenCaptureService refused(std::move(fake), std::make_unique<CaptureOverlay>(nullptr), Settings::shared());
+    ScreenCaptureService::Hooks hooks;
+    hooks.showOnboarding = [this] { ++onboarding; };
+    refused.setHooks(hooks);
+    refused.capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onboarding == 1; }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(ours.isVisible());
+    EXPECT_TRUE(x11->anyViewable({ quint32(ours.winId()) }));
+    EXPECT_FALSE(overlay->isOpen());
+}
+
+TEST_F(CaptureX11Test, DragOverTheOverlay_CapturesExactlyTheRectangle)
+{
+    ASSERT_TRUE(showForeignWindow(pattern(QSize(600, 400))));
+    const QImage reference = test::screenshot();
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(waitForOverlay());
+    QTest::qWait(200);
+    if (qEnvironmentVariableIsSet("GLIMARK_OVERLAY_SHOT")) {
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"), QStringLiteral("mousedown"),
+            QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500") });
+        QTest::qWait(300);
+        test::screenshot().save(qEnvironmentVariable("GLIMARK_OVERLAY_SHOT"));
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        ASSERT_TRUE(waitForClipboard());
+        return;
+    }
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("450"), QStringLiteral("340"), QStringLiteral("mousedown"),
+        QStringLiteral("1") });
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400") });
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("731"), QStringLiteral("517"), QStringLiteral("mouseup"),
+        QStringLiteral("1") });
+    ASSERT_TRUE(waitForClipboard());
+    EXPECT_EQ(clipboardImage(), reference.copy(QRect(QPoint(450, 340), QPoint(730, 516))));
+    EXPECT_FALSE(overlay->isOpen());
+}
+
+TEST_F(CaptureX11Test, EscapeOverTheOverlay_CancelsAndRestoresOurWindows)
+{
+    QWidget ours;
+    ours.setWindowTitle(QStringLiteral("Ours"));
+    ours.resize(300, 200);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(waitForOverlay());
+    EXPECT_FALSE(ours.isVisible());
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ours.isVisible() && !overlay->isOpen(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(x11->anyViewable({ quint32(ours.winId()) }));
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(CaptureX11Test, ClickInWindowMode_CapturesThatWindow)
+{
+    const std::optional<ScreenWindow> window = showForeignWindow(pattern(QSize(360, 240)));
+    ASSERT_TRUE(window);
+    const QImage reference = test::screenshot();
+    service->capture(CaptureMode::window, CaptureSink::clipboard);
+    ASSERT_TRUE(waitForOverlay());
+    // The pointer moves a little while the overlay reads the window list, as a hand would.
+    const QPoint centre = window->frame.center();
+    int step = 0;
+    const bool picked = QTest::qWaitFor(
+        [&] {
+            const QPoint at = centre + QPoint(step++ % 2, 0);
+            xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+            return overlay->keyView() && overlay->keyView()->pickedWindow().has_value();
+        },
+        10000);
+    QStringList listed;
+    for (const ScreenWindow &w : WindowPicker::windows())
+        listed.append(w.title + QLatin1Char(' ') + QString::number(w.frame.x()) + QLatin1Char(',') + QString::number(w.frame.y()));
+    ASSERT_TRUE(picked) << "pickable: " << listed.join(QStringLiteral("; ")).toStdString();
+    xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+    ASSERT_TRUE(waitForClipboard());
+    EXPECT_EQ(clipboardImage(), reference.copy(window->frame));
+}
+
+} // namespace
+} // namespace glimark

@@ -1,0 +1,298 @@
+#include "Capture/ScreenCaptureService.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "Capture/CaptureCountdown.h"
+#include "Capture/CaptureToast.h"
+#include "Capture/LastRegion.h"
+#include "FakeRegionChooser.h"
+#include "Platform/FakeScreenGrabber.h"
+#include "Platform/Settings.h"
+
+namespace glimark {
+namespace {
+
+// A desktop of four coloured quarters, so any cut shows where it came from.
+QImage pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int w = size.width() / 2, h = size.height() / 2;
+    painter.fillRect(0, 0, w, h, QColor(255, 0, 0));
+    painter.fillRect(w, 0, size.width() - w, h, QColor(0, 255, 0));
+    painter.fillRect(0, h, w, size.height() - h, QColor(0, 0, 255));
+    painter.fillRect(w, h, size.width() - w, size.height() - h, QColor(255, 255, 0));
+    painter.fillRect(10, 10, 5, 5, QColor(1, 2, 3));
+    return image;
+}
+
+struct Events
+{
+    QList<std::pair<QImage, QString>> recorded;
+    QList<QImage> textCopies;
+    QStringList failures;
+    int onboarding = 0;
+    int counted = 0;
+    int beeps = 0;
+    int sounds = 0;
+};
+
+class ScreenCaptureServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        desktop = pattern(screen->geometry().size());
+        auto grabberOwned = std::make_unique<FakeScreenGrabber>(desktop);
+        auto chooserOwned = std::make_unique<test::FakeRegionChooser>();
+        grabber = grabberOwned.get();
+        chooser = chooserOwned.get();
+        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.conf")));
+        CaptureEngine::registerDefaults(*settings);
+        service = std::make_unique<ScreenCaptureService>(std::move(grabberOwned), std::move(chooserOwned), *settings);
+        ScreenCaptureService::Hooks hooks;
+        hooks.recordInHistory = [this](const QImage &image, const QString &title) { events.recorded.append({ image, title }); };
+        hooks.copyText = [this](const QImage &image) { events.textCopies.append(image); };
+        hooks.showOnboarding = [this] { ++events.onboarding; };
+        hooks.countCapture = [this] { ++events.counted; };
+        hooks.showFailure = [this](const QString &detail) { events.failures.append(detail); };
+        hooks.beep = [this] { ++events.beeps; };
+        hooks.playSound = [this] { ++events.sounds; };
+        service->setHooks(hooks);
+        CaptureService::setSourceAppName(std::nullopt);
+
+        editorLike = std::make_unique<QWidget>();
+        editorLike->setWindowTitle(QStringLiteral("Editor"));
+        editorLike->resize(200, 100);
+        editorLike->show();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        if (CaptureCountdown *countdown = CaptureCountdown::current())
+            countdown->cancel();
+    }
+
+    QImage clipboardImage() const { return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+
+    // Runs the event loop until the capture has gone as far as it goes.
+    void settle(int ms = 400) { QTest::qWait(ms); }
+
+    QTemporaryDir dir;
+    QImage desktop;
+    FakeScreenGrabber *grabber = nullptr;
+    test::FakeRegionChooser *chooser = nullptr;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<ScreenCaptureService> service;
+    std::unique_ptr<QWidget> editorLike;
+    Events events;
+};
+
+TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAndCounts)
+{
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    EXPECT_TRUE(editorLike->isVisible()) << "nothing happens before the event loop turns";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), desktop);
+    EXPECT_TRUE(editorLike->isVisible()) << "our window is back";
+    ASSERT_EQ(events.recorded.size(), 1);
+    EXPECT_EQ(events.recorded[0].second, QStringLiteral("Screenshot"));
+    EXPECT_EQ(events.counted, 1);
+    EXPECT_EQ(events.sounds, 0) << "the sound is off unless the setting is on";
+    ASSERT_TRUE(CaptureToast::shared().currentToast());
+    EXPECT_TRUE(events.failures.isEmpty());
+}
+
+TEST_F(ScreenCaptureServiceTest, TextSink_CopiesTextOnlyAndPlaysTheSoundWhenOn)
+{
+    settings->setValue(QStringLiteral("captureSound"), true);
+    CaptureService::setSourceAppName(QStringLiteral("Writer"));
+    service->capture(CaptureMode::fullScreen, CaptureSink::text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.textCopies.size() == 1; }, 10000));
+    EXPECT_EQ(events.textCopies[0], desktop);
+    EXPECT_EQ(events.counted, 0);
+    EXPECT_TRUE(events.recorded.isEmpty());
+    EXPECT_EQ(events.sounds, 1);
+}
+
+TEST_F(ScreenCaptureServiceTest, Region_IsTakenLiveAfterTheSelectionAndRemembered)
+{
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    EXPECT_FALSE(editorLike->isVisible()) << "hidden while the overlay is open";
+    EXPECT_FALSE(chooser->lastFrozen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->loupeSnapshots.has_value(); }, 10000)) << "the loupe gets its still images after the overlay opened";
+
+    OverlayResult result;
+    result.selection = { QGuiApplication::primaryScreen(), QRectF(8.4, 8.6, 40, 30), std::nullopt };
+    chooser->finish(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), desktop.copy(8, 9, 40, 30));
+    EXPECT_TRUE(editorLike->isVisible());
+    const auto stored = LastRegion::parse(*settings->storedStringList(QStringLiteral("lastRegionRect")));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rect, QRectF(8.4, 8.6, 40, 30));
+
+    // A picked window is taken without touching the remembered region.
+    service->capture(CaptureMode::window, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    EXPECT_EQ(chooser->lastMode, OverlayMode::window);
+    settings->setValue(QStringLiteral("windowCaptureShadow"), false);
+    settings->setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
+    ScreenWindow window { 77, QRect(100, 50, 60, 40), QStringLiteral("Other"), 999, {}, {}, ScreenWindowType::normal, true };
+    result.selection = { QGuiApplication::primaryScreen(), QRectF(100, 50, 60, 40), window };
+    QGuiApplication::clipboard()->clear();
+    chooser->finish(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), desktop.copy(100, 50, 60, 40));
+    EXPECT_EQ(LastRegion::parse(*settings->storedStringList(QStringLiteral("lastRegionRect")))->rect, stored->rect);
+}
+
+TEST_F(ScreenCaptureServiceTest, FrozenRegion_IsCutFromTheStillImage)
+{
+    settings->setValue(QStringLiteral("freezeScreenWhileSelecting"), true);
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    ASSERT_TRUE(chooser->lastFrozen);
+    const int grabsBefore = grabber->grabCount();
+    // What changes on screen after the freeze is not in the capture.
+    grabber->setDesktop(QImage(desktop.size(), QImage::Format_RGB32));
+    OverlayResult result;
+    result.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
+    chooser->finish(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), desktop.copy(0, 0, 30, 20));
+    EXPECT_EQ(grabber->grabCount(), grabsBefore);
+    EXPECT_TRUE(editorLike->isVisible());
+}
+
+TEST_F(ScreenCaptureServiceTest, CancelledOverlayAndCountdown_BringOurWindowsBack)
+{
+    service->capture(CaptureMode::region, CaptureSink::editor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    EXPECT_FALSE(editorLike->isVisible());
+    chooser->finish(std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 10000));
+
+    settings->setValue(QStringLiteral("captureDelay"), 3);
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CaptureCountdown::current(); }, 10000));
+    EXPECT_FALSE(editorLike->isVisible());
+    EXPECT_EQ(CaptureCountdown::current()->remaining(), 3);
+    CaptureCountdown::current()->cancel();
+    EXPECT_TRUE(editorLike->isVisible());
+    settle();
+    EXPECT_TRUE(clipboardImage().isNull()) << "nothing captured";
+    EXPECT_EQ(events.counted, 0);
+}
+
+TEST_F(ScreenCaptureServiceTest, FailedGrab_RestoresWindowsThenAlerts)
+{
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    grabber->setGrabError(QStringLiteral("The X server went away."));
+    OverlayResult result;
+    result.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
+    chooser->finish(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.failures.size() == 1; }, 10000));
+    EXPECT_EQ(events.failures[0], QStringLiteral("The X server went away."));
+    EXPECT_TRUE(editorLike->isVisible());
+    EXPECT_EQ(events.counted, 0);
+    EXPECT_EQ(events.sounds, 0);
+}
+
+TEST_F(ScreenCaptureServiceTest, NoAccess_OpensTheWelcomeWindowAndHidesNothing)
+{
+    grabber->setGrabError(QStringLiteral("no access"));
+    service->capture(CaptureMode::region, CaptureSink::editor);
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 2; }, 10000));
+    settle(200);
+    EXPECT_TRUE(editorLike->isVisible());
+    EXPECT_FALSE(chooser->isOpen());
+    EXPECT_TRUE(events.failures.isEmpty());
+}
+
+TEST_F(ScreenCaptureServiceTest, FrontWindow_TakesTheFrontmostOtherWindowOrAlerts)
+{
+    const qint64 own = QCoreApplication::applicationPid();
+    grabber->setWindows({ { 1, QRect(0, 0, 80, 80), {}, own, {}, {}, ScreenWindowType::normal, true } });
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.failures.size() == 1; }, 10000));
+    EXPECT_EQ(events.failures[0], description(CaptureEngineError::noFrontWindow));
+    EXPECT_TRUE(editorLike->isVisible()) << "the front-window capture hides nothing";
+
+    settings->setValue(QStringLiteral("windowCaptureShadow"), false);
+    grabber->setWindows({ { 1, QRect(0, 0, 80, 80), {}, own, {}, {}, ScreenWindowType::normal, true },
+        { 2, QRect(20, 30, 50, 40), {}, 5, {}, {}, ScreenWindowType::normal, true },
+        { 3, QRect(0, 0, 90, 90), {}, 6, {}, {}, ScreenWindowType::normal, true } });
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), desktop.copy(20, 30, 50, 40));
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().hasAlphaChannel()) << "transparent background kept";
+}
+
+TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
+{
+    service->captureLastRegion();
+    settle(100);
+    EXPECT_EQ(events.beeps, 1);
+    EXPECT_EQ(events.onboarding, 0);
+    EXPECT_FALSE(service->hasLastRegion());
+
+    settings->setValue(QStringLiteral("lastRegionRect"), QStringList { QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1.5"), QStringLiteral("30") });
+    EXPECT_FALSE(service->hasLastRegion());
+    // A display since disconnected: the same local rectangle on the main screen.
+    settings->setValue(QStringLiteral("lastRegionRect"), LastRegion::format({ 99, QRectF(5, 6, 20, 30) }));
+    ASSERT_TRUE(service->hasLastRegion());
+    grabber->setGrabError(QStringLiteral("no access"));
+    service->captureLastRegion();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 1; }, 10000));
+    grabber->setGrabError({});
+    service->captureLastRegion();
+    settle();
+    EXPECT_EQ(events.beeps, 1);
+    EXPECT_EQ(service->chooser(), chooser);
+}
+
+TEST_F(ScreenCaptureServiceTest, Clipboard_OpensItsImageOrSaysThereIsNone)
+{
+    service->openFromClipboard();
+    ASSERT_TRUE(CaptureToast::shared().currentToast());
+    EXPECT_FALSE(CaptureService::clipboardHasImage());
+    QGuiApplication::clipboard()->setText(QStringLiteral("just text"));
+    EXPECT_FALSE(CaptureService::clipboardHasImage());
+    QGuiApplication::clipboard()->setImage(desktop.copy(0, 0, 10, 10));
+    EXPECT_TRUE(CaptureService::clipboardHasImage());
+}
+
+TEST_F(ScreenCaptureServiceTest, HistoryTitle_IsTheNotedApplicationElseScreenshot)
+{
+    EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Screenshot"));
+    CaptureService::setSourceAppName(QString());
+    EXPECT_EQ(CaptureService::historyTitle(), QString()) << "an empty name stays empty";
+    grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, 77, QStringLiteral("Gimp"), {}, {}, true });
+    service->capture(CaptureMode::fullScreen, CaptureSink::file);
+    EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Gimp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 10000));
+    EXPECT_EQ(events.recorded[0].second, QStringLiteral("Gimp"));
+    // Our own window in front names nothing.
+    grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, QCoreApplication::applicationPid(),
+        QStringLiteral("glimark"), {}, {}, true });
+    service->capture(CaptureMode::fullScreen, CaptureSink::file);
+    EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Screenshot"));
+    settle();
+}
+
+} // namespace
+} // namespace glimark
