@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Preferences/HistorySettingsPane.h"

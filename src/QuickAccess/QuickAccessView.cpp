@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "Export/ExportService.h"
 #include "Platform/Compositor.h"
 #include "QuickAccess/QuickAccessController.h"

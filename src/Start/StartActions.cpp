@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 
 namespace glimark {
 

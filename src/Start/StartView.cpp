@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Editor/SymbolIcon.h"
+#include "Options/SymbolIcon.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"

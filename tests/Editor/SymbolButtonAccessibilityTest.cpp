@@ -4,7 +4,7 @@
 #include <QAccessibleActionInterface>
 
 #include "Annotation/AnnotationStore.h"
-#include "Editor/SymbolButton.h"
+#include "Options/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 
 namespace glimark {
