@@ -26,6 +26,7 @@
 
 #include "App/Version.h"
 #include "Export/PngEncoder.h"
+#include "Imaging/PngDecoder.h"
 
 namespace glimark {
 
@@ -73,16 +74,10 @@ qint64 probedVersion(const QByteArray &json)
 std::optional<QImage> decodeImage(const QByteArray &bytes)
 {
     GlimarkDocument::applyImageAllocationLimit();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // Only the PNG decoder ever sees these bytes: a package from elsewhere must not reach every
     // image plugin installed on the system.
-    QImageReader reader(&buffer, "png");
-    reader.setDecideFormatFromContent(false);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
+    QImage image = PngDecoder::read(bytes);
+    if (image.isNull())
         return std::nullopt;
     return image;
 }

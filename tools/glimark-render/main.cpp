@@ -19,6 +19,7 @@
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Imaging/PngDecoder.h"
 
 using namespace glimark;
 
@@ -43,6 +44,33 @@ std::optional<ExportFormat> formatForExtension(const QString &path)
     if (suffix == u"tif")
         return ExportFormat::tiff;
     return exportFormatFromRaw(suffix);
+}
+
+// PNG files, which is what screenshots are, go through our own decoder; any other format through
+// whichever Qt plugin reads it.
+bool readImage(const QString &path, QImage *image)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (file.peek(signature.size()) == signature) {
+        QString error;
+        *image = PngDecoder::read(file.readAll(), &error);
+        if (image->isNull()) {
+            fail(QStringLiteral("%1: %2").arg(path, error));
+            return false;
+        }
+        return true;
+    }
+    QImageReader reader(&file);
+    if (!reader.read(image) || image->isNull()) {
+        fail(QStringLiteral("%1: %2").arg(path, reader.errorString()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -113,9 +141,8 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("%1: %2").arg(bodyPath, error));
 
         GlimarkDocument::applyImageAllocationLimit();
-        QImageReader reader(imagePath);
-        if (!reader.read(&image) || image.isNull())
-            return fail(QStringLiteral("%1: %2").arg(imagePath, reader.errorString()));
+        if (!readImage(imagePath, &image))
+            return 1;
         // The image's point size is the body's canvas size, as when a package is opened.
         const QSizeF canvas = body->canvasSize;
         const double ratio = canvas.width() > 0 && canvas.height() > 0 ? image.width() / canvas.width() : 1.0;

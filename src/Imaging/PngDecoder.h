@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace glimark::PngDecoder {
+
+// Reads PNG bytes into the image QImageReader would give for them, with the same allocation limit
+// (QImageReader::allocationLimit()). Plain 8-bit RGB and RGBA files, which is what screenshots are,
+// are decoded with libspng straight into the image's rows; anything else (palette, grey, 16 bits,
+// transparency keys, colour profiles, text, damage) goes to Qt's PNG reader, so every other file
+// reads exactly as before. Only the PNG decoder ever sees the bytes. Null with `error` set when
+// the bytes don't read as an image.
+QImage read(const QByteArray &bytes, QString *error = nullptr);
+
+// The fast path alone: nullopt where read() hands the bytes to Qt's reader.
+std::optional<QImage> decodePlain(const QByteArray &bytes);
+
+} // namespace glimark::PngDecoder
