@@ -7,12 +7,16 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImageReader>
 #include <QSysInfo>
 
 namespace glimark::PngDecoder {
 
 namespace {
+
+// Files are read whole before decoding; larger ones go to Qt's reader, which streams.
+constexpr qint64 kMaxFileBytes = qint64(512) << 20;
 
 // Ancillary chunks are never needed in bulk; a larger one sends the file to Qt's reader.
 constexpr size_t kChunkLimit = size_t(16) << 20;
@@ -132,6 +136,17 @@ QImage read(const QByteArray &bytes, QString *error)
         return QImage();
     }
     return image;
+}
+
+std::optional<QImage> readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return std::nullopt;
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (file.peek(signature.size()) != signature)
+        return std::nullopt;
+    return read(file.readAll(), error);
 }
 
 } // namespace glimark::PngDecoder

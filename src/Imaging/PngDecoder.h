@@ -16,6 +16,10 @@ namespace glimark::PngDecoder {
 // the bytes don't read as an image.
 QImage read(const QByteArray &bytes, QString *error = nullptr);
 
+// A file that starts as a PNG, read as read() reads its bytes; nullopt for any other file (and
+// for one too large to hold at once), which is left to QImageReader.
+std::optional<QImage> readFile(const QString &path, QString *error = nullptr);
+
 // The fast path alone: nullopt where read() hands the bytes to Qt's reader.
 std::optional<QImage> decodePlain(const QByteArray &bytes);
 

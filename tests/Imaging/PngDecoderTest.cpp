@@ -4,7 +4,8 @@
 #include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "Export/PngEncoder.h"
 #include "Imaging/PngDecoder.h"
@@ -111,4 +112,24 @@ TEST(PngDecoderTest, RefusesWhatQtRefuses)
     EXPECT_FALSE(PngDecoder::decodePlain(huge).has_value());
     QImageReader::setAllocationLimit(limit);
     EXPECT_FALSE(PngDecoder::read(huge).isNull());
+}
+
+// Only files that start as a PNG are taken; everything else is left to QImageReader.
+TEST(PngDecoderTest, ReadsFilesThatStartAsPng)
+{
+    QTemporaryDir dir;
+    const QImage image = sample(QImage::Format_ARGB32);
+    const QString png = dir.filePath(QStringLiteral("shot.jpg"));
+    const QString jpeg = dir.filePath(QStringLiteral("shot.png"));
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PngEncoder::encode(image).value_or(QByteArray()));
+    file.close();
+    ASSERT_TRUE(image.save(jpeg, "jpeg"));
+
+    const std::optional<QImage> read = PngDecoder::readFile(png);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, image);
+    EXPECT_FALSE(PngDecoder::readFile(jpeg).has_value());
+    EXPECT_FALSE(PngDecoder::readFile(dir.filePath(QStringLiteral("missing.png"))).has_value());
 }

@@ -50,22 +50,16 @@ std::optional<ExportFormat> formatForExtension(const QString &path)
 // whichever Qt plugin reads it.
 bool readImage(const QString &path, QImage *image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (file.peek(signature.size()) == signature) {
-        QString error;
-        *image = PngDecoder::read(file.readAll(), &error);
+    QString error;
+    if (std::optional<QImage> png = PngDecoder::readFile(path, &error)) {
+        *image = std::move(*png);
         if (image->isNull()) {
             fail(QStringLiteral("%1: %2").arg(path, error));
             return false;
         }
         return true;
     }
-    QImageReader reader(&file);
+    QImageReader reader(path);
     if (!reader.read(image) || image->isNull()) {
         fail(QStringLiteral("%1: %2").arg(path, reader.errorString()));
         return false;
