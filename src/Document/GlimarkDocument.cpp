@@ -28,6 +28,7 @@
 
 #include "App/Version.h"
 #include "Export/PngEncoder.h"
+#include "Imaging/PngDecoder.h"
 #include "Platform/FileErrors.h"
 
 namespace glimark {
@@ -88,7 +89,8 @@ DecodeResult decodeImage(const QByteArray &bytes, QImage &image)
         && (size.width() > AnnotationStore::maximumResizeSide || size.height() > AnnotationStore::maximumResizeSide
             || qint64(size.width()) * size.height() > AnnotationStore::maximumImagePixelCount))
         return DecodeResult::tooLarge;
-    if (!reader.read(&image) || image.isNull())
+    image = PngDecoder::read(bytes);
+    if (image.isNull())
         return DecodeResult::unreadable;
     return DecodeResult::decoded;
 }

@@ -13,6 +13,7 @@
 #include "Document/RecentDocuments.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
+#include "Imaging/PngDecoder.h"
 
 namespace glimark {
 
@@ -131,9 +132,16 @@ bool DocumentOpener::openImage(const QString &path)
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
-    QImageReader reader(file.absoluteFilePath());
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    // PNG files (what screenshots are) through our faster decoder; it leaves files with an
+    // orientation to Qt's reader, which applies it.
+    QImage image;
+    if (std::optional<QImage> png = PngDecoder::readFile(file.absoluteFilePath())) {
+        image = std::move(*png);
+    } else {
+        QImageReader reader(file.absoluteFilePath());
+        reader.setAutoTransform(true);
+        image = reader.read();
+    }
     if (image.isNull())
         return false;
     // One point per pixel: a file carries no trustworthy screen scale.

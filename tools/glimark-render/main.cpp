@@ -20,6 +20,7 @@
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Imaging/PngDecoder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
 
@@ -46,6 +47,27 @@ std::optional<ExportFormat> formatForExtension(const QString &path)
     if (suffix == u"tif")
         return ExportFormat::tiff;
     return exportFormatFromRaw(suffix);
+}
+
+// PNG files, which is what screenshots are, go through our own decoder; any other format through
+// whichever Qt plugin reads it.
+bool readImage(const QString &path, QImage *image)
+{
+    QString error;
+    if (std::optional<QImage> png = PngDecoder::readFile(path, &error)) {
+        *image = std::move(*png);
+        if (image->isNull()) {
+            fail(QStringLiteral("%1: %2").arg(path, error));
+            return false;
+        }
+        return true;
+    }
+    QImageReader reader(path);
+    if (!reader.read(image) || image->isNull()) {
+        fail(QStringLiteral("%1: %2").arg(path, reader.errorString()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -128,9 +150,8 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("%1: %2").arg(bodyPath, error));
 
         GlimarkDocument::applyImageAllocationLimit();
-        QImageReader reader(imagePath);
-        if (!reader.read(&image) || image.isNull())
-            return fail(QStringLiteral("%1: %2").arg(imagePath, reader.errorString()));
+        if (!readImage(imagePath, &image))
+            return 1;
         // The image's point size is the body's canvas size, as when a package is opened.
         const QSizeF canvas = body->canvasSize;
         const double ratio = canvas.width() > 0 && canvas.height() > 0 ? image.width() / canvas.width() : 1.0;

@@ -1,0 +1,152 @@
+#include "Imaging/PngDecoder.h"
+
+#include <cstring>
+#include <memory>
+
+#include <spng.h>
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
+#include <QImageReader>
+#include <QSysInfo>
+
+namespace glimark::PngDecoder {
+
+namespace {
+
+// Files are read whole before decoding; larger ones go to Qt's reader, which streams.
+constexpr qint64 kMaxFileBytes = qint64(512) << 20;
+
+// Ancillary chunks are never needed in bulk; a larger one sends the file to Qt's reader.
+constexpr size_t kChunkLimit = size_t(16) << 20;
+
+struct ContextDeleter
+{
+    void operator()(spng_ctx *ctx) const { spng_ctx_free(ctx); }
+};
+
+bool hasChunk(int status)
+{
+    return status != SPNG_ECHUNKAVAIL;
+}
+
+// libspng writes R, G, B, A bytes; QImage's 32-bit formats hold 0xAARRGGBB words.
+void swapRedAndBlue(uchar *row, int width)
+{
+    auto *pixels = reinterpret_cast<quint32 *>(row);
+    for (int x = 0; x < width; ++x) {
+        const quint32 v = pixels[x];
+        pixels[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+    }
+}
+
+} // namespace
+
+std::optional<QImage> decodePlain(const QByteArray &bytes)
+{
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return std::nullopt;
+    const std::unique_ptr<spng_ctx, ContextDeleter> ctx(spng_ctx_new(0));
+    if (!ctx || spng_set_png_buffer(ctx.get(), bytes.constData(), size_t(bytes.size())) != 0
+        || spng_set_chunk_limits(ctx.get(), kChunkLimit, kChunkLimit) != 0)
+        return std::nullopt;
+
+    spng_ihdr ihdr {};
+    if (spng_get_ihdr(ctx.get(), &ihdr) != 0 || ihdr.bit_depth != 8)
+        return std::nullopt;
+    const bool hasAlpha = ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    if (!hasAlpha && ihdr.color_type != SPNG_COLOR_TYPE_TRUECOLOR)
+        return std::nullopt;
+    // The limit applies before a byte of pixel memory is taken, as in QImageReader.
+    const qint64 imageBytes = qint64(ihdr.width) * qint64(ihdr.height) * 4;
+    const int limitMB = QImageReader::allocationLimit();
+    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > 0x7fffffff / 4 || ihdr.height > 0x7fffffff
+        || (limitMB > 0 && imageBytes > qint64(limitMB) << 20))
+        return std::nullopt;
+
+    // Chunks that change how Qt reads the pixels or what it attaches to the image.
+    spng_trns trns {};
+    spng_iccp iccp {};
+    uint32_t gama = 0;
+    spng_chrm chrm {};
+    spng_exif exif {};
+    spng_offs offs {};
+    if (hasChunk(spng_get_trns(ctx.get(), &trns)) || hasChunk(spng_get_iccp(ctx.get(), &iccp))
+        || hasChunk(spng_get_gama_int(ctx.get(), &gama)) || hasChunk(spng_get_chrm(ctx.get(), &chrm))
+        || hasChunk(spng_get_exif(ctx.get(), &exif)) || hasChunk(spng_get_offs(ctx.get(), &offs)))
+        return std::nullopt;
+
+    QImage image(int(ihdr.width), int(ihdr.height), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull() || image.bytesPerLine() < qsizetype(ihdr.width) * 4)
+        return std::nullopt;
+    if (spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE) != 0)
+        return std::nullopt;
+    const size_t rowBytes = size_t(ihdr.width) * 4;
+    for (;;) {
+        spng_row_info info {};
+        int status = spng_get_row_info(ctx.get(), &info);
+        if (status == SPNG_EOI)
+            break;
+        if (status != 0 || info.row_num >= ihdr.height)
+            return std::nullopt;
+        uchar *row = image.scanLine(int(info.row_num));
+        status = spng_decode_row(ctx.get(), row, rowBytes);
+        if (status != 0 && status != SPNG_EOI)
+            return std::nullopt;
+        // Interlaced rows come back in several passes; swap each row only once it is complete.
+        if (!ihdr.interlace_method)
+            swapRedAndBlue(row, int(ihdr.width));
+        if (status == SPNG_EOI)
+            break;
+    }
+    if (ihdr.interlace_method) {
+        for (int y = 0; y < image.height(); ++y)
+            swapRedAndBlue(image.scanLine(y), image.width());
+    }
+
+    // Text may follow the pixels; Qt attaches it to the image, so such a file is Qt's to read.
+    uint32_t texts = 0;
+    if (hasChunk(spng_get_text(ctx.get(), nullptr, &texts)))
+        return std::nullopt;
+    uint8_t srgb = 0;
+    if (hasChunk(spng_get_srgb(ctx.get(), &srgb)))
+        image.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    spng_phys phys {};
+    if (spng_get_phys(ctx.get(), &phys) == 0 && phys.unit_specifier == 1) {
+        image.setDotsPerMeterX(int(qMin<quint32>(phys.ppu_x, 0x7fffffff)));
+        image.setDotsPerMeterY(int(qMin<quint32>(phys.ppu_y, 0x7fffffff)));
+    }
+    return image;
+}
+
+QImage read(const QByteArray &bytes, QString *error)
+{
+    if (std::optional<QImage> image = decodePlain(bytes))
+        return std::move(*image);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        if (error)
+            *error = reader.errorString();
+        return QImage();
+    }
+    return image;
+}
+
+std::optional<QImage> readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return std::nullopt;
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (file.peek(signature.size()) != signature)
+        return std::nullopt;
+    return read(file.readAll(), error);
+}
+
+} // namespace glimark::PngDecoder

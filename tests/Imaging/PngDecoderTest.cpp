@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Export/PngEncoder.h"
+#include "Imaging/PngDecoder.h"
+
+using namespace glimark;
+
+namespace {
+
+QImage sample(QImage::Format format)
+{
+    QImage image(37, 23, format);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 7 % 256, y * 11 % 256, (x * y) % 256, 40 + (x + y) * 3 % 200));
+    }
+    return image;
+}
+
+QByteArray qtPng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+QImage qtRead(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return reader.read();
+}
+
+} // namespace
+
+// Whatever path a file takes, it reads as Qt's reader reads it: pixels, format, resolution,
+// colour space and text.
+TEST(PngDecoderTest, ReadsEveryFileAsQtDoes)
+{
+    QImage withText = sample(QImage::Format_ARGB32);
+    withText.setText(QStringLiteral("Title"), QStringLiteral("A note"));
+    QImage srgb = sample(QImage::Format_RGB32);
+    srgb.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    QImage wide = sample(QImage::Format_RGB32);
+    wide.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    PngEncoder::Options dpi;
+    dpi.dotsPerMeter = 5669;
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool fast;
+    };
+    const Case cases[] = {
+        { "opaque from our encoder", PngEncoder::encode(sample(QImage::Format_RGB32)).value_or(QByteArray()), true },
+        { "alpha from our encoder", PngEncoder::encode(sample(QImage::Format_ARGB32)).value_or(QByteArray()), true },
+        { "resolution", PngEncoder::encode(sample(QImage::Format_RGB32), dpi).value_or(QByteArray()), true },
+        { "opaque from Qt", qtPng(sample(QImage::Format_RGB32)), true },
+        { "sRGB with gamma and primaries", qtPng(srgb), false },
+        { "text", qtPng(withText), false },
+        { "colour profile", qtPng(wide), false },
+        { "grey", qtPng(sample(QImage::Format_Grayscale8)), false },
+        { "palette", qtPng(sample(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8)), false },
+        { "16 bits", qtPng(sample(QImage::Format_RGBA64)), false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        EXPECT_EQ(PngDecoder::decodePlain(c.bytes).has_value(), c.fast);
+        const QImage expected = qtRead(c.bytes);
+        const QImage image = PngDecoder::read(c.bytes);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.format(), expected.format());
+        EXPECT_EQ(image, expected);
+        EXPECT_EQ(image.dotsPerMeterX(), expected.dotsPerMeterX());
+        EXPECT_EQ(image.dotsPerMeterY(), expected.dotsPerMeterY());
+        EXPECT_EQ(image.colorSpace(), expected.colorSpace());
+        EXPECT_EQ(image.textKeys(), expected.textKeys());
+    }
+}
+
+// Damaged files and files too large for the allocation limit fail as they do in Qt's reader.
+TEST(PngDecoderTest, RefusesWhatQtRefuses)
+{
+    const QByteArray good = PngEncoder::encode(sample(QImage::Format_RGB32)).value_or(QByteArray());
+    QByteArray badCrc = good;
+    badCrc[good.indexOf("IDAT") + 10] = char(badCrc[good.indexOf("IDAT") + 10] ^ 0x55);
+    const QByteArray cases[] = { good.left(40), good.left(good.size() - 30), badCrc, QByteArray("not a png") };
+    for (const QByteArray &bytes : cases) {
+        QString error;
+        EXPECT_EQ(PngDecoder::read(bytes, &error).isNull(), qtRead(bytes).isNull());
+    }
+
+    const QByteArray huge = PngEncoder::encode(QImage(3000, 2000, QImage::Format_RGB32)).value_or(QByteArray());
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    QString error;
+    EXPECT_TRUE(PngDecoder::read(huge, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(PngDecoder::decodePlain(huge).has_value());
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_FALSE(PngDecoder::read(huge).isNull());
+}
+
+// Only files that start as a PNG are taken; everything else is left to QImageReader.
+TEST(PngDecoderTest, ReadsFilesThatStartAsPng)
+{
+    QTemporaryDir dir;
+    const QImage image = sample(QImage::Format_ARGB32);
+    const QString png = dir.filePath(QStringLiteral("shot.jpg"));
+    const QString jpeg = dir.filePath(QStringLiteral("shot.png"));
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PngEncoder::encode(image).value_or(QByteArray()));
+    file.close();
+    ASSERT_TRUE(image.save(jpeg, "jpeg"));
+
+    const std::optional<QImage> read = PngDecoder::readFile(png);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, image);
+    EXPECT_FALSE(PngDecoder::readFile(jpeg).has_value());
+    EXPECT_FALSE(PngDecoder::readFile(dir.filePath(QStringLiteral("missing.png"))).has_value());
+}
