@@ -12,6 +12,7 @@
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "Text/TextRecognizer.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool openPath(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    glimark::TextRecognizer::limitEngineThreads(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
@@ -66,6 +68,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     glimark::GlimarkDocument::applyImageAllocationLimit();
+    glimark::TextRecognizer::prewarm();
 
     // Until the program has a tray icon to come back through, it ends with its last editor. The
     // controller reports that only after it has let go of the editor.
