@@ -90,6 +90,30 @@ void BM_GuiLatencyDuringRecognition(benchmark::State &state)
 }
 BENCHMARK(BM_GuiLatencyDuringRecognition)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The same wait with nothing running beside it: what the machine's scheduler alone costs.
+void BM_GuiLatencyIdle(benchmark::State &state)
+{
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        QElapsedTimer total;
+        total.start();
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+            worst = std::max(worst, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+            if (total.elapsed() > 5000)
+                QCoreApplication::quit();
+        });
+        tick.start();
+        QCoreApplication::exec();
+    }
+    state.counters["max_latency_ms"] = worst;
+}
+BENCHMARK(BM_GuiLatencyIdle)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 } // namespace
 
 int main(int argc, char **argv)
