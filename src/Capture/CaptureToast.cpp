@@ -177,8 +177,10 @@ void CaptureToast::dismiss(quint64 toast)
 
 void CaptureToast::dismissToast(quint64 toast)
 {
+    // A copy: removing the toast clears m_current.
+    const QPointer<QWidget> window = m_current;
     if (toast != 0 && toast == m_currentSerial)
-        fadeOut(m_current);
+        fadeOut(window);
 }
 
 quint64 CaptureToast::present(const QString &message, double duration)
