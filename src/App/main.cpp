@@ -36,6 +36,7 @@
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
 #include "Start/StartWindowController.h"
+#include "Text/TextRecognizer.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int handOver(const QString &action, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
+    glimark::TextRecognizer::limitEngineThreads(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
@@ -108,6 +110,7 @@ int main(int argc, char *argv[])
 
     GlimarkDocument::applyImageAllocationLimit();
     CaptureService::setShared(ScreenCaptureService::createDefault());
+    TextRecognizer::prewarm();
 
     // Services of other areas are installed here, before anything can ask for them: the capture
     // service (CaptureService::setShared), the history (automation.setHistory, quit.setBeforeExit).

@@ -173,16 +173,29 @@ CaptureToast &CaptureToast::shared()
     return *instance;
 }
 
-void CaptureToast::show(const QString &message, double duration)
+quint64 CaptureToast::show(const QString &message, double duration)
 {
-    shared().present(message, duration);
+    return shared().present(message, duration);
 }
 
-void CaptureToast::present(const QString &message, double duration)
+void CaptureToast::dismiss(quint64 toast)
+{
+    shared().dismissToast(toast);
+}
+
+void CaptureToast::dismissToast(quint64 toast)
+{
+    // A copy: removing the toast clears m_current.
+    const QPointer<QWidget> window = m_current;
+    if (toast != 0 && toast == m_currentSerial)
+        fadeOut(window);
+}
+
+quint64 CaptureToast::present(const QString &message, double duration)
 {
     QScreen *screen = mainScreen();
     if (!screen)
-        return;
+        return 0;
     if (m_current) {
         m_current->hide();
         m_current->deleteLater();
@@ -196,6 +209,7 @@ void CaptureToast::present(const QString &message, double duration)
     view->setWindowOpacity(fades ? 0.0 : 1.0);
     view->show();
     m_current = view;
+    m_currentSerial = ++m_lastSerial;
 
     QAccessibleEvent announcement(view, QAccessible::Alert);
     QAccessible::updateAccessibility(&announcement);
@@ -211,7 +225,8 @@ void CaptureToast::present(const QString &message, double duration)
     }
 
     const QPointer<QWidget> window(view);
-    m_scheduler(toMilliseconds(duration), view, [this, window] { dismiss(window); });
+    m_scheduler(toMilliseconds(duration), view, [this, window] { fadeOut(window); });
+    return m_currentSerial;
 }
 
 QWidget *CaptureToast::currentToast() const
@@ -219,7 +234,7 @@ QWidget *CaptureToast::currentToast() const
     return m_current.data();
 }
 
-void CaptureToast::dismiss(const QPointer<QWidget> &window)
+void CaptureToast::fadeOut(const QPointer<QWidget> &window)
 {
     // A newer toast has replaced this one: leave it alone.
     if (!window || window != m_current)
@@ -228,11 +243,11 @@ void CaptureToast::dismiss(const QPointer<QWidget> &window)
         remove(window);
         return;
     }
-    auto *fadeOut = new QPropertyAnimation(window.data(), "windowOpacity", this);
-    fadeOut->setDuration(int(kFadeOut.count()));
-    fadeOut->setEndValue(0.0);
-    connect(fadeOut, &QPropertyAnimation::finished, this, [this, window] { remove(window); });
-    fadeOut->start(QAbstractAnimation::DeleteWhenStopped);
+    auto *animation = new QPropertyAnimation(window.data(), "windowOpacity", this);
+    animation->setDuration(int(kFadeOut.count()));
+    animation->setEndValue(0.0);
+    connect(animation, &QPropertyAnimation::finished, this, [this, window] { remove(window); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void CaptureToast::remove(const QPointer<QWidget> &window)

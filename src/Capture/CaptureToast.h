@@ -40,20 +40,26 @@ public:
     static CaptureToast &shared();
     // Whether a compositing manager runs on the X server (false on any other platform).
     static bool compositorRunning();
-    // Shows `message` for `duration` seconds before it fades out. Main thread only.
-    static void show(const QString &message, double duration);
+    // Shows `message` for `duration` seconds before it fades out, and returns a number that
+    // names this toast for dismiss(). Main thread only.
+    static quint64 show(const QString &message, double duration);
+    // Fades out the toast `show` returned `toast` for, unless another has replaced it already.
+    static void dismiss(quint64 toast);
 
-    void present(const QString &message, double duration);
+    quint64 present(const QString &message, double duration);
+    void dismissToast(quint64 toast);
     // The toast on screen or fading out; null when there is none.
     QWidget *currentToast() const;
 
 private:
-    void dismiss(const QPointer<QWidget> &window);
+    void fadeOut(const QPointer<QWidget> &window);
     void remove(const QPointer<QWidget> &window);
 
     Scheduler m_scheduler;
     CompositorProbe m_hasCompositor;
     QPointer<QWidget> m_current;
+    quint64 m_currentSerial = 0;
+    quint64 m_lastSerial = 0;
 };
 
 } // namespace glimark

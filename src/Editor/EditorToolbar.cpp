@@ -28,6 +28,7 @@
 #include "Export/ExportService.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
+#include "Text/TextCopier.h"
 
 namespace glimark {
 
@@ -168,6 +169,12 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     }
     if (!m_services.copy)
         m_services.copy = [](const QImage &image) { ExportService::shared().copy(image, true); };
+    if (!m_services.copyText) {
+        m_services.copyText = [this] {
+            if (const std::optional<QImage> image = flattened())
+                TextCopier::shared().copyText(*image);
+        };
+    }
     if (!m_services.save) {
         m_services.save = [](const QImage &image, ExportFormat format, AnnotationStore *document) {
             return ExportService::shared().save(image, format, document);

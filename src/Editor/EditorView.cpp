@@ -14,10 +14,12 @@
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/LiveTextModel.h"
+#include "Editor/LiveTextStatusBadge.h"
 #include "Editor/ToolSidebar.h"
 #include "Export/FlattenService.h"
 #include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
+#include "Text/LiveTextOverlay.h"
 
 namespace glimark {
 
@@ -67,6 +69,7 @@ EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts
     setObjectName(QStringLiteral("editorView"));
     liveViews().append(this);
     m_liveText = new LiveTextModel(m_parts.liveTextAnalyzer, this);
+    m_liveTextOn = liveTextSetting();
     buildLayout();
 
     Settings &settings = Settings::shared();
@@ -119,7 +122,16 @@ void EditorView::buildLayout()
     auto *status = new QHBoxLayout(m_statusBar);
     status->setContentsMargins(10, 0, 10, 0);
     status->setSpacing(8);
+    m_liveTextBadge = new LiveTextStatusBadge(m_liveText, m_statusBar);
+    status->addWidget(m_liveTextBadge);
     column->addWidget(m_statusBar);
+
+    m_liveTextOverlay = new LiveTextOverlay(m_store, canvas());
+    m_liveTextOverlay->setVisible(m_liveTextOn);
+    connect(m_liveText, &LiveTextModel::analysisChanged, this, [this] {
+        const std::optional<LiveTextAnalysis> &analysis = m_liveText->analysis();
+        m_liveTextOverlay->setContent(analysis ? analysis->content : RecognizedContent());
+    });
 
     applyOptionsBarSetting();
 }
@@ -162,6 +174,7 @@ void EditorView::liveTextSettingChanged()
     if (on == m_liveTextOn)
         return;
     m_liveTextOn = on;
+    m_liveTextOverlay->setVisible(on);
     // Only the editor the user is looking at changes its tool: the text layer takes clicks only
     // with the select tool.
     if (on && isKeyEditor() && m_store && m_store->tool() != Tool::select)

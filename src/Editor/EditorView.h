@@ -21,6 +21,8 @@ class CanvasArea;
 class CanvasView;
 class LiveTextAnalyzer;
 class LiveTextModel;
+class LiveTextOverlay;
+class LiveTextStatusBadge;
 class ToolSidebar;
 
 // The pieces of an editor view that other parts of the program provide. Each may be left empty:
@@ -78,6 +80,7 @@ public:
     CanvasArea *canvasArea() const { return m_canvasArea; }
     CanvasView *canvas() const;
     LiveTextModel *liveTextModel() const { return m_liveText; }
+    LiveTextOverlay *liveTextOverlay() const { return m_liveTextOverlay; }
 
     bool showsShortcuts() const { return m_showsShortcuts; }
     void setShowsShortcuts(bool shows);
@@ -127,6 +130,8 @@ private:
     QWidget *m_statusBar = nullptr;
 
     LiveTextModel *m_liveText = nullptr;
+    LiveTextOverlay *m_liveTextOverlay = nullptr;
+    LiveTextStatusBadge *m_liveTextBadge = nullptr;
     bool m_liveTextOn = false;
     bool m_showsShortcuts = false;
     QPointer<QDialog> m_sheets[3];

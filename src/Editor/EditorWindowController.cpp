@@ -22,6 +22,7 @@
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorZoom.h"
+#include "Editor/LiveTextModel.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/UnsavedChangesAlert.h"
@@ -84,6 +85,7 @@ EditorWindowController &EditorWindowController::shared()
             return new SharpenView(store, nullptr, parent);
         };
         collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
+        collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
         collaborators.confirmClose = [](AnnotationStore *store) {
             // The question is about the editor shown: a tab behind others comes forward first.
             UnsavedChangesAlert &alert = UnsavedChangesAlert::shared();

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <QFutureWatcher>
+
+#include "Text/TextRecognizer.h"
+
 namespace glimark {
 
 namespace {
@@ -14,7 +18,36 @@ public:
     void analyze(const QImage &, QObject *, Completion) override { }
 };
 
+class RecognizerAnalyzer final : public LiveTextAnalyzer
+{
+public:
+    bool isSupported() const override { return !TextRecognizer::recognitionLanguages().isEmpty(); }
+
+    void analyze(const QImage &image, QObject *context, Completion done) override
+    {
+        const CancelToken cancel;
+        QObject::connect(context, &QObject::destroyed, [cancel] { cancel.cancel(); });
+        auto *watcher = new QFutureWatcher<RecognitionOutcome>(context);
+        QObject::connect(watcher, &QFutureWatcher<RecognitionOutcome>::finished, context, [watcher, done] {
+            const RecognitionOutcome outcome = watcher->result();
+            watcher->deleteLater();
+            if (outcome.status != RecognitionOutcome::Status::recognized) {
+                done(std::nullopt);
+                return;
+            }
+            done(LiveTextAnalysis { !outcome.content.isEmpty(), outcome.content });
+        });
+        watcher->setFuture(TextRecognizer::recognizeAsync(image, TextRecognizer::Level::accurate, true, cancel));
+    }
+};
+
 } // namespace
+
+std::shared_ptr<LiveTextAnalyzer> LiveTextAnalyzer::recognizer()
+{
+    static const std::shared_ptr<LiveTextAnalyzer> instance = std::make_shared<RecognizerAnalyzer>();
+    return instance;
+}
 
 std::shared_ptr<LiveTextAnalyzer> LiveTextAnalyzer::unavailable()
 {
@@ -30,9 +63,18 @@ LiveTextModel::LiveTextModel(std::shared_ptr<LiveTextAnalyzer> analyzer, QObject
     connect(&m_delay, &QTimer::timeout, this, &LiveTextModel::start);
 }
 
+void LiveTextModel::cancelInflight()
+{
+    // Later, not now: this may run inside the analyzer's own report.
+    if (m_inflight)
+        m_inflight->deleteLater();
+    m_inflight.clear();
+}
+
 void LiveTextModel::analyze(ImageProvider provider, std::chrono::milliseconds delay)
 {
     ++m_generation;
+    cancelInflight();
     m_delay.stop();
     m_provider = {};
     if (!m_analyzer->isSupported()) {
@@ -49,6 +91,7 @@ void LiveTextModel::analyze(ImageProvider provider, std::chrono::milliseconds de
 void LiveTextModel::stop()
 {
     ++m_generation;
+    cancelInflight();
     m_delay.stop();
     m_provider = {};
     setStatus(Status::off);
@@ -65,9 +108,11 @@ void LiveTextModel::start()
         return;
     setStatus(Status::analyzing);
     const quint64 generation = m_generation;
-    m_analyzer->analyze(*image, this, [this, generation](std::optional<LiveTextAnalysis> result) {
+    m_inflight = new QObject(this);
+    m_analyzer->analyze(*image, m_inflight, [this, generation](std::optional<LiveTextAnalysis> result) {
         if (generation != m_generation)
             return;
+        cancelInflight();
         const bool hasText = result && result->hasText;
         setAnalysis(result);
         setStatus(hasText ? Status::readyWithText : Status::readyWithoutText);

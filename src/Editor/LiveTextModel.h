@@ -7,15 +7,19 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+
+#include "Text/RecognizedContent.h"
 
 namespace glimark {
 
-// What an analysis found in an image. The overlay that lets the user select the text is built on
-// it later; for now it only says whether there was any text.
+// What an analysis found in an image: whether it holds text or codes, and what they are, with
+// word boxes normalized to the analysed image.
 struct LiveTextAnalysis
 {
     bool hasText = false;
+    RecognizedContent content;
 };
 
 // Recognises text for Live Text. Implementations run the work off the GUI thread and report on it.
@@ -29,11 +33,14 @@ public:
     // False when this system cannot recognise text at all.
     virtual bool isSupported() const = 0;
     // Analyses `image` and calls `done` on the GUI thread (nullopt: the analysis failed), unless
-    // `context` is destroyed first.
+    // `context` is destroyed first, which also stops the work.
     virtual void analyze(const QImage &image, QObject *context, Completion done) = 0;
 
-    // The analyzer the editor uses until text recognition is available: it supports nothing.
+    // An analyzer that supports nothing.
     static std::shared_ptr<LiveTextAnalyzer> unavailable();
+    // The program's analyzer: the text recognizer, off the GUI thread. Supported while Tesseract
+    // has language data.
+    static std::shared_ptr<LiveTextAnalyzer> recognizer();
 };
 
 // The Live Text state of one editor: whether an analysis runs, and its last result. Requests that
@@ -74,6 +81,7 @@ Q_SIGNALS:
 
 private:
     void start();
+    void cancelInflight();
     void setStatus(Status status);
     void setAnalysis(std::optional<LiveTextAnalysis> analysis);
 
@@ -82,6 +90,8 @@ private:
     std::optional<LiveTextAnalysis> m_analysis;
     ImageProvider m_provider;
     QTimer m_delay;
+    // The context of the analysis in flight; deleting it cancels the analysis.
+    QPointer<QObject> m_inflight;
     // Bumped by every request and stop, so a late result of a cancelled analysis is dropped.
     quint64 m_generation = 0;
 };

@@ -83,6 +83,26 @@ TEST(CaptureToastTest, NewToastReplacesCurrentAtOnce_AndStaleDismissalLeavesItAl
     EXPECT_FALSE(second);
 }
 
+TEST(CaptureToastTest, DismissEndsOnlyTheToastItNames)
+{
+    FakeScheduler timer;
+    CaptureToast toast(timer.scheduler(), [] { return false; });
+
+    const quint64 progress = toast.present(QStringLiteral("Recognizing text…"), 90);
+    const quint64 result = toast.present(QStringLiteral("Text copied to clipboard"), 1.3);
+    EXPECT_NE(progress, result);
+    // The progress toast was replaced already: dismissing it leaves the result alone.
+    toast.dismissToast(progress);
+    settle();
+    EXPECT_TRUE(isShown(toast.currentToast()));
+
+    const QPointer<QWidget> shown = toast.currentToast();
+    toast.dismissToast(result);
+    settle();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(toast.currentToast(), nullptr);
+}
+
 TEST(CaptureToastTest, ToastReplacedWhileFadingOut_LeavesNewerOneShown)
 {
     FakeScheduler timer;

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Annotation/AnnotationStore.h"
+#include "Editor/LiveTextModel.h"
+#include "Text/LiveTextOverlay.h"
+#include "Text/TextRecognizer.h"
+
+using namespace glimark;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Holds every analysis until the test completes it.
+class HeldAnalyzer : public LiveTextAnalyzer
+{
+public:
+    bool isSupported() const override { return true; }
+    void analyze(const QImage &, QObject *context, Completion done) override
+    {
+        contexts.append(context);
+        completions.append(std::move(done));
+    }
+    QList<QPointer<QObject>> contexts;
+    QList<Completion> completions;
+};
+
+QImage whiteImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Two lines of words and one code on a 400 × 200 image.
+RecognizedContent sampleContent()
+{
+    RecognizedContent content;
+    content.lines.append({ QStringLiteral("Hello world"), { 0.05, 0.10, 0.40, 0.10 },
+        { { QStringLiteral("Hello"), { 0.05, 0.10, 0.15, 0.10 } }, { QStringLiteral("world"), { 0.25, 0.10, 0.20, 0.10 } } } });
+    content.lines.append({ QStringLiteral("Second line"), { 0.05, 0.40, 0.40, 0.10 },
+        { { QStringLiteral("Second"), { 0.05, 0.40, 0.18, 0.10 } }, { QStringLiteral("line"), { 0.27, 0.40, 0.15, 0.10 } } } });
+    content.codes.append({ QStringLiteral("payload"), true, { 0.60, 0.20, 0.35, 0.70 } });
+    return content;
+}
+
+} // namespace
+
+TEST(LiveTextModelTest, FiveEditsWithinHalfASecondGiveOneAnalysis)
+{
+    auto analyzer = std::make_shared<HeldAnalyzer>();
+    LiveTextModel model(analyzer);
+    int provided = 0;
+    for (int edit = 0; edit < 5; ++edit) {
+        model.analyze(
+            [&provided]() -> std::optional<QImage> {
+                ++provided;
+                return whiteImage({ 10, 10 });
+            },
+            500ms);
+        QTest::qWait(60);
+    }
+    EXPECT_EQ(provided, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->completions.size() == 1; }, 2000));
+    QTest::qWait(600);
+    EXPECT_EQ(analyzer->completions.size(), 1);
+    EXPECT_EQ(provided, 1);
+    EXPECT_EQ(model.status(), LiveTextModel::Status::analyzing);
+
+    analyzer->completions[0](LiveTextAnalysis { true, sampleContent() });
+    EXPECT_EQ(model.status(), LiveTextModel::Status::readyWithText);
+    ASSERT_TRUE(model.analysis().has_value());
+    EXPECT_EQ(model.analysis()->content, sampleContent());
+}
+
+TEST(LiveTextModelTest, StopDropsALateResultAndEndsTheWorkInFlight)
+{
+    auto analyzer = std::make_shared<HeldAnalyzer>();
+    LiveTextModel model(analyzer);
+    model.analyze([] { return std::optional<QImage>(whiteImage({ 10, 10 })); }, 0ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->completions.size() == 1; }));
+    model.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(analyzer->contexts[0]) << "the analysis context goes, which cancels the recognition";
+
+    analyzer->completions[0](LiveTextAnalysis { true, sampleContent() });
+    EXPECT_EQ(model.status(), LiveTextModel::Status::off);
+    EXPECT_FALSE(model.analysis().has_value());
+}
+
+TEST(LiveTextModelTest, UnsupportedWithoutLanguageData)
+{
+    QTemporaryDir empty;
+    TextRecognizer::setDataPath(empty.path());
+    LiveTextModel model(LiveTextAnalyzer::recognizer());
+    model.analyze([] { return std::optional<QImage>(whiteImage({ 10, 10 })); }, 0ms);
+    const LiveTextModel::Status without = model.status();
+    TextRecognizer::setDataPath({});
+    EXPECT_EQ(without, LiveTextModel::Status::unsupported);
+    EXPECT_TRUE(LiveTextAnalyzer::recognizer()->isSupported());
+}
+
+TEST(LiveTextOverlayTest, TakesOnlyPressesMeantForLiveText)
+{
+    AnnotationStore store(whiteImage({ 400, 200 }));
+    QWidget canvas;
+    canvas.resize(400, 200);
+    LiveTextOverlay overlay(&store, &canvas);
+    overlay.setContent(sampleContent());
+    overlay.show();
+    // An annotation over "world" and over part of the code.
+    store.setAnnotations({ Annotation(AnnotationKind::rectangle, QPointF(100, 15), QPointF(400, 200)) });
+    const QPointF hello(40, 30);
+    const QPointF world(140, 30);
+    const QPointF empty(40, 150);
+    const QPointF chip = overlay.chipRect(0).center();
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QPointF point;
+        bool takes;
+    };
+    const Case cases[] = {
+        { "word", [] {}, hello, true },
+        { "nothing there", [] {}, empty, false },
+        { "annotation over a word", [] {}, world, false },
+        { "chip over an annotation", [] {}, chip, true },
+        { "outside the canvas", [] {}, QPointF(-5, 30), false },
+        { "another tool", [&] { store.activate(Tool::rectangle); }, hello, false },
+        { "cropping", [&] { store.beginCrop(); }, hello, false },
+        { "hidden", [&] { overlay.hide(); }, hello, false },
+    };
+    for (const Case &c : cases) {
+        store.activate(Tool::select);
+        overlay.show();
+        c.arrange();
+        EXPECT_EQ(overlay.takesPress(c.point), c.takes) << c.name;
+        if (store.isCropping())
+            store.cancelCrop();
+    }
+
+    // While text is selected a press anywhere on the canvas is taken, to clear it.
+    store.activate(Tool::select);
+    overlay.show();
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, hello.toPoint());
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, hello.toPoint());
+    EXPECT_TRUE(overlay.hasSelection());
+    EXPECT_TRUE(overlay.takesPress(empty));
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, empty.toPoint());
+    EXPECT_FALSE(overlay.hasSelection());
+}
+
+TEST(LiveTextOverlayTest, DragSelectsWordsInReadingOrderAndCtrlCCopiesThem)
+{
+    AnnotationStore store(whiteImage({ 400, 200 }));
+    store.activate(Tool::select);
+    QWidget canvas;
+    canvas.setFocusPolicy(Qt::StrongFocus);
+    canvas.resize(800, 400); // the canvas at 200 %
+    LiveTextOverlay overlay(&store, &canvas);
+    overlay.setContent(sampleContent());
+    canvas.show();
+    ASSERT_EQ(overlay.size(), canvas.size());
+
+    // From "world" back to "Second": the words between them, in reading order.
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(280, 60));
+    QTest::mouseMove(&canvas, QPoint(200, 150));
+    QTest::mouseMove(&canvas, QPoint(60, 180));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(60, 180));
+    EXPECT_EQ(overlay.selectedText(), QStringLiteral("world\nSecond"));
+
+    QApplication::clipboard()->clear();
+    canvas.setFocus();
+    QTest::keyClick(&canvas, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("world\nSecond"));
+}

@@ -1,0 +1,114 @@
+#include "TextFixtures.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QFont>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace glimark::test {
+
+namespace {
+
+struct Colours
+{
+    QColor text;
+    QColor background;
+};
+
+Colours coloursOf(TextScheme scheme)
+{
+    switch (scheme) {
+    case TextScheme::darkOnLight:
+        return { QColor(0x1d, 0x1d, 0x1f), QColor(0xff, 0xff, 0xff) };
+    case TextScheme::lightOnDark:
+        return { QColor(0xe8, 0xe8, 0xea), QColor(0x1e, 0x1e, 0x20) };
+    case TextScheme::lowContrastGrey:
+        return { QColor(0x86, 0x86, 0x8b), QColor(0xf5, 0xf5, 0xf7) };
+    }
+    return {};
+}
+
+QString normalized(const QString &text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return QString(text).replace(space, QStringLiteral(" ")).trimmed();
+}
+
+} // namespace
+
+QStringList interfaceLines()
+{
+    return {
+        QStringLiteral("File Edit View Window Help"),
+        QStringLiteral("Save changes to the document before closing?"),
+        QStringLiteral("Your changes will be lost if you don't save them."),
+        QStringLiteral("Downloads 24 items, 3.2 GB available"),
+        QStringLiteral("Show hidden files and folders"),
+        QStringLiteral("Last modified Yesterday at 14:32"),
+        QStringLiteral("Network settings: Wired connected"),
+        QStringLiteral("Search results for quarterly report"),
+    };
+}
+
+InterfaceText interfaceText(const QString &family, int pixelSize, TextScheme scheme)
+{
+    InterfaceText sample;
+    sample.lines = interfaceLines();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    const Colours colours = coloursOf(scheme);
+    const int rowHeight = pixelSize * 5 / 2;
+    sample.image = QImage(40 * pixelSize, rowHeight * int(sample.lines.size()) + 2 * pixelSize, QImage::Format_RGB32);
+    sample.image.fill(colours.background);
+    QPainter painter(&sample.image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(colours.text);
+    for (int i = 0; i < sample.lines.size(); ++i)
+        painter.drawText(QPoint(pixelSize, pixelSize + rowHeight * i + pixelSize), sample.lines[i]);
+    return sample;
+}
+
+QImage interfaceScreenshot(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0xf5, 0xf5, 0xf7));
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+    const QStringList lines = interfaceLines();
+    // Columns of text, like a file manager beside a document.
+    int index = 0;
+    for (int x = 20; x + 420 < size.width(); x += 460) {
+        for (int y = 30; y < size.height() - 10; y += 26)
+            painter.drawText(QPoint(x, y), lines[index++ % lines.size()]);
+    }
+    return image;
+}
+
+double characterAccuracy(const QString &expected, const QString &actual)
+{
+    const QString a = normalized(expected);
+    const QString b = normalized(actual);
+    if (a.isEmpty() && b.isEmpty())
+        return 1.0;
+    std::vector<int> previous(b.size() + 1);
+    std::vector<int> current(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            current[j] = std::min({ previous[j] + 1, current[j - 1] + 1, substitution });
+        }
+        std::swap(previous, current);
+    }
+    return 1.0 - double(previous[b.size()]) / double(std::max(a.size(), b.size()));
+}
+
+} // namespace glimark::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace glimark::test {
+
+// Interface text as a screenshot shows it: short labels, sentences and numbers in one font,
+// size and colour scheme, one per row with room around it.
+struct InterfaceText
+{
+    QImage image;
+    QStringList lines;
+};
+
+enum class TextScheme { darkOnLight, lightOnDark, lowContrastGrey };
+
+InterfaceText interfaceText(const QString &family, int pixelSize, TextScheme scheme);
+
+// The lines of every interface sample, for a text as long as a busy screen holds.
+QStringList interfaceLines();
+
+// A screenshot-sized image full of interface text, for timing.
+QImage interfaceScreenshot(QSize size);
+
+// Characters right, from 0 to 1: one minus the edit distance over the longer length, white space
+// runs counted as one space.
+double characterAccuracy(const QString &expected, const QString &actual);
+
+} // namespace glimark::test

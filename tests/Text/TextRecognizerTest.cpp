@@ -1,0 +1,266 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#define ZX_USE_UTF8 1
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "Text/CodeReader.h"
+#include "Text/TextRecognizer.h"
+#include "TextFixtures.h"
+
+using namespace glimark;
+using Line = RecognizedContent::Line;
+
+namespace {
+
+Line line(const QString &text, QRectF box)
+{
+    return { text, box, {} };
+}
+
+QImage qrCode(const QString &payload, int size)
+{
+    const ZXing::BitMatrix matrix
+        = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(2).encode(payload.toStdString(), size, size);
+    QImage image(matrix.width(), matrix.height(), QImage::Format_RGB32);
+    for (int y = 0; y < matrix.height(); ++y)
+        for (int x = 0; x < matrix.width(); ++x)
+            image.setPixel(x, y, matrix.get(x, y) ? 0xff000000 : 0xffffffff);
+    return image;
+}
+
+// Three words on a row and one below on the left; beneath them two codes with one payload and a
+// third holding a link written with spaces and capitals.
+QImage contentFixture()
+{
+    QImage image(900, 560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(40, 60), QStringLiteral("Alpha"));
+    painter.drawText(QPoint(330, 60), QStringLiteral("Bravo"));
+    painter.drawText(QPoint(620, 60), QStringLiteral("Charlie"));
+    painter.drawText(QPoint(40, 160), QStringLiteral("Delta"));
+    painter.drawImage(QPoint(330, 200), qrCode(QStringLiteral("  HTTPS://example.org/a  "), 160));
+    painter.drawImage(QPoint(40, 380), qrCode(QStringLiteral("same payload"), 160));
+    painter.drawImage(QPoint(620, 380), qrCode(QStringLiteral("same payload"), 160));
+    return image;
+}
+
+} // namespace
+
+TEST(RecognizedContentTest, JoinsLinesOfOneRowBySpacesAndRowsByLineFeeds)
+{
+    const struct {
+        const char *name;
+        QList<Line> lines;
+        QString text;
+    } cases[] = {
+        { "nothing", {}, QString() },
+        { "one line", { line(QStringLiteral("only"), { 0, 0, 1, 0.1 }) }, QStringLiteral("only") },
+        { "three beside, one below",
+            { line(QStringLiteral("a"), { 0.0, 0.10, 0.2, 0.10 }), line(QStringLiteral("b"), { 0.3, 0.12, 0.2, 0.10 }),
+                line(QStringLiteral("c"), { 0.6, 0.11, 0.2, 0.10 }), line(QStringLiteral("d"), { 0.0, 0.5, 0.2, 0.1 }) },
+            QStringLiteral("a b c\nd") },
+        { "overlap of exactly half the smaller height",
+            { line(QStringLiteral("a"), { 0, 0.0, 0.2, 0.2 }), line(QStringLiteral("b"), { 0.5, 0.1, 0.2, 0.2 }) },
+            QStringLiteral("a\nb") },
+        { "a little more than half",
+            { line(QStringLiteral("a"), { 0, 0.0, 0.2, 0.2 }), line(QStringLiteral("b"), { 0.5, 0.099, 0.2, 0.2 }) },
+            QStringLiteral("a b") },
+        { "a box that is not a number",
+            { line(QStringLiteral("a"), { 0, 0, 0.2, 0.2 }),
+                line(QStringLiteral("b"), { 0.5, std::numeric_limits<double>::quiet_NaN(), 0.2, 0.2 }) },
+            QStringLiteral("a\nb") },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ((RecognizedContent { c.lines, {} }.text()), c.text) << c.name;
+}
+
+TEST(TextRecognizerTest, ReadingOrderComparesWithTheRowsFirstLineWhileTextComparesNeighbours)
+{
+    // b overlaps a by more than half, c overlaps b by more than half but a by less: reading order
+    // opens a new row for c (else c, the leftmost, would come first), while the text joins c to b.
+    const Line a = line(QStringLiteral("a"), { 0.1, 0.00, 0.1, 0.10 });
+    const Line b = line(QStringLiteral("b"), { 0.5, 0.04, 0.1, 0.10 });
+    const Line c = line(QStringLiteral("c"), { 0.0, 0.085, 0.1, 0.10 });
+    const QList<Line> ordered = TextRecognizer::readingOrder({ c, b, a });
+    ASSERT_EQ(ordered.size(), 3);
+    EXPECT_EQ(ordered[0].text, QStringLiteral("a"));
+    EXPECT_EQ(ordered[1].text, QStringLiteral("b"));
+    EXPECT_EQ(ordered[2].text, QStringLiteral("c"));
+    EXPECT_EQ(RecognizedContent({ ordered, {} }).text(), QStringLiteral("a b c"));
+
+    // Equal tops keep the order they came in, within the stable row sort too.
+    const Line left = line(QStringLiteral("x"), { 0.1, 0.5, 0.1, 0.1 });
+    const Line alsoLeft = line(QStringLiteral("y"), { 0.1, 0.5, 0.1, 0.1 });
+    const QList<Line> tied = TextRecognizer::readingOrder({ left, alsoLeft });
+    EXPECT_EQ(tied[0].text, QStringLiteral("x"));
+    EXPECT_EQ(tied[1].text, QStringLiteral("y"));
+}
+
+TEST(RecognizedContentTest, WebUrlOnlyForHttpLinksWithAHost)
+{
+    const struct {
+        const char *payload;
+        const char *url; // null: none
+    } cases[] = {
+        { "  HTTPS://example.org/a  ", "https://example.org/a" },
+        { "http://example.org", "http://example.org" },
+        { "example.org/a", nullptr },
+        { "mailto:someone@example.org", nullptr },
+        { "tel:+123456", nullptr },
+        { "http:/no-host", nullptr },
+        { "ftp://example.org/file", nullptr },
+        { "just some words", nullptr },
+    };
+    for (const auto &c : cases) {
+        const std::optional<QUrl> url = RecognizedContent::Code { QString::fromUtf8(c.payload), true, {} }.webURL();
+        if (c.url) {
+            ASSERT_TRUE(url.has_value()) << c.payload;
+            EXPECT_EQ(url->toString(), QString::fromUtf8(c.url)) << c.payload;
+        } else {
+            EXPECT_FALSE(url.has_value()) << c.payload;
+        }
+    }
+}
+
+TEST(TextRecognizerTest, MapsPreferredLanguagesToInstalledTesseractData)
+{
+    const QStringList installed { QStringLiteral("deu"), QStringLiteral("eng"), QStringLiteral("jpn") };
+    const struct {
+        QStringList preferred;
+        QStringList expected;
+    } cases[] = {
+        { {}, {} },
+        { { QStringLiteral("de-DE"), QStringLiteral("en-US") }, { QStringLiteral("deu"), QStringLiteral("eng") } },
+        { { QStringLiteral("en-GB"), QStringLiteral("en-US"), QStringLiteral("ja") },
+            { QStringLiteral("eng"), QStringLiteral("jpn") } },
+        { { QStringLiteral("fr-FR"), QStringLiteral("C") }, {} },
+        { { QStringLiteral("pt-BR"), QStringLiteral("de_AT") }, { QStringLiteral("deu") } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRecognizer::preferredLanguages(installed, c.preferred), c.expected) << c.preferred.join(u',').toStdString();
+    EXPECT_TRUE(TextRecognizer::preferredLanguages({}, { QStringLiteral("en") }).isEmpty());
+}
+
+TEST(TextRecognizerTest, KeepsTheFirstCodeOfEachPayloadAndSortsTopToBottomThenLeftToRight)
+{
+    using code_reader::Observation;
+    const QList<Observation> observed {
+        { QStringLiteral("b"), false, { 0.5, 0.2, 0.1, 0.1 } },
+        { QStringLiteral("a"), true, { 0.4, 0.2, 0.1, 0.1 } },
+        { QStringLiteral("b"), true, { 0.0, 0.0, 0.1, 0.1 } }, // repeated payload: dropped
+        { QString(), true, { 0.0, 0.0, 0.1, 0.1 } }, // no payload: dropped
+        { QStringLiteral("c"), true, { 0.9, 0.1, 0.1, 0.1 } },
+        { QStringLiteral("d"), true, { 0.9, 0.1, 0.1, 0.1 } }, // ties with c: keeps its place
+    };
+    const QList<RecognizedContent::Code> codes = code_reader::distinct(observed);
+    QStringList payloads;
+    for (const auto &code : codes)
+        payloads.append(code.payload);
+    EXPECT_EQ(payloads, (QStringList { QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("b") }));
+    EXPECT_FALSE(codes[3].isQR); // the first "b" was a bar code
+}
+
+TEST(TextRecognizerTest, RecognizesTextInReadingOrderAndDistinctCodes)
+{
+    const RecognitionOutcome outcome = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true);
+    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.content.text(), QStringLiteral("Alpha Bravo Charlie\nDelta")) << outcome.content.text().toStdString();
+    for (const Line &l : outcome.content.lines) {
+        EXPECT_GE(l.boundingBox.left(), 0.0);
+        EXPECT_LE(l.boundingBox.bottom(), 0.35) << "boxes are top-left, not flipped";
+        EXPECT_FALSE(l.words.isEmpty());
+    }
+
+    ASSERT_EQ(outcome.content.codes.size(), 2);
+    EXPECT_EQ(outcome.content.codes[0].payload, QStringLiteral("  HTTPS://example.org/a  "));
+    EXPECT_EQ(outcome.content.codes[1].payload, QStringLiteral("same payload"));
+    EXPECT_TRUE(outcome.content.codes[0].isQR);
+    EXPECT_GT(outcome.content.codes[1].boundingBox.top(), outcome.content.codes[0].boundingBox.bottom());
+    ASSERT_TRUE(outcome.content.codes[0].webURL().has_value());
+    EXPECT_EQ(outcome.content.codes[0].webURL()->host(), QStringLiteral("example.org"));
+    EXPECT_TRUE(outcome.content.codes[1].webURL() == std::nullopt);
+
+    const RecognitionOutcome withoutCodes = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::fast, false);
+    ASSERT_EQ(withoutCodes.status, RecognitionOutcome::Status::recognized);
+    EXPECT_TRUE(withoutCodes.content.codes.isEmpty());
+    EXPECT_TRUE(withoutCodes.content.text().startsWith(QStringLiteral("Alpha Bravo Charlie\nDelta")));
+}
+
+TEST(TextRecognizerTest, ReadsSmallInterfaceTextInEveryScheme)
+{
+    using test::TextScheme;
+    QString expected;
+    QString actual;
+    for (const char *family : { "DejaVu Sans", "Nimbus Sans", "DejaVu Serif" }) {
+        for (int size : { 10, 11, 13, 16 }) {
+            for (TextScheme scheme : { TextScheme::darkOnLight, TextScheme::lightOnDark, TextScheme::lowContrastGrey }) {
+                const test::InterfaceText sample = test::interfaceText(QString::fromLatin1(family), size, scheme);
+                const RecognitionOutcome outcome
+                    = TextRecognizer::recognize(sample.image, TextRecognizer::Level::accurate, false);
+                ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized);
+                const QString text = outcome.content.text();
+                const double accuracy = test::characterAccuracy(sample.lines.join(u'\n'), text);
+                if (accuracy < 0.97)
+                    ADD_FAILURE() << family << " " << size << "px scheme " << int(scheme) << ": " << accuracy << "\n"
+                                  << text.toStdString();
+                expected += sample.lines.join(u'\n') + u'\n';
+                actual += text + u'\n';
+            }
+        }
+    }
+    EXPECT_GE(test::characterAccuracy(expected, actual), 0.99);
+}
+
+TEST(TextRecognizerTest, CancelledRecognitionReturnsNoContent)
+{
+    CancelToken before;
+    before.cancel();
+    EXPECT_EQ(TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true, before).status,
+        RecognitionOutcome::Status::cancelled);
+
+    // Cancelled while Tesseract works on a screenful of text.
+    CancelToken during;
+    QFuture<RecognitionOutcome> running = TextRecognizer::recognizeAsync(
+        test::interfaceScreenshot({ 1920, 1080 }), TextRecognizer::Level::accurate, true, during);
+    QThread::msleep(300);
+    during.cancel();
+    EXPECT_EQ(running.result().status, RecognitionOutcome::Status::cancelled);
+}
+
+TEST(TextRecognizerTest, FailsWithoutLanguageData)
+{
+    QTemporaryDir empty;
+    TextRecognizer::setDataPath(empty.path());
+    EXPECT_FALSE(TextRecognizer::isAvailable());
+    const RecognitionOutcome outcome = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true);
+    TextRecognizer::setDataPath({});
+    EXPECT_EQ(outcome.status, RecognitionOutcome::Status::failed);
+    EXPECT_TRUE(TextRecognizer::isAvailable());
+}
+
+TEST(TextRecognizerTest, AnImageWithNothingYieldsNothing)
+{
+    QImage blank(300, 200, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    const RecognitionOutcome outcome = TextRecognizer::recognize(blank, TextRecognizer::Level::accurate, true);
+    EXPECT_EQ(outcome.status, RecognitionOutcome::Status::recognized);
+    EXPECT_TRUE(outcome.content.isEmpty());
+    EXPECT_EQ(outcome.content.text(), QString());
+    EXPECT_EQ(TextRecognizer::recognize(QImage(), TextRecognizer::Level::accurate, true).status,
+        RecognitionOutcome::Status::recognized);
+}
