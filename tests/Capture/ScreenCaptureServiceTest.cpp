@@ -282,14 +282,14 @@ TEST_F(ScreenCaptureServiceTest, HistoryTitle_IsTheNotedApplicationElseScreensho
     CaptureService::setSourceAppName(QString());
     EXPECT_EQ(CaptureService::historyTitle(), QString()) << "an empty name stays empty";
     grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, 77, QStringLiteral("Gimp"), {}, {}, true });
-    service->capture(CaptureMode::fullScreen, CaptureSink::file);
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Gimp"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 10000));
     EXPECT_EQ(events.recorded[0].second, QStringLiteral("Gimp"));
     // Our own window in front names nothing.
     grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, QCoreApplication::applicationPid(),
         QStringLiteral("glimark"), {}, {}, true });
-    service->capture(CaptureMode::fullScreen, CaptureSink::file);
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Screenshot"));
     settle();
 }
