@@ -148,9 +148,10 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     EXPECT_EQ(boundsOf(shot, green), b.translated(0, 200));
     EXPECT_EQ(boundsOf(shot, red), b.translated(320, 200));
 
-    // In a window of the minimum content size, toolbar included; the canvas lies right of the tool
-    // sidebar and below the options bar, centred in what remains.
-    EXPECT_EQ(frame.size(), QSize(800, 600));
+    // In a window of the minimum content size, toolbar included, plus the menu bar (which the
+    // content size leaves out, as a menu bar outside the window would be); the canvas lies right
+    // of the tool sidebar and below the options bar, centred in what remains.
+    EXPECT_EQ(frame.size(), QSize(800, 600 + 19));
     const QRect image(b.topLeft(), QSize(640, 400));
     EXPECT_TRUE(frame.contains(image)) << "image outside its window";
     const int sidebar = 60 + 1;

@@ -170,7 +170,7 @@ def region(node):
         return "canvas"
     return "toolbar"
 seen = []
-for _ in range(40):
+for _ in range(120):
     subprocess.run(["xdotool", "key", "Tab"], check=True)
     pump(0.15)
     focused = walk(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSED)

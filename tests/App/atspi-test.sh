@@ -13,6 +13,9 @@ bus=$!
 sleep 1
 convert -size 640x400 xc:white -fill steelblue -draw "rectangle 40,40 200,160" "$work/shapes.png"
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+# Not a first launch: the welcome window would take the focus the checks look at.
+mkdir -p "$XDG_CONFIG_HOME/glimark"
+printf '[General]\nshowOnboardingOnLaunch=false\n' >"$XDG_CONFIG_HOME/glimark/glimark.conf"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$work/shapes.png" >"$work/app.log" 2>&1 &
 app=$!
 sleep 2
