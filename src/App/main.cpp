@@ -33,6 +33,7 @@
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
+#include "Onboarding/ScreenAccessPermission.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
 #include "Start/StartWindowController.h"
@@ -92,6 +93,11 @@ int main(int argc, char *argv[])
             .arg(AutomationService::actionNames().join(QStringLiteral(", "))),
         QStringLiteral("name"));
     parser.addOption(actionOption);
+    // A restart from the welcome window: wait for the old instance to end first, so two never
+    // share one history.
+    QCommandLineOption waitOption(QStringLiteral("wait-for-pid"), QString(), QStringLiteral("pid"));
+    waitOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(waitOption);
     parser.addPositionalArgument(QStringLiteral("files"),
         QCoreApplication::translate("main", "Images or Glimark documents to open."), QStringLiteral("[files…]"));
     parser.process(app);
@@ -103,6 +109,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QStringList paths = parser.positionalArguments();
+
+    if (parser.isSet(waitOption))
+        waitForProcessExit(parser.value(waitOption).toLongLong(), 10000);
 
     SingleInstance instance;
     if (instance.claim() == SingleInstance::Role::second)
