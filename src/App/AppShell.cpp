@@ -13,6 +13,7 @@
 #include "App/BuildInfo.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Document/GlimarkDocument.h"
+#include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -78,6 +79,14 @@ AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitComm
             collaborators.showStartWindow = [this] { m_editors.openBlank(); };
     });
     connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::lastEditorClosed);
+    // Queued: the failure happens inside a save or an open, which should finish first.
+    connect(
+        &RecentDocuments::shared(), &RecentDocuments::sharedFileFailed, this,
+        [](const QString &reason) {
+            showAlert(text("Couldn't update the list of recent documents"),
+                text("Other programs may not list this document as recent. %1").arg(reason));
+        },
+        Qt::QueuedConnection);
 }
 
 AppShell::~AppShell()
