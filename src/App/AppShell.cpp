@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -39,11 +38,10 @@ QString text(const char *source)
     return QCoreApplication::translate("AppShell", source);
 }
 
+// The same alert as the document opener's, so every opening error looks alike.
 void showAlert(const QString &message, const QString &details)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName), message, QMessageBox::Ok);
-    box.setInformativeText(details);
-    box.exec();
+    DocumentOpener::Alerts::standard().warn(message, details);
 }
 
 bool openPath(const QString &path)
