@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "App/BuildInfo.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Document/GlimarkDocument.h"
+#include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -38,11 +38,10 @@ QString text(const char *source)
     return QCoreApplication::translate("AppShell", source);
 }
 
+// The same alert as the document opener's, so every opening error looks alike.
 void showAlert(const QString &message, const QString &details)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName), message, QMessageBox::Ok);
-    box.setInformativeText(details);
-    box.exec();
+    DocumentOpener::Alerts::standard().warn(message, details);
 }
 
 bool openPath(const QString &path)
@@ -78,6 +77,14 @@ AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitComm
             collaborators.showStartWindow = [this] { m_editors.openBlank(); };
     });
     connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::lastEditorClosed);
+    // Queued: the failure happens inside a save or an open, which should finish first.
+    connect(
+        &RecentDocuments::shared(), &RecentDocuments::sharedFileFailed, this,
+        [](const QString &reason) {
+            showAlert(text("Couldn't update the list of recent documents"),
+                text("Other programs may not list this document as recent. %1").arg(reason));
+        },
+        Qt::QueuedConnection);
 }
 
 AppShell::~AppShell()

@@ -88,7 +88,10 @@ void RecentDocuments::note(const QString &path)
         QString error;
         if (!RecentlyUsedFile(m_recentlyUsedPath)
                  .note(absolute, mimeTypeOf(absolute), kApplication, QDateTime::currentDateTimeUtc(), &error))
+        {
             qCWarning(lcRecent) << "Could not update" << m_recentlyUsedPath << error;
+            Q_EMIT sharedFileFailed(error);
+        }
     }
     refresh();
 }
@@ -98,8 +101,10 @@ void RecentDocuments::clear()
     m_settings.remove(settingsKey());
     if (!m_recentlyUsedPath.isEmpty()) {
         QString error;
-        if (!RecentlyUsedFile(m_recentlyUsedPath).removeApplication(kApplication.name, &error))
+        if (!RecentlyUsedFile(m_recentlyUsedPath).removeApplication(kApplication.name, &error)) {
             qCWarning(lcRecent) << "Could not update" << m_recentlyUsedPath << error;
+            Q_EMIT sharedFileFailed(error);
+        }
     }
     refresh();
 }

@@ -42,6 +42,8 @@ public:
 
 Q_SIGNALS:
     void urlsChanged();
+    // The shared recently-used file could not be updated; `reason` says why, for the user.
+    void sharedFileFailed(const QString &reason);
 
 private:
     QStringList storedList() const;

@@ -16,6 +16,7 @@
 #include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark {
 
@@ -459,6 +460,7 @@ StickerGroup::StickerGroup(AnnotationStore *store, const QStringList &emojis, QW
                 }
                 QFont font = b.font();
                 font.setPixelSize(18);
+                Drawing::preferColourEmoji(font);
                 p.setFont(font);
                 p.setPen(b.palette().color(QPalette::WindowText));
                 p.drawText(frame, Qt::AlignCenter, emoji);

@@ -139,7 +139,7 @@ void drawSticker(QPainter &painter, const Annotation &a, const QRectF &r)
 {
     const double size = std::max(std::min(r.width(), r.height()), 8.0);
     const QString text = a.text.isEmpty() ? QString::fromUtf8("\xF0\x9F\x99\x82") : a.text;
-    const QFont font = Drawing::font(QString(), size, QFont::Normal, false, painter.device());
+    const QFont font = Drawing::emojiFont(size, painter.device());
     painter.save();
     painter.setFont(font);
     painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));

@@ -215,6 +215,24 @@ QFont font(const QString &family, double size, QFont::Weight weight, bool italic
     return result;
 }
 
+void preferColourEmoji(QFont &font)
+{
+    static const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    families.removeAll(kEmojiFamily);
+    families.prepend(kEmojiFamily);
+    font.setFamilies(families);
+}
+
+QFont emojiFont(double size, const QPaintDevice *device)
+{
+    QFont result = font(QString(), size, QFont::Normal, false, device);
+    preferColourEmoji(result);
+    return result;
+}
+
 double unitInterval(double value)
 {
     if (!(value > 0))

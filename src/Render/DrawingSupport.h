@@ -38,6 +38,11 @@ void strokePath(QPainter &painter, const QPainterPath &path, const QPen &pen);
 // gives the system font.
 QFont font(const QString &family, double size, QFont::Weight weight, bool italic, const QPaintDevice *device);
 
+// The colour emoji font first, then the system font: fontconfig would otherwise pick a monochrome
+// emoji glyph from the general font (DejaVu Sans has one) and stickers would draw as black outlines.
+QFont emojiFont(double size, const QPaintDevice *device);
+void preferColourEmoji(QFont &font);
+
 // `value` clamped into 0 … 1, with not-a-number as 0 (opacities come from stored files unclamped).
 double unitInterval(double value);
 

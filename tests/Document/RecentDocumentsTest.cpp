@@ -257,9 +257,14 @@ TEST_F(RecentDocumentsTest, LeavesUnreadableSharedFileAlone)
     const QByteArray broken = "<?xml version=\"1.0\"?><xbel><bookmark href=\"file:///x\"></xbel>";
     writeXbel(broken);
     RecentDocuments recent(*m_settings, m_xbel);
+    QStringList reasons;
+    QObject::connect(&recent, &RecentDocuments::sharedFileFailed, [&](const QString &reason) { reasons << reason; });
     recent.note(path("a.png"));
     recent.clear();
     EXPECT_TRUE(recent.urls().isEmpty());
+    // Both failures reach whoever tells the user, with a reason.
+    ASSERT_EQ(reasons.size(), 2);
+    EXPECT_FALSE(reasons.first().isEmpty());
 
     QFile file(m_xbel);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

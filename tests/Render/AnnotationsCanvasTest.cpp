@@ -282,21 +282,25 @@ TEST(AnnotationsCanvasTest, HighlightMultipliesWithTheImageBeneath)
     EXPECT_EQ(render(canvas, { 60, 40 }, 1, under).pixel(30, 20), qRgb(0, 0, 0));
 }
 
-TEST(AnnotationsCanvasTest, EmptySticker_ShowsAColourEmoji)
+TEST(AnnotationsCanvasTest, Stickers_ShowColourEmoji)
 {
-    Annotation sticker = make(AnnotationKind::sticker, { 10, 10 }, { 70, 70 });
-    AnnotationsCanvas canvas;
-    canvas.annotations = { sticker };
-    const QImage image = render(canvas, { 80, 80 });
-    int yellowish = 0;
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 80; ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qRed(p) > 180 && qGreen(p) > 120 && qBlue(p) < 90)
-                ++yellowish;
+    // The empty sticker and the default one, whose glyph the general font also has in black and white.
+    for (const QString &emoji : { QString(), QStringLiteral("\U0001F600") }) {
+        Annotation sticker = make(AnnotationKind::sticker, { 10, 10 }, { 70, 70 });
+        sticker.text = emoji;
+        AnnotationsCanvas canvas;
+        canvas.annotations = { sticker };
+        const QImage image = render(canvas, { 80, 80 });
+        int yellowish = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) > 180 && qGreen(p) > 120 && qBlue(p) < 90)
+                    ++yellowish;
+            }
         }
+        EXPECT_GT(yellowish, 500) << emoji.toStdString();
     }
-    EXPECT_GT(yellowish, 500);
 }
 
 TEST(AnnotationsCanvasTest, LoupeDrawsOnlyWhatReachesItsView_AndLooksTheSame)
