@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "Annotation/AnnotationStore.h"
+#include "Automation/AutomationService.h"
 #include "Capture/CaptureToast.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
@@ -12,8 +13,68 @@
 #include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Start/StartWindowController.h"
+#include "Text/TextRecognizer.h"
 
 namespace glimark {
+
+namespace {
+
+class HistoryForAutomation final : public AutomationHistory
+{
+public:
+    QList<Entry> entries() const override
+    {
+        QList<Entry> list;
+        for (const HistoryEntry &entry : CaptureHistory::shared().entries())
+            list.append({ HistoryEntry::idString(entry.id), entry.created });
+        return list;
+    }
+
+    void open(const QString &id) override
+    {
+        const std::optional<QUuid> wanted = HistoryEntry::parseID(id);
+        if (!wanted)
+            return;
+        CaptureHistory &history = CaptureHistory::shared();
+        for (const HistoryEntry &entry : history.entries()) {
+            if (entry.id == *wanted) {
+                history.open(entry);
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+void addHistoryCaptureHooks(ScreenCaptureService::Hooks &hooks)
+{
+    hooks.recordInHistory = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
+    hooks.trackInHistory = [](AnnotationStore *store, const QString &title) {
+        EditorWindowController::shared().trackInHistory(store, title, false);
+    };
+}
+
+AutomationHistory &automationHistory()
+{
+    static HistoryForAutomation history;
+    return history;
+}
+
+std::optional<QString> recognizeForHistory(const QImage &image)
+{
+    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true);
+    if (outcome.status != RecognitionOutcome::Status::recognized)
+        return std::nullopt;
+    QStringList parts;
+    if (const QString text = outcome.content.text(); !text.isEmpty())
+        parts.append(text);
+    for (const RecognizedContent::Code &code : outcome.content.codes) {
+        if (!code.payload.isEmpty())
+            parts.append(code.payload);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
 
 void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
 {
@@ -66,7 +127,16 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
 
+    // Captures reach the history whichever way they leave the capture service.
+    if (auto *screen = dynamic_cast<ScreenCaptureService *>(&CaptureService::shared())) {
+        ScreenCaptureService::Hooks hooks = screen->hooks();
+        addHistoryCaptureHooks(hooks);
+        screen->setHooks(std::move(hooks));
+    }
+
     history.pruneExpired(QDateTime::currentDateTimeUtc());
+    // The history hands recognitions to its own worker thread.
+    history.setTextRecognizer(recognizeForHistory);
 }
 
 } // namespace glimark

@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, traySources));
     shell.setTrayMenu(trayMenu.get());
 
-    AutomationService automation({}, nullptr, [&shell] { shell.activate(); });
+    AutomationService automation({}, &automationHistory(), [&shell] { shell.activate(); });
     automation.registerOnSessionBus();
 
     shell.openFiles(paths);

@@ -7,10 +7,12 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
+#include "Capture/CaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportEncoder.h"
 #include "Export/ExportService.h"
+#include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
 
@@ -99,6 +101,13 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
     };
     standard.showQuickAccess = [](const QImage &image) { QuickAccessController::shared().show(image); };
     standard.willWriteFile = [](const QString &name) { SystemScreenshotWatcher::shared().ignoreFilename(name); };
+    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
+    standard.trackInHistory = [](AnnotationStore *store, const QString &title) {
+        CaptureHistory::shared().track(store, title, std::nullopt, false);
+    };
+    standard.recordInHistory
+        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
+    standard.historyTitle = [] { return CaptureService::historyTitle(); };
     return standard;
 }
 
