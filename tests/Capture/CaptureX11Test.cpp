@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -151,6 +152,26 @@ TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
     EXPECT_EQ(clipboardImage(), reference);
     EXPECT_TRUE(CaptureToast::shared().currentToast()) << "\"Copied to clipboard\"";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CaptureX11Test, FullScreenToFile_WritesATimestampedPngIntoTheSaveFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Settings::shared().setValue(QStringLiteral("defaultSaveFolder"), folder.path());
+    Settings::shared().setValue(QStringLiteral("exportFormat"), QStringLiteral("png"));
+    ASSERT_TRUE(showForeignWindow(pattern(QSize(400, 260))));
+    const QImage reference = test::screenshot();
+    service->capture(CaptureMode::fullScreen, CaptureSink::file);
+    QStringList files;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        files = QDir(folder.path()).entryList({ QStringLiteral("Screenshot *.png") }, QDir::Files);
+        return !files.isEmpty();
+    }, 10000));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QImage(folder.filePath(files.first())).convertToFormat(QImage::Format_RGB32), reference);
+    Settings::shared().remove(QStringLiteral("defaultSaveFolder"));
+    Settings::shared().remove(QStringLiteral("exportFormat"));
 }
 
 TEST_F(CaptureX11Test, FullScreenToEditor_OpensAnEditorWithThePixels)
