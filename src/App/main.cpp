@@ -13,6 +13,7 @@
 #include "App/AppShell.h"
 #include "App/BuildInfo.h"
 #include "App/HistoryHooks.h"
+#include "App/ShellServices.h"
 #include "App/SingleInstance.h"
 #include "App/Startup.h"
 #include "App/Version.h"
@@ -118,7 +119,9 @@ int main(int argc, char *argv[])
         return handOver(action, paths);
 
     GlimarkDocument::applyImageAllocationLimit();
-    CaptureService::setShared(ScreenCaptureService::createDefault());
+    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
+    installShellServices(*captureService);
+    CaptureService::setShared(std::move(captureService));
     TextRecognizer::prewarm();
 
     // Services of other areas are installed here, before anything can ask for them: the capture
@@ -143,6 +146,9 @@ int main(int argc, char *argv[])
         [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
     OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, MainMenu::standardSources());
+    StartWindowController::shared().setMenuBarFactory([&menuActions](QWidget *window) {
+        return MainMenu::build(menuActions, MainMenu::standardSources(), window);
+    });
     EditorChrome::install(editors);
     // The history keeps every capture and editor, so their work outlives a closed window.
     installHistoryHooks(editors, quit);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QScreen;
+
 namespace glimark {
 
 // What a capture takes.
@@ -50,6 +52,12 @@ public:
     virtual void openFromClipboard();
     // Whether a region is remembered for captureLastRegion().
     virtual bool hasLastRegion() const { return false; }
+    // The ID captureFullScreen() knows `screen` by; none when it shows no display it knows.
+    virtual std::optional<quint32> displayID(const QScreen *screen) const
+    {
+        Q_UNUSED(screen);
+        return std::nullopt;
+    }
 
     // Whether the clipboard offers an image (of any size).
     static bool clipboardHasImage();

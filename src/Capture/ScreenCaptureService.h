@@ -56,6 +56,8 @@ public:
     // Replaces the hooks; unset members keep their defaults.
     void setHooks(Hooks hooks);
     const Hooks &hooks() const { return m_hooks; }
+    // For start-up code that sets some members and leaves the others as they are.
+    Hooks &hooks() { return m_hooks; }
 
     void capture(CaptureMode mode, CaptureSink sink) override;
     void quickCapture(CaptureMode mode, CaptureSink sink) override;
@@ -64,6 +66,7 @@ public:
     void captureLastRegion() override;
     void openImage() override;
     void openFromClipboard() override;
+    std::optional<quint32> displayID(const QScreen *screen) const override;
     bool hasLastRegion() const override;
 
     std::optional<RegionSelection> loadLastRegion() const;
@@ -96,7 +99,6 @@ private:
     void offThread(std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
     void later(std::function<void()> step);
     int captureDelay() const;
-    std::optional<quint32> displayID(const QScreen *screen) const;
 
     std::unique_ptr<ScreenGrabber> m_grabber;
     std::unique_ptr<RegionChooser> m_chooser;

@@ -95,7 +95,8 @@ Sources standardSources()
         QList<Screen> screens;
         const QList<QScreen *> all = QGuiApplication::screens();
         for (qsizetype i = 0; i < all.size(); ++i)
-            screens.append({ all.at(i)->geometry().size(), all.at(i)->devicePixelRatio(), quint32(i) });
+            screens.append({ all.at(i)->geometry().size(), all.at(i)->devicePixelRatio(),
+                CaptureService::shared().displayID(all.at(i)) });
         return screens;
     };
     sources.clipboardHasImage = [] {

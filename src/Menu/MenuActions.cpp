@@ -9,6 +9,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "App/BuildInfo.h"
 #include "Capture/CaptureToast.h"
+#include "Capture/PinnedScreenshotController.h"
 #include "Document/DocumentActions.h"
 #include "Editor/CollageService.h"
 #include "Editor/EditorChrome.h"
@@ -18,6 +19,9 @@
 #include "Editor/EditorZoom.h"
 #include "Export/ExportService.h"
 #include "Export/FlattenService.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Start/StartWindowController.h"
+#include "Text/TextCopier.h"
 
 namespace glimark {
 
@@ -28,7 +32,7 @@ QString text(const char *source)
     return QCoreApplication::translate("MenuActions", source);
 }
 
-MenuActions::Services standardServices(EditorWindowController &editors)
+MenuActions::Services standardServices()
 {
     MenuActions::Services services;
     services.activeWindow = [] { return QApplication::activeWindow(); };
@@ -47,15 +51,12 @@ MenuActions::Services standardServices(EditorWindowController &editors)
         const QStringList languages = QLocale().uiLanguages();
         return languages.isEmpty() ? QString() : languages.first();
     };
-    services.openFromClipboard = [&editors] {
-        const QImage image = QApplication::clipboard()->image();
-        if (image.isNull()) {
-            CaptureToast::show(text("No image on the clipboard"), 1.3);
-            return;
-        }
-        EditorOpenOptions options;
-        options.title = text("Pasted image");
-        editors.open(image, options);
+    services.openFromClipboard = [] { CaptureService::shared().openFromClipboard(); };
+    services.settings = [] { PreferencesWindow::showShared(); };
+    services.startWindow = [] { StartWindowController::shared().show(); };
+    services.copyText = [](const QImage &image) { TextCopier::shared().copyText(image); };
+    services.pin = [](const QImage &image, std::optional<QRect> near) {
+        PinnedScreenshotController::shared().pin(image, near);
     };
     return services;
 }
@@ -71,7 +72,7 @@ MenuActions::MenuActions(EditorWindowController &editors, Services services, QOb
 MenuActions &MenuActions::shared()
 {
     static MenuActions *actions = new MenuActions(
-        EditorWindowController::shared(), standardServices(EditorWindowController::shared()));
+        EditorWindowController::shared(), standardServices());
     return *actions;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "Capture/PinnedScreenshotController.h"
 #include "Editor/CollageService.h"
 #include "Editor/EditorWindowController.h"
 #include "Menu/MenuActions.h"
@@ -41,7 +42,11 @@ Sources standardSources()
     Sources sources;
     sources.settings = &Settings::shared();
     sources.screens = MainMenu::standardSources().screens;
-    sources.hasLastRegion = [] { return Settings::shared().isStored(QStringLiteral("lastRegionRect")); };
+    sources.hasLastRegion = [] { return CaptureService::shared().hasLastRegion(); };
+    sources.pinCount = [] { return PinnedScreenshotController::shared().count(); };
+    sources.lockedPinCount = [] { return PinnedScreenshotController::shared().lockedCount(); };
+    sources.unlockPins = [] { PinnedScreenshotController::shared().unlockAll(); };
+    sources.closePins = [] { PinnedScreenshotController::shared().closeAll(); };
     sources.openGlimark = [] { EditorWindowController::shared().activateOrOpenBlank(); };
     return sources;
 }

@@ -86,6 +86,8 @@ void StartWindowController::build()
     m_window->setWindowTitle(QStringLiteral("Glimark"));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window->setUnifiedTitleAndToolBarOnMac(true);
+    if (m_menuBarFactory)
+        m_window->setMenuBar(m_menuBarFactory(m_window));
 
     auto *toolbar = new QToolBar(m_window);
     toolbar->setMovable(false);

@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QMainWindow;
+class QMenuBar;
 
 namespace glimark {
 
@@ -39,6 +40,8 @@ public:
     void editorDidOpen();
 
     QMainWindow *window() const { return m_window; }
+    // Gives the window, when it is built, the menu bar the factory makes for it.
+    void setMenuBarFactory(std::function<QMenuBar *(QWidget *window)> factory) { m_menuBarFactory = std::move(factory); }
     StartView *view() const { return m_view; }
     QLineEdit *searchField() const { return m_search; }
 
@@ -57,6 +60,7 @@ private:
     StartView *m_view = nullptr;
     QLineEdit *m_search = nullptr;
     QAction *m_searchAction = nullptr;
+    std::function<QMenuBar *(QWidget *window)> m_menuBarFactory;
 };
 
 } // namespace glimark

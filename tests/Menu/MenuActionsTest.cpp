@@ -97,6 +97,25 @@ TEST(MenuActions, NoEditor_CommandsDoNothing_ProgramWideOnesStillWork)
     EXPECT_EQ(f.editors.editors().size(), 1);
 }
 
+TEST(MenuActions, CopyTextFromImage_FlattensTheKeyEditorOnly)
+{
+    MenuFixture f;
+    QList<QImage> recognised;
+    f.actions->services().copyText = [&recognised](const QImage &image) { recognised.append(image); };
+    AnnotationStore *store = f.editors.open(picture({ 120, 80 }), {});
+    ASSERT_NE(store, nullptr);
+
+    QWidget other;
+    f.active = &other;
+    f.actions->copyTextFromImage();
+    EXPECT_TRUE(recognised.isEmpty()) << "read an editor that is not the active window";
+
+    f.active = f.editors.editors().value(0)->window();
+    f.actions->copyTextFromImage();
+    ASSERT_EQ(recognised.size(), 1);
+    EXPECT_EQ(recognised.front().size(), QSize(120, 80));
+}
+
 TEST(MenuActions, HelpAddress_PerLanguage)
 {
     const struct

@@ -143,6 +143,30 @@ TEST(MainMenu, FullScreenOn_OnlyWithTwoScreens_LabelledInPixels)
     EXPECT_EQ(f.capture.requests.front().mode, CaptureMode::fullScreen);
 }
 
+// The program's own dispatcher has a window or service behind every command, so no item is missing.
+TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
+{
+    MenuFixture f;
+    MenuActions program(f.editors, MenuActions::shared().services());
+    program.services().captureService = [&f]() -> CaptureService & { return f.capture; };
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(program, f.sources(), nullptr));
+    const auto titles = [&bar](const QString &menu) {
+        QStringList items;
+        for (QAction *action : MenuFixture::shown(MenuFixture::menuNamed(bar.get(), menu)))
+            items.append(action->text() + QLatin1Char('|') + keysOf(action));
+        return items;
+    };
+    const QStringList edit = titles(QStringLiteral("Edit"));
+    EXPECT_TRUE(edit.contains(QStringLiteral("Copy Text from Image|"))) << edit.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(edit.contains(QStringLiteral("Settings…|Ctrl+,"))) << edit.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(titles(QStringLiteral("Window")).contains(QStringLiteral("Start Window|Ctrl+Shift+1")));
+    EXPECT_TRUE(titles(QStringLiteral("Image")).contains(QStringLiteral("Pin to Screen|")));
+
+    std::unique_ptr<QMenu> tray(TrayMenu::build(program, TrayMenu::standardSources()));
+    EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Settings…")), nullptr);
+    EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Start Window")), nullptr);
+}
+
 TEST(TrayMenu, RowsTimerAndPins)
 {
     MenuFixture f;
