@@ -107,13 +107,13 @@ Sources standardSources()
     return sources;
 }
 
-QList<MenuSpec> table(MenuActions &a, const Sources &sources)
+QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
 {
     MenuActions *actions = &a;
     const auto run = [actions](void (MenuActions::*command)()) { return [actions, command] { (actions->*command)(); }; };
     const auto has = [actions](auto member) { return [actions, member] { return bool(actions->services().*member); }; };
 
-    QList<MenuSpec> menus;
+    QList<MenuDefinition> menus;
 
     // File, with the application's items where Linux programs keep them.
     RecentDocuments *recents = sources.recents;
@@ -255,7 +255,7 @@ QMenuBar *build(MenuActions &actions, const Sources &sources, QWidget *window)
     auto *bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("mainMenuBar"));
     bar->setNativeMenuBar(false);
-    const QList<MenuSpec> menus = table(actions, sources);
+    const QList<MenuDefinition> menus = table(actions, sources);
     for (qsizetype i = 0; i < menus.size(); ++i) {
         QMenu *menu = bar->addMenu(menus.at(i).title);
         // The table is rebuilt each time, so conditional items and titles follow the state.

@@ -43,7 +43,7 @@ struct Sources
 // The program's own sources: the shared recent documents and settings, Qt's screens and clipboard.
 Sources standardSources();
 
-QList<MenuSpec> table(MenuActions &actions, const Sources &sources);
+QList<MenuDefinition> table(MenuActions &actions, const Sources &sources);
 // "Check for Updates…", present only while an update checker runs (Help and tray menus).
 MenuEntry updatesItem(MenuActions *actions);
 

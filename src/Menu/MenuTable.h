@@ -46,7 +46,7 @@ struct MenuEntry
     }
 };
 
-struct MenuSpec
+struct MenuDefinition
 {
     QString title;
     QList<MenuEntry> entries;

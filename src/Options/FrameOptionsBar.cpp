@@ -56,7 +56,7 @@ void paintPresetSwatch(QPainter &p, const QRectF &frame, const Fill &fill, bool 
     }
 }
 
-struct SliderSpec
+struct SliderLayout
 {
     const char *label;
     const char *symbol;
@@ -66,7 +66,7 @@ struct SliderSpec
     int width[3];
 };
 
-const SliderSpec sliderSpecs[] = {
+const SliderLayout sliderLayouts[] = {
     { QT_TRANSLATE_NOOP("FrameOptionsBar", "Padding"), "arrow.up.left.and.arrow.down.right", &FrameStyle::padding, FrameStyle::kMaxPadding, 1000, { 70, 70, 52 } },
     { QT_TRANSLATE_NOOP("FrameOptionsBar", "Corner radius"), "rectangle.roundedtop", &FrameStyle::cornerRadius, FrameStyle::kMaxCornerRadius, 10, { 60, 60, 46 } },
     { QT_TRANSLATE_NOOP("FrameOptionsBar", "Shadow"), "shadow", &FrameStyle::shadow, FrameStyle::kMaxShadow, 100, { 60, 60, 46 } },
@@ -164,13 +164,13 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     row->addWidget(OptionWidgets::divider(this));
 
     // Padding, corner radius, shadow: one undo step per drag.
-    for (const SliderSpec &spec : sliderSpecs) {
+    for (const SliderLayout &slider : sliderLayouts) {
         auto *group = new QWidget(this);
         auto *groupRow = OptionWidgets::row(group, 4);
-        groupRow->addWidget(symbolLabel(QString::fromLatin1(spec.symbol), group));
-        double FrameStyle::*const field = spec.field;
-        const double scale = spec.scale;
-        auto *slider = new ModelSlider(0, int(std::lround(spec.maximum * scale)),
+        groupRow->addWidget(symbolLabel(QString::fromLatin1(slider.symbol), group));
+        double FrameStyle::*const field = slider.field;
+        const double scale = slider.scale;
+        auto *slider = new ModelSlider(0, int(std::lround(slider.maximum * scale)),
             { [this] {
                  if (m_store)
                      m_store->beginChange();
@@ -189,10 +189,10 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
                     }
                 } },
             clock, group);
-        slider->setAccessibleName(translated(spec.label));
-        slider->setProperty("widths", QVariant::fromValue(QList<int> { spec.width[0], spec.width[1], spec.width[2] }));
+        slider->setAccessibleName(translated(slider.label));
+        slider->setProperty("widths", QVariant::fromValue(QList<int> { slider.width[0], slider.width[1], slider.width[2] }));
         groupRow->addWidget(slider);
-        group->setToolTip(translated(spec.label));
+        group->setToolTip(translated(slider.label));
         row->addWidget(group);
         m_sliderGroups.append(group);
         m_sliders.append(slider);
@@ -376,8 +376,8 @@ void FrameOptionsBar::sync()
     for (int i = 0; i < m_swatches.size(); ++i)
         m_swatches.at(i)->setChecked(frame && m_selectionRules.at(i)(*frame));
     for (int i = 0; i < m_sliders.size(); ++i) {
-        const SliderSpec &spec = sliderSpecs[i];
-        m_sliders.at(i)->showValue(int(std::lround(working.*(spec.field) * spec.scale)));
+        const SliderLayout &slider = sliderLayouts[i];
+        m_sliders.at(i)->showValue(int(std::lround(working.*(slider.field) * slider.scale)));
         m_sliderGroups.at(i)->setEnabled(frame.has_value());
     }
     m_aspectButton->setEnabled(frame.has_value());
