@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
 
     put(path, input);
-    // Round trips over damaged lists are not held yet: a malformed namespace declaration found by
-    // this target writes a list that the reader then refuses (kept in the issue for the next stop).
+    // Round trips over damaged lists are not held yet: with a malformed namespace declaration the
+    // list we write is one the reader then refuses. Only crashes count here until that is fixed.
     if (list.note(QStringLiteral("/home/user/Pictures/Shot 1.glimark"), QStringLiteral("application/x-glimark"),
             application, now))
         (void)list.removeApplication(application.name);

@@ -164,13 +164,13 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     row->addWidget(OptionWidgets::divider(this));
 
     // Padding, corner radius, shadow: one undo step per drag.
-    for (const SliderLayout &slider : sliderLayouts) {
+    for (const SliderLayout &layout : sliderLayouts) {
         auto *group = new QWidget(this);
         auto *groupRow = OptionWidgets::row(group, 4);
-        groupRow->addWidget(symbolLabel(QString::fromLatin1(slider.symbol), group));
-        double FrameStyle::*const field = slider.field;
-        const double scale = slider.scale;
-        auto *slider = new ModelSlider(0, int(std::lround(slider.maximum * scale)),
+        groupRow->addWidget(symbolLabel(QString::fromLatin1(layout.symbol), group));
+        double FrameStyle::*const field = layout.field;
+        const double scale = layout.scale;
+        auto *slider = new ModelSlider(0, int(std::lround(layout.maximum * scale)),
             { [this] {
                  if (m_store)
                      m_store->beginChange();
@@ -189,10 +189,10 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
                     }
                 } },
             clock, group);
-        slider->setAccessibleName(translated(slider.label));
-        slider->setProperty("widths", QVariant::fromValue(QList<int> { slider.width[0], slider.width[1], slider.width[2] }));
+        slider->setAccessibleName(translated(layout.label));
+        slider->setProperty("widths", QVariant::fromValue(QList<int> { layout.width[0], layout.width[1], layout.width[2] }));
         groupRow->addWidget(slider);
-        group->setToolTip(translated(slider.label));
+        group->setToolTip(translated(layout.label));
         row->addWidget(group);
         m_sliderGroups.append(group);
         m_sliders.append(slider);
@@ -376,8 +376,8 @@ void FrameOptionsBar::sync()
     for (int i = 0; i < m_swatches.size(); ++i)
         m_swatches.at(i)->setChecked(frame && m_selectionRules.at(i)(*frame));
     for (int i = 0; i < m_sliders.size(); ++i) {
-        const SliderLayout &slider = sliderLayouts[i];
-        m_sliders.at(i)->showValue(int(std::lround(working.*(slider.field) * slider.scale)));
+        const SliderLayout &layout = sliderLayouts[i];
+        m_sliders.at(i)->showValue(int(std::lround(working.*(layout.field) * layout.scale)));
         m_sliderGroups.at(i)->setEnabled(frame.has_value());
     }
     m_aspectButton->setEnabled(frame.has_value());
