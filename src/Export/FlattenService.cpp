@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include <QColorSpace>
@@ -10,6 +11,8 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
+#include "Imaging/ImageBuffers.h"
+#include "Imaging/ParallelLoop.h"
 #include "Render/AnnotationsCanvas.h"
 
 namespace glimark {
@@ -50,6 +53,26 @@ QImage sharedPremultiplied(const QImage &image)
         QImage::Format_ARGB32_Premultiplied, [](void *held) { delete static_cast<QImage *>(held); }, owner);
     view.setColorSpace(image.colorSpace());
     return view;
+}
+
+// A writable copy of a 32-bit opaque or premultiplied `image` as a premultiplied image, copied on
+// several threads into pooled memory; a null image for other formats.
+QImage premultipliedCopy(const QImage &image)
+{
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    QImage copy = ImageBuffers::make(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (copy.isNull())
+        return {};
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    const qsizetype stride = copy.bytesPerLine();
+    uchar *bits = copy.bits();
+    Parallel::forEachRange(image.height(), image.width(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            std::memcpy(bits + y * stride, image.constScanLine(y), size_t(rowBytes));
+    });
+    copy.setColorSpace(image.colorSpace());
+    return copy;
 }
 
 double normalizedScale(double pixelScale)
@@ -143,11 +166,12 @@ std::optional<QImage> FlattenService::render(
     try {
         QImage output;
         if (!underlay.isNull() && underlay.size() == *pixels) {
-            output = sharedPremultiplied(underlay);
+            // Nothing to draw: the pixels are shared. Else the one copy that is drawn on.
+            output = paint ? premultipliedCopy(underlay) : sharedPremultiplied(underlay);
             if (output.isNull())
                 output = underlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         } else {
-            output = QImage(*pixels, QImage::Format_ARGB32_Premultiplied);
+            output = ImageBuffers::make(*pixels, QImage::Format_ARGB32_Premultiplied);
             output.fill(Qt::transparent);
         }
         if (output.isNull())

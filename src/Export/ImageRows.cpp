@@ -56,26 +56,40 @@ bool hasTransparentPixel(const QImage &image)
     return found;
 }
 
-void rgbRow(const QImage &image, int y, uchar *out)
+bool rgbRow(const QImage &image, int y, uchar *out)
 {
     const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    const int width = image.width();
+    if (image.format() == QImage::Format_RGB32) {
+        for (int x = 0; x < width; ++x, out += 3) {
+            const QRgb p = line[x];
+            out[0] = uchar(qRed(p));
+            out[1] = uchar(qGreen(p));
+            out[2] = uchar(qBlue(p));
+        }
+        return true;
+    }
     const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
-    for (int x = 0; x < image.width(); ++x, out += 3) {
+    quint32 all = 0xFF000000u;
+    for (int x = 0; x < width; ++x, out += 3) {
         QRgb p = line[x];
+        all &= p;
         if (premultiplied && qAlpha(p) != 255)
             p = qUnpremultiply(p);
         out[0] = uchar(qRed(p));
         out[1] = uchar(qGreen(p));
         out[2] = uchar(qBlue(p));
     }
+    return (all >> 24) == 0xFF;
 }
 
 void rgbaRow(const QImage &image, int y, uchar *out)
 {
     const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    const int width = image.width();
     const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
     const bool opaque = image.format() == QImage::Format_RGB32;
-    for (int x = 0; x < image.width(); ++x, out += 4) {
+    for (int x = 0; x < width; ++x, out += 4) {
         QRgb p = line[x];
         if (premultiplied && qAlpha(p) != 255)
             p = qUnpremultiply(p);
@@ -90,7 +104,8 @@ void alphaRow(const QImage &image, int y, uchar *out)
 {
     const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
     const bool opaque = image.format() == QImage::Format_RGB32;
-    for (int x = 0; x < image.width(); ++x)
+    const int width = image.width();
+    for (int x = 0; x < width; ++x)
         out[x] = opaque ? uchar(255) : uchar(qAlpha(line[x]));
 }
 

@@ -15,7 +15,8 @@ QImage readable(const QImage &image);
 bool hasTransparentPixel(const QImage &readableImage);
 
 // Row `y` of a readable image as R, G, B (3 bytes a pixel), R, G, B, A (4) or A (1).
-void rgbRow(const QImage &readableImage, int y, uchar *out);
+// rgbRow() also says whether every pixel of the row is opaque, which costs nothing extra there.
+bool rgbRow(const QImage &readableImage, int y, uchar *out);
 void rgbaRow(const QImage &readableImage, int y, uchar *out);
 void alphaRow(const QImage &readableImage, int y, uchar *out);
 

@@ -1,34 +1,73 @@
 #include "Export/PngEncoder.h"
 
+#include <atomic>
 #include <new>
 
 #include <zlib.h>
 
 #include "Export/ImageRows.h"
-#include "Export/RowDeflater.h"
 
 namespace glimark {
 
 namespace {
 
-void appendBigEndian(QByteArray &out, quint32 value)
+void putBigEndian(char *out, quint32 value)
 {
-    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
-    out.append(bytes, 4);
+    out[0] = char(value >> 24);
+    out[1] = char(value >> 16);
+    out[2] = char(value >> 8);
+    out[3] = char(value);
 }
 
-void appendChunk(QByteArray &out, const char type[4], const char *data, qsizetype size)
+bool writeChunk(const PngEncoder::ByteSink &sink, const char type[4], const char *data, qsizetype size)
 {
-    appendBigEndian(out, quint32(size));
-    const qsizetype typeAt = out.size();
-    out.append(type, 4);
+    char head[8];
+    putBigEndian(head, quint32(size));
+    std::copy(type, type + 4, head + 4);
+    uLong crc = crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(type), 4);
     if (size > 0)
-        out.append(data, size);
-    const auto *crcStart = reinterpret_cast<const Bytef *>(out.constData() + typeAt);
-    appendBigEndian(out, quint32(crc32_z(crc32_z(0, nullptr, 0), crcStart, size_t(size) + 4)));
+        crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size));
+    char tail[4];
+    putBigEndian(tail, quint32(crc));
+    return sink(head, 8) && (size == 0 || sink(data, size)) && sink(tail, 4);
 }
 
 } // namespace
+
+bool PngEncoder::write(int width, int height, bool withAlpha, const RowDeflater::RowFiller &fillRow,
+    const Options &options, const ByteSink &sink)
+{
+    // The format's limit, and rows whose byte count fits comfortably in a qsizetype.
+    if (width <= 0 || height <= 0 || width > 0x7fffffff / 8)
+        return false;
+    if (!sink("\x89PNG\r\n\x1a\n", 8))
+        return false;
+
+    char header[13];
+    putBigEndian(header, quint32(width));
+    putBigEndian(header + 4, quint32(height));
+    // Bit depth 8; colour type RGBA (6) or RGB (2); deflate; adaptive filtering; no interlace.
+    const char rest[5] = { 8, char(withAlpha ? 6 : 2), 0, 0, 0 };
+    std::copy(rest, rest + 5, header + 8);
+    if (!writeChunk(sink, "IHDR", header, 13))
+        return false;
+
+    if (options.dotsPerMeter > 0) {
+        char phys[9];
+        putBigEndian(phys, quint32(options.dotsPerMeter));
+        putBigEndian(phys + 4, quint32(options.dotsPerMeter));
+        phys[8] = 1; // unit: metre
+        if (!writeChunk(sink, "pHYs", phys, 9))
+            return false;
+    }
+
+    // Every piece of the compressed stream becomes one IDAT chunk, written as soon as it is done.
+    const int channels = withAlpha ? 4 : 3;
+    const int level = options.compressionLevel < 0 ? RowDeflater::defaultLevel : options.compressionLevel;
+    const bool compressed = RowDeflater::compress(height, qsizetype(width) * channels, channels, fillRow, level,
+        [&sink](QByteArray &&piece) { return writeChunk(sink, "IDAT", piece.constData(), piece.size()); });
+    return compressed && writeChunk(sink, "IEND", nullptr, 0);
+}
 
 std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options &options)
 {
@@ -38,53 +77,35 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
     if (image.isNull())
         return std::nullopt;
 
-    // Flattened output always has an alpha channel but is usually opaque throughout; such an
-    // image is written as RGB, a quarter less data to compress.
-    const bool withAlpha = ImageRows::hasTransparentPixel(image);
-    const int channels = withAlpha ? 4 : 3;
-    const int width = image.width();
-    const RowDeflater::RowFiller fillRow = [&image, withAlpha](int y, uchar *out) {
-        if (withAlpha)
-            ImageRows::rgbaRow(image, y, out);
-        else
-            ImageRows::rgbRow(image, y, out);
-    };
-
-    const int level = options.compressionLevel < 0 ? RowDeflater::defaultLevel : options.compressionLevel;
-    std::optional<QByteArrayList> stream
-        = RowDeflater::compress(image.height(), qsizetype(width) * channels, channels, fillRow, level);
-    if (!stream)
-        return std::nullopt;
-
     try {
-        qsizetype streamBytes = 0;
-        for (const QByteArray &piece : *stream)
-            streamBytes += piece.size() + 12;
-
         QByteArray png;
-        png.reserve(streamBytes + 64);
-        png.append("\x89PNG\r\n\x1a\n", 8);
+        const ByteSink append = [&png](const char *data, qsizetype size) {
+            png.append(data, size);
+            return true;
+        };
+        // Flattened output always has an alpha channel but is usually opaque throughout; such an
+        // image is written as RGB, a quarter less data to compress. The rows say whether it is
+        // while they are converted: the first one that is not stops the RGB attempt.
+        std::atomic<bool> transparent { false };
+        const RowDeflater::RowFiller rgbRows = [&image, &transparent](int y, uchar *out) {
+            if (ImageRows::rgbRow(image, y, out))
+                return true;
+            transparent = true;
+            return false;
+        };
+        if (write(image.width(), image.height(), false, rgbRows, options, append))
+            return png;
+        if (!transparent)
+            return std::nullopt;
 
-        QByteArray header;
-        appendBigEndian(header, quint32(width));
-        appendBigEndian(header, quint32(image.height()));
-        // Bit depth 8; colour type RGBA (6) or RGB (2); deflate; adaptive filtering; no interlace.
-        const char rest[5] = { 8, char(withAlpha ? 6 : 2), 0, 0, 0 };
-        header.append(rest, 5);
-        appendChunk(png, "IHDR", header.constData(), header.size());
-
-        if (options.dotsPerMeter > 0) {
-            QByteArray phys;
-            appendBigEndian(phys, quint32(options.dotsPerMeter));
-            appendBigEndian(phys, quint32(options.dotsPerMeter));
-            phys.append(char(1)); // unit: metre
-            appendChunk(png, "pHYs", phys.constData(), phys.size());
-        }
-
-        for (const QByteArray &piece : *stream)
-            appendChunk(png, "IDAT", piece.constData(), piece.size());
-        appendChunk(png, "IEND", nullptr, 0);
-        return png;
+        png.clear();
+        const RowDeflater::RowFiller rgbaRows = [&image](int y, uchar *out) {
+            ImageRows::rgbaRow(image, y, out);
+            return true;
+        };
+        if (write(image.width(), image.height(), true, rgbaRows, options, append))
+            return png;
+        return std::nullopt;
     } catch (const std::bad_alloc &) {
         return std::nullopt;
     }

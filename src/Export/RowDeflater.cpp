@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include <QThread>
 
+#include "Imaging/LargeBuffer.h"
 #include "Imaging/ParallelLoop.h"
 
 namespace glimark {
@@ -144,10 +146,17 @@ struct Band
     int firstRow = 0;
     int endRow = 0;
     bool isLast = false;
+    bool isDone = false;
     QByteArray deflated;
     uLong adler = 1;
     qsizetype filteredBytes = 0;
 };
+
+// Rows before a band whose filtered bytes fill the deflate window.
+int primeRowsBefore(int firstRow, qsizetype stride)
+{
+    return int(std::min<qsizetype>(firstRow, (kWindowSize + stride - 1) / stride));
+}
 
 struct Job
 {
@@ -155,10 +164,45 @@ struct Job
     int bpp = 0;
     int level = 0;
     const RowDeflater::RowFiller *fillRow = nullptr;
+    const RowDeflater::PieceSink *sink = nullptr;
     std::vector<Band> bands;
+    qsizetype largestFilteredBytes = 0; // of any band, its priming rows included
     std::atomic<size_t> nextBand { 0 };
     std::atomic<bool> failed { false };
+
+    // Finished bands leave in order: whoever completes the next one due hands it and every
+    // finished one after it to the sink.
+    std::mutex emitting;
+    size_t nextToEmit = 0;
+    uLong adler = adler32_z(0, nullptr, 0);
+
+    void finish(size_t index)
+    {
+        const std::lock_guard lock(emitting);
+        bands[index].isDone = true;
+        while (nextToEmit < bands.size() && bands[nextToEmit].isDone && !failed) {
+            Band &band = bands[nextToEmit];
+            adler = adler32_combine(adler, band.adler, z_off_t(band.filteredBytes));
+            QByteArray piece = std::move(band.deflated);
+            if (nextToEmit == 0) {
+                // 0x78: deflate with a 32 KiB window; the second byte makes the header a multiple of 31.
+                const char header[2] = { char(0x78), char(0x5E) };
+                piece.prepend(header, 2);
+            }
+            if (band.isLast) {
+                const char trailer[4] = { char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler) };
+                piece.append(trailer, 4);
+            }
+            ++nextToEmit;
+            if (!(*sink)(std::move(piece)))
+                failed = true;
+        }
+    }
 };
+
+// Work memory from this size on is mapped in huge pages: it is fresh on every call, and faulting
+// in a worker's few megabytes page by page costs more than filtering them.
+constexpr size_t kLargeScratchBytes = size_t(1) << 20;
 
 // One per thread: takes bands until none are left, reusing its buffers and deflate state.
 class Worker
@@ -166,14 +210,16 @@ class Worker
 public:
     explicit Worker(Job &job)
         : m_job(job)
-        , m_prev(size_t(job.rowBytes))
-        , m_cur(size_t(job.rowBytes))
     { }
 
     ~Worker()
     {
         if (m_hasStream)
             deflateEnd(&m_z);
+        if (m_memoryBytes >= kLargeScratchBytes)
+            LargeBuffer::release(m_memory, m_memoryBytes);
+        else
+            std::free(m_memory);
     }
 
     Worker(const Worker &) = delete;
@@ -187,6 +233,21 @@ public:
                 return;
             }
             m_hasStream = true;
+            // Room for the largest band plus the flush marker, so one deflate call always finishes.
+            m_outBytes = size_t(deflateBound(&m_z, uLong(m_job.largestFilteredBytes))) + 64;
+            const size_t rowBytes = size_t(m_job.rowBytes);
+            m_memoryBytes = 2 * rowBytes + size_t(m_job.largestFilteredBytes) + m_outBytes;
+            m_memory = m_memoryBytes >= kLargeScratchBytes ? LargeBuffer::allocate(m_memoryBytes)
+                                                           : std::malloc(m_memoryBytes);
+            if (!m_memory) {
+                m_job.failed = true;
+                return;
+            }
+            auto *bytes = static_cast<uchar *>(m_memory);
+            m_prev = bytes;
+            m_cur = bytes + rowBytes;
+            m_filtered = m_cur + rowBytes;
+            m_out = m_filtered + m_job.largestFilteredBytes;
             for (;;) {
                 if (m_job.failed)
                     return;
@@ -197,6 +258,7 @@ public:
                     m_job.failed = true;
                     return;
                 }
+                m_job.finish(index);
             }
         } catch (const std::bad_alloc &) {
             m_job.failed = true;
@@ -208,26 +270,27 @@ private:
     {
         const qsizetype rowBytes = m_job.rowBytes;
         const qsizetype stride = rowBytes + 1;
-        // The rows before the band whose filtered bytes fill the deflate window. Filtering them
-        // again here gives exactly the bytes the band before produced, without waiting for it.
-        const int primeRows = int(std::min<qsizetype>(band.firstRow, (kWindowSize + stride - 1) / stride));
+        // Filtering the priming rows again here gives exactly the bytes the band before produced,
+        // without waiting for it.
+        const int primeRows = primeRowsBefore(band.firstRow, stride);
         const int firstFiltered = band.firstRow - primeRows;
         const int rows = band.endRow - firstFiltered;
 
-        if (firstFiltered > 0)
-            (*m_job.fillRow)(firstFiltered - 1, m_prev.data());
-        else
-            std::fill(m_prev.begin(), m_prev.end(), uchar(0));
-        m_filtered.resize(size_t(stride) * size_t(rows));
+        if (firstFiltered > 0) {
+            if (!(*m_job.fillRow)(firstFiltered - 1, m_prev))
+                return false;
+        } else {
+            std::memset(m_prev, 0, size_t(rowBytes));
+        }
         for (int y = firstFiltered; y < band.endRow; ++y) {
-            (*m_job.fillRow)(y, m_cur.data());
-            filterRow(m_prev.data(), m_cur.data(), rowBytes, m_job.bpp,
-                m_filtered.data() + size_t(y - firstFiltered) * size_t(stride));
+            if (m_job.failed || !(*m_job.fillRow)(y, m_cur))
+                return false;
+            filterRow(m_prev, m_cur, rowBytes, m_job.bpp, m_filtered + size_t(y - firstFiltered) * size_t(stride));
             std::swap(m_prev, m_cur);
         }
 
         const qsizetype primeBytes = qsizetype(primeRows) * stride;
-        const uchar *input = m_filtered.data() + primeBytes;
+        const uchar *input = m_filtered + primeBytes;
         const qsizetype inputBytes = qsizetype(rows - primeRows) * stride;
         band.filteredBytes = inputBytes;
         band.adler = adler32_z(adler32_z(0, nullptr, 0), input, size_t(inputBytes));
@@ -239,29 +302,29 @@ private:
             if (deflateSetDictionary(&m_z, input - dictBytes, uInt(dictBytes)) != Z_OK)
                 return false;
         }
-        // Room for the whole band plus the flush marker, so one call always finishes.
-        m_out.resize(size_t(deflateBound(&m_z, uLong(inputBytes))) + 64);
         m_z.next_in = const_cast<Bytef *>(input);
         m_z.avail_in = uInt(inputBytes);
-        m_z.next_out = m_out.data();
-        m_z.avail_out = uInt(m_out.size());
+        m_z.next_out = m_out;
+        m_z.avail_out = uInt(m_outBytes);
         const int status = deflate(&m_z, band.isLast ? Z_FINISH : Z_SYNC_FLUSH);
         const bool finished
             = band.isLast ? status == Z_STREAM_END : (status == Z_OK && m_z.avail_in == 0 && m_z.avail_out > 0);
         if (!finished)
             return false;
-        band.deflated = QByteArray(
-            reinterpret_cast<const char *>(m_out.data()), qsizetype(m_out.size()) - qsizetype(m_z.avail_out));
+        band.deflated = QByteArray(reinterpret_cast<const char *>(m_out), qsizetype(m_outBytes - m_z.avail_out));
         return true;
     }
 
     Job &m_job;
     z_stream m_z {};
     bool m_hasStream = false;
-    std::vector<uchar> m_prev;
-    std::vector<uchar> m_cur;
-    std::vector<uchar> m_filtered;
-    std::vector<uchar> m_out;
+    void *m_memory = nullptr;
+    size_t m_memoryBytes = 0;
+    size_t m_outBytes = 0;
+    uchar *m_prev = nullptr;
+    uchar *m_cur = nullptr;
+    uchar *m_filtered = nullptr;
+    uchar *m_out = nullptr;
 };
 
 } // namespace
@@ -269,19 +332,37 @@ private:
 std::optional<QByteArrayList> RowDeflater::compress(
     int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level)
 {
-    const bool knownPixelSize = bytesPerPixel >= 1 && bytesPerPixel <= 8 && bytesPerPixel != 5 && bytesPerPixel != 7;
-    if (height <= 0 || rowBytes <= 0 || !knownPixelSize || !fillRow)
+    try {
+        QByteArrayList pieces;
+        const bool ok = compress(height, rowBytes, bytesPerPixel, fillRow, level, [&pieces](QByteArray &&piece) {
+            pieces.append(std::move(piece));
+            return true;
+        });
+        if (!ok)
+            return std::nullopt;
+        return pieces;
+    } catch (const std::bad_alloc &) {
         return std::nullopt;
+    }
+}
+
+bool RowDeflater::compress(
+    int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level, const PieceSink &sink)
+{
+    const bool knownPixelSize = bytesPerPixel >= 1 && bytesPerPixel <= 8 && bytesPerPixel != 5 && bytesPerPixel != 7;
+    if (height <= 0 || rowBytes <= 0 || !knownPixelSize || !fillRow || !sink)
+        return false;
     const qsizetype stride = rowBytes + 1;
     // zlib takes 32-bit lengths; a band never comes near that, but a single row might.
     if (stride > qsizetype(1) << 28)
-        return std::nullopt;
+        return false;
 
     Job job;
     job.rowBytes = rowBytes;
     job.bpp = bytesPerPixel;
     job.level = std::clamp(level, 0, 9);
     job.fillRow = &fillRow;
+    job.sink = &sink;
 
     try {
         const qsizetype totalBytes = stride * height;
@@ -292,6 +373,8 @@ std::optional<QByteArrayList> RowDeflater::compress(
             Band band;
             band.firstRow = y;
             band.endRow = std::min(height, y + rowsPerBand);
+            job.largestFilteredBytes = std::max(
+                job.largestFilteredBytes, qsizetype(band.endRow - y + primeRowsBefore(y, stride)) * stride);
             job.bands.push_back(std::move(band));
         }
         job.bands.back().isLast = true;
@@ -306,24 +389,9 @@ std::optional<QByteArrayList> RowDeflater::compress(
                 worker.run();
             });
         }
-        if (job.failed)
-            return std::nullopt;
-
-        QByteArrayList pieces;
-        pieces.reserve(qsizetype(job.bands.size()));
-        uLong adler = adler32_z(0, nullptr, 0);
-        for (Band &band : job.bands) {
-            adler = adler32_combine(adler, band.adler, z_off_t(band.filteredBytes));
-            pieces.append(std::move(band.deflated));
-        }
-        // 0x78: deflate with a 32 KiB window; the second byte makes the header a multiple of 31.
-        const char header[2] = { char(0x78), char(0x5E) };
-        pieces.front().prepend(header, 2);
-        const char trailer[4] = { char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler) };
-        pieces.back().append(trailer, 4);
-        return pieces;
+        return !job.failed && job.nextToEmit == job.bands.size();
     } catch (const std::bad_alloc &) {
-        return std::nullopt;
+        return false;
     }
 }
 

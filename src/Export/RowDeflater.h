@@ -19,8 +19,13 @@ class RowDeflater
 {
 public:
     // Writes the `rowBytes` raw sample bytes of row `y` into `row`. Called from worker threads,
-    // for any row and possibly more than once: it must only read shared data.
-    using RowFiller = std::function<void(int y, uchar *row)>;
+    // for any row and possibly more than once: it must only read shared data. Returning false
+    // stops the whole stream, which then yields nothing.
+    using RowFiller = std::function<bool(int y, uchar *row)>;
+
+    // Receives the stream's consecutive pieces, one at a time and in order, from whichever thread
+    // finished them. Returning false stops the stream.
+    using PieceSink = std::function<bool(QByteArray &&piece)>;
 
     // `bytesPerPixel` is the filters' pixel distance: 1, 2, 3, 4, 6 or 8.
     // The stream in consecutive pieces; concatenated they form one zlib stream (the first piece
@@ -28,6 +33,12 @@ public:
     // the arguments are out of range.
     static std::optional<QByteArrayList> compress(
         int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level = defaultLevel);
+
+    // The same pieces handed to `sink` as soon as each one and all before it are done, so that
+    // they can be written out while later rows are still being compressed. False when the
+    // arguments are out of range, memory runs out, or the filler or the sink stopped it.
+    static bool compress(int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level,
+        const PieceSink &sink);
 
     // Chosen by measurement on screenshots: level 6 costs several times the time of a fast level
     // and gains a few per cent at most once the rows are well filtered.

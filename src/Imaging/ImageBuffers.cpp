@@ -1,9 +1,10 @@
 #include "Imaging/ImageBuffers.h"
 
 #include <climits>
-#include <cstdlib>
 #include <list>
 #include <mutex>
+
+#include "Imaging/LargeBuffer.h"
 
 namespace glimark::ImageBuffers {
 
@@ -55,7 +56,7 @@ struct Pool
             }
         }
         for (const Buffer &buffer : dropped)
-            std::free(buffer.memory);
+            LargeBuffer::release(buffer.memory, size_t(buffer.bytes));
     }
 };
 
@@ -96,7 +97,7 @@ QImage make(QSize size, QImage::Format format)
         return QImage(size, format);
     void *memory = pool().take(bytes);
     if (!memory)
-        memory = std::malloc(size_t(bytes));
+        memory = LargeBuffer::allocate(size_t(bytes));
     if (!memory)
         return {};
     auto *handle = new Handle { memory, bytes };
@@ -120,7 +121,7 @@ void clear()
         p.bytes = 0;
     }
     for (const Buffer &buffer : dropped)
-        std::free(buffer.memory);
+        LargeBuffer::release(buffer.memory, size_t(buffer.bytes));
 }
 
 } // namespace glimark::ImageBuffers

@@ -7,8 +7,8 @@ namespace glimark::ImageBuffers {
 
 // An uninitialised image whose pixel memory comes from a small pool of released buffers of the
 // same size. Filters of large images spend most of their time faulting in fresh memory; a buffer
-// handed back when its last image is gone is taken again by the next image of that size. Null when
-// out of memory, like QImage.
+// handed back when its last image is gone is taken again by the next image of that size, and a new
+// one is mapped in huge pages (LargeBuffer). Null when out of memory, like QImage.
 QImage make(QSize size, QImage::Format format);
 
 // Bytes held by released buffers, ready for reuse.
