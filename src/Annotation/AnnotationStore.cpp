@@ -277,10 +277,14 @@ std::optional<Annotation> AnnotationStore::annotation(QPointF at) const
 
 QSizeF AnnotationStore::pointSize(const QImage &image)
 {
-    const double ratio = image.devicePixelRatio();
-    if (!(ratio > 0))
-        return QSizeF(image.size());
-    return QSizeF(image.width() / ratio, image.height() / ratio);
+    return pointSize(image.size(), image.devicePixelRatio());
+}
+
+QSizeF AnnotationStore::pointSize(QSize pixels, double devicePixelRatio)
+{
+    if (!(devicePixelRatio > 0))
+        return QSizeF(pixels);
+    return QSizeF(pixels.width() / devicePixelRatio, pixels.height() / devicePixelRatio);
 }
 
 QSize AnnotationStore::pixelDimensions() const
@@ -306,7 +310,12 @@ double AnnotationStore::pixelScale() const
 
 bool AnnotationStore::hasPresentation() const
 {
-    return m_frame.has_value() || (m_watermark && m_watermark->isVisible());
+    return isPresentation(m_frame, m_watermark);
+}
+
+bool AnnotationStore::isPresentation(const std::optional<FrameStyle> &frame, const std::optional<Watermark> &watermark)
+{
+    return frame.has_value() || (watermark && watermark->isVisible());
 }
 
 FrameLayout AnnotationStore::frameLayout() const

@@ -198,6 +198,7 @@ public:
 
     // Point size of an image: its pixel size divided by its pixels per point.
     static QSizeF pointSize(const QImage &image);
+    static QSizeF pointSize(QSize pixels, double devicePixelRatio);
     QSizeF imagePointSize() const { return pointSize(m_image); }
     // Pixel size of the image.
     QSize pixelDimensions() const;
@@ -207,6 +208,7 @@ public:
     double pixelScale() const;
     // A frame, or a watermark that would show: flattening then renders the framed composition.
     bool hasPresentation() const;
+    static bool isPresentation(const std::optional<FrameStyle> &frame, const std::optional<Watermark> &watermark);
     FrameLayout frameLayout() const;
 
     // ---- Selection and tool settings -------------------------------------------------------

@@ -11,8 +11,10 @@
 
 #include "Export/GifEncoder.h"
 #include "Export/ImageRows.h"
+#include "Export/JpegWriter.h"
 #include "Export/PdfWriter.h"
 #include "Export/PngEncoder.h"
+#include "Export/TiffWriter.h"
 #include "Export/WebPEncoder.h"
 #include "Imaging/ParallelLoop.h"
 
@@ -87,6 +89,8 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &image, ExportFormat 
             return PngEncoder::encode(image);
         case ExportFormat::jpeg: {
             const int qtQuality = int(std::lround(jpegCompressionFactor(q) * 100));
+            if (std::optional<QByteArray> bytes = JpegWriter::encode(atPointResolution(image), qtQuality))
+                return bytes;
             return writeWithQt(atPointResolution(opaque(image)), "jpeg", qtQuality);
         }
         case ExportFormat::webp:
@@ -94,6 +98,8 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &image, ExportFormat 
         case ExportFormat::pdf:
             return PdfWriter::imagePage(image);
         case ExportFormat::tiff:
+            if (std::optional<QByteArray> bytes = TiffWriter::encode(atPointResolution(image)))
+                return bytes;
             return writeWithQt(atPointResolution(image), "tiff");
         case ExportFormat::gif:
             return GifEncoder::encode(image);

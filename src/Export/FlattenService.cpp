@@ -100,6 +100,16 @@ std::optional<QImage> FlattenService::flatten(const AnnotationStore &store)
     return render(points, scale, QImage(), [&store](QPainter &painter) { paintContent(painter, store); });
 }
 
+bool FlattenService::passesImageThrough(QSize pixels, double devicePixelRatio)
+{
+    // The sums flatten() does with the store's point size and pixel scale.
+    const QSizeF points = AnnotationStore::pointSize(pixels, devicePixelRatio);
+    if (!(points.width() > 0) || !(points.height() > 0))
+        return false;
+    const double scale = normalizedScale(std::max(pixels.width() / points.width(), 1.0));
+    return outputPixels(points, scale) == pixels;
+}
+
 std::optional<QImage> FlattenService::flattenOrAlert(const AnnotationStore &store, const AlertPresenter &showAlert)
 {
     std::optional<QImage> image = flatten(store);

@@ -34,6 +34,11 @@ public:
     // non-finite output size, or an output that cannot be allocated.
     static std::optional<QImage> flatten(const AnnotationStore &store);
 
+    // Whether flatten() of a store whose image has `pixels` at `devicePixelRatio`, with no
+    // annotations and no presentation, gives the image's own pixels: its output has exactly
+    // their size.
+    static bool passesImageThrough(QSize pixels, double devicePixelRatio);
+
     // flatten(), and when that yields nothing, the "Couldn't prepare the image" alert first.
     static std::optional<QImage> flattenOrAlert(const AnnotationStore &store, const AlertPresenter &showAlert);
 

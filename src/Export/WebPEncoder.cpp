@@ -1,13 +1,18 @@
 #include "Export/WebPEncoder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include <webp/encode.h>
 #include <webp/mux.h>
 
 #include <QColorSpace>
+
+#include "Export/ImageRows.h"
 
 namespace glimark {
 
@@ -18,6 +23,42 @@ struct WebPBufferFree
     void operator()(uint8_t *buffer) const { WebPFree(buffer); }
 };
 using WebPBuffer = std::unique_ptr<uint8_t, WebPBufferFree>;
+
+// A picture that frees its planes.
+struct Picture
+{
+    WebPPicture picture;
+    Picture() { WebPPictureInit(&picture); }
+    ~Picture() { WebPPictureFree(&picture); }
+    Picture(const Picture &) = delete;
+    Picture &operator=(const Picture &) = delete;
+};
+
+// The settings every WebP file is written with: libwebp's default preset at the quality, lossless
+// (at libwebp's usual effort of 70) from quality 1. NaN and negative qualities are the lowest.
+struct Encoding
+{
+    WebPConfig config;
+    Picture planes;
+    WebPPicture &picture = planes.picture;
+
+    bool prepare(int width, int height, double quality)
+    {
+        const bool lossless = quality >= 1;
+        const float factor = lossless ? 70.0f : quality > 0 ? float(quality * 100) : 0.0f;
+        if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, factor))
+            return false;
+        config.lossless = lossless ? 1 : 0;
+        // A second thread for the analysis passes; libwebp's output does not depend on it.
+        config.thread_level = 1;
+        picture.use_argb = lossless ? 1 : 0;
+        picture.width = width;
+        picture.height = height;
+        return true;
+    }
+};
+
+using Importer = int (*)(WebPPicture *, const uint8_t *, int);
 
 struct MuxDelete
 {
@@ -61,29 +102,105 @@ std::optional<QByteArray> WebPEncoder::encode(const QImage &image, double qualit
     const QColorSpace sRgb(QColorSpace::SRgb);
     if (pixels.colorSpace().isValid() && pixels.colorSpace() != sRgb)
         pixels.convertToColorSpace(sRgb);
-    // libwebp wants straight alpha; RGBA8888 is R, G, B, A in memory whatever the byte order.
-    pixels.convertTo(QImage::Format_RGBA8888);
+
+    // libwebp wants straight alpha. QImage's 32-bit pixels are B, G, R, A bytes in memory, which
+    // it imports as they stand; premultiplied ones only when every pixel is opaque, so that they
+    // equal straight ones. Anything else is converted to R, G, B, A first.
+    Importer import = nullptr;
+    switch (pixels.format()) {
+    case QImage::Format_RGB32:
+        import = WebPPictureImportBGRX;
+        break;
+    case QImage::Format_ARGB32:
+        import = WebPPictureImportBGRA;
+        break;
+    case QImage::Format_ARGB32_Premultiplied:
+        if (!ImageRows::hasTransparentPixel(pixels))
+            import = WebPPictureImportBGRA;
+        break;
+    default:
+        break;
+    }
+    if (!import) {
+        pixels.convertTo(QImage::Format_RGBA8888);
+        import = WebPPictureImportRGBA;
+    }
     if (pixels.isNull())
         return std::nullopt;
 
-    const int width = pixels.width();
-    const int height = pixels.height();
-    const int stride = int(pixels.bytesPerLine());
-    uint8_t *output = nullptr;
-    size_t size = 0;
-    if (quality >= 1) {
-        size = WebPEncodeLosslessRGBA(pixels.constBits(), width, height, stride, &output);
-    } else {
-        // NaN falls here too and is taken as the lowest quality, as a negative one is.
-        const float factor = quality > 0 ? float(quality * 100) : 0.0f;
-        size = WebPEncodeRGBA(pixels.constBits(), width, height, stride, factor, &output);
+    Encoding encoding;
+    WebPMemoryWriter memory;
+    WebPMemoryWriterInit(&memory);
+    bool ok = encoding.prepare(pixels.width(), pixels.height(), quality);
+    if (ok) {
+        encoding.picture.writer = WebPMemoryWrite;
+        encoding.picture.custom_ptr = &memory;
+        ok = import(&encoding.picture, pixels.constBits(), int(pixels.bytesPerLine()))
+            && WebPEncode(&encoding.config, &encoding.picture);
     }
-    const WebPBuffer encoded(output);
-    if (size < 1 || !encoded)
+    const WebPBuffer written(memory.mem);
+    if (!ok || memory.size < 1 || !written)
         return std::nullopt;
 
-    const QByteArray bytes(reinterpret_cast<const char *>(encoded.get()), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char *>(memory.mem), qsizetype(memory.size));
     return withResolution(bytes, dpi);
+}
+
+bool WebPEncoder::write(int width, int height, double quality, const RowFiller &fillRow, const ByteSink &sink)
+{
+    if (width <= 0 || height <= 0 || width > maxDimension || height > maxDimension || !fillRow || !sink)
+        return false;
+    Encoding encoding;
+    if (!encoding.prepare(width, height, quality) || !WebPPictureAlloc(&encoding.picture))
+        return false;
+    WebPPicture &picture = encoding.picture;
+
+    // Rows are taken a strip at a time. A lossy picture is converted to YUV strip by strip, which
+    // gives exactly the planes of converting it whole: luma is per pixel, and each chroma sample
+    // comes from a 2 × 2 block inside one strip, all strips but the last having an even height.
+    constexpr int kStripRows = 16;
+    const qsizetype rowBytes = qsizetype(width) * 3;
+    std::vector<uchar> strip(size_t(rowBytes) * kStripRows);
+    for (int top = 0; top < height; top += kStripRows) {
+        const int rows = std::min(kStripRows, height - top);
+        for (int r = 0; r < rows; ++r) {
+            if (!fillRow(top + r, strip.data() + r * rowBytes))
+                return false;
+        }
+        if (picture.use_argb) {
+            for (int r = 0; r < rows; ++r) {
+                const uchar *in = strip.data() + r * rowBytes;
+                uint32_t *out = picture.argb + qsizetype(top + r) * picture.argb_stride;
+                for (int x = 0; x < width; ++x, in += 3)
+                    out[x] = 0xff000000u | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+            }
+            continue;
+        }
+        Picture part;
+        part.picture.width = width;
+        part.picture.height = rows;
+        if (!WebPPictureImportRGB(&part.picture, strip.data(), int(rowBytes)))
+            return false;
+        for (int r = 0; r < rows; ++r) {
+            std::memcpy(picture.y + qsizetype(top + r) * picture.y_stride,
+                part.picture.y + qsizetype(r) * part.picture.y_stride, size_t(width));
+        }
+        const int uvWidth = (width + 1) / 2;
+        for (int r = 0; r < (rows + 1) / 2; ++r) {
+            const qsizetype row = qsizetype(top / 2 + r);
+            std::memcpy(picture.u + row * picture.uv_stride, part.picture.u + qsizetype(r) * part.picture.uv_stride,
+                size_t(uvWidth));
+            std::memcpy(picture.v + row * picture.uv_stride, part.picture.v + qsizetype(r) * part.picture.uv_stride,
+                size_t(uvWidth));
+        }
+    }
+
+    picture.writer = [](const uint8_t *data, size_t size, const WebPPicture *self) {
+        const auto *out = static_cast<const ByteSink *>(self->custom_ptr);
+        return (*out)(reinterpret_cast<const char *>(data), qsizetype(size)) ? 1 : 0;
+    };
+    picture.custom_ptr = const_cast<ByteSink *>(&sink);
+    return WebPEncode(&encoding.config, &picture) != 0;
 }
 
 QByteArray WebPEncoder::withResolution(const QByteArray &webp, double dpi)

@@ -1,5 +1,6 @@
 #include "Imaging/PngDecoder.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSysInfo>
+
+#include "Imaging/ImageBuffers.h"
 
 namespace glimark::PngDecoder {
 
@@ -41,6 +44,40 @@ void swapRedAndBlue(uchar *row, int width)
     }
 }
 
+// The header of a file the fast path takes: plain 8-bit RGB or RGBA within the allocation limit,
+// with none of the chunks that change how Qt reads the pixels or what it attaches to the image.
+bool readPlainHeader(spng_ctx *ctx, spng_ihdr *ihdr)
+{
+    if (spng_set_chunk_limits(ctx, kChunkLimit, kChunkLimit) != 0 || spng_get_ihdr(ctx, ihdr) != 0
+        || ihdr->bit_depth != 8)
+        return false;
+    if (ihdr->color_type != SPNG_COLOR_TYPE_TRUECOLOR_ALPHA && ihdr->color_type != SPNG_COLOR_TYPE_TRUECOLOR)
+        return false;
+    // The limit applies before a byte of pixel memory is taken, as in QImageReader.
+    const qint64 imageBytes = qint64(ihdr->width) * qint64(ihdr->height) * 4;
+    const int limitMB = QImageReader::allocationLimit();
+    if (ihdr->width == 0 || ihdr->height == 0 || ihdr->width > 0x7fffffff / 4 || ihdr->height > 0x7fffffff
+        || (limitMB > 0 && imageBytes > qint64(limitMB) << 20))
+        return false;
+
+    spng_trns trns {};
+    spng_iccp iccp {};
+    uint32_t gama = 0;
+    spng_chrm chrm {};
+    spng_exif exif {};
+    spng_offs offs {};
+    return !hasChunk(spng_get_trns(ctx, &trns)) && !hasChunk(spng_get_iccp(ctx, &iccp))
+        && !hasChunk(spng_get_gama_int(ctx, &gama)) && !hasChunk(spng_get_chrm(ctx, &chrm))
+        && !hasChunk(spng_get_exif(ctx, &exif)) && !hasChunk(spng_get_offs(ctx, &offs));
+}
+
+// Text may follow the pixels; Qt attaches it to the image, so such a file is Qt's to read.
+bool hasTextAfterPixels(spng_ctx *ctx)
+{
+    uint32_t texts = 0;
+    return hasChunk(spng_get_text(ctx, nullptr, &texts));
+}
+
 } // namespace
 
 std::optional<QImage> decodePlain(const QByteArray &bytes)
@@ -48,36 +85,14 @@ std::optional<QImage> decodePlain(const QByteArray &bytes)
     if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return std::nullopt;
     const std::unique_ptr<spng_ctx, ContextDeleter> ctx(spng_ctx_new(0));
-    if (!ctx || spng_set_png_buffer(ctx.get(), bytes.constData(), size_t(bytes.size())) != 0
-        || spng_set_chunk_limits(ctx.get(), kChunkLimit, kChunkLimit) != 0)
-        return std::nullopt;
-
     spng_ihdr ihdr {};
-    if (spng_get_ihdr(ctx.get(), &ihdr) != 0 || ihdr.bit_depth != 8)
+    if (!ctx || spng_set_png_buffer(ctx.get(), bytes.constData(), size_t(bytes.size())) != 0
+        || !readPlainHeader(ctx.get(), &ihdr))
         return std::nullopt;
     const bool hasAlpha = ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-    if (!hasAlpha && ihdr.color_type != SPNG_COLOR_TYPE_TRUECOLOR)
-        return std::nullopt;
-    // The limit applies before a byte of pixel memory is taken, as in QImageReader.
-    const qint64 imageBytes = qint64(ihdr.width) * qint64(ihdr.height) * 4;
-    const int limitMB = QImageReader::allocationLimit();
-    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > 0x7fffffff / 4 || ihdr.height > 0x7fffffff
-        || (limitMB > 0 && imageBytes > qint64(limitMB) << 20))
-        return std::nullopt;
 
-    // Chunks that change how Qt reads the pixels or what it attaches to the image.
-    spng_trns trns {};
-    spng_iccp iccp {};
-    uint32_t gama = 0;
-    spng_chrm chrm {};
-    spng_exif exif {};
-    spng_offs offs {};
-    if (hasChunk(spng_get_trns(ctx.get(), &trns)) || hasChunk(spng_get_iccp(ctx.get(), &iccp))
-        || hasChunk(spng_get_gama_int(ctx.get(), &gama)) || hasChunk(spng_get_chrm(ctx.get(), &chrm))
-        || hasChunk(spng_get_exif(ctx.get(), &exif)) || hasChunk(spng_get_offs(ctx.get(), &offs)))
-        return std::nullopt;
-
-    QImage image(int(ihdr.width), int(ihdr.height), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image = ImageBuffers::make(
+        QSize(int(ihdr.width), int(ihdr.height)), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() < qsizetype(ihdr.width) * 4)
         return std::nullopt;
     if (spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE) != 0)
@@ -105,9 +120,7 @@ std::optional<QImage> decodePlain(const QByteArray &bytes)
             swapRedAndBlue(image.scanLine(y), image.width());
     }
 
-    // Text may follow the pixels; Qt attaches it to the image, so such a file is Qt's to read.
-    uint32_t texts = 0;
-    if (hasChunk(spng_get_text(ctx.get(), nullptr, &texts)))
+    if (hasTextAfterPixels(ctx.get()))
         return std::nullopt;
     uint8_t srgb = 0;
     if (hasChunk(spng_get_srgb(ctx.get(), &srgb)))
@@ -147,6 +160,86 @@ std::optional<QImage> readFile(const QString &path, QString *error)
     if (file.peek(signature.size()) != signature)
         return std::nullopt;
     return read(file.readAll(), error);
+}
+
+struct RowReader::State
+{
+    std::unique_ptr<spng_ctx, ContextDeleter> ctx;
+    std::FILE *file = nullptr;
+    spng_ihdr ihdr {};
+    quint32 nextRow = 0;
+
+    ~State()
+    {
+        ctx.reset();
+        if (file)
+            std::fclose(file);
+    }
+};
+
+RowReader::RowReader(std::unique_ptr<State> state)
+    : m_state(std::move(state))
+{ }
+
+RowReader::~RowReader() = default;
+
+std::unique_ptr<RowReader> RowReader::open(const QString &path)
+{
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return nullptr;
+    auto state = std::make_unique<State>();
+    state->file = std::fopen(QFile::encodeName(path).constData(), "rbe");
+    if (!state->file)
+        return nullptr;
+    // As readFile(): a file too large to read whole is Qt's, and only a PNG signature is ours.
+    char signature[8];
+    if (std::fseek(state->file, 0, SEEK_END) != 0 || std::ftell(state->file) > kMaxFileBytes
+        || std::fseek(state->file, 0, SEEK_SET) != 0 || std::fread(signature, 1, 8, state->file) != 8
+        || std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0 || std::fseek(state->file, 0, SEEK_SET) != 0)
+        return nullptr;
+    state->ctx.reset(spng_ctx_new(0));
+    if (!state->ctx || spng_set_png_file(state->ctx.get(), state->file) != 0
+        || !readPlainHeader(state->ctx.get(), &state->ihdr) || state->ihdr.interlace_method != 0)
+        return nullptr;
+    if (spng_decode_image(state->ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE) != 0)
+        return nullptr;
+    return std::unique_ptr<RowReader>(new RowReader(std::move(state)));
+}
+
+int RowReader::width() const
+{
+    return int(m_state->ihdr.width);
+}
+
+int RowReader::height() const
+{
+    return int(m_state->ihdr.height);
+}
+
+bool RowReader::hasAlpha() const
+{
+    return m_state->ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+}
+
+bool RowReader::readRow(uchar *samples)
+{
+    State &s = *m_state;
+    if (s.nextRow >= s.ihdr.height)
+        return false;
+    spng_row_info info {};
+    if (spng_get_row_info(s.ctx.get(), &info) != 0 || info.row_num != s.nextRow)
+        return false;
+    const size_t rowBytes = size_t(s.ihdr.width) * (hasAlpha() ? 4 : 3);
+    const int status = spng_decode_row(s.ctx.get(), samples, rowBytes);
+    if (status != 0 && !(status == SPNG_EOI && s.nextRow + 1 == s.ihdr.height))
+        return false;
+    ++s.nextRow;
+    return true;
+}
+
+bool RowReader::finish()
+{
+    return m_state->nextRow == m_state->ihdr.height && !hasTextAfterPixels(m_state->ctx.get());
 }
 
 } // namespace glimark::PngDecoder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
@@ -22,5 +23,36 @@ std::optional<QImage> readFile(const QString &path, QString *error = nullptr);
 
 // The fast path alone: nullopt where read() hands the bytes to Qt's reader.
 std::optional<QImage> decodePlain(const QByteArray &bytes);
+
+// The rows of a file that decodePlain() would take, one at a time and without holding the file or
+// the image: for turning a PNG into another file row by row. The samples are those the image from
+// read() holds.
+class RowReader
+{
+public:
+    ~RowReader();
+    RowReader(const RowReader &) = delete;
+    RowReader &operator=(const RowReader &) = delete;
+
+    // A reader when the file at `path` is one readFile() decodes on the fast path and is not
+    // interlaced; null for any other file, which is read whole instead.
+    static std::unique_ptr<RowReader> open(const QString &path);
+
+    int width() const;
+    int height() const;
+    bool hasAlpha() const;
+
+    // The next row as R, G, B (and, with alpha, A) bytes. False on damage or past the last row.
+    bool readRow(uchar *samples);
+
+    // After the last row: true when the file ends as decodePlain() reads it, false when it would
+    // have gone to Qt's reader after all (whose pixels then count).
+    bool finish();
+
+private:
+    struct State;
+    explicit RowReader(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace glimark::PngDecoder

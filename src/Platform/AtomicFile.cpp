@@ -15,6 +15,9 @@ namespace glimark {
 
 namespace {
 
+// Written data is sent on to the disk in runs of this size while the rest is still being made.
+constexpr qint64 kWritebackRun = qint64(1) << 20;
+
 QString resolved(const QString &path)
 {
     const QFileInfo info(path);
@@ -24,77 +27,116 @@ QString resolved(const QString &path)
     return canonical.isEmpty() ? QFileInfo(info.symLinkTarget()).absoluteFilePath() : canonical;
 }
 
-bool writeAll(int fd, const QByteArray &bytes, int &error)
-{
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, int *error)
 {
-    const auto fail = [error](int code) {
-        if (error)
-            *error = code;
+    AtomicFileWriter writer(path);
+    const bool ok = writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit();
+    if (!ok && error)
+        *error = writer.error();
+    return ok;
+}
+
+AtomicFileWriter::AtomicFileWriter(const QString &path)
+    : m_path(path)
+{ }
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    discard();
+}
+
+bool AtomicFileWriter::fail(int code)
+{
+    if (m_error == 0)
+        m_error = code;
+    discard();
+    return false;
+}
+
+void AtomicFileWriter::discard()
+{
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_temporary.constData());
+}
+
+bool AtomicFileWriter::open()
+{
+    if (m_fd >= 0 || m_error != 0)
         return false;
-    };
-    const QString target = resolved(path);
+    const QString target = resolved(m_path);
     const QFileInfo info(target);
-    const QByteArray targetBytes = QFile::encodeName(target);
+    m_target = QFile::encodeName(target);
+    m_folder = info.absolutePath();
 
     struct stat existing;
-    const bool exists = ::stat(targetBytes.constData(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
+    m_exists = ::stat(m_target.constData(), &existing) == 0;
+    if (m_exists && !S_ISREG(existing.st_mode))
         return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+    m_mode = m_exists ? unsigned(existing.st_mode & 07777) : 0;
 
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
+    for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
+        m_temporary = QFile::encodeName(m_folder + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
             + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part"));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST)
             return fail(errno);
     }
-    if (fd < 0)
+    if (m_fd < 0)
         return fail(EEXIST);
+    return true;
+}
 
-    int code = 0;
-    bool ok = writeAll(fd, bytes, code);
-    if (ok && exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-        code = errno;
-        ok = false;
+bool AtomicFileWriter::write(const char *data, qint64 size)
+{
+    if (m_fd < 0)
+        return false;
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        data += written;
+        size -= written;
+        m_written += written;
     }
-    if (ok && ::fsync(fd) != 0) {
-        code = errno;
-        ok = false;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only starts the writeback: the sync in commit() still waits for all of it.
+    if (m_written - m_flushed >= kWritebackRun) {
+        ::sync_file_range(m_fd, m_flushed, m_written - m_flushed, SYNC_FILE_RANGE_WRITE);
+        m_flushed = m_written;
     }
-    if (::close(fd) != 0 && ok) {
-        code = errno;
-        ok = false;
-    }
-    if (ok && ::rename(temporary.constData(), targetBytes.constData()) != 0) {
-        code = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temporary.constData());
+#endif
+    return true;
+}
+
+bool AtomicFileWriter::commit()
+{
+    if (m_fd < 0)
+        return false;
+    if (m_exists && ::fchmod(m_fd, m_mode) != 0)
+        return fail(errno);
+    if (::fsync(m_fd) != 0)
+        return fail(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(m_temporary.constData());
         return fail(code);
     }
-    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(m_temporary.constData());
+        return fail(code);
+    }
+    const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageWriter>
 
 #include "Export/ExportEncoder.h"
@@ -55,7 +56,7 @@ QImage halfTransparent()
     return image;
 }
 
-QByteArray qtJpeg(const QImage &image, int quality)
+QByteArray qtWriter(const QImage &image, const char *format, int quality = -1)
 {
     QImage copy = image;
     copy.setDotsPerMeterX(2835);
@@ -63,10 +64,15 @@ QByteArray qtJpeg(const QImage &image, int quality)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
+    QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     writer.write(copy);
     return bytes;
+}
+
+QByteArray qtJpeg(const QImage &image, int quality)
+{
+    return qtWriter(image, "jpeg", quality);
 }
 
 } // namespace
@@ -162,6 +168,35 @@ TEST(ExportEncoderTest, Jpeg_IsWrittenAtTheQualitysCompressionFactor)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quality);
         EXPECT_EQ(ExportEncoder::data(image, ExportFormat::jpeg, c.quality), qtJpeg(image, c.factorPercent));
+    }
+}
+
+// JPEG and TIFF are written from the image's rows by our own code: the files must be Qt's, byte
+// for byte, for every pixel format and with a colour profile.
+TEST(ExportEncoderTest, JpegAndTiff_AreQtsFilesByteForByte)
+{
+    QImage transparent = halfTransparent();
+    transparent.setDevicePixelRatio(1);
+    QImage profiled = test::exportPattern(61, 37, false).convertToFormat(QImage::Format_RGB32);
+    profiled.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    QImage straight = test::exportPattern(50, 33, true);
+    straight.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const struct
+    {
+        const char *name;
+        QImage image;
+    } cases[] = {
+        { "opaque", test::exportPattern(64, 48, false).convertToFormat(QImage::Format_RGB32) },
+        { "premultiplied", test::exportPattern(64, 48, true).convertToFormat(QImage::Format_ARGB32_Premultiplied) },
+        { "premultiplied opaque", test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied) },
+        { "half transparent", transparent },
+        { "straight", straight },
+        { "sRGB", profiled },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::jpeg, 0.9), qtJpeg(ExportEncoder::opaque(c.image), 69));
+        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::tiff, 0.9), qtWriter(c.image, "tiff"));
     }
 }
 

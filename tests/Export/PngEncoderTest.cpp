@@ -58,16 +58,23 @@ TEST(PngEncoderTest, EveryCompressionLevel_ReadsBackExactly)
     }
 }
 
+// Whether a pixel is transparent comes out of the rows while they are compressed; the last pixel
+// of a single band and of an image of many bands must still be seen.
 TEST(PngEncoderTest, AlphaChannel_IsWrittenOnlyWhenSomethingIsTransparent)
 {
-    const QImage opaque = test::exportPattern(50, 40, false).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(colorType(PngEncoder::encode(opaque).value_or(QByteArray())), 2);
+    for (const QSize size : { QSize(50, 40), QSize(701, 1003) }) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        const QImage opaque = test::exportPattern(size.width(), size.height(), false)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(colorType(PngEncoder::encode(opaque).value_or(QByteArray())), 2);
 
-    QImage oneClearPixel = opaque;
-    oneClearPixel.setPixel(49, 39, qRgba(0, 0, 0, 0));
-    const QByteArray png = PngEncoder::encode(oneClearPixel).value_or(QByteArray());
-    EXPECT_EQ(colorType(png), 6);
-    EXPECT_EQ(qAlpha(decodePng(png).pixel(49, 39)), 0);
+        QImage oneClearPixel = opaque;
+        const QPoint last(size.width() - 1, size.height() - 1);
+        oneClearPixel.setPixel(last, qRgba(0, 0, 0, 0));
+        const QByteArray png = PngEncoder::encode(oneClearPixel).value_or(QByteArray());
+        EXPECT_EQ(colorType(png), 6);
+        EXPECT_EQ(test::maxChannelDifference(decodePng(png), oneClearPixel.convertToFormat(QImage::Format_ARGB32)), 0);
+    }
 }
 
 TEST(PngEncoderTest, Resolution_IsRecordedInDotsPerMeter)

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Export/StreamedExport.h"
 #include "Imaging/PngDecoder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
@@ -70,16 +72,29 @@ bool readImage(const QString &path, QImage *image)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The image's point size is the body's canvas size, as when a package is opened.
+double imageRatio(QSize pixels, QSizeF canvas)
 {
-    // Text in annotations needs fonts, which need a GUI application; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("glimark-render"));
+    const double ratio = canvas.width() > 0 && canvas.height() > 0 ? pixels.width() / canvas.width() : 1.0;
+    return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
+}
 
+// What the arguments ask for.
+struct Job
+{
+    bool readsPackage = false;
+    QString bodyPath;
+    QString imagePath;
+    QString outPath;
+    ExportFormat format = ExportFormat::png;
+    double quality = 0.9;
+    std::optional<AnnotationDocument> body; // read already when an image is given
+};
+
+// Reads the arguments and, for a body and an image, the body; an image with nothing drawn on it
+// is converted right here. An exit code when that ends the run.
+std::optional<int> prepare(const QCoreApplication &app, Job *job)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Flattens a document body over its image and writes it as an "
                                                     "image file (png, jpg, jpeg, webp, pdf, tif, tiff, gif, bmp).\n"
@@ -99,68 +114,91 @@ int main(int argc, char **argv)
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 2 && arguments.size() != 3)
         return fail(QStringLiteral("expected DOC_JSON IMAGE OUT or DOC.glimark OUT (see --help)"), Usage);
-    const bool readsPackage = arguments.size() == 2;
-    const QString bodyPath = arguments[0];
-    const QString imagePath = readsPackage ? QString() : arguments[1];
-    const QString outPath = arguments.last();
+    job->readsPackage = arguments.size() == 2;
+    job->bodyPath = arguments[0];
+    job->imagePath = job->readsPackage ? QString() : arguments[1];
+    job->outPath = arguments.last();
     // A pipe, device or folder given as an input would block or fail obscurely: only regular
     // files (or, for a package, a folder) are read.
     const auto regularFile = [](const QString &path) {
         struct stat status;
         return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
     };
-    if (!readsPackage) {
-        for (const QString &input : { bodyPath, imagePath }) {
+    if (!job->readsPackage) {
+        for (const QString &input : { job->bodyPath, job->imagePath }) {
             if (!regularFile(input))
                 return fail(QStringLiteral("%1: not a regular file").arg(input));
         }
     }
 
-    const std::optional<ExportFormat> format = formatForExtension(outPath);
+    const std::optional<ExportFormat> format = formatForExtension(job->outPath);
     if (!format)
-        return fail(QStringLiteral("%1: unknown output format").arg(outPath), Usage);
-    double quality = 0.9;
+        return fail(QStringLiteral("%1: unknown output format").arg(job->outPath), Usage);
+    job->format = *format;
     if (parser.isSet(qualityOption)) {
         bool ok = false;
-        quality = parser.value(qualityOption).toDouble(&ok);
-        if (!ok || !std::isfinite(quality) || quality < 0 || quality > 1)
+        job->quality = parser.value(qualityOption).toDouble(&ok);
+        if (!ok || !std::isfinite(job->quality) || job->quality < 0 || job->quality > 1)
             return fail(QStringLiteral("--quality takes a number from 0 to 1"), Usage);
     }
+    if (job->readsPackage)
+        return std::nullopt;
 
-    std::optional<AnnotationDocument> body;
+    QFile bodyFile(job->bodyPath);
+    if (!bodyFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: %2").arg(job->bodyPath, bodyFile.errorString()));
+    if (bodyFile.size() > kMaxBodyBytes)
+        return fail(QStringLiteral("%1: too large for a document body").arg(job->bodyPath));
+    QString error;
+    job->body = AnnotationDocument::decoded(bodyFile.readAll(), &error);
+    if (!job->body)
+        return fail(QStringLiteral("%1: %2").arg(job->bodyPath, error));
+
+    // Nothing to draw: a PNG goes to PNG or WebP row by row as it is decoded.
+    GlimarkDocument::applyImageAllocationLimit();
+    const AnnotationDocument &body = *job->body;
+    if (body.skippedAnnotations == 0 && body.annotations.isEmpty()
+        && !AnnotationStore::isPresentation(body.frame, body.watermark)) {
+        int code = 0;
+        const QSizeF canvas = body.canvasSize;
+        const auto passesThrough = [&canvas](QSize pixels) {
+            return FlattenService::passesImageThrough(pixels, imageRatio(pixels, canvas));
+        };
+        switch (StreamedExport::convertPng(job->imagePath, passesThrough, job->format, job->quality, job->outPath, &code)) {
+        case StreamedExport::Outcome::written:
+            return Success;
+        case StreamedExport::Outcome::failed:
+            return fail(describeFileError(code, FileOperation::write, job->outPath));
+        case StreamedExport::Outcome::declined:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// Draws and writes the job; the image (or package) is read here.
+int render(Job &job)
+{
+    std::optional<AnnotationDocument> &body = job.body;
     QImage image;
-    if (readsPackage) {
+    if (job.readsPackage) {
         // The package reader's own verdict: a newer version, a damaged package or the system's error.
         GlimarkDocument::applyImageAllocationLimit();
         GlimarkDocument::Failure failure;
-        std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(bodyPath, &failure);
+        std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(job.bodyPath, &failure);
         if (!contents)
-            return fail(QStringLiteral("%1: %2").arg(bodyPath, failure.description()));
+            return fail(QStringLiteral("%1: %2").arg(job.bodyPath, failure.description()));
         body = std::move(contents->document);
         image = std::move(contents->image);
     } else {
-        QFile bodyFile(bodyPath);
-        if (!bodyFile.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1: %2").arg(bodyPath, bodyFile.errorString()));
-        if (bodyFile.size() > kMaxBodyBytes)
-            return fail(QStringLiteral("%1: too large for a document body").arg(bodyPath));
-        QString error;
-        body = AnnotationDocument::decoded(bodyFile.readAll(), &error);
-        if (!body)
-            return fail(QStringLiteral("%1: %2").arg(bodyPath, error));
-
-        GlimarkDocument::applyImageAllocationLimit();
-        if (!readImage(imagePath, &image))
-            return 1;
-        // The image's point size is the body's canvas size, as when a package is opened.
-        const QSizeF canvas = body->canvasSize;
-        const double ratio = canvas.width() > 0 && canvas.height() > 0 ? image.width() / canvas.width() : 1.0;
-        image.setDevicePixelRatio(std::isfinite(ratio) && ratio > 0 ? ratio : 1.0);
+        if (!readImage(job.imagePath, &image))
+            return Failure;
+        image.setDevicePixelRatio(imageRatio(image.size(), body->canvasSize));
     }
 
     if (body->skippedAnnotations > 0) {
         std::fprintf(stderr, "glimark-render: %s: %lld annotation(s) could not be read and were dropped\n",
-            qPrintable(bodyPath), static_cast<long long>(body->skippedAnnotations));
+            qPrintable(job.bodyPath), static_cast<long long>(body->skippedAnnotations));
     }
 
     // Opened as the editor opens a document: stored content assigned, no undo step.
@@ -173,12 +211,33 @@ int main(int argc, char **argv)
     const std::optional<QImage> flattened = FlattenService::flatten(store);
     if (!flattened)
         return fail(QStringLiteral("the image couldn't be rendered with its annotations"));
-    const std::optional<QByteArray> bytes = ExportEncoder::data(*flattened, *format, quality);
+    const std::optional<QByteArray> bytes = ExportEncoder::data(*flattened, job.format, job.quality);
     if (!bytes)
-        return fail(QStringLiteral("the image couldn't be encoded as %1").arg(label(*format)));
+        return fail(QStringLiteral("the image couldn't be encoded as %1").arg(label(job.format)));
 
     int error = 0;
-    if (!writeFileAtomically(outPath, *bytes, &error))
-        return fail(describeFileError(error, FileOperation::write, outPath));
+    if (!writeFileAtomically(job.outPath, *bytes, &error))
+        return fail(describeFileError(error, FileOperation::write, job.outPath));
     return Success;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Job job;
+    {
+        // The arguments and the body need no GUI, and neither does an image with nothing drawn
+        // on it: such a run never pays for starting and tearing down a GUI application.
+        const QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("glimark-render"));
+        if (const std::optional<int> code = prepare(app, &job))
+            return *code;
+    }
+    // Text in annotations needs fonts, which need a GUI application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("glimark-render"));
+    return render(job);
 }
