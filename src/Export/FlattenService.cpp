@@ -161,14 +161,19 @@ void FlattenService::paintAnnotations(QPainter &painter, const AnnotationStore &
 std::optional<QImage> FlattenService::flattenFramed(const AnnotationStore &store)
 {
     const FrameComposition framed = composition(store);
+    // An opaque background is painted over every pixel: the canvas need not be cleared first.
     return render(
-        framed.layout.canvasSize, normalizedScale(store.pixelScale()), QImage(), [&framed, &store](QPainter &painter) {
-            framed.paint(painter, [&store](QPainter &content) { paintContent(content, store); });
-        });
+        framed.layout.canvasSize, normalizedScale(store.pixelScale()), QImage(), {},
+        [&framed, &store](QImage &canvas) {
+            framed.paintOutput(
+                canvas, [&store](QPainter &content) { paintContent(content, store); },
+                [&store](QPainter &overImage) { paintAnnotations(overImage, store); });
+        },
+        !framed.hasOpaqueBackground());
 }
 
-std::optional<QImage> FlattenService::render(
-    QSizeF pointSize, double pixelScale, const QImage &underlay, const std::function<void(QPainter &)> &paint)
+std::optional<QImage> FlattenService::render(QSizeF pointSize, double pixelScale, const QImage &underlay,
+    const std::function<void(QPainter &)> &paint, const std::function<void(QImage &)> &prepare, bool clear)
 {
     const std::optional<QSize> pixels = outputPixels(pointSize, pixelScale);
     if (!pixels)
@@ -177,18 +182,27 @@ std::optional<QImage> FlattenService::render(
         QImage output;
         if (!underlay.isNull() && underlay.size() == *pixels) {
             // Nothing to draw: the pixels are shared. Else the one copy that is drawn on.
-            output = paint ? premultipliedCopy(underlay) : sharedPremultiplied(underlay);
+            output = paint || prepare ? premultipliedCopy(underlay) : sharedPremultiplied(underlay);
             if (output.isNull())
                 output = underlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         } else {
             output = ImageBuffers::make(*pixels, QImage::Format_ARGB32_Premultiplied);
-            output.fill(Qt::transparent);
+            if (!output.isNull() && clear) {
+                // Transparent is all zeros; a large canvas is cleared on several threads.
+                const qsizetype stride = output.bytesPerLine();
+                uchar *bits = output.bits();
+                Parallel::forEachRange(output.height(), output.width(), [bits, stride](int begin, int end) {
+                    std::memset(bits + begin * stride, 0, size_t(end - begin) * size_t(stride));
+                });
+            }
         }
         if (output.isNull())
             return std::nullopt;
         output.setDotsPerMeterX(kPointDotsPerMeter);
         output.setDotsPerMeterY(kPointDotsPerMeter);
         output.setDevicePixelRatio(pixelScale);
+        if (prepare)
+            prepare(output);
         if (!paint)
             return output;
         QPainter painter(&output);

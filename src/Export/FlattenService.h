@@ -54,10 +54,12 @@ private:
     static void paintAnnotations(QPainter &painter, const AnnotationStore &store);
     static std::optional<QImage> flattenFramed(const AnnotationStore &store);
     // A raster of `pointSize` at `pixelScale` that starts as `underlay` when that has exactly its
-    // pixel size, else transparent, with `paint` (when set) drawn over it. Without `paint` the
-    // underlay's pixels are shared, not copied.
-    static std::optional<QImage> render(
-        QSizeF pointSize, double pixelScale, const QImage &underlay, const std::function<void(QPainter &)> &paint);
+    // pixel size, else transparent (or, without `clear`, undefined, for `prepare` to paint every
+    // pixel of), with `prepare` (when set) applied to it and `paint` (when set) drawn over it.
+    // Without either the underlay's pixels are shared, not copied.
+    static std::optional<QImage> render(QSizeF pointSize, double pixelScale, const QImage &underlay,
+        const std::function<void(QPainter &)> &paint, const std::function<void(QImage &)> &prepare = {},
+        bool clear = true);
 };
 
 } // namespace glimark

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "Imaging/ParallelLoop.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
 #include "Frame/WatermarkDrawing.h"
@@ -15,6 +17,23 @@ namespace glimark {
 double FrameComposition::cornerRadius() const
 {
     return frame ? frame->cornerRadius : 0;
+}
+
+bool FrameComposition::hasOpaqueBackground() const
+{
+    if (!frame)
+        return false;
+    switch (frame->background) {
+    case FrameBackgroundKind::gradient:
+        return !frame->gradientColors.isEmpty()
+            && std::all_of(frame->gradientColors.begin(), frame->gradientColors.end(),
+                [](const QString &hex) { return colorFromHex(hex).alpha() == 255; });
+    case FrameBackgroundKind::solid:
+        return colorFromHex(frame->solidHex).alpha() == 255;
+    case FrameBackgroundKind::transparent:
+        return false;
+    }
+    return false;
 }
 
 std::optional<FrameComposition::Shadow> FrameComposition::shadow() const
@@ -30,36 +49,174 @@ std::optional<FrameComposition::Shadow> FrameComposition::shadow() const
 
 void FrameComposition::paint(QPainter &painter, const ContentPainter &content) const
 {
-    paintUnderContent(painter);
+    paintBackdrop(painter);
+    paintShadow(painter);
     paintContent(painter, content);
+    paintOverContent(painter);
+}
+
+void FrameComposition::paintOutput(QImage &canvas, const ContentPainter &content, const ContentPainter &overImage) const
+{
+    if (canvas.isNull())
+        return;
+    const double ratio = canvas.devicePixelRatio();
+    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
+    // The shadow is made once; it and the background, which cost per pixel of the large canvas,
+    // are drawn in bands.
+    std::optional<Drawing::ShadowLayer> shadow;
+    {
+        const QPainter painter(&canvas);
+        shadow = shadowLayer(painter);
+    }
+    Drawing::paintInBands(canvas, [this, &shadow](QPainter &painter) {
+        paintBackdrop(painter);
+        if (shadow)
+            drawShadow(painter, *shadow);
+    });
+
+    const QRegion covered = coveredByContent(toDevice);
+    const bool copiesImage = !covered.isEmpty() && overImage && canvas.format() == QImage::Format_ARGB32_Premultiplied
+        && image.format() == QImage::Format_RGB32 && covered.boundingRect().size() == image.size();
+    if (copiesImage) {
+        // Opaque RGB32 pixels are premultiplied pixels as they stand.
+        const QPoint origin = covered.boundingRect().topLeft();
+        const qsizetype stride = canvas.bytesPerLine();
+        uchar *bits = canvas.bits();
+        for (const QRect &part : covered) {
+            Parallel::forEachRange(part.height(), part.width(), [&](int begin, int end) {
+                for (int y = part.top() + begin; y < part.top() + end; ++y) {
+                    std::memcpy(bits + y * stride + qsizetype(part.left()) * 4,
+                        image.constScanLine(y - origin.y()) + qsizetype(part.left() - origin.x()) * 4,
+                        size_t(part.width()) * 4);
+                }
+            });
+        }
+    }
+
+    QPainter painter(&canvas);
+    if (copiesImage) {
+        painter.save();
+        Drawing::clipToDeviceRegion(painter, covered);
+        painter.translate(layout.imageRect.topLeft());
+        overImage(painter);
+        painter.restore();
+        paintCorners(painter, content);
+    } else {
+        paintContent(painter, content);
+    }
     paintOverContent(painter);
 }
 
 void FrameComposition::paintUnderContent(QPainter &painter) const
 {
+    paintBackdrop(painter);
+    paintShadow(painter);
+}
+
+double FrameComposition::cornerExtent(const QRectF &rect, double radius)
+{
+    return std::min(1.6 * radius, std::min(rect.width(), rect.height()) / 2) + 1;
+}
+
+QList<QRect> FrameComposition::deviceCorners(const QRect &deviceImageRect, const QTransform &toDevice) const
+{
+    const double radius = cornerRadius();
+    if (!(radius > 0))
+        return {};
+    const QRectF r = layout.imageRect;
+    const double extent = cornerExtent(r, radius);
+    // Each corner square grown out to whole pixels, so that the squares and the rest of the rect
+    // meet on pixel boundaries.
+    const auto square = [&toDevice](const QRectF &box) { return toDevice.mapRect(box).toAlignedRect(); };
+    const QRect boxes[] = {
+        square(QRectF(r.left(), r.top(), extent, extent)),
+        square(QRectF(r.right() - extent, r.top(), extent, extent)),
+        square(QRectF(r.left(), r.bottom() - extent, extent, extent)),
+        square(QRectF(r.right() - extent, r.bottom() - extent, extent, extent)),
+    };
+    QList<QRect> corners;
+    for (const QRect &box : boxes)
+        corners.append(box.intersected(deviceImageRect));
+    return corners;
+}
+
+QRegion FrameComposition::coveredByContent(const QTransform &toDevice) const
+{
+    if (forEditor || !frame || image.isNull() || image.hasAlphaChannel())
+        return {};
+    if (toDevice.type() > QTransform::TxScale)
+        return {};
+    const QRectF device = toDevice.mapRect(layout.imageRect);
+    const QRect whole = device.toAlignedRect();
+    const auto onPixel = [](double a, int b) { return std::abs(a - b) < 1e-6; };
+    if (whole.isEmpty() || !onPixel(device.left(), whole.left()) || !onPixel(device.top(), whole.top())
+        || !onPixel(device.right(), whole.left() + whole.width())
+        || !onPixel(device.bottom(), whole.top() + whole.height()))
+        return {};
+    QRegion covered(whole);
+    for (const QRect &corner : deviceCorners(whole, toDevice))
+        covered -= corner;
+    return covered;
+}
+
+void FrameComposition::clipToUncovered(QPainter &painter) const
+{
+    // Background and shadow are hidden wherever the content covers; only the frame around it and
+    // the rounded corners are painted.
+    const QRegion covered = coveredByContent(painter.deviceTransform());
+    if (covered.isEmpty())
+        return;
+    const QRect canvas = painter.deviceTransform().mapRect(QRectF(QPointF(0, 0), layout.canvasSize)).toAlignedRect();
+    Drawing::clipToDeviceRegion(painter, QRegion(canvas.adjusted(-1, -1, 1, 1)) - covered);
+}
+
+void FrameComposition::paintBackdrop(QPainter &painter) const
+{
     if (!frame)
         return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    clipToUncovered(painter);
+    // The canvas lies on whole pixels: output fills every one of them fully, which is what lets it
+    // skip clearing the canvas first.
+    painter.setRenderHint(QPainter::Antialiasing, forEditor);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintBackground(painter, QRectF(QPointF(0, 0), layout.canvasSize), *frame, forEditor);
-
-    if (const auto cast = shadow()) {
-        const QRectF imageRect = layout.imageRect;
-        const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, cornerRadius());
-        const QImage shape = image;
-        Drawing::drawShadow(painter, imageRect, QColor::fromRgbF(0, 0, 0, float(Drawing::unitInterval(cast->opacity))),
-            cast->blurRadius, QPointF(0, cast->offsetY), [&](QPainter &p) {
-                if (shape.isNull() || !shape.hasAlphaChannel()) {
-                    p.fillPath(rounded, Qt::black);
-                    return;
-                }
-                // A logo-like image with transparent parts casts the shadow of its pixels.
-                p.setClipPath(rounded, Qt::IntersectClip);
-                p.drawImage(imageRect, shape, QRectF(shape.rect()));
-            });
-    }
     painter.restore();
+}
+
+std::optional<Drawing::ShadowLayer> FrameComposition::shadowLayer(const QPainter &painter) const
+{
+    const auto cast = shadow();
+    if (!cast)
+        return std::nullopt;
+    const QRectF imageRect = layout.imageRect;
+    const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, cornerRadius());
+    const QImage shape = image;
+    return Drawing::makeShadow(painter, imageRect,
+        QColor::fromRgbF(0, 0, 0, float(Drawing::unitInterval(cast->opacity))), cast->blurRadius,
+        QPointF(0, cast->offsetY), [&](QPainter &p) {
+            if (shape.isNull() || !shape.hasAlphaChannel()) {
+                p.fillPath(rounded, Qt::black);
+                return;
+            }
+            // A logo-like image with transparent parts casts the shadow of its pixels.
+            p.setClipPath(rounded, Qt::IntersectClip);
+            p.drawImage(imageRect, shape, QRectF(shape.rect()));
+        });
+}
+
+void FrameComposition::drawShadow(QPainter &painter, const Drawing::ShadowLayer &shadow) const
+{
+    painter.save();
+    clipToUncovered(painter);
+    Drawing::drawShadowLayer(painter, shadow);
+    painter.restore();
+}
+
+void FrameComposition::paintShadow(QPainter &painter) const
+{
+    if (const std::optional<Drawing::ShadowLayer> shadow = shadowLayer(painter))
+        drawShadow(painter, *shadow);
 }
 
 void FrameComposition::paintContent(QPainter &painter, const ContentPainter &content) const
@@ -69,7 +226,17 @@ void FrameComposition::paintContent(QPainter &painter, const ContentPainter &con
     const QRectF imageRect = layout.imageRect;
     const double radius = cornerRadius();
     painter.save();
-    if (!forEditor && radius > 0) {
+    const QRegion covered = radius > 0 ? coveredByContent(painter.deviceTransform()) : QRegion();
+    if (!covered.isEmpty()) {
+        // Straight onto the canvas where the content covers, and through small masked layers at
+        // the rounded corners only: the same pixels as masking the whole image.
+        painter.save();
+        Drawing::clipToDeviceRegion(painter, covered);
+        painter.translate(imageRect.topLeft());
+        content(painter);
+        painter.restore();
+        paintCorners(painter, content);
+    } else if (!forEditor && radius > 0) {
         const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, radius);
         Drawing::drawMaskedLayer(painter, imageRect, rounded, [&](QPainter &p) {
             p.translate(imageRect.topLeft());
@@ -80,6 +247,20 @@ void FrameComposition::paintContent(QPainter &painter, const ContentPainter &con
         content(painter);
     }
     painter.restore();
+}
+
+void FrameComposition::paintCorners(QPainter &painter, const ContentPainter &content) const
+{
+    const QRectF imageRect = layout.imageRect;
+    const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, cornerRadius());
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform fromDevice = toDevice.inverted();
+    for (const QRect &corner : deviceCorners(toDevice.mapRect(imageRect).toAlignedRect(), toDevice)) {
+        Drawing::drawMaskedLayer(painter, fromDevice.mapRect(QRectF(corner)), rounded, [&](QPainter &p) {
+            p.translate(imageRect.topLeft());
+            content(p);
+        });
+    }
 }
 
 void FrameComposition::paintOverContent(QPainter &painter) const
@@ -94,7 +275,7 @@ void FrameComposition::paintOverContent(QPainter &painter) const
         const QPainterPath corners = cornerMaskPath(r, radius);
         const QRectF canvas(QPointF(0, 0), layout.canvasSize);
         const FrameStyle style = *frame;
-        const double extent = std::min(1.6 * radius, std::min(r.width(), r.height()) / 2) + 1;
+        const double extent = cornerExtent(r, radius);
         const QRectF boxes[] = {
             QRectF(r.left(), r.top(), extent, extent),
             QRectF(r.right() - extent, r.top(), extent, extent),

@@ -5,11 +5,15 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QList>
+#include <QRect>
 #include <QRectF>
+#include <QRegion>
 
 #include "Frame/FrameLayout.h"
 #include "Frame/FrameStyle.h"
 #include "Frame/Watermark.h"
+#include "Render/DrawingSupport.h"
 
 class QPainter;
 
@@ -34,6 +38,12 @@ struct FrameComposition
 
     // Every layer, bottom to top.
     void paint(QPainter &painter, const ContentPainter &content) const;
+    // paint() into a transparent premultiplied output canvas (its pixel ratio the scale), in less
+    // time for a large one: the background is painted on several threads, and where the opaque
+    // image lies 1:1 on the canvas its pixels are copied in directly and only `overImage` (the
+    // content without the image) is drawn over them. The same pixels as paint(), give or take a
+    // unit of rounding.
+    void paintOutput(QImage &canvas, const ContentPainter &content, const ContentPainter &overImage) const;
     // Background and shadow.
     void paintUnderContent(QPainter &painter) const;
     // The content moved to the image rect (clipped to the rounded corners in output).
@@ -42,6 +52,8 @@ struct FrameComposition
     void paintOverContent(QPainter &painter) const;
 
     double cornerRadius() const;
+    // Whether the frame's background alone covers the whole canvas with opaque paint.
+    bool hasOpaqueBackground() const;
 
     struct Shadow
     {
@@ -58,6 +70,25 @@ struct FrameComposition
     static void paintCheckerboard(QPainter &painter, const QRectF &area, double cell = 8);
     // The four corner pieces between `rect` and its rounded rectangle (fill with even-odd).
     static QPainterPath cornerMaskPath(const QRectF &rect, double radius);
+    // How far a rounded corner of `radius` reaches along each side of `rect`.
+    static double cornerExtent(const QRectF &rect, double radius);
+
+private:
+    void paintBackdrop(QPainter &painter) const;
+    void paintShadow(QPainter &painter) const;
+    std::optional<Drawing::ShadowLayer> shadowLayer(const QPainter &painter) const;
+    void drawShadow(QPainter &painter, const Drawing::ShadowLayer &shadow) const;
+    // Keeps the painter off what the content covers (see coveredByContent()).
+    void clipToUncovered(QPainter &painter) const;
+    // The content over what coveredByContent() leaves: small masked layers at the rounded corners.
+    void paintCorners(QPainter &painter, const ContentPainter &content) const;
+    // In output, the part of the image rect (device pixels) that the content covers by itself with
+    // opaque pixels: all of it but the rounded corners, when the image has no alpha channel and lies
+    // on whole device pixels. Nothing has to be painted under it, and no rounded mask cut through
+    // it. Empty when that is not known.
+    QRegion coveredByContent(const QTransform &toDevice) const;
+    // The corner squares left out of coveredByContent(), in device pixels.
+    QList<QRect> deviceCorners(const QRect &deviceImageRect, const QTransform &toDevice) const;
 };
 
 } // namespace glimark

@@ -1,8 +1,12 @@
 #include "Imaging/ImageBuffers.h"
 
+#include <chrono>
 #include <climits>
 #include <list>
 #include <mutex>
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include "Imaging/LargeBuffer.h"
 
@@ -10,9 +14,13 @@ namespace glimark::ImageBuffers {
 
 namespace {
 
-// Two released 5K buffers (59 MB each): enough for a drag of a redaction, whose results replace
-// each other, without keeping much memory for nothing.
-constexpr qsizetype kMaxPooledBytes = qsizetype(128) << 20;
+// Two released 5K buffers (59 MB each) and a framed 5K canvas (80 MB): enough for a drag of a
+// redaction, whose results replace each other, and for exports with and without a frame.
+constexpr qsizetype kMaxPooledBytes = qsizetype(192) << 20;
+
+// Buffers nobody takes again within this time go back to the system: an application left idle
+// after an edit or an export keeps none of them.
+constexpr std::chrono::seconds kIdleLifetime(30);
 
 // Below this, the allocator reuses memory by itself.
 constexpr qsizetype kMinPooledBytes = qsizetype(1) << 20;
@@ -23,11 +31,39 @@ struct Buffer
     void *memory;
 };
 
+using Clock = std::chrono::steady_clock;
+
+void scheduleTrim(std::chrono::milliseconds after);
+
 struct Pool
 {
     std::mutex mutex;
     std::list<Buffer> released; // most recently released first
     qsizetype bytes = 0;
+    Clock::time_point lastRelease;
+    bool isTrimScheduled = false;
+
+    // On the application's thread, once the idle time after a release may have passed.
+    void trimIfIdle()
+    {
+        std::list<Buffer> dropped;
+        std::chrono::milliseconds wait(0);
+        {
+            const std::lock_guard lock(mutex);
+            const auto idle = Clock::now() - lastRelease;
+            if (idle >= kIdleLifetime) {
+                dropped.swap(released);
+                bytes = 0;
+                isTrimScheduled = false;
+            } else {
+                wait = std::chrono::ceil<std::chrono::milliseconds>(kIdleLifetime - idle);
+            }
+        }
+        if (wait.count() > 0)
+            scheduleTrim(wait);
+        for (const Buffer &buffer : dropped)
+            LargeBuffer::release(buffer.memory, size_t(buffer.bytes));
+    }
 
     void *take(qsizetype wanted)
     {
@@ -46,6 +82,7 @@ struct Pool
     void give(void *memory, qsizetype size)
     {
         std::list<Buffer> dropped;
+        bool startsTrim = false;
         {
             const std::lock_guard lock(mutex);
             released.push_front({ size, memory });
@@ -54,7 +91,12 @@ struct Pool
                 bytes -= released.back().bytes;
                 dropped.splice(dropped.begin(), released, std::prev(released.end()));
             }
+            lastRelease = Clock::now();
+            startsTrim = !isTrimScheduled;
+            isTrimScheduled = true;
         }
+        if (startsTrim)
+            scheduleTrim(kIdleLifetime);
         for (const Buffer &buffer : dropped)
             LargeBuffer::release(buffer.memory, size_t(buffer.bytes));
     }
@@ -66,6 +108,17 @@ Pool &pool()
 {
     static Pool *instance = new Pool;
     return *instance;
+}
+
+// Buffers are released on any thread; the timer runs on the application's.
+void scheduleTrim(std::chrono::milliseconds after)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app, [after] { QTimer::singleShot(after, QCoreApplication::instance(), [] { pool().trimIfIdle(); }); },
+        Qt::QueuedConnection);
 }
 
 struct Handle

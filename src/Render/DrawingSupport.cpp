@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <QFontDatabase>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QThread>
+
+#include "Imaging/ParallelLoop.h"
 
 namespace glimark::Drawing {
 
@@ -92,10 +96,28 @@ std::vector<int> boxSizes(double sigma)
     return sizes;
 }
 
+// (sum + window / 2) / window, rounded as that integer division rounds, by a multiplication: a
+// division per pixel and pass was most of a blur's time. Exact for sums up to 256 windows of width
+// up to 65535, far more than a blur needs.
+class BoxAverage
+{
+public:
+    explicit BoxAverage(int window)
+        : m_half(std::uint64_t(window / 2))
+        , m_factor(((std::uint64_t(1) << 40) + std::uint64_t(window) - 1) / std::uint64_t(window))
+    { }
+    std::uint8_t operator()(int sum) const { return std::uint8_t(((std::uint64_t(sum) + m_half) * m_factor) >> 40); }
+
+private:
+    std::uint64_t m_half;
+    std::uint64_t m_factor;
+};
+
 // Horizontal box pass of radius r over one row of C interleaved channels; outside is transparent.
 template <int C> void boxRow(const std::uint8_t *in, std::uint8_t *out, int width, int r)
 {
     const int window = 2 * r + 1;
+    const BoxAverage average(window);
     int sum[C] = {};
     for (int i = 0; i <= std::min(r, width - 1); ++i) {
         for (int c = 0; c < C; ++c)
@@ -103,7 +125,7 @@ template <int C> void boxRow(const std::uint8_t *in, std::uint8_t *out, int widt
     }
     for (int i = 0; i < width; ++i) {
         for (int c = 0; c < C; ++c)
-            out[i * C + c] = std::uint8_t((sum[c] + window / 2) / window);
+            out[i * C + c] = average(sum[c]);
         const int add = i + r + 1;
         const int drop = i - r;
         for (int c = 0; c < C; ++c) {
@@ -120,7 +142,7 @@ template <int C> void boxRow(const std::uint8_t *in, std::uint8_t *out, int widt
 void boxColumns(const QImage &in, QImage &out, int rowBytes, int r)
 {
     const int h = in.height();
-    const int window = 2 * r + 1;
+    const BoxAverage average(2 * r + 1);
     std::vector<int> sums(std::size_t(rowBytes), 0);
     for (int y = 0; y <= std::min(r, h - 1); ++y) {
         const std::uint8_t *row = in.constScanLine(y);
@@ -130,7 +152,7 @@ void boxColumns(const QImage &in, QImage &out, int rowBytes, int r)
     for (int y = 0; y < h; ++y) {
         std::uint8_t *target = out.scanLine(y);
         for (int i = 0; i < rowBytes; ++i)
-            target[i] = std::uint8_t((sums[std::size_t(i)] + window / 2) / window);
+            target[i] = average(sums[std::size_t(i)]);
         const int add = y + r + 1;
         const int drop = y - r;
         if (add < h) {
@@ -271,22 +293,22 @@ void blurImage(QImage &image, double sigma)
     }
 }
 
-void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor, double blurRadius,
-    QPointF offset, const std::function<void(QPainter &)> &paintShape)
+std::optional<ShadowLayer> makeShadow(const QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor,
+    double blurRadius, QPointF offset, const std::function<void(QPainter &)> &paintShape)
 {
     if (shapeBounds.isEmpty() || shadowColor.alpha() == 0 || !painter.isActive())
-        return;
+        return std::nullopt;
     const double blur = std::isfinite(blurRadius) && blurRadius > 0 ? blurRadius : 0;
     // The blur radius reaches about two standard deviations.
     const double sigma = blur / 2;
     const double deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     if (!(deviceScale > 0) || !std::isfinite(deviceScale))
-        return;
+        return std::nullopt;
     const double margin = 3 * sigma + 1;
-    const QRectF deviceRect
-        = deviceRectFor(painter, shapeBounds.translated(offset).adjusted(-margin, -margin, margin, margin));
+    const QRectF bounds = shapeBounds.translated(offset).adjusted(-margin, -margin, margin, margin);
+    const QRectF deviceRect = deviceRectFor(painter, bounds);
     if (deviceRect.isEmpty())
-        return;
+        return std::nullopt;
 
     // A wide blur hides detail finer than a few pixels, so the layer is rendered coarser (never
     // finer than the device) and smoothly stretched back; a huge layer is capped the same way.
@@ -300,7 +322,7 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
 
     QImage shape(layerSize, QImage::Format_ARGB32_Premultiplied);
     if (shape.isNull())
-        return;
+        return std::nullopt;
     shape.fill(Qt::transparent);
     {
         QPainter shapePainter(&shape);
@@ -317,7 +339,7 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
 
     QImage layer(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull())
-        return;
+        return std::nullopt;
     const QRgb premultiplied = qPremultiply(shadowColor.rgba());
     for (int y = 0; y < layer.height(); ++y) {
         const std::uint8_t *alpha = coverage.constScanLine(y);
@@ -328,7 +350,59 @@ void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shad
                 qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
         }
     }
-    drawLayer(painter, deviceRect, layer);
+    return ShadowLayer { layer, bounds };
+}
+
+void drawShadowLayer(QPainter &painter, const ShadowLayer &shadow)
+{
+    const QRectF deviceRect = deviceRectFor(painter, shadow.bounds);
+    if (!deviceRect.isEmpty() && painter.isActive())
+        drawLayer(painter, deviceRect, shadow.image);
+}
+
+void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor, double blurRadius,
+    QPointF offset, const std::function<void(QPainter &)> &paintShape)
+{
+    if (const std::optional<ShadowLayer> shadow
+        = makeShadow(painter, shapeBounds, shadowColor, blurRadius, offset, paintShape))
+        drawShadowLayer(painter, *shadow);
+}
+
+void clipToDeviceRegion(QPainter &painter, const QRegion &deviceRegion)
+{
+    // A clip is kept in device space once set: set it under a transform to device pixels (as
+    // drawLayer() finds it) and put the transform back.
+    bool invertible = false;
+    const QTransform world = painter.worldTransform();
+    const QTransform base = world.inverted(&invertible) * painter.deviceTransform();
+    const QTransform toDevicePixels = base.inverted(&invertible);
+    if (!invertible)
+        return;
+    painter.setWorldTransform(toDevicePixels);
+    painter.setClipRegion(deviceRegion, Qt::IntersectClip);
+    painter.setWorldTransform(world);
+}
+
+void paintInBands(QImage &target, const std::function<void(QPainter &)> &paint)
+{
+    if (target.isNull())
+        return;
+    // Bands of at least 64 rows: fewer for a small image, which is not worth the threads.
+    const int height = target.height();
+    const int bands = std::clamp(height / 64, 1, 2 * std::max(1, QThread::idealThreadCount()));
+    const double ratio = target.devicePixelRatio();
+    const qsizetype stride = target.bytesPerLine();
+    uchar *bits = target.bits();
+    Parallel::forEachTask(bands, [&](int band) {
+        const int top = int(qint64(height) * band / bands);
+        const int bottom = int(qint64(height) * (band + 1) / bands);
+        QImage rows(bits + top * stride, target.width(), bottom - top, stride, target.format());
+        rows.setDotsPerMeterX(target.dotsPerMeterX());
+        rows.setDotsPerMeterY(target.dotsPerMeterY());
+        QPainter painter(&rows);
+        painter.setTransform(QTransform(ratio, 0, 0, ratio, 0, -top));
+        paint(painter);
+    });
 }
 
 void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath &mask,

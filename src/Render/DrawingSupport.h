@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 class QImage;
@@ -52,12 +55,33 @@ double unitInterval(double value);
 void drawShadow(QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor, double blurRadius,
     QPointF offset, const std::function<void(QPainter &)> &paintShape);
 
+// drawShadow() in two steps: the shadow rendered once for `painter`, then drawn into it or into any
+// painter whose device transform differs from its by whole device pixels (bands of one image
+// painted on several threads).
+struct ShadowLayer
+{
+    QImage image; // premultiplied colour, at the layer's own (often coarser) resolution
+    QRectF bounds; // what it covers, in user units
+};
+std::optional<ShadowLayer> makeShadow(const QPainter &painter, const QRectF &shapeBounds, const QColor &shadowColor,
+    double blurRadius, QPointF offset, const std::function<void(QPainter &)> &paintShape);
+void drawShadowLayer(QPainter &painter, const ShadowLayer &shadow);
+
 // Paints `paintContent` into an offscreen layer over `bounds` (user units) at the painter's device
 // resolution, keeps it only inside `mask` (antialiased, unlike a QPainter clip on raster devices)
 // and draws the layer into `painter`. A layer that would be unreasonably large falls back to a
 // plain clip.
 void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath &mask,
     const std::function<void(QPainter &)> &paintContent);
+
+// Narrows the painter's clip to `deviceRegion`, given in device pixels whatever the painter's
+// transform; the transform itself is left as it was.
+void clipToDeviceRegion(QPainter &painter, const QRegion &deviceRegion);
+
+// Runs `paint` on several threads at once, each with a painter on one horizontal band of `target`
+// whose transform makes the band look like the whole image (its pixel ratio as a scale): for
+// filling a large image with something that costs per pixel, such as a gradient.
+void paintInBands(QImage &target, const std::function<void(QPainter &)> &paint);
 
 // Gaussian-like blur (three box passes) of a premultiplied ARGB image in place; `sigma` in pixels.
 void blurImage(QImage &image, double sigma);

@@ -41,7 +41,7 @@ TEST(ImageBuffers, PoolStaysBounded)
         for (int i = 0; i < 12; ++i)
             images.push_back(ImageBuffers::make(QSize(2048 + i * 16, 2048), QImage::Format_ARGB32_Premultiplied));
     }
-    EXPECT_LE(ImageBuffers::pooledBytes(), qsizetype(128) << 20);
+    EXPECT_LE(ImageBuffers::pooledBytes(), qsizetype(192) << 20);
     EXPECT_GT(ImageBuffers::pooledBytes(), 0);
     ImageBuffers::clear();
 }
