@@ -138,34 +138,45 @@ template <int C> void boxRow(const std::uint8_t *in, std::uint8_t *out, int widt
 }
 
 // Vertical box pass from `in` to `out` (same geometry), keeping one running sum per column and
-// channel so that memory is walked row by row.
+// channel so that memory is walked row by row; strips of columns run on several threads.
 void boxColumns(const QImage &in, QImage &out, int rowBytes, int r)
 {
     const int h = in.height();
     const BoxAverage average(2 * r + 1);
-    std::vector<int> sums(std::size_t(rowBytes), 0);
-    for (int y = 0; y <= std::min(r, h - 1); ++y) {
-        const std::uint8_t *row = in.constScanLine(y);
-        for (int i = 0; i < rowBytes; ++i)
-            sums[std::size_t(i)] += row[i];
-    }
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t *target = out.scanLine(y);
-        for (int i = 0; i < rowBytes; ++i)
-            target[i] = average(sums[std::size_t(i)]);
-        const int add = y + r + 1;
-        const int drop = y - r;
-        if (add < h) {
-            const std::uint8_t *row = in.constScanLine(add);
-            for (int i = 0; i < rowBytes; ++i)
-                sums[std::size_t(i)] += row[i];
+    const uchar *source = in.constBits();
+    const qsizetype sourceStride = in.bytesPerLine();
+    uchar *target = out.bits();
+    const qsizetype targetStride = out.bytesPerLine();
+    constexpr int kStripBytes = 256;
+    const int strips = (rowBytes + kStripBytes - 1) / kStripBytes;
+    Parallel::forEachRange(strips, qint64(h) * kStripBytes, [&](int firstStrip, int endStrip) {
+        const int begin = firstStrip * kStripBytes;
+        const int end = std::min(rowBytes, endStrip * kStripBytes);
+        std::vector<int> sums(std::size_t(end - begin), 0);
+        const auto row = [&](int y) { return source + y * sourceStride + begin; };
+        for (int y = 0; y <= std::min(r, h - 1); ++y) {
+            const std::uint8_t *line = row(y);
+            for (int i = 0; i < end - begin; ++i)
+                sums[std::size_t(i)] += line[i];
         }
-        if (drop >= 0) {
-            const std::uint8_t *row = in.constScanLine(drop);
-            for (int i = 0; i < rowBytes; ++i)
-                sums[std::size_t(i)] -= row[i];
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t *line = target + y * targetStride + begin;
+            for (int i = 0; i < end - begin; ++i)
+                line[i] = average(sums[std::size_t(i)]);
+            const int add = y + r + 1;
+            const int drop = y - r;
+            if (add < h) {
+                const std::uint8_t *added = row(add);
+                for (int i = 0; i < end - begin; ++i)
+                    sums[std::size_t(i)] += added[i];
+            }
+            if (drop >= 0) {
+                const std::uint8_t *dropped = row(drop);
+                for (int i = 0; i < end - begin; ++i)
+                    sums[std::size_t(i)] -= dropped[i];
+            }
         }
-    }
+    });
 }
 
 } // namespace
@@ -271,23 +282,28 @@ void blurImage(QImage &image, double sigma)
     const int channels = image.format() == QImage::Format_Alpha8 ? 1 : 4;
     const int w = image.width();
     const int rowBytes = w * channels;
-    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(rowBytes));
     QImage other(image.size(), image.format());
     if (other.isNull())
         return;
-    // Premultiplied channels blur independently: rows, then columns, once per box size.
+    // Premultiplied channels blur independently: rows, then columns, once per box size. Rows (and
+    // strips of columns) are shared out among threads.
     for (int size : boxSizes(sigma)) {
         const int r = (size - 1) / 2;
         if (r <= 0)
             continue;
-        for (int y = 0; y < image.height(); ++y) {
-            std::uint8_t *row = image.scanLine(y);
-            if (channels == 1)
-                boxRow<1>(row, scratch.data(), w, r);
-            else
-                boxRow<4>(row, scratch.data(), w, r);
-            std::copy(scratch.begin(), scratch.end(), row);
-        }
+        uchar *bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        Parallel::forEachRange(image.height(), qint64(rowBytes), [&](int begin, int end) {
+            std::vector<std::uint8_t> scratch(static_cast<std::size_t>(rowBytes));
+            for (int y = begin; y < end; ++y) {
+                std::uint8_t *row = bits + y * stride;
+                if (channels == 1)
+                    boxRow<1>(row, scratch.data(), w, r);
+                else
+                    boxRow<4>(row, scratch.data(), w, r);
+                std::copy(scratch.begin(), scratch.end(), row);
+            }
+        });
         boxColumns(image, other, rowBytes, r);
         std::swap(image, other);
     }
