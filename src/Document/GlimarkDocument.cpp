@@ -624,8 +624,18 @@ std::optional<QByteArray> GlimarkDocument::pngData(const QImage &image)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
         return std::nullopt;
+    // A profile made from primaries and a gamma (a PNG's cHRM and gAMA) has no name; other
+    // programs list the embedded profile by it, so it gets one.
+    QImage named = image;
+    if (named.colorSpace().isValid() && named.colorSpace().description().isEmpty()) {
+        QColorSpace space = named.colorSpace();
+        space.setDescription(QStringLiteral("Source image colour space"));
+        // QImage takes a space equal but for its name as no change.
+        named.setColorSpace(QColorSpace());
+        named.setColorSpace(space);
+    }
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
+    if (!writer.write(named))
         return std::nullopt;
     return bytes;
 }
