@@ -137,3 +137,38 @@ TEST(HistoryFault, UnwritableFolder_LogsOneLineAndKeepsTheList)
         EXPECT_EQ(HistoryStore(folder).load().entries, before) << c.name;
     }
 }
+
+TEST(HistoryFault, FailedWrites_AlertOnceUntilOneSucceeds)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    QStringList alerts;
+    CaptureHistory::Windows windows;
+    windows.showAlert
+        = [&alerts](const QString &message, const QString &details) { alerts.append(message + u'|' + details); };
+    history.setWindows(std::move(windows));
+    const auto record = [&history](const QString &title) {
+        history.record(imageOf(Qt::red), title);
+        history.flush();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto refuse
+        = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0; };
+
+    history.setWriteHook(refuse);
+    record(QStringLiteral("Full 1"));
+    record(QStringLiteral("Full 2"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Couldn't save to the history|")))
+        << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().contains(QStringLiteral("space"))) << "the reason: " << alerts.first().toStdString();
+
+    history.setWriteHook({});
+    record(QStringLiteral("Saved"));
+    EXPECT_EQ(alerts.size(), 1);
+    history.setWriteHook(refuse);
+    record(QStringLiteral("Full again"));
+    EXPECT_EQ(alerts.size(), 2);
+}
