@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "App/BuildInfo.h"
 #include "App/Version.h"
 #include "Platform/Settings.h"
+#include "Platform/WebLinks.h"
 
 Q_LOGGING_CATEGORY(lcUpdates, "glimark.updates")
 
@@ -209,8 +209,13 @@ void DirectUpdates::present(const Outcome &outcome)
         box.addButton(tr("Later"), QMessageBox::RejectRole);
         box.setDefaultButton(download);
         box.exec();
-        if (box.clickedButton() == download)
-            QDesktopServices::openUrl(outcome.newer->page);
+        QString error;
+        if (box.clickedButton() == download && !WebLinks::open(outcome.newer->page, &error)) {
+            QMessageBox failed(
+                QMessageBox::Warning, checkTitle(), tr("Couldn't open the download page"), QMessageBox::Ok);
+            failed.setInformativeText(error);
+            failed.exec();
+        }
     } else if (!outcome.error.isEmpty()) {
         box.setIcon(QMessageBox::Warning);
         box.setText(tr("Couldn't check for updates"));

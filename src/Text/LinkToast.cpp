@@ -3,9 +3,10 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
+
+#include "Platform/WebLinks.h"
 
 namespace glimark {
 
@@ -181,8 +184,15 @@ void LinkToast::show(const QString &message, const QUrl &url)
     auto *panel = new LinkPanel(message, hostText(url));
     // Both buttons end the panel; Open Link opens the link first.
     QObject::connect(panel->m_open, &QPushButton::clicked, panel, [url] {
-        QDesktopServices::openUrl(url);
+        const QUrl target = url;
         LinkToast::close();
+        QString error;
+        if (!WebLinks::open(target, &error)) {
+            QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                QCoreApplication::translate("LinkToast", "Couldn't open the link"), QMessageBox::Ok);
+            box.setInformativeText(error);
+            box.exec();
+        }
     });
     QObject::connect(panel->m_close, &QToolButton::clicked, panel, [] { LinkToast::close(); });
     panel->adjustSize();

@@ -5,10 +5,11 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,7 @@
 #include "Annotation/Tool.h"
 #include "Capture/CaptureToast.h"
 #include "Frame/FrameLayout.h"
+#include "Platform/WebLinks.h"
 
 namespace glimark {
 
@@ -143,7 +145,13 @@ void LiveTextOverlay::activateChip(int code)
 {
     const RecognizedContent::Code &c = m_content.codes.at(code);
     if (const std::optional<QUrl> url = c.webURL()) {
-        QDesktopServices::openUrl(*url);
+        QString error;
+        if (!WebLinks::open(*url, &error)) {
+            QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                localized("Couldn't open the link"), QMessageBox::Ok, window());
+            box.setInformativeText(error);
+            box.exec();
+        }
         return;
     }
     QGuiApplication::clipboard()->setText(c.payload);

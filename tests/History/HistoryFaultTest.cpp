@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -171,4 +172,30 @@ TEST(HistoryFault, FailedWrites_AlertOnceUntilOneSucceeds)
     history.setWriteHook(refuse);
     record(QStringLiteral("Full again"));
     EXPECT_EQ(alerts.size(), 2);
+}
+
+TEST(HistoryFault, ShowingTheFolderWithoutAFileManager_SaysWhy)
+{
+    // Qt's offscreen platform opens nothing, and no file manager serves the test's session bus.
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    QStringList alerts;
+    CaptureHistory::Windows windows;
+    windows.showAlert = [&alerts](const QString &message, const QString &) { alerts.append(message); };
+    history.setWindows(std::move(windows));
+    history.record(imageOf(Qt::red), QStringLiteral("Shown"));
+    history.flush();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(history.entries().size(), 1);
+
+    history.revealFolder();
+    history.revealInFileManager(history.entries().first());
+    QElapsedTimer clock;
+    clock.start();
+    while (alerts.size() < 2 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(alerts,
+        (QStringList { QStringLiteral("Couldn't open the history folder"),
+            QStringLiteral("Couldn't show the capture in its folder") }));
 }
