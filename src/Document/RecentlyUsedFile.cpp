@@ -41,6 +41,11 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+QString damagedText()
+{
+    return tr("The recently used files list holds damaged text and was left as it is.");
+}
+
 // One entry at the top level of the file, as far as the rewrite needs to know it.
 struct Entry
 {
@@ -220,7 +225,27 @@ std::optional<QByteArray> rewrite(const QByteArray &xml, const Rewrite &plan, QS
         fail(error, reader.errorString());
         return std::nullopt;
     }
+    // Text the reader decoded into something UTF-8 cannot hold (a lone surrogate, as a file
+    // declaring UTF-7 can yield) stops the writer, which then leaves out every later name.
+    if (writer.hasError()) {
+        fail(error, damagedText());
+        return std::nullopt;
+    }
     return out;
+}
+
+// What a rewrite produced must read back with exactly the entries it should hold, or it is not
+// written: the file is shared, and a list we cannot read is one nobody else can either.
+bool readsBack(const QByteArray &xml, const QStringList &hrefs, QString *error)
+{
+    const std::optional<QList<Entry>> entries = survey(xml, nullptr);
+    if (!entries || entries->size() != hrefs.size())
+        return fail(error, damagedText());
+    for (qsizetype i = 0; i < hrefs.size(); ++i) {
+        if (entries->at(i).href != hrefs.at(i))
+            return fail(error, damagedText());
+    }
+    return true;
 }
 
 QString timestamp(const QDateTime &time)
@@ -329,12 +354,16 @@ bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, co
         plan.writeApplication(writer);
         writer.writeEndElement();
     };
+    QStringList hrefs;
+    for (const Entry &entry : *entries)
+        hrefs << entry.href;
+    const QString newHref = QString::fromUtf8(QUrl::fromLocalFile(cleanPath).toEncoded());
     if (match < 0) {
+        hrefs << newHref;
         plan.writeNewEntry = [&](QXmlStreamWriter &writer) {
             writer.writeCharacters(QStringLiteral("  "));
             writer.writeStartElement(QStringLiteral("bookmark"));
-            writer.writeAttribute(
-                QStringLiteral("href"), QString::fromUtf8(QUrl::fromLocalFile(cleanPath).toEncoded()));
+            writer.writeAttribute(QStringLiteral("href"), newHref);
             writer.writeAttribute(QStringLiteral("added"), plan.now);
             writer.writeAttribute(QStringLiteral("modified"), plan.now);
             writer.writeAttribute(QStringLiteral("visited"), plan.now);
@@ -349,7 +378,7 @@ bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, co
     }
 
     const std::optional<QByteArray> updated = rewrite(*xml, plan, error);
-    return updated && writeFile(m_path, *updated, error);
+    return updated && readsBack(*updated, hrefs, error) && writeFile(m_path, *updated, error);
 }
 
 bool RecentlyUsedFile::removeApplication(const QString &applicationName, QString *error) const
@@ -377,8 +406,13 @@ bool RecentlyUsedFile::removeApplication(const QString &applicationName, QString
             applications.begin(), applications.end(), [&](const QString &name) { return name != applicationName; });
         return others ? Action::removeApplication : Action::drop;
     };
+    QStringList hrefs;
+    for (int i = 0; i < entries->size(); ++i) {
+        if (plan.action(i) != Action::drop)
+            hrefs << entries->at(i).href;
+    }
     const std::optional<QByteArray> updated = rewrite(*xml, plan, error);
-    return updated && writeFile(m_path, *updated, error);
+    return updated && readsBack(*updated, hrefs, error) && writeFile(m_path, *updated, error);
 }
 
 } // namespace glimark
