@@ -74,7 +74,8 @@ void PreferencesWindow::present()
 {
     if (!isVisible()) {
         if (const QScreen *screen = WindowPlacement::screenForNewWindow())
-            WindowPlacement::centreFrame(this, kSize, screen->availableGeometry(), WindowPlacement::estimatedFrameMargins());
+            WindowPlacement::centreFrame(
+                this, kSize, screen->availableGeometry(), WindowPlacement::estimatedFrameMargins());
     }
     show();
     raise();

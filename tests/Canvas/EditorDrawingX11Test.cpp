@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PrivateBus.h"
+#include "RunningGlimark.h"
 #include "TestSupport.h"
 
 namespace {
@@ -23,23 +23,16 @@ using glimark::test::screenshot;
 const QColor kImageColor(40, 180, 90);
 const QColor kArrowColor(0xFF, 0x33, 0x66);
 
-bool runTool(const QString &program, const QStringList &arguments, QString *output = nullptr)
+bool xdotool(const QStringList &arguments)
 {
     QProcess tool;
-    tool.start(program, arguments);
+    tool.start(QStringLiteral("xdotool"), arguments);
     if (!tool.waitForFinished(20000)) {
         tool.kill();
         tool.waitForFinished();
         return false;
     }
-    if (output)
-        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-bool xdotool(const QStringList &arguments, QString *output = nullptr)
-{
-    return runTool(QStringLiteral("xdotool"), arguments, output);
 }
 
 // Pixels within `tolerance` of `color` per channel inside `area`.
@@ -66,16 +59,7 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     const QString path = dir.filePath(QStringLiteral("drag-target.png"));
     ASSERT_TRUE(picture.save(path));
 
-    // On a bus of its own, so that no program left running elsewhere takes the launch over.
-    const glimark::test::PrivateBus bus;
-    QProcess glimark;
-    glimark.setProcessChannelMode(QProcess::ForwardedChannels);
-    glimark.setProcessEnvironment(bus.environment());
-    glimark.start(QStringLiteral(GLIMARK_EXECUTABLE), { path });
-    const auto stop = qScopeGuard([&glimark] {
-        glimark.kill();
-        glimark.waitForFinished(5000);
-    });
+    glimark::test::RunningGlimark glimark({ path });
 
     // The image shows at actual size once the window is up.
     QRect image;
@@ -117,7 +101,7 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     EXPECT_GT(countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))), 40);
     EXPECT_GT(countNear(shot, kArrowColor, QRect(to - QPoint(30, 30), QSize(40, 40))), 100);
     EXPECT_EQ(countNear(shot, kArrowColor, QRect(image.topLeft() + QPoint(600, 40), QSize(150, 80))), 0);
-    EXPECT_EQ(glimark.state(), QProcess::Running);
+    EXPECT_EQ(glimark.process().state(), QProcess::Running);
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(PreferencesWindowX11, OpensCentred_WithItsWholeFrameOnTheScreen)
     } cases[] = {
         { "pointer in the bottom right corner", available.bottomRight() - QPoint(4, 4), {} },
         { "pointer in the top left corner", available.topLeft() + QPoint(4, 4), {} },
-        { "left below the bottom right", available.bottomRight() - QPoint(4, 4), available.bottomRight() - QPoint(200, 150) },
+        { "left below the bottom right", available.bottomRight() - QPoint(4, 4),
+            available.bottomRight() - QPoint(200, 150) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
