@@ -12,10 +12,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "UnsavedChangesAlert" translation context.
+struct Text
 {
-    return QCoreApplication::translate("UnsavedChangesAlert", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(UnsavedChangesAlert)
+};
 
 class MessageBoxPrompt final : public UnsavedChangesAlert::Prompt
 {
@@ -23,13 +24,13 @@ public:
     UnsavedChangesAlert::Choice ask(QWidget *window) override
     {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-            text("Do you want to save your annotations?"), QMessageBox::NoButton,
+            Text::tr("Do you want to save your annotations?"), QMessageBox::NoButton,
             window ? window->window() : QApplication::activeWindow());
-        box.setInformativeText(text("Your changes will be lost if you don't save them."));
+        box.setInformativeText(Text::tr("Your changes will be lost if you don't save them."));
         box.setWindowModality(Qt::ApplicationModal);
-        QPushButton *save = box.addButton(text("Save\u2026"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(text("Cancel"), QMessageBox::RejectRole);
-        QPushButton *discard = box.addButton(text("Don't Save"), QMessageBox::DestructiveRole);
+        QPushButton *save = box.addButton(Text::tr("Save\u2026"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
+        QPushButton *discard = box.addButton(Text::tr("Don't Save"), QMessageBox::DestructiveRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         discard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));

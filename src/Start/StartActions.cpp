@@ -13,7 +13,6 @@ namespace glimark {
 StartActions::StartActions(Handlers handlers, QWidget *parent)
     : QWidget(parent)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("StartActions", text); };
     struct Item
     {
         QString title;
