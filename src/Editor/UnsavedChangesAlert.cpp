@@ -12,25 +12,24 @@ namespace glimark {
 
 namespace {
 
-// The texts of this file, under the "UnsavedChangesAlert" translation context.
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(UnsavedChangesAlert)
-};
-
 class MessageBoxPrompt final : public UnsavedChangesAlert::Prompt
 {
 public:
     UnsavedChangesAlert::Choice ask(QWidget *window) override
     {
+        // lupdate reads the context only from the full call, so the texts spell it out.
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-            Text::tr("Do you want to save your annotations?"), QMessageBox::NoButton,
-            window ? window->window() : QApplication::activeWindow());
-        box.setInformativeText(Text::tr("Your changes will be lost if you don't save them."));
+            QCoreApplication::translate("UnsavedChangesAlert", "Do you want to save your annotations?"),
+            QMessageBox::NoButton, window ? window->window() : QApplication::activeWindow());
+        box.setInformativeText(
+            QCoreApplication::translate("UnsavedChangesAlert", "Your changes will be lost if you don't save them."));
         box.setWindowModality(Qt::ApplicationModal);
-        QPushButton *save = box.addButton(Text::tr("Save\u2026"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
-        QPushButton *discard = box.addButton(Text::tr("Don't Save"), QMessageBox::DestructiveRole);
+        QPushButton *save = box.addButton(
+            QCoreApplication::translate("UnsavedChangesAlert", "Save\u2026"), QMessageBox::AcceptRole);
+        QPushButton *cancel
+            = box.addButton(QCoreApplication::translate("UnsavedChangesAlert", "Cancel"), QMessageBox::RejectRole);
+        QPushButton *discard = box.addButton(
+            QCoreApplication::translate("UnsavedChangesAlert", "Don't Save"), QMessageBox::DestructiveRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         discard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));

@@ -1,5 +1,7 @@
 #include "Start/StartActions.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QBoxLayout>
@@ -9,6 +11,28 @@
 #include "Options/SymbolIcon.h"
 
 namespace glimark {
+
+namespace {
+
+// A title split at the space that makes its longer line shortest, when one line is wider than
+// `width`: tool buttons draw a line break but never wrap by themselves.
+QString inTwoLines(const QString &title, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(title) <= width)
+        return title;
+    QString best = title;
+    int bestWidth = metrics.horizontalAdvance(title);
+    for (qsizetype i = title.indexOf(u' '); i > 0; i = title.indexOf(u' ', i + 1)) {
+        const int longer = std::max(metrics.horizontalAdvance(title.left(i)), metrics.horizontalAdvance(title.mid(i + 1)));
+        if (longer < bestWidth) {
+            bestWidth = longer;
+            best = title.left(i) + u'\n' + title.mid(i + 1);
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 StartActions::StartActions(Handlers handlers, QWidget *parent)
     : QWidget(parent)
@@ -29,7 +53,8 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
     };
     for (const Item &item : items) {
         auto *button = new QToolButton(this);
-        button->setText(item.title);
+        // The style's padding and the button's own 4 px each side.
+        button->setText(inTwoLines(item.title, fontMetrics(), kButtonWidth - 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(22, 22));
         button->setFixedWidth(kButtonWidth);
