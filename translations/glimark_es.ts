@@ -1140,300 +1140,300 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Export As…</source>
-        <translation type="unfinished" />
+        <translation>Exportar como…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Salir de Glimark</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished" />
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished" />
+        <translation>Compartir…</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished" />
+        <translation>Copiar texto de la imagen</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Hide Options Bar</source>
-        <translation type="unfinished" />
+        <translation>Ocultar barra de opciones</translation>
     </message>
     <message>
         <source>Show Options Bar</source>
-        <translation type="unfinished" />
+        <translation>Mostrar barra de opciones</translation>
     </message>
     <message>
         <source>Hide Live Text</source>
-        <translation type="unfinished" />
+        <translation>Ocultar texto en vivo</translation>
     </message>
     <message>
         <source>Show Live Text</source>
-        <translation type="unfinished" />
+        <translation>Mostrar texto en vivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished" />
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished" />
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished" />
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished" />
+        <translation>Personalizar barra de herramientas…</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa en…</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Región al portapapeles</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>Región a archivo</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa al portapapeles</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa a archivo</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished" />
+        <translation>&amp;Captura</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>Capturar ventana activa</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Capturar pantalla completa</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>Repetir última región</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>Copiar texto de región</translation>
     </message>
     <message>
         <source>New Collage — Side by side</source>
-        <translation type="unfinished" />
+        <translation>Nuevo collage — En paralelo</translation>
     </message>
     <message>
         <source>New Collage — Stacked</source>
-        <translation type="unfinished" />
+        <translation>Nuevo collage — Apilado</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished" />
+        <translation>&amp;Imagen</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished" />
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished" />
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished" />
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar imagen…</translation>
     </message>
     <message>
         <source>Sharpen…</source>
-        <translation type="unfinished" />
+        <translation>Enfocar…</translation>
     </message>
     <message>
         <source>Crop…</source>
-        <translation type="unfinished" />
+        <translation>Recortar…</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>Fijar en pantalla</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished" />
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished" />
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished" />
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>Ventana de inicio</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Glimark Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda de Glimark</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Novedades de Glimark 2.0…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Acerca de Glimark</translation>
     </message>
 </context>
 <context>
     <name>MenuActions</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>MenuTable</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished" />
+        <translation>Pantalla</translation>
     </message>
 </context>
 <context>
     <name>ObscureStyle</name>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelar</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished" />
+        <translation>Desenfocar</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation type="unfinished" />
+        <translation>Rayas</translation>
     </message>
 </context>
 <context>
     <name>PostCaptureRouter</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Captura de pantalla</translation>
     </message>
 </context>
 <context>
     <name>QuitCommand</name>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Salir de Glimark</translation>
     </message>
 </context>
 <context>
     <name>RecentlyUsedFile</name>
     <message>
         <source>The recently used files list is not an XBEL file.</source>
-        <translation type="unfinished" />
+        <translation>La lista de archivos usados recientemente no es un archivo XBEL.</translation>
     </message>
     <message>
         <source>The recently used files list is too large to update.</source>
-        <translation type="unfinished" />
+        <translation>La lista de archivos usados recientemente es demasiado grande para actualizarla.</translation>
     </message>
     <message>
         <source>The folder of the recently used files list could not be created.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo crear la carpeta de la lista de archivos usados recientemente.</translation>
     </message>
 </context>
 <context>
     <name>SaveFormatButton</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save format</source>
-        <translation type="unfinished" />
+        <translation>Formato de guardado</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (.%2)</translation>
     </message>
 </context>
 <context>
@@ -1441,721 +1441,721 @@ Do you want to replace it?</source>
     <message>
         <source>style.preset.classic</source>
         <extracomment>Saved style: a thick pink arrow</extracomment>
-        <translation type="unfinished" />
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>style.preset.thinBlue</source>
         <extracomment>Saved style: a thin blue arrow with an open head</extracomment>
-        <translation type="unfinished" />
+        <translation>Azul fino</translation>
     </message>
     <message>
         <source>style.preset.curvedOrange</source>
         <extracomment>Saved style: a curved orange arrow with a filled head</extracomment>
-        <translation type="unfinished" />
+        <translation>Naranja curvo</translation>
     </message>
     <message>
         <source>style.preset.title</source>
         <extracomment>Saved style: large bold pink text for headings</extracomment>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <source>style.preset.note</source>
         <extracomment>Saved style: plain dark text for short notes</extracomment>
-        <translation type="unfinished" />
+        <translation>Nota</translation>
     </message>
     <message>
         <source>style.preset.onDark</source>
         <extracomment>Saved style: bold white text that reads on dark pictures</extracomment>
-        <translation type="unfinished" />
+        <translation>Sobre fondo oscuro</translation>
     </message>
     <message>
         <source>style.preset.pinkFrame</source>
         <extracomment>Saved style: a pink rectangle or ellipse outline</extracomment>
-        <translation type="unfinished" />
+        <translation>Marco rosa</translation>
     </message>
     <message>
         <source>style.preset.thinBlueFrame</source>
         <extracomment>Saved style: a thin blue rectangle or ellipse outline</extracomment>
-        <translation type="unfinished" />
+        <translation>Marco azul fino</translation>
     </message>
 </context>
 <context>
     <name>SavedStyleMenu</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>No saved styles</source>
-        <translation type="unfinished" />
+        <translation>No hay estilos guardados</translation>
     </message>
     <message>
         <source>Save Current Style…</source>
-        <translation type="unfinished" />
+        <translation>Guardar estilo actual…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Restore Default Styles</source>
-        <translation type="unfinished" />
+        <translation>Restaurar estilos predeterminados</translation>
     </message>
     <message>
         <source>Save Style</source>
-        <translation type="unfinished" />
+        <translation>Guardar estilo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Rename Style</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre del estilo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
     <name>ScreenAccessPermission</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished" />
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording setting: Glimark reads the screen through the X server. If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark.</source>
-        <translation type="unfinished" />
+        <translation>Este escritorio no tiene ningún ajuste de grabación de pantalla: Glimark lee la pantalla a través del servidor X. Si la captura falla, inicia sesión en una sesión X11 (no Wayland) y vuelve a abrir Glimark.</translation>
     </message>
 </context>
 <context>
     <name>ScreenGrabber</name>
     <message>
         <source>There is no connection to the X server.</source>
-        <translation type="unfinished" />
+        <translation>No hay conexión con el servidor X.</translation>
     </message>
     <message>
         <source>The area lies outside the screen.</source>
-        <translation type="unfinished" />
+        <translation>El área está fuera de la pantalla.</translation>
     </message>
     <message>
         <source>Screens of colour depth %1 cannot be captured.</source>
-        <translation type="unfinished" />
+        <translation>No se pueden capturar pantallas con una profundidad de color de %1.</translation>
     </message>
     <message>
         <source>The X server refused the screen image (error %1).</source>
-        <translation type="unfinished" />
+        <translation>El servidor X rechazó la imagen de la pantalla (error %1).</translation>
     </message>
     <message>
         <source>The X server sent an incomplete screen image.</source>
-        <translation type="unfinished" />
+        <translation>El servidor X envió una imagen de la pantalla incompleta.</translation>
     </message>
     <message>
         <source>Not enough memory for the screen image.</source>
-        <translation type="unfinished" />
+        <translation>No hay suficiente memoria para la imagen de la pantalla.</translation>
     </message>
 </context>
 <context>
     <name>ShareTargets</name>
     <message>
         <source>No application is set up to open PNG images.</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna aplicación configurada para abrir imágenes PNG.</translation>
     </message>
     <message>
         <source>The e-mail program could not be started.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo iniciar el programa de correo electrónico.</translation>
     </message>
 </context>
 <context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished" />
+        <translation>Visto bueno</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished" />
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>stamp.exclamation</source>
         <extracomment>Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of exclaiming.</extracomment>
-        <translation type="unfinished" />
+        <translation>Signo de exclamación</translation>
     </message>
     <message>
         <source>stamp.question</source>
         <extracomment>Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being asked.</extracomment>
-        <translation type="unfinished" />
+        <translation>Signo de interrogación</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished" />
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished" />
+        <translation>Número</translation>
     </message>
 </context>
 <context>
     <name>StartWindowController</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished" />
+        <translation>No hay ninguna imagen en el portapapeles</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished" />
+        <translation>Imagen pegada</translation>
     </message>
     <message>
         <source>Search Captures</source>
-        <translation type="unfinished" />
+        <translation>Buscar capturas</translation>
     </message>
 </context>
 <context>
     <name>SystemScreenshotWatcher</name>
     <message>
         <source>Choose the folder where the system saves screenshots (usually the Desktop).</source>
-        <translation type="unfinished" />
+        <translation>Elige la carpeta donde el sistema guarda las capturas de pantalla (normalmente el Escritorio).</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished" />
+        <translation>Usar esta carpeta</translation>
     </message>
 </context>
 <context>
     <name>Text</name>
     <message>
         <source>Do you want to save your annotations?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres guardar tus anotaciones?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don't save them.</source>
-        <translation type="unfinished" />
+        <translation>Si no los guardas, perderás los cambios.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Don't Save</source>
-        <translation type="unfinished" />
+        <translation>No guardar</translation>
     </message>
 </context>
 <context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished" />
+        <translation>Reconociendo texto…</translation>
     </message>
     <message>
         <source>Couldn't recognize text</source>
-        <translation type="unfinished" />
+        <translation>No se pudo reconocer el texto</translation>
     </message>
     <message>
         <source>Text copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Texto copiado al portapapeles</translation>
     </message>
     <message>
         <source>QR code link copied</source>
-        <translation type="unfinished" />
+        <translation>Enlace del código QR copiado</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Contenido del código copiado al portapapeles</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished" />
+        <translation>No se encontró texto</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished" />
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished" />
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelar</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Sello</translation>
     </message>
     <message>
         <source>tool.pen</source>
         <comment>Editor tool for freehand drawing with the mouse, like a pencil. Not a vector or Bezier pen; the word for pencil usually fits best.</comment>
-        <translation type="unfinished" />
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
         <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished" />
+        <translation>Pegatina</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>tool.magnifier</source>
         <comment>Editor tool that places a loupe on the image showing the area under it enlarged 2x, 3x or 4x. Not the zoom of the window.</comment>
-        <translation type="unfinished" />
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>tool.frame</source>
         <comment>Editor tool that presents the screenshot on a gradient, colour or transparent background with margin, rounded corners, shadow and an optional watermark. Not a picture-frame mark, not a video frame.</comment>
-        <translation type="unfinished" />
+        <translation>Encuadre</translation>
     </message>
 </context>
 <context>
     <name>ToolSidebar</name>
     <message>
         <source>Current color</source>
-        <translation type="unfinished" />
+        <translation>Color actual</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas</translation>
     </message>
 </context>
 <context>
     <name>ToolbarCustomizeDialog</name>
     <message>
         <source>Customize Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Personalizar barra de herramientas</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation type="unfinished" />
+        <translation>Elige los elementos de la barra de herramientas del editor. La disposición se aplica a todas las ventanas del editor.</translation>
     </message>
     <message>
         <source>Available items</source>
-        <translation type="unfinished" />
+        <translation>Elementos disponibles</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Add →</source>
-        <translation type="unfinished" />
+        <translation>Añadir →</translation>
     </message>
     <message>
         <source>← Remove</source>
-        <translation type="unfinished" />
+        <translation>← Quitar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished" />
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished" />
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished" />
+        <translation>Restaurar predeterminados</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Open Glimark</source>
-        <translation type="unfinished" />
+        <translation>Abrir Glimark</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>Ventana de inicio</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>Capturar ventana activa</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa en…</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>Repetir última región</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>Copiar texto de región</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Región al portapapeles</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>Región a archivo</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa al portapapeles</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa a archivo</translation>
     </message>
     <message>
         <source>Capture Timer</source>
-        <translation type="unfinished" />
+        <translation>Temporizador de captura</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished" />
+        <translation>Abrir imagen…</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Nuevo desde el portapapeles</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished" />
+        <translation>Nuevo collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished" />
+        <translation>En paralelo</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished" />
+        <translation>Apilado</translation>
     </message>
     <message>
         <source>Unlock Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Desbloquear capturas fijadas</translation>
     </message>
     <message>
         <source>Close Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Cerrar capturas fijadas</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Acerca de Glimark</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Novedades de Glimark 2.0…</translation>
     </message>
     <message>
         <source>Glimark news…</source>
-        <translation type="unfinished" />
+        <translation>Noticias de Glimark…</translation>
     </message>
     <message>
         <source>Welcome &amp; Permissions…</source>
-        <translation type="unfinished" />
+        <translation>Bienvenida y permisos…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Salir de Glimark</translation>
     </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished" />
+        <translation>Marca de agua</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation type="unfinished" />
+        <translation>Texto de la marca de agua</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished" />
+        <translation>Elegir logotipo…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
     <name>WatermarkPosition</name>
     <message>
         <source>Top left</source>
-        <translation type="unfinished" />
+        <translation>Arriba a la izquierda</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished" />
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished" />
+        <translation>Arriba a la derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished" />
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
 </context>
 <context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Captura · anota · comparte</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation type="unfinished" />
+        <translation>Glimark toma capturas de pantalla de una región, una ventana o la pantalla entera, te permite hacer anotaciones en ellas y entrega el resultado: copiado, guardado, arrastrado, compartido o fijado. Cada captura se queda en un historial local que puedes buscar y volver a abrir.</translation>
     </message>
     <message>
         <source>Key features</source>
-        <translation type="unfinished" />
+        <translation>Funciones principales</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Captura una región, una ventana o la pantalla completa.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
-        <translation type="unfinished" />
+        <translation>Haz anotaciones con 14 herramientas: flechas, texto, formas, resaltador, pixelado y más.</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation type="unfinished" />
+        <translation>Abre el editor automáticamente después de una captura de pantalla.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
-        <translation type="unfinished" />
+        <translation>Combina capturas en collages en paralelo o apilados.</translation>
     </message>
     <message>
         <source>Made by Quorvanta</source>
-        <translation type="unfinished" />
+        <translation>Creado por Quorvanta</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished" />
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Built with Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp and libsodium.</source>
-        <translation type="unfinished" />
+        <translation>Desarrollado con Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp y libsodium.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Acerca de Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureModeBar</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Región</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
         <extracomment>Button in the capture overlay that takes the screenshot of the selected area. A verb (imperative), not the noun.</extracomment>
-        <translation type="unfinished" />
+        <translation>Capturar</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureOverlay</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation type="unfinished" />
+        <translation>Selecciona el área que quieres capturar. Arrastra, o usa las teclas de flecha para moverla y Shift+flechas para cambiar su tamaño. Pulsa Intro para capturar y Esc para cancelar.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
-        <translation type="unfinished" />
+        <translation>Pulsa 1, 2 o 3 para cambiar entre región, ventana y pantalla completa.</translation>
     </message>
     <message>
         <source>Press C to copy the color under the pointer.</source>
-        <translation type="unfinished" />
+        <translation>Pulsa C para copiar el color que hay bajo el puntero.</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureSelectionView</name>
     <message>
         <source>Selection ready. Drag the handles or use the arrow keys to adjust it, then press Return to capture.</source>
-        <translation type="unfinished" />
+        <translation>Selección lista. Arrastra los tiradores o usa las teclas de flecha para ajustarla y, después, pulsa Intro para capturar.</translation>
     </message>
     <message>
         <source>Copied color %1</source>
-        <translation type="unfinished" />
+        <translation>Color %1 copiado</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureTab</name>
     <message>
         <source>After capturing</source>
-        <translation type="unfinished" />
+        <translation>Después de capturar</translation>
     </message>
     <message>
         <source>Show a quick access thumbnail</source>
-        <translation type="unfinished" />
+        <translation>Mostrar una miniatura de acceso rápido</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Thumbnail position</source>
-        <translation type="unfinished" />
+        <translation>Posición de la miniatura</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation type="unfinished" />
+        <translation>Abrir el editor</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished" />
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
-        <translation type="unfinished" />
+        <translation>Elige qué ocurre justo después de tomar una captura de pantalla. “Guardar en archivo” usa tu carpeta de guardado predeterminada si está definida.</translation>
     </message>
     <message>
         <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
-        <translation type="unfinished" />
+        <translation>La miniatura espera unos segundos en una esquina: arrástrala a cualquier aplicación o usa sus botones para copiar, guardar, anotar o fijar la captura. Mientras está activada, Anotar abre el editor.</translation>
     </message>
     <message>
         <source>Output</source>
