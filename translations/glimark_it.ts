@@ -1140,300 +1140,300 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Export As…</source>
-        <translation type="unfinished" />
+        <translation>Esporta come…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Esci da Glimark</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished" />
+        <translation>Copia immagine</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished" />
+        <translation>Condividi…</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished" />
+        <translation>Copia testo dall'immagine</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Hide Options Bar</source>
-        <translation type="unfinished" />
+        <translation>Nascondi barra delle opzioni</translation>
     </message>
     <message>
         <source>Show Options Bar</source>
-        <translation type="unfinished" />
+        <translation>Mostra barra delle opzioni</translation>
     </message>
     <message>
         <source>Hide Live Text</source>
-        <translation type="unfinished" />
+        <translation>Nascondi testo live</translation>
     </message>
     <message>
         <source>Show Live Text</source>
-        <translation type="unfinished" />
+        <translation>Mostra testo live</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished" />
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished" />
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished" />
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>Dimensioni reali</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished" />
+        <translation>Adatta alla finestra</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished" />
+        <translation>Personalizza barra degli strumenti…</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero su…</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura rapida</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Area negli appunti</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>Area su file</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero negli appunti</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero su file</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cattura</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Cattura area</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Cattura finestra</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>Cattura finestra attiva</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Cattura schermo intero</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>Ripeti ultima area</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>Copia testo da area</translation>
     </message>
     <message>
         <source>New Collage — Side by side</source>
-        <translation type="unfinished" />
+        <translation>Nuovo collage — Affiancate</translation>
     </message>
     <message>
         <source>New Collage — Stacked</source>
-        <translation type="unfinished" />
+        <translation>Nuovo collage — Impilate</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished" />
+        <translation>&amp;Immagine</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished" />
+        <translation>Ruota in senso antiorario</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>Ruota in senso orario</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished" />
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished" />
+        <translation>Rifletti verticalmente</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished" />
+        <translation>Ridimensiona immagine…</translation>
     </message>
     <message>
         <source>Sharpen…</source>
-        <translation type="unfinished" />
+        <translation>Nitidezza…</translation>
     </message>
     <message>
         <source>Crop…</source>
-        <translation type="unfinished" />
+        <translation>Ritaglia…</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>Fissa sullo schermo</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished" />
+        <translation>&amp;Strumenti</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished" />
+        <translation>Fi&amp;nestra</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished" />
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>Finestra iniziale</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Glimark Help</source>
-        <translation type="unfinished" />
+        <translation>Guida di Glimark</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Novità di Glimark 2.0…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Informazioni su Glimark</translation>
     </message>
 </context>
 <context>
     <name>MenuActions</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiato negli appunti</translation>
     </message>
 </context>
 <context>
     <name>MenuTable</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished" />
+        <translation>Schermo</translation>
     </message>
 </context>
 <context>
     <name>ObscureStyle</name>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelatura</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished" />
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>Tinta unita</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation type="unfinished" />
+        <translation>Strisce</translation>
     </message>
 </context>
 <context>
     <name>PostCaptureRouter</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Schermata</translation>
     </message>
 </context>
 <context>
     <name>QuitCommand</name>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Esci da Glimark</translation>
     </message>
 </context>
 <context>
     <name>RecentlyUsedFile</name>
     <message>
         <source>The recently used files list is not an XBEL file.</source>
-        <translation type="unfinished" />
+        <translation>L'elenco dei file usati di recente non è un file XBEL.</translation>
     </message>
     <message>
         <source>The recently used files list is too large to update.</source>
-        <translation type="unfinished" />
+        <translation>L'elenco dei file usati di recente è troppo grande per essere aggiornato.</translation>
     </message>
     <message>
         <source>The folder of the recently used files list could not be created.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare la cartella dell'elenco dei file usati di recente.</translation>
     </message>
 </context>
 <context>
     <name>SaveFormatButton</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save format</source>
-        <translation type="unfinished" />
+        <translation>Formato di salvataggio</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (.%2)</translation>
     </message>
 </context>
 <context>
@@ -1441,721 +1441,721 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>style.preset.classic</source>
         <extracomment>Saved style: a thick pink arrow</extracomment>
-        <translation type="unfinished" />
+        <translation>Classico</translation>
     </message>
     <message>
         <source>style.preset.thinBlue</source>
         <extracomment>Saved style: a thin blue arrow with an open head</extracomment>
-        <translation type="unfinished" />
+        <translation>Blu sottile</translation>
     </message>
     <message>
         <source>style.preset.curvedOrange</source>
         <extracomment>Saved style: a curved orange arrow with a filled head</extracomment>
-        <translation type="unfinished" />
+        <translation>Arancione curvo</translation>
     </message>
     <message>
         <source>style.preset.title</source>
         <extracomment>Saved style: large bold pink text for headings</extracomment>
-        <translation type="unfinished" />
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>style.preset.note</source>
         <extracomment>Saved style: plain dark text for short notes</extracomment>
-        <translation type="unfinished" />
+        <translation>Nota</translation>
     </message>
     <message>
         <source>style.preset.onDark</source>
         <extracomment>Saved style: bold white text that reads on dark pictures</extracomment>
-        <translation type="unfinished" />
+        <translation>Su sfondo scuro</translation>
     </message>
     <message>
         <source>style.preset.pinkFrame</source>
         <extracomment>Saved style: a pink rectangle or ellipse outline</extracomment>
-        <translation type="unfinished" />
+        <translation>Cornice rosa</translation>
     </message>
     <message>
         <source>style.preset.thinBlueFrame</source>
         <extracomment>Saved style: a thin blue rectangle or ellipse outline</extracomment>
-        <translation type="unfinished" />
+        <translation>Cornice blu sottile</translation>
     </message>
 </context>
 <context>
     <name>SavedStyleMenu</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>Stile</translation>
     </message>
     <message>
         <source>No saved styles</source>
-        <translation type="unfinished" />
+        <translation>Nessuno stile salvato</translation>
     </message>
     <message>
         <source>Save Current Style…</source>
-        <translation type="unfinished" />
+        <translation>Salva stile corrente…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Restore Default Styles</source>
-        <translation type="unfinished" />
+        <translation>Ripristina stili predefiniti</translation>
     </message>
     <message>
         <source>Save Style</source>
-        <translation type="unfinished" />
+        <translation>Salva stile</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Rename Style</source>
-        <translation type="unfinished" />
+        <translation>Rinomina stile</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>ScreenAccessPermission</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished" />
+        <translation>Registrazione dello schermo</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording setting: Glimark reads the screen through the X server. If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark.</source>
-        <translation type="unfinished" />
+        <translation>Questo desktop non ha alcuna impostazione di registrazione dello schermo: Glimark legge lo schermo tramite il server X. Se la cattura non riesce, accedi a una sessione X11 (non Wayland) e riapri Glimark.</translation>
     </message>
 </context>
 <context>
     <name>ScreenGrabber</name>
     <message>
         <source>There is no connection to the X server.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna connessione al server X.</translation>
     </message>
     <message>
         <source>The area lies outside the screen.</source>
-        <translation type="unfinished" />
+        <translation>L'area si trova fuori dallo schermo.</translation>
     </message>
     <message>
         <source>Screens of colour depth %1 cannot be captured.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile catturare schermi con profondità di colore %1.</translation>
     </message>
     <message>
         <source>The X server refused the screen image (error %1).</source>
-        <translation type="unfinished" />
+        <translation>Il server X ha rifiutato l'immagine dello schermo (errore %1).</translation>
     </message>
     <message>
         <source>The X server sent an incomplete screen image.</source>
-        <translation type="unfinished" />
+        <translation>Il server X ha inviato un'immagine dello schermo incompleta.</translation>
     </message>
     <message>
         <source>Not enough memory for the screen image.</source>
-        <translation type="unfinished" />
+        <translation>Memoria insufficiente per l'immagine dello schermo.</translation>
     </message>
 </context>
 <context>
     <name>ShareTargets</name>
     <message>
         <source>No application is set up to open PNG images.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna applicazione è configurata per aprire le immagini PNG.</translation>
     </message>
     <message>
         <source>The e-mail program could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile avviare il programma di posta elettronica.</translation>
     </message>
 </context>
 <context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished" />
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished" />
+        <translation>Croce</translation>
     </message>
     <message>
         <source>stamp.exclamation</source>
         <extracomment>Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of exclaiming.</extracomment>
-        <translation type="unfinished" />
+        <translation>Punto esclamativo</translation>
     </message>
     <message>
         <source>stamp.question</source>
         <extracomment>Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being asked.</extracomment>
-        <translation type="unfinished" />
+        <translation>Punto interrogativo</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>Stella</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished" />
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished" />
+        <translation>Numero</translation>
     </message>
 </context>
 <context>
     <name>StartWindowController</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Nessuna immagine negli appunti</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished" />
+        <translation>Immagine incollata</translation>
     </message>
     <message>
         <source>Search Captures</source>
-        <translation type="unfinished" />
+        <translation>Cerca catture</translation>
     </message>
 </context>
 <context>
     <name>SystemScreenshotWatcher</name>
     <message>
         <source>Choose the folder where the system saves screenshots (usually the Desktop).</source>
-        <translation type="unfinished" />
+        <translation>Scegli la cartella in cui il sistema salva le schermate (di solito la Scrivania).</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished" />
+        <translation>Usa questa cartella</translation>
     </message>
 </context>
 <context>
     <name>Text</name>
     <message>
         <source>Do you want to save your annotations?</source>
-        <translation type="unfinished" />
+        <translation>Vuoi salvare le annotazioni?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don't save them.</source>
-        <translation type="unfinished" />
+        <translation>Se non le salvi, le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Salva…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Don't Save</source>
-        <translation type="unfinished" />
+        <translation>Non salvare</translation>
     </message>
 </context>
 <context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished" />
+        <translation>Riconoscimento del testo…</translation>
     </message>
     <message>
         <source>Couldn't recognize text</source>
-        <translation type="unfinished" />
+        <translation>Impossibile riconoscere il testo</translation>
     </message>
     <message>
         <source>Text copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Testo copiato negli appunti</translation>
     </message>
     <message>
         <source>QR code link copied</source>
-        <translation type="unfinished" />
+        <translation>Link del codice QR copiato</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Contenuto del codice copiato negli appunti</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished" />
+        <translation>Nessun testo trovato</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished" />
+        <translation>Freccia</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Ellisse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished" />
+        <translation>Evidenziatore</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelatura</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Timbro</translation>
     </message>
     <message>
         <source>tool.pen</source>
         <comment>Editor tool for freehand drawing with the mouse, like a pencil. Not a vector or Bezier pen; the word for pencil usually fits best.</comment>
-        <translation type="unfinished" />
+        <translation>Matita</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
         <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
-        <translation type="unfinished" />
+        <translation>Riflettore</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished" />
+        <translation>Adesivo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Ritaglio</translation>
     </message>
     <message>
         <source>tool.magnifier</source>
         <comment>Editor tool that places a loupe on the image showing the area under it enlarged 2x, 3x or 4x. Not the zoom of the window.</comment>
-        <translation type="unfinished" />
+        <translation>Lente</translation>
     </message>
     <message>
         <source>tool.frame</source>
         <comment>Editor tool that presents the screenshot on a gradient, colour or transparent background with margin, rounded corners, shadow and an optional watermark. Not a picture-frame mark, not a video frame.</comment>
-        <translation type="unfinished" />
+        <translation>Inquadratura</translation>
     </message>
 </context>
 <context>
     <name>ToolSidebar</name>
     <message>
         <source>Current color</source>
-        <translation type="unfinished" />
+        <translation>Colore corrente</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Strumenti</translation>
     </message>
 </context>
 <context>
     <name>ToolbarCustomizeDialog</name>
     <message>
         <source>Customize Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Personalizza barra degli strumenti</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation type="unfinished" />
+        <translation>Scegli gli elementi della barra degli strumenti dell'editor. La disposizione vale per tutte le finestre dell'editor.</translation>
     </message>
     <message>
         <source>Available items</source>
-        <translation type="unfinished" />
+        <translation>Elementi disponibili</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Add →</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi →</translation>
     </message>
     <message>
         <source>← Remove</source>
-        <translation type="unfinished" />
+        <translation>← Rimuovi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished" />
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished" />
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished" />
+        <translation>Ripristina predefiniti</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Open Glimark</source>
-        <translation type="unfinished" />
+        <translation>Apri Glimark</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>Finestra iniziale</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Cattura area</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Cattura finestra</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>Cattura finestra attiva</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero su…</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>Ripeti ultima area</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>Copia testo da area</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura rapida</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Area negli appunti</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>Area su file</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero negli appunti</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero su file</translation>
     </message>
     <message>
         <source>Capture Timer</source>
-        <translation type="unfinished" />
+        <translation>Timer di cattura</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished" />
+        <translation>Apri immagine…</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Nuova dagli appunti</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished" />
+        <translation>Nuovo collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished" />
+        <translation>Affiancate</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished" />
+        <translation>Impilate</translation>
     </message>
     <message>
         <source>Unlock Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Sblocca schermate fissate</translation>
     </message>
     <message>
         <source>Close Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Chiudi schermate fissate</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Informazioni su Glimark</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Novità di Glimark 2.0…</translation>
     </message>
     <message>
         <source>Glimark news…</source>
-        <translation type="unfinished" />
+        <translation>Notizie su Glimark…</translation>
     </message>
     <message>
         <source>Welcome &amp; Permissions…</source>
-        <translation type="unfinished" />
+        <translation>Benvenuto e permessi…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Esci da Glimark</translation>
     </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished" />
+        <translation>Filigrana</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation type="unfinished" />
+        <translation>Testo della filigrana</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished" />
+        <translation>Scegli logo…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Dimensione</translation>
     </message>
 </context>
 <context>
     <name>WatermarkPosition</name>
     <message>
         <source>Top left</source>
-        <translation type="unfinished" />
+        <translation>In alto a sinistra</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished" />
+        <translation>In alto</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished" />
+        <translation>In alto a destra</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>A sinistra</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Al centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>A destra</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>In basso a sinistra</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished" />
+        <translation>In basso</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>In basso a destra</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
 </context>
 <context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Cattura · annota · condividi</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation type="unfinished" />
+        <translation>Glimark cattura schermate di un'area, di una finestra o dell'intero schermo, ti permette di annotarle e consegna il risultato: copiato, salvato, trascinato, condiviso o fissato sullo schermo. Ogni cattura resta in una cronologia locale in cui puoi cercare e da cui puoi riaprirla.</translation>
     </message>
     <message>
         <source>Key features</source>
-        <translation type="unfinished" />
+        <translation>Funzioni principali</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Cattura un'area, una finestra o lo schermo intero.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
-        <translation type="unfinished" />
+        <translation>Annota con 14 strumenti: frecce, testo, forme, evidenziatore, pixelatura e altro.</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation type="unfinished" />
+        <translation>Apri automaticamente l'editor dopo una schermata.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
-        <translation type="unfinished" />
+        <translation>Combina le catture in collage affiancati o impilati.</translation>
     </message>
     <message>
         <source>Made by Quorvanta</source>
-        <translation type="unfinished" />
+        <translation>Realizzato da Quorvanta</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished" />
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Built with Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp and libsodium.</source>
-        <translation type="unfinished" />
+        <translation>Realizzato con Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp e libsodium.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Informazioni su Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureModeBar</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Area</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Capture</source>
         <extracomment>Button in the capture overlay that takes the screenshot of the selected area. A verb (imperative), not the noun.</extracomment>
-        <translation type="unfinished" />
+        <translation>Cattura</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureOverlay</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation type="unfinished" />
+        <translation>Seleziona l'area da catturare. Trascina, oppure usa i tasti freccia per spostarla e Shift+frecce per ridimensionarla. Premi Invio per catturare, Esc per annullare.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
-        <translation type="unfinished" />
+        <translation>Premi 1, 2 o 3 per passare tra area, finestra e schermo intero.</translation>
     </message>
     <message>
         <source>Press C to copy the color under the pointer.</source>
-        <translation type="unfinished" />
+        <translation>Premi C per copiare il colore sotto il puntatore.</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureSelectionView</name>
     <message>
         <source>Selection ready. Drag the handles or use the arrow keys to adjust it, then press Return to capture.</source>
-        <translation type="unfinished" />
+        <translation>Selezione pronta. Trascina le maniglie o usa i tasti freccia per regolarla, poi premi Invio per catturare.</translation>
     </message>
     <message>
         <source>Copied color %1</source>
-        <translation type="unfinished" />
+        <translation>Colore %1 copiato</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureTab</name>
     <message>
         <source>After capturing</source>
-        <translation type="unfinished" />
+        <translation>Dopo la cattura</translation>
     </message>
     <message>
         <source>Show a quick access thumbnail</source>
-        <translation type="unfinished" />
+        <translation>Mostra una miniatura di accesso rapido</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>In basso a destra</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>In basso a sinistra</translation>
     </message>
     <message>
         <source>Thumbnail position</source>
-        <translation type="unfinished" />
+        <translation>Posizione della miniatura</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation type="unfinished" />
+        <translation>Apri l'editor</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished" />
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
-        <translation type="unfinished" />
+        <translation>Scegli cosa succede subito dopo aver acquisito una schermata. “Salva su file” usa la cartella di salvataggio predefinita, se impostata.</translation>
     </message>
     <message>
         <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
-        <translation type="unfinished" />
+        <translation>La miniatura attende in un angolo per qualche secondo: trascinala in qualsiasi app o usa i suoi pulsanti per copiare, salvare, annotare o fissare la schermata. Quando è attiva, Annota apre l'editor.</translation>
     </message>
     <message>
         <source>Output</source>
