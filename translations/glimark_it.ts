@@ -2159,1031 +2159,1025 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished" />
+        <translation>Formato predefinito</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished" />
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished" />
+        <translation>Cartella di salvataggio predefinita</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished" />
+        <translation>Copia automaticamente negli appunti dopo il salvataggio</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished" />
+        <translation>Copia negli appunti a dimensione piena (1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura di un'area</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished" />
+        <translation>Regola la selezione prima della cattura</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished" />
+        <translation>Dopo il trascinamento, la selezione mantiene le maniglie, così puoi ridimensionarla o spostarla. Premi Invio o Spazio, oppure fai doppio clic al suo interno, per catturare: comodo per cogliere il fotogramma giusto di un video.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished" />
+        <translation>Durante la cattura</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished" />
+        <translation>Mostra una lente durante la selezione</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished" />
+        <translation>Blocca lo schermo durante la selezione</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished" />
+        <translation>Nascondi le icone del desktop</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished" />
+        <translation>Mostra i pixel sotto il puntatore con la loro posizione e il loro colore, e le dimensioni della selezione in pixel. Premi C per copiare il colore.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished" />
+        <translation>Selezioni su un'immagine fissa acquisita all'inizio della cattura, così i menu aperti e i suggerimenti restano nello scatto. Il timer fa il conto alla rovescia prima che lo schermo si blocchi.</translation>
     </message>
     <message>
         <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
-        <translation type="unfinished" />
+        <translation>Su questo desktop le icone appartengono alla finestra del desktop stesso, quindi questa impostazione qui non ha effetto.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura di una finestra</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished" />
+        <translation>Includi l'ombra della finestra</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished" />
+        <translation>Sfondo trasparente</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished" />
+        <translation>Cattura la finestra con l'ombra e gli angoli arrotondati, su sfondo trasparente invece che sul desktop retrostante. JPEG e BMP non supportano la trasparenza, quindi vengono esportati su bianco.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished" />
+        <translation>Conto alla rovescia prima della cattura</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished" />
+        <translation>Riproduci un suono durante la cattura</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished" />
+        <translation>Aggiunge un conto alla rovescia prima dello scatto: il tempo di aprire un menu o attivare un effetto al passaggio del mouse. Per area e finestra, il conto alla rovescia parte dopo che hai scelto la zona.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished" />
+        <translation>Schermate di sistema</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished" />
+        <translation>Apri l'editor dopo una schermata di sistema</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished" />
+        <translation>Cambia…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished" />
+        <translation>Cartella monitorata</translation>
     </message>
     <message>
         <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished" />
+        <translation>Continua a usare il tasto per le schermate del desktop (Stamp): Glimark monitora la cartella in cui vengono salvate le schermate e apre ognuna di quelle nuove nell'editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Funziona senza il permesso di registrazione dello schermo, come incollare una schermata con Ctrl+Shift+N.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Predefinita di sistema</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Valori più bassi producono file più piccoli ma più artefatti di compressione. 100% è senza perdita.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Valori più bassi producono file più piccoli ma più artefatti di compressione.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished" />
+        <translation>Le schermate HiDPI sono 2× (144 dpi) e alcune app le incollano a metà dimensione. Attiva questa opzione per incollarle sempre alla dimensione piena in pixel: nitide allo stesso modo, ma l'immagine risulta più grande nel documento.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished" />
+        <translation>Non impostata</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo degli aggiornamenti non è sicuro.</translation>
     </message>
     <message>
         <source>Couldn't reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile raggiungere il server degli aggiornamenti. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile verificare le informazioni sull'aggiornamento.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished" />
+        <translation>Glimark %1 è disponibile</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished" />
+        <translation>Hai la versione %1.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished" />
+        <translation>Apri pagina di download</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Couldn't check for updates</source>
-        <translation type="unfinished" />
+        <translation>Impossibile controllare gli aggiornamenti</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished" />
+        <translation>Glimark è aggiornato</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished" />
+        <translation>La versione %1 è la più recente.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished" />
+        <translation>Disegno predefinito</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished" />
+        <translation>Colore predefinito</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished" />
+        <translation>Spessore linea predefinito</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished" />
+        <translation>Stile freccia predefinito</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished" />
+        <translation>Testo predefinito</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished" />
+        <translation>Dimensione testo predefinita</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished" />
+        <translation>Strumenti predefiniti</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished" />
+        <translation>Stile di offuscamento</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Ellisse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished" />
+        <translation>Forma del riflettore</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Timbro</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished" />
+        <translation>Esporta immagine</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished" />
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished" />
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished" />
+        <translation>Riavvia Glimark per applicare la nuova lingua.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished" />
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished" />
+        <translation>Mostra nella barra delle applicazioni</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished" />
+        <translation>Mostra nell'area di notifica</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished" />
+        <translation>Almeno una deve restare attiva.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished" />
+        <translation>Apri all'accesso</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished" />
+        <translation>Mostra il benvenuto all'avvio</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished" />
+        <translation>Conserva una cronologia delle catture</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished" />
+        <translation>Conserva le catture per</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished" />
+        <translation>Ogni cattura viene salvata su questo computer con le sue annotazioni, così puoi riaprirla dalla finestra iniziale e continuare a modificarla. Nulla lascia il tuo computer.</translation>
     </message>
     <message>
         <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished" />
+        <translation>Le nuove catture non vengono aggiunte. Quelle già nella cronologia restano finché non la svuoti.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished" />
+        <translation>Catture nella cronologia</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished" />
+        <translation>Svuota cronologia…</translation>
     </message>
     <message>
         <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
-        <translation type="unfinished" />
+        <translation>Svuotare la cronologia non tocca le immagini e i documenti che hai salvato tu.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished" />
+        <translation>Svuotare la cronologia?</translation>
     </message>
     <message numerus="yes">
         <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n cattura nella cronologia verrà eliminata da questo computer. L'operazione non può essere annullata.</numerusform><numerusform>Tutte le %n catture nella cronologia verranno eliminate da questo computer. L'operazione non può essere annullata.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished" />
+        <translation>Svuota cronologia</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 settimana</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished" />
+        <translation>1 mese</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished" />
+        <translation>3 mesi</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished" />
+        <translation>1 anno</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished" />
+        <translation>Per sempre</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished" />
+        <translation>Elimina dalla cronologia</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiato</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
         <source>Couldn't reach %1. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile raggiungere %1. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>That email address doesn't look right.</source>
-        <translation type="unfinished" />
+        <translation>Quell'indirizzo email non sembra corretto.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished" />
+        <translation>Prima devi accettare l'informativa sulla privacy.</translation>
     </message>
     <message>
         <source>The subscription couldn't be completed. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile completare l'iscrizione. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
         <source>Find out what's coming</source>
-        <translation type="unfinished" />
+        <translation>Scopri cosa sta arrivando</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished" />
+        <translation>Nuovi strumenti, correzioni e suggerimenti per Glimark. Niente spam, nessun account, e puoi annullare l'iscrizione quando vuoi.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished" />
+        <translation>nome@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Email</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Accetto l'informativa sulla privacy</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Leggi l'informativa sulla privacy</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished" />
+        <translation>Iscriviti</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>La tua email va a %1 e da nessun'altra parte. Le tue schermate non lasciano mai il tuo computer.</translation>
     </message>
     <message>
         <source>You're on the list</source>
-        <translation type="unfinished" />
+        <translation>Sei nella lista</translation>
     </message>
     <message>
         <source>Thanks. You'll hear from us when there's something worth telling.</source>
-        <translation type="unfinished" />
+        <translation>Grazie. Ti scriveremo quando ci sarà qualcosa che valga la pena raccontare.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished" />
+        <translation>Invio in corso…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished" />
+        <translation>Notizie su Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Benvenuto in Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished" />
+        <translation>Verifica del permesso…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished" />
+        <translation>Pronto a catturare lo schermo</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished" />
+        <translation>Serve il permesso di registrazione dello schermo</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished" />
+        <translation>In attesa del permesso…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished" />
+        <translation>Permesso concesso</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Benvenuto in Glimark</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Cattura · annota · condividi</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished" />
+        <translation>Cosa fa Glimark</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Cattura un'area, una finestra o lo schermo intero.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished" />
+        <translation>Annotala con frecce, testo, forme, evidenziazioni e pixelatura.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished" />
+        <translation>Trascina il risultato in qualsiasi app, oppure copialo, salvalo e condividilo.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished" />
+        <translation>Glimark vive nell'area di notifica: fai clic sulla sua icona per tutte le azioni.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished" />
+        <translation>Acquisisci la tua prima schermata</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished" />
+        <translation>Premi %1 ovunque per catturare un'area.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished" />
+        <translation>Trascina sopra ciò che vuoi catturare e l'editor si apre con la cattura, pronta da annotare.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished" />
+        <translation>Prova ora</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Passo %1 di %2</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished" />
+        <translation>Consenti la registrazione dello schermo</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>Il sistema ti chiede una sola volta di consentire a Glimark di registrare lo schermo. Le tue schermate non lasciano mai il tuo computer.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished" />
+        <translation>Concedi accesso…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished" />
+        <translation>Verifica di nuovo</translation>
     </message>
     <message>
         <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished" />
+        <translation>Nelle impostazioni di condivisione dello schermo o di privacy del desktop, consenti a Glimark di registrare lo schermo.</translation>
     </message>
     <message>
         <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished" />
+        <translation>Se lo hai già concesso nelle impostazioni, Glimark deve essere riavviato perché la modifica abbia effetto.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished" />
+        <translation>Riapri Glimark</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished" />
+        <translation>Riapri Glimark per iniziare a catturare.</translation>
     </message>
     <message>
         <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Nessun permesso? Continua a usare il tasto per le schermate del desktop (Stamp) e attiva “Apri l'editor dopo una schermata di sistema” nelle Impostazioni, oppure incolla una schermata con Ctrl+Shift+N.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished" />
+        <translation>Ora i clic passano attraverso. Per sbloccare, scegli Sblocca schermate fissate dall'icona di Glimark nell'area di notifica o dal menu Finestra.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished" />
+        <translation>Schermata fissata</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiato negli appunti</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Salva…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished" />
+        <translation>Apri nell'editor</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>Dimensioni reali</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished" />
+        <translation>Lascia passare i clic</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished" />
+        <translation>Editor</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Cronologia</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiato negli appunti</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished" />
+        <translation>Schermata acquisita</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished" />
+        <translation>Annota</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished" />
+        <translation>Copia testo</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>Fissa sullo schermo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Trascina per condividere</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished" />
+        <translation>Ridimensiona immagine</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Originale</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished" />
+        <translation>Blocca proporzioni</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished" />
+        <translation>Al massimo %1 px per lato e %2 megapixel in totale.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>Ridimensiona</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished" />
+        <translation>Salva anche il documento Glimark</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished" />
+        <translation>Salva un file .glimark accanto all'immagine, così puoi riaprirlo in seguito e continuare a modificare le annotazioni.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Valori più bassi producono file più piccoli ma più artefatti di compressione. 100% è senza perdita.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Valori più bassi producono file più piccoli ma più artefatti di compressione.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished" />
+        <translation>Nitidezza immagine</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Prima</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Dopo</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Applica</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
-        <translation type="unfinished" />
+        <translation>Un altro programma sta usando questa scorciatoia, quindi non funziona. Registrane una diversa.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished" />
+        <translation>Fai clic sulla scorciatoia e premi una nuova combinazione di tasti (deve includere un modificatore).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished" />
+        <translation>Area e Finestra aprono una barra nella parte inferiore dello schermo per passare tra area, finestra e schermo intero, quindi basta una sola scorciatoia.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Cattura area</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Cattura finestra</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished" />
+        <translation>Apri…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Incolla</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Catture recenti</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni cronologia…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished" />
+        <translation>Le catture vengono conservate solo su questo computer, finché non le elimini.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Le catture vengono conservate solo su questo computer, per %n giorno.</numerusform><numerusform>Le catture vengono conservate solo su questo computer, per %n giorni.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Nessuna cattura recente</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished" />
+        <translation>Avvia una nuova cattura</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished" />
+        <translation>Cattura, annota e condividi. Le tue catture recenti appariranno qui.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished" />
+        <translation>Cattura, annota e condividi.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished" />
+        <translation>Nessun risultato per “%1”</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
         <source>What's New in Glimark 2.0</source>
-        <translation type="unfinished" />
+        <translation>Novità di Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished" />
+        <translation>Non è sparito nulla e nessuna scorciatoia è cambiata: alcuni pulsanti si sono solo spostati.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished" />
+        <translation>Barra degli strumenti in alto</translation>
     </message>
     <message>
         <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished" />
+        <translation>Copia, Salva e Condividi sono nella barra degli strumenti della finestra. Fai clic destro su di essa per personalizzarla.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished" />
+        <translation>Cronologia e finestra iniziale</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished" />
+        <translation>Le tue catture vengono conservate su questo computer, così puoi riaprirle e continuare a modificarle.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished" />
+        <translation>Documenti Glimark</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished" />
+        <translation>Salva con Ctrl+Shift+S come documento .glimark per mantenere modificabili le annotazioni.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished" />
+        <translation>Copia testo con Ctrl+Alt+7</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished" />
+        <translation>Seleziona una parte dello schermo per copiarne il testo o il contenuto di un codice QR.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished" />
+        <translation>Accesso rapido</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished" />
+        <translation>Facoltativo: dopo la cattura una miniatura attende in un angolo. Attivala in Impostazioni ▸ Cattura.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished" />
+        <translation>Fissa sullo schermo</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished" />
+        <translation>Tieni una schermata sempre in primo piano sulle tue finestre come riferimento.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished" />
+        <translation>Dov'è finita la barra inferiore</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished" />
+        <translation>Annulla e Ripeti</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished" />
+        <translation>Barra degli strumenti, a sinistra</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished" />
+        <translation>Copia, Salva e Condividi</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished" />
+        <translation>Barra degli strumenti, a destra</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Trascina per condividere</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished" />
+        <translation>Miniatura della schermata, all'estremità destra della barra degli strumenti</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished" />
+        <translation>Modifica ▸ Elimina, o il tasto Backspace</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished" />
+        <translation>Zoom e dimensioni dell'immagine</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished" />
+        <translation>Barra di stato, in basso (nessuna modifica)</translation>
     </message>
     <message>
         <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished" />
+        <translation>Per impostazione predefinita, la cronologia conserva l'immagine originale di ogni cattura per 30 giorni, quindi le aree pixelate possono essere scoperte riaprendola. Puoi disattivarlo in Impostazioni ▸ Cronologia.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continua</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished" />
+        <translation>Cattura lo schermo e annota le schermate.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished" />
+        <translation>Esegue un'azione nell'istanza di Glimark in esecuzione (avviandola prima se necessario): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished" />
+        <translation>Immagini o documenti Glimark da aprire.</translation>
     </message>
 </context>
 </TS>
