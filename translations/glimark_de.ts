@@ -50,7 +50,7 @@
     <message>
         <source>arrowhead.tapered</source>
         <extracomment>Arrow head style: a sharp, tapering stroke. Adjective describing the arrow head.</extracomment>
-        <translation>Spitz zulaufend</translation>
+        <translation>Verjüngt</translation>
     </message>
     <message>
         <source>arrowhead.filled</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Font</source>
-        <translation>Schriftart</translation>
+        <translation>Schrift</translation>
     </message>
 </context>
 <context>
@@ -1377,11 +1377,11 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>ObscureStyle</name>
     <message>
         <source>Pixelate</source>
-        <translation>Verpixeln</translation>
+        <translation>Verpixelt</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation>Unschärfe</translation>
+        <translation>Unscharf</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -1389,7 +1389,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation>Streifen</translation>
+        <translation>Gestreift</translation>
     </message>
 </context>
 <context>
@@ -1684,1506 +1684,1500 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>Tool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished" />
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Text</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished" />
+        <translation>Textmarker</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Verpixeln</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Stempel</translation>
     </message>
     <message>
         <source>tool.pen</source>
         <comment>Editor tool for freehand drawing with the mouse, like a pencil. Not a vector or Bezier pen; the word for pencil usually fits best.</comment>
-        <translation type="unfinished" />
+        <translation>Stift</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
         <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
-        <translation type="unfinished" />
+        <translation>Lichtkegel</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished" />
+        <translation>Aufkleber</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <source>tool.magnifier</source>
         <comment>Editor tool that places a loupe on the image showing the area under it enlarged 2x, 3x or 4x. Not the zoom of the window.</comment>
-        <translation type="unfinished" />
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>tool.frame</source>
         <comment>Editor tool that presents the screenshot on a gradient, colour or transparent background with margin, rounded corners, shadow and an optional watermark. Not a picture-frame mark, not a video frame.</comment>
-        <translation type="unfinished" />
+        <translation>Kulisse</translation>
     </message>
 </context>
 <context>
     <name>ToolSidebar</name>
     <message>
         <source>Current color</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Farbe</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 <context>
     <name>ToolbarCustomizeDialog</name>
     <message>
         <source>Customize Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Werkzeugleiste anpassen</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie die Elemente der Editor-Werkzeugleiste. Die Anordnung gilt für alle Editorfenster.</translation>
     </message>
     <message>
         <source>Available items</source>
-        <translation type="unfinished" />
+        <translation>Verfügbare Elemente</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Add →</source>
-        <translation type="unfinished" />
+        <translation>Hinzufügen →</translation>
     </message>
     <message>
         <source>← Remove</source>
-        <translation type="unfinished" />
+        <translation>← Entfernen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished" />
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished" />
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished" />
+        <translation>Standard wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Open Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark öffnen</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>Startfenster</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>Aktives Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>Vollbild auf…</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>Letzten Bereich erneut aufnehmen</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>Text aus Bereich kopieren</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>Schnellaufnahme</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Bereich in Zwischenablage</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>Bereich in Datei</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Vollbild in Zwischenablage</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>Vollbild in Datei</translation>
     </message>
     <message>
         <source>Capture Timer</source>
-        <translation type="unfinished" />
+        <translation>Selbstauslöser</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished" />
+        <translation>Bild öffnen…</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Neu aus Zwischenablage</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished" />
+        <translation>Neue Collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished" />
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished" />
+        <translation>Untereinander</translation>
     </message>
     <message>
         <source>Unlock Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Angeheftete Bildschirmfotos entsperren</translation>
     </message>
     <message>
         <source>Close Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Angeheftete Bildschirmfotos schließen</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Über Glimark</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Neu in Glimark 2.0…</translation>
     </message>
     <message>
         <source>Glimark news…</source>
-        <translation type="unfinished" />
+        <translation>Glimark-Neuigkeiten…</translation>
     </message>
     <message>
         <source>Welcome &amp; Permissions…</source>
-        <translation type="unfinished" />
+        <translation>Willkommen und Berechtigungen…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark beenden</translation>
     </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Text</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichentext</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished" />
+        <translation>Logo auswählen…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Position</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
     <name>WatermarkPosition</name>
     <message>
         <source>Top left</source>
-        <translation type="unfinished" />
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished" />
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished" />
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished" />
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Kacheln</translation>
     </message>
 </context>
 <context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Aufnehmen · beschriften · teilen</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation type="unfinished" />
+        <translation>Glimark nimmt Bildschirmfotos eines Bereichs, eines Fensters oder des ganzen Bildschirms auf, lässt Sie sie beschriften und gibt das Ergebnis weiter: kopiert, gespeichert, gezogen, geteilt oder angeheftet. Jede Aufnahme bleibt in einem lokalen Verlauf, den Sie durchsuchen und aus dem Sie sie wieder öffnen können.</translation>
     </message>
     <message>
         <source>Key features</source>
-        <translation type="unfinished" />
+        <translation>Wichtigste Funktionen</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Einen Bereich, ein Fenster oder den ganzen Bildschirm aufnehmen.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
-        <translation type="unfinished" />
+        <translation>Mit 14 Werkzeugen beschriften – Pfeile, Text, Formen, Textmarker, Verpixeln und mehr.</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation type="unfinished" />
+        <translation>Den Editor nach einem Bildschirmfoto automatisch öffnen.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
-        <translation type="unfinished" />
+        <translation>Aufnahmen zu Collagen nebeneinander oder untereinander kombinieren.</translation>
     </message>
     <message>
         <source>Made by Quorvanta</source>
-        <translation type="unfinished" />
+        <translation>Entwickelt von Quorvanta</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished" />
+        <translation>Website</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Built with Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp and libsodium.</source>
-        <translation type="unfinished" />
+        <translation>Erstellt mit Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp und libsodium.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Über Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureModeBar</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capture</source>
         <extracomment>Button in the capture overlay that takes the screenshot of the selected area. A verb (imperative), not the noun.</extracomment>
-        <translation type="unfinished" />
+        <translation>Aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureOverlay</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie den aufzunehmenden Bereich aus. Ziehen Sie oder verwenden Sie die Pfeiltasten zum Verschieben und Umschalt+Pfeiltasten zum Ändern der Größe. Drücken Sie die Eingabetaste zum Aufnehmen, Esc zum Abbrechen.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
-        <translation type="unfinished" />
+        <translation>Drücken Sie 1, 2 oder 3, um zwischen Bereich, Fenster und Vollbild zu wechseln.</translation>
     </message>
     <message>
         <source>Press C to copy the color under the pointer.</source>
-        <translation type="unfinished" />
+        <translation>Drücken Sie C, um die Farbe unter dem Zeiger zu kopieren.</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureSelectionView</name>
     <message>
         <source>Selection ready. Drag the handles or use the arrow keys to adjust it, then press Return to capture.</source>
-        <translation type="unfinished" />
+        <translation>Auswahl bereit. Ziehen Sie an den Anfassern oder verwenden Sie die Pfeiltasten, um sie anzupassen, und drücken Sie dann die Eingabetaste zum Aufnehmen.</translation>
     </message>
     <message>
         <source>Copied color %1</source>
-        <translation type="unfinished" />
+        <translation>Farbe %1 kopiert</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureTab</name>
     <message>
         <source>After capturing</source>
-        <translation type="unfinished" />
+        <translation>Nach der Aufnahme</translation>
     </message>
     <message>
         <source>Show a quick access thumbnail</source>
-        <translation type="unfinished" />
+        <translation>Miniatur für den Schnellzugriff anzeigen</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Thumbnail position</source>
-        <translation type="unfinished" />
+        <translation>Position der Miniatur</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation type="unfinished" />
+        <translation>Editor öffnen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished" />
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
-        <translation type="unfinished" />
+        <translation>Legen Sie fest, was direkt nach einem Bildschirmfoto passiert. „In Datei speichern“ verwendet Ihren Standard-Speicherordner, falls festgelegt.</translation>
     </message>
     <message>
         <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
-        <translation type="unfinished" />
+        <translation>Die Miniatur wartet einige Sekunden in einer Ecke: Ziehen Sie sie in eine beliebige App oder verwenden Sie ihre Schaltflächen, um das Bildschirmfoto zu kopieren, zu speichern, zu beschriften oder anzuheften. Solange sie aktiviert ist, öffnet „Beschriften“ den Editor.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished" />
+        <translation>Standardformat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished" />
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished" />
+        <translation>Standard-Speicherordner</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished" />
+        <translation>Nach dem Speichern automatisch in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished" />
+        <translation>In voller Größe in die Zwischenablage kopieren (1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished" />
+        <translation>Bereichsaufnahme</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished" />
+        <translation>Auswahl vor der Aufnahme anpassen</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished" />
+        <translation>Nach dem Ziehen behält die Auswahl ihre Anfasser, sodass Sie ihre Größe ändern oder sie verschieben können. Drücken Sie die Eingabe- oder Leertaste oder doppelklicken Sie hinein, um aufzunehmen – praktisch, um das richtige Einzelbild eines Videos zu erwischen.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished" />
+        <translation>Während der Aufnahme</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished" />
+        <translation>Beim Auswählen eine Lupe anzeigen</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished" />
+        <translation>Bildschirm beim Auswählen einfrieren</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished" />
+        <translation>Schreibtischsymbole ausblenden</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished" />
+        <translation>Zeigt die Pixel unter dem Zeiger mit dessen Position und Farbe sowie die Größe der Auswahl in Pixeln. Drücken Sie C, um die Farbe zu kopieren.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished" />
+        <translation>Sie wählen auf einem Standbild aus, das zu Beginn der Aufnahme erstellt wird, sodass geöffnete Menüs und Tooltips im Bild bleiben. Der Selbstauslöser läuft ab, bevor der Bildschirm einfriert.</translation>
     </message>
     <message>
         <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
-        <translation type="unfinished" />
+        <translation>In dieser Arbeitsumgebung gehören die Symbole zum eigenen Fenster des Schreibtischs, daher hat diese Einstellung hier keine Wirkung.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished" />
+        <translation>Fensteraufnahme</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished" />
+        <translation>Fensterschatten einbeziehen</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished" />
+        <translation>Transparenter Hintergrund</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished" />
+        <translation>Nimmt das Fenster mit Schatten und abgerundeten Ecken auf transparentem Hintergrund statt vor dem Schreibtisch dahinter auf. JPEG und BMP unterstützen keine Transparenz und werden daher auf Weiß exportiert.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished" />
+        <translation>Countdown vor der Aufnahme</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished" />
+        <translation>Ton bei der Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished" />
+        <translation>Fügt vor der Aufnahme einen Countdown hinzu – Zeit, um ein Menü zu öffnen oder einen Hover-Effekt auszulösen. Bei Bereich und Fenster beginnt der Countdown, nachdem Sie den Bereich gewählt haben.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished" />
+        <translation>System-Bildschirmfotos</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished" />
+        <translation>Editor nach einem System-Bildschirmfoto öffnen</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished" />
+        <translation>Ändern…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished" />
+        <translation>Überwachter Ordner</translation>
     </message>
     <message>
         <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished" />
+        <translation>Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) – Glimark überwacht den Ordner, in dem Bildschirmfotos gespeichert werden, und öffnet jedes neue im Editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Das funktioniert ohne die Berechtigung zur Bildschirmaufnahme – genau wie das Einfügen eines Bildschirmfotos mit Strg+Umschalt+N.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100 % ist verlustfrei.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished" />
+        <translation>HiDPI-Bildschirmfotos sind 2× (144 dpi), und manche Apps fügen sie in halber Größe ein. Aktivieren Sie dies, um immer in voller Pixelgröße einzufügen – genauso scharf, aber das Bild erscheint im Dokument größer.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished" />
+        <translation>Nicht festgelegt</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished" />
+        <translation>Die Update-Adresse ist nicht sicher.</translation>
     </message>
     <message>
         <source>Couldn't reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished" />
+        <translation>Die Update-Informationen konnten nicht überprüft werden.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished" />
+        <translation>Glimark %1 ist verfügbar</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished" />
+        <translation>Sie haben Version %1.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished" />
+        <translation>Downloadseite öffnen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Später</translation>
     </message>
     <message>
         <source>Couldn't check for updates</source>
-        <translation type="unfinished" />
+        <translation>Suche nach Updates fehlgeschlagen</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished" />
+        <translation>Glimark ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished" />
+        <translation>Version %1 ist die neueste Version.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished" />
+        <translation>Zeichnen – Standardwerte</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished" />
+        <translation>Standardfarbe</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished" />
+        <translation>Standard-Linienbreite</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished" />
+        <translation>Standard-Pfeilstil</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished" />
+        <translation>Text – Standardwerte</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished" />
+        <translation>Standard-Textgröße</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished" />
+        <translation>Werkzeuge – Standardwerte</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished" />
+        <translation>Verdeckungsstil</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished" />
+        <translation>Form des Lichtkegels</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Stempel</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished" />
+        <translation>Bild exportieren</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished" />
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished" />
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished" />
+        <translation>Starten Sie Glimark neu, um die neue Sprache zu übernehmen.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished" />
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished" />
+        <translation>In der Taskleiste anzeigen</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished" />
+        <translation>Im Infobereich anzeigen</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished" />
+        <translation>Mindestens eine Option muss aktiv bleiben.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished" />
+        <translation>Bei der Anmeldung öffnen</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished" />
+        <translation>Willkommensfenster beim Start anzeigen</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished" />
+        <translation>Verlauf der Aufnahmen führen</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished" />
+        <translation>Aufnahmen behalten für</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished" />
+        <translation>Jede Aufnahme wird mit ihren Anmerkungen auf diesem Computer gespeichert, sodass Sie sie im Startfenster wieder öffnen und weiter bearbeiten können. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished" />
+        <translation>Neue Aufnahmen werden nicht hinzugefügt. Die bereits im Verlauf vorhandenen bleiben, bis Sie ihn leeren.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished" />
+        <translation>Aufnahmen im Verlauf</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished" />
+        <translation>Verlauf leeren…</translation>
     </message>
     <message>
         <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
-        <translation type="unfinished" />
+        <translation>Das Leeren des Verlaufs betrifft keine Bilder und Dokumente, die Sie selbst gespeichert haben.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished" />
+        <translation>Verlauf leeren?</translation>
     </message>
     <message numerus="yes">
         <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Die %n Aufnahme im Verlauf wird von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform><numerusform>Alle %n Aufnahmen im Verlauf werden von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished" />
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished" />
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished" />
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished" />
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished" />
+        <translation>Für immer</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished" />
+        <translation>Aus dem Verlauf löschen</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
         <source>Couldn't reach %1. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>That email address doesn't look right.</source>
-        <translation type="unfinished" />
+        <translation>Diese E-Mail-Adresse scheint nicht richtig zu sein.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished" />
+        <translation>Sie müssen zuerst die Datenschutzerklärung akzeptieren.</translation>
     </message>
     <message>
         <source>The subscription couldn't be completed. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Das Abonnement konnte nicht abgeschlossen werden. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
         <source>Find out what's coming</source>
-        <translation type="unfinished" />
+        <translation>Erfahren Sie, was als Nächstes kommt</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished" />
+        <translation>Neue Werkzeuge, Fehlerbehebungen und Tipps für Glimark. Kein Spam, kein Konto, und Sie können sich jederzeit abmelden.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished" />
+        <translation>name@beispiel.de</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Ich akzeptiere die Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Datenschutzerklärung lesen</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Jetzt nicht</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished" />
+        <translation>Abonnieren</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>Ihre E-Mail-Adresse geht an %1 und nirgendwo sonst hin. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
     </message>
     <message>
         <source>You're on the list</source>
-        <translation type="unfinished" />
+        <translation>Sie sind angemeldet</translation>
     </message>
     <message>
         <source>Thanks. You'll hear from us when there's something worth telling.</source>
-        <translation type="unfinished" />
+        <translation>Danke. Sie hören von uns, wenn es etwas Erzählenswertes gibt.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished" />
+        <translation>Senden…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished" />
+        <translation>Glimark-Neuigkeiten</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Willkommen bei Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished" />
+        <translation>Berechtigung wird geprüft…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished" />
+        <translation>Bereit für Bildschirmaufnahmen</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished" />
+        <translation>Berechtigung zur Bildschirmaufnahme erforderlich</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished" />
+        <translation>Warten auf Berechtigung…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished" />
+        <translation>Berechtigung erteilt</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Willkommen bei Glimark</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Aufnehmen · beschriften · teilen</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished" />
+        <translation>Was Glimark kann</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Einen Bereich, ein Fenster oder den ganzen Bildschirm aufnehmen.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished" />
+        <translation>Mit Pfeilen, Text, Formen, Markierungen und Verpixelung beschriften.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished" />
+        <translation>Das Ergebnis in eine beliebige App ziehen oder kopieren, speichern und teilen.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished" />
+        <translation>Glimark wohnt im Infobereich – klicken Sie auf das Symbol für alle Aktionen.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished" />
+        <translation>Machen Sie Ihr erstes Bildschirmfoto</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished" />
+        <translation>Drücken Sie irgendwo %1, um einen Bereich aufzunehmen.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished" />
+        <translation>Ziehen Sie über das, was Sie aufnehmen möchten, und der Editor öffnet sich damit, bereit zum Beschriften.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished" />
+        <translation>Jetzt ausprobieren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished" />
+        <translation>Bildschirmaufnahme erlauben</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>Das System fragt Sie einmalig, ob Glimark den Bildschirm aufnehmen darf. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished" />
+        <translation>Zugriff erlauben…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished" />
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished" />
+        <translation>Erlauben Sie Glimark in den Bildschirmfreigabe- oder Datenschutzeinstellungen der Arbeitsumgebung, den Bildschirm aufzunehmen.</translation>
     </message>
     <message>
         <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished" />
+        <translation>Wenn Sie die Berechtigung bereits in den Einstellungen erteilt haben, muss Glimark neu gestartet werden, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark neu starten</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished" />
+        <translation>Starten Sie Glimark neu, um mit Aufnahmen zu beginnen.</translation>
     </message>
     <message>
         <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Keine Berechtigung? Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) und aktivieren Sie „Editor nach einem System-Bildschirmfoto öffnen“ in den Einstellungen, oder fügen Sie ein Bildschirmfoto mit Strg+Umschalt+N ein.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished" />
+        <translation>Klicks gehen jetzt hindurch. Zum Entsperren wählen Sie „Angeheftete Bildschirmfotos entsperren“ im Menü des Glimark-Symbols oder im Menü „Fenster“.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished" />
+        <translation>Angeheftetes Bildschirmfoto</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished" />
+        <translation>Im Editor öffnen</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished" />
+        <translation>Klicks durchlassen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished" />
+        <translation>Editor</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished" />
+        <translation>Bildschirmfoto aufgenommen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished" />
+        <translation>Beschriften</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished" />
+        <translation>Text kopieren</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>Am Bildschirm anheften</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Zum Teilen ziehen</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished" />
+        <translation>Bildgröße ändern</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished" />
+        <translation>Proportionen beibehalten</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished" />
+        <translation>Höchstens %1 px pro Seite und insgesamt %2 Megapixel.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished" />
+        <translation>Auch Glimark-Dokument speichern</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished" />
+        <translation>Speichert eine .glimark-Datei neben dem Bild, damit Sie sie später wieder öffnen und die Anmerkungen weiter bearbeiten können.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100 % ist verlustfrei.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished" />
+        <translation>Bild schärfen</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Nachher</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Schärfen</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
-        <translation type="unfinished" />
+        <translation>Ein anderes Programm verwendet dieses Tastenkürzel, daher funktioniert es nicht. Legen Sie ein anderes fest.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished" />
+        <translation>Klicken Sie auf das Tastenkürzel und drücken Sie eine neue Tastenkombination (mit mindestens einer Zusatztaste).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished" />
+        <translation>„Bereich“ und „Fenster“ öffnen unten am Bildschirm eine Leiste, mit der Sie zwischen Bereich, Fenster und Vollbild wechseln können – ein Tastenkürzel genügt also.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished" />
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Letzte Aufnahmen</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished" />
+        <translation>Verlaufseinstellungen…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished" />
+        <translation>Aufnahmen werden nur auf diesem Computer aufbewahrt, bis Sie sie löschen.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tag lang.</numerusform><numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tage lang.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Keine letzten Aufnahmen</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished" />
+        <translation>Neue Aufnahme starten</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished" />
+        <translation>Aufnehmen, beschriften und teilen. Ihre letzten Aufnahmen erscheinen hier.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished" />
+        <translation>Aufnehmen, beschriften und teilen.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished" />
+        <translation>Keine Ergebnisse für „%1“</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
         <source>What's New in Glimark 2.0</source>
-        <translation type="unfinished" />
+        <translation>Neu in Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished" />
+        <translation>Nichts ist weggefallen und kein Tastenkürzel hat sich geändert: Einige Schaltflächen sind nur umgezogen.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished" />
+        <translation>Werkzeugleiste oben</translation>
     </message>
     <message>
         <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished" />
+        <translation>Kopieren, Speichern und Teilen befinden sich in der Werkzeugleiste des Fensters. Klicken Sie mit der rechten Maustaste darauf, um sie anzupassen.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished" />
+        <translation>Verlauf und Startfenster</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished" />
+        <translation>Ihre Aufnahmen werden auf diesem Computer aufbewahrt, sodass Sie sie wieder öffnen und weiter bearbeiten können.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished" />
+        <translation>Glimark-Dokumente</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished" />
+        <translation>Speichern Sie mit Strg+Umschalt+S als .glimark-Dokument, damit die Anmerkungen bearbeitbar bleiben.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished" />
+        <translation>Text kopieren mit Strg+Alt+7</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie einen Teil des Bildschirms aus, um dessen Text oder den Inhalt eines QR-Codes zu kopieren.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished" />
+        <translation>Schnellzugriff</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished" />
+        <translation>Optional: Nach der Aufnahme wartet eine Miniatur in einer Ecke. Aktivieren Sie sie unter Einstellungen ▸ Aufnahme.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished" />
+        <translation>Am Bildschirm anheften</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished" />
+        <translation>Behalten Sie ein Bildschirmfoto als Referenz schwebend über Ihren Fenstern.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished" />
+        <translation>Wo die untere Leiste geblieben ist</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig und Wiederholen</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished" />
+        <translation>Werkzeugleiste, links</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished" />
+        <translation>Kopieren, Speichern und Teilen</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished" />
+        <translation>Werkzeugleiste, rechts</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Zum Teilen ziehen</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished" />
+        <translation>Miniatur des Bildschirmfotos, am rechten Ende der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished" />
+        <translation>Bearbeiten ▸ Löschen oder die Rücktaste</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished" />
+        <translation>Zoom und Bildgröße</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished" />
+        <translation>Statusleiste, unten (unverändert)</translation>
     </message>
     <message>
         <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished" />
+        <translation>Standardmäßig bewahrt der Verlauf das Originalbild jeder Aufnahme 30 Tage lang auf, sodass verpixelte Bereiche durch erneutes Öffnen wieder sichtbar gemacht werden können. Sie können dies unter Einstellungen ▸ Verlauf ausschalten.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished" />
+        <translation>Den Bildschirm aufnehmen und Bildschirmfotos beschriften.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished" />
+        <translation>Eine Aktion in der laufenden Glimark-Instanz ausführen (wird bei Bedarf zuerst gestartet): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished" />
+        <translation>Zu öffnende Bilder oder Glimark-Dokumente.</translation>
     </message>
 </context>
 </TS>

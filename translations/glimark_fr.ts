@@ -486,7 +486,7 @@
     <message>
         <source>updates.checkNow</source>
         <extracomment>Settings button that looks for a newer version right away.</extracomment>
-        <translation>Vérifier maintenant</translation>
+        <translation>Vérifier</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1389,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation>Rayures</translation>
+        <translation>Rayé</translation>
     </message>
 </context>
 <context>
@@ -2850,7 +2850,7 @@ Voulez-vous le remplacer ?</translation>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation>Capture d’écran effectuée</translation>
+        <translation>Capture effectuée</translation>
     </message>
     <message>
         <source>Copy</source>
