@@ -2159,1031 +2159,1025 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished" />
+        <translation>Formato padrão</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished" />
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished" />
+        <translation>Pasta padrão de salvamento</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished" />
+        <translation>Copiar automaticamente para a área de transferência após salvar</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished" />
+        <translation>Copiar para a área de transferência em tamanho real (1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished" />
+        <translation>Captura de região</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished" />
+        <translation>Ajustar a seleção antes de capturar</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished" />
+        <translation>Depois de arrastar, a seleção mantém as alças para que você possa redimensioná-la ou movê-la. Pressione Return ou Espaço, ou clique duas vezes dentro dela, para capturar — útil para pegar o quadro certo de um vídeo.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished" />
+        <translation>Durante a captura</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished" />
+        <translation>Mostrar uma lupa ao selecionar</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished" />
+        <translation>Congelar a tela ao selecionar</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished" />
+        <translation>Ocultar ícones da área de trabalho</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished" />
+        <translation>Mostra os pixels sob o ponteiro, com a posição e a cor, e o tamanho da seleção em pixels. Pressione C para copiar a cor.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished" />
+        <translation>Você seleciona sobre uma imagem estática tirada quando a captura começa, então menus abertos e dicas continuam na imagem. O temporizador faz a contagem regressiva antes de a tela congelar.</translation>
     </message>
     <message>
         <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
-        <translation type="unfinished" />
+        <translation>Neste ambiente gráfico, os ícones pertencem à janela da própria área de trabalho, então esta configuração não tem efeito aqui.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished" />
+        <translation>Captura de janela</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished" />
+        <translation>Incluir a sombra da janela</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished" />
+        <translation>Fundo transparente</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished" />
+        <translation>Captura a janela com a sombra e os cantos arredondados, sobre transparência em vez da área de trabalho atrás dela. JPEG e BMP não têm transparência, então são exportados sobre branco.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished" />
+        <translation>Contagem regressiva antes da captura</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished" />
+        <translation>Tocar som ao capturar</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished" />
+        <translation>Adiciona uma contagem regressiva antes da captura — tempo para abrir um menu ou exibir um efeito de passar o mouse. Para região e janela, a contagem começa depois que você escolhe a área.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished" />
+        <translation>Capturas do sistema</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished" />
+        <translation>Abrir o editor após uma captura do sistema</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished" />
+        <translation>Alterar…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished" />
+        <translation>Pasta monitorada</translation>
     </message>
     <message>
         <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished" />
+        <translation>Continue usando a tecla de captura do próprio sistema (Print) — o Glimark monitora a pasta onde as capturas são salvas e abre cada nova captura no editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Isso funciona sem a permissão de Gravação de tela — assim como colar uma captura com Ctrl+Shift+N.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Valores menores geram arquivos menores, mas com mais artefatos de compressão. 100% é sem perdas.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Valores menores geram arquivos menores, mas com mais artefatos de compressão.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished" />
+        <translation>Capturas HiDPI são 2× (144 dpi) e alguns aplicativos as colam com metade do tamanho. Ative esta opção para sempre colar no tamanho real em pixels — com a mesma nitidez, mas a imagem fica maior no documento.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished" />
+        <translation>Não definida</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished" />
+        <translation>O endereço de atualização não é seguro.</translation>
     </message>
     <message>
         <source>Couldn't reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível acessar o servidor de atualizações. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível verificar as informações de atualização.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished" />
+        <translation>O Glimark %1 está disponível</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished" />
+        <translation>Você tem a versão %1.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished" />
+        <translation>Abrir página de download</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Couldn't check for updates</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível verificar atualizações</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished" />
+        <translation>O Glimark está atualizado</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished" />
+        <translation>A versão %1 é a mais recente.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished" />
+        <translation>Padrões de desenho</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished" />
+        <translation>Cor padrão</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished" />
+        <translation>Espessura padrão da linha</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished" />
+        <translation>Estilo padrão de seta</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished" />
+        <translation>Padrões de texto</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho padrão do texto</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished" />
+        <translation>Padrões das ferramentas</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished" />
+        <translation>Estilo de ocultação</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished" />
+        <translation>Forma do holofote</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Carimbo</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished" />
+        <translation>Exportar imagem</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished" />
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished" />
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished" />
+        <translation>Reinicie o Glimark para aplicar o novo idioma.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished" />
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na barra de tarefas</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na bandeja do sistema</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished" />
+        <translation>Pelo menos um precisa continuar ativado.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished" />
+        <translation>Abrir ao iniciar a sessão</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished" />
+        <translation>Mostrar boas-vindas ao iniciar</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished" />
+        <translation>Manter um histórico de capturas</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished" />
+        <translation>Manter capturas por</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished" />
+        <translation>Cada captura é salva neste computador com as anotações, para que você possa reabri-la na janela inicial e continuar editando. Nada sai do seu computador.</translation>
     </message>
     <message>
         <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished" />
+        <translation>Novas capturas não são adicionadas. As que já estão no histórico permanecem até você esvaziá-lo.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished" />
+        <translation>Capturas no histórico</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar histórico…</translation>
     </message>
     <message>
         <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar o histórico não afeta as imagens e os documentos que você mesmo salvou.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar o histórico?</translation>
     </message>
     <message numerus="yes">
         <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n captura do histórico será excluída deste computador. Isso não pode ser desfeito.</numerusform><numerusform>Todas as %n capturas do histórico serão excluídas deste computador. Isso não pode ser desfeito.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar histórico</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished" />
+        <translation>1 mês</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished" />
+        <translation>3 meses</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished" />
+        <translation>1 ano</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished" />
+        <translation>Para sempre</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished" />
+        <translation>Excluir do histórico</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
         <source>Couldn't reach %1. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível acessar %1. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>That email address doesn't look right.</source>
-        <translation type="unfinished" />
+        <translation>Esse endereço de e-mail não parece correto.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa aceitar a política de privacidade primeiro.</translation>
     </message>
     <message>
         <source>The subscription couldn't be completed. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível concluir a inscrição. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
         <source>Find out what's coming</source>
-        <translation type="unfinished" />
+        <translation>Saiba o que vem por aí</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished" />
+        <translation>Novas ferramentas, correções e dicas para o Glimark. Sem spam, sem conta, e você pode cancelar a inscrição quando quiser.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished" />
+        <translation>nome@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Aceito a política de privacidade</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Ler a política de privacidade</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished" />
+        <translation>Inscrever-se</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>Seu e-mail vai para %1 e para nenhum outro lugar. Suas capturas de tela nunca saem do seu computador.</translation>
     </message>
     <message>
         <source>You're on the list</source>
-        <translation type="unfinished" />
+        <translation>Você está na lista</translation>
     </message>
     <message>
         <source>Thanks. You'll hear from us when there's something worth telling.</source>
-        <translation type="unfinished" />
+        <translation>Obrigado. Você terá notícias nossas quando houver algo que valha a pena contar.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished" />
+        <translation>Enviando…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished" />
+        <translation>Notícias do Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Boas-vindas ao Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished" />
+        <translation>Verificando permissão…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished" />
+        <translation>Pronto para capturar sua tela</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished" />
+        <translation>É necessária a permissão de Gravação de tela</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished" />
+        <translation>Aguardando permissão…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished" />
+        <translation>Permissão concedida</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Boas-vindas ao Glimark</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Capturar · anotar · compartilhar</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished" />
+        <translation>O que o Glimark faz</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Capture uma região, uma janela ou a tela inteira.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished" />
+        <translation>Anote com setas, texto, formas, realces e pixelização.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished" />
+        <translation>Arraste o resultado para qualquer aplicativo ou copie, salve e compartilhe.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished" />
+        <translation>O Glimark fica na bandeja do sistema — clique no ícone dele para ver todas as ações.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished" />
+        <translation>Faça sua primeira captura de tela</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished" />
+        <translation>Pressione %1 em qualquer lugar para capturar uma região.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished" />
+        <translation>Arraste sobre o que você quer capturar e o editor abrirá com a captura, pronta para anotar.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished" />
+        <translation>Experimente agora</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Passo %1 de %2</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished" />
+        <translation>Permitir gravação de tela</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>O sistema pedirá uma vez que você permita ao Glimark gravar a tela. Suas capturas de tela nunca saem do seu computador.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished" />
+        <translation>Conceder acesso…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished" />
+        <translation>Verificar de novo</translation>
     </message>
     <message>
         <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished" />
+        <translation>Nas configurações de compartilhamento de tela ou de privacidade do ambiente gráfico, permita que o Glimark grave a tela.</translation>
     </message>
     <message>
         <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished" />
+        <translation>Se você já concedeu a permissão nas configurações, o Glimark precisa ser reiniciado para que a alteração tenha efeito.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished" />
+        <translation>Reabrir o Glimark</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished" />
+        <translation>Reabra o Glimark para começar a capturar.</translation>
     </message>
     <message>
         <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Sem permissão? Continue usando a tecla de captura do próprio sistema (Print) e ative “Abrir o editor após uma captura do sistema” em Configurações, ou cole uma captura com Ctrl+Shift+N.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished" />
+        <translation>Agora os cliques atravessam a captura. Para desbloquear, escolha Desbloquear capturas fixadas no ícone do Glimark na bandeja do sistema ou no menu Janela.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished" />
+        <translation>Captura fixada</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Salvar…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished" />
+        <translation>Abrir no editor</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished" />
+        <translation>Deixar os cliques passarem</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished" />
+        <translation>Editor</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished" />
+        <translation>Captura feita</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished" />
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished" />
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>Fixar na tela</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Arraste para compartilhar</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar imagem</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Original</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished" />
+        <translation>Manter proporções</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished" />
+        <translation>No máximo %1 px por lado e %2 megapixels no total.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished" />
+        <translation>Salvar também o documento do Glimark</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished" />
+        <translation>Salva um arquivo .glimark ao lado da imagem, para que você possa reabri-lo depois e continuar editando as anotações.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Valores menores geram arquivos menores, mas com mais artefatos de compressão. 100% é sem perdas.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Valores menores geram arquivos menores, mas com mais artefatos de compressão.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished" />
+        <translation>Aumentar nitidez da imagem</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Depois</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Aumentar nitidez</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
-        <translation type="unfinished" />
+        <translation>Outro programa está usando este atalho, por isso ele não funciona. Grave um atalho diferente.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished" />
+        <translation>Clique no atalho e pressione uma nova combinação de teclas (deve incluir um modificador).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished" />
+        <translation>Região e Janela abrem uma barra na parte inferior da tela para alternar entre região, janela e tela inteira, então um atalho basta.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Capturar região</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Capturar janela</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Tela inteira</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished" />
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Capturas recentes</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished" />
+        <translation>Configurações do histórico…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished" />
+        <translation>As capturas ficam somente neste computador, até você excluí-las.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>As capturas ficam somente neste computador, por %n dia.</numerusform><numerusform>As capturas ficam somente neste computador, por %n dias.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma captura recente</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished" />
+        <translation>Fazer uma nova captura</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished" />
+        <translation>Capture, marque e compartilhe. Suas capturas recentes aparecerão aqui.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished" />
+        <translation>Capture, marque e compartilhe.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished" />
+        <translation>Nenhum resultado para “%1”</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
         <source>What's New in Glimark 2.0</source>
-        <translation type="unfinished" />
+        <translation>Novidades do Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished" />
+        <translation>Nada sumiu e nenhum atalho mudou: alguns botões apenas mudaram de lugar.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas no topo</translation>
     </message>
     <message>
         <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished" />
+        <translation>Copiar, Salvar e Compartilhar estão na barra de ferramentas da janela. Clique nela com o botão direito para personalizá-la.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished" />
+        <translation>Histórico e janela inicial</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished" />
+        <translation>Suas capturas ficam guardadas neste computador, para que você possa reabri-las e continuar editando.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished" />
+        <translation>Documentos do Glimark</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished" />
+        <translation>Salve com Ctrl+Shift+S como documento .glimark para manter as anotações editáveis.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished" />
+        <translation>Copie texto com Ctrl+Alt+7</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished" />
+        <translation>Selecione uma parte da tela para copiar o texto dela ou o conteúdo de um código QR.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished" />
+        <translation>Acesso rápido</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished" />
+        <translation>Opcional: uma miniatura aguarda em um canto após a captura. Ative-a em Configurações ▸ Captura.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished" />
+        <translation>Fixar na tela</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished" />
+        <translation>Mantenha uma captura flutuando sobre as suas janelas como referência.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished" />
+        <translation>Para onde foi a barra inferior</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished" />
+        <translation>Desfazer e Refazer</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas, à esquerda</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished" />
+        <translation>Copiar, Salvar e Compartilhar</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas, à direita</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Arraste para compartilhar</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished" />
+        <translation>Miniatura da captura, na ponta direita da barra de ferramentas</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Lixeira</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished" />
+        <translation>Editar ▸ Excluir, ou a tecla Backspace</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished" />
+        <translation>Zoom e tamanho da imagem</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished" />
+        <translation>Barra de status, na parte inferior (sem alteração)</translation>
     </message>
     <message>
         <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished" />
+        <translation>Por padrão, o histórico guarda a imagem original de cada captura por 30 dias, então áreas pixelizadas podem ser reveladas ao reabri-la. Você pode desativar isso em Configurações ▸ Histórico.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished" />
+        <translation>Captura a tela e faz anotações em capturas de tela.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished" />
+        <translation>Executa uma ação no Glimark em execução (que é iniciado antes, se necessário): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished" />
+        <translation>Imagens ou documentos do Glimark a abrir.</translation>
     </message>
 </context>
 </TS>
