@@ -2159,1031 +2159,1025 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished" />
+        <translation>Formato predefinido</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished" />
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished" />
+        <translation>Pasta predefinida para guardar</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished" />
+        <translation>Copiar automaticamente para a área de transferência após guardar</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished" />
+        <translation>Copiar para a área de transferência no tamanho real (1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished" />
+        <translation>Captura de região</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished" />
+        <translation>Ajustar a seleção antes de capturar</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished" />
+        <translation>Depois de arrastar, a seleção mantém as pegas para que a possa redimensionar ou mover. Prima Return ou Espaço, ou faça duplo clique dentro dela, para capturar — útil para apanhar o fotograma certo de um vídeo.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished" />
+        <translation>Durante a captura</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished" />
+        <translation>Mostrar uma lupa ao selecionar</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished" />
+        <translation>Congelar o ecrã ao selecionar</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished" />
+        <translation>Ocultar ícones do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished" />
+        <translation>Mostra os píxeis sob o ponteiro, com a respetiva posição e cor, e o tamanho da seleção em píxeis. Prima C para copiar a cor.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished" />
+        <translation>A seleção é feita sobre uma imagem fixa tirada no início da captura, pelo que os menus abertos e as dicas ficam incluídos. O temporizador faz a contagem decrescente antes de o ecrã congelar.</translation>
     </message>
     <message>
         <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
-        <translation type="unfinished" />
+        <translation>Neste ambiente de trabalho, os ícones pertencem à janela do próprio ambiente de trabalho, pelo que esta definição não tem efeito aqui.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished" />
+        <translation>Captura de janela</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished" />
+        <translation>Incluir a sombra da janela</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished" />
+        <translation>Fundo transparente</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished" />
+        <translation>Captura a janela com a sombra e os cantos arredondados, sobre transparência em vez do ambiente de trabalho por trás. JPEG e BMP não suportam transparência, pelo que são exportados sobre branco.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished" />
+        <translation>Contagem decrescente antes de capturar</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir som ao capturar</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished" />
+        <translation>Adiciona uma contagem decrescente antes da captura — tempo para abrir um menu ou provocar um efeito ao passar o rato. Para região e janela, a contagem começa depois de escolher a área.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished" />
+        <translation>Capturas do sistema</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished" />
+        <translation>Abrir o editor após uma captura do sistema</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished" />
+        <translation>Alterar…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished" />
+        <translation>Pasta vigiada</translation>
     </message>
     <message>
         <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished" />
+        <translation>Continue a utilizar a tecla de captura do próprio sistema (Print) — o Glimark vigia a pasta onde as capturas são guardadas e abre cada nova captura no editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Funciona sem a permissão de Gravação do ecrã — tal como colar uma captura com Ctrl+Shift+N.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Predefinição do sistema</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Valores mais baixos produzem ficheiros mais pequenos, mas com mais artefactos de compressão. 100% é sem perdas.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Valores mais baixos produzem ficheiros mais pequenos, mas com mais artefactos de compressão.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished" />
+        <translation>As capturas HiDPI são 2× (144 dpi) e algumas aplicações colam-nas a metade do tamanho. Ative esta opção para colar sempre no tamanho real em píxeis — com a mesma nitidez, mas a imagem fica maior no documento.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished" />
+        <translation>Não definida</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished" />
+        <translation>O endereço de atualização não é seguro.</translation>
     </message>
     <message>
         <source>Couldn't reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível contactar o servidor de atualizações. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível verificar as informações de atualização.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished" />
+        <translation>O Glimark %1 está disponível</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished" />
+        <translation>Tem a versão %1.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished" />
+        <translation>Abrir página de transferência</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Couldn't check for updates</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível procurar atualizações</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished" />
+        <translation>O Glimark está atualizado</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished" />
+        <translation>A versão %1 é a mais recente.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished" />
+        <translation>Predefinições de desenho</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished" />
+        <translation>Cor predefinida</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished" />
+        <translation>Espessura de linha predefinida</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished" />
+        <translation>Estilo de seta predefinido</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished" />
+        <translation>Predefinições de texto</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho de texto predefinido</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished" />
+        <translation>Predefinições das ferramentas</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished" />
+        <translation>Estilo de ocultação</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished" />
+        <translation>Forma do holofote</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>Carimbo</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished" />
+        <translation>Exportar imagem</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished" />
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished" />
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>Aspeto</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished" />
+        <translation>Reinicie o Glimark para aplicar o novo idioma.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished" />
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na barra de tarefas</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na área de notificação</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished" />
+        <translation>Pelo menos uma opção tem de ficar ativa.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished" />
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished" />
+        <translation>Mostrar boas-vindas ao iniciar</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished" />
+        <translation>Manter um histórico das capturas</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished" />
+        <translation>Manter capturas durante</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished" />
+        <translation>Cada captura é guardada neste computador com as respetivas anotações, para que a possa voltar a abrir a partir da janela inicial e continuar a editar. Nada sai do seu computador.</translation>
     </message>
     <message>
         <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished" />
+        <translation>As novas capturas não são adicionadas. As que já estão no histórico permanecem até o esvaziar.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished" />
+        <translation>Capturas no histórico</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar histórico…</translation>
     </message>
     <message>
         <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar o histórico não afeta as imagens e os documentos que guardou manualmente.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar o histórico?</translation>
     </message>
     <message numerus="yes">
         <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n captura do histórico será eliminada deste computador. Esta ação não pode ser anulada.</numerusform><numerusform>Todas as %n capturas do histórico serão eliminadas deste computador. Esta ação não pode ser anulada.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar histórico</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished" />
+        <translation>1 mês</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished" />
+        <translation>3 meses</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished" />
+        <translation>1 ano</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished" />
+        <translation>Para sempre</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished" />
+        <translation>Eliminar do histórico</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
         <source>Couldn't reach %1. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível contactar %1. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
         <source>That email address doesn't look right.</source>
-        <translation type="unfinished" />
+        <translation>Esse endereço de email não parece correto.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished" />
+        <translation>Primeiro, tem de aceitar a política de privacidade.</translation>
     </message>
     <message>
         <source>The subscription couldn't be completed. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível concluir a subscrição. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
         <source>Find out what's coming</source>
-        <translation type="unfinished" />
+        <translation>Saiba o que aí vem</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished" />
+        <translation>Novas ferramentas, correções e dicas para o Glimark. Sem spam, sem conta, e pode cancelar a subscrição quando quiser.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished" />
+        <translation>nome@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Email</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Aceito a política de privacidade</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>Ler a política de privacidade</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished" />
+        <translation>Subscrever</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>O seu email vai para %1 e para mais lado nenhum. As suas capturas de ecrã nunca saem do seu computador.</translation>
     </message>
     <message>
         <source>You're on the list</source>
-        <translation type="unfinished" />
+        <translation>Já está na lista</translation>
     </message>
     <message>
         <source>Thanks. You'll hear from us when there's something worth telling.</source>
-        <translation type="unfinished" />
+        <translation>Obrigado. Terá notícias nossas quando houver algo que valha a pena contar.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished" />
+        <translation>A enviar…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished" />
+        <translation>Notícias do Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Bem-vindo ao Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished" />
+        <translation>A verificar a permissão…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished" />
+        <translation>Pronto para capturar o seu ecrã</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished" />
+        <translation>É necessária a permissão de Gravação do ecrã</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished" />
+        <translation>A aguardar permissão…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished" />
+        <translation>Permissão concedida</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Bem-vindo ao Glimark</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>Capturar · anotar · partilhar</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished" />
+        <translation>O que o Glimark faz</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>Capture uma região, uma janela ou o ecrã inteiro.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished" />
+        <translation>Anote-a com setas, texto, formas, realces e pixelização.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished" />
+        <translation>Arraste o resultado para qualquer aplicação, ou copie-o, guarde-o e partilhe-o.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished" />
+        <translation>O Glimark fica na área de notificação — clique no respetivo ícone para aceder a todas as ações.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished" />
+        <translation>Tire a sua primeira captura de ecrã</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished" />
+        <translation>Prima %1 em qualquer lado para capturar uma região.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished" />
+        <translation>Arraste sobre o que pretende capturar e o editor abre-se com a captura, pronta a anotar.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished" />
+        <translation>Experimente já</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Seguinte</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Passo %1 de %2</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished" />
+        <translation>Permitir a gravação do ecrã</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>O sistema pede-lhe uma vez que permita ao Glimark gravar o ecrã. As suas capturas de ecrã nunca saem do seu computador.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished" />
+        <translation>Conceder acesso…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished" />
+        <translation>Verificar novamente</translation>
     </message>
     <message>
         <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished" />
+        <translation>Nas definições de partilha de ecrã ou de privacidade do ambiente de trabalho, permita que o Glimark grave o ecrã.</translation>
     </message>
     <message>
         <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished" />
+        <translation>Se já concedeu a permissão nas definições, o Glimark tem de ser reiniciado para que a alteração produza efeito.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished" />
+        <translation>Reabrir o Glimark</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished" />
+        <translation>Volte a abrir o Glimark para começar a capturar.</translation>
     </message>
     <message>
         <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>Sem permissão? Continue a utilizar a tecla de captura do próprio sistema (Print) e ative “Abrir o editor após uma captura do sistema” nas Definições, ou cole uma captura com Ctrl+Shift+N.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished" />
+        <translation>Os cliques passam agora através da captura. Para desbloquear, escolha Desbloquear capturas afixadas no ícone do Glimark na área de notificação ou no menu Janela.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished" />
+        <translation>Captura afixada</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished" />
+        <translation>Abrir no editor</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished" />
+        <translation>Deixar passar os cliques</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Definições</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished" />
+        <translation>Editor</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished" />
+        <translation>Captura tirada</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished" />
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished" />
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>Afixar no ecrã</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Arraste para partilhar</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar imagem</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Original</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished" />
+        <translation>Manter proporções</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished" />
+        <translation>No máximo, %1 px de lado e %2 megapíxeis no total.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished" />
+        <translation>Guardar também o documento do Glimark</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished" />
+        <translation>Guarda um ficheiro .glimark junto à imagem, para que o possa voltar a abrir mais tarde e continuar a editar as anotações.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>Valores mais baixos produzem ficheiros mais pequenos, mas com mais artefactos de compressão. 100% é sem perdas.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>Valores mais baixos produzem ficheiros mais pequenos, mas com mais artefactos de compressão.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished" />
+        <translation>Aumentar a nitidez da imagem</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Depois</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Aumentar nitidez</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
-        <translation type="unfinished" />
+        <translation>Outro programa está a utilizar este atalho, pelo que não funciona. Grave outro atalho.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished" />
+        <translation>Clique no atalho e prima uma nova combinação de teclas (tem de incluir uma tecla modificadora).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished" />
+        <translation>Região e Janela abrem uma barra na parte inferior do ecrã para alternar entre região, janela e ecrã inteiro, pelo que basta um atalho.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>Capturar região</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Capturar janela</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Ecrã inteiro</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished" />
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Capturas recentes</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished" />
+        <translation>Definições do histórico…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished" />
+        <translation>As capturas ficam apenas neste computador, até as eliminar.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>As capturas ficam apenas neste computador, durante %n dia.</numerusform><numerusform>As capturas ficam apenas neste computador, durante %n dias.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>Sem capturas recentes</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished" />
+        <translation>Tirar uma nova captura</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished" />
+        <translation>Capture, anote e partilhe. As suas capturas recentes vão aparecer aqui.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished" />
+        <translation>Capture, anote e partilhe.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished" />
+        <translation>Sem resultados para “%1”</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
         <source>What's New in Glimark 2.0</source>
-        <translation type="unfinished" />
+        <translation>Novidades do Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished" />
+        <translation>Nada desapareceu e nenhum atalho mudou: alguns botões apenas mudaram de sítio.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas no topo</translation>
     </message>
     <message>
         <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished" />
+        <translation>Copiar, Guardar e Partilhar estão na barra de ferramentas da janela. Clique nela com o botão direito para a personalizar.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished" />
+        <translation>Histórico e janela inicial</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished" />
+        <translation>As suas capturas ficam guardadas neste computador, para que as possa voltar a abrir e continuar a editar.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished" />
+        <translation>Documentos do Glimark</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished" />
+        <translation>Guarde com Ctrl+Shift+S como documento .glimark para manter as anotações editáveis.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished" />
+        <translation>Copie texto com Ctrl+Alt+7</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished" />
+        <translation>Selecione uma parte do ecrã para copiar o respetivo texto ou o conteúdo de um código QR.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished" />
+        <translation>Acesso rápido</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished" />
+        <translation>Opcional: após a captura, uma miniatura aguarda num canto. Ative-a em Definições ▸ Captura.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished" />
+        <translation>Afixar no ecrã</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished" />
+        <translation>Mantenha uma captura a flutuar sobre as suas janelas, como referência.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished" />
+        <translation>Para onde foi a barra inferior</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished" />
+        <translation>Anular e Refazer</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas, à esquerda</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished" />
+        <translation>Copiar, Guardar e Partilhar</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas, à direita</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>Arraste para partilhar</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished" />
+        <translation>Miniatura da captura, na extremidade direita da barra de ferramentas</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Lixo</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished" />
+        <translation>Editar ▸ Eliminar, ou a tecla Backspace</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished" />
+        <translation>Zoom e tamanho da imagem</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished" />
+        <translation>Barra de estado, na parte inferior (sem alterações)</translation>
     </message>
     <message>
         <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished" />
+        <translation>Por predefinição, o histórico guarda a imagem original de cada captura durante 30 dias, pelo que as áreas pixelizadas podem ser reveladas ao voltar a abri-la. Pode desativar esta opção em Definições ▸ Histórico.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished" />
+        <translation>Captura o ecrã e anota capturas de ecrã.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished" />
+        <translation>Executa uma ação no Glimark em execução (iniciado primeiro, se necessário): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished" />
+        <translation>Imagens ou documentos do Glimark a abrir.</translation>
     </message>
 </context>
 </TS>
