@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation>Capturar janela em primeiro plano</translation>
+        <translation>Capturar janela ativa</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>No front window was found.</source>
-        <translation>Nenhuma janela em primeiro plano foi encontrada.</translation>
+        <translation>Nenhuma janela ativa foi encontrada.</translation>
     </message>
     <message>
         <source>Couldn't crop the selected region.</source>
@@ -1264,7 +1264,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation>Capturar janela em primeiro plano</translation>
+        <translation>Capturar janela ativa</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
@@ -1829,7 +1829,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation>Capturar janela em primeiro plano</translation>
+        <translation>Capturar janela ativa</translation>
     </message>
     <message>
         <source>Full Screen</source>
