@@ -2259,7 +2259,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation>Adiciona uma contagem regressiva antes da captura — tempo para abrir um menu ou exibir um efeito de passar o mouse. Para região e janela, a contagem começa depois que você escolhe a área.</translation>
+        <translation>Adiciona uma contagem regressiva antes da captura — tempo para abrir um menu ou acionar um efeito de passar o mouse. Para região e janela, a contagem começa depois que você escolhe a área.</translation>
     </message>
     <message>
         <source>System screenshots</source>
@@ -2447,7 +2447,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation>Pelo menos um precisa continuar ativado.</translation>
+        <translation>Pelo menos uma opção precisa continuar ativada.</translation>
     </message>
     <message>
         <source>Open at login</source>

@@ -2093,7 +2093,7 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation>Selecione a área a capturar. Arraste, ou utilize as teclas de seta para mover e Shift+setas para redimensionar. Prima Return para capturar ou Esc para cancelar.</translation>
+        <translation>Selecione a área a capturar. Arraste ou utilize as teclas de seta para mover e Shift+setas para redimensionar. Prima Return para capturar ou Esc para cancelar.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
