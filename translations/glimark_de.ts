@@ -7,42 +7,42 @@
         <source>Curve</source>
         <comment>arrow.curve</comment>
         <extracomment>Arrow option (toggle): bend the arrow into a curve, with a handle in the middle to adjust it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn&apos;t open the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't open the image</source>
+        <translation>Das Bild konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>“%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>“%1” could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t update the list of recent documents</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't update the list of recent documents</source>
+        <translation>Die Liste der zuletzt verwendeten Dokumente konnte nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>Other programs may not list this document as recent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Programme führen dieses Dokument möglicherweise nicht als zuletzt verwendet auf. %1</translation>
     </message>
 </context>
 <context>
@@ -50,428 +50,425 @@
     <message>
         <source>arrowhead.tapered</source>
         <extracomment>Arrow head style: a sharp, tapering stroke. Adjective describing the arrow head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verjüngt</translation>
     </message>
     <message>
         <source>arrowhead.filled</source>
         <extracomment>Arrow head style: a solid, filled triangle. Adjective describing the arrow head — NOT the shape fill toggle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllt</translation>
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>arrowhead.concave</source>
         <extracomment>Arrow head style: a triangle with a concave back edge. Adjective describing the arrow head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konkav</translation>
     </message>
 </context>
 <context>
     <name>AutomationService</name>
     <message>
         <source>Unknown destination “%1”: use “editor”, “clipboard” or “file”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Ziel „%1“: Verwenden Sie „editor“, „clipboard“ oder „file“.</translation>
     </message>
     <message>
         <source>There are no captures in the history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Verlauf gibt es noch keine Aufnahmen.</translation>
     </message>
 </context>
 <context>
     <name>CanvasArea</name>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwand</translation>
     </message>
 </context>
 <context>
     <name>CanvasView</name>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Obscured area</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeckter Bereich</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Stempel</translation>
     </message>
     <message>
         <source>Freehand drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Freihandzeichnung</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufkleber</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>no annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anmerkungen</translation>
     </message>
     <message>
         <source>1 annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anmerkung</translation>
     </message>
     <message>
         <source>Screenshot, %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto, %1 × %2 Pixel</translation>
     </message>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungstext</translation>
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Anmerkung</numerusform><numerusform>%n Anmerkungen</numerusform></translation>
     </message>
 </context>
 <context>
     <name>CaptureAction</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Bereich erneut aufnehmen</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aus Bereich kopieren</translation>
     </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
     <message>
         <source>Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc zum Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CaptureEngine</name>
     <message>
         <source>No display was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Bildschirm gefunden.</translation>
     </message>
     <message>
         <source>No front window was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein aktives Fenster gefunden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t crop the selected region.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't crop the selected region.</source>
+        <translation>Der ausgewählte Bereich konnte nicht zugeschnitten werden.</translation>
     </message>
     <message>
         <source>The window is not on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster befindet sich nicht auf dem Bildschirm.</translation>
     </message>
 </context>
 <context>
     <name>CaptureHistory</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the document</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't open the document</source>
+        <translation>Das Dokument konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>CaptureService</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild in der Zwischenablage</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügtes Bild</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Use System Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>System-Bildschirmfotos verwenden…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording permission to grant. Make sure Glimark runs in an X11 session (not Wayland) and that no screen-sharing or privacy setting of the desktop blocks it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung hat keine Berechtigung zur Bildschirmaufnahme, die erteilt werden könnte. Stellen Sie sicher, dass Glimark in einer X11-Sitzung (nicht Wayland) läuft und dass keine Bildschirmfreigabe- oder Datenschutzeinstellung der Arbeitsumgebung es blockiert.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t capture the screen</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't capture the screen</source>
+        <translation>Der Bildschirm konnte nicht aufgenommen werden</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
-        <translation type="unfinished"></translation>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <translation>Wenn Sie diese Version zum ersten Mal verwenden, stellen Sie sicher, dass Glimark in einer X11-Sitzung läuft und die Bildschirmfreigabe- oder Datenschutzeinstellungen der Arbeitsumgebung das Lesen des Bildschirms erlauben. Starten Sie die App dann neu.</translation>
     </message>
     <message>
-        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>Aufnehmen funktioniert so nicht? Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) – Glimark öffnet dann jedes Bildschirmfoto im Editor. Oder fügen Sie ein Bildschirmfoto mit Strg+Umschalt+N ein.</translation>
     </message>
     <message>
         <source>Detail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Details:</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>
     <name>CollageService</name>
     <message>
         <source>Choose images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder auswählen</translation>
     </message>
     <message>
         <source>Collage</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage</translation>
     </message>
 </context>
 <context>
     <name>ColorName</name>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
 </context>
 <context>
     <name>ColorPanel</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
 </context>
 <context>
     <name>ContextualToolbar</name>
     <message>
         <source>More colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben</translation>
     </message>
     <message>
         <source>Line width %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite %1 Pixel</translation>
     </message>
     <message>
         <source>Custom width (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Breite (px)</translation>
     </message>
     <message>
         <source>Custom width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Breite in Pixeln</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Select an item to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Element aus, um es zu bearbeiten</translation>
     </message>
     <message>
         <source>Click to place an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie, um ein Bild zu platzieren</translation>
     </message>
     <message>
         <source>Double-headed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelspitze</translation>
     </message>
     <message>
         <source>Outline</source>
         <comment>shape.outline</comment>
         <extracomment>Shape style: only the outline is drawn. Pairs with shape.filled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Filled</source>
         <comment>shape.filled</comment>
         <extracomment>Shape style: the rectangle/ellipse is filled with color. Pairs with shape.outline — NOT the arrow head style.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllt</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Crop width</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittbreite</translation>
     </message>
     <message>
         <source>Crop height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitthöhe</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionen beibehalten</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Strength. For passwords, use Solid: it hides everything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke. Verwenden Sie für Passwörter „Deckend“: Es verbirgt alles.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
 </context>
 <context>
     <name>CropAspect</name>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
 </context>
 <context>
@@ -479,966 +476,964 @@
     <message>
         <source>updates.check</source>
         <extracomment>Menu item and settings row that looks for a newer version of the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen…</translation>
     </message>
     <message>
         <source>updates.automatic</source>
         <extracomment>Settings toggle: look for a newer version by itself once a day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>updates.checkNow</source>
         <extracomment>Settings button that looks for a newer version right away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt suchen</translation>
     </message>
 </context>
 <context>
     <name>DocumentActions</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the document</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save the document</source>
+        <translation>Das Dokument konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the Glimark document next to the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save the Glimark document next to the image</source>
+        <translation>Das Glimark-Dokument konnte nicht neben dem Bild gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>DocumentOpener</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the document</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't open the document</source>
+        <translation>Das Dokument konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>This document comes from a newer version of Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument stammt aus einer neueren Version von Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
-        <translation type="unfinished"></translation>
+        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <translation>Es wurde als Kopie geöffnet, damit beim Speichern nichts verloren geht, was diese Version nicht versteht. Um das Original weiter zu bearbeiten, aktualisieren Sie Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <source>One annotation in this document couldn't be read and was left out.</source>
+        <translation>Eine Anmerkung in diesem Dokument konnte nicht gelesen werden und wurde weggelassen.</translation>
     </message>
     <message>
-        <source>Some annotations couldn&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <source>Some annotations couldn't be read</source>
+        <translation>Einige Anmerkungen konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
-        <translation type="unfinished"></translation>
+        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <translation>Das Dokument wurde als Kopie geöffnet, damit das Original beim Speichern nicht überschrieben wird.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Images and Glimark documents (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Glimark-Dokumente (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n annotations in this document couldn't be read and were left out.</source>
+        <translation><numerusform>%n Anmerkung in diesem Dokument konnte nicht gelesen werden und wurde weggelassen.</numerusform><numerusform>%n Anmerkungen in diesem Dokument konnten nicht gelesen werden und wurden weggelassen.</numerusform></translation>
     </message>
 </context>
 <context>
     <name>DragThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Teilen ziehen</translation>
     </message>
 </context>
 <context>
     <name>EditorStatusBar</name>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomstufe</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentgröße in echten Pixeln und Auflösung. HiDPI-Aufnahmen sind 2× (144 dpi), und manche Apps fügen sie in halber Größe ein – aktivieren Sie „In voller Größe in die Zwischenablage kopieren“ unter Einstellungen ▸ Aufnahme, um immer in 1× einzufügen.</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>%1 × %2 px · %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px · %3 dpi</translation>
     </message>
     <message>
         <source>%1 by %2 pixels, %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 Pixel, %3 dpi</translation>
     </message>
 </context>
 <context>
     <name>EditorTabHost</name>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tab</translation>
     </message>
 </context>
 <context>
     <name>EditorToolbar</name>
     <message>
         <source>New Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufnahme</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>Live Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Text</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text kopieren</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatur</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aus Bild kopieren</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen…</translation>
     </message>
     <message>
         <source>Blank Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Leinwand</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Untereinander</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste anpassen…</translation>
     </message>
 </context>
 <context>
     <name>EditorWindowController</name>
     <message>
         <source>Blank Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Leinwand</translation>
     </message>
 </context>
 <context>
     <name>ExportPanels</name>
     <message>
         <source>Save as Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Dokument speichern</translation>
     </message>
     <message>
         <source>Glimark Document (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark-Dokument (*.%1)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save the image</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Couldn&apos;t share the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't share the image</source>
+        <translation>Das Bild konnte nicht geteilt werden</translation>
     </message>
     <message>
         <source>Open in Default Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Standardanwendung öffnen</translation>
     </message>
     <message>
         <source>Send by E-mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail senden…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another format, or make the image smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein %1-Bild darf höchstens %2 Pixel breit und hoch sein; dieses ist %3 × %4 Pixel groß. Wählen Sie ein anderes Format oder verkleinern Sie das Bild.</translation>
     </message>
     <message>
-        <source>The image couldn&apos;t be encoded as %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The image couldn't be encoded as %1.</source>
+        <translation>Das Bild konnte nicht als %1 kodiert werden.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
-        <translation type="unfinished"></translation>
+        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <translation>Auf dem Datenträger ist nicht genügend Platz, um „%1“ zu speichern. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>You don&apos;t have permission to save “%1” in this folder.</source>
-        <translation type="unfinished"></translation>
+        <source>You don't have permission to save “%1” in this folder.</source>
+        <translation>Sie haben keine Berechtigung, „%1“ in diesem Ordner zu speichern.</translation>
     </message>
     <message>
-        <source>You don&apos;t have permission to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <source>You don't have permission to open “%1”.</source>
+        <translation>Sie haben keine Berechtigung, „%1“ zu öffnen.</translation>
     </message>
     <message>
-        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” can't be saved because the disk is read-only.</source>
+        <translation>„%1“ kann nicht gespeichert werden, da der Datenträger schreibgeschützt ist.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder for “%1” doesn't exist.</source>
+        <translation>Der Ordner für „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>“%1” doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” doesn't exist.</source>
+        <translation>„%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>The name “%1” is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist zu lang.</translation>
     </message>
     <message>
         <source>“%1” is too large for this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß für diesen Datenträger.</translation>
     </message>
     <message>
         <source>“%1” is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß zum Öffnen.</translation>
     </message>
     <message>
-        <source>“%1” couldn&apos;t be saved (%2).</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” couldn't be saved (%2).</source>
+        <translation>„%1“ konnte nicht gespeichert werden (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn&apos;t be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” couldn't be read (%2).</source>
+        <translation>„%1“ konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>No file manager could be started to show the folder “%1”. Install a file manager, or open the folder yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Dateiverwaltung gestartet werden, um den Ordner „%1“ anzuzeigen. Installieren Sie eine Dateiverwaltung oder öffnen Sie den Ordner selbst.</translation>
     </message>
 </context>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn&apos;t prepare the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't prepare the image</source>
+        <translation>Das Bild konnte nicht vorbereitet werden</translation>
     </message>
     <message>
-        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
-        <translation type="unfinished"></translation>
+        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <translation>Das Bild konnte nicht mit seinen Anmerkungen gerendert werden, daher wurde nichts exportiert. Ihre Arbeit ist noch geöffnet – versuchen Sie es erneut oder schneiden Sie das Bild zu, um es zu verkleinern.</translation>
     </message>
 </context>
 <context>
     <name>FrameOptionsBar</name>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <translation>Wird auf der Leinwand angezeigt und beim Kopieren, Speichern, Ziehen oder Teilen angewendet. Die Aufnahme selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Apply to new captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf neue Aufnahmen anwenden</translation>
     </message>
     <message>
         <source>New captures open with this frame and watermark. Off by default, so captures stay exactly as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufnahmen werden mit dieser Kulisse und diesem Wasserzeichen geöffnet. Standardmäßig aus, damit Aufnahmen genau so bleiben, wie sie aufgenommen wurden.</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
     <name>FrameStyle</name>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendrot</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozean</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphit</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel</translation>
     </message>
 </context>
 <context>
     <name>GlimarkDocument</name>
     <message>
         <source>This document was created with a newer version of Glimark. Update Glimark to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument wurde mit einer neueren Version von Glimark erstellt. Aktualisieren Sie Glimark, um es zu öffnen.</translation>
     </message>
     <message>
         <source>The document is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist beschädigt oder unvollständig.</translation>
     </message>
     <message>
         <source>The document holds more annotations than Glimark can open (at most %L1 annotations and %L2 drawn points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument enthält mehr Anmerkungen, als Glimark öffnen kann (höchstens %L1 Anmerkungen und %L2 gezeichnete Punkte).</translation>
     </message>
     <message>
-        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
-        <translation type="unfinished"></translation>
+        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <translation>Das Bild des Dokuments ist zu groß zum Öffnen (höchstens %L1 Megapixel).</translation>
     </message>
 </context>
 <context>
     <name>HotKeyRecorderView</name>
     <message>
         <source>Click and press the new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie und drücken Sie das neue Tastenkürzel</translation>
     </message>
     <message>
         <source>Press shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel drücken…</translation>
     </message>
     <message>
         <source>Already used by </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits verwendet von </translation>
     </message>
 </context>
 <context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
 </context>
 <context>
     <name>ImageOpenPanel</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutsSheet</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie auf der Leinwand einen Buchstaben, um das Werkzeug zu wechseln. Die %1-Tastenkürzel im Menü „Werkzeuge“ funktionieren weiterhin.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LinkToast</name>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link öffnen</translation>
     </message>
     <message>
         <source>Copy QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code kopieren</translation>
     </message>
     <message>
         <source>Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code kopieren</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Inhalt in die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>
     <message>
         <source>Analyzing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird analysiert…</translation>
     </message>
     <message>
         <source>No text in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text in diesem Bild</translation>
     </message>
     <message>
-        <source>Live Text isn&apos;t available on this computer</source>
-        <translation type="unfinished"></translation>
+        <source>Live Text isn't available on this computer</source>
+        <translation>Live-Text ist auf diesem Computer nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>LogoChooser</name>
     <message>
         <source>Choose an image for your watermark. Glimark keeps its own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild für Ihr Wasserzeichen. Glimark speichert eine eigene Kopie davon.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t use this image as a watermark</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't use this image as a watermark</source>
+        <translation>Dieses Bild kann nicht als Wasserzeichen verwendet werden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New Blank Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue leere Leinwand</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu aus Zwischenablage</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tab</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Save as Glimark Document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Glimark-Dokument speichern…</translation>
     </message>
     <message>
         <source>Export As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren als…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark beenden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen…</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aus Bild kopieren</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>Hide Options Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionsleiste ausblenden</translation>
     </message>
     <message>
         <source>Show Options Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionsleiste einblenden</translation>
     </message>
     <message>
         <source>Hide Live Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Text ausblenden</translation>
     </message>
     <message>
         <source>Show Live Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Text einblenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste anpassen…</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild auf…</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellaufnahme</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich in Zwischenablage</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich in Datei</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild in Zwischenablage</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild in Datei</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnahme</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Bereich erneut aufnehmen</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aus Bereich kopieren</translation>
     </message>
     <message>
         <source>New Collage — Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Collage – Nebeneinander</translation>
     </message>
     <message>
         <source>New Collage — Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Collage – Untereinander</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;ild</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <source>Sharpen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen…</translation>
     </message>
     <message>
         <source>Crop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden…</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Bildschirm anheften</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Glimark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark-Hilfe</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>What&apos;s New in Glimark 2.0…</source>
-        <translation type="unfinished"></translation>
+        <source>What's New in Glimark 2.0…</source>
+        <translation>Neu in Glimark 2.0…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Glimark</translation>
     </message>
 </context>
 <context>
     <name>MenuActions</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>
     <name>MenuTable</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
 </context>
 <context>
     <name>ObscureStyle</name>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpixelt</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharf</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckend</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestreift</translation>
     </message>
 </context>
 <context>
     <name>PostCaptureRouter</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
 </context>
 <context>
     <name>QuitCommand</name>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark beenden</translation>
     </message>
 </context>
 <context>
     <name>RecentlyUsedFile</name>
     <message>
         <source>The recently used files list is not an XBEL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zuletzt verwendeten Dateien ist keine XBEL-Datei.</translation>
     </message>
     <message>
         <source>The recently used files list is too large to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zuletzt verwendeten Dateien ist zu groß, um sie zu aktualisieren.</translation>
     </message>
     <message>
         <source>The folder of the recently used files list could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für die Liste der zuletzt verwendeten Dateien konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>SaveFormatButton</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save format</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherformat</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (.%2)</translation>
     </message>
 </context>
 <context>
@@ -1446,1749 +1441,1743 @@ Do you want to replace it?</source>
     <message>
         <source>style.preset.classic</source>
         <extracomment>Saved style: a thick pink arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>style.preset.thinBlue</source>
         <extracomment>Saved style: a thin blue arrow with an open head</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünn blau</translation>
     </message>
     <message>
         <source>style.preset.curvedOrange</source>
         <extracomment>Saved style: a curved orange arrow with a filled head</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebogen orange</translation>
     </message>
     <message>
         <source>style.preset.title</source>
         <extracomment>Saved style: large bold pink text for headings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>style.preset.note</source>
         <extracomment>Saved style: plain dark text for short notes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>style.preset.onDark</source>
         <extracomment>Saved style: bold white text that reads on dark pictures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf dunklem Hintergrund</translation>
     </message>
     <message>
         <source>style.preset.pinkFrame</source>
         <extracomment>Saved style: a pink rectangle or ellipse outline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rosa Rahmen</translation>
     </message>
     <message>
         <source>style.preset.thinBlueFrame</source>
         <extracomment>Saved style: a thin blue rectangle or ellipse outline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünner blauer Rahmen</translation>
     </message>
 </context>
 <context>
     <name>SavedStyleMenu</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>No saved styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeicherten Stile</translation>
     </message>
     <message>
         <source>Save Current Style…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Stil speichern…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Restore Default Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardstile wiederherstellen</translation>
     </message>
     <message>
         <source>Save Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Rename Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil umbenennen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>ScreenAccessPermission</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording setting: Glimark reads the screen through the X server. If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung hat keine Einstellung für Bildschirmaufnahmen: Glimark liest den Bildschirm über den X-Server. Wenn die Aufnahme fehlschlägt, melden Sie sich in einer X11-Sitzung (nicht Wayland) an und öffnen Sie Glimark erneut.</translation>
     </message>
 </context>
 <context>
     <name>ScreenGrabber</name>
     <message>
         <source>There is no connection to the X server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es besteht keine Verbindung zum X-Server.</translation>
     </message>
     <message>
         <source>The area lies outside the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich liegt außerhalb des Bildschirms.</translation>
     </message>
     <message>
         <source>Screens of colour depth %1 cannot be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme mit einer Farbtiefe von %1 können nicht aufgenommen werden.</translation>
     </message>
     <message>
         <source>The X server refused the screen image (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der X-Server hat das Bildschirmbild verweigert (Fehler %1).</translation>
     </message>
     <message>
         <source>The X server sent an incomplete screen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der X-Server hat ein unvollständiges Bildschirmbild gesendet.</translation>
     </message>
     <message>
         <source>Not enough memory for the screen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher für das Bildschirmbild.</translation>
     </message>
 </context>
 <context>
     <name>ShareTargets</name>
     <message>
         <source>No application is set up to open PNG images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anwendung ist zum Öffnen von PNG-Bildern eingerichtet.</translation>
     </message>
     <message>
         <source>The e-mail program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das E-Mail-Programm konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>stamp.exclamation</source>
         <extracomment>Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of exclaiming.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausrufezeichen</translation>
     </message>
     <message>
         <source>stamp.question</source>
         <extracomment>Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being asked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fragezeichen</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
 </context>
 <context>
     <name>StartWindowController</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild in der Zwischenablage</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügtes Bild</translation>
     </message>
     <message>
         <source>Search Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>SystemScreenshotWatcher</name>
     <message>
         <source>Choose the folder where the system saves screenshots (usually the Desktop).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner, in dem das System Bildschirmfotos speichert (meist der Schreibtisch).</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner verwenden</translation>
     </message>
 </context>
 <context>
     <name>Text</name>
     <message>
         <source>Do you want to save your annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Anmerkungen speichern?</translation>
     </message>
     <message>
-        <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <source>Your changes will be lost if you don't save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <source>Don't Save</source>
+        <translation>Nicht speichern</translation>
     </message>
 </context>
 <context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird erkannt…</translation>
     </message>
     <message>
-        <source>Couldn&apos;t recognize text</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't recognize text</source>
+        <translation>Text konnte nicht erkannt werden</translation>
     </message>
     <message>
         <source>Text copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>QR code link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Link aus QR-Code kopiert</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Inhalt in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text gefunden</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Textmarker</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpixeln</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Stempel</translation>
     </message>
     <message>
         <source>tool.pen</source>
         <comment>Editor tool for freehand drawing with the mouse, like a pencil. Not a vector or Bezier pen; the word for pencil usually fits best.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
-        <translation type="unfinished"></translation>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <translation>Lichtkegel</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufkleber</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <source>tool.magnifier</source>
         <comment>Editor tool that places a loupe on the image showing the area under it enlarged 2x, 3x or 4x. Not the zoom of the window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>tool.frame</source>
         <comment>Editor tool that presents the screenshot on a gradient, colour or transparent background with margin, rounded corners, shadow and an optional watermark. Not a picture-frame mark, not a video frame.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kulisse</translation>
     </message>
 </context>
 <context>
     <name>ToolSidebar</name>
     <message>
         <source>Current color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 <context>
     <name>ToolbarCustomizeDialog</name>
     <message>
         <source>Customize Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste anpassen</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Elemente der Editor-Werkzeugleiste. Die Anordnung gilt für alle Editorfenster.</translation>
     </message>
     <message>
         <source>Available items</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Elemente</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Add →</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen →</translation>
     </message>
     <message>
         <source>← Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>← Entfernen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Open Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark öffnen</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfenster</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild auf…</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Bereich erneut aufnehmen</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aus Bereich kopieren</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellaufnahme</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich in Zwischenablage</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich in Datei</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild in Zwischenablage</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild in Datei</translation>
     </message>
     <message>
         <source>Capture Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstauslöser</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen…</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu aus Zwischenablage</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Untereinander</translation>
     </message>
     <message>
         <source>Unlock Pinned Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftete Bildschirmfotos entsperren</translation>
     </message>
     <message>
         <source>Close Pinned Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftete Bildschirmfotos schließen</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Glimark</translation>
     </message>
     <message>
-        <source>What&apos;s New in Glimark 2.0…</source>
-        <translation type="unfinished"></translation>
+        <source>What's New in Glimark 2.0…</source>
+        <translation>Neu in Glimark 2.0…</translation>
     </message>
     <message>
         <source>Glimark news…</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark-Neuigkeiten…</translation>
     </message>
     <message>
         <source>Welcome &amp; Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen und Berechtigungen…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark beenden</translation>
     </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichentext</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo auswählen…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
     <name>WatermarkPosition</name>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln</translation>
     </message>
 </context>
 <context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen · beschriften · teilen</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark nimmt Bildschirmfotos eines Bereichs, eines Fensters oder des ganzen Bildschirms auf, lässt Sie sie beschriften und gibt das Ergebnis weiter: kopiert, gespeichert, gezogen, geteilt oder angeheftet. Jede Aufnahme bleibt in einem lokalen Verlauf, den Sie durchsuchen und aus dem Sie sie wieder öffnen können.</translation>
     </message>
     <message>
         <source>Key features</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtigste Funktionen</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bereich, ein Fenster oder den ganzen Bildschirm aufnehmen.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit 14 Werkzeugen beschriften – Pfeile, Text, Formen, Textmarker, Verpixeln und mehr.</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Editor nach einem Bildschirmfoto automatisch öffnen.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen zu Collagen nebeneinander oder untereinander kombinieren.</translation>
     </message>
     <message>
         <source>Made by Quorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt von Quorvanta</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Built with Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp and libsodium.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp und libsodium.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureModeBar</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capture</source>
         <extracomment>Button in the capture overlay that takes the screenshot of the selected area. A verb (imperative), not the noun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureOverlay</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den aufzunehmenden Bereich aus. Ziehen Sie oder verwenden Sie die Pfeiltasten zum Verschieben und Umschalt+Pfeiltasten zum Ändern der Größe. Drücken Sie die Eingabetaste zum Aufnehmen, Esc zum Abbrechen.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie 1, 2 oder 3, um zwischen Bereich, Fenster und Vollbild zu wechseln.</translation>
     </message>
     <message>
         <source>Press C to copy the color under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie C, um die Farbe unter dem Zeiger zu kopieren.</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureSelectionView</name>
     <message>
         <source>Selection ready. Drag the handles or use the arrow keys to adjust it, then press Return to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bereit. Ziehen Sie an den Anfassern oder verwenden Sie die Pfeiltasten, um sie anzupassen, und drücken Sie dann die Eingabetaste zum Aufnehmen.</translation>
     </message>
     <message>
         <source>Copied color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 kopiert</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureTab</name>
     <message>
         <source>After capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Aufnahme</translation>
     </message>
     <message>
         <source>Show a quick access thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatur für den Schnellzugriff anzeigen</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Thumbnail position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der Miniatur</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor öffnen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. &quot;Save to file&quot; uses your default save folder when set.</source>
-        <translation type="unfinished"></translation>
+        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <translation>Legen Sie fest, was direkt nach einem Bildschirmfoto passiert. „In Datei speichern“ verwendet Ihren Standard-Speicherordner, falls festgelegt.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
-        <translation type="unfinished"></translation>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <translation>Die Miniatur wartet einige Sekunden in einer Ecke: Ziehen Sie sie in eine beliebige App oder verwenden Sie ihre Schaltflächen, um das Bildschirmfoto zu kopieren, zu speichern, zu beschriften oder anzuheften. Solange sie aktiviert ist, öffnet „Beschriften“ den Editor.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardformat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Speicherordner</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Speichern automatisch in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished"></translation>
+        <translation>In voller Größe in die Zwischenablage kopieren (1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsaufnahme</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl vor der Aufnahme anpassen</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Ziehen behält die Auswahl ihre Anfasser, sodass Sie ihre Größe ändern oder sie verschieben können. Drücken Sie die Eingabe- oder Leertaste oder doppelklicken Sie hinein, um aufzunehmen – praktisch, um das richtige Einzelbild eines Videos zu erwischen.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Aufnahme</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Auswählen eine Lupe anzeigen</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm beim Auswählen einfrieren</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole ausblenden</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Pixel unter dem Zeiger mit dessen Position und Farbe sowie die Größe der Auswahl in Pixeln. Drücken Sie C, um die Farbe zu kopieren.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wählen auf einem Standbild aus, das zu Beginn der Aufnahme erstellt wird, sodass geöffnete Menüs und Tooltips im Bild bleiben. Der Selbstauslöser läuft ab, bevor der Bildschirm einfriert.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
-        <translation type="unfinished"></translation>
+        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <translation>In dieser Arbeitsumgebung gehören die Symbole zum eigenen Fenster des Schreibtischs, daher hat diese Einstellung hier keine Wirkung.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteraufnahme</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterschatten einbeziehen</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenter Hintergrund</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt das Fenster mit Schatten und abgerundeten Ecken auf transparentem Hintergrund statt vor dem Schreibtisch dahinter auf. JPEG und BMP unterstützen keine Transparenz und werden daher auf Weiß exportiert.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown vor der Aufnahme</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton bei der Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt vor der Aufnahme einen Countdown hinzu – Zeit, um ein Menü zu öffnen oder einen Hover-Effekt auszulösen. Bei Bereich und Fenster beginnt der Countdown, nachdem Sie den Bereich gewählt haben.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>System-Bildschirmfotos</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor nach einem System-Bildschirmfoto öffnen</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachter Ordner</translation>
     </message>
     <message>
-        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished"></translation>
+        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <translation>Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) – Glimark überwacht den Ordner, in dem Bildschirmfotos gespeichert werden, und öffnet jedes neue im Editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das funktioniert ohne die Berechtigung zur Bildschirmaufnahme – genau wie das Einfügen eines Bildschirmfotos mit Strg+Umschalt+N.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100 % ist verlustfrei.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI-Bildschirmfotos sind 2× (144 dpi), und manche Apps fügen sie in halber Größe ein. Aktivieren Sie dies, um immer in voller Pixelgröße einzufügen – genauso scharf, aber das Bild erscheint im Dokument größer.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Adresse ist nicht sicher.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Informationen konnten nicht überprüft werden.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark %1 ist verfügbar</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben Version %1.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadseite öffnen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check for updates</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist die neueste Version.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen – Standardwerte</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarbe</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Linienbreite</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Pfeilstil</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Text – Standardwerte</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Textgröße</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge – Standardwerte</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeckungsstil</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Lichtkegels</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Stempel</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie Glimark neu, um die neue Sprache zu übernehmen.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Taskleiste anzeigen</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Infobereich anzeigen</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Option muss aktiv bleiben.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung öffnen</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommensfenster beim Start anzeigen</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Aufnahmen führen</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen behalten für</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Aufnahme wird mit ihren Anmerkungen auf diesem Computer gespeichert, sodass Sie sie im Startfenster wieder öffnen und weiter bearbeiten können. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
-        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <translation>Neue Aufnahmen werden nicht hinzugefügt. Die bereits im Verlauf vorhandenen bleiben, bis Sie ihn leeren.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen im Verlauf</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
-        <translation type="unfinished"></translation>
+        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <translation>Das Leeren des Verlaufs betrifft keine Bilder und Dokumente, die Sie selbst gespeichert haben.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
+        <translation><numerusform>Die %n Aufnahme im Verlauf wird von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform><numerusform>Alle %n Aufnahmen im Verlauf werden von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Für immer</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Verlauf löschen</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <translation>%1 ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>That email address doesn&apos;t look right.</source>
-        <translation type="unfinished"></translation>
+        <source>That email address doesn't look right.</source>
+        <translation>Diese E-Mail-Adresse scheint nicht richtig zu sein.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst die Datenschutzerklärung akzeptieren.</translation>
     </message>
     <message>
-        <source>The subscription couldn&apos;t be completed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <source>The subscription couldn't be completed. Try again later.</source>
+        <translation>Das Abonnement konnte nicht abgeschlossen werden. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what&apos;s coming</source>
-        <translation type="unfinished"></translation>
+        <source>Find out what's coming</source>
+        <translation>Erfahren Sie, was als Nächstes kommt</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Werkzeuge, Fehlerbehebungen und Tipps für Glimark. Kein Spam, kein Konto, und Sie können sich jederzeit abmelden.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>name@beispiel.de</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich akzeptiere die Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung lesen</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nicht</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonnieren</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse geht an %1 und nirgendwo sonst hin. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
     </message>
     <message>
-        <source>You&apos;re on the list</source>
-        <translation type="unfinished"></translation>
+        <source>You're on the list</source>
+        <translation>Sie sind angemeldet</translation>
     </message>
     <message>
-        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
-        <translation type="unfinished"></translation>
+        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <translation>Danke. Sie hören von uns, wenn es etwas Erzählenswertes gibt.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark-Neuigkeiten</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung wird geprüft…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für Bildschirmaufnahmen</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung zur Bildschirmaufnahme erforderlich</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Berechtigung…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung erteilt</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Glimark</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen · beschriften · teilen</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Glimark kann</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bereich, ein Fenster oder den ganzen Bildschirm aufnehmen.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Pfeilen, Text, Formen, Markierungen und Verpixelung beschriften.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis in eine beliebige App ziehen oder kopieren, speichern und teilen.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark wohnt im Infobereich – klicken Sie auf das Symbol für alle Aktionen.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie Ihr erstes Bildschirmfoto</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie irgendwo %1, um einen Bereich aufzunehmen.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie über das, was Sie aufnehmen möchten, und der Editor öffnet sich damit, bereit zum Beschriften.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt ausprobieren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahme erlauben</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System fragt Sie einmalig, ob Glimark den Bildschirm aufnehmen darf. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff erlauben…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
-        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished"></translation>
+        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <translation>Erlauben Sie Glimark in den Bildschirmfreigabe- oder Datenschutzeinstellungen der Arbeitsumgebung, den Bildschirm aufzunehmen.</translation>
     </message>
     <message>
-        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <translation>Wenn Sie die Berechtigung bereits in den Einstellungen erteilt haben, muss Glimark neu gestartet werden, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark neu starten</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie Glimark neu, um mit Aufnahmen zu beginnen.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished"></translation>
+        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>Keine Berechtigung? Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) und aktivieren Sie „Editor nach einem System-Bildschirmfoto öffnen“ in den Einstellungen, oder fügen Sie ein Bildschirmfoto mit Strg+Umschalt+N ein.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicks gehen jetzt hindurch. Zum Entsperren wählen Sie „Angeheftete Bildschirmfotos entsperren“ im Menü des Glimark-Symbols oder im Menü „Fenster“.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftetes Bildschirmfoto</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Editor öffnen</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicks durchlassen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto aufgenommen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriften</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text kopieren</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Bildschirm anheften</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Teilen ziehen</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionen beibehalten</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens %1 px pro Seite und insgesamt %2 Megapixel.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Glimark-Dokument speichern</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert eine .glimark-Datei neben dem Bild, damit Sie sie später wieder öffnen und die Anmerkungen weiter bearbeiten können.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100 % ist verlustfrei.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild schärfen</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
-        <translation type="unfinished"></translation>
+        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <translation>Ein anderes Programm verwendet dieses Tastenkürzel, daher funktioniert es nicht. Legen Sie ein anderes fest.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Tastenkürzel und drücken Sie eine neue Tastenkombination (mit mindestens einer Zusatztaste).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Bereich“ und „Fenster“ öffnen unten am Bildschirm eine Leiste, mit der Sie zwischen Bereich, Fenster und Vollbild wechseln können – ein Tastenkürzel genügt also.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aufnahmen</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufseinstellungen…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen werden nur auf diesem Computer aufbewahrt, bis Sie sie löschen.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tag lang.</numerusform><numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tage lang.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine letzten Aufnahmen</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufnahme starten</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen, beschriften und teilen. Ihre letzten Aufnahmen erscheinen hier.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen, beschriften und teilen.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse für „%1“</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What&apos;s New in Glimark 2.0</source>
-        <translation type="unfinished"></translation>
+        <source>What's New in Glimark 2.0</source>
+        <translation>Neu in Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ist weggefallen und kein Tastenkürzel hat sich geändert: Einige Schaltflächen sind nur umgezogen.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste oben</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished"></translation>
+        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <translation>Kopieren, Speichern und Teilen befinden sich in der Werkzeugleiste des Fensters. Klicken Sie mit der rechten Maustaste darauf, um sie anzupassen.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf und Startfenster</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufnahmen werden auf diesem Computer aufbewahrt, sodass Sie sie wieder öffnen und weiter bearbeiten können.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark-Dokumente</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie mit Strg+Umschalt+S als .glimark-Dokument, damit die Anmerkungen bearbeitbar bleiben.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished"></translation>
+        <translation>Text kopieren mit Strg+Alt+7</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Teil des Bildschirms aus, um dessen Text oder den Inhalt eines QR-Codes zu kopieren.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellzugriff</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional: Nach der Aufnahme wartet eine Miniatur in einer Ecke. Aktivieren Sie sie unter Einstellungen ▸ Aufnahme.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Bildschirm anheften</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten Sie ein Bildschirmfoto als Referenz schwebend über Ihren Fenstern.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die untere Leiste geblieben ist</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig und Wiederholen</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste, links</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren, Speichern und Teilen</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste, rechts</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Teilen ziehen</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatur des Bildschirmfotos, am rechten Ende der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten ▸ Löschen oder die Rücktaste</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom und Bildgröße</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste, unten (unverändert)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished"></translation>
+        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <translation>Standardmäßig bewahrt der Verlauf das Originalbild jeder Aufnahme 30 Tage lang auf, sodass verpixelte Bereiche durch erneutes Öffnen wieder sichtbar gemacht werden können. Sie können dies unter Einstellungen ▸ Verlauf ausschalten.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bildschirm aufnehmen und Bildschirmfotos beschriften.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktion in der laufenden Glimark-Instanz ausführen (wird bei Bedarf zuerst gestartet): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu öffnende Bilder oder Glimark-Dokumente.</translation>
     </message>
 </context>
 </TS>

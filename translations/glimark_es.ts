@@ -7,42 +7,42 @@
         <source>Curve</source>
         <comment>arrow.curve</comment>
         <extracomment>Arrow option (toggle): bend the arrow into a curve, with a handle in the middle to adjust it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo redondeado</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn&apos;t open the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't open the image</source>
+        <translation>No se pudo abrir la imagen</translation>
     </message>
     <message>
         <source>“%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no existe.</translation>
     </message>
     <message>
         <source>“%1” could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer “%1”.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t update the list of recent documents</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't update the list of recent documents</source>
+        <translation>No se pudo actualizar la lista de documentos recientes</translation>
     </message>
     <message>
         <source>Other programs may not list this document as recent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que otros programas no muestren este documento como reciente. %1</translation>
     </message>
 </context>
 <context>
@@ -50,428 +50,425 @@
     <message>
         <source>arrowhead.tapered</source>
         <extracomment>Arrow head style: a sharp, tapering stroke. Adjective describing the arrow head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afilada</translation>
     </message>
     <message>
         <source>arrowhead.filled</source>
         <extracomment>Arrow head style: a solid, filled triangle. Adjective describing the arrow head — NOT the shape fill toggle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rellena</translation>
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <translation>Abierta</translation>
     </message>
     <message>
         <source>arrowhead.concave</source>
         <extracomment>Arrow head style: a triangle with a concave back edge. Adjective describing the arrow head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cóncava</translation>
     </message>
 </context>
 <context>
     <name>AutomationService</name>
     <message>
         <source>Unknown destination “%1”: use “editor”, “clipboard” or “file”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino desconocido “%1”: usa “editor”, “clipboard” o “file”.</translation>
     </message>
     <message>
         <source>There are no captures in the history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay capturas en el historial.</translation>
     </message>
 </context>
 <context>
     <name>CanvasArea</name>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lienzo</translation>
     </message>
 </context>
 <context>
     <name>CanvasView</name>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>Obscured area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área oculta</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello</translation>
     </message>
     <message>
         <source>Freehand drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo a mano alzada</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegatina</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>no annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>sin anotaciones</translation>
     </message>
     <message>
         <source>1 annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anotación</translation>
     </message>
     <message>
         <source>Screenshot, %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla, %1 por %2 píxeles</translation>
     </message>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la anotación</translation>
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n anotación</numerusform><numerusform>%n anotaciones</numerusform></translation>
     </message>
 </context>
 <context>
     <name>CaptureAction</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana activa</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar pantalla completa</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir última región</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto de región</translation>
     </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
     <message>
         <source>Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc para cancelar</translation>
     </message>
 </context>
 <context>
     <name>CaptureEngine</name>
     <message>
         <source>No display was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna pantalla.</translation>
     </message>
     <message>
         <source>No front window was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna ventana activa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t crop the selected region.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't crop the selected region.</source>
+        <translation>No se pudo recortar la región seleccionada.</translation>
     </message>
     <message>
         <source>The window is not on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana no está en la pantalla.</translation>
     </message>
 </context>
 <context>
     <name>CaptureHistory</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the document</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't open the document</source>
+        <translation>No se pudo abrir el documento</translation>
     </message>
 </context>
 <context>
     <name>CaptureService</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen en el portapapeles</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen pegada</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Use System Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar capturas del sistema…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording permission to grant. Make sure Glimark runs in an X11 session (not Wayland) and that no screen-sharing or privacy setting of the desktop blocks it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no tiene ningún permiso de grabación de pantalla que conceder. Asegúrate de que Glimark se ejecuta en una sesión X11 (no Wayland) y de que ningún ajuste de pantalla compartida o de privacidad del escritorio lo bloquea.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t capture the screen</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't capture the screen</source>
+        <translation>No se pudo capturar la pantalla</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
-        <translation type="unfinished"></translation>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <translation>Si es la primera vez que usas esta versión, asegúrate de que Glimark se ejecuta en una sesión X11 y de que los ajustes de pantalla compartida o de privacidad del escritorio le permiten leer la pantalla; después, reinicia la aplicación.</translation>
     </message>
     <message>
-        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>¿No puedes capturar así? Sigue usando la tecla de captura del propio escritorio (Impr) y Glimark abrirá cada captura en el editor, o pega una captura con Ctrl+Shift+N.</translation>
     </message>
     <message>
         <source>Detail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle:</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>CollageService</name>
     <message>
         <source>Choose images</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige imágenes</translation>
     </message>
     <message>
         <source>Collage</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage</translation>
     </message>
 </context>
 <context>
     <name>ColorName</name>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Índigo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
 </context>
 <context>
     <name>ColorPanel</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
     <name>ContextualToolbar</name>
     <message>
         <source>More colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>Line width %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea %1 píxeles</translation>
     </message>
     <message>
         <source>Custom width (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor personalizado (px)</translation>
     </message>
     <message>
         <source>Custom width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor personalizado en píxeles</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>Select an item to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un elemento para editarlo</translation>
     </message>
     <message>
         <source>Click to place an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para colocar una imagen</translation>
     </message>
     <message>
         <source>Double-headed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble punta</translation>
     </message>
     <message>
         <source>Outline</source>
         <comment>shape.outline</comment>
         <extracomment>Shape style: only the outline is drawn. Pairs with shape.filled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Filled</source>
         <comment>shape.filled</comment>
         <extracomment>Shape style: the rectangle/ellipse is filled with color. Pairs with shape.outline — NOT the arrow head style.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Crop width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del recorte</translation>
     </message>
     <message>
         <source>Crop height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto del recorte</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener proporciones</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar imagen…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuación</translation>
     </message>
     <message>
         <source>Strength. For passwords, use Solid: it hides everything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad. Para contraseñas, usa Sólido: lo oculta todo.</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
 </context>
 <context>
     <name>CropAspect</name>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
 </context>
 <context>
@@ -479,966 +476,964 @@
     <message>
         <source>updates.check</source>
         <extracomment>Menu item and settings row that looks for a newer version of the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>updates.automatic</source>
         <extracomment>Settings toggle: look for a newer version by itself once a day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>updates.checkNow</source>
         <extracomment>Settings button that looks for a newer version right away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ahora</translation>
     </message>
 </context>
 <context>
     <name>DocumentActions</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the document</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save the document</source>
+        <translation>No se pudo guardar el documento</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the Glimark document next to the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save the Glimark document next to the image</source>
+        <translation>No se pudo guardar el documento de Glimark junto a la imagen</translation>
     </message>
 </context>
 <context>
     <name>DocumentOpener</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the document</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't open the document</source>
+        <translation>No se pudo abrir el documento</translation>
     </message>
     <message>
         <source>This document comes from a newer version of Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento procede de una versión más reciente de Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
-        <translation type="unfinished"></translation>
+        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <translation>Se ha abierto como copia, así que al guardar no se eliminará nada que esta versión no entienda. Para seguir editando el original, actualiza Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <source>One annotation in this document couldn't be read and was left out.</source>
+        <translation>Una anotación de este documento no se pudo leer y se ha omitido.</translation>
     </message>
     <message>
-        <source>Some annotations couldn&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <source>Some annotations couldn't be read</source>
+        <translation>Algunas anotaciones no se pudieron leer</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
-        <translation type="unfinished"></translation>
+        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <translation>El documento se ha abierto como copia, así que al guardar no se sobrescribirá el original.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Images and Glimark documents (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y documentos de Glimark (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n annotations in this document couldn't be read and were left out.</source>
+        <translation><numerusform>%n anotación de este documento no se pudo leer y se ha omitido.</numerusform><numerusform>%n anotaciones de este documento no se pudieron leer y se han omitido.</numerusform></translation>
     </message>
 </context>
 <context>
     <name>DragThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para compartir</translation>
     </message>
 </context>
 <context>
     <name>EditorStatusBar</name>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de zoom</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del documento en píxeles reales y su resolución. Las capturas HiDPI son 2× (144 dpi) y algunas aplicaciones las pegan a la mitad de tamaño: activa “Copiar al portapapeles a tamaño completo (1×)” en Ajustes ▸ Captura para pegar siempre a 1×.</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar imagen…</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>%1 × %2 px · %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px · %3 dpi</translation>
     </message>
     <message>
         <source>%1 by %2 pixels, %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por %2 píxeles, %3 dpi</translation>
     </message>
 </context>
 <context>
     <name>EditorTabHost</name>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña nueva</translation>
     </message>
 </context>
 <context>
     <name>EditorToolbar</name>
     <message>
         <source>New Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva captura</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Live Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto en vivo</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar imagen…</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto de la imagen</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen…</translation>
     </message>
     <message>
         <source>Blank Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lienzo en blanco</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>En paralelo</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilado</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra de herramientas…</translation>
     </message>
 </context>
 <context>
     <name>EditorWindowController</name>
     <message>
         <source>Blank Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lienzo en blanco</translation>
     </message>
 </context>
 <context>
     <name>ExportPanels</name>
     <message>
         <source>Save as Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como documento</translation>
     </message>
     <message>
         <source>Glimark Document (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de Glimark (*.%1)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save the image</source>
+        <translation>No se pudo guardar la imagen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t share the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't share the image</source>
+        <translation>No se pudo compartir la imagen</translation>
     </message>
     <message>
         <source>Open in Default Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en la aplicación predeterminada</translation>
     </message>
     <message>
         <source>Send by E-mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar por correo electrónico…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another format, or make the image smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen %1 puede medir como máximo %2 píxeles de ancho y de alto; esta mide %3 × %4 píxeles. Elige otro formato o reduce el tamaño de la imagen.</translation>
     </message>
     <message>
-        <source>The image couldn&apos;t be encoded as %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The image couldn't be encoded as %1.</source>
+        <translation>No se pudo codificar la imagen como %1.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
-        <translation type="unfinished"></translation>
+        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <translation>No hay suficiente espacio en el disco para guardar “%1”. Libera espacio e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>You don&apos;t have permission to save “%1” in this folder.</source>
-        <translation type="unfinished"></translation>
+        <source>You don't have permission to save “%1” in this folder.</source>
+        <translation>No tienes permiso para guardar “%1” en esta carpeta.</translation>
     </message>
     <message>
-        <source>You don&apos;t have permission to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <source>You don't have permission to open “%1”.</source>
+        <translation>No tienes permiso para abrir “%1”.</translation>
     </message>
     <message>
-        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” can't be saved because the disk is read-only.</source>
+        <translation>No se puede guardar “%1” porque el disco es de solo lectura.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <source>The folder for “%1” doesn't exist.</source>
+        <translation>La carpeta de “%1” no existe.</translation>
     </message>
     <message>
-        <source>“%1” doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” doesn't exist.</source>
+        <translation>“%1” no existe.</translation>
     </message>
     <message>
         <source>The name “%1” is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre “%1” es demasiado largo.</translation>
     </message>
     <message>
         <source>“%1” is too large for this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” es demasiado grande para este disco.</translation>
     </message>
     <message>
         <source>“%1” is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” es demasiado grande para abrirlo.</translation>
     </message>
     <message>
-        <source>“%1” couldn&apos;t be saved (%2).</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” couldn't be saved (%2).</source>
+        <translation>No se pudo guardar “%1” (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn&apos;t be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <source>“%1” couldn't be read (%2).</source>
+        <translation>No se pudo leer “%1” (%2).</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>No file manager could be started to show the folder “%1”. Install a file manager, or open the folder yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún gestor de archivos para mostrar la carpeta “%1”. Instala un gestor de archivos o abre la carpeta tú mismo.</translation>
     </message>
 </context>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn&apos;t prepare the image</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't prepare the image</source>
+        <translation>No se pudo preparar la imagen</translation>
     </message>
     <message>
-        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
-        <translation type="unfinished"></translation>
+        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <translation>No se pudo representar la imagen con sus anotaciones, así que no se ha exportado nada. Tu trabajo sigue abierto: inténtalo de nuevo o recorta la imagen para hacerla más pequeña.</translation>
     </message>
 </context>
 <context>
     <name>FrameOptionsBar</name>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de esquina</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <translation>Se muestra en el lienzo y se aplica al copiar, guardar, arrastrar o compartir. La captura en sí no cambia.</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua</translation>
     </message>
     <message>
         <source>Apply to new captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a capturas nuevas</translation>
     </message>
     <message>
         <source>New captures open with this frame and watermark. Off by default, so captures stay exactly as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas nuevas se abren con este encuadre y esta marca de agua. Desactivado de forma predeterminada, para que las capturas queden tal cual se tomaron.</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activada</translation>
     </message>
 </context>
 <context>
     <name>FrameStyle</name>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Atardecer</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océano</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafito</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla</translation>
     </message>
 </context>
 <context>
     <name>GlimarkDocument</name>
     <message>
         <source>This document was created with a newer version of Glimark. Update Glimark to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento se creó con una versión más reciente de Glimark. Actualiza Glimark para abrirlo.</translation>
     </message>
     <message>
         <source>The document is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento está dañado o incompleto.</translation>
     </message>
     <message>
         <source>The document holds more annotations than Glimark can open (at most %L1 annotations and %L2 drawn points).</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento contiene más anotaciones de las que Glimark puede abrir (como máximo %L1 anotaciones y %L2 puntos dibujados).</translation>
     </message>
     <message>
-        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
-        <translation type="unfinished"></translation>
+        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <translation>La imagen del documento es demasiado grande para abrirla (como máximo %L1 megapíxeles).</translation>
     </message>
 </context>
 <context>
     <name>HotKeyRecorderView</name>
     <message>
         <source>Click and press the new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic y pulsa el nuevo atajo</translation>
     </message>
     <message>
         <source>Press shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa un atajo…</translation>
     </message>
     <message>
         <source>Already used by </source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se usa para </translation>
     </message>
 </context>
 <context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una imagen</translation>
     </message>
 </context>
 <context>
     <name>ImageOpenPanel</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutsSheet</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar imagen…</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una letra en el lienzo para cambiar de herramienta. Los atajos con %1 del menú Herramientas siguen funcionando.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>LinkToast</name>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace</translation>
     </message>
     <message>
         <source>Copy QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código QR</translation>
     </message>
     <message>
         <source>Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido del código copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>
     <message>
         <source>Analyzing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando texto…</translation>
     </message>
     <message>
         <source>No text in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay texto en esta imagen</translation>
     </message>
     <message>
-        <source>Live Text isn&apos;t available on this computer</source>
-        <translation type="unfinished"></translation>
+        <source>Live Text isn't available on this computer</source>
+        <translation>Texto en vivo no está disponible en este equipo</translation>
     </message>
 </context>
 <context>
     <name>LogoChooser</name>
     <message>
         <source>Choose an image for your watermark. Glimark keeps its own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una imagen para tu marca de agua. Glimark guarda su propia copia.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t use this image as a watermark</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't use this image as a watermark</source>
+        <translation>No se pudo usar esta imagen como marca de agua</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar menú</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>New Blank Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo lienzo en blanco</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde el portapapeles</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña nueva</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Save as Glimark Document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como documento de Glimark…</translation>
     </message>
     <message>
         <source>Export As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Glimark</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir…</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto de la imagen</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Hide Options Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barra de opciones</translation>
     </message>
     <message>
         <source>Show Options Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de opciones</translation>
     </message>
     <message>
         <source>Hide Live Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar texto en vivo</translation>
     </message>
     <message>
         <source>Show Live Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto en vivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra de herramientas…</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa en…</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Región al portapapeles</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Región a archivo</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa al portapapeles</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa a archivo</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana activa</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar pantalla completa</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir última región</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto de región</translation>
     </message>
     <message>
         <source>New Collage — Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo collage — En paralelo</translation>
     </message>
     <message>
         <source>New Collage — Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo collage — Apilado</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagen</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar imagen…</translation>
     </message>
     <message>
         <source>Sharpen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar…</translation>
     </message>
     <message>
         <source>Crop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar…</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar en pantalla</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de inicio</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Glimark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Glimark</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
-        <source>What&apos;s New in Glimark 2.0…</source>
-        <translation type="unfinished"></translation>
+        <source>What's New in Glimark 2.0…</source>
+        <translation>Novedades de Glimark 2.0…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Glimark</translation>
     </message>
 </context>
 <context>
     <name>MenuActions</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>MenuTable</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
 </context>
 <context>
     <name>ObscureStyle</name>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelar</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfocar</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayas</translation>
     </message>
 </context>
 <context>
     <name>PostCaptureRouter</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
 </context>
 <context>
     <name>QuitCommand</name>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Glimark</translation>
     </message>
 </context>
 <context>
     <name>RecentlyUsedFile</name>
     <message>
         <source>The recently used files list is not an XBEL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de archivos usados recientemente no es un archivo XBEL.</translation>
     </message>
     <message>
         <source>The recently used files list is too large to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de archivos usados recientemente es demasiado grande para actualizarla.</translation>
     </message>
     <message>
         <source>The folder of the recently used files list could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de la lista de archivos usados recientemente.</translation>
     </message>
 </context>
 <context>
     <name>SaveFormatButton</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de guardado</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (.%2)</translation>
     </message>
 </context>
 <context>
@@ -1446,1749 +1441,1743 @@ Do you want to replace it?</source>
     <message>
         <source>style.preset.classic</source>
         <extracomment>Saved style: a thick pink arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>style.preset.thinBlue</source>
         <extracomment>Saved style: a thin blue arrow with an open head</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Azul fino</translation>
     </message>
     <message>
         <source>style.preset.curvedOrange</source>
         <extracomment>Saved style: a curved orange arrow with a filled head</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naranja curvo</translation>
     </message>
     <message>
         <source>style.preset.title</source>
         <extracomment>Saved style: large bold pink text for headings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>style.preset.note</source>
         <extracomment>Saved style: plain dark text for short notes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>style.preset.onDark</source>
         <extracomment>Saved style: bold white text that reads on dark pictures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre fondo oscuro</translation>
     </message>
     <message>
         <source>style.preset.pinkFrame</source>
         <extracomment>Saved style: a pink rectangle or ellipse outline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marco rosa</translation>
     </message>
     <message>
         <source>style.preset.thinBlueFrame</source>
         <extracomment>Saved style: a thin blue rectangle or ellipse outline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marco azul fino</translation>
     </message>
 </context>
 <context>
     <name>SavedStyleMenu</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>No saved styles</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay estilos guardados</translation>
     </message>
     <message>
         <source>Save Current Style…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estilo actual…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Restore Default Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar estilos predeterminados</translation>
     </message>
     <message>
         <source>Save Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estilo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Rename Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del estilo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
     <name>ScreenAccessPermission</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de pantalla</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording setting: Glimark reads the screen through the X server. If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no tiene ningún ajuste de grabación de pantalla: Glimark lee la pantalla a través del servidor X. Si la captura falla, inicia sesión en una sesión X11 (no Wayland) y vuelve a abrir Glimark.</translation>
     </message>
 </context>
 <context>
     <name>ScreenGrabber</name>
     <message>
         <source>There is no connection to the X server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión con el servidor X.</translation>
     </message>
     <message>
         <source>The area lies outside the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El área está fuera de la pantalla.</translation>
     </message>
     <message>
         <source>Screens of colour depth %1 cannot be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden capturar pantallas con una profundidad de color de %1.</translation>
     </message>
     <message>
         <source>The X server refused the screen image (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor X rechazó la imagen de la pantalla (error %1).</translation>
     </message>
     <message>
         <source>The X server sent an incomplete screen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor X envió una imagen de la pantalla incompleta.</translation>
     </message>
     <message>
         <source>Not enough memory for the screen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria para la imagen de la pantalla.</translation>
     </message>
 </context>
 <context>
     <name>ShareTargets</name>
     <message>
         <source>No application is set up to open PNG images.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna aplicación configurada para abrir imágenes PNG.</translation>
     </message>
     <message>
         <source>The e-mail program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el programa de correo electrónico.</translation>
     </message>
 </context>
 <context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto bueno</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>stamp.exclamation</source>
         <extracomment>Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of exclaiming.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Signo de exclamación</translation>
     </message>
     <message>
         <source>stamp.question</source>
         <extracomment>Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being asked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Signo de interrogación</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
 </context>
 <context>
     <name>StartWindowController</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen en el portapapeles</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen pegada</translation>
     </message>
     <message>
         <source>Search Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capturas</translation>
     </message>
 </context>
 <context>
     <name>SystemScreenshotWatcher</name>
     <message>
         <source>Choose the folder where the system saves screenshots (usually the Desktop).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la carpeta donde el sistema guarda las capturas de pantalla (normalmente el Escritorio).</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta carpeta</translation>
     </message>
 </context>
 <context>
     <name>Text</name>
     <message>
         <source>Do you want to save your annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar tus anotaciones?</translation>
     </message>
     <message>
-        <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <source>Your changes will be lost if you don't save them.</source>
+        <translation>Si no los guardas, perderás los cambios.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <source>Don't Save</source>
+        <translation>No guardar</translation>
     </message>
 </context>
 <context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconociendo texto…</translation>
     </message>
     <message>
-        <source>Couldn&apos;t recognize text</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't recognize text</source>
+        <translation>No se pudo reconocer el texto</translation>
     </message>
     <message>
         <source>Text copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto copiado al portapapeles</translation>
     </message>
     <message>
         <source>QR code link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace del código QR copiado</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido del código copiado al portapapeles</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró texto</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelar</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello</translation>
     </message>
     <message>
         <source>tool.pen</source>
         <comment>Editor tool for freehand drawing with the mouse, like a pencil. Not a vector or Bezier pen; the word for pencil usually fits best.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
-        <translation type="unfinished"></translation>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegatina</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>tool.magnifier</source>
         <comment>Editor tool that places a loupe on the image showing the area under it enlarged 2x, 3x or 4x. Not the zoom of the window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>tool.frame</source>
         <comment>Editor tool that presents the screenshot on a gradient, colour or transparent background with margin, rounded corners, shadow and an optional watermark. Not a picture-frame mark, not a video frame.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Encuadre</translation>
     </message>
 </context>
 <context>
     <name>ToolSidebar</name>
     <message>
         <source>Current color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color actual</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
 </context>
 <context>
     <name>ToolbarCustomizeDialog</name>
     <message>
         <source>Customize Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra de herramientas</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los elementos de la barra de herramientas del editor. La disposición se aplica a todas las ventanas del editor.</translation>
     </message>
     <message>
         <source>Available items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos disponibles</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Add →</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir →</translation>
     </message>
     <message>
         <source>← Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>← Quitar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar predeterminados</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Open Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Glimark</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de inicio</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana activa</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa en…</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir última región</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto de región</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Región al portapapeles</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Región a archivo</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa al portapapeles</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa a archivo</translation>
     </message>
     <message>
         <source>Capture Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de captura</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen…</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde el portapapeles</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo collage…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>En paralelo</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilado</translation>
     </message>
     <message>
         <source>Unlock Pinned Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear capturas fijadas</translation>
     </message>
     <message>
         <source>Close Pinned Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar capturas fijadas</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Glimark</translation>
     </message>
     <message>
-        <source>What&apos;s New in Glimark 2.0…</source>
-        <translation type="unfinished"></translation>
+        <source>What's New in Glimark 2.0…</source>
+        <translation>Novedades de Glimark 2.0…</translation>
     </message>
     <message>
         <source>Glimark news…</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias de Glimark…</translation>
     </message>
     <message>
         <source>Welcome &amp; Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida y permisos…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Glimark</translation>
     </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la marca de agua</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir logotipo…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
     <name>WatermarkPosition</name>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba a la izquierda</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba a la derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico</translation>
     </message>
 </context>
 <context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura · anota · comparte</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark toma capturas de pantalla de una región, una ventana o la pantalla entera, te permite hacer anotaciones en ellas y entrega el resultado: copiado, guardado, arrastrado, compartido o fijado. Cada captura se queda en un historial local que puedes buscar y volver a abrir.</translation>
     </message>
     <message>
         <source>Key features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones principales</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura una región, una ventana o la pantalla completa.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz anotaciones con 14 herramientas: flechas, texto, formas, resaltador, pixelado y más.</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el editor automáticamente después de una captura de pantalla.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina capturas en collages en paralelo o apilados.</translation>
     </message>
     <message>
         <source>Made by Quorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por Quorvanta</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Built with Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp and libsodium.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollado con Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp y libsodium.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureModeBar</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
         <extracomment>Button in the capture overlay that takes the screenshot of the selected area. A verb (imperative), not the noun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureOverlay</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el área que quieres capturar. Arrastra, o usa las teclas de flecha para moverla y Shift+flechas para cambiar su tamaño. Pulsa Intro para capturar y Esc para cancelar.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa 1, 2 o 3 para cambiar entre región, ventana y pantalla completa.</translation>
     </message>
     <message>
         <source>Press C to copy the color under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa C para copiar el color que hay bajo el puntero.</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureSelectionView</name>
     <message>
         <source>Selection ready. Drag the handles or use the arrow keys to adjust it, then press Return to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección lista. Arrastra los tiradores o usa las teclas de flecha para ajustarla y, después, pulsa Intro para capturar.</translation>
     </message>
     <message>
         <source>Copied color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color %1 copiado</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureTab</name>
     <message>
         <source>After capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de capturar</translation>
     </message>
     <message>
         <source>Show a quick access thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una miniatura de acceso rápido</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Thumbnail position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la miniatura</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. &quot;Save to file&quot; uses your default save folder when set.</source>
-        <translation type="unfinished"></translation>
+        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <translation>Elige qué ocurre justo después de tomar una captura de pantalla. “Guardar en archivo” usa tu carpeta de guardado predeterminada si está definida.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
-        <translation type="unfinished"></translation>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <translation>La miniatura espera unos segundos en una esquina: arrástrala a cualquier aplicación o usa sus botones para copiar, guardar, anotar o fijar la captura. Mientras está activada, Anotar abre el editor.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato predeterminado</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de guardado predeterminada</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar automáticamente al portapapeles al guardar</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles a tamaño completo (1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de región</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la selección antes de capturar</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de arrastrar, la selección conserva sus tiradores para que puedas cambiar su tamaño o moverla. Pulsa Intro o Espacio, o haz doble clic dentro de ella, para capturar: muy útil para atrapar el fotograma justo de un vídeo.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la captura</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una lupa al seleccionar</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar la pantalla al seleccionar</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar iconos del escritorio</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los píxeles bajo el puntero con su posición y su color, y el tamaño de la selección en píxeles. Pulsa C para copiar el color.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionas sobre una imagen fija tomada al empezar la captura, así que los menús abiertos y las descripciones emergentes salen en la captura. El temporizador cuenta hacia atrás antes de que la pantalla se congele.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
-        <translation type="unfinished"></translation>
+        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <translation>En este escritorio, los iconos pertenecen a la propia ventana del escritorio, así que este ajuste no tiene efecto aquí.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de ventana</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir la sombra de la ventana</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo transparente</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura la ventana con su sombra y sus esquinas redondeadas, sobre transparencia en lugar del escritorio que hay detrás. JPEG y BMP no admiten transparencia, así que se exportan sobre blanco.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás antes de capturar</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un sonido al capturar</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una cuenta atrás antes de la captura: tiempo para abrir un menú o provocar un efecto al pasar el puntero. En región y ventana, la cuenta atrás empieza después de elegir el área.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas del sistema</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor tras una captura del sistema</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta vigilada</translation>
     </message>
     <message>
-        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished"></translation>
+        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <translation>Sigue usando la tecla de captura del propio escritorio (Impr): Glimark vigila la carpeta donde se guardan las capturas y abre cada nueva en el editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto funciona sin el permiso de grabación de pantalla, igual que pegar una captura con Ctrl+Shift+N.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminada del sistema</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores más bajos producen archivos más pequeños, pero con más defectos de compresión. El 100 % es sin pérdida.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores más bajos producen archivos más pequeños, pero con más defectos de compresión.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas HiDPI son 2× (144 dpi) y algunas aplicaciones las pegan a la mitad de tamaño. Actívalo para pegar siempre al tamaño completo en píxeles: igual de nítidas, pero la imagen aparece más grande en el documento.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin definir</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de actualización no es segura.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la información de la actualización.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark %1 está disponible</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la versión %1.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de descarga</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't check for updates</source>
+        <translation>No se pudo buscar actualizaciones</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark está actualizado</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 es la más reciente.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo predeterminado</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color predeterminado</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea predeterminado</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de flecha predeterminado</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto predeterminado</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de texto predeterminado</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas predeterminadas</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de ocultación</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del foco</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia Glimark para aplicar el nuevo idioma.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la barra de tareas</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la bandeja del sistema</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos una opción debe seguir activada.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la bienvenida al iniciar</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un historial de capturas</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar capturas durante</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada captura se guarda en este equipo con sus anotaciones, para que puedas volver a abrirla desde la ventana de inicio y seguir editándola. Nada sale de tu equipo.</translation>
     </message>
     <message>
-        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <translation>No se añaden capturas nuevas. Las que ya están en el historial se quedan hasta que lo vacíes.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas en el historial</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar historial…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
-        <translation type="unfinished"></translation>
+        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <translation>Vaciar el historial no afecta a las imágenes ni a los documentos que hayas guardado tú.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar el historial?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
+        <translation><numerusform>Se eliminará de este equipo %n captura del historial. Esto no se puede deshacer.</numerusform><numerusform>Se eliminarán de este equipo las %n capturas del historial. Esto no se puede deshacer.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar historial</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mes</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 meses</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 año</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del historial</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <translation>No se pudo conectar con %1. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>That email address doesn&apos;t look right.</source>
-        <translation type="unfinished"></translation>
+        <source>That email address doesn't look right.</source>
+        <translation>Esa dirección de correo electrónico no parece correcta.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero tienes que aceptar la política de privacidad.</translation>
     </message>
     <message>
-        <source>The subscription couldn&apos;t be completed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <source>The subscription couldn't be completed. Try again later.</source>
+        <translation>No se pudo completar la suscripción. Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what&apos;s coming</source>
-        <translation type="unfinished"></translation>
+        <source>Find out what's coming</source>
+        <translation>Entérate de lo que viene</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas nuevas, correcciones y consejos para Glimark. Sin spam, sin cuenta, y puedes darte de baja cuando quieras.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acepto la política de privacidad</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer la política de privacidad</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Suscribirse</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo electrónico va a %1 y a ningún otro sitio. Tus capturas de pantalla nunca salen de tu equipo.</translation>
     </message>
     <message>
-        <source>You&apos;re on the list</source>
-        <translation type="unfinished"></translation>
+        <source>You're on the list</source>
+        <translation>Ya estás en la lista</translation>
     </message>
     <message>
-        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
-        <translation type="unfinished"></translation>
+        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <translation>Gracias. Te escribiremos cuando haya algo que merezca la pena contar.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias de Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Glimark</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el permiso…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo listo para capturar tu pantalla</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita el permiso de grabación de pantalla</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando el permiso…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso concedido</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Glimark</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura · anota · comparte</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace Glimark</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura una región, una ventana o la pantalla completa.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añádele anotaciones con flechas, texto, formas, resaltados y pixelado.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra el resultado a cualquier aplicación, o cópialo, guárdalo y compártelo.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimark vive en la bandeja del sistema: haz clic en su icono para acceder a todas las acciones.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma tu primera captura de pantalla</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 en cualquier lugar para capturar una región.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra sobre lo que quieras capturar y el editor se abrirá con ello, listo para anotar.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruébalo ahora</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir la grabación de pantalla</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema te pide una vez que permitas a Glimark grabar la pantalla. Tus capturas de pantalla nunca salen de tu equipo.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder acceso…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar</translation>
     </message>
     <message>
-        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished"></translation>
+        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <translation>En los ajustes de pantalla compartida o de privacidad del escritorio, permite que Glimark grabe la pantalla.</translation>
     </message>
     <message>
-        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <translation>Si ya lo has concedido en los ajustes, Glimark necesita reiniciarse para que el cambio surta efecto.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a abrir Glimark</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a abrir Glimark para empezar a capturar.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished"></translation>
+        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>¿Sin permiso? Sigue usando la tecla de captura del propio escritorio (Impr) y activa “Abrir el editor tras una captura del sistema” en Ajustes, o pega una captura con Ctrl+Shift+N.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora los clics pasan a través. Para desbloquear, elige Desbloquear capturas fijadas en el icono de Glimark de la bandeja del sistema o en el menú Ventana.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura fijada</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el editor</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar pasar los clics</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura realizada</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar en pantalla</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para compartir</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar imagen</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener proporciones</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como máximo %1 px por lado y %2 megapíxeles en total.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar también el documento de Glimark</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda un archivo .glimark junto a la imagen, para que puedas volver a abrirlo más tarde y seguir editando las anotaciones.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores más bajos producen archivos más pequeños, pero con más defectos de compresión. El 100 % es sin pérdida.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores más bajos producen archivos más pequeños, pero con más defectos de compresión.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar imagen</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
-        <translation type="unfinished"></translation>
+        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <translation>Otro programa está usando este atajo, así que no funciona. Graba uno distinto.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el atajo y pulsa una nueva combinación de teclas (debe incluir un modificador).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Región y Ventana abren una barra en la parte inferior de la pantalla para cambiar entre región, ventana y pantalla completa, así que basta con un atajo.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar región</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas recientes</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del historial…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas se guardan solo en este equipo, hasta que las elimines.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Las capturas se guardan solo en este equipo, durante %n día.</numerusform><numerusform>Las capturas se guardan solo en este equipo, durante %n días.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay capturas recientes</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una captura nueva</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura, anota y comparte. Tus capturas recientes aparecerán aquí.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura, anota y comparte.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados para “%1”</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What&apos;s New in Glimark 2.0</source>
-        <translation type="unfinished"></translation>
+        <source>What's New in Glimark 2.0</source>
+        <translation>Novedades de Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha desaparecido nada y ningún atajo ha cambiado: solo se han movido algunos botones.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas arriba</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished"></translation>
+        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <translation>Copiar, Guardar y Compartir están en la barra de herramientas de la ventana. Haz clic derecho en ella para personalizarla.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial y ventana de inicio</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus capturas se guardan en este equipo, para que puedas volver a abrirlas y seguir editándolas.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos de Glimark</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda con Ctrl+Shift+S como documento .glimark para que las anotaciones sigan siendo editables.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto con Ctrl+Alt+7</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una parte de la pantalla para copiar su texto o lo que dice un código QR.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso rápido</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: una miniatura espera en una esquina después de capturar. Actívalo en Ajustes ▸ Captura.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar en la pantalla</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén una captura flotando sobre tus ventanas como referencia.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished"></translation>
+        <translation>Adónde fue la barra inferior</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer y Rehacer</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas, a la izquierda</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar, Guardar y Compartir</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas, a la derecha</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para compartir</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura de la captura, en el extremo derecho de la barra de herramientas</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papelera</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ▸ Eliminar, o la tecla Retroceso</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom y tamaño de la imagen</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado, abajo (sin cambios)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished"></translation>
+        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <translation>De forma predeterminada, el historial conserva la imagen original de cada captura durante 30 días, así que las zonas pixeladas pueden descubrirse al volver a abrirla. Puedes desactivarlo en Ajustes ▸ Historial.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura la pantalla y añade anotaciones a las capturas.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta una acción en la instancia de Glimark en marcha (se inicia antes si hace falta): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes o documentos de Glimark que abrir.</translation>
     </message>
 </context>
 </TS>
