@@ -569,7 +569,7 @@
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>Dokumentgröße in echten Pixeln und Auflösung. HiDPI-Aufnahmen sind 2× (144 dpi), und manche Apps fügen sie in halber Größe ein – aktivieren Sie „In voller Größe in die Zwischenablage kopieren“ unter Einstellungen ▸ Aufnahme, um immer in 1× einzufügen.</translation>
     </message>
     <message>
@@ -947,8 +947,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Tastenkürzel drücken…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>Bereits verwendet von </translation>
+        <source>Already used by %1</source>
+        <translation>Bereits verwendet von %1</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>Text</name>
+    <name>UnsavedChangesAlert</name>
     <message>
         <source>Do you want to save your annotations?</source>
         <translation>Möchten Sie Ihre Anmerkungen speichern?</translation>
@@ -2150,7 +2150,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In Datei speichern</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>Legen Sie fest, was direkt nach einem Bildschirmfoto passiert. „In Datei speichern“ verwendet Ihren Standard-Speicherordner, falls festgelegt.</translation>
     </message>
     <message>
@@ -2761,7 +2761,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>Klicks gehen jetzt hindurch. Zum Entsperren wählen Sie „Angeheftete Bildschirmfotos entsperren“ im Menü des Glimark-Symbols oder im Menü „Fenster“.</translation>
     </message>
 </context>

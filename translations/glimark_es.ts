@@ -569,7 +569,7 @@
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>Tamaño del documento en píxeles reales y su resolución. Las capturas HiDPI son 2× (144 dpi) y algunas aplicaciones las pegan a la mitad de tamaño: activa “Copiar al portapapeles a tamaño completo (1×)” en Ajustes ▸ Captura para pegar siempre a 1×.</translation>
     </message>
     <message>
@@ -947,8 +947,8 @@ Do you want to replace it?</source>
         <translation>Pulsa un atajo…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>Ya se usa para </translation>
+        <source>Already used by %1</source>
+        <translation>Ya se usa para %1</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Text</name>
+    <name>UnsavedChangesAlert</name>
     <message>
         <source>Do you want to save your annotations?</source>
         <translation>¿Quieres guardar tus anotaciones?</translation>
@@ -2150,7 +2150,7 @@ Do you want to replace it?</source>
         <translation>Guardar en archivo</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>Elige qué ocurre justo después de tomar una captura de pantalla. “Guardar en archivo” usa tu carpeta de guardado predeterminada si está definida.</translation>
     </message>
     <message>
@@ -2761,7 +2761,7 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>Ahora los clics pasan a través. Para desbloquear, elige Desbloquear capturas fijadas en el icono de Glimark de la bandeja del sistema o en el menú Ventana.</translation>
     </message>
 </context>

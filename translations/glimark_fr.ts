@@ -569,7 +569,7 @@
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>Taille du document en pixels réels et sa résolution. Les captures HiDPI sont en 2× (144 dpi) et certaines applications les collent à moitié de leur taille — activez « Copier dans le presse-papiers en taille réelle » dans Paramètres ▸ Capture pour toujours coller en 1×.</translation>
     </message>
     <message>
@@ -947,8 +947,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Appuyez sur le raccourci…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>Déjà utilisé par </translation>
+        <source>Already used by %1</source>
+        <translation>Déjà utilisé par %1</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
-    <name>Text</name>
+    <name>UnsavedChangesAlert</name>
     <message>
         <source>Do you want to save your annotations?</source>
         <translation>Voulez-vous enregistrer vos annotations ?</translation>
@@ -2150,7 +2150,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>Choisissez ce qui se passe juste après une capture d’écran. « Enregistrer dans un fichier » utilise votre dossier d’enregistrement par défaut s’il est défini.</translation>
     </message>
     <message>
@@ -2761,7 +2761,7 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>Les clics passent désormais au travers. Pour déverrouiller, choisissez Déverrouiller les captures épinglées dans le menu de l’icône de Glimark ou dans le menu Fenêtre.</translation>
     </message>
 </context>

@@ -569,7 +569,7 @@
         <translation>Ingrandisci</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>Dimensioni del documento in pixel reali e relativa risoluzione. Le catture HiDPI sono 2× (144 dpi) e alcune app le incollano a metà dimensione: attiva “Copia negli appunti a dimensione piena (1×)” in Impostazioni ▸ Cattura per incollare sempre a 1×.</translation>
     </message>
     <message>
@@ -947,8 +947,8 @@ Vuoi sostituirlo?</translation>
         <translation>Premi la scorciatoia…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>Già usata per </translation>
+        <source>Already used by %1</source>
+        <translation>Già usata per %1</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
-    <name>Text</name>
+    <name>UnsavedChangesAlert</name>
     <message>
         <source>Do you want to save your annotations?</source>
         <translation>Vuoi salvare le annotazioni?</translation>
@@ -2150,7 +2150,7 @@ Vuoi sostituirlo?</translation>
         <translation>Salva su file</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>Scegli cosa succede subito dopo aver acquisito una schermata. “Salva su file” usa la cartella di salvataggio predefinita, se impostata.</translation>
     </message>
     <message>
@@ -2761,7 +2761,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>Ora i clic passano attraverso. Per sbloccare, scegli Sblocca schermate fissate dall'icona di Glimark nell'area di notifica o dal menu Finestra.</translation>
     </message>
 </context>

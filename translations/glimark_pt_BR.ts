@@ -569,7 +569,7 @@
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>Tamanho do documento em pixels reais e sua resolução. Capturas HiDPI são 2× (144 dpi) e alguns aplicativos as colam com metade do tamanho — ative “Copiar para a área de transferência em tamanho real” em Configurações ▸ Captura para sempre colar em 1×.</translation>
     </message>
     <message>
@@ -947,8 +947,8 @@ Deseja substituí-lo?</translation>
         <translation>Pressione o atalho…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>Já usado por </translation>
+        <source>Already used by %1</source>
+        <translation>Já usado por %1</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
-    <name>Text</name>
+    <name>UnsavedChangesAlert</name>
     <message>
         <source>Do you want to save your annotations?</source>
         <translation>Deseja salvar suas anotações?</translation>
@@ -2150,7 +2150,7 @@ Deseja substituí-lo?</translation>
         <translation>Salvar em arquivo</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>Escolha o que acontece logo depois de você fazer uma captura de tela. “Salvar em arquivo” usa sua pasta padrão de salvamento, quando definida.</translation>
     </message>
     <message>
@@ -2761,7 +2761,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>Agora os cliques atravessam a captura. Para desbloquear, escolha Desbloquear capturas fixadas no ícone do Glimark na bandeja do sistema ou no menu Janela.</translation>
     </message>
 </context>

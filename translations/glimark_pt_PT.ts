@@ -569,7 +569,7 @@
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>Tamanho do documento em píxeis reais e respetiva resolução. As capturas HiDPI são 2× (144 dpi) e algumas aplicações colam-nas a metade do tamanho — ative “Copiar para a área de transferência no tamanho real” em Definições ▸ Captura para colar sempre a 1×.</translation>
     </message>
     <message>
@@ -947,8 +947,8 @@ Pretende substituí-lo?</translation>
         <translation>Prima o atalho…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>Já utilizado por </translation>
+        <source>Already used by %1</source>
+        <translation>Já utilizado por %1</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
-    <name>Text</name>
+    <name>UnsavedChangesAlert</name>
     <message>
         <source>Do you want to save your annotations?</source>
         <translation>Pretende guardar as suas anotações?</translation>
@@ -2150,7 +2150,7 @@ Pretende substituí-lo?</translation>
         <translation>Guardar em ficheiro</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>Escolha o que acontece logo a seguir a tirar uma captura de ecrã. “Guardar em ficheiro” utiliza a pasta predefinida para guardar, caso esteja definida.</translation>
     </message>
     <message>
@@ -2761,7 +2761,7 @@ Pretende substituí-lo?</translation>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>Os cliques passam agora através da captura. Para desbloquear, escolha Desbloquear capturas afixadas no ícone do Glimark na área de notificação ou no menu Janela.</translation>
     </message>
 </context>

@@ -131,7 +131,7 @@ void HotKeyRecorderView::refresh()
     m_button->setText(m_isRecording ? Text::tr("Press shortcut…") : m_hotKey.displayString());
     m_button->setAccessibleDescription(m_hotKey.displayString());
     if (m_conflict) {
-        m_conflictLabel->setText(Text::tr("Already used by ") + label(*m_conflict));
+        m_conflictLabel->setText(Text::tr("Already used by %1").arg(label(*m_conflict)));
         m_conflictLabel->show();
     } else {
         m_conflictLabel->hide();

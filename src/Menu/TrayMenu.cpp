@@ -109,7 +109,10 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     list.append(MenuEntry::submenu(Text::tr("Capture Timer"), [settings] {
         QList<MenuEntry> items;
         for (int seconds : { 0, 3, 5, 10 }) {
-            MenuEntry timer = item(seconds == 0 ? Text::tr("Off") : QString::number(seconds) + QLatin1Char('s'), {},
+            MenuEntry timer = item(seconds == 0 ? Text::tr("Off")
+                                                  //: A countdown of %1 seconds, as short as the language allows.
+                                                  : Text::tr("%1s").arg(seconds),
+                {},
                 [settings, seconds] { settings->setValue(captureDelayKey, seconds); });
             timer.isChecked = [settings, seconds] { return settings->intValue(captureDelayKey, 0) == seconds; };
             items.append(timer);
@@ -145,7 +148,7 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     list.append(when(item(Text::tr("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
         [services] { return bool(services().whatsNew); }));
     list.append(when(item(Text::tr("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
-    list.append(when(item(Text::tr("Welcome & Permissions…"), {}, sources.showWelcome), present(sources.showWelcome)));
+    list.append(when(item(Text::tr("Welcome & Permissions…").replace(u'&', QStringLiteral("&&")), {}, sources.showWelcome), present(sources.showWelcome)));
     list.append(MenuEntry::separator());
     list.append(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, [actions] { actions->quit(); }));
     return list;
