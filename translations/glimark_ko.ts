@@ -1100,340 +1100,340 @@ Do you want to replace it?</source>
     <name>MainMenu</name>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>업데이트 확인…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished" />
+        <translation>최근 파일 열기</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished" />
+        <translation>메뉴 지우기</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished" />
+        <translation>파일(&amp;F)</translation>
     </message>
     <message>
         <source>New Blank Canvas</source>
-        <translation type="unfinished" />
+        <translation>새 빈 캔버스</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에서 새로 만들기</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished" />
+        <translation>열기…</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished" />
+        <translation>새 탭</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>저장…</translation>
     </message>
     <message>
         <source>Save as Glimark Document…</source>
-        <translation type="unfinished" />
+        <translation>Glimark 문서로 저장…</translation>
     </message>
     <message>
         <source>Export As…</source>
-        <translation type="unfinished" />
+        <translation>내보내기…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 종료</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>복사</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>삭제</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>편집(&amp;E)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished" />
+        <translation>이미지 복사</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished" />
+        <translation>공유…</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation type="unfinished" />
+        <translation>이미지에서 텍스트 복사</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Hide Options Bar</source>
-        <translation type="unfinished" />
+        <translation>옵션 막대 숨기기</translation>
     </message>
     <message>
         <source>Show Options Bar</source>
-        <translation type="unfinished" />
+        <translation>옵션 막대 표시</translation>
     </message>
     <message>
         <source>Hide Live Text</source>
-        <translation type="unfinished" />
+        <translation>라이브 텍스트 숨기기</translation>
     </message>
     <message>
         <source>Show Live Text</source>
-        <translation type="unfinished" />
+        <translation>라이브 텍스트 표시</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished" />
+        <translation>보기(&amp;V)</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished" />
+        <translation>확대</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished" />
+        <translation>축소</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>실제 크기</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished" />
+        <translation>창에 맞추기</translation>
     </message>
     <message>
         <source>Customize Toolbar…</source>
-        <translation type="unfinished" />
+        <translation>도구 모음 사용자 지정…</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>전체 화면(디스플레이 선택)…</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>빠른 캡처</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>영역을 클립보드로</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>영역을 파일로</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>전체 화면을 클립보드로</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>전체 화면을 파일로</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished" />
+        <translation>캡처(&amp;C)</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>창 캡처</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>맨 앞 창 캡처</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished" />
+        <translation>전체 화면 캡처</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>마지막 영역 다시 캡처</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>영역에서 텍스트 복사</translation>
     </message>
     <message>
         <source>New Collage — Side by side</source>
-        <translation type="unfinished" />
+        <translation>새 콜라주 — 나란히</translation>
     </message>
     <message>
         <source>New Collage — Stacked</source>
-        <translation type="unfinished" />
+        <translation>새 콜라주 — 위아래로</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished" />
+        <translation>이미지(&amp;I)</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished" />
+        <translation>왼쪽으로 회전</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>오른쪽으로 회전</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished" />
+        <translation>좌우 뒤집기</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished" />
+        <translation>상하 뒤집기</translation>
     </message>
     <message>
         <source>Resize Image…</source>
-        <translation type="unfinished" />
+        <translation>이미지 크기 조정…</translation>
     </message>
     <message>
         <source>Sharpen…</source>
-        <translation type="unfinished" />
+        <translation>선명하게…</translation>
     </message>
     <message>
         <source>Crop…</source>
-        <translation type="unfinished" />
+        <translation>자르기…</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>화면에 고정</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished" />
+        <translation>도구(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished" />
+        <translation>창(&amp;W)</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished" />
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>시작 창</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>도움말(&amp;H)</translation>
     </message>
     <message>
         <source>Glimark Help</source>
-        <translation type="unfinished" />
+        <translation>Glimark 도움말</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>키보드 단축키</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Glimark 2.0의 새로운 기능…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 정보</translation>
     </message>
 </context>
 <context>
     <name>MenuActions</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에 복사했습니다</translation>
     </message>
 </context>
 <context>
     <name>MenuTable</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished" />
+        <translation>디스플레이</translation>
     </message>
 </context>
 <context>
     <name>ObscureStyle</name>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>모자이크</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished" />
+        <translation>흐리게</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>단색</translation>
     </message>
     <message>
         <source>Stripes</source>
-        <translation type="unfinished" />
+        <translation>줄무늬</translation>
     </message>
 </context>
 <context>
     <name>PostCaptureRouter</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>QuitCommand</name>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 종료</translation>
     </message>
 </context>
 <context>
     <name>RecentlyUsedFile</name>
     <message>
         <source>The recently used files list is not an XBEL file.</source>
-        <translation type="unfinished" />
+        <translation>최근 사용한 파일 목록이 XBEL 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>The recently used files list is too large to update.</source>
-        <translation type="unfinished" />
+        <translation>최근 사용한 파일 목록이 너무 커서 업데이트할 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder of the recently used files list could not be created.</source>
-        <translation type="unfinished" />
+        <translation>최근 사용한 파일 목록의 폴더를 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>SaveFormatButton</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>저장</translation>
     </message>
     <message>
         <source>Save format</source>
-        <translation type="unfinished" />
+        <translation>저장 형식</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (.%2)</translation>
     </message>
 </context>
 <context>
@@ -1441,721 +1441,721 @@ Do you want to replace it?</source>
     <message>
         <source>style.preset.classic</source>
         <extracomment>Saved style: a thick pink arrow</extracomment>
-        <translation type="unfinished" />
+        <translation>클래식</translation>
     </message>
     <message>
         <source>style.preset.thinBlue</source>
         <extracomment>Saved style: a thin blue arrow with an open head</extracomment>
-        <translation type="unfinished" />
+        <translation>얇은 파랑</translation>
     </message>
     <message>
         <source>style.preset.curvedOrange</source>
         <extracomment>Saved style: a curved orange arrow with a filled head</extracomment>
-        <translation type="unfinished" />
+        <translation>곡선 주황</translation>
     </message>
     <message>
         <source>style.preset.title</source>
         <extracomment>Saved style: large bold pink text for headings</extracomment>
-        <translation type="unfinished" />
+        <translation>제목</translation>
     </message>
     <message>
         <source>style.preset.note</source>
         <extracomment>Saved style: plain dark text for short notes</extracomment>
-        <translation type="unfinished" />
+        <translation>메모</translation>
     </message>
     <message>
         <source>style.preset.onDark</source>
         <extracomment>Saved style: bold white text that reads on dark pictures</extracomment>
-        <translation type="unfinished" />
+        <translation>어두운 배경용</translation>
     </message>
     <message>
         <source>style.preset.pinkFrame</source>
         <extracomment>Saved style: a pink rectangle or ellipse outline</extracomment>
-        <translation type="unfinished" />
+        <translation>분홍 테두리</translation>
     </message>
     <message>
         <source>style.preset.thinBlueFrame</source>
         <extracomment>Saved style: a thin blue rectangle or ellipse outline</extracomment>
-        <translation type="unfinished" />
+        <translation>얇은 파랑 테두리</translation>
     </message>
 </context>
 <context>
     <name>SavedStyleMenu</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>스타일</translation>
     </message>
     <message>
         <source>No saved styles</source>
-        <translation type="unfinished" />
+        <translation>저장된 스타일 없음</translation>
     </message>
     <message>
         <source>Save Current Style…</source>
-        <translation type="unfinished" />
+        <translation>현재 스타일 저장…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Restore Default Styles</source>
-        <translation type="unfinished" />
+        <translation>기본 스타일 복원</translation>
     </message>
     <message>
         <source>Save Style</source>
-        <translation type="unfinished" />
+        <translation>스타일 저장</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>저장</translation>
     </message>
     <message>
         <source>Rename Style</source>
-        <translation type="unfinished" />
+        <translation>스타일 이름 바꾸기</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>이름</translation>
     </message>
 </context>
 <context>
     <name>ScreenAccessPermission</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished" />
+        <translation>화면 기록</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording setting: Glimark reads the screen through the X server. If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark.</source>
-        <translation type="unfinished" />
+        <translation>이 데스크톱에는 화면 기록 설정이 없습니다. Glimark는 X 서버를 통해 화면을 읽습니다. 캡처가 실패하면 (Wayland가 아닌) X11 세션으로 로그인한 후 Glimark를 다시 여세요.</translation>
     </message>
 </context>
 <context>
     <name>ScreenGrabber</name>
     <message>
         <source>There is no connection to the X server.</source>
-        <translation type="unfinished" />
+        <translation>X 서버에 연결되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>The area lies outside the screen.</source>
-        <translation type="unfinished" />
+        <translation>영역이 화면 밖에 있습니다.</translation>
     </message>
     <message>
         <source>Screens of colour depth %1 cannot be captured.</source>
-        <translation type="unfinished" />
+        <translation>색 농도가 %1인 화면은 캡처할 수 없습니다.</translation>
     </message>
     <message>
         <source>The X server refused the screen image (error %1).</source>
-        <translation type="unfinished" />
+        <translation>X 서버가 화면 이미지를 거부했습니다(오류 %1).</translation>
     </message>
     <message>
         <source>The X server sent an incomplete screen image.</source>
-        <translation type="unfinished" />
+        <translation>X 서버가 불완전한 화면 이미지를 보냈습니다.</translation>
     </message>
     <message>
         <source>Not enough memory for the screen image.</source>
-        <translation type="unfinished" />
+        <translation>화면 이미지를 위한 메모리가 부족합니다.</translation>
     </message>
 </context>
 <context>
     <name>ShareTargets</name>
     <message>
         <source>No application is set up to open PNG images.</source>
-        <translation type="unfinished" />
+        <translation>PNG 이미지를 열도록 설정된 애플리케이션이 없습니다.</translation>
     </message>
     <message>
         <source>The e-mail program could not be started.</source>
-        <translation type="unfinished" />
+        <translation>이메일 프로그램을 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished" />
+        <translation>체크</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished" />
+        <translation>가위표</translation>
     </message>
     <message>
         <source>stamp.exclamation</source>
         <extracomment>Stamp showing the ! typographic sign, to flag a warning. The punctuation mark itself, not the act of exclaiming.</extracomment>
-        <translation type="unfinished" />
+        <translation>느낌표</translation>
     </message>
     <message>
         <source>stamp.question</source>
         <extracomment>Stamp showing the ? typographic sign, to flag a doubt. The punctuation mark itself, not a question being asked.</extracomment>
-        <translation type="unfinished" />
+        <translation>물음표</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>별</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished" />
+        <translation>점</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished" />
+        <translation>번호</translation>
     </message>
 </context>
 <context>
     <name>StartWindowController</name>
     <message>
         <source>No image on the clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에 이미지가 없습니다</translation>
     </message>
     <message>
         <source>Pasted image</source>
-        <translation type="unfinished" />
+        <translation>붙여넣은 이미지</translation>
     </message>
     <message>
         <source>Search Captures</source>
-        <translation type="unfinished" />
+        <translation>캡처 검색</translation>
     </message>
 </context>
 <context>
     <name>SystemScreenshotWatcher</name>
     <message>
         <source>Choose the folder where the system saves screenshots (usually the Desktop).</source>
-        <translation type="unfinished" />
+        <translation>시스템이 스크린샷을 저장하는 폴더를 선택하세요(보통 바탕 화면).</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished" />
+        <translation>이 폴더 사용</translation>
     </message>
 </context>
 <context>
     <name>Text</name>
     <message>
         <source>Do you want to save your annotations?</source>
-        <translation type="unfinished" />
+        <translation>주석을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don't save them.</source>
-        <translation type="unfinished" />
+        <translation>저장하지 않으면 변경 사항이 사라집니다.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>저장…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Don't Save</source>
-        <translation type="unfinished" />
+        <translation>저장 안 함</translation>
     </message>
 </context>
 <context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished" />
+        <translation>텍스트 인식 중…</translation>
     </message>
     <message>
         <source>Couldn't recognize text</source>
-        <translation type="unfinished" />
+        <translation>텍스트를 인식할 수 없습니다</translation>
     </message>
     <message>
         <source>Text copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>텍스트를 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>QR code link copied</source>
-        <translation type="unfinished" />
+        <translation>QR 코드 링크를 복사했습니다</translation>
     </message>
     <message>
         <source>Code content copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>코드 내용을 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished" />
+        <translation>텍스트를 찾을 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>선택</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished" />
+        <translation>화살표</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>사각형</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>타원</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>선</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished" />
+        <translation>형광펜</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>모자이크</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>스탬프</translation>
     </message>
     <message>
         <source>tool.pen</source>
         <comment>Editor tool for freehand drawing with the mouse, like a pencil. Not a vector or Bezier pen; the word for pencil usually fits best.</comment>
-        <translation type="unfinished" />
+        <translation>연필</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
         <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
-        <translation type="unfinished" />
+        <translation>스포트라이트</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished" />
+        <translation>스티커</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>자르기</translation>
     </message>
     <message>
         <source>tool.magnifier</source>
         <comment>Editor tool that places a loupe on the image showing the area under it enlarged 2x, 3x or 4x. Not the zoom of the window.</comment>
-        <translation type="unfinished" />
+        <translation>돋보기</translation>
     </message>
     <message>
         <source>tool.frame</source>
         <comment>Editor tool that presents the screenshot on a gradient, colour or transparent background with margin, rounded corners, shadow and an optional watermark. Not a picture-frame mark, not a video frame.</comment>
-        <translation type="unfinished" />
+        <translation>프레임</translation>
     </message>
 </context>
 <context>
     <name>ToolSidebar</name>
     <message>
         <source>Current color</source>
-        <translation type="unfinished" />
+        <translation>현재 색</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>도구</translation>
     </message>
 </context>
 <context>
     <name>ToolbarCustomizeDialog</name>
     <message>
         <source>Customize Toolbar</source>
-        <translation type="unfinished" />
+        <translation>도구 모음 사용자 지정</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation type="unfinished" />
+        <translation>편집기 도구 모음에 표시할 항목을 선택하세요. 이 배치는 모든 편집기 창에 적용됩니다.</translation>
     </message>
     <message>
         <source>Available items</source>
-        <translation type="unfinished" />
+        <translation>사용 가능한 항목</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>도구 모음</translation>
     </message>
     <message>
         <source>Add →</source>
-        <translation type="unfinished" />
+        <translation>추가 →</translation>
     </message>
     <message>
         <source>← Remove</source>
-        <translation type="unfinished" />
+        <translation>← 제거</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>추가</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>제거</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished" />
+        <translation>위로 이동</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished" />
+        <translation>아래로 이동</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished" />
+        <translation>기본값 복원</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Open Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 열기</translation>
     </message>
     <message>
         <source>Start Window</source>
-        <translation type="unfinished" />
+        <translation>시작 창</translation>
     </message>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>창 캡처</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished" />
+        <translation>맨 앞 창 캡처</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Full Screen on…</source>
-        <translation type="unfinished" />
+        <translation>전체 화면(디스플레이 선택)…</translation>
     </message>
     <message>
         <source>Recapture Last Region</source>
-        <translation type="unfinished" />
+        <translation>마지막 영역 다시 캡처</translation>
     </message>
     <message>
         <source>Copy Text from Region</source>
-        <translation type="unfinished" />
+        <translation>영역에서 텍스트 복사</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished" />
+        <translation>빠른 캡처</translation>
     </message>
     <message>
         <source>Region to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>영역을 클립보드로</translation>
     </message>
     <message>
         <source>Region to File</source>
-        <translation type="unfinished" />
+        <translation>영역을 파일로</translation>
     </message>
     <message>
         <source>Full Screen to Clipboard</source>
-        <translation type="unfinished" />
+        <translation>전체 화면을 클립보드로</translation>
     </message>
     <message>
         <source>Full Screen to File</source>
-        <translation type="unfinished" />
+        <translation>전체 화면을 파일로</translation>
     </message>
     <message>
         <source>Capture Timer</source>
-        <translation type="unfinished" />
+        <translation>캡처 타이머</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>끔</translation>
     </message>
     <message>
         <source>Open Image…</source>
-        <translation type="unfinished" />
+        <translation>이미지 열기…</translation>
     </message>
     <message>
         <source>New from Clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에서 새로 만들기</translation>
     </message>
     <message>
         <source>New Collage…</source>
-        <translation type="unfinished" />
+        <translation>새 콜라주…</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished" />
+        <translation>나란히</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished" />
+        <translation>위아래로</translation>
     </message>
     <message>
         <source>Unlock Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>고정된 스크린샷 잠금 해제</translation>
     </message>
     <message>
         <source>Close Pinned Screenshots</source>
-        <translation type="unfinished" />
+        <translation>고정된 스크린샷 닫기</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>설정…</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 정보</translation>
     </message>
     <message>
         <source>What's New in Glimark 2.0…</source>
-        <translation type="unfinished" />
+        <translation>Glimark 2.0의 새로운 기능…</translation>
     </message>
     <message>
         <source>Glimark news…</source>
-        <translation type="unfinished" />
+        <translation>Glimark 소식…</translation>
     </message>
     <message>
         <source>Welcome &amp; Permissions…</source>
-        <translation type="unfinished" />
+        <translation>시작하기 및 권한…</translation>
     </message>
     <message>
         <source>Quit Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 종료</translation>
     </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation type="unfinished" />
+        <translation>워터마크</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation type="unfinished" />
+        <translation>워터마크 텍스트</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished" />
+        <translation>로고 선택…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>위치</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>불투명도</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>크기</translation>
     </message>
 </context>
 <context>
     <name>WatermarkPosition</name>
     <message>
         <source>Top left</source>
-        <translation type="unfinished" />
+        <translation>왼쪽 위</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished" />
+        <translation>위</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished" />
+        <translation>오른쪽 위</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>가운데</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>왼쪽 아래</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished" />
+        <translation>아래</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>오른쪽 아래</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>바둑판식</translation>
     </message>
 </context>
 <context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>캡처 · 주석 · 공유</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation type="unfinished" />
+        <translation>Glimark는 영역, 창 또는 전체 화면의 스크린샷을 찍고, 그 위에 표시를 더한 다음 결과물을 복사, 저장, 드래그, 공유하거나 화면에 고정할 수 있게 해 줍니다. 모든 캡처는 로컬 기록에 남아 검색하고 다시 열 수 있습니다.</translation>
     </message>
     <message>
         <source>Key features</source>
-        <translation type="unfinished" />
+        <translation>주요 기능</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>영역, 창 또는 전체 화면을 캡처합니다.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
-        <translation type="unfinished" />
+        <translation>화살표, 텍스트, 도형, 형광펜, 모자이크 등 14가지 도구로 주석을 답니다.</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation type="unfinished" />
+        <translation>스크린샷을 찍은 후 편집기를 자동으로 엽니다.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
-        <translation type="unfinished" />
+        <translation>캡처를 나란히 또는 위아래로 배치한 콜라주로 합칩니다.</translation>
     </message>
     <message>
         <source>Made by Quorvanta</source>
-        <translation type="unfinished" />
+        <translation>제작: Quorvanta</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished" />
+        <translation>웹사이트</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished" />
+        <translation>개인정보 처리방침</translation>
     </message>
     <message>
         <source>Built with Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp and libsodium.</source>
-        <translation type="unfinished" />
+        <translation>Qt, libwebp, giflib, Leptonica, Tesseract, ZXing-cpp, libsodium을 사용해 만들었습니다.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
     <message>
         <source>About Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 정보</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureModeBar</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>영역</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>창</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Capture</source>
         <extracomment>Button in the capture overlay that takes the screenshot of the selected area. A verb (imperative), not the noun.</extracomment>
-        <translation type="unfinished" />
+        <translation>캡처</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureOverlay</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>캡처</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation type="unfinished" />
+        <translation>캡처할 영역을 선택하세요. 드래그하거나, 화살표 키로 이동하고 Shift+화살표 키로 크기를 조정하세요. Return 키를 누르면 캡처하고 Escape 키를 누르면 취소합니다.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
-        <translation type="unfinished" />
+        <translation>1, 2, 3 키를 눌러 영역, 창, 전체 화면 간에 전환합니다.</translation>
     </message>
     <message>
         <source>Press C to copy the color under the pointer.</source>
-        <translation type="unfinished" />
+        <translation>C 키를 누르면 포인터 아래의 색을 복사합니다.</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureSelectionView</name>
     <message>
         <source>Selection ready. Drag the handles or use the arrow keys to adjust it, then press Return to capture.</source>
-        <translation type="unfinished" />
+        <translation>선택 영역이 준비되었습니다. 핸들을 드래그하거나 화살표 키로 조정한 다음 Return 키를 눌러 캡처하세요.</translation>
     </message>
     <message>
         <source>Copied color %1</source>
-        <translation type="unfinished" />
+        <translation>%1 색을 복사했습니다</translation>
     </message>
 </context>
 <context>
     <name>glimark::CaptureTab</name>
     <message>
         <source>After capturing</source>
-        <translation type="unfinished" />
+        <translation>캡처 후</translation>
     </message>
     <message>
         <source>Show a quick access thumbnail</source>
-        <translation type="unfinished" />
+        <translation>빠른 액세스 썸네일 표시</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished" />
+        <translation>오른쪽 아래</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished" />
+        <translation>왼쪽 아래</translation>
     </message>
     <message>
         <source>Thumbnail position</source>
-        <translation type="unfinished" />
+        <translation>썸네일 위치</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation type="unfinished" />
+        <translation>편집기 열기</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished" />
+        <translation>파일로 저장</translation>
     </message>
     <message>
         <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
-        <translation type="unfinished" />
+        <translation>스크린샷을 찍은 직후의 동작을 선택하세요. ‘파일로 저장’은 기본 저장 폴더가 설정되어 있으면 그 폴더를 사용합니다.</translation>
     </message>
     <message>
         <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
-        <translation type="unfinished" />
+        <translation>썸네일이 몇 초 동안 화면 모서리에 표시됩니다. 아무 앱으로나 드래그하거나, 버튼을 사용해 스크린샷을 복사, 저장, 주석 달기, 고정할 수 있습니다. 이 옵션이 켜져 있으면 ‘주석’ 버튼이 편집기를 엽니다.</translation>
     </message>
     <message>
         <source>Output</source>
