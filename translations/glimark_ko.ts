@@ -2159,1029 +2159,1025 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>출력</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished" />
+        <translation>기본 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>품질</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>재설정</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished" />
+        <translation>선택…</translation>
     </message>
     <message>
         <source>Default save folder</source>
-        <translation type="unfinished" />
+        <translation>기본 저장 폴더</translation>
     </message>
     <message>
         <source>Auto-copy to clipboard after saving</source>
-        <translation type="unfinished" />
+        <translation>저장 후 클립보드에 자동 복사</translation>
     </message>
     <message>
         <source>Copy to clipboard at full size (1×)</source>
-        <translation type="unfinished" />
+        <translation>클립보드에 원본 크기로 복사(1×)</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation type="unfinished" />
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
-        <translation type="unfinished" />
+        <translation>캡처 전에 선택 영역 조정</translation>
     </message>
     <message>
         <source>After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, or double-click inside it, to capture — handy for catching the right frame of a video.</source>
-        <translation type="unfinished" />
+        <translation>드래그한 후에도 선택 영역에 핸들이 남아 있어 크기를 조정하거나 옮길 수 있습니다. Return 키나 Space 키를 누르거나 영역 안을 더블클릭하면 캡처합니다. 동영상에서 원하는 장면을 잡을 때 편리합니다.</translation>
     </message>
     <message>
         <source>While capturing</source>
-        <translation type="unfinished" />
+        <translation>캡처하는 동안</translation>
     </message>
     <message>
         <source>Show a magnifier while selecting</source>
-        <translation type="unfinished" />
+        <translation>선택하는 동안 돋보기 표시</translation>
     </message>
     <message>
         <source>Freeze the screen while selecting</source>
-        <translation type="unfinished" />
+        <translation>선택하는 동안 화면 정지</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished" />
+        <translation>바탕 화면 아이콘 숨기기</translation>
     </message>
     <message>
         <source>Shows the pixels under the pointer with its position and color, and the size of the selection in pixels. Press C to copy the color.</source>
-        <translation type="unfinished" />
+        <translation>포인터 아래의 픽셀을 위치 및 색과 함께 보여 주고, 선택 영역의 크기를 픽셀 단위로 표시합니다. C 키를 누르면 색을 복사합니다.</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation type="unfinished" />
+        <translation>캡처가 시작될 때 찍은 정지 이미지 위에서 선택하므로, 열려 있는 메뉴와 도구 설명도 그대로 찍힙니다. 타이머는 화면이 정지되기 전에 카운트다운합니다.</translation>
     </message>
     <message>
         <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
-        <translation type="unfinished" />
+        <translation>이 데스크톱에서는 아이콘이 데스크톱 자체 창에 속하므로 이 설정은 효과가 없습니다.</translation>
     </message>
     <message>
         <source>Window capture</source>
-        <translation type="unfinished" />
+        <translation>창 캡처</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation type="unfinished" />
+        <translation>창 그림자 포함</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished" />
+        <translation>투명 배경</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation type="unfinished" />
+        <translation>창을 그림자와 둥근 모서리까지 포함해, 뒤에 있는 바탕 화면 대신 투명한 배경 위에 캡처합니다. JPEG와 BMP는 투명도를 지원하지 않으므로 흰색 배경으로 내보냅니다.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>끔</translation>
     </message>
     <message>
         <source>Countdown before capturing</source>
-        <translation type="unfinished" />
+        <translation>캡처 전 카운트다운</translation>
     </message>
     <message>
         <source>Play sound when capturing</source>
-        <translation type="unfinished" />
+        <translation>캡처할 때 소리 재생</translation>
     </message>
     <message>
         <source>Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and window, the countdown starts after you pick the area.</source>
-        <translation type="unfinished" />
+        <translation>촬영 전에 카운트다운을 넣어 메뉴를 열거나 마우스를 올린 상태를 만들 시간을 줍니다. 영역과 창은 대상을 고른 후에 카운트다운이 시작됩니다.</translation>
     </message>
     <message>
         <source>System screenshots</source>
-        <translation type="unfinished" />
+        <translation>시스템 스크린샷</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation type="unfinished" />
+        <translation>시스템 스크린샷 후 편집기 열기</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished" />
+        <translation>변경…</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished" />
+        <translation>감시 폴더</translation>
     </message>
     <message>
         <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation type="unfinished" />
+        <translation>데스크톱 자체의 스크린샷 키(Print)를 계속 사용하세요. Glimark가 스크린샷이 저장되는 폴더를 감시하다가 새 스크린샷을 편집기에서 엽니다.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>이 기능은 화면 기록 권한 없이도 작동하며, Ctrl+Shift+N으로 스크린샷을 붙여넣는 것도 마찬가지입니다.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>값이 낮을수록 파일은 작아지지만 압축으로 인한 손상이 많아집니다. 100%는 무손실입니다.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>값이 낮을수록 파일은 작아지지만 압축으로 인한 손상이 많아집니다.</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation type="unfinished" />
+        <translation>HiDPI 스크린샷은 2×(144 dpi)이며, 일부 앱은 절반 크기로 붙여넣습니다. 이 옵션을 켜면 항상 원본 픽셀 크기로 붙여넣습니다. 선명도는 같지만 문서에서 이미지가 더 크게 들어갑니다.</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished" />
+        <translation>설정 안 됨</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation type="unfinished" />
+        <translation>업데이트 주소가 안전하지 않습니다.</translation>
     </message>
     <message>
         <source>Couldn't reach the update server. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>업데이트 서버에 연결할 수 없습니다. 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished" />
+        <translation>업데이트 정보를 검증할 수 없습니다.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
-        <translation type="unfinished" />
+        <translation>Glimark %1 버전을 사용할 수 있습니다</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished" />
+        <translation>현재 버전은 %1입니다.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished" />
+        <translation>다운로드 페이지 열기</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Couldn't check for updates</source>
-        <translation type="unfinished" />
+        <translation>업데이트를 확인할 수 없습니다</translation>
     </message>
     <message>
         <source>Glimark is up to date</source>
-        <translation type="unfinished" />
+        <translation>Glimark가 최신 버전입니다</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished" />
+        <translation>%1 버전이 최신 버전입니다.</translation>
     </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
     <message>
         <source>Drawing defaults</source>
-        <translation type="unfinished" />
+        <translation>그리기 기본값</translation>
     </message>
     <message>
         <source>Default color</source>
-        <translation type="unfinished" />
+        <translation>기본 색</translation>
     </message>
     <message>
         <source>Default line width</source>
-        <translation type="unfinished" />
+        <translation>기본 선 두께</translation>
     </message>
     <message>
         <source>Default arrow style</source>
-        <translation type="unfinished" />
+        <translation>기본 화살표 스타일</translation>
     </message>
     <message>
         <source>Text defaults</source>
-        <translation type="unfinished" />
+        <translation>텍스트 기본값</translation>
     </message>
     <message>
         <source>Default text size</source>
-        <translation type="unfinished" />
+        <translation>기본 텍스트 크기</translation>
     </message>
     <message>
         <source>Tool defaults</source>
-        <translation type="unfinished" />
+        <translation>도구 기본값</translation>
     </message>
     <message>
         <source>Obscure style</source>
-        <translation type="unfinished" />
+        <translation>가리기 스타일</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>타원</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>사각형</translation>
     </message>
     <message>
         <source>Spotlight shape</source>
-        <translation type="unfinished" />
+        <translation>스포트라이트 모양</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished" />
+        <translation>스탬프</translation>
     </message>
 </context>
 <context>
     <name>glimark::ExportSavePanel</name>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished" />
+        <translation>이미지 내보내기</translation>
     </message>
 </context>
 <context>
     <name>glimark::GeneralTab</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished" />
+        <translation>밝게</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished" />
+        <translation>어둡게</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>모양</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>언어</translation>
     </message>
     <message>
         <source>Restart Glimark to apply the new language.</source>
-        <translation type="unfinished" />
+        <translation>새 언어를 적용하려면 Glimark를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished" />
+        <translation>동작</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished" />
+        <translation>작업 표시줄에 표시</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation type="unfinished" />
+        <translation>시스템 트레이에 표시</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
-        <translation type="unfinished" />
+        <translation>적어도 하나는 켜져 있어야 합니다.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished" />
+        <translation>로그인할 때 열기</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation type="unfinished" />
+        <translation>시작할 때 환영 화면 표시</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistorySettingsPane</name>
     <message>
         <source>Keep a history of captures</source>
-        <translation type="unfinished" />
+        <translation>캡처 기록 유지</translation>
     </message>
     <message>
         <source>Keep captures for</source>
-        <translation type="unfinished" />
+        <translation>캡처 보관 기간</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation type="unfinished" />
+        <translation>각 캡처는 주석과 함께 이 컴퓨터에 저장되므로 시작 창에서 다시 열어 계속 편집할 수 있습니다. 어떤 데이터도 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
-        <translation type="unfinished" />
+        <translation>새 캡처는 추가되지 않습니다. 이미 기록에 있는 캡처는 기록을 비울 때까지 남아 있습니다.</translation>
     </message>
     <message>
         <source>Captures in the history</source>
-        <translation type="unfinished" />
+        <translation>기록에 있는 캡처</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>폴더에서 보기</translation>
     </message>
     <message>
         <source>Empty History…</source>
-        <translation type="unfinished" />
+        <translation>기록 비우기…</translation>
     </message>
     <message>
         <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
-        <translation type="unfinished" />
+        <translation>기록을 비워도 직접 저장한 이미지와 문서에는 영향이 없습니다.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation type="unfinished" />
+        <translation>기록을 비우시겠습니까?</translation>
     </message>
     <message numerus="yes">
         <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation type="unfinished">
-            <numerusform />
-        </translation>
+        <translation><numerusform>기록에 있는 캡처 %n개가 모두 이 컴퓨터에서 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</numerusform></translation>
     </message>
     <message>
         <source>Empty History</source>
-        <translation type="unfinished" />
+        <translation>기록 비우기</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1주</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished" />
+        <translation>1개월</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished" />
+        <translation>3개월</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished" />
+        <translation>1년</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished" />
+        <translation>계속 보관</translation>
     </message>
 </context>
 <context>
     <name>glimark::HistoryTile</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>열기</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished" />
+        <translation>폴더에서 보기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>복사</translation>
     </message>
     <message>
         <source>Delete from History</source>
-        <translation type="unfinished" />
+        <translation>기록에서 삭제</translation>
     </message>
 </context>
 <context>
     <name>glimark::LoupeView</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>복사됨</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
         <source>Couldn't reach %1. Check your connection and try again.</source>
-        <translation type="unfinished" />
+        <translation>%1에 연결할 수 없습니다. 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>That email address doesn't look right.</source>
-        <translation type="unfinished" />
+        <translation>이메일 주소가 올바르지 않은 것 같습니다.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation type="unfinished" />
+        <translation>먼저 개인정보 처리방침에 동의해야 합니다.</translation>
     </message>
     <message>
         <source>The subscription couldn't be completed. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>구독을 완료할 수 없습니다. 나중에 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
         <source>Find out what's coming</source>
-        <translation type="unfinished" />
+        <translation>새 소식 받아 보기</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation type="unfinished" />
+        <translation>Glimark의 새 도구, 수정 사항, 팁을 보내 드립니다. 스팸도 계정도 없으며, 언제든지 구독을 취소할 수 있습니다.</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished" />
+        <translation>name@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>이메일</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>개인정보 처리방침에 동의합니다</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation type="unfinished" />
+        <translation>개인정보 처리방침 읽기</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished" />
+        <translation>구독</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>이메일 주소는 %1에만 전달되며 다른 곳으로 가지 않습니다. 스크린샷은 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>You're on the list</source>
-        <translation type="unfinished" />
+        <translation>구독이 완료되었습니다</translation>
     </message>
     <message>
         <source>Thanks. You'll hear from us when there's something worth telling.</source>
-        <translation type="unfinished" />
+        <translation>감사합니다. 전할 만한 소식이 생기면 연락드리겠습니다.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished" />
+        <translation>보내는 중…</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterWindowController</name>
     <message>
         <source>Glimark news</source>
-        <translation type="unfinished" />
+        <translation>Glimark 소식</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingController</name>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark에 오신 것을 환영합니다</translation>
     </message>
 </context>
 <context>
     <name>glimark::OnboardingView</name>
     <message>
         <source>Checking permission…</source>
-        <translation type="unfinished" />
+        <translation>권한 확인 중…</translation>
     </message>
     <message>
         <source>Ready to capture your screen</source>
-        <translation type="unfinished" />
+        <translation>화면을 캡처할 준비가 되었습니다</translation>
     </message>
     <message>
         <source>Screen Recording permission needed</source>
-        <translation type="unfinished" />
+        <translation>화면 기록 권한이 필요합니다</translation>
     </message>
     <message>
         <source>Waiting for permission…</source>
-        <translation type="unfinished" />
+        <translation>권한을 기다리는 중…</translation>
     </message>
     <message>
         <source>Permission granted</source>
-        <translation type="unfinished" />
+        <translation>권한이 허용되었습니다</translation>
     </message>
     <message>
         <source>Welcome to Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark에 오신 것을 환영합니다</translation>
     </message>
     <message>
         <source>Capture · annotate · share</source>
-        <translation type="unfinished" />
+        <translation>캡처 · 주석 · 공유</translation>
     </message>
     <message>
         <source>What Glimark does</source>
-        <translation type="unfinished" />
+        <translation>Glimark로 할 수 있는 일</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation type="unfinished" />
+        <translation>영역, 창 또는 전체 화면을 캡처합니다.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
-        <translation type="unfinished" />
+        <translation>화살표, 텍스트, 도형, 형광펜, 모자이크로 주석을 답니다.</translation>
     </message>
     <message>
         <source>Drag the result into any app, or copy, save and share it.</source>
-        <translation type="unfinished" />
+        <translation>결과물을 아무 앱으로나 드래그하거나 복사, 저장, 공유할 수 있습니다.</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation type="unfinished" />
+        <translation>Glimark는 시스템 트레이에 있습니다. 아이콘을 클릭하면 모든 기능을 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation type="unfinished" />
+        <translation>첫 스크린샷 찍기</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation type="unfinished" />
+        <translation>어디서나 %1 키를 누르면 영역을 캡처합니다.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation type="unfinished" />
+        <translation>캡처할 부분을 드래그하면 편집기가 열리고 바로 주석을 달 수 있습니다.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished" />
+        <translation>지금 해 보기</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>다음</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>시작</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>%2단계 중 %1단계</translation>
     </message>
     <message>
         <source>Allow screen recording</source>
-        <translation type="unfinished" />
+        <translation>화면 기록 허용</translation>
     </message>
     <message>
         <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation type="unfinished" />
+        <translation>시스템에서 Glimark의 화면 기록을 허용할지 한 번 묻습니다. 스크린샷은 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Grant access…</source>
-        <translation type="unfinished" />
+        <translation>액세스 허용…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished" />
+        <translation>다시 확인</translation>
     </message>
     <message>
         <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
-        <translation type="unfinished" />
+        <translation>데스크톱의 화면 공유 또는 개인 정보 설정에서 Glimark의 화면 기록을 허용하세요.</translation>
     </message>
     <message>
         <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
-        <translation type="unfinished" />
+        <translation>설정에서 이미 허용했다면, 변경 사항이 적용되도록 Glimark를 다시 시작해야 합니다.</translation>
     </message>
     <message>
         <source>Reopen Glimark</source>
-        <translation type="unfinished" />
+        <translation>Glimark 다시 열기</translation>
     </message>
     <message>
         <source>Reopen Glimark to start capturing.</source>
-        <translation type="unfinished" />
+        <translation>캡처를 시작하려면 Glimark를 다시 여세요.</translation>
     </message>
     <message>
         <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation type="unfinished" />
+        <translation>권한이 없나요? 데스크톱 자체의 스크린샷 키(Print)를 계속 사용하고 설정에서 ‘시스템 스크린샷 후 편집기 열기’를 켜거나, Ctrl+Shift+N으로 스크린샷을 붙여넣으세요.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
-        <translation type="unfinished" />
+        <translation>이제 클릭이 창을 통과합니다. 잠금을 해제하려면 Glimark 트레이 아이콘이나 창 메뉴에서 ‘고정된 스크린샷 잠금 해제’를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotWindow</name>
     <message>
         <source>Pinned screenshot</source>
-        <translation type="unfinished" />
+        <translation>고정된 스크린샷</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>제목 없음</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>복사</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>저장…</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished" />
+        <translation>편집기에서 열기</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>불투명도</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished" />
+        <translation>실제 크기</translation>
     </message>
     <message>
         <source>Let Clicks Pass Through</source>
-        <translation type="unfinished" />
+        <translation>클릭 통과</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>glimark::PreferencesWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>설정</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>일반</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>캡처</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>단축키</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished" />
+        <translation>편집기</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>기록</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessController</name>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished" />
+        <translation>클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>제목 없음</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessPanel</name>
     <message>
         <source>Screenshot taken</source>
-        <translation type="unfinished" />
+        <translation>스크린샷을 찍었습니다</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>복사</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>저장</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished" />
+        <translation>주석</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished" />
+        <translation>텍스트 복사</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished" />
+        <translation>화면에 고정</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>glimark::QuickAccessThumbnail</name>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>드래그하여 공유</translation>
     </message>
 </context>
 <context>
     <name>glimark::ResizeView</name>
     <message>
         <source>Resize Image</source>
-        <translation type="unfinished" />
+        <translation>이미지 크기 조정</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>원본</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>너비</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>높이</translation>
     </message>
     <message>
         <source>Lock proportions</source>
-        <translation type="unfinished" />
+        <translation>비율 고정</translation>
     </message>
     <message>
         <source>At most %1 px on a side and %2 megapixels in all.</source>
-        <translation type="unfinished" />
+        <translation>한 변은 최대 %1 px, 전체는 최대 %2메가픽셀입니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>크기 조정</translation>
     </message>
 </context>
 <context>
     <name>glimark::SaveOptionsAccessory</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>품질</translation>
     </message>
     <message>
         <source>Also save Glimark document</source>
-        <translation type="unfinished" />
+        <translation>Glimark 문서도 저장</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation type="unfinished" />
+        <translation>이미지 옆에 .glimark 파일을 저장하므로 나중에 다시 열어 주석을 계속 편집할 수 있습니다.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation type="unfinished" />
+        <translation>값이 낮을수록 파일은 작아지지만 압축으로 인한 손상이 많아집니다. 100%는 무손실입니다.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
-        <translation type="unfinished" />
+        <translation>값이 낮을수록 파일은 작아지지만 압축으로 인한 손상이 많아집니다.</translation>
     </message>
 </context>
 <context>
     <name>glimark::SharpenView</name>
     <message>
         <source>Sharpen Image</source>
-        <translation type="unfinished" />
+        <translation>이미지 선명하게</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>이전</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>이후</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>강도</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>선명하게</translation>
     </message>
 </context>
 <context>
     <name>glimark::ShortcutsTab</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>재설정</translation>
     </message>
     <message>
         <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
-        <translation type="unfinished" />
+        <translation>다른 프로그램이 이 단축키를 사용하고 있어 작동하지 않습니다. 다른 단축키를 등록하세요.</translation>
     </message>
     <message>
         <source>Click the shortcut and press a new key combination (must include a modifier).</source>
-        <translation type="unfinished" />
+        <translation>단축키를 클릭하고 새 키 조합을 누르세요(보조 키를 포함해야 합니다).</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation type="unfinished" />
+        <translation>‘영역’과 ‘창’은 화면 아래쪽에 영역, 창, 전체 화면 간에 전환할 수 있는 막대를 열므로 단축키 하나면 충분합니다.</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartActions</name>
     <message>
         <source>Capture Region</source>
-        <translation type="unfinished" />
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished" />
+        <translation>창 캡처</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished" />
+        <translation>열기…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>붙여넣기</translation>
     </message>
 </context>
 <context>
     <name>glimark::StartView</name>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>최근 캡처</translation>
     </message>
     <message>
         <source>History Settings…</source>
-        <translation type="unfinished" />
+        <translation>기록 설정…</translation>
     </message>
     <message>
         <source>Captures are kept only on this computer, until you delete them.</source>
-        <translation type="unfinished" />
+        <translation>캡처는 삭제할 때까지 이 컴퓨터에만 보관됩니다.</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation type="unfinished">
-            <numerusform />
-        </translation>
+        <translation><numerusform>캡처는 이 컴퓨터에만 %n일 동안 보관됩니다.</numerusform></translation>
     </message>
     <message>
         <source>No Recent Captures</source>
-        <translation type="unfinished" />
+        <translation>최근 캡처 없음</translation>
     </message>
     <message>
         <source>Start a New Capture</source>
-        <translation type="unfinished" />
+        <translation>새 캡처 시작</translation>
     </message>
     <message>
         <source>Capture, mark up and share. Your recent captures will appear here.</source>
-        <translation type="unfinished" />
+        <translation>캡처하고, 표시하고, 공유하세요. 최근 캡처가 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Capture, mark up and share.</source>
-        <translation type="unfinished" />
+        <translation>캡처하고, 표시하고, 공유하세요.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished" />
+        <translation>‘%1’에 대한 결과 없음</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
         <source>What's New in Glimark 2.0</source>
-        <translation type="unfinished" />
+        <translation>Glimark 2.0의 새로운 기능</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation type="unfinished" />
+        <translation>사라진 기능도, 바뀐 단축키도 없습니다. 일부 버튼의 위치만 바뀌었습니다.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
-        <translation type="unfinished" />
+        <translation>상단 도구 모음</translation>
     </message>
     <message>
         <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
-        <translation type="unfinished" />
+        <translation>복사, 저장, 공유는 창의 도구 모음에 있습니다. 도구 모음을 마우스 오른쪽 버튼으로 클릭하면 사용자 지정할 수 있습니다.</translation>
     </message>
     <message>
         <source>History and start window</source>
-        <translation type="unfinished" />
+        <translation>기록과 시작 창</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation type="unfinished" />
+        <translation>캡처가 이 컴퓨터에 보관되므로 다시 열어 계속 편집할 수 있습니다.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
-        <translation type="unfinished" />
+        <translation>Glimark 문서</translation>
     </message>
     <message>
         <source>Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S를 눌러 .glimark 문서로 저장하면 주석을 계속 편집할 수 있습니다.</translation>
     </message>
     <message>
         <source>Copy text with Ctrl+Alt+7</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Alt+7로 텍스트 복사</translation>
     </message>
     <message>
         <source>Select part of the screen to copy its text or what a QR code says.</source>
-        <translation type="unfinished" />
+        <translation>화면의 일부를 선택해 그 안의 텍스트나 QR 코드 내용을 복사합니다.</translation>
     </message>
     <message>
         <source>Quick access</source>
-        <translation type="unfinished" />
+        <translation>빠른 액세스</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation type="unfinished" />
+        <translation>선택 사항: 캡처 후 썸네일이 화면 모서리에 표시됩니다. 설정 ▸ 캡처에서 켜세요.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
-        <translation type="unfinished" />
+        <translation>화면에 고정</translation>
     </message>
     <message>
         <source>Keep a screenshot floating above your windows as a reference.</source>
-        <translation type="unfinished" />
+        <translation>스크린샷을 다른 창 위에 띄워 두고 참고 자료로 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation type="unfinished" />
+        <translation>하단 막대는 어디로 갔나요</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation type="unfinished" />
+        <translation>실행 취소와 다시 실행</translation>
     </message>
     <message>
         <source>Toolbar, on the left</source>
-        <translation type="unfinished" />
+        <translation>도구 모음 왼쪽</translation>
     </message>
     <message>
         <source>Copy, Save and Share</source>
-        <translation type="unfinished" />
+        <translation>복사, 저장, 공유</translation>
     </message>
     <message>
         <source>Toolbar, on the right</source>
-        <translation type="unfinished" />
+        <translation>도구 모음 오른쪽</translation>
     </message>
     <message>
         <source>Drag to share</source>
-        <translation type="unfinished" />
+        <translation>드래그하여 공유</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation type="unfinished" />
+        <translation>도구 모음 오른쪽 끝의 스크린샷 썸네일</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>휴지통</translation>
     </message>
     <message>
         <source>Edit ▸ Delete, or the Backspace key</source>
-        <translation type="unfinished" />
+        <translation>편집 ▸ 삭제 또는 Backspace 키</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation type="unfinished" />
+        <translation>확대/축소와 이미지 크기</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
-        <translation type="unfinished" />
+        <translation>하단 상태 표시줄(변경 없음)</translation>
     </message>
     <message>
         <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation type="unfinished" />
+        <translation>기본적으로 기록에는 각 캡처의 원본 이미지가 30일 동안 보관되므로, 다시 열면 모자이크 처리한 부분이 드러날 수 있습니다. 설정 ▸ 기록에서 끌 수 있습니다.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>계속</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Capture the screen and mark up screenshots.</source>
-        <translation type="unfinished" />
+        <translation>화면을 캡처하고 스크린샷에 표시를 추가합니다.</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation type="unfinished" />
+        <translation>실행 중인 Glimark에서 동작을 실행합니다(필요하면 먼저 시작): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>
-        <translation type="unfinished" />
+        <translation>열 이미지 또는 Glimark 문서.</translation>
     </message>
 </context>
 </TS>
