@@ -25,7 +25,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>Das Bild konnte nicht geöffnet werden</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@
         <translation>„%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>Die Liste der zuletzt verwendeten Dokumente konnte nicht aktualisiert werden</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>Offen</translation>
     </message>
     <message>
@@ -150,7 +150,10 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>%n Anmerkung</numerusform><numerusform>%n Anmerkungen</numerusform></translation>
+        <translation>
+            <numerusform>%n Anmerkung</numerusform>
+            <numerusform>%n Anmerkungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +201,7 @@
         <translation>Es wurde kein aktives Fenster gefunden.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>Der ausgewählte Bereich konnte nicht zugeschnitten werden.</translation>
     </message>
     <message>
@@ -213,7 +216,7 @@
         <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Das Dokument konnte nicht geöffnet werden</translation>
     </message>
 </context>
@@ -248,15 +251,15 @@
         <translation>Diese Arbeitsumgebung hat keine Berechtigung zur Bildschirmaufnahme, die erteilt werden könnte. Stellen Sie sicher, dass Glimark in einer X11-Sitzung (nicht Wayland) läuft und dass keine Bildschirmfreigabe- oder Datenschutzeinstellung der Arbeitsumgebung es blockiert.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>Der Bildschirm konnte nicht aufgenommen werden</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>Wenn Sie diese Version zum ersten Mal verwenden, stellen Sie sicher, dass Glimark in einer X11-Sitzung läuft und die Bildschirmfreigabe- oder Datenschutzeinstellungen der Arbeitsumgebung das Lesen des Bildschirms erlauben. Starten Sie die App dann neu.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Aufnehmen funktioniert so nicht? Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) – Glimark öffnet dann jedes Bildschirmfoto im Editor. Oder fügen Sie ein Bildschirmfoto mit Strg+Umschalt+N ein.</translation>
     </message>
     <message>
@@ -496,11 +499,11 @@
         <translation>Bildschirmfoto</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>Das Dokument konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>Das Glimark-Dokument konnte nicht neben dem Bild gespeichert werden</translation>
     </message>
 </context>
@@ -511,7 +514,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Das Dokument konnte nicht geöffnet werden</translation>
     </message>
     <message>
@@ -519,19 +522,19 @@
         <translation>Dieses Dokument stammt aus einer neueren Version von Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
         <translation>Es wurde als Kopie geöffnet, damit beim Speichern nichts verloren geht, was diese Version nicht versteht. Um das Original weiter zu bearbeiten, aktualisieren Sie Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>Eine Anmerkung in diesem Dokument konnte nicht gelesen werden und wurde weggelassen.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>Einige Anmerkungen konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
         <translation>Das Dokument wurde als Kopie geöffnet, damit das Original beim Speichern nicht überschrieben wird.</translation>
     </message>
     <message>
@@ -543,8 +546,11 @@
         <translation>Bilder und Glimark-Dokumente (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>%n Anmerkung in diesem Dokument konnte nicht gelesen werden und wurde weggelassen.</numerusform><numerusform>%n Anmerkungen in diesem Dokument konnten nicht gelesen werden und wurden weggelassen.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>%n Anmerkung in diesem Dokument konnte nicht gelesen werden und wurde weggelassen.</numerusform>
+            <numerusform>%n Anmerkungen in diesem Dokument konnten nicht gelesen werden und wurden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -738,11 +744,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bildschirmfoto</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>Das Bild konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>Das Bild konnte nicht geteilt werden</translation>
     </message>
     <message>
@@ -766,34 +772,34 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ein %1-Bild darf höchstens %2 Pixel breit und hoch sein; dieses ist %3 × %4 Pixel groß. Wählen Sie ein anderes Format oder verkleinern Sie das Bild.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Das Bild konnte nicht als %1 kodiert werden.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
         <translation>Auf dem Datenträger ist nicht genügend Platz, um „%1“ zu speichern. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>Sie haben keine Berechtigung, „%1“ in diesem Ordner zu speichern.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>Sie haben keine Berechtigung, „%1“ zu öffnen.</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>„%1“ kann nicht gespeichert werden, da der Datenträger schreibgeschützt ist.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>Der Ordner für „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>„%1“ existiert nicht.</translation>
     </message>
     <message>
@@ -809,11 +815,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>„%1“ ist zu groß zum Öffnen.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>„%1“ konnte nicht gespeichert werden (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>„%1“ konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
@@ -827,11 +833,11 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>Das Bild konnte nicht vorbereitet werden</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>Das Bild konnte nicht mit seinen Anmerkungen gerendert werden, daher wurde nichts exportiert. Ihre Arbeit ist noch geöffnet – versuchen Sie es erneut oder schneiden Sie das Bild zu, um es zu verkleinern.</translation>
     </message>
 </context>
@@ -854,7 +860,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>Wird auf der Leinwand angezeigt und beim Kopieren, Speichern, Ziehen oder Teilen angewendet. Die Aufnahme selbst bleibt unverändert.</translation>
     </message>
     <message>
@@ -932,7 +938,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Das Dokument enthält mehr Anmerkungen, als Glimark öffnen kann (höchstens %L1 Anmerkungen und %L2 gezeichnete Punkte).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>Das Bild des Dokuments ist zu groß zum Öffnen (höchstens %L1 Megapixel).</translation>
     </message>
 </context>
@@ -1077,7 +1083,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kein Text in diesem Bild</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>Live-Text ist auf diesem Computer nicht verfügbar</translation>
     </message>
 </context>
@@ -1088,7 +1094,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wählen Sie ein Bild für Ihr Wasserzeichen. Glimark speichert eine eigene Kopie davon.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>Dieses Bild kann nicht als Wasserzeichen verwendet werden</translation>
     </message>
     <message>
@@ -1351,7 +1357,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Neu in Glimark 2.0…</translation>
     </message>
     <message>
@@ -1631,36 +1637,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>UnsavedChangesAlert</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>Möchten Sie Ihre Anmerkungen speichern?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Speichern…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>Nicht speichern</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>Text wird erkannt…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>Text konnte nicht erkannt werden</translation>
     </message>
     <message>
@@ -1725,7 +1708,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>Lichtkegel</translation>
     </message>
     <message>
@@ -1912,7 +1895,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Über Glimark</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Neu in Glimark 2.0…</translation>
     </message>
     <message>
@@ -1926,6 +1909,33 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Quit Glimark</source>
         <translation>Glimark beenden</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>Möchten Sie Ihre Anmerkungen speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2164,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Legen Sie fest, was direkt nach einem Bildschirmfoto passiert. „In Datei speichern“ verwendet Ihren Standard-Speicherordner, falls festgelegt.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
         <translation>Die Miniatur wartet einige Sekunden in einer Ecke: Ziehen Sie sie in eine beliebige App oder verwenden Sie ihre Schaltflächen, um das Bildschirmfoto zu kopieren, zu speichern, zu beschriften oder anzuheften. Solange sie aktiviert ist, öffnet „Beschriften“ den Editor.</translation>
     </message>
     <message>
@@ -2226,7 +2236,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sie wählen auf einem Standbild aus, das zu Beginn der Aufnahme erstellt wird, sodass geöffnete Menüs und Tooltips im Bild bleiben. Der Selbstauslöser läuft ab, bevor der Bildschirm einfriert.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>In dieser Arbeitsumgebung gehören die Symbole zum eigenen Fenster des Schreibtischs, daher hat diese Einstellung hier keine Wirkung.</translation>
     </message>
     <message>
@@ -2278,7 +2288,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Überwachter Ordner</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) – Glimark überwacht den Ordner, in dem Bildschirmfotos gespeichert werden, und öffnet jedes neue im Editor.</translation>
     </message>
     <message>
@@ -2291,7 +2301,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100 % ist verlustfrei.</translation>
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100&#xa0;% ist verlustfrei.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
@@ -2305,6 +2315,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Not set</source>
         <translation>Nicht festgelegt</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2328,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Update-Adresse ist nicht sicher.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -2337,7 +2352,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Später</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>Suche nach Updates fehlgeschlagen</translation>
     </message>
     <message>
@@ -2473,7 +2488,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Jede Aufnahme wird mit ihren Anmerkungen auf diesem Computer gespeichert, sodass Sie sie im Startfenster wieder öffnen und weiter bearbeiten können. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>Neue Aufnahmen werden nicht hinzugefügt. Die bereits im Verlauf vorhandenen bleiben, bis Sie ihn leeren.</translation>
     </message>
     <message>
@@ -2489,7 +2504,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verlauf leeren…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>Das Leeren des Verlaufs betrifft keine Bilder und Dokumente, die Sie selbst gespeichert haben.</translation>
     </message>
     <message>
@@ -2497,8 +2512,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verlauf leeren?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>Die %n Aufnahme im Verlauf wird von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform><numerusform>Alle %n Aufnahmen im Verlauf werden von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>Die %n Aufnahme im Verlauf wird von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>Alle %n Aufnahmen im Verlauf werden von diesem Computer gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2572,11 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>%1 ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>Diese E-Mail-Adresse scheint nicht richtig zu sein.</translation>
     </message>
     <message>
@@ -2566,14 +2584,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sie müssen zuerst die Datenschutzerklärung akzeptieren.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>Das Abonnement konnte nicht abgeschlossen werden. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>Erfahren Sie, was als Nächstes kommt</translation>
     </message>
     <message>
@@ -2609,11 +2627,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ihre E-Mail-Adresse geht an %1 und nirgendwo sonst hin. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>Sie sind angemeldet</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>Danke. Sie hören von uns, wenn es etwas Erzählenswertes gibt.</translation>
     </message>
     <message>
@@ -2738,11 +2756,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Erneut prüfen</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>Erlauben Sie Glimark in den Bildschirmfreigabe- oder Datenschutzeinstellungen der Arbeitsumgebung, den Bildschirm aufzunehmen.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>Wenn Sie die Berechtigung bereits in den Einstellungen erteilt haben, muss Glimark neu gestartet werden, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
@@ -2754,7 +2772,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Starten Sie Glimark neu, um mit Aufnahmen zu beginnen.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Keine Berechtigung? Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) und aktivieren Sie „Editor nach einem System-Bildschirmfoto öffnen“ in den Einstellungen, oder fügen Sie ein Bildschirmfoto mit Strg+Umschalt+N ein.</translation>
     </message>
 </context>
@@ -2939,7 +2957,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100 % ist verlustfrei.</translation>
+        <translation>Niedrigere Werte ergeben kleinere Dateien, aber mehr Kompressionsartefakte. 100&#xa0;% ist verlustfrei.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
@@ -2980,7 +2998,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>Ein anderes Programm verwendet dieses Tastenkürzel, daher funktioniert es nicht. Legen Sie ein anderes fest.</translation>
     </message>
     <message>
@@ -3031,7 +3049,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tag lang.</numerusform><numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tage lang.</numerusform></translation>
+        <translation>
+            <numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tag lang.</numerusform>
+            <numerusform>Aufnahmen werden nur auf diesem Computer aufbewahrt, %n Tage lang.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3078,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Neu in Glimark 2.0</translation>
     </message>
     <message>
@@ -3069,7 +3090,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Werkzeugleiste oben</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>Kopieren, Speichern und Teilen befinden sich in der Werkzeugleiste des Fensters. Klicken Sie mit der rechten Maustaste darauf, um sie anzupassen.</translation>
     </message>
     <message>
@@ -3157,7 +3178,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Statusleiste, unten (unverändert)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
         <translation>Standardmäßig bewahrt der Verlauf das Originalbild jeder Aufnahme 30 Tage lang auf, sodass verpixelte Bereiche durch erneutes Öffnen wieder sichtbar gemacht werden können. Sie können dies unter Einstellungen ▸ Verlauf ausschalten.</translation>
     </message>
     <message>

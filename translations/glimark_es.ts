@@ -25,7 +25,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>No se pudo abrir la imagen</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@
         <translation>No se pudo leer “%1”.</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>No se pudo actualizar la lista de documentos recientes</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>Abierta</translation>
     </message>
     <message>
@@ -150,7 +150,10 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>%n anotación</numerusform><numerusform>%n anotaciones</numerusform></translation>
+        <translation>
+            <numerusform>%n anotación</numerusform>
+            <numerusform>%n anotaciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +201,7 @@
         <translation>No se encontró ninguna ventana activa.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>No se pudo recortar la región seleccionada.</translation>
     </message>
     <message>
@@ -213,7 +216,7 @@
         <translation>Copiado al portapapeles</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>No se pudo abrir el documento</translation>
     </message>
 </context>
@@ -248,15 +251,15 @@
         <translation>Este escritorio no tiene ningún permiso de grabación de pantalla que conceder. Asegúrate de que Glimark se ejecuta en una sesión X11 (no Wayland) y de que ningún ajuste de pantalla compartida o de privacidad del escritorio lo bloquea.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>No se pudo capturar la pantalla</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>Si es la primera vez que usas esta versión, asegúrate de que Glimark se ejecuta en una sesión X11 y de que los ajustes de pantalla compartida o de privacidad del escritorio le permiten leer la pantalla; después, reinicia la aplicación.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>¿No puedes capturar así? Sigue usando la tecla de captura del propio escritorio (Impr) y Glimark abrirá cada captura en el editor, o pega una captura con Ctrl+Shift+N.</translation>
     </message>
     <message>
@@ -496,11 +499,11 @@
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>No se pudo guardar el documento</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>No se pudo guardar el documento de Glimark junto a la imagen</translation>
     </message>
 </context>
@@ -511,7 +514,7 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>No se pudo abrir el documento</translation>
     </message>
     <message>
@@ -519,19 +522,19 @@
         <translation>Este documento procede de una versión más reciente de Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
         <translation>Se ha abierto como copia, así que al guardar no se eliminará nada que esta versión no entienda. Para seguir editando el original, actualiza Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>Una anotación de este documento no se pudo leer y se ha omitido.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>Algunas anotaciones no se pudieron leer</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
         <translation>El documento se ha abierto como copia, así que al guardar no se sobrescribirá el original.</translation>
     </message>
     <message>
@@ -543,8 +546,11 @@
         <translation>Imágenes y documentos de Glimark (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>%n anotación de este documento no se pudo leer y se ha omitido.</numerusform><numerusform>%n anotaciones de este documento no se pudieron leer y se han omitido.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>%n anotación de este documento no se pudo leer y se ha omitido.</numerusform>
+            <numerusform>%n anotaciones de este documento no se pudieron leer y se han omitido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -738,11 +744,11 @@ Do you want to replace it?</source>
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>No se pudo guardar la imagen</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>No se pudo compartir la imagen</translation>
     </message>
     <message>
@@ -766,34 +772,34 @@ Do you want to replace it?</source>
         <translation>Una imagen %1 puede medir como máximo %2 píxeles de ancho y de alto; esta mide %3 × %4 píxeles. Elige otro formato o reduce el tamaño de la imagen.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>No se pudo codificar la imagen como %1.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
         <translation>No hay suficiente espacio en el disco para guardar “%1”. Libera espacio e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>No tienes permiso para guardar “%1” en esta carpeta.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>No tienes permiso para abrir “%1”.</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>No se puede guardar “%1” porque el disco es de solo lectura.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>La carpeta de “%1” no existe.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>“%1” no existe.</translation>
     </message>
     <message>
@@ -809,11 +815,11 @@ Do you want to replace it?</source>
         <translation>“%1” es demasiado grande para abrirlo.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>No se pudo guardar “%1” (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>No se pudo leer “%1” (%2).</translation>
     </message>
 </context>
@@ -827,11 +833,11 @@ Do you want to replace it?</source>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>No se pudo preparar la imagen</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>No se pudo representar la imagen con sus anotaciones, así que no se ha exportado nada. Tu trabajo sigue abierto: inténtalo de nuevo o recorta la imagen para hacerla más pequeña.</translation>
     </message>
 </context>
@@ -854,7 +860,7 @@ Do you want to replace it?</source>
         <translation>Fondo</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>Se muestra en el lienzo y se aplica al copiar, guardar, arrastrar o compartir. La captura en sí no cambia.</translation>
     </message>
     <message>
@@ -932,7 +938,7 @@ Do you want to replace it?</source>
         <translation>El documento contiene más anotaciones de las que Glimark puede abrir (como máximo %L1 anotaciones y %L2 puntos dibujados).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>La imagen del documento es demasiado grande para abrirla (como máximo %L1 megapíxeles).</translation>
     </message>
 </context>
@@ -1077,7 +1083,7 @@ Do you want to replace it?</source>
         <translation>No hay texto en esta imagen</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>Texto en vivo no está disponible en este equipo</translation>
     </message>
 </context>
@@ -1088,7 +1094,7 @@ Do you want to replace it?</source>
         <translation>Elige una imagen para tu marca de agua. Glimark guarda su propia copia.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>No se pudo usar esta imagen como marca de agua</translation>
     </message>
     <message>
@@ -1351,7 +1357,7 @@ Do you want to replace it?</source>
         <translation>Atajos de teclado</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novedades de Glimark 2.0…</translation>
     </message>
     <message>
@@ -1631,36 +1637,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>UnsavedChangesAlert</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>¿Quieres guardar tus anotaciones?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>Si no los guardas, perderás los cambios.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Guardar…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>No guardar</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>Reconociendo texto…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>No se pudo reconocer el texto</translation>
     </message>
     <message>
@@ -1725,7 +1708,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>Foco</translation>
     </message>
     <message>
@@ -1912,7 +1895,7 @@ Do you want to replace it?</source>
         <translation>Acerca de Glimark</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novedades de Glimark 2.0…</translation>
     </message>
     <message>
@@ -1926,6 +1909,33 @@ Do you want to replace it?</source>
     <message>
         <source>Quit Glimark</source>
         <translation>Salir de Glimark</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>¿Quieres guardar tus anotaciones?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Si no los guardas, perderás los cambios.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2164,7 @@ Do you want to replace it?</source>
         <translation>Elige qué ocurre justo después de tomar una captura de pantalla. “Guardar en archivo” usa tu carpeta de guardado predeterminada si está definida.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
         <translation>La miniatura espera unos segundos en una esquina: arrástrala a cualquier aplicación o usa sus botones para copiar, guardar, anotar o fijar la captura. Mientras está activada, Anotar abre el editor.</translation>
     </message>
     <message>
@@ -2226,7 +2236,7 @@ Do you want to replace it?</source>
         <translation>Seleccionas sobre una imagen fija tomada al empezar la captura, así que los menús abiertos y las descripciones emergentes salen en la captura. El temporizador cuenta hacia atrás antes de que la pantalla se congele.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>En este escritorio, los iconos pertenecen a la propia ventana del escritorio, así que este ajuste no tiene efecto aquí.</translation>
     </message>
     <message>
@@ -2278,7 +2288,7 @@ Do you want to replace it?</source>
         <translation>Carpeta vigilada</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>Sigue usando la tecla de captura del propio escritorio (Impr): Glimark vigila la carpeta donde se guardan las capturas y abre cada nueva en el editor.</translation>
     </message>
     <message>
@@ -2305,6 +2315,11 @@ Do you want to replace it?</source>
         <source>Not set</source>
         <translation>Sin definir</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2328,7 @@ Do you want to replace it?</source>
         <translation>La dirección de actualización no es segura.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>No se pudo conectar con el servidor de actualizaciones. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -2337,7 +2352,7 @@ Do you want to replace it?</source>
         <translation>Más tarde</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>No se pudo buscar actualizaciones</translation>
     </message>
     <message>
@@ -2473,7 +2488,7 @@ Do you want to replace it?</source>
         <translation>Cada captura se guarda en este equipo con sus anotaciones, para que puedas volver a abrirla desde la ventana de inicio y seguir editándola. Nada sale de tu equipo.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>No se añaden capturas nuevas. Las que ya están en el historial se quedan hasta que lo vacíes.</translation>
     </message>
     <message>
@@ -2489,7 +2504,7 @@ Do you want to replace it?</source>
         <translation>Vaciar historial…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>Vaciar el historial no afecta a las imágenes ni a los documentos que hayas guardado tú.</translation>
     </message>
     <message>
@@ -2497,8 +2512,11 @@ Do you want to replace it?</source>
         <translation>¿Vaciar el historial?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>Se eliminará de este equipo %n captura del historial. Esto no se puede deshacer.</numerusform><numerusform>Se eliminarán de este equipo las %n capturas del historial. Esto no se puede deshacer.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>Se eliminará de este equipo %n captura del historial. Esto no se puede deshacer.</numerusform>
+            <numerusform>Se eliminarán de este equipo las %n capturas del historial. Esto no se puede deshacer.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2572,11 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>No se pudo conectar con %1. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>Esa dirección de correo electrónico no parece correcta.</translation>
     </message>
     <message>
@@ -2566,14 +2584,14 @@ Do you want to replace it?</source>
         <translation>Primero tienes que aceptar la política de privacidad.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>No se pudo completar la suscripción. Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>Entérate de lo que viene</translation>
     </message>
     <message>
@@ -2609,11 +2627,11 @@ Do you want to replace it?</source>
         <translation>Tu correo electrónico va a %1 y a ningún otro sitio. Tus capturas de pantalla nunca salen de tu equipo.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>Ya estás en la lista</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>Gracias. Te escribiremos cuando haya algo que merezca la pena contar.</translation>
     </message>
     <message>
@@ -2738,11 +2756,11 @@ Do you want to replace it?</source>
         <translation>Volver a comprobar</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>En los ajustes de pantalla compartida o de privacidad del escritorio, permite que Glimark grabe la pantalla.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>Si ya lo has concedido en los ajustes, Glimark necesita reiniciarse para que el cambio surta efecto.</translation>
     </message>
     <message>
@@ -2754,7 +2772,7 @@ Do you want to replace it?</source>
         <translation>Vuelve a abrir Glimark para empezar a capturar.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>¿Sin permiso? Sigue usando la tecla de captura del propio escritorio (Impr) y activa “Abrir el editor tras una captura del sistema” en Ajustes, o pega una captura con Ctrl+Shift+N.</translation>
     </message>
 </context>
@@ -2980,7 +2998,7 @@ Do you want to replace it?</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>Otro programa está usando este atajo, así que no funciona. Graba uno distinto.</translation>
     </message>
     <message>
@@ -3031,7 +3049,10 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>Las capturas se guardan solo en este equipo, durante %n día.</numerusform><numerusform>Las capturas se guardan solo en este equipo, durante %n días.</numerusform></translation>
+        <translation>
+            <numerusform>Las capturas se guardan solo en este equipo, durante %n día.</numerusform>
+            <numerusform>Las capturas se guardan solo en este equipo, durante %n días.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3078,7 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Novedades de Glimark 2.0</translation>
     </message>
     <message>
@@ -3069,7 +3090,7 @@ Do you want to replace it?</source>
         <translation>Barra de herramientas arriba</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>Copiar, Guardar y Compartir están en la barra de herramientas de la ventana. Haz clic derecho en ella para personalizarla.</translation>
     </message>
     <message>
@@ -3157,7 +3178,7 @@ Do you want to replace it?</source>
         <translation>Barra de estado, abajo (sin cambios)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
         <translation>De forma predeterminada, el historial conserva la imagen original de cada captura durante 30 días, así que las zonas pixeladas pueden descubrirse al volver a abrirla. Puedes desactivarlo en Ajustes ▸ Historial.</translation>
     </message>
     <message>

@@ -25,19 +25,19 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>Impossible d’ouvrir l’image</translation>
     </message>
     <message>
         <source>“%1” does not exist.</source>
-        <translation>« %1 » n’existe pas.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>“%1” could not be read.</source>
-        <translation>Impossible de lire « %1 ».</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>Impossible de mettre à jour la liste des documents récents</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>Ouverte</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
     <name>AutomationService</name>
     <message>
         <source>Unknown destination “%1”: use “editor”, “clipboard” or “file”.</source>
-        <translation>Destination inconnue « %1 » : utilisez « editor », « clipboard » ou « file ».</translation>
+        <translation>Destination inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez «&#xa0;editor&#xa0;», «&#xa0;clipboard&#xa0;» ou «&#xa0;file&#xa0;».</translation>
     </message>
     <message>
         <source>There are no captures in the history yet.</source>
@@ -150,7 +150,10 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>%n annotation</numerusform><numerusform>%n annotations</numerusform></translation>
+        <translation>
+            <numerusform>%n annotation</numerusform>
+            <numerusform>%n annotations</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +201,7 @@
         <translation>Aucune fenêtre active n’a été trouvée.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>Impossible de rogner la zone sélectionnée.</translation>
     </message>
     <message>
@@ -213,7 +216,7 @@
         <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Impossible d’ouvrir le document</translation>
     </message>
 </context>
@@ -248,20 +251,20 @@
         <translation>Ce bureau n’a aucune autorisation d’enregistrement de l’écran à accorder. Vérifiez que Glimark s’exécute dans une session X11 (et non Wayland) et qu’aucun réglage de partage d’écran ou de confidentialité du bureau ne le bloque.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>Impossible de capturer l’écran</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>Si vous utilisez cette version pour la première fois, vérifiez que Glimark s’exécute dans une session X11 et que les paramètres de partage d’écran ou de confidentialité du bureau l’autorisent à lire l’écran, puis redémarrez l’application.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation>Impossible de capturer ainsi ? Continuez à utiliser la touche de capture du bureau (Impr. écran) et Glimark ouvrira chaque capture d’écran dans l’éditeur, ou collez une capture d’écran avec Ctrl+Maj+N.</translation>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>Impossible de capturer ainsi&#x202f;? Continuez à utiliser la touche de capture du bureau (Impr. écran) et Glimark ouvrira chaque capture d’écran dans l’éditeur, ou collez une capture d’écran avec Ctrl+Maj+N.</translation>
     </message>
     <message>
         <source>Detail:</source>
-        <translation>Détail :</translation>
+        <translation>Détail&#xa0;:</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -361,7 +364,7 @@
     </message>
     <message>
         <source>Line width %1 pixels</source>
-        <translation>Épaisseur du trait : %1 pixels</translation>
+        <translation>Épaisseur du trait&#xa0;: %1 pixels</translation>
     </message>
     <message>
         <source>Custom width (px)</source>
@@ -449,7 +452,7 @@
     </message>
     <message>
         <source>Strength. For passwords, use Solid: it hides everything.</source>
-        <translation>Intensité. Pour les mots de passe, utilisez Opaque : il masque tout.</translation>
+        <translation>Intensité. Pour les mots de passe, utilisez Opaque&#xa0;: il masque tout.</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -496,11 +499,11 @@
         <translation>Capture d’écran</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>Impossible d’enregistrer le document</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>Impossible d’enregistrer le document Glimark à côté de l’image</translation>
     </message>
 </context>
@@ -511,7 +514,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Impossible d’ouvrir le document</translation>
     </message>
     <message>
@@ -519,20 +522,20 @@
         <translation>Ce document provient d’une version plus récente de Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
-        <translation>Il a été ouvert en tant que copie : l’enregistrer ne supprimera donc rien de ce que cette version ne comprend pas. Pour continuer à modifier l’original, mettez à jour Glimark.</translation>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
+        <translation>Il a été ouvert en tant que copie&#xa0;: l’enregistrer ne supprimera donc rien de ce que cette version ne comprend pas. Pour continuer à modifier l’original, mettez à jour Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>Une annotation de ce document n’a pas pu être lue et a été omise.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>Certaines annotations n’ont pas pu être lues</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
-        <translation>Le document a été ouvert en tant que copie : l’enregistrer n’écrasera donc pas l’original.</translation>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
+        <translation>Le document a été ouvert en tant que copie&#xa0;: l’enregistrer n’écrasera donc pas l’original.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -543,8 +546,11 @@
         <translation>Images et documents Glimark (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>%n annotation de ce document n’a pas pu être lue et a été omise.</numerusform><numerusform>%n annotations de ce document n’ont pas pu être lues et ont été omises.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>%n annotation de ce document n’a pas pu être lue et a été omise.</numerusform>
+            <numerusform>%n annotations de ce document n’ont pas pu être lues et ont été omises.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -570,7 +576,7 @@
     </message>
     <message>
         <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
-        <translation>Taille du document en pixels réels et sa résolution. Les captures HiDPI sont en 2× (144 dpi) et certaines applications les collent à moitié de leur taille — activez « Copier dans le presse-papiers en taille réelle » dans Paramètres ▸ Capture pour toujours coller en 1×.</translation>
+        <translation>Taille du document en pixels réels et sa résolution. Les captures HiDPI sont en 2× (144 dpi) et certaines applications les collent à moitié de leur taille — activez «&#xa0;Copier dans le presse-papiers en taille réelle&#xa0;» dans Paramètres ▸ Capture pour toujours coller en 1×.</translation>
     </message>
     <message>
         <source>Resize Image…</source>
@@ -724,7 +730,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -738,11 +744,11 @@ Voulez-vous le remplacer ?</translation>
         <translation>Capture d’écran</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>Impossible d’enregistrer l’image</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>Impossible de partager l’image</translation>
     </message>
     <message>
@@ -763,75 +769,75 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another format, or make the image smaller.</source>
-        <translation>Une image %1 ne peut pas dépasser %2 pixels de largeur et de hauteur ; celle-ci mesure %3 × %4 pixels. Choisissez un autre format ou réduisez la taille de l’image.</translation>
+        <translation>Une image %1 ne peut pas dépasser %2 pixels de largeur et de hauteur&#x202f;; celle-ci mesure %3 × %4 pixels. Choisissez un autre format ou réduisez la taille de l’image.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Impossible d’encoder l’image en %1.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
-        <translation>Il n’y a pas assez d’espace sur le disque pour enregistrer « %1 ». Libérez de l’espace et réessayez.</translation>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
+        <translation>Il n’y a pas assez d’espace sur le disque pour enregistrer «&#xa0;%1&#xa0;». Libérez de l’espace et réessayez.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
-        <translation>Vous n’avez pas l’autorisation d’enregistrer « %1 » dans ce dossier.</translation>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
+        <translation>Vous n’avez pas l’autorisation d’enregistrer «&#xa0;%1&#xa0;» dans ce dossier.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
-        <translation>Vous n’avez pas l’autorisation d’ouvrir « %1 ».</translation>
+        <source>You don&apos;t have permission to open “%1”.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
-        <translation>Impossible d’enregistrer « %1 » car le disque est en lecture seule.</translation>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;» car le disque est en lecture seule.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
-        <translation>Le dossier de « %1 » n’existe pas.</translation>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
+        <translation>Le dossier de «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
-        <translation>« %1 » n’existe pas.</translation>
+        <source>“%1” doesn&apos;t exist.</source>
+        <translation>«&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>The name “%1” is too long.</source>
-        <translation>Le nom « %1 » est trop long.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est trop long.</translation>
     </message>
     <message>
         <source>“%1” is too large for this disk.</source>
-        <translation>« %1 » est trop volumineux pour ce disque.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop volumineux pour ce disque.</translation>
     </message>
     <message>
         <source>“%1” is too large to open.</source>
-        <translation>« %1 » est trop volumineux pour être ouvert.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop volumineux pour être ouvert.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
-        <translation>Impossible d’enregistrer « %1 » (%2).</translation>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
-        <translation>Impossible de lire « %1 » (%2).</translation>
+        <source>“%1” couldn&apos;t be read (%2).</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>No file manager could be started to show the folder “%1”. Install a file manager, or open the folder yourself.</source>
-        <translation>Aucun gestionnaire de fichiers n’a pu être lancé pour afficher le dossier « %1 ». Installez un gestionnaire de fichiers ou ouvrez le dossier vous-même.</translation>
+        <translation>Aucun gestionnaire de fichiers n’a pu être lancé pour afficher le dossier «&#xa0;%1&#xa0;». Installez un gestionnaire de fichiers ou ouvrez le dossier vous-même.</translation>
     </message>
 </context>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>Impossible de préparer l’image</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>L’image n’a pas pu être rendue avec ses annotations, rien n’a donc été exporté. Votre travail est toujours ouvert — réessayez, ou rognez l’image pour la réduire.</translation>
     </message>
 </context>
@@ -854,7 +860,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Fond</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>Affiché sur la toile et appliqué lorsque vous copiez, enregistrez, glissez ou partagez. La capture elle-même n’est pas modifiée.</translation>
     </message>
     <message>
@@ -932,7 +938,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le document contient plus d’annotations que Glimark ne peut en ouvrir (au maximum %L1 annotations et %L2 points dessinés).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>L’image du document est trop grande pour être ouverte (au maximum %L1 mégapixels).</translation>
     </message>
 </context>
@@ -1077,7 +1083,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Aucun texte dans cette image</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>Le texte en direct n’est pas disponible sur cet ordinateur</translation>
     </message>
 </context>
@@ -1088,7 +1094,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Choisissez une image pour votre filigrane. Glimark en conserve sa propre copie.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>Impossible d’utiliser cette image comme filigrane</translation>
     </message>
     <message>
@@ -1351,7 +1357,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Nouveautés de Glimark 2.0…</translation>
     </message>
     <message>
@@ -1530,7 +1536,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This desktop has no screen-recording setting: Glimark reads the screen through the X server. If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark.</source>
-        <translation>Ce bureau n’a pas de réglage d’enregistrement de l’écran : Glimark lit l’écran via le serveur X. Si la capture échoue, ouvrez une session X11 (et non Wayland) et relancez Glimark.</translation>
+        <translation>Ce bureau n’a pas de réglage d’enregistrement de l’écran&#xa0;: Glimark lit l’écran via le serveur X. Si la capture échoue, ouvrez une session X11 (et non Wayland) et relancez Glimark.</translation>
     </message>
 </context>
 <context>
@@ -1631,36 +1637,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
-    <name>UnsavedChangesAlert</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>Voulez-vous enregistrer vos annotations ?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Enregistrer…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>Ne pas enregistrer</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>Reconnaissance du texte…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>Impossible de reconnaître le texte</translation>
     </message>
     <message>
@@ -1725,7 +1708,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>Projecteur</translation>
     </message>
     <message>
@@ -1912,7 +1895,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>À propos de Glimark</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Nouveautés de Glimark 2.0…</translation>
     </message>
     <message>
@@ -1926,6 +1909,33 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Quit Glimark</source>
         <translation>Quitter Glimark</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>Voulez-vous enregistrer vos annotations&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
     </message>
 </context>
 <context>
@@ -2014,7 +2024,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation>Glimark prend des captures d’écran d’une zone, d’une fenêtre ou de l’écran entier, vous permet de les annoter et transmet le résultat : copié, enregistré, glissé, partagé ou épinglé. Chaque capture est conservée dans un historique local, où vous pouvez la rechercher et la rouvrir.</translation>
+        <translation>Glimark prend des captures d’écran d’une zone, d’une fenêtre ou de l’écran entier, vous permet de les annoter et transmet le résultat&#xa0;: copié, enregistré, glissé, partagé ou épinglé. Chaque capture est conservée dans un historique local, où vous pouvez la rechercher et la rouvrir.</translation>
     </message>
     <message>
         <source>Key features</source>
@@ -2151,11 +2161,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
-        <translation>Choisissez ce qui se passe juste après une capture d’écran. « Enregistrer dans un fichier » utilise votre dossier d’enregistrement par défaut s’il est défini.</translation>
+        <translation>Choisissez ce qui se passe juste après une capture d’écran. «&#xa0;Enregistrer dans un fichier&#xa0;» utilise votre dossier d’enregistrement par défaut s’il est défini.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
-        <translation>La miniature attend quelques secondes dans un coin : faites-la glisser dans n’importe quelle application, ou utilisez ses boutons pour copier, enregistrer, annoter ou épingler la capture d’écran. Lorsque cette option est activée, Annoter ouvre l’éditeur.</translation>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
+        <translation>La miniature attend quelques secondes dans un coin&#xa0;: faites-la glisser dans n’importe quelle application, ou utilisez ses boutons pour copier, enregistrer, annoter ou épingler la capture d’écran. Lorsque cette option est activée, Annoter ouvre l’éditeur.</translation>
     </message>
     <message>
         <source>Output</source>
@@ -2223,11 +2233,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation>Vous sélectionnez sur une image fixe prise au début de la capture : les menus ouverts et les infobulles restent donc sur la capture. Le retardateur s’écoule avant que l’écran ne se fige.</translation>
+        <translation>Vous sélectionnez sur une image fixe prise au début de la capture&#xa0;: les menus ouverts et les infobulles restent donc sur la capture. Le retardateur s’écoule avant que l’écran ne se fige.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
-        <translation>Sur ce bureau, les icônes appartiennent à la fenêtre propre du bureau : ce réglage n’a donc aucun effet ici.</translation>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
+        <translation>Sur ce bureau, les icônes appartiennent à la fenêtre propre du bureau&#xa0;: ce réglage n’a donc aucun effet ici.</translation>
     </message>
     <message>
         <source>Window capture</source>
@@ -2243,7 +2253,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation>Capture la fenêtre avec son ombre et ses coins arrondis, sur un fond transparent au lieu du bureau situé derrière. Les formats JPEG et BMP ne gèrent pas la transparence : ils sont donc exportés sur fond blanc.</translation>
+        <translation>Capture la fenêtre avec son ombre et ses coins arrondis, sur un fond transparent au lieu du bureau situé derrière. Les formats JPEG et BMP ne gèrent pas la transparence&#xa0;: ils sont donc exportés sur fond blanc.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2278,7 +2288,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Dossier surveillé</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>Continuez à utiliser la touche de capture du bureau (Impr. écran) — Glimark surveille le dossier où les captures d’écran sont enregistrées et ouvre chaque nouvelle capture dans l’éditeur.</translation>
     </message>
     <message>
@@ -2291,7 +2301,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation>Des valeurs plus faibles produisent des fichiers plus petits, mais davantage d’artefacts de compression. 100 % est sans perte.</translation>
+        <translation>Des valeurs plus faibles produisent des fichiers plus petits, mais davantage d’artefacts de compression. 100&#x202f;% est sans perte.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
@@ -2305,6 +2315,11 @@ Voulez-vous le remplacer ?</translation>
         <source>Not set</source>
         <translation>Non défini</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2328,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>L’adresse de mise à jour n’est pas sécurisée.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>Impossible de joindre le serveur de mises à jour. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
@@ -2337,7 +2352,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>Impossible de rechercher des mises à jour</translation>
     </message>
     <message>
@@ -2470,10 +2485,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Each capture is saved on this computer with its annotations, so you can reopen it from the start window and keep editing. Nothing leaves your computer.</source>
-        <translation>Chaque capture est enregistrée sur cet ordinateur avec ses annotations : vous pouvez la rouvrir depuis la fenêtre d’accueil et continuer à la modifier. Rien ne quitte votre ordinateur.</translation>
+        <translation>Chaque capture est enregistrée sur cet ordinateur avec ses annotations&#xa0;: vous pouvez la rouvrir depuis la fenêtre d’accueil et continuer à la modifier. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>Les nouvelles captures ne sont pas ajoutées. Celles déjà présentes dans l’historique y restent jusqu’à ce que vous le vidiez.</translation>
     </message>
     <message>
@@ -2489,16 +2504,19 @@ Voulez-vous le remplacer ?</translation>
         <translation>Vider l’historique…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>Vider l’historique ne touche pas aux images et documents que vous avez enregistrés vous-même.</translation>
     </message>
     <message>
         <source>Empty the history?</source>
-        <translation>Vider l’historique ?</translation>
+        <translation>Vider l’historique&#x202f;?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>%n capture de l’historique sera supprimée de cet ordinateur. Cette opération est irréversible.</numerusform><numerusform>Les %n captures de l’historique seront supprimées de cet ordinateur. Cette opération est irréversible.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>%n capture de l’historique sera supprimée de cet ordinateur. Cette opération est irréversible.</numerusform>
+            <numerusform>Les %n captures de l’historique seront supprimées de cet ordinateur. Cette opération est irréversible.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2572,11 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>Impossible de joindre %1. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>Cette adresse e-mail ne semble pas correcte.</translation>
     </message>
     <message>
@@ -2566,14 +2584,14 @@ Voulez-vous le remplacer ?</translation>
         <translation>Vous devez d’abord accepter la politique de confidentialité.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>L’inscription n’a pas pu aboutir. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>Découvrez ce qui se prépare</translation>
     </message>
     <message>
@@ -2609,11 +2627,11 @@ Voulez-vous le remplacer ?</translation>
         <translation>Votre adresse e-mail est transmise à %1 et nulle part ailleurs. Vos captures d’écran ne quittent jamais votre ordinateur.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>Inscription confirmée</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>Merci. Vous aurez de nos nouvelles quand il y aura quelque chose à raconter.</translation>
     </message>
     <message>
@@ -2699,7 +2717,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation>Faites glisser sur ce que vous voulez capturer : l’éditeur s’ouvre avec la capture, prête à être annotée.</translation>
+        <translation>Faites glisser sur ce que vous voulez capturer&#xa0;: l’éditeur s’ouvre avec la capture, prête à être annotée.</translation>
     </message>
     <message>
         <source>Try it now</source>
@@ -2738,11 +2756,11 @@ Voulez-vous le remplacer ?</translation>
         <translation>Revérifier</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>Dans les paramètres de partage d’écran ou de confidentialité du bureau, autorisez Glimark à enregistrer l’écran.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>Si vous l’avez déjà accordée dans les paramètres, Glimark doit redémarrer pour que la modification prenne effet.</translation>
     </message>
     <message>
@@ -2754,8 +2772,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Relancez Glimark pour commencer à capturer.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation>Pas d’autorisation ? Continuez à utiliser la touche de capture du bureau (Impr. écran) et activez « Ouvrir l’éditeur après une capture d’écran du système » dans les Paramètres, ou collez une capture d’écran avec Ctrl+Maj+N.</translation>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>Pas d’autorisation&#x202f;? Continuez à utiliser la touche de capture du bureau (Impr. écran) et activez «&#xa0;Ouvrir l’éditeur après une capture d’écran du système&#xa0;» dans les Paramètres, ou collez une capture d’écran avec Ctrl+Maj+N.</translation>
     </message>
 </context>
 <context>
@@ -2939,7 +2957,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
-        <translation>Des valeurs plus faibles produisent des fichiers plus petits, mais davantage d’artefacts de compression. 100 % est sans perte.</translation>
+        <translation>Des valeurs plus faibles produisent des fichiers plus petits, mais davantage d’artefacts de compression. 100&#x202f;% est sans perte.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts.</source>
@@ -2980,7 +2998,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>Un autre programme utilise ce raccourci, il ne fonctionne donc pas. Définissez-en un autre.</translation>
     </message>
     <message>
@@ -2989,7 +3007,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, so one shortcut is enough.</source>
-        <translation>Zone et Fenêtre ouvrent une barre en bas de l’écran pour basculer entre zone, fenêtre et écran entier : un seul raccourci suffit donc.</translation>
+        <translation>Zone et Fenêtre ouvrent une barre en bas de l’écran pour basculer entre zone, fenêtre et écran entier&#xa0;: un seul raccourci suffit donc.</translation>
     </message>
 </context>
 <context>
@@ -3031,7 +3049,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>Les captures sont conservées uniquement sur cet ordinateur, pendant %n jour.</numerusform><numerusform>Les captures sont conservées uniquement sur cet ordinateur, pendant %n jours.</numerusform></translation>
+        <translation>
+            <numerusform>Les captures sont conservées uniquement sur cet ordinateur, pendant %n jour.</numerusform>
+            <numerusform>Les captures sont conservées uniquement sur cet ordinateur, pendant %n jours.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3051,25 +3072,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Nouveautés de Glimark 2.0</translation>
     </message>
     <message>
         <source>Nothing is gone and no shortcut has changed: some buttons just moved.</source>
-        <translation>Rien n’a disparu et aucun raccourci n’a changé : certains boutons ont simplement été déplacés.</translation>
+        <translation>Rien n’a disparu et aucun raccourci n’a changé&#xa0;: certains boutons ont simplement été déplacés.</translation>
     </message>
     <message>
         <source>Toolbar at the top</source>
         <translation>Barre d’outils en haut</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>Copier, Enregistrer et Partager se trouvent dans la barre d’outils de la fenêtre. Faites un clic droit dessus pour la personnaliser.</translation>
     </message>
     <message>
@@ -3078,7 +3099,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Your captures are kept on this computer, so you can reopen them and keep editing.</source>
-        <translation>Vos captures sont conservées sur cet ordinateur : vous pouvez les rouvrir et continuer à les modifier.</translation>
+        <translation>Vos captures sont conservées sur cet ordinateur&#xa0;: vous pouvez les rouvrir et continuer à les modifier.</translation>
     </message>
     <message>
         <source>Glimark documents</source>
@@ -3102,7 +3123,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Optional: a thumbnail waits in a corner after capturing. Turn it on in Settings ▸ Capture.</source>
-        <translation>Facultatif : une miniature attend dans un coin après la capture. Activez-la dans Paramètres ▸ Capture.</translation>
+        <translation>Facultatif&#xa0;: une miniature attend dans un coin après la capture. Activez-la dans Paramètres ▸ Capture.</translation>
     </message>
     <message>
         <source>Pin to the screen</source>
@@ -3157,8 +3178,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Barre d’état, en bas (inchangée)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation>Par défaut, l’historique conserve l’image originale de chaque capture pendant 30 jours : les zones pixellisées peuvent donc être révélées en la rouvrant. Vous pouvez désactiver cela dans Paramètres ▸ Historique.</translation>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <translation>Par défaut, l’historique conserve l’image originale de chaque capture pendant 30 jours&#xa0;: les zones pixellisées peuvent donc être révélées en la rouvrant. Vous pouvez désactiver cela dans Paramètres ▸ Historique.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -3173,7 +3194,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation>Exécuter une action dans l’instance de Glimark en cours (lancée d’abord si nécessaire) : %1.</translation>
+        <translation>Exécuter une action dans l’instance de Glimark en cours (lancée d’abord si nécessaire)&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>

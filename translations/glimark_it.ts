@@ -25,8 +25,8 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
-        <translation>Impossibile aprire l'immagine</translation>
+        <source>Couldn&apos;t open the image</source>
+        <translation>Impossibile aprire l&apos;immagine</translation>
     </message>
     <message>
         <source>“%1” does not exist.</source>
@@ -37,8 +37,8 @@
         <translation>Impossibile leggere “%1”.</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
-        <translation>Impossibile aggiornare l'elenco dei documenti recenti</translation>
+        <source>Couldn&apos;t update the list of recent documents</source>
+        <translation>Impossibile aggiornare l&apos;elenco dei documenti recenti</translation>
     </message>
     <message>
         <source>Other programs may not list this document as recent. %1</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>Aperta</translation>
     </message>
     <message>
@@ -146,11 +146,14 @@
     </message>
     <message>
         <source>Annotation text</source>
-        <translation>Testo dell'annotazione</translation>
+        <translation>Testo dell&apos;annotazione</translation>
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>%n annotazione</numerusform><numerusform>%n annotazioni</numerusform></translation>
+        <translation>
+            <numerusform>%n annotazione</numerusform>
+            <numerusform>%n annotazioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,8 +201,8 @@
         <translation>Nessuna finestra attiva trovata.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
-        <translation>Impossibile ritagliare l'area selezionata.</translation>
+        <source>Couldn&apos;t crop the selected region.</source>
+        <translation>Impossibile ritagliare l&apos;area selezionata.</translation>
     </message>
     <message>
         <source>The window is not on the screen.</source>
@@ -213,7 +216,7 @@
         <translation>Copiato negli appunti</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Impossibile aprire il documento</translation>
     </message>
 </context>
@@ -248,16 +251,16 @@
         <translation>Questo desktop non ha alcun permesso di registrazione dello schermo da concedere. Assicurati che Glimark sia in esecuzione in una sessione X11 (non Wayland) e che nessuna impostazione di condivisione dello schermo o di privacy del desktop lo blocchi.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>Impossibile catturare lo schermo</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
-        <translation>Se è la prima volta con questa versione, assicurati che Glimark sia in esecuzione in una sessione X11 e che le impostazioni di condivisione dello schermo o di privacy del desktop gli permettano di leggere lo schermo, poi riavvia l'app.</translation>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <translation>Se è la prima volta con questa versione, assicurati che Glimark sia in esecuzione in una sessione X11 e che le impostazioni di condivisione dello schermo o di privacy del desktop gli permettano di leggere lo schermo, poi riavvia l&apos;app.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation>Non riesci a catturare in questo modo? Continua a usare il tasto per le schermate del desktop (Stamp) e Glimark aprirà ogni schermata nell'editor, oppure incolla una schermata con Ctrl+Shift+N.</translation>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>Non riesci a catturare in questo modo? Continua a usare il tasto per le schermate del desktop (Stamp) e Glimark aprirà ogni schermata nell&apos;editor, oppure incolla una schermata con Ctrl+Shift+N.</translation>
     </message>
     <message>
         <source>Detail:</source>
@@ -381,7 +384,7 @@
     </message>
     <message>
         <source>Click to place an image</source>
-        <translation>Fai clic per posizionare un'immagine</translation>
+        <translation>Fai clic per posizionare un&apos;immagine</translation>
     </message>
     <message>
         <source>Double-headed</source>
@@ -496,12 +499,12 @@
         <translation>Schermata</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>Impossibile salvare il documento</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
-        <translation>Impossibile salvare il documento Glimark accanto all'immagine</translation>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
+        <translation>Impossibile salvare il documento Glimark accanto all&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -511,7 +514,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Impossibile aprire il documento</translation>
     </message>
     <message>
@@ -519,20 +522,20 @@
         <translation>Questo documento proviene da una versione più recente di Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
-        <translation>È stato aperto come copia, quindi salvando non verrà rimosso nulla che questa versione non comprende. Per continuare a modificare l'originale, aggiorna Glimark.</translation>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
+        <translation>È stato aperto come copia, quindi salvando non verrà rimosso nulla che questa versione non comprende. Per continuare a modificare l&apos;originale, aggiorna Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
-        <translation>Un'annotazione di questo documento non è stata letta ed è stata omessa.</translation>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
+        <translation>Un&apos;annotazione di questo documento non è stata letta ed è stata omessa.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>Alcune annotazioni non sono state lette</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
-        <translation>Il documento è stato aperto come copia, quindi salvando non verrà sovrascritto l'originale.</translation>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
+        <translation>Il documento è stato aperto come copia, quindi salvando non verrà sovrascritto l&apos;originale.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -543,8 +546,11 @@
         <translation>Immagini e documenti Glimark (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>%n annotazione di questo documento non è stata letta ed è stata omessa.</numerusform><numerusform>%n annotazioni di questo documento non sono state lette e sono state omesse.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>%n annotazione di questo documento non è stata letta ed è stata omessa.</numerusform>
+            <numerusform>%n annotazioni di questo documento non sono state lette e sono state omesse.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -660,7 +666,7 @@
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation>Copia testo dall'immagine</translation>
+        <translation>Copia testo dall&apos;immagine</translation>
     </message>
     <message>
         <source>Capture Region</source>
@@ -738,16 +744,16 @@ Vuoi sostituirlo?</translation>
         <translation>Schermata</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
-        <translation>Impossibile salvare l'immagine</translation>
+        <source>Couldn&apos;t save the image</source>
+        <translation>Impossibile salvare l&apos;immagine</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
-        <translation>Impossibile condividere l'immagine</translation>
+        <source>Couldn&apos;t share the image</source>
+        <translation>Impossibile condividere l&apos;immagine</translation>
     </message>
     <message>
         <source>Open in Default Application</source>
-        <translation>Apri con l'applicazione predefinita</translation>
+        <translation>Apri con l&apos;applicazione predefinita</translation>
     </message>
     <message>
         <source>Send by E-mail…</source>
@@ -763,37 +769,37 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another format, or make the image smaller.</source>
-        <translation>Un'immagine %1 può misurare al massimo %2 pixel in larghezza e in altezza; questa misura %3 × %4 pixel. Scegli un altro formato o rimpicciolisci l'immagine.</translation>
+        <translation>Un&apos;immagine %1 può misurare al massimo %2 pixel in larghezza e in altezza; questa misura %3 × %4 pixel. Scegli un altro formato o rimpicciolisci l&apos;immagine.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
-        <translation>Impossibile codificare l'immagine come %1.</translation>
+        <source>The image couldn&apos;t be encoded as %1.</source>
+        <translation>Impossibile codificare l&apos;immagine come %1.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
-        <translation>Spazio su disco insufficiente per salvare “%1”. Libera un po' di spazio e riprova.</translation>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
+        <translation>Spazio su disco insufficiente per salvare “%1”. Libera un po&apos; di spazio e riprova.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>Non hai il permesso di salvare “%1” in questa cartella.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>Non hai il permesso di aprire “%1”.</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>Impossibile salvare “%1” perché il disco è di sola lettura.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>La cartella di “%1” non esiste.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>“%1” non esiste.</translation>
     </message>
     <message>
@@ -809,11 +815,11 @@ Vuoi sostituirlo?</translation>
         <translation>“%1” è troppo grande per essere aperto.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>Impossibile salvare “%1” (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>Impossibile leggere “%1” (%2).</translation>
     </message>
 </context>
@@ -827,12 +833,12 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
-        <translation>Impossibile preparare l'immagine</translation>
+        <source>Couldn&apos;t prepare the image</source>
+        <translation>Impossibile preparare l&apos;immagine</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
-        <translation>Impossibile rappresentare l'immagine con le sue annotazioni, quindi non è stato esportato nulla. Il tuo lavoro è ancora aperto: riprova o ritaglia l'immagine per renderla più piccola.</translation>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <translation>Impossibile rappresentare l&apos;immagine con le sue annotazioni, quindi non è stato esportato nulla. Il tuo lavoro è ancora aperto: riprova o ritaglia l&apos;immagine per renderla più piccola.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +860,7 @@ Vuoi sostituirlo?</translation>
         <translation>Sfondo</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>Visibile sulla tela e applicata quando copi, salvi, trascini o condividi. La cattura in sé non cambia.</translation>
     </message>
     <message>
@@ -932,8 +938,8 @@ Vuoi sostituirlo?</translation>
         <translation>Il documento contiene più annotazioni di quante Glimark ne possa aprire (al massimo %L1 annotazioni e %L2 punti disegnati).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
-        <translation>L'immagine del documento è troppo grande per essere aperta (al massimo %L1 megapixel).</translation>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
+        <translation>L&apos;immagine del documento è troppo grande per essere aperta (al massimo %L1 megapixel).</translation>
     </message>
 </context>
 <context>
@@ -955,7 +961,7 @@ Vuoi sostituirlo?</translation>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
-        <translation>Scegli un'immagine</translation>
+        <translation>Scegli un&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1083,7 @@ Vuoi sostituirlo?</translation>
         <translation>Nessun testo in questa immagine</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>Testo live non è disponibile su questo computer</translation>
     </message>
 </context>
@@ -1085,10 +1091,10 @@ Vuoi sostituirlo?</translation>
     <name>LogoChooser</name>
     <message>
         <source>Choose an image for your watermark. Glimark keeps its own copy.</source>
-        <translation>Scegli un'immagine per la filigrana. Glimark ne conserva una propria copia.</translation>
+        <translation>Scegli un&apos;immagine per la filigrana. Glimark ne conserva una propria copia.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>Impossibile usare questa immagine come filigrana</translation>
     </message>
     <message>
@@ -1180,7 +1186,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Copy Text from Image</source>
-        <translation>Copia testo dall'immagine</translation>
+        <translation>Copia testo dall&apos;immagine</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -1351,7 +1357,7 @@ Vuoi sostituirlo?</translation>
         <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novità di Glimark 2.0…</translation>
     </message>
     <message>
@@ -1410,15 +1416,15 @@ Vuoi sostituirlo?</translation>
     <name>RecentlyUsedFile</name>
     <message>
         <source>The recently used files list is not an XBEL file.</source>
-        <translation>L'elenco dei file usati di recente non è un file XBEL.</translation>
+        <translation>L&apos;elenco dei file usati di recente non è un file XBEL.</translation>
     </message>
     <message>
         <source>The recently used files list is too large to update.</source>
-        <translation>L'elenco dei file usati di recente è troppo grande per essere aggiornato.</translation>
+        <translation>L&apos;elenco dei file usati di recente è troppo grande per essere aggiornato.</translation>
     </message>
     <message>
         <source>The folder of the recently used files list could not be created.</source>
-        <translation>Impossibile creare la cartella dell'elenco dei file usati di recente.</translation>
+        <translation>Impossibile creare la cartella dell&apos;elenco dei file usati di recente.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1547,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>The area lies outside the screen.</source>
-        <translation>L'area si trova fuori dallo schermo.</translation>
+        <translation>L&apos;area si trova fuori dallo schermo.</translation>
     </message>
     <message>
         <source>Screens of colour depth %1 cannot be captured.</source>
@@ -1549,15 +1555,15 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>The X server refused the screen image (error %1).</source>
-        <translation>Il server X ha rifiutato l'immagine dello schermo (errore %1).</translation>
+        <translation>Il server X ha rifiutato l&apos;immagine dello schermo (errore %1).</translation>
     </message>
     <message>
         <source>The X server sent an incomplete screen image.</source>
-        <translation>Il server X ha inviato un'immagine dello schermo incompleta.</translation>
+        <translation>Il server X ha inviato un&apos;immagine dello schermo incompleta.</translation>
     </message>
     <message>
         <source>Not enough memory for the screen image.</source>
-        <translation>Memoria insufficiente per l'immagine dello schermo.</translation>
+        <translation>Memoria insufficiente per l&apos;immagine dello schermo.</translation>
     </message>
 </context>
 <context>
@@ -1631,36 +1637,13 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
-    <name>UnsavedChangesAlert</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>Vuoi salvare le annotazioni?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>Se non le salvi, le modifiche andranno perse.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Salva…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>Non salvare</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>Riconoscimento del testo…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>Impossibile riconoscere il testo</translation>
     </message>
     <message>
@@ -1725,7 +1708,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>Riflettore</translation>
     </message>
     <message>
@@ -1770,7 +1753,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Choose the items of the editor toolbar. The arrangement applies to every editor window.</source>
-        <translation>Scegli gli elementi della barra degli strumenti dell'editor. La disposizione vale per tutte le finestre dell'editor.</translation>
+        <translation>Scegli gli elementi della barra degli strumenti dell&apos;editor. La disposizione vale per tutte le finestre dell&apos;editor.</translation>
     </message>
     <message>
         <source>Available items</source>
@@ -1912,7 +1895,7 @@ Vuoi sostituirlo?</translation>
         <translation>Informazioni su Glimark</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novità di Glimark 2.0…</translation>
     </message>
     <message>
@@ -1926,6 +1909,33 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Quit Glimark</source>
         <translation>Esci da Glimark</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>Vuoi salvare le annotazioni?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Se non le salvi, le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non salvare</translation>
     </message>
 </context>
 <context>
@@ -2014,7 +2024,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Glimark takes screenshots of a region, a window or the whole screen, lets you mark them up and hands the result on: copied, saved, dragged, shared or pinned. Every capture stays in a local history you can search and reopen.</source>
-        <translation>Glimark cattura schermate di un'area, di una finestra o dell'intero schermo, ti permette di annotarle e consegna il risultato: copiato, salvato, trascinato, condiviso o fissato sullo schermo. Ogni cattura resta in una cronologia locale in cui puoi cercare e da cui puoi riaprirla.</translation>
+        <translation>Glimark cattura schermate di un&apos;area, di una finestra o dell&apos;intero schermo, ti permette di annotarle e consegna il risultato: copiato, salvato, trascinato, condiviso o fissato sullo schermo. Ogni cattura resta in una cronologia locale in cui puoi cercare e da cui puoi riaprirla.</translation>
     </message>
     <message>
         <source>Key features</source>
@@ -2022,7 +2032,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation>Cattura un'area, una finestra o lo schermo intero.</translation>
+        <translation>Cattura un&apos;area, una finestra o lo schermo intero.</translation>
     </message>
     <message>
         <source>Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.</source>
@@ -2030,7 +2040,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Open the editor automatically after a screenshot.</source>
-        <translation>Apri automaticamente l'editor dopo una schermata.</translation>
+        <translation>Apri automaticamente l&apos;editor dopo una schermata.</translation>
     </message>
     <message>
         <source>Combine captures into side-by-side or stacked collages.</source>
@@ -2093,7 +2103,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Select the area to capture. Drag, or use arrow keys to move and Shift-arrows to resize. Press Return to capture, Escape to cancel.</source>
-        <translation>Seleziona l'area da catturare. Trascina, oppure usa i tasti freccia per spostarla e Shift+frecce per ridimensionarla. Premi Invio per catturare, Esc per annullare.</translation>
+        <translation>Seleziona l&apos;area da catturare. Trascina, oppure usa i tasti freccia per spostarla e Shift+frecce per ridimensionarla. Premi Invio per catturare, Esc per annullare.</translation>
     </message>
     <message>
         <source>Press 1, 2 or 3 to switch between region, window and full screen.</source>
@@ -2139,7 +2149,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Open the editor</source>
-        <translation>Apri l'editor</translation>
+        <translation>Apri l&apos;editor</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -2154,8 +2164,8 @@ Vuoi sostituirlo?</translation>
         <translation>Scegli cosa succede subito dopo aver acquisito una schermata. “Salva su file” usa la cartella di salvataggio predefinita, se impostata.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
-        <translation>La miniatura attende in un angolo per qualche secondo: trascinala in qualsiasi app o usa i suoi pulsanti per copiare, salvare, annotare o fissare la schermata. Quando è attiva, Annota apre l'editor.</translation>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
+        <translation>La miniatura attende in un angolo per qualche secondo: trascinala in qualsiasi app o usa i suoi pulsanti per copiare, salvare, annotare o fissare la schermata. Quando è attiva, Annota apre l&apos;editor.</translation>
     </message>
     <message>
         <source>Output</source>
@@ -2191,7 +2201,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Region capture</source>
-        <translation>Cattura di un'area</translation>
+        <translation>Cattura di un&apos;area</translation>
     </message>
     <message>
         <source>Adjust the selection before capturing</source>
@@ -2223,10 +2233,10 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>You select on a still image taken when the capture starts, so open menus and tooltips stay in the shot. The timer counts down before the screen freezes.</source>
-        <translation>Selezioni su un'immagine fissa acquisita all'inizio della cattura, così i menu aperti e i suggerimenti restano nello scatto. Il timer fa il conto alla rovescia prima che lo schermo si blocchi.</translation>
+        <translation>Selezioni su un&apos;immagine fissa acquisita all&apos;inizio della cattura, così i menu aperti e i suggerimenti restano nello scatto. Il timer fa il conto alla rovescia prima che lo schermo si blocchi.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>Su questo desktop le icone appartengono alla finestra del desktop stesso, quindi questa impostazione qui non ha effetto.</translation>
     </message>
     <message>
@@ -2235,7 +2245,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Include the window shadow</source>
-        <translation>Includi l'ombra della finestra</translation>
+        <translation>Includi l&apos;ombra della finestra</translation>
     </message>
     <message>
         <source>Transparent background</source>
@@ -2243,7 +2253,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind it. JPEG and BMP have no transparency, so those export on white.</source>
-        <translation>Cattura la finestra con l'ombra e gli angoli arrotondati, su sfondo trasparente invece che sul desktop retrostante. JPEG e BMP non supportano la trasparenza, quindi vengono esportati su bianco.</translation>
+        <translation>Cattura la finestra con l&apos;ombra e gli angoli arrotondati, su sfondo trasparente invece che sul desktop retrostante. JPEG e BMP non supportano la trasparenza, quindi vengono esportati su bianco.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2267,7 +2277,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Open editor after a system screenshot</source>
-        <translation>Apri l'editor dopo una schermata di sistema</translation>
+        <translation>Apri l&apos;editor dopo una schermata di sistema</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -2278,8 +2288,8 @@ Vuoi sostituirlo?</translation>
         <translation>Cartella monitorata</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
-        <translation>Continua a usare il tasto per le schermate del desktop (Stamp): Glimark monitora la cartella in cui vengono salvate le schermate e apre ognuna di quelle nuove nell'editor.</translation>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <translation>Continua a usare il tasto per le schermate del desktop (Stamp): Glimark monitora la cartella in cui vengono salvate le schermate e apre ognuna di quelle nuove nell&apos;editor.</translation>
     </message>
     <message>
         <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
@@ -2299,26 +2309,31 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>HiDPI screenshots are 2× (144 dpi) and some apps paste them at half size. Turn this on to always paste at full pixel size — just as sharp, but the image lands larger in the document.</source>
-        <translation>Le schermate HiDPI sono 2× (144 dpi) e alcune app le incollano a metà dimensione. Attiva questa opzione per incollarle sempre alla dimensione piena in pixel: nitide allo stesso modo, ma l'immagine risulta più grande nel documento.</translation>
+        <translation>Le schermate HiDPI sono 2× (144 dpi) e alcune app le incollano a metà dimensione. Attiva questa opzione per incollarle sempre alla dimensione piena in pixel: nitide allo stesso modo, ma l&apos;immagine risulta più grande nel documento.</translation>
     </message>
     <message>
         <source>Not set</source>
         <translation>Non impostata</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
     <message>
         <source>The update address is not secure.</source>
-        <translation>L'indirizzo degli aggiornamenti non è sicuro.</translation>
+        <translation>L&apos;indirizzo degli aggiornamenti non è sicuro.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>Impossibile raggiungere il server degli aggiornamenti. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>The update information could not be verified.</source>
-        <translation>Impossibile verificare le informazioni sull'aggiornamento.</translation>
+        <translation>Impossibile verificare le informazioni sull&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Glimark %1 is available</source>
@@ -2337,7 +2352,7 @@ Vuoi sostituirlo?</translation>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>Impossibile controllare gli aggiornamenti</translation>
     </message>
     <message>
@@ -2443,7 +2458,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Show in system tray</source>
-        <translation>Mostra nell'area di notifica</translation>
+        <translation>Mostra nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>At least one needs to stay active.</source>
@@ -2451,11 +2466,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation>Apri all'accesso</translation>
+        <translation>Apri all&apos;accesso</translation>
     </message>
     <message>
         <source>Show welcome on launch</source>
-        <translation>Mostra il benvenuto all'avvio</translation>
+        <translation>Mostra il benvenuto all&apos;avvio</translation>
     </message>
 </context>
 <context>
@@ -2473,7 +2488,7 @@ Vuoi sostituirlo?</translation>
         <translation>Ogni cattura viene salvata su questo computer con le sue annotazioni, così puoi riaprirla dalla finestra iniziale e continuare a modificarla. Nulla lascia il tuo computer.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>Le nuove catture non vengono aggiunte. Quelle già nella cronologia restano finché non la svuoti.</translation>
     </message>
     <message>
@@ -2489,7 +2504,7 @@ Vuoi sostituirlo?</translation>
         <translation>Svuota cronologia…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>Svuotare la cronologia non tocca le immagini e i documenti che hai salvato tu.</translation>
     </message>
     <message>
@@ -2497,8 +2512,11 @@ Vuoi sostituirlo?</translation>
         <translation>Svuotare la cronologia?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>%n cattura nella cronologia verrà eliminata da questo computer. L'operazione non può essere annullata.</numerusform><numerusform>Tutte le %n catture nella cronologia verranno eliminate da questo computer. L'operazione non può essere annullata.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>%n cattura nella cronologia verrà eliminata da questo computer. L&apos;operazione non può essere annullata.</numerusform>
+            <numerusform>Tutte le %n catture nella cronologia verranno eliminate da questo computer. L&apos;operazione non può essere annullata.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,31 +2572,31 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>Impossibile raggiungere %1. Controlla la connessione e riprova.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
-        <translation>Quell'indirizzo email non sembra corretto.</translation>
+        <source>That email address doesn&apos;t look right.</source>
+        <translation>Quell&apos;indirizzo email non sembra corretto.</translation>
     </message>
     <message>
         <source>You need to accept the privacy policy first.</source>
-        <translation>Prima devi accettare l'informativa sulla privacy.</translation>
+        <translation>Prima devi accettare l&apos;informativa sulla privacy.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
-        <translation>Impossibile completare l'iscrizione. Riprova più tardi.</translation>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
+        <translation>Impossibile completare l&apos;iscrizione. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>Scopri cosa sta arrivando</translation>
     </message>
     <message>
         <source>New tools, fixes and tips for Glimark. No spam, no account, and you can unsubscribe whenever you want.</source>
-        <translation>Nuovi strumenti, correzioni e suggerimenti per Glimark. Niente spam, nessun account, e puoi annullare l'iscrizione quando vuoi.</translation>
+        <translation>Nuovi strumenti, correzioni e suggerimenti per Glimark. Niente spam, nessun account, e puoi annullare l&apos;iscrizione quando vuoi.</translation>
     </message>
     <message>
         <source>name@example.com</source>
@@ -2590,11 +2608,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>I accept the privacy policy</source>
-        <translation>Accetto l'informativa sulla privacy</translation>
+        <translation>Accetto l&apos;informativa sulla privacy</translation>
     </message>
     <message>
         <source>Read the privacy policy</source>
-        <translation>Leggi l'informativa sulla privacy</translation>
+        <translation>Leggi l&apos;informativa sulla privacy</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -2606,14 +2624,14 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Your email goes to %1 and nowhere else. Your screenshots never leave your computer.</source>
-        <translation>La tua email va a %1 e da nessun'altra parte. Le tue schermate non lasciano mai il tuo computer.</translation>
+        <translation>La tua email va a %1 e da nessun&apos;altra parte. Le tue schermate non lasciano mai il tuo computer.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>Sei nella lista</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>Grazie. Ti scriveremo quando ci sarà qualcosa che valga la pena raccontare.</translation>
     </message>
     <message>
@@ -2675,7 +2693,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Capture a region, window or the full screen.</source>
-        <translation>Cattura un'area, una finestra o lo schermo intero.</translation>
+        <translation>Cattura un&apos;area, una finestra o lo schermo intero.</translation>
     </message>
     <message>
         <source>Annotate it with arrows, text, shapes, highlights and pixelation.</source>
@@ -2687,7 +2705,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Glimark lives in the system tray — click its icon for all actions.</source>
-        <translation>Glimark vive nell'area di notifica: fai clic sulla sua icona per tutte le azioni.</translation>
+        <translation>Glimark vive nell&apos;area di notifica: fai clic sulla sua icona per tutte le azioni.</translation>
     </message>
     <message>
         <source>Take your first screenshot</source>
@@ -2695,11 +2713,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Press %1 anywhere to capture a region.</source>
-        <translation>Premi %1 ovunque per catturare un'area.</translation>
+        <translation>Premi %1 ovunque per catturare un&apos;area.</translation>
     </message>
     <message>
         <source>Drag over what you want to capture and the editor opens with it, ready to annotate.</source>
-        <translation>Trascina sopra ciò che vuoi catturare e l'editor si apre con la cattura, pronta da annotare.</translation>
+        <translation>Trascina sopra ciò che vuoi catturare e l&apos;editor si apre con la cattura, pronta da annotare.</translation>
     </message>
     <message>
         <source>Try it now</source>
@@ -2738,11 +2756,11 @@ Vuoi sostituirlo?</translation>
         <translation>Verifica di nuovo</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>Nelle impostazioni di condivisione dello schermo o di privacy del desktop, consenti a Glimark di registrare lo schermo.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>Se lo hai già concesso nelle impostazioni, Glimark deve essere riavviato perché la modifica abbia effetto.</translation>
     </message>
     <message>
@@ -2754,15 +2772,15 @@ Vuoi sostituirlo?</translation>
         <translation>Riapri Glimark per iniziare a catturare.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
-        <translation>Nessun permesso? Continua a usare il tasto per le schermate del desktop (Stamp) e attiva “Apri l'editor dopo una schermata di sistema” nelle Impostazioni, oppure incolla una schermata con Ctrl+Shift+N.</translation>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <translation>Nessun permesso? Continua a usare il tasto per le schermate del desktop (Stamp) e attiva “Apri l&apos;editor dopo una schermata di sistema” nelle Impostazioni, oppure incolla una schermata con Ctrl+Shift+N.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
         <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
-        <translation>Ora i clic passano attraverso. Per sbloccare, scegli Sblocca schermate fissate dall'icona di Glimark nell'area di notifica o dal menu Finestra.</translation>
+        <translation>Ora i clic passano attraverso. Per sbloccare, scegli Sblocca schermate fissate dall&apos;icona di Glimark nell&apos;area di notifica o dal menu Finestra.</translation>
     </message>
 </context>
 <context>
@@ -2789,7 +2807,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation>Apri nell'editor</translation>
+        <translation>Apri nell&apos;editor</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -2935,7 +2953,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Saves an .glimark file next to the image, so you can reopen it later and keep editing the annotations.</source>
-        <translation>Salva un file .glimark accanto all'immagine, così puoi riaprirlo in seguito e continuare a modificare le annotazioni.</translation>
+        <translation>Salva un file .glimark accanto all&apos;immagine, così puoi riaprirlo in seguito e continuare a modificare le annotazioni.</translation>
     </message>
     <message>
         <source>Lower values produce smaller files but more compression artefacts. 100% is lossless.</source>
@@ -2980,7 +2998,7 @@ Vuoi sostituirlo?</translation>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>Un altro programma sta usando questa scorciatoia, quindi non funziona. Registrane una diversa.</translation>
     </message>
     <message>
@@ -3031,7 +3049,10 @@ Vuoi sostituirlo?</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>Le catture vengono conservate solo su questo computer, per %n giorno.</numerusform><numerusform>Le catture vengono conservate solo su questo computer, per %n giorni.</numerusform></translation>
+        <translation>
+            <numerusform>Le catture vengono conservate solo su questo computer, per %n giorno.</numerusform>
+            <numerusform>Le catture vengono conservate solo su questo computer, per %n giorni.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3078,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Novità di Glimark 2.0</translation>
     </message>
     <message>
@@ -3069,7 +3090,7 @@ Vuoi sostituirlo?</translation>
         <translation>Barra degli strumenti in alto</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>Copia, Salva e Condividi sono nella barra degli strumenti della finestra. Fai clic destro su di essa per personalizzarla.</translation>
     </message>
     <message>
@@ -3114,7 +3135,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Where the bottom bar went</source>
-        <translation>Dov'è finita la barra inferiore</translation>
+        <translation>Dov&apos;è finita la barra inferiore</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
@@ -3138,7 +3159,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Screenshot thumbnail, at the right end of the toolbar</source>
-        <translation>Miniatura della schermata, all'estremità destra della barra degli strumenti</translation>
+        <translation>Miniatura della schermata, all&apos;estremità destra della barra degli strumenti</translation>
     </message>
     <message>
         <source>Trash</source>
@@ -3150,15 +3171,15 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Zoom and image size</source>
-        <translation>Zoom e dimensioni dell'immagine</translation>
+        <translation>Zoom e dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Status bar, at the bottom (no change)</source>
         <translation>Barra di stato, in basso (nessuna modifica)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
-        <translation>Per impostazione predefinita, la cronologia conserva l'immagine originale di ogni cattura per 30 giorni, quindi le aree pixelate possono essere scoperte riaprendola. Puoi disattivarlo in Impostazioni ▸ Cronologia.</translation>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <translation>Per impostazione predefinita, la cronologia conserva l&apos;immagine originale di ogni cattura per 30 giorni, quindi le aree pixelate possono essere scoperte riaprendola. Puoi disattivarlo in Impostazioni ▸ Cronologia.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -3173,7 +3194,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Run an action in the running Glimark (started first if needed): %1.</source>
-        <translation>Esegue un'azione nell'istanza di Glimark in esecuzione (avviandola prima se necessario): %1.</translation>
+        <translation>Esegue un&apos;azione nell&apos;istanza di Glimark in esecuzione (avviandola prima se necessario): %1.</translation>
     </message>
     <message>
         <source>Images or Glimark documents to open.</source>

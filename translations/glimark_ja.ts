@@ -25,7 +25,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>画像を開けませんでした</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@
         <translation>「%1」を読み込めませんでした。</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>最近使ったドキュメントの一覧を更新できませんでした</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>V字</translation>
     </message>
     <message>
@@ -150,7 +150,9 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>注釈%n件</numerusform></translation>
+        <translation>
+            <numerusform>注釈%n件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +200,7 @@
         <translation>最前面のウィンドウが見つかりません。</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>選択した範囲を切り抜けませんでした。</translation>
     </message>
     <message>
@@ -213,7 +215,7 @@
         <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>ドキュメントを開けませんでした</translation>
     </message>
 </context>
@@ -248,15 +250,15 @@
         <translation>このデスクトップには、許可できる画面収録の権限がありません。GlimarkがX11セッション（Waylandではなく）で動作していること、デスクトップの画面共有やプライバシーの設定でブロックされていないことを確認してください。</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>画面をキャプチャできませんでした</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>このバージョンを初めて使う場合は、GlimarkがX11セッションで動作していること、デスクトップの画面共有やプライバシーの設定で画面の読み取りが許可されていることを確認してから、アプリを再起動してください。</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>この方法でキャプチャできない場合は、デスクトップ標準のスクリーンショットキー（Print）をそのまま使ってください。Glimarkが各スクリーンショットをエディターで開きます。Ctrl+Shift+Nでスクリーンショットを貼り付けることもできます。</translation>
     </message>
     <message>
@@ -496,11 +498,11 @@
         <translation>スクリーンショット</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>ドキュメントを保存できませんでした</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>画像と同じ場所にGlimarkドキュメントを保存できませんでした</translation>
     </message>
 </context>
@@ -511,7 +513,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>ドキュメントを開けませんでした</translation>
     </message>
     <message>
@@ -519,19 +521,19 @@
         <translation>このドキュメントは新しいバージョンのGlimarkで作成されています</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
         <translation>コピーとして開いたため、保存しても、このバージョンで扱えない内容が失われることはありません。元のドキュメントの編集を続けるには、Glimarkをアップデートしてください。</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>このドキュメントの注釈1件を読み込めなかったため、除外しました。</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>一部の注釈を読み込めませんでした</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
         <translation>ドキュメントをコピーとして開いたため、保存しても元のファイルは上書きされません。</translation>
     </message>
     <message>
@@ -543,8 +545,10 @@
         <translation>画像とGlimarkドキュメント (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>このドキュメントの注釈%n件を読み込めなかったため、除外しました。</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>このドキュメントの注釈%n件を読み込めなかったため、除外しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -569,7 +573,7 @@
         <translation>拡大</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>実際のピクセル数で表したドキュメントのサイズと解像度です。HiDPIのキャプチャは2×（144 dpi）で、アプリによっては半分のサイズで貼り付けられます。常に1×で貼り付けるには、設定 ▸ キャプチャで「原寸でクリップボードにコピー」をオンにしてください。</translation>
     </message>
     <message>
@@ -738,11 +742,11 @@ Do you want to replace it?</source>
         <translation>スクリーンショット</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>画像を保存できませんでした</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>画像を共有できませんでした</translation>
     </message>
     <message>
@@ -766,34 +770,34 @@ Do you want to replace it?</source>
         <translation>%1形式の画像は幅・高さとも最大%2ピクセルまでですが、この画像は%3×%4ピクセルです。別の形式を選ぶか、画像を小さくしてください。</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>画像を%1形式でエンコードできませんでした。</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
         <translation>ディスクの空き容量が足りないため、「%1」を保存できません。空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>このフォルダーに「%1」を保存する権限がありません。</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>「%1」を開く権限がありません。</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>ディスクが読み取り専用のため、「%1」を保存できません。</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>「%1」の保存先フォルダーが存在しません。</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>「%1」は存在しません。</translation>
     </message>
     <message>
@@ -809,11 +813,11 @@ Do you want to replace it?</source>
         <translation>「%1」は大きすぎて開けません。</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>「%1」を保存できませんでした（%2）。</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>「%1」を読み込めませんでした（%2）。</translation>
     </message>
 </context>
@@ -827,11 +831,11 @@ Do you want to replace it?</source>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>画像を準備できませんでした</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>注釈付きの画像をレンダリングできなかったため、何もエクスポートされませんでした。作業内容は開いたままです。もう一度試すか、画像をトリミングして小さくしてください。</translation>
     </message>
 </context>
@@ -854,7 +858,7 @@ Do you want to replace it?</source>
         <translation>背景</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>キャンバス上に表示され、コピー、保存、ドラッグ、共有の際に適用されます。キャプチャ自体は変更されません。</translation>
     </message>
     <message>
@@ -932,7 +936,7 @@ Do you want to replace it?</source>
         <translation>ドキュメントに含まれる注釈が多すぎるため、Glimarkでは開けません（注釈は最大%L1件、描画点は最大%L2個）。</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>ドキュメントの画像が大きすぎるため開けません（最大%L1メガピクセル）。</translation>
     </message>
 </context>
@@ -947,8 +951,8 @@ Do you want to replace it?</source>
         <translation>ショートカットを入力…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>すでに使用中：</translation>
+        <source>Already used by %1</source>
+        <translation>すでに使用中： %1</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1081,7 @@ Do you want to replace it?</source>
         <translation>この画像にはテキストがありません</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>このコンピューターではテキスト認識を利用できません</translation>
     </message>
 </context>
@@ -1088,7 +1092,7 @@ Do you want to replace it?</source>
         <translation>透かしに使う画像を選択してください。Glimarkは画像のコピーを保存します。</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>この画像は透かしに使用できませんでした</translation>
     </message>
     <message>
@@ -1351,7 +1355,7 @@ Do you want to replace it?</source>
         <translation>キーボードショートカット</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Glimark 2.0の新機能…</translation>
     </message>
     <message>
@@ -1631,36 +1635,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Text</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>注釈を保存しますか？</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>保存しないと、変更内容は失われます。</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>保存…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>保存しない</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>テキストを認識中…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>テキストを認識できませんでした</translation>
     </message>
     <message>
@@ -1725,7 +1706,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>スポットライト</translation>
     </message>
     <message>
@@ -1912,7 +1893,7 @@ Do you want to replace it?</source>
         <translation>Glimarkについて</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Glimark 2.0の新機能…</translation>
     </message>
     <message>
@@ -1926,6 +1907,33 @@ Do you want to replace it?</source>
     <message>
         <source>Quit Glimark</source>
         <translation>Glimarkを終了</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>注釈を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>保存しないと、変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
     </message>
 </context>
 <context>
@@ -2150,11 +2158,11 @@ Do you want to replace it?</source>
         <translation>ファイルに保存</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>スクリーンショットを撮った直後の動作を選びます。「ファイルに保存」は、既定の保存フォルダーが設定されていればそこに保存します。</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
         <translation>サムネイルは数秒間、画面の隅に表示されます。任意のアプリにドラッグするか、ボタンでスクリーンショットをコピー、保存、注釈付け、ピン留めできます。オンのあいだは、「注釈」でエディターが開きます。</translation>
     </message>
     <message>
@@ -2226,7 +2234,7 @@ Do you want to replace it?</source>
         <translation>キャプチャ開始時に撮った静止画の上で選択するので、開いたメニューやツールチップもそのまま写ります。タイマーのカウントダウンは画面が静止する前に行われます。</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>このデスクトップでは、アイコンはデスクトップ自身のウィンドウに属しているため、この設定は効果がありません。</translation>
     </message>
     <message>
@@ -2278,7 +2286,7 @@ Do you want to replace it?</source>
         <translation>監視するフォルダー</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>デスクトップ標準のスクリーンショットキー（Print）をそのまま使えます。Glimarkはスクリーンショットが保存されるフォルダーを監視し、新しいものをエディターで開きます。</translation>
     </message>
     <message>
@@ -2305,6 +2313,11 @@ Do you want to replace it?</source>
         <source>Not set</source>
         <translation>未設定</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1秒</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2326,7 @@ Do you want to replace it?</source>
         <translation>アップデートのアドレスが安全ではありません。</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>アップデートサーバーに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -2337,7 +2350,7 @@ Do you want to replace it?</source>
         <translation>後で</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>アップデートを確認できませんでした</translation>
     </message>
     <message>
@@ -2473,7 +2486,7 @@ Do you want to replace it?</source>
         <translation>各キャプチャは注釈とともにこのコンピューターに保存されるので、スタートウィンドウから開き直して編集を続けられます。データがコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>新しいキャプチャは追加されません。履歴にあるキャプチャは、履歴を空にするまで残ります。</translation>
     </message>
     <message>
@@ -2489,7 +2502,7 @@ Do you want to replace it?</source>
         <translation>履歴を空にする…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>履歴を空にしても、自分で保存した画像やドキュメントには影響しません。</translation>
     </message>
     <message>
@@ -2497,8 +2510,10 @@ Do you want to replace it?</source>
         <translation>履歴を空にしますか？</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>履歴にある%n件のキャプチャがすべてこのコンピューターから削除されます。この操作は元に戻せません。</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>履歴にある%n件のキャプチャがすべてこのコンピューターから削除されます。この操作は元に戻せません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2569,11 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>%1に接続できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>メールアドレスが正しくないようです。</translation>
     </message>
     <message>
@@ -2566,14 +2581,14 @@ Do you want to replace it?</source>
         <translation>先にプライバシーポリシーに同意してください。</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>登録を完了できませんでした。しばらくしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>今後の予定をお知らせします</translation>
     </message>
     <message>
@@ -2609,11 +2624,11 @@ Do you want to replace it?</source>
         <translation>メールアドレスは%1にのみ送信され、ほかには渡りません。スクリーンショットがコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>登録が完了しました</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>ありがとうございます。お伝えする価値のある情報があれば、ご連絡します。</translation>
     </message>
     <message>
@@ -2738,11 +2753,11 @@ Do you want to replace it?</source>
         <translation>再確認</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>デスクトップの画面共有またはプライバシーの設定で、Glimarkに画面の収録を許可してください。</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>設定ですでに許可した場合は、変更を反映するためにGlimarkを再起動する必要があります。</translation>
     </message>
     <message>
@@ -2754,14 +2769,14 @@ Do you want to replace it?</source>
         <translation>キャプチャを始めるには、Glimarkを開き直してください。</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>権限がない場合は、デスクトップ標準のスクリーンショットキー（Print）を使い、設定で「システムのスクリーンショット後にエディターを開く」をオンにするか、Ctrl+Shift+Nでスクリーンショットを貼り付けてください。</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>クリックが背面に通るようになりました。ロックを解除するには、Glimarkのトレイアイコンまたは［ウィンドウ］メニューから「ピン留めのロックを解除」を選んでください。</translation>
     </message>
 </context>
@@ -2980,7 +2995,7 @@ Do you want to replace it?</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>ほかのプログラムがこのショートカットを使っているため、機能しません。別のショートカットを登録してください。</translation>
     </message>
     <message>
@@ -3031,7 +3046,9 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>キャプチャは、このコンピューターにのみ%n日間保存されます。</numerusform></translation>
+        <translation>
+            <numerusform>キャプチャは、このコンピューターにのみ%n日間保存されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3074,7 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Glimark 2.0の新機能</translation>
     </message>
     <message>
@@ -3069,7 +3086,7 @@ Do you want to replace it?</source>
         <translation>上部のツールバー</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>コピー、保存、共有はウィンドウのツールバーにあります。ツールバーを右クリックすると、カスタマイズできます。</translation>
     </message>
     <message>
@@ -3157,7 +3174,7 @@ Do you want to replace it?</source>
         <translation>下部のステータスバー（変更なし）</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
         <translation>既定では、履歴には各キャプチャの元の画像が30日間保存されるため、開き直すとモザイクをかけた部分を元に戻せてしまいます。この機能は設定 ▸ 履歴でオフにできます。</translation>
     </message>
     <message>

@@ -25,7 +25,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>이미지를 열 수 없습니다</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@
         <translation>‘%1’ 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>최근 문서 목록을 업데이트할 수 없습니다</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>V자</translation>
     </message>
     <message>
@@ -150,7 +150,9 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>주석 %n개</numerusform></translation>
+        <translation>
+            <numerusform>주석 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +200,7 @@
         <translation>맨 앞 창을 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>선택한 영역을 잘라낼 수 없습니다.</translation>
     </message>
     <message>
@@ -213,7 +215,7 @@
         <translation>클립보드에 복사했습니다</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>문서를 열 수 없습니다</translation>
     </message>
 </context>
@@ -248,15 +250,15 @@
         <translation>이 데스크톱에는 허용할 화면 기록 권한이 없습니다. Glimark가 (Wayland가 아닌) X11 세션에서 실행 중인지, 데스크톱의 화면 공유 또는 개인 정보 설정이 Glimark를 차단하지 않는지 확인하세요.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>화면을 캡처할 수 없습니다</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>이 버전을 처음 사용하는 경우, Glimark가 X11 세션에서 실행 중이고 데스크톱의 화면 공유 또는 개인 정보 설정에서 화면 읽기를 허용하는지 확인한 다음 앱을 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>이 방법으로 캡처할 수 없나요? 데스크톱 자체의 스크린샷 키(Print)를 계속 사용하면 Glimark가 각 스크린샷을 편집기에서 엽니다. Ctrl+Shift+N으로 스크린샷을 붙여넣을 수도 있습니다.</translation>
     </message>
     <message>
@@ -496,11 +498,11 @@
         <translation>스크린샷</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>문서를 저장할 수 없습니다</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>이미지 옆에 Glimark 문서를 저장할 수 없습니다</translation>
     </message>
 </context>
@@ -511,7 +513,7 @@
         <translation>확인</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>문서를 열 수 없습니다</translation>
     </message>
     <message>
@@ -519,19 +521,19 @@
         <translation>이 문서는 최신 버전의 Glimark에서 만들어졌습니다</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
         <translation>사본으로 열었으므로, 저장해도 이 버전이 인식하지 못하는 내용이 사라지지 않습니다. 원본을 계속 편집하려면 Glimark를 업데이트하세요.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>이 문서의 주석 1개를 읽을 수 없어 제외했습니다.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>일부 주석을 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
         <translation>문서를 사본으로 열었으므로, 저장해도 원본을 덮어쓰지 않습니다.</translation>
     </message>
     <message>
@@ -543,8 +545,10 @@
         <translation>이미지 및 Glimark 문서(%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>이 문서의 주석 %n개를 읽을 수 없어 제외했습니다.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>이 문서의 주석 %n개를 읽을 수 없어 제외했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -569,7 +573,7 @@
         <translation>확대</translation>
     </message>
     <message>
-        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on ǌopy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
+        <source>Document size in real pixels and its resolution. HiDPI captures are 2× (144 dpi) and some apps paste them at half size — turn on “Copy to clipboard at full size” in Settings ▸ Capture to always paste at 1×.</source>
         <translation>실제 픽셀 기준의 문서 크기와 해상도입니다. HiDPI 캡처는 2×(144 dpi)이며, 일부 앱은 절반 크기로 붙여넣습니다. 항상 1×로 붙여넣으려면 설정 ▸ 캡처에서 ‘클립보드에 원본 크기로 복사’를 켜세요.</translation>
     </message>
     <message>
@@ -738,11 +742,11 @@ Do you want to replace it?</source>
         <translation>스크린샷</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>이미지를 저장할 수 없습니다</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>이미지를 공유할 수 없습니다</translation>
     </message>
     <message>
@@ -766,34 +770,34 @@ Do you want to replace it?</source>
         <translation>%1 이미지는 너비와 높이가 각각 최대 %2픽셀이어야 하지만, 이 이미지는 %3×%4픽셀입니다. 다른 형식을 선택하거나 이미지를 더 작게 만드세요.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>이미지를 %1 형식으로 인코딩할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
         <translation>디스크 공간이 부족하여 ‘%1’ 파일을 저장할 수 없습니다. 공간을 확보한 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>이 폴더에 ‘%1’ 파일을 저장할 권한이 없습니다.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>‘%1’ 파일을 열 권한이 없습니다.</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>디스크가 읽기 전용이므로 ‘%1’ 파일을 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>‘%1’ 파일을 저장할 폴더가 없습니다.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>‘%1’ 파일이 없습니다.</translation>
     </message>
     <message>
@@ -809,11 +813,11 @@ Do you want to replace it?</source>
         <translation>‘%1’ 파일이 너무 커서 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>‘%1’ 파일을 저장할 수 없습니다(%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>‘%1’ 파일을 읽을 수 없습니다(%2).</translation>
     </message>
 </context>
@@ -827,11 +831,11 @@ Do you want to replace it?</source>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>이미지를 준비할 수 없습니다</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>주석이 포함된 이미지를 렌더링할 수 없어 아무것도 내보내지 않았습니다. 작업 내용은 그대로 열려 있습니다. 다시 시도하거나 이미지를 잘라서 크기를 줄이세요.</translation>
     </message>
 </context>
@@ -854,7 +858,7 @@ Do you want to replace it?</source>
         <translation>배경</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>캔버스에 표시되며 복사, 저장, 드래그, 공유할 때 적용됩니다. 캡처 자체는 변경되지 않습니다.</translation>
     </message>
     <message>
@@ -932,7 +936,7 @@ Do you want to replace it?</source>
         <translation>문서에 Glimark가 열 수 있는 것보다 많은 주석이 있습니다(주석 최대 %L1개, 그린 점 최대 %L2개).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>문서의 이미지가 너무 커서 열 수 없습니다(최대 %L1메가픽셀).</translation>
     </message>
 </context>
@@ -947,8 +951,8 @@ Do you want to replace it?</source>
         <translation>단축키 입력…</translation>
     </message>
     <message>
-        <source>Already used by </source>
-        <translation>이미 사용 중: </translation>
+        <source>Already used by %1</source>
+        <translation>이미 사용 중: %1</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1081,7 @@ Do you want to replace it?</source>
         <translation>이 이미지에 텍스트가 없습니다</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>이 컴퓨터에서는 라이브 텍스트를 사용할 수 없습니다</translation>
     </message>
 </context>
@@ -1088,7 +1092,7 @@ Do you want to replace it?</source>
         <translation>워터마크로 사용할 이미지를 선택하세요. Glimark가 이미지의 사본을 따로 보관합니다.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>이 이미지를 워터마크로 사용할 수 없습니다</translation>
     </message>
     <message>
@@ -1351,7 +1355,7 @@ Do you want to replace it?</source>
         <translation>키보드 단축키</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Glimark 2.0의 새로운 기능…</translation>
     </message>
     <message>
@@ -1631,36 +1635,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Text</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>주석을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>저장하지 않으면 변경 사항이 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>저장…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>저장 안 함</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>텍스트 인식 중…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>텍스트를 인식할 수 없습니다</translation>
     </message>
     <message>
@@ -1725,7 +1706,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>스포트라이트</translation>
     </message>
     <message>
@@ -1912,7 +1893,7 @@ Do you want to replace it?</source>
         <translation>Glimark 정보</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Glimark 2.0의 새로운 기능…</translation>
     </message>
     <message>
@@ -1926,6 +1907,33 @@ Do you want to replace it?</source>
     <message>
         <source>Quit Glimark</source>
         <translation>Glimark 종료</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1초</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>주석을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>저장하지 않으면 변경 사항이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>저장…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>저장 안 함</translation>
     </message>
 </context>
 <context>
@@ -2150,11 +2158,11 @@ Do you want to replace it?</source>
         <translation>파일로 저장</translation>
     </message>
     <message>
-        <source>Choose what happens right after you take a screenshot. "Save to file" uses your default save folder when set.</source>
+        <source>Choose what happens right after you take a screenshot. “Save to file” uses your default save folder when set.</source>
         <translation>스크린샷을 찍은 직후의 동작을 선택하세요. ‘파일로 저장’은 기본 저장 폴더가 설정되어 있으면 그 폴더를 사용합니다.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
         <translation>썸네일이 몇 초 동안 화면 모서리에 표시됩니다. 아무 앱으로나 드래그하거나, 버튼을 사용해 스크린샷을 복사, 저장, 주석 달기, 고정할 수 있습니다. 이 옵션이 켜져 있으면 ‘주석’ 버튼이 편집기를 엽니다.</translation>
     </message>
     <message>
@@ -2226,7 +2234,7 @@ Do you want to replace it?</source>
         <translation>캡처가 시작될 때 찍은 정지 이미지 위에서 선택하므로, 열려 있는 메뉴와 도구 설명도 그대로 찍힙니다. 타이머는 화면이 정지되기 전에 카운트다운합니다.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>이 데스크톱에서는 아이콘이 데스크톱 자체 창에 속하므로 이 설정은 효과가 없습니다.</translation>
     </message>
     <message>
@@ -2278,7 +2286,7 @@ Do you want to replace it?</source>
         <translation>감시 폴더</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>데스크톱 자체의 스크린샷 키(Print)를 계속 사용하세요. Glimark가 스크린샷이 저장되는 폴더를 감시하다가 새 스크린샷을 편집기에서 엽니다.</translation>
     </message>
     <message>
@@ -2305,6 +2313,11 @@ Do you want to replace it?</source>
         <source>Not set</source>
         <translation>설정 안 됨</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1초</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2326,7 @@ Do you want to replace it?</source>
         <translation>업데이트 주소가 안전하지 않습니다.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>업데이트 서버에 연결할 수 없습니다. 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
@@ -2337,7 +2350,7 @@ Do you want to replace it?</source>
         <translation>나중에</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>업데이트를 확인할 수 없습니다</translation>
     </message>
     <message>
@@ -2473,7 +2486,7 @@ Do you want to replace it?</source>
         <translation>각 캡처는 주석과 함께 이 컴퓨터에 저장되므로 시작 창에서 다시 열어 계속 편집할 수 있습니다. 어떤 데이터도 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>새 캡처는 추가되지 않습니다. 이미 기록에 있는 캡처는 기록을 비울 때까지 남아 있습니다.</translation>
     </message>
     <message>
@@ -2489,7 +2502,7 @@ Do you want to replace it?</source>
         <translation>기록 비우기…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>기록을 비워도 직접 저장한 이미지와 문서에는 영향이 없습니다.</translation>
     </message>
     <message>
@@ -2497,8 +2510,10 @@ Do you want to replace it?</source>
         <translation>기록을 비우시겠습니까?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>기록에 있는 캡처 %n개가 모두 이 컴퓨터에서 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>기록에 있는 캡처 %n개가 모두 이 컴퓨터에서 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2569,11 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>%1에 연결할 수 없습니다. 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>이메일 주소가 올바르지 않은 것 같습니다.</translation>
     </message>
     <message>
@@ -2566,14 +2581,14 @@ Do you want to replace it?</source>
         <translation>먼저 개인정보 처리방침에 동의해야 합니다.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>구독을 완료할 수 없습니다. 나중에 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>새 소식 받아 보기</translation>
     </message>
     <message>
@@ -2609,11 +2624,11 @@ Do you want to replace it?</source>
         <translation>이메일 주소는 %1에만 전달되며 다른 곳으로 가지 않습니다. 스크린샷은 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>구독이 완료되었습니다</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>감사합니다. 전할 만한 소식이 생기면 연락드리겠습니다.</translation>
     </message>
     <message>
@@ -2738,11 +2753,11 @@ Do you want to replace it?</source>
         <translation>다시 확인</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>데스크톱의 화면 공유 또는 개인 정보 설정에서 Glimark의 화면 기록을 허용하세요.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>설정에서 이미 허용했다면, 변경 사항이 적용되도록 Glimark를 다시 시작해야 합니다.</translation>
     </message>
     <message>
@@ -2754,14 +2769,14 @@ Do you want to replace it?</source>
         <translation>캡처를 시작하려면 Glimark를 다시 여세요.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>권한이 없나요? 데스크톱 자체의 스크린샷 키(Print)를 계속 사용하고 설정에서 ‘시스템 스크린샷 후 편집기 열기’를 켜거나, Ctrl+Shift+N으로 스크린샷을 붙여넣으세요.</translation>
     </message>
 </context>
 <context>
     <name>glimark::PinnedScreenshotController</name>
     <message>
-        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark menu bar icon or the Window menu.</source>
+        <source>Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the Glimark tray icon or the Window menu.</source>
         <translation>이제 클릭이 창을 통과합니다. 잠금을 해제하려면 Glimark 트레이 아이콘이나 창 메뉴에서 ‘고정된 스크린샷 잠금 해제’를 선택하세요.</translation>
     </message>
 </context>
@@ -2980,7 +2995,7 @@ Do you want to replace it?</source>
         <translation>재설정</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>다른 프로그램이 이 단축키를 사용하고 있어 작동하지 않습니다. 다른 단축키를 등록하세요.</translation>
     </message>
     <message>
@@ -3031,7 +3046,9 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>캡처는 이 컴퓨터에만 %n일 동안 보관됩니다.</numerusform></translation>
+        <translation>
+            <numerusform>캡처는 이 컴퓨터에만 %n일 동안 보관됩니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3074,7 @@ Do you want to replace it?</source>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Glimark 2.0의 새로운 기능</translation>
     </message>
     <message>
@@ -3069,7 +3086,7 @@ Do you want to replace it?</source>
         <translation>상단 도구 모음</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>복사, 저장, 공유는 창의 도구 모음에 있습니다. 도구 모음을 마우스 오른쪽 버튼으로 클릭하면 사용자 지정할 수 있습니다.</translation>
     </message>
     <message>
@@ -3157,7 +3174,7 @@ Do you want to replace it?</source>
         <translation>하단 상태 표시줄(변경 없음)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
         <translation>기본적으로 기록에는 각 캡처의 원본 이미지가 30일 동안 보관되므로, 다시 열면 모자이크 처리한 부분이 드러날 수 있습니다. 설정 ▸ 기록에서 끌 수 있습니다.</translation>
     </message>
     <message>

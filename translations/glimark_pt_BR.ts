@@ -25,7 +25,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>Não foi possível abrir a imagem</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@
         <translation>Não foi possível ler “%1”.</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>Não foi possível atualizar a lista de documentos recentes</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>Aberta</translation>
     </message>
     <message>
@@ -150,7 +150,10 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>%n anotação</numerusform><numerusform>%n anotações</numerusform></translation>
+        <translation>
+            <numerusform>%n anotação</numerusform>
+            <numerusform>%n anotações</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +201,7 @@
         <translation>Nenhuma janela ativa foi encontrada.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>Não foi possível recortar a região selecionada.</translation>
     </message>
     <message>
@@ -213,7 +216,7 @@
         <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Não foi possível abrir o documento</translation>
     </message>
 </context>
@@ -248,15 +251,15 @@
         <translation>Este ambiente gráfico não tem uma permissão de gravação de tela para conceder. Verifique se o Glimark está sendo executado em uma sessão X11 (não Wayland) e se nenhuma configuração de compartilhamento de tela ou de privacidade do ambiente o está bloqueando.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>Não foi possível capturar a tela</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>Se esta é a primeira vez com esta versão, verifique se o Glimark está sendo executado em uma sessão X11 e se as configurações de compartilhamento de tela ou de privacidade do ambiente permitem que ele leia a tela. Depois, reinicie o aplicativo.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Não consegue capturar assim? Continue usando a tecla de captura do próprio sistema (Print) e o Glimark abrirá cada captura no editor, ou cole uma captura com Ctrl+Shift+N.</translation>
     </message>
     <message>
@@ -496,11 +499,11 @@
         <translation>Captura de tela</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>Não foi possível salvar o documento</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>Não foi possível salvar o documento do Glimark ao lado da imagem</translation>
     </message>
 </context>
@@ -511,7 +514,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Não foi possível abrir o documento</translation>
     </message>
     <message>
@@ -519,19 +522,19 @@
         <translation>Este documento vem de uma versão mais recente do Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
         <translation>Ele foi aberto como cópia, então salvar não removerá nada que esta versão não entenda. Para continuar editando o original, atualize o Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>Uma anotação deste documento não pôde ser lida e foi deixada de fora.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>Algumas anotações não puderam ser lidas</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
         <translation>O documento foi aberto como cópia, então salvar não substituirá o original.</translation>
     </message>
     <message>
@@ -543,8 +546,11 @@
         <translation>Imagens e documentos do Glimark (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>%n anotação deste documento não pôde ser lida e foi deixada de fora.</numerusform><numerusform>%n anotações deste documento não puderam ser lidas e foram deixadas de fora.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>%n anotação deste documento não pôde ser lida e foi deixada de fora.</numerusform>
+            <numerusform>%n anotações deste documento não puderam ser lidas e foram deixadas de fora.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -738,11 +744,11 @@ Deseja substituí-lo?</translation>
         <translation>Captura de tela</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>Não foi possível salvar a imagem</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>Não foi possível compartilhar a imagem</translation>
     </message>
     <message>
@@ -766,34 +772,34 @@ Deseja substituí-lo?</translation>
         <translation>Uma imagem %1 pode ter no máximo %2 pixels de largura e de altura; esta tem %3 × %4 pixels. Escolha outro formato ou diminua a imagem.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Não foi possível codificar a imagem como %1.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
         <translation>Não há espaço suficiente no disco para salvar “%1”. Libere algum espaço e tente novamente.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>Você não tem permissão para salvar “%1” nesta pasta.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>Você não tem permissão para abrir “%1”.</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>Não é possível salvar “%1” porque o disco é somente leitura.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>A pasta de “%1” não existe.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>“%1” não existe.</translation>
     </message>
     <message>
@@ -809,11 +815,11 @@ Deseja substituí-lo?</translation>
         <translation>“%1” é grande demais para ser aberto.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>Não foi possível salvar “%1” (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>Não foi possível ler “%1” (%2).</translation>
     </message>
 </context>
@@ -827,11 +833,11 @@ Deseja substituí-lo?</translation>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>Não foi possível preparar a imagem</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>Não foi possível renderizar a imagem com as anotações, então nada foi exportado. Seu trabalho continua aberto — tente novamente ou recorte a imagem para deixá-la menor.</translation>
     </message>
 </context>
@@ -854,7 +860,7 @@ Deseja substituí-lo?</translation>
         <translation>Fundo</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>Aparece no editor e é aplicada quando você copia, salva, arrasta ou compartilha. A captura em si não é alterada.</translation>
     </message>
     <message>
@@ -871,7 +877,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Watermark</source>
-        <translation>Marca d'água</translation>
+        <translation>Marca d&apos;água</translation>
     </message>
     <message>
         <source>Apply to new captures</source>
@@ -879,7 +885,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>New captures open with this frame and watermark. Off by default, so captures stay exactly as taken.</source>
-        <translation>Novas capturas abrem com esta moldura e esta marca d'água. Fica desativado por padrão, para que as capturas permaneçam exatamente como foram feitas.</translation>
+        <translation>Novas capturas abrem com esta moldura e esta marca d&apos;água. Fica desativado por padrão, para que as capturas permaneçam exatamente como foram feitas.</translation>
     </message>
     <message>
         <source>More Options</source>
@@ -932,7 +938,7 @@ Deseja substituí-lo?</translation>
         <translation>O documento contém mais anotações do que o Glimark consegue abrir (no máximo %L1 anotações e %L2 pontos desenhados).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>A imagem do documento é grande demais para ser aberta (no máximo %L1 megapixels).</translation>
     </message>
 </context>
@@ -1077,7 +1083,7 @@ Deseja substituí-lo?</translation>
         <translation>Nenhum texto nesta imagem</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>O Texto ao vivo não está disponível neste computador</translation>
     </message>
 </context>
@@ -1085,11 +1091,11 @@ Deseja substituí-lo?</translation>
     <name>LogoChooser</name>
     <message>
         <source>Choose an image for your watermark. Glimark keeps its own copy.</source>
-        <translation>Escolha uma imagem para sua marca d'água. O Glimark guarda uma cópia própria.</translation>
+        <translation>Escolha uma imagem para sua marca d&apos;água. O Glimark guarda uma cópia própria.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
-        <translation>Não foi possível usar esta imagem como marca d'água</translation>
+        <source>Couldn&apos;t use this image as a watermark</source>
+        <translation>Não foi possível usar esta imagem como marca d&apos;água</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1351,7 +1357,7 @@ Deseja substituí-lo?</translation>
         <translation>Atalhos de teclado</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novidades do Glimark 2.0…</translation>
     </message>
     <message>
@@ -1631,36 +1637,13 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
-    <name>UnsavedChangesAlert</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>Deseja salvar suas anotações?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>Suas alterações serão perdidas se você não salvá-las.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Salvar…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>Não salvar</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>Reconhecendo texto…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>Não foi possível reconhecer o texto</translation>
     </message>
     <message>
@@ -1725,7 +1708,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>Holofote</translation>
     </message>
     <message>
@@ -1912,7 +1895,7 @@ Deseja substituí-lo?</translation>
         <translation>Sobre o Glimark</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novidades do Glimark 2.0…</translation>
     </message>
     <message>
@@ -1927,12 +1910,39 @@ Deseja substituí-lo?</translation>
         <source>Quit Glimark</source>
         <translation>Sair do Glimark</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>Deseja salvar suas anotações?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Suas alterações serão perdidas se você não salvá-las.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Não salvar</translation>
+    </message>
 </context>
 <context>
     <name>WatermarkOptions</name>
     <message>
         <source>Watermark</source>
-        <translation>Marca d'água</translation>
+        <translation>Marca d&apos;água</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1944,7 +1954,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Watermark text</source>
-        <translation>Texto da marca d'água</translation>
+        <translation>Texto da marca d&apos;água</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
@@ -2154,7 +2164,7 @@ Deseja substituí-lo?</translation>
         <translation>Escolha o que acontece logo depois de você fazer uma captura de tela. “Salvar em arquivo” usa sua pasta padrão de salvamento, quando definida.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
         <translation>A miniatura fica em um canto por alguns segundos: arraste-a para qualquer aplicativo ou use os botões dela para copiar, salvar, anotar ou fixar a captura. Enquanto ela estiver ativada, Anotar abre o editor.</translation>
     </message>
     <message>
@@ -2226,7 +2236,7 @@ Deseja substituí-lo?</translation>
         <translation>Você seleciona sobre uma imagem estática tirada quando a captura começa, então menus abertos e dicas continuam na imagem. O temporizador faz a contagem regressiva antes de a tela congelar.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>Neste ambiente gráfico, os ícones pertencem à janela da própria área de trabalho, então esta configuração não tem efeito aqui.</translation>
     </message>
     <message>
@@ -2278,7 +2288,7 @@ Deseja substituí-lo?</translation>
         <translation>Pasta monitorada</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>Continue usando a tecla de captura do próprio sistema (Print) — o Glimark monitora a pasta onde as capturas são salvas e abre cada nova captura no editor.</translation>
     </message>
     <message>
@@ -2305,6 +2315,11 @@ Deseja substituí-lo?</translation>
         <source>Not set</source>
         <translation>Não definida</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2328,7 @@ Deseja substituí-lo?</translation>
         <translation>O endereço de atualização não é seguro.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>Não foi possível acessar o servidor de atualizações. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
@@ -2337,7 +2352,7 @@ Deseja substituí-lo?</translation>
         <translation>Mais tarde</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>Não foi possível verificar atualizações</translation>
     </message>
     <message>
@@ -2473,7 +2488,7 @@ Deseja substituí-lo?</translation>
         <translation>Cada captura é salva neste computador com as anotações, para que você possa reabri-la na janela inicial e continuar editando. Nada sai do seu computador.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>Novas capturas não são adicionadas. As que já estão no histórico permanecem até você esvaziá-lo.</translation>
     </message>
     <message>
@@ -2489,7 +2504,7 @@ Deseja substituí-lo?</translation>
         <translation>Esvaziar histórico…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>Esvaziar o histórico não afeta as imagens e os documentos que você mesmo salvou.</translation>
     </message>
     <message>
@@ -2497,8 +2512,11 @@ Deseja substituí-lo?</translation>
         <translation>Esvaziar o histórico?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>%n captura do histórico será excluída deste computador. Isso não pode ser desfeito.</numerusform><numerusform>Todas as %n capturas do histórico serão excluídas deste computador. Isso não pode ser desfeito.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>%n captura do histórico será excluída deste computador. Isso não pode ser desfeito.</numerusform>
+            <numerusform>Todas as %n capturas do histórico serão excluídas deste computador. Isso não pode ser desfeito.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2572,11 @@ Deseja substituí-lo?</translation>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>Não foi possível acessar %1. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>Esse endereço de e-mail não parece correto.</translation>
     </message>
     <message>
@@ -2566,14 +2584,14 @@ Deseja substituí-lo?</translation>
         <translation>Você precisa aceitar a política de privacidade primeiro.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>Não foi possível concluir a inscrição. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>Saiba o que vem por aí</translation>
     </message>
     <message>
@@ -2609,11 +2627,11 @@ Deseja substituí-lo?</translation>
         <translation>Seu e-mail vai para %1 e para nenhum outro lugar. Suas capturas de tela nunca saem do seu computador.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>Você está na lista</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>Obrigado. Você terá notícias nossas quando houver algo que valha a pena contar.</translation>
     </message>
     <message>
@@ -2738,11 +2756,11 @@ Deseja substituí-lo?</translation>
         <translation>Verificar de novo</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>Nas configurações de compartilhamento de tela ou de privacidade do ambiente gráfico, permita que o Glimark grave a tela.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>Se você já concedeu a permissão nas configurações, o Glimark precisa ser reiniciado para que a alteração tenha efeito.</translation>
     </message>
     <message>
@@ -2754,7 +2772,7 @@ Deseja substituí-lo?</translation>
         <translation>Reabra o Glimark para começar a capturar.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Sem permissão? Continue usando a tecla de captura do próprio sistema (Print) e ative “Abrir o editor após uma captura do sistema” em Configurações, ou cole uma captura com Ctrl+Shift+N.</translation>
     </message>
 </context>
@@ -2980,7 +2998,7 @@ Deseja substituí-lo?</translation>
         <translation>Redefinir</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>Outro programa está usando este atalho, por isso ele não funciona. Grave um atalho diferente.</translation>
     </message>
     <message>
@@ -3031,7 +3049,10 @@ Deseja substituí-lo?</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>As capturas ficam somente neste computador, por %n dia.</numerusform><numerusform>As capturas ficam somente neste computador, por %n dias.</numerusform></translation>
+        <translation>
+            <numerusform>As capturas ficam somente neste computador, por %n dia.</numerusform>
+            <numerusform>As capturas ficam somente neste computador, por %n dias.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3078,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Novidades do Glimark 2.0</translation>
     </message>
     <message>
@@ -3069,7 +3090,7 @@ Deseja substituí-lo?</translation>
         <translation>Barra de ferramentas no topo</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>Copiar, Salvar e Compartilhar estão na barra de ferramentas da janela. Clique nela com o botão direito para personalizá-la.</translation>
     </message>
     <message>
@@ -3157,7 +3178,7 @@ Deseja substituí-lo?</translation>
         <translation>Barra de status, na parte inferior (sem alteração)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
         <translation>Por padrão, o histórico guarda a imagem original de cada captura por 30 dias, então áreas pixelizadas podem ser reveladas ao reabri-la. Você pode desativar isso em Configurações ▸ Histórico.</translation>
     </message>
     <message>

@@ -25,7 +25,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <source>Couldn't open the image</source>
+        <source>Couldn&apos;t open the image</source>
         <translation>Não foi possível abrir a imagem</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@
         <translation>Não foi possível ler “%1”.</translation>
     </message>
     <message>
-        <source>Couldn't update the list of recent documents</source>
+        <source>Couldn&apos;t update the list of recent documents</source>
         <translation>Não foi possível atualizar a lista de documentos recentes</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>arrowhead.open</source>
-        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb 'to open'.</extracomment>
+        <extracomment>Arrow head style: two open strokes forming a V, not closed. Adjective describing the arrow head — NOT the verb &apos;to open&apos;.</extracomment>
         <translation>Aberta</translation>
     </message>
     <message>
@@ -150,7 +150,10 @@
     </message>
     <message numerus="yes">
         <source>%n annotations</source>
-        <translation><numerusform>%n anotação</numerusform><numerusform>%n anotações</numerusform></translation>
+        <translation>
+            <numerusform>%n anotação</numerusform>
+            <numerusform>%n anotações</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,7 +201,7 @@
         <translation>Não foi encontrada nenhuma janela ativa.</translation>
     </message>
     <message>
-        <source>Couldn't crop the selected region.</source>
+        <source>Couldn&apos;t crop the selected region.</source>
         <translation>Não foi possível recortar a região selecionada.</translation>
     </message>
     <message>
@@ -213,7 +216,7 @@
         <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Não foi possível abrir o documento</translation>
     </message>
 </context>
@@ -248,15 +251,15 @@
         <translation>Este ambiente de trabalho não tem nenhuma permissão de gravação do ecrã para conceder. Certifique-se de que o Glimark é executado numa sessão X11 (e não Wayland) e de que nenhuma definição de partilha de ecrã ou de privacidade do ambiente de trabalho o impede.</translation>
     </message>
     <message>
-        <source>Couldn't capture the screen</source>
+        <source>Couldn&apos;t capture the screen</source>
         <translation>Não foi possível capturar o ecrã</translation>
     </message>
     <message>
-        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
+        <source>If this is the first time with this version, make sure Glimark runs in an X11 session and that the desktop&apos;s screen-sharing or privacy settings allow it to read the screen, then restart the app.</source>
         <translation>Se for a primeira vez com esta versão, certifique-se de que o Glimark é executado numa sessão X11 e de que as definições de partilha de ecrã ou de privacidade do ambiente de trabalho lhe permitem ler o ecrã. Depois, reinicie a aplicação.</translation>
     </message>
     <message>
-        <source>Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>Can&apos;t capture this way? Keep using the desktop&apos;s own screenshot key (Print) and Glimark will open each screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Não consegue capturar desta forma? Continue a utilizar a tecla de captura do próprio sistema (Print) e o Glimark abrirá cada captura no editor, ou cole uma captura com Ctrl+Shift+N.</translation>
     </message>
     <message>
@@ -496,11 +499,11 @@
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <source>Couldn't save the document</source>
+        <source>Couldn&apos;t save the document</source>
         <translation>Não foi possível guardar o documento</translation>
     </message>
     <message>
-        <source>Couldn't save the Glimark document next to the image</source>
+        <source>Couldn&apos;t save the Glimark document next to the image</source>
         <translation>Não foi possível guardar o documento do Glimark junto à imagem</translation>
     </message>
 </context>
@@ -511,7 +514,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Couldn't open the document</source>
+        <source>Couldn&apos;t open the document</source>
         <translation>Não foi possível abrir o documento</translation>
     </message>
     <message>
@@ -519,19 +522,19 @@
         <translation>Este documento provém de uma versão mais recente do Glimark</translation>
     </message>
     <message>
-        <source>It has been opened as a copy, so saving won't remove anything this version doesn't understand. To keep editing the original, update Glimark.</source>
+        <source>It has been opened as a copy, so saving won&apos;t remove anything this version doesn&apos;t understand. To keep editing the original, update Glimark.</source>
         <translation>Foi aberto como cópia, para que, ao guardar, não se perca nada que esta versão não compreenda. Para continuar a editar o original, atualize o Glimark.</translation>
     </message>
     <message>
-        <source>One annotation in this document couldn't be read and was left out.</source>
+        <source>One annotation in this document couldn&apos;t be read and was left out.</source>
         <translation>Não foi possível ler uma anotação deste documento, que foi omitida.</translation>
     </message>
     <message>
-        <source>Some annotations couldn't be read</source>
+        <source>Some annotations couldn&apos;t be read</source>
         <translation>Não foi possível ler algumas anotações</translation>
     </message>
     <message>
-        <source>The document has been opened as a copy, so saving won't overwrite the original.</source>
+        <source>The document has been opened as a copy, so saving won&apos;t overwrite the original.</source>
         <translation>O documento foi aberto como cópia, para que, ao guardar, o original não seja substituído.</translation>
     </message>
     <message>
@@ -543,8 +546,11 @@
         <translation>Imagens e documentos do Glimark (%1)</translation>
     </message>
     <message numerus="yes">
-        <source>%n annotations in this document couldn't be read and were left out.</source>
-        <translation><numerusform>Não foi possível ler %n anotação deste documento, que foi omitida.</numerusform><numerusform>Não foi possível ler %n anotações deste documento, que foram omitidas.</numerusform></translation>
+        <source>%n annotations in this document couldn&apos;t be read and were left out.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n anotação deste documento, que foi omitida.</numerusform>
+            <numerusform>Não foi possível ler %n anotações deste documento, que foram omitidas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -738,11 +744,11 @@ Pretende substituí-lo?</translation>
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <source>Couldn't save the image</source>
+        <source>Couldn&apos;t save the image</source>
         <translation>Não foi possível guardar a imagem</translation>
     </message>
     <message>
-        <source>Couldn't share the image</source>
+        <source>Couldn&apos;t share the image</source>
         <translation>Não foi possível partilhar a imagem</translation>
     </message>
     <message>
@@ -766,34 +772,34 @@ Pretende substituí-lo?</translation>
         <translation>Uma imagem %1 pode ter, no máximo, %2 píxeis de largura e de altura; esta tem %3 × %4 píxeis. Escolha outro formato ou reduza a imagem.</translation>
     </message>
     <message>
-        <source>The image couldn't be encoded as %1.</source>
+        <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Não foi possível codificar a imagem como %1.</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
-        <source>There isn't enough space on the disk to save “%1”. Free some space and try again.</source>
+        <source>There isn&apos;t enough space on the disk to save “%1”. Free some space and try again.</source>
         <translation>Não há espaço suficiente no disco para guardar “%1”. Liberte algum espaço e tente novamente.</translation>
     </message>
     <message>
-        <source>You don't have permission to save “%1” in this folder.</source>
+        <source>You don&apos;t have permission to save “%1” in this folder.</source>
         <translation>Não tem permissão para guardar “%1” nesta pasta.</translation>
     </message>
     <message>
-        <source>You don't have permission to open “%1”.</source>
+        <source>You don&apos;t have permission to open “%1”.</source>
         <translation>Não tem permissão para abrir “%1”.</translation>
     </message>
     <message>
-        <source>“%1” can't be saved because the disk is read-only.</source>
+        <source>“%1” can&apos;t be saved because the disk is read-only.</source>
         <translation>Não é possível guardar “%1” porque o disco é só de leitura.</translation>
     </message>
     <message>
-        <source>The folder for “%1” doesn't exist.</source>
+        <source>The folder for “%1” doesn&apos;t exist.</source>
         <translation>A pasta de “%1” não existe.</translation>
     </message>
     <message>
-        <source>“%1” doesn't exist.</source>
+        <source>“%1” doesn&apos;t exist.</source>
         <translation>“%1” não existe.</translation>
     </message>
     <message>
@@ -809,11 +815,11 @@ Pretende substituí-lo?</translation>
         <translation>“%1” é demasiado grande para ser aberto.</translation>
     </message>
     <message>
-        <source>“%1” couldn't be saved (%2).</source>
+        <source>“%1” couldn&apos;t be saved (%2).</source>
         <translation>Não foi possível guardar “%1” (%2).</translation>
     </message>
     <message>
-        <source>“%1” couldn't be read (%2).</source>
+        <source>“%1” couldn&apos;t be read (%2).</source>
         <translation>Não foi possível ler “%1” (%2).</translation>
     </message>
 </context>
@@ -827,11 +833,11 @@ Pretende substituí-lo?</translation>
 <context>
     <name>FlattenService</name>
     <message>
-        <source>Couldn't prepare the image</source>
+        <source>Couldn&apos;t prepare the image</source>
         <translation>Não foi possível preparar a imagem</translation>
     </message>
     <message>
-        <source>The image couldn't be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
+        <source>The image couldn&apos;t be rendered with its annotations, so nothing was exported. Your work is still open — try again, or crop the image to make it smaller.</source>
         <translation>Não foi possível compor a imagem com as anotações, pelo que nada foi exportado. O seu trabalho continua aberto — tente novamente ou recorte a imagem para a tornar mais pequena.</translation>
     </message>
 </context>
@@ -854,7 +860,7 @@ Pretende substituí-lo?</translation>
         <translation>Fundo</translation>
     </message>
     <message>
-        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed.</source>
+        <source>Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn&apos;t changed.</source>
         <translation>É mostrada no editor e aplicada quando copia, guarda, arrasta ou partilha. A captura em si não é alterada.</translation>
     </message>
     <message>
@@ -932,7 +938,7 @@ Pretende substituí-lo?</translation>
         <translation>O documento contém mais anotações do que o Glimark consegue abrir (no máximo, %L1 anotações e %L2 pontos desenhados).</translation>
     </message>
     <message>
-        <source>The document's image is too large to open (at most %L1 megapixels).</source>
+        <source>The document&apos;s image is too large to open (at most %L1 megapixels).</source>
         <translation>A imagem do documento é demasiado grande para ser aberta (no máximo, %L1 megapíxeis).</translation>
     </message>
 </context>
@@ -1077,7 +1083,7 @@ Pretende substituí-lo?</translation>
         <translation>Não há texto nesta imagem</translation>
     </message>
     <message>
-        <source>Live Text isn't available on this computer</source>
+        <source>Live Text isn&apos;t available on this computer</source>
         <translation>O Texto em direto não está disponível neste computador</translation>
     </message>
 </context>
@@ -1088,7 +1094,7 @@ Pretende substituí-lo?</translation>
         <translation>Escolha uma imagem para a sua marca de água. O Glimark guarda uma cópia própria.</translation>
     </message>
     <message>
-        <source>Couldn't use this image as a watermark</source>
+        <source>Couldn&apos;t use this image as a watermark</source>
         <translation>Não foi possível utilizar esta imagem como marca de água</translation>
     </message>
     <message>
@@ -1351,7 +1357,7 @@ Pretende substituí-lo?</translation>
         <translation>Atalhos de teclado</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novidades do Glimark 2.0…</translation>
     </message>
     <message>
@@ -1631,36 +1637,13 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
-    <name>UnsavedChangesAlert</name>
-    <message>
-        <source>Do you want to save your annotations?</source>
-        <translation>Pretende guardar as suas anotações?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don't save them.</source>
-        <translation>As alterações serão perdidas se não as guardar.</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Guardar…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Don't Save</source>
-        <translation>Não guardar</translation>
-    </message>
-</context>
-<context>
     <name>TextCopier</name>
     <message>
         <source>Recognizing text…</source>
         <translation>A reconhecer o texto…</translation>
     </message>
     <message>
-        <source>Couldn't recognize text</source>
+        <source>Couldn&apos;t recognize text</source>
         <translation>Não foi possível reconhecer o texto</translation>
     </message>
     <message>
@@ -1725,7 +1708,7 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>tool.spotlight</source>
-        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system's search feature.</comment>
+        <comment>Editor tool that dims the whole image except one chosen area, like a stage spotlight. Not the system&apos;s search feature.</comment>
         <translation>Holofote</translation>
     </message>
     <message>
@@ -1912,7 +1895,7 @@ Pretende substituí-lo?</translation>
         <translation>Acerca do Glimark</translation>
     </message>
     <message>
-        <source>What's New in Glimark 2.0…</source>
+        <source>What&apos;s New in Glimark 2.0…</source>
         <translation>Novidades do Glimark 2.0…</translation>
     </message>
     <message>
@@ -1926,6 +1909,33 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Quit Glimark</source>
         <translation>Sair do Glimark</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesAlert</name>
+    <message>
+        <source>Do you want to save your annotations?</source>
+        <translation>Pretende guardar as suas anotações?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>As alterações serão perdidas se não as guardar.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Não guardar</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2164,7 @@ Pretende substituí-lo?</translation>
         <translation>Escolha o que acontece logo a seguir a tirar uma captura de ecrã. “Guardar em ficheiro” utiliza a pasta predefinida para guardar, caso esteja definida.</translation>
     </message>
     <message>
-        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it's on, Annotate opens the editor.</source>
+        <source>The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, save, annotate or pin the screenshot. While it&apos;s on, Annotate opens the editor.</source>
         <translation>A miniatura fica num canto durante alguns segundos: arraste-a para qualquer aplicação ou utilize os respetivos botões para copiar, guardar, anotar ou afixar a captura. Enquanto esta opção estiver ativa, Anotar abre o editor.</translation>
     </message>
     <message>
@@ -2226,7 +2236,7 @@ Pretende substituí-lo?</translation>
         <translation>A seleção é feita sobre uma imagem fixa tirada no início da captura, pelo que os menus abertos e as dicas ficam incluídos. O temporizador faz a contagem decrescente antes de o ecrã congelar.</translation>
     </message>
     <message>
-        <source>On this desktop the icons belong to the desktop's own window, so this setting has no effect here.</source>
+        <source>On this desktop the icons belong to the desktop&apos;s own window, so this setting has no effect here.</source>
         <translation>Neste ambiente de trabalho, os ícones pertencem à janela do próprio ambiente de trabalho, pelo que esta definição não tem efeito aqui.</translation>
     </message>
     <message>
@@ -2278,7 +2288,7 @@ Pretende substituí-lo?</translation>
         <translation>Pasta vigiada</translation>
     </message>
     <message>
-        <source>Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
+        <source>Keep using the desktop&apos;s own screenshot key (Print) — Glimark watches the folder where screenshots are saved and opens each new one in the editor.</source>
         <translation>Continue a utilizar a tecla de captura do próprio sistema (Print) — o Glimark vigia a pasta onde as capturas são guardadas e abre cada nova captura no editor.</translation>
     </message>
     <message>
@@ -2305,6 +2315,11 @@ Pretende substituí-lo?</translation>
         <source>Not set</source>
         <translation>Não definida</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>glimark::DirectUpdates</name>
@@ -2313,7 +2328,7 @@ Pretende substituí-lo?</translation>
         <translation>O endereço de atualização não é seguro.</translation>
     </message>
     <message>
-        <source>Couldn't reach the update server. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach the update server. Check your connection and try again.</source>
         <translation>Não foi possível contactar o servidor de atualizações. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
@@ -2337,7 +2352,7 @@ Pretende substituí-lo?</translation>
         <translation>Mais tarde</translation>
     </message>
     <message>
-        <source>Couldn't check for updates</source>
+        <source>Couldn&apos;t check for updates</source>
         <translation>Não foi possível procurar atualizações</translation>
     </message>
     <message>
@@ -2473,7 +2488,7 @@ Pretende substituí-lo?</translation>
         <translation>Cada captura é guardada neste computador com as respetivas anotações, para que a possa voltar a abrir a partir da janela inicial e continuar a editar. Nada sai do seu computador.</translation>
     </message>
     <message>
-        <source>New captures aren't added. The ones already in the history stay until you empty it.</source>
+        <source>New captures aren&apos;t added. The ones already in the history stay until you empty it.</source>
         <translation>As novas capturas não são adicionadas. As que já estão no histórico permanecem até o esvaziar.</translation>
     </message>
     <message>
@@ -2489,7 +2504,7 @@ Pretende substituí-lo?</translation>
         <translation>Esvaziar histórico…</translation>
     </message>
     <message>
-        <source>Emptying the history doesn't touch the images and documents you saved yourself.</source>
+        <source>Emptying the history doesn&apos;t touch the images and documents you saved yourself.</source>
         <translation>Esvaziar o histórico não afeta as imagens e os documentos que guardou manualmente.</translation>
     </message>
     <message>
@@ -2497,8 +2512,11 @@ Pretende substituí-lo?</translation>
         <translation>Esvaziar o histórico?</translation>
     </message>
     <message numerus="yes">
-        <source>All %n captures in the history will be deleted from this computer. This can't be undone.</source>
-        <translation><numerusform>%n captura do histórico será eliminada deste computador. Esta ação não pode ser anulada.</numerusform><numerusform>Todas as %n capturas do histórico serão eliminadas deste computador. Esta ação não pode ser anulada.</numerusform></translation>
+        <source>All %n captures in the history will be deleted from this computer. This can&apos;t be undone.</source>
+        <translation>
+            <numerusform>%n captura do histórico será eliminada deste computador. Esta ação não pode ser anulada.</numerusform>
+            <numerusform>Todas as %n capturas do histórico serão eliminadas deste computador. Esta ação não pode ser anulada.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty History</source>
@@ -2554,11 +2572,11 @@ Pretende substituí-lo?</translation>
 <context>
     <name>glimark::NewsletterService</name>
     <message>
-        <source>Couldn't reach %1. Check your connection and try again.</source>
+        <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
         <translation>Não foi possível contactar %1. Verifique a ligação e tente novamente.</translation>
     </message>
     <message>
-        <source>That email address doesn't look right.</source>
+        <source>That email address doesn&apos;t look right.</source>
         <translation>Esse endereço de email não parece correto.</translation>
     </message>
     <message>
@@ -2566,14 +2584,14 @@ Pretende substituí-lo?</translation>
         <translation>Primeiro, tem de aceitar a política de privacidade.</translation>
     </message>
     <message>
-        <source>The subscription couldn't be completed. Try again later.</source>
+        <source>The subscription couldn&apos;t be completed. Try again later.</source>
         <translation>Não foi possível concluir a subscrição. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>glimark::NewsletterView</name>
     <message>
-        <source>Find out what's coming</source>
+        <source>Find out what&apos;s coming</source>
         <translation>Saiba o que aí vem</translation>
     </message>
     <message>
@@ -2609,11 +2627,11 @@ Pretende substituí-lo?</translation>
         <translation>O seu email vai para %1 e para mais lado nenhum. As suas capturas de ecrã nunca saem do seu computador.</translation>
     </message>
     <message>
-        <source>You're on the list</source>
+        <source>You&apos;re on the list</source>
         <translation>Já está na lista</translation>
     </message>
     <message>
-        <source>Thanks. You'll hear from us when there's something worth telling.</source>
+        <source>Thanks. You&apos;ll hear from us when there&apos;s something worth telling.</source>
         <translation>Obrigado. Terá notícias nossas quando houver algo que valha a pena contar.</translation>
     </message>
     <message>
@@ -2738,11 +2756,11 @@ Pretende substituí-lo?</translation>
         <translation>Verificar novamente</translation>
     </message>
     <message>
-        <source>In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen.</source>
+        <source>In the desktop&apos;s screen-sharing or privacy settings, allow Glimark to record the screen.</source>
         <translation>Nas definições de partilha de ecrã ou de privacidade do ambiente de trabalho, permita que o Glimark grave o ecrã.</translation>
     </message>
     <message>
-        <source>If you've already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
+        <source>If you&apos;ve already granted it in the settings, Glimark needs a restart for the change to take effect.</source>
         <translation>Se já concedeu a permissão nas definições, o Glimark tem de ser reiniciado para que a alteração produza efeito.</translation>
     </message>
     <message>
@@ -2754,7 +2772,7 @@ Pretende substituí-lo?</translation>
         <translation>Volte a abrir o Glimark para começar a capturar.</translation>
     </message>
     <message>
-        <source>No permission? Keep using the desktop's own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
+        <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Sem permissão? Continue a utilizar a tecla de captura do próprio sistema (Print) e ative “Abrir o editor após uma captura do sistema” nas Definições, ou cole uma captura com Ctrl+Shift+N.</translation>
     </message>
 </context>
@@ -2980,7 +2998,7 @@ Pretende substituí-lo?</translation>
         <translation>Repor</translation>
     </message>
     <message>
-        <source>Another program is using this shortcut, so it doesn't work. Record a different one.</source>
+        <source>Another program is using this shortcut, so it doesn&apos;t work. Record a different one.</source>
         <translation>Outro programa está a utilizar este atalho, pelo que não funciona. Grave outro atalho.</translation>
     </message>
     <message>
@@ -3031,7 +3049,10 @@ Pretende substituí-lo?</translation>
     </message>
     <message numerus="yes">
         <source>Captures are kept only on this computer, for %n days.</source>
-        <translation><numerusform>As capturas ficam apenas neste computador, durante %n dia.</numerusform><numerusform>As capturas ficam apenas neste computador, durante %n dias.</numerusform></translation>
+        <translation>
+            <numerusform>As capturas ficam apenas neste computador, durante %n dia.</numerusform>
+            <numerusform>As capturas ficam apenas neste computador, durante %n dias.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No Recent Captures</source>
@@ -3057,7 +3078,7 @@ Pretende substituí-lo?</translation>
 <context>
     <name>glimark::WhatsNewController</name>
     <message>
-        <source>What's New in Glimark 2.0</source>
+        <source>What&apos;s New in Glimark 2.0</source>
         <translation>Novidades do Glimark 2.0</translation>
     </message>
     <message>
@@ -3069,7 +3090,7 @@ Pretende substituí-lo?</translation>
         <translation>Barra de ferramentas no topo</translation>
     </message>
     <message>
-        <source>Copy, Save and Share are in the window's toolbar. Right-click it to customize it.</source>
+        <source>Copy, Save and Share are in the window&apos;s toolbar. Right-click it to customize it.</source>
         <translation>Copiar, Guardar e Partilhar estão na barra de ferramentas da janela. Clique nela com o botão direito para a personalizar.</translation>
     </message>
     <message>
@@ -3157,7 +3178,7 @@ Pretende substituí-lo?</translation>
         <translation>Barra de estado, na parte inferior (sem alterações)</translation>
     </message>
     <message>
-        <source>By default the history keeps each capture's original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
+        <source>By default the history keeps each capture&apos;s original image for 30 days, so pixelated areas can be uncovered by reopening it. You can turn it off in Settings ▸ History.</source>
         <translation>Por predefinição, o histórico guarda a imagem original de cada captura durante 30 dias, pelo que as áreas pixelizadas podem ser reveladas ao voltar a abri-la. Pode desativar esta opção em Definições ▸ Histórico.</translation>
     </message>
     <message>

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QBoxLayout>
 #include <QResizeEvent>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 
 #include "Options/SymbolIcon.h"
@@ -14,19 +15,23 @@ namespace glimark {
 
 namespace {
 
-// A title split at the space that makes its longer line shortest, when one line is wider than
-// `width`: tool buttons draw a line break but never wrap by themselves.
+// A title split where a line may break (a space, or between CJK characters) so that its longer
+// line is shortest, when one line is wider than `width`: tool buttons draw a line break but never
+// wrap by themselves.
 QString inTwoLines(const QString &title, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(title) <= width)
         return title;
     QString best = title;
     int bestWidth = metrics.horizontalAdvance(title);
-    for (qsizetype i = title.indexOf(u' '); i > 0; i = title.indexOf(u' ', i + 1)) {
-        const int longer = std::max(metrics.horizontalAdvance(title.left(i)), metrics.horizontalAdvance(title.mid(i + 1)));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, title);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < title.size(); at = breaks.toNextBoundary()) {
+        const QString first = title.left(at).trimmed();
+        const QString second = title.mid(at).trimmed();
+        const int longer = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
         if (longer < bestWidth) {
             bestWidth = longer;
-            best = title.left(i) + u'\n' + title.mid(i + 1);
+            best = first + u'\n' + second;
         }
     }
     return best;
