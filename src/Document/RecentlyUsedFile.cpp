@@ -29,10 +29,11 @@ const char kEmptyFile[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           ">\n"
                           "</xbel>\n";
 
-QString tr(const char *text)
+// The texts of this file, under the "RecentlyUsedFile" translation context.
+struct Text
 {
-    return QCoreApplication::translate("RecentlyUsedFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecentlyUsedFile)
+};
 
 bool fail(QString *error, const QString &text)
 {
@@ -74,7 +75,7 @@ std::optional<QList<Entry>> survey(const QByteArray &xml, QString *error)
         if (reader.isStartElement()) {
             ++depth;
             if (depth == 1 && !(reader.namespaceUri().isEmpty() && reader.name() == u"xbel")) {
-                fail(error, tr("The recently used files list is not an XBEL file."));
+                fail(error, Text::tr("The recently used files list is not an XBEL file."));
                 return std::nullopt;
             }
             if (isTopBookmark(reader, depth)) {
@@ -273,7 +274,7 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
     // Other programs write this file too; one that has grown absurdly is left alone, unread.
     constexpr qint64 maxBytes = qint64(64) * 1024 * 1024;
     if (file.size() > maxBytes) {
-        fail(error, tr("The recently used files list is too large to update."));
+        fail(error, Text::tr("The recently used files list is too large to update."));
         return std::nullopt;
     }
     QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
@@ -285,7 +286,7 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(error, tr("The folder of the recently used files list could not be created."));
+        return fail(error, Text::tr("The folder of the recently used files list could not be created."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());

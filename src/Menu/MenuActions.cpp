@@ -27,10 +27,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "MenuActions" translation context.
+struct Text
 {
-    return QCoreApplication::translate("MenuActions", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MenuActions)
+};
 
 MenuActions::Services standardServices()
 {
@@ -321,7 +322,7 @@ bool MenuActions::copyImage()
 void MenuActions::copy()
 {
     if (copyImage() && m_services.toast)
-        m_services.toast(text("Copied to clipboard"));
+        m_services.toast(Text::tr("Copied to clipboard"));
 }
 
 void MenuActions::share()
