@@ -44,7 +44,7 @@ bool fail(QString *error, const QString &text)
 
 QString damagedText()
 {
-    return tr("The recently used files list holds damaged text and was left as it is.");
+    return Text::tr("The recently used files list holds damaged text and was left as it is.");
 }
 
 // One entry at the top level of the file, as far as the rewrite needs to know it.

@@ -92,8 +92,9 @@ TEST(GlimarkCapture, AShortcutRecordedInTheSettings_CapturesTheScreen)
     const QPoint recorder = recorderInSettingsWindow(CaptureAction::fullScreen);
     ASSERT_FALSE(recorder.isNull());
 
+    // In English, as the window measured above is.
     RunningGlimark glimark({}, RunningGlimark::Folders::own,
-        { { QStringLiteral("showOnboardingOnLaunch"), false },
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
             { QStringLiteral("settingsTab"), QStringLiteral("shortcuts") } });
     ASSERT_TRUE(glimark.waitUntilReady());
 
