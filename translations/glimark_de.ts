@@ -1426,6 +1426,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>Der Ordner für die Liste der zuletzt verwendeten Dateien konnte nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien enthält beschädigten Text und wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

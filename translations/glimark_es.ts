@@ -1426,6 +1426,10 @@ Do you want to replace it?</source>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>No se pudo crear la carpeta de la lista de archivos usados recientemente.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>La lista de archivos usados recientemente contiene texto dañado y se ha dejado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

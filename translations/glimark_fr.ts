@@ -1426,6 +1426,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>Le dossier de la liste des fichiers récemment utilisés n’a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>La liste des fichiers récents contient du texte endommagé et a été laissée telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

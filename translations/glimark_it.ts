@@ -1426,6 +1426,10 @@ Vuoi sostituirlo?</translation>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>Impossibile creare la cartella dell&apos;elenco dei file usati di recente.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>L’elenco dei file usati di recente contiene testo danneggiato ed è stato lasciato com’era.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

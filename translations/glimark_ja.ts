@@ -1424,6 +1424,10 @@ Do you want to replace it?</source>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>最近使ったファイルの一覧を置くフォルダーを作成できませんでした。</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>最近使用したファイルの一覧に破損したテキストが含まれているため、変更せずにそのままにしました。</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

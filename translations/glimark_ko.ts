@@ -1424,6 +1424,10 @@ Do you want to replace it?</source>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>최근 사용한 파일 목록의 폴더를 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>최근 사용한 파일 목록에 손상된 텍스트가 있어 그대로 두었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

@@ -1426,6 +1426,10 @@ Deseja substituí-lo?</translation>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>Não foi possível criar a pasta da lista de arquivos usados recentemente.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>A lista de arquivos usados recentemente contém texto danificado e foi mantida como estava.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>

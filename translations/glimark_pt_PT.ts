@@ -1426,6 +1426,10 @@ Pretende substituí-lo?</translation>
         <source>The folder of the recently used files list could not be created.</source>
         <translation>Não foi possível criar a pasta da lista de ficheiros utilizados recentemente.</translation>
     </message>
+    <message>
+        <source>The recently used files list holds damaged text and was left as it is.</source>
+        <translation>A lista de ficheiros utilizados recentemente contém texto danificado e foi mantida como estava.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFormatButton</name>
