@@ -35,10 +35,11 @@ namespace glimark {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the "GlimarkDocument" translation context.
+struct Text
 {
-    return QCoreApplication::translate("GlimarkDocument", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GlimarkDocument)
+};
 
 GlimarkDocument::Failure makeFailure(GlimarkDocument::Failure::Kind kind, const QString &detail = {})
 {
@@ -462,9 +463,9 @@ QString GlimarkDocument::Failure::description() const
 {
     switch (kind) {
     case Kind::newerVersion:
-        return tr("This document was created with a newer version of Glimark. Update Glimark to open it.");
+        return Text::tr("This document was created with a newer version of Glimark. Update Glimark to open it.");
     case Kind::damaged:
-        return tr("The document is damaged or incomplete.");
+        return Text::tr("The document is damaged or incomplete.");
     case Kind::fileSystem:
     case Kind::encoding:
     case Kind::tooLarge:
@@ -588,7 +589,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
     if (document->annotations.size() > kMaxAnnotations || points > kMaxPoints) {
         report(failure,
             makeFailure(Failure::Kind::tooLarge,
-                tr("The document holds more annotations than Glimark can open (at most %L1 annotations and "
+                Text::tr("The document holds more annotations than Glimark can open (at most %L1 annotations and "
                    "%L2 drawn points).")
                     .arg(kMaxAnnotations)
                     .arg(kMaxPoints)));
@@ -604,7 +605,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
     case DecodeResult::tooLarge:
         report(failure,
             makeFailure(Failure::Kind::tooLarge,
-                tr("The document's image is too large to open (at most %L1 megapixels).")
+                Text::tr("The document's image is too large to open (at most %L1 megapixels).")
                     .arg(AnnotationStore::maximumImagePixelCount / 1000000)));
         return std::nullopt;
     }

@@ -356,7 +356,7 @@ std::optional<QUuid> CaptureHistory::write(
                        recognitionImage, creates, hook = m_writeHook, between = m_afterPackageWritten] {
         const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base);
         if (!png) {
-            const QString error = QCoreApplication::translate("CaptureHistory", "The image couldn't be encoded.");
+            const QString error = tr("The image couldn't be encoded.");
             qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
             QMetaObject::invokeMethod(this, [this, error] { noteWriteOutcome(false, error); }, Qt::QueuedConnection);
             return;

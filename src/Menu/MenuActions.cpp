@@ -27,10 +27,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "MenuActions" translation context.
+struct Text
 {
-    return QCoreApplication::translate("MenuActions", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MenuActions)
+};
 
 MenuActions::Services standardServices()
 {
@@ -188,7 +189,7 @@ void MenuActions::openHelp()
     const QUrl address = helpAddress(m_services.language ? m_services.language() : QString());
     QString error;
     if (address.isValid() && m_services.openUrl && !m_services.openUrl(address, &error) && m_services.alert)
-        m_services.alert(text("Couldn't open the help"), error);
+        m_services.alert(tr("Couldn't open the help"), error);
 }
 
 void MenuActions::quit()
@@ -328,7 +329,7 @@ bool MenuActions::copyImage()
 void MenuActions::copy()
 {
     if (copyImage() && m_services.toast)
-        m_services.toast(text("Copied to clipboard"));
+        m_services.toast(Text::tr("Copied to clipboard"));
 }
 
 void MenuActions::share()

@@ -23,16 +23,17 @@ namespace glimark {
 
 namespace {
 
-QString localized(const char *text)
+// The texts of this file, under the "LiveTextOverlay" translation context.
+struct Text
 {
-    return QCoreApplication::translate("LiveTextOverlay", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LiveTextOverlay)
+};
 
 QString chipTitle(const RecognizedContent::Code &code)
 {
     if (code.webURL())
-        return localized("Open Link");
-    return code.isQR ? localized("Copy QR Code") : localized("Copy Code");
+        return Text::tr("Open Link");
+    return code.isQR ? Text::tr("Copy QR Code") : Text::tr("Copy Code");
 }
 
 } // namespace
@@ -148,14 +149,14 @@ void LiveTextOverlay::activateChip(int code)
         QString error;
         if (!WebLinks::open(*url, &error)) {
             QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                localized("Couldn't open the link"), QMessageBox::Ok, window());
+                Text::tr("Couldn't open the link"), QMessageBox::Ok, window());
             box.setInformativeText(error);
             box.exec();
         }
         return;
     }
     QGuiApplication::clipboard()->setText(c.payload);
-    CaptureToast::show(localized("Code content copied to clipboard"), 1.3);
+    CaptureToast::show(Text::tr("Code content copied to clipboard"), 1.3);
 }
 
 void LiveTextOverlay::clearSelection()

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PrivateBus.h"
+#include "RunningGlimark.h"
 #include "TestSupport.h"
 
 namespace {
@@ -24,23 +24,16 @@ using glimark::test::screenshot;
 const QColor kImageColor(40, 180, 90);
 const QColor kArrowColor(0xFF, 0x33, 0x66);
 
-bool runTool(const QString &program, const QStringList &arguments, QString *output = nullptr)
+bool xdotool(const QStringList &arguments)
 {
     QProcess tool;
-    tool.start(program, arguments);
+    tool.start(QStringLiteral("xdotool"), arguments);
     if (!tool.waitForFinished(20000)) {
         tool.kill();
         tool.waitForFinished();
         return false;
     }
-    if (output)
-        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-bool xdotool(const QStringList &arguments, QString *output = nullptr)
-{
-    return runTool(QStringLiteral("xdotool"), arguments, output);
 }
 
 // Pixels within `tolerance` of `color` per channel inside `area`.
@@ -59,7 +52,7 @@ int countNear(const QImage &image, const QColor &color, const QRect &area, int t
     return count;
 }
 
-// The program showing an 800 × 500 picture of one colour at actual size; stopped on destruction.
+// The program showing an 800 × 500 picture of one colour at actual size; stopped with it.
 class RunningEditor
 {
 public:
@@ -70,10 +63,7 @@ public:
         const QString path = m_dir.filePath(QStringLiteral("drag-target.png"));
         if (!picture.save(path))
             return;
-        // On a bus of its own, so that no program left running elsewhere takes the launch over.
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.setProcessEnvironment(m_bus.environment());
-        m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), { path });
+        m_glimark = std::make_unique<glimark::test::RunningGlimark>(QStringList { path });
 
         // The image shows at actual size once the window is up, and stays put once the window
         // manager has placed it.
@@ -88,20 +78,14 @@ public:
             QTest::qWait(200);
         }
     }
-    ~RunningEditor()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
     bool isShowing() const { return image.width() >= 790 && image.height() >= 490; }
-    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    bool isRunning() const { return m_glimark && m_glimark->process().state() == QProcess::Running; }
 
     QRect image; // on screen
 
 private:
     QTemporaryDir m_dir;
-    const glimark::test::PrivateBus m_bus;
-    QProcess m_process;
+    std::unique_ptr<glimark::test::RunningGlimark> m_glimark;
 };
 
 TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
