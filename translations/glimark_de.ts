@@ -1052,6 +1052,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Der Link konnte nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1070,6 +1074,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>Code-Inhalt in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Der Link konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2029,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um „%1“ zu öffnen. Installieren oder wählen Sie einen Standardbrowser, oder kopieren Sie die Adresse in einen Browser.</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2073,6 +2088,29 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>About Glimark</source>
         <translation>Über Glimark</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>Speichern im Verlauf fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>Im Verlauf fehlen möglicherweise aktuelle Aufnahmen oder Änderungen.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>Die Aufnahme konnte nicht in ihrem Ordner gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>Der Verlaufsordner konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2405,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Version %1 is the newest version.</source>
         <translation>Version %1 ist die neueste Version.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>Die Download-Seite konnte nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2571,6 +2613,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

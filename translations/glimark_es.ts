@@ -1052,6 +1052,10 @@ Do you want to replace it?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>No se pudo abrir el enlace</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1070,6 +1074,10 @@ Do you want to replace it?</source>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>Contenido del código copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>No se pudo abrir el enlace</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2029,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir “%1”. Instala o configura un navegador predeterminado, o copia la dirección en uno.</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2073,6 +2088,29 @@ Do you want to replace it?</source>
     <message>
         <source>About Glimark</source>
         <translation>Acerca de Glimark</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>No se pudo codificar la imagen.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>No se pudo guardar en el historial</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>Es posible que falten capturas o cambios recientes en el historial.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>No se pudo mostrar la captura en su carpeta</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>No se pudo abrir la carpeta del historial</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2405,10 @@ Do you want to replace it?</source>
         <source>Version %1 is the newest version.</source>
         <translation>La versión %1 es la más reciente.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>No se pudo abrir la página de descarga</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2571,6 +2613,13 @@ Do you want to replace it?</source>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>No se pudo abrir la ayuda</translation>
     </message>
 </context>
 <context>

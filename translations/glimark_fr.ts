@@ -1052,6 +1052,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Impossible d’ouvrir le lien</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1070,6 +1074,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>Contenu du code copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Impossible d’ouvrir le lien</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2029,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour ouvrir «&#xa0;%1&#xa0;». Installez ou configurez un navigateur par défaut, ou copiez l’adresse dans un navigateur.</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2073,6 +2088,29 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>About Glimark</source>
         <translation>À propos de Glimark</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>Impossible d’encoder l’image.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>Impossible d’enregistrer dans l’historique</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>Des captures ou modifications récentes peuvent manquer dans l’historique.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>Impossible d’afficher la capture dans son dossier</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>Impossible d’ouvrir le dossier de l’historique</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2405,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Version %1 is the newest version.</source>
         <translation>La version %1 est la plus récente.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>Impossible d’ouvrir la page de téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2571,6 +2613,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Copied</source>
         <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>Impossible d’ouvrir l’aide</translation>
     </message>
 </context>
 <context>

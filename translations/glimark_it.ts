@@ -1052,6 +1052,10 @@ Vuoi sostituirlo?</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Impossibile aprire il link</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1070,6 +1074,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>Contenuto del codice copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Impossibile aprire il link</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2029,13 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>Impossibile avviare un browser web per aprire “%1”. Installa o imposta un browser predefinito, oppure copia l’indirizzo in un browser.</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2073,6 +2088,29 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>About Glimark</source>
         <translation>Informazioni su Glimark</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>Impossibile codificare l’immagine.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>Impossibile salvare nella cronologia</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>Alcune catture o modifiche recenti potrebbero mancare dalla cronologia.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>Impossibile mostrare la cattura nella sua cartella</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>Impossibile aprire la cartella della cronologia</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2405,10 @@ Vuoi sostituirlo?</translation>
         <source>Version %1 is the newest version.</source>
         <translation>La versione %1 è la più recente.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>Impossibile aprire la pagina di download</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2571,6 +2613,13 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Copied</source>
         <translation>Copiato</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>Impossibile aprire la guida</translation>
     </message>
 </context>
 <context>

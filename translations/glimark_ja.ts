@@ -1050,6 +1050,10 @@ Do you want to replace it?</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>リンクを開けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1068,6 +1072,10 @@ Do you want to replace it?</source>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>コードの内容をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>リンクを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +2027,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>「%1」を開くためのWebブラウザを起動できませんでした。既定のブラウザをインストールまたは設定するか、アドレスをブラウザにコピーしてください。</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2071,6 +2086,29 @@ Do you want to replace it?</source>
     <message>
         <source>About Glimark</source>
         <translation>Glimarkについて</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>画像をエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>履歴に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>最近のキャプチャや変更が履歴に含まれていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>キャプチャをフォルダで表示できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>履歴フォルダを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2403,10 @@ Do you want to replace it?</source>
         <source>Version %1 is the newest version.</source>
         <translation>バージョン%1が最新のバージョンです。</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>ダウンロードページを開けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2568,6 +2610,13 @@ Do you want to replace it?</source>
     <message>
         <source>Copied</source>
         <translation>コピー済み</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>ヘルプを開けませんでした</translation>
     </message>
 </context>
 <context>

@@ -1050,6 +1050,10 @@ Do you want to replace it?</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>링크를 열 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1068,6 +1072,10 @@ Do you want to replace it?</source>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>코드 내용을 클립보드에 복사했습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>링크를 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +2027,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>‘%1’을(를) 열 웹 브라우저를 시작할 수 없습니다. 기본 브라우저를 설치하거나 설정하거나, 주소를 브라우저에 복사하세요.</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2071,6 +2086,29 @@ Do you want to replace it?</source>
     <message>
         <source>About Glimark</source>
         <translation>Glimark 정보</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>이미지를 인코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>기록에 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>최근 캡처나 변경 사항이 기록에 없을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>캡처를 폴더에서 표시할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>기록 폴더를 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2403,10 @@ Do you want to replace it?</source>
         <source>Version %1 is the newest version.</source>
         <translation>%1 버전이 최신 버전입니다.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>다운로드 페이지를 열 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2568,6 +2610,13 @@ Do you want to replace it?</source>
     <message>
         <source>Copied</source>
         <translation>복사됨</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>도움말을 열 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1052,6 +1052,10 @@ Pretende substituí-lo?</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Não foi possível abrir a ligação</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextOverlay</name>
@@ -1070,6 +1074,10 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Code content copied to clipboard</source>
         <translation>Conteúdo do código copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the link</source>
+        <translation>Não foi possível abrir a ligação</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2029,13 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started to open “%1”. Install or set up a default browser, or copy the address into one.</source>
+        <translation>Não foi possível iniciar um navegador para abrir “%1”. Instale ou configure um navegador predefinido, ou copie o endereço para um navegador.</translation>
+    </message>
+</context>
+<context>
     <name>glimark::AboutController</name>
     <message>
         <source>Capture · annotate · share</source>
@@ -2073,6 +2088,29 @@ Pretende substituí-lo?</translation>
     <message>
         <source>About Glimark</source>
         <translation>Acerca do Glimark</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::CaptureHistory</name>
+    <message>
+        <source>The image couldn&apos;t be encoded.</source>
+        <translation>Não foi possível codificar a imagem.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save to the history</source>
+        <translation>Não foi possível guardar no histórico</translation>
+    </message>
+    <message>
+        <source>Recent captures or changes may be missing from the history.</source>
+        <translation>Podem faltar capturas ou alterações recentes no histórico.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show the capture in its folder</source>
+        <translation>Não foi possível mostrar a captura na respetiva pasta</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the history folder</source>
+        <translation>Não foi possível abrir a pasta do histórico</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2405,10 @@ Pretende substituí-lo?</translation>
         <source>Version %1 is the newest version.</source>
         <translation>A versão %1 é a mais recente.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the download page</source>
+        <translation>Não foi possível abrir a página de transferência</translation>
+    </message>
 </context>
 <context>
     <name>glimark::EditorTab</name>
@@ -2571,6 +2613,13 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>glimark::MenuActions</name>
+    <message>
+        <source>Couldn&apos;t open the help</source>
+        <translation>Não foi possível abrir a ajuda</translation>
     </message>
 </context>
 <context>
