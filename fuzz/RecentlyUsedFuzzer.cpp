@@ -45,11 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
 
     put(path, input);
-    // Round trips over damaged lists are not held yet: with a malformed namespace declaration the
-    // list we write is one the reader then refuses. Only crashes count here until that is fixed.
     if (list.note(QStringLiteral("/home/user/Pictures/Shot 1.glimark"), QStringLiteral("application/x-glimark"),
-            application, now))
-        (void)list.removeApplication(application.name);
+            application, now)) {
+        // What this program wrote it must read again.
+        if (!list.removeApplication(application.name))
+            std::abort();
+    }
     put(path, input);
     (void)list.removeApplication(application.name);
     return 0;

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "Platform/Translations.h"
+
 namespace glimark {
+
+using Translations::keyed;
 
 namespace {
 
@@ -13,13 +17,6 @@ template <typename E> std::optional<E> fromRawIn(const QList<E> &cases, const QS
             return e;
     }
     return std::nullopt;
-}
-
-// Labels translated under an explicit key fall back to their English text while no
-// translation for the key is loaded (translate() hands the key back then).
-QString keyed(const QString &translated, const char *key, const char *english)
-{
-    return translated == QLatin1String(key) ? QString::fromUtf8(english) : translated;
 }
 
 const QList<AnnotationKind> &allAnnotationKinds()

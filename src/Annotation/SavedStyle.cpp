@@ -6,19 +6,13 @@
 
 #include "Annotation/Annotation.h"
 #include "Annotation/AnnotationStore.h"
+#include "Platform/Translations.h"
 
 namespace glimark {
 
-namespace {
+using Translations::keyed;
 
-// The preset names are translated under explicit keys; without a translation the key itself
-// comes back, and the English name is shown instead.
-QString orEnglish(const QString &translated, const char *id, const char *english)
-{
-    if (translated.isEmpty() || translated == QLatin1String(id))
-        return QString::fromUtf8(english);
-    return translated;
-}
+namespace {
 
 SavedStyle preset(const char *key, StyleCategory category, const char *colorHex)
 {
@@ -208,41 +202,41 @@ std::optional<QString> SavedStyle::presetName(const QString &preset)
 {
     if (preset == u"classic") {
         //: Saved style: a thick pink arrow
-        return orEnglish(
+        return keyed(
             QCoreApplication::translate("SavedStyle", "style.preset.classic"), "style.preset.classic", "Classic");
     }
     if (preset == u"thinBlue") {
         //: Saved style: a thin blue arrow with an open head
-        return orEnglish(
+        return keyed(
             QCoreApplication::translate("SavedStyle", "style.preset.thinBlue"), "style.preset.thinBlue", "Thin Blue");
     }
     if (preset == u"curvedOrange") {
         //: Saved style: a curved orange arrow with a filled head
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.curvedOrange"),
+        return keyed(QCoreApplication::translate("SavedStyle", "style.preset.curvedOrange"),
             "style.preset.curvedOrange", "Curved Orange");
     }
     if (preset == u"title") {
         //: Saved style: large bold pink text for headings
-        return orEnglish(
+        return keyed(
             QCoreApplication::translate("SavedStyle", "style.preset.title"), "style.preset.title", "Title");
     }
     if (preset == u"note") {
         //: Saved style: plain dark text for short notes
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.note"), "style.preset.note", "Note");
+        return keyed(QCoreApplication::translate("SavedStyle", "style.preset.note"), "style.preset.note", "Note");
     }
     if (preset == u"onDark") {
         //: Saved style: bold white text that reads on dark pictures
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.onDark"), "style.preset.onDark",
+        return keyed(QCoreApplication::translate("SavedStyle", "style.preset.onDark"), "style.preset.onDark",
             "On Dark Background");
     }
     if (preset == u"pinkFrame") {
         //: Saved style: a pink rectangle or ellipse outline
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.pinkFrame"), "style.preset.pinkFrame",
+        return keyed(QCoreApplication::translate("SavedStyle", "style.preset.pinkFrame"), "style.preset.pinkFrame",
             "Pink Frame");
     }
     if (preset == u"thinBlueFrame") {
         //: Saved style: a thin blue rectangle or ellipse outline
-        return orEnglish(QCoreApplication::translate("SavedStyle", "style.preset.thinBlueFrame"),
+        return keyed(QCoreApplication::translate("SavedStyle", "style.preset.thinBlueFrame"),
             "style.preset.thinBlueFrame", "Thin Blue Frame");
     }
     return std::nullopt;

@@ -2,18 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "Platform/Translations.h"
+
 namespace glimark {
 
-namespace {
-
-// Labels translated under an explicit key fall back to their English text while no
-// translation for the key is loaded (translate() hands the key back then).
-QString keyed(const QString &translated, const char *key, const char *english)
-{
-    return translated == QLatin1String(key) ? QString::fromUtf8(english) : translated;
-}
-
-} // namespace
+using Translations::keyed;
 
 const QList<Tool> &allTools()
 {

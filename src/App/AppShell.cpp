@@ -33,10 +33,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "AppShell" translation context.
+struct Text
 {
-    return QCoreApplication::translate("AppShell", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(AppShell)
+};
 
 // The same alert as the document opener's, so every opening error looks alike.
 void showAlert(const QString &message, const QString &details)
@@ -48,7 +49,7 @@ bool openPath(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
-        showAlert(text("Couldn't open the image"), text("“%1” does not exist.").arg(path));
+        showAlert(Text::tr("Couldn't open the image"), Text::tr("“%1” does not exist.").arg(path));
         return false;
     }
     if (DocumentOpener::shared().openFile(file.absoluteFilePath()))
@@ -56,7 +57,7 @@ bool openPath(const QString &path)
     // A document that does not read has had its own warning. An image the user named is worth a
     // word too.
     if (!GlimarkDocument::isDocument(file.absoluteFilePath()))
-        showAlert(text("Couldn't open the image"), text("“%1” could not be read.").arg(file.fileName()));
+        showAlert(Text::tr("Couldn't open the image"), Text::tr("“%1” could not be read.").arg(file.fileName()));
     return false;
 }
 
@@ -81,8 +82,8 @@ AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitComm
     connect(
         &RecentDocuments::shared(), &RecentDocuments::sharedFileFailed, this,
         [](const QString &reason) {
-            showAlert(text("Couldn't update the list of recent documents"),
-                text("Other programs may not list this document as recent. %1").arg(reason));
+            showAlert(Text::tr("Couldn't update the list of recent documents"),
+                Text::tr("Other programs may not list this document as recent. %1").arg(reason));
         },
         Qt::QueuedConnection);
 }

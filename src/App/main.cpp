@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 
@@ -37,6 +38,7 @@
 #include "Onboarding/ScreenAccessPermission.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
+#include "Platform/Translations.h"
 #include "Start/StartWindowController.h"
 #include "Text/TextRecognizer.h"
 
@@ -83,6 +85,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(shortVersion());
     QApplication::setDesktopFileName(QStringLiteral("com.quorvanta.glimark"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/glimark/app/com.quorvanta.glimark.svg")));
+    // The language is fixed for the run before the first text is made; a change in the settings
+    // window takes effect at the next start.
+    const QString language = Translations::chosenCode(Settings::shared(), QLocale::system().uiLanguages());
+    Translations::install(language);
+    if (!language.isEmpty() && QLocale(language).language() != QLocale::system().language())
+        QLocale::setDefault(QLocale(language));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -19,10 +19,11 @@ namespace glimark::CanvasAccessibility {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the "CanvasView" translation context.
+struct Text
 {
-    return QCoreApplication::translate("CanvasView", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CanvasView)
+};
 
 // Ties one canvas widget to its store; a child of the canvas, so it goes with it. It also owns the
 // interfaces of the annotation elements, which the accessibility registry keeps by id.
@@ -339,21 +340,21 @@ QString annotationLabel(const Annotation &a)
 {
     switch (a.kind) {
     case AnnotationKind::arrow:
-        return tr("Arrow");
+        return Text::tr("Arrow");
     case AnnotationKind::text:
-        return a.text.isEmpty() ? tr("Text") : tr("Text") + u": " + a.text;
+        return a.text.isEmpty() ? Text::tr("Text") : Text::tr("Text") + u": " + a.text;
     case AnnotationKind::rectangle:
-        return tr("Rectangle");
+        return Text::tr("Rectangle");
     case AnnotationKind::ellipse:
-        return tr("Ellipse");
+        return Text::tr("Ellipse");
     case AnnotationKind::line:
-        return tr("Line");
+        return Text::tr("Line");
     case AnnotationKind::highlight:
-        return tr("Highlight");
+        return Text::tr("Highlight");
     case AnnotationKind::pixelate:
-        return tr("Obscured area");
+        return Text::tr("Obscured area");
     case AnnotationKind::stamp: {
-        QString result = tr("Stamp") + u": " + label(a.stamp);
+        QString result = Text::tr("Stamp") + u": " + label(a.stamp);
         QStringList extras;
         if (!a.text.isEmpty())
             extras << a.text;
@@ -364,13 +365,13 @@ QString annotationLabel(const Annotation &a)
         return result;
     }
     case AnnotationKind::pen:
-        return tr("Freehand drawing");
+        return Text::tr("Freehand drawing");
     case AnnotationKind::spotlight:
         return glimark::label(Tool::spotlight);
     case AnnotationKind::sticker:
-        return a.text.isEmpty() ? tr("Sticker") : tr("Sticker") + u": " + a.text;
+        return a.text.isEmpty() ? Text::tr("Sticker") : Text::tr("Sticker") + u": " + a.text;
     case AnnotationKind::imageOverlay:
-        return tr("Image");
+        return Text::tr("Image");
     case AnnotationKind::magnifier:
         return glimark::label(Tool::magnifier);
     }
@@ -381,12 +382,12 @@ QString baseImageDescription(QSize pixels, qsizetype annotationCount)
 {
     QString count;
     if (annotationCount == 0)
-        count = tr("no annotations");
+        count = Text::tr("no annotations");
     else if (annotationCount == 1)
-        count = tr("1 annotation");
+        count = Text::tr("1 annotation");
     else
-        count = tr("%1 annotations").arg(annotationCount);
-    return tr("Screenshot, %1 by %2 pixels").arg(pixels.width()).arg(pixels.height()) + u", " + count;
+        count = Text::tr("%n annotations", nullptr, int(annotationCount));
+    return Text::tr("Screenshot, %1 by %2 pixels").arg(pixels.width()).arg(pixels.height()) + u", " + count;
 }
 
 void attach(QWidget *canvas, AnnotationStore *store, CanvasMapping mapping)

@@ -11,7 +11,8 @@ namespace glimark::SelectionHandles {
 
 namespace {
 
-// How far right of a tail-less stamp, in tail lengths, its tail handle waits.
+// How far right of a tail-less stamp (below one with a label), in tail lengths, its tail handle
+// waits.
 constexpr double kTailSpotFactor = 0.6;
 
 } // namespace
@@ -37,6 +38,9 @@ QPointF tailPoint(const Annotation &stamp)
     if (const auto tip = AnnotationGeometry::tailTip(stamp))
         return *tip;
     const QRectF body = AnnotationGeometry::rect(stamp);
+    // The label runs right of the body, through the usual spot: the handle would sit on its text.
+    if (AnnotationGeometry::stampLabelRect(stamp))
+        return QPointF(body.center().x(), body.bottom() + kTailSpotFactor * stamp.tailLength);
     return QPointF(body.right() + kTailSpotFactor * stamp.tailLength, body.center().y());
 }
 

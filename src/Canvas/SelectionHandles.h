@@ -40,8 +40,8 @@ QList<Handle> boxHandles(const QRectF &rect);
 // The first handle of `a` within kHitRadius of `point`.
 std::optional<HandleID> handleHit(QPointF point, const Annotation &a);
 
-// Where a stamp's tail handle sits: its tip, or a spot right of the body from which one can be
-// pulled out.
+// Where a stamp's tail handle sits: its tip, or a spot from which one can be pulled out: right of
+// the body, or below it when a label takes the right.
 QPointF tailPoint(const Annotation &stamp);
 
 // Reshapes `a` from `origin` (the mark as it was when the drag began) for a drag of `handle` by

@@ -341,7 +341,7 @@ void PinnedScreenshotController::lockChanged(PinnedScreenshotWindow *window)
     refreshCounts();
     if (window->isLocked()) {
         CaptureToast::show(tr("Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the "
-                              "Glimark menu bar icon or the Window menu."),
+                              "Glimark tray icon or the Window menu."),
             kLockToastSeconds);
     }
 }

@@ -37,18 +37,19 @@ const QString kFreezeKey = QStringLiteral("freezeScreenWhileSelecting");
 const QString kMagnifierKey = QStringLiteral("showMagnifierWhileSelecting");
 const QString kSoundKey = QStringLiteral("captureSound");
 
-QString tr(const char *text)
+// The texts of this file, under the "CaptureService" translation context.
+struct Text
 {
-    return QCoreApplication::translate("CaptureService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CaptureService)
+};
 
 void showFailureAlert(const QString &detail, const std::function<void()> &useSystemScreenshots)
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ScreenCaptureService::failureMessage());
     box.setInformativeText(ScreenCaptureService::failureDetails(detail));
-    QPushButton *settings = box.addButton(tr("Open Settings"), QMessageBox::AcceptRole);
-    QPushButton *system = box.addButton(tr("Use System Screenshots\u2026"), QMessageBox::ActionRole);
-    box.addButton(tr("Close"), QMessageBox::RejectRole);
+    QPushButton *settings = box.addButton(Text::tr("Open Settings"), QMessageBox::AcceptRole);
+    QPushButton *system = box.addButton(Text::tr("Use System Screenshots\u2026"), QMessageBox::ActionRole);
+    box.addButton(Text::tr("Close"), QMessageBox::RejectRole);
     box.setDefaultButton(settings);
     box.exec();
     if (box.clickedButton() == system) {
@@ -57,7 +58,7 @@ void showFailureAlert(const QString &detail, const std::function<void()> &useSys
     } else if (box.clickedButton() == settings) {
         // The X server asks for no permission; what can stop a capture is the session itself.
         QMessageBox::information(nullptr, QApplication::applicationDisplayName(),
-            tr("This desktop has no screen-recording permission to grant. Make sure Glimark runs in an X11 "
+            Text::tr("This desktop has no screen-recording permission to grant. Make sure Glimark runs in an X11 "
                "session (not Wayland) and that no screen-sharing or privacy setting of the desktop blocks it."));
     }
 }
@@ -106,17 +107,17 @@ void ScreenCaptureService::setHooks(Hooks hooks)
 
 QString ScreenCaptureService::failureMessage()
 {
-    return tr("Couldn't capture the screen");
+    return Text::tr("Couldn't capture the screen");
 }
 
 QString ScreenCaptureService::failureDetails(const QString &detail)
 {
-    return tr("If this is the first time with this version, make sure Glimark runs in an X11 session and that the "
+    return Text::tr("If this is the first time with this version, make sure Glimark runs in an X11 session and that the "
               "desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.")
         + QStringLiteral("\n\n")
-        + tr("Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
+        + Text::tr("Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
              "screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.")
-        + QStringLiteral("\n\n") + tr("Detail:") + QLatin1Char(' ') + detail;
+        + QStringLiteral("\n\n") + Text::tr("Detail:") + QLatin1Char(' ') + detail;
 }
 
 // The entry points
@@ -187,11 +188,11 @@ void ScreenCaptureService::openFromClipboard()
     const QClipboard *clipboard = QGuiApplication::clipboard();
     const QImage image = clipboard ? clipboard->image() : QImage();
     if (image.isNull()) {
-        CaptureToast::show(tr("No image on the clipboard"), 1.3);
+        CaptureToast::show(Text::tr("No image on the clipboard"), 1.3);
         return;
     }
     EditorOpenOptions options;
-    options.title = tr("Pasted image");
+    options.title = Text::tr("Pasted image");
     options.appliesRememberedFrame = true;
     AnnotationStore *store = EditorWindowController::shared().open(image, options);
     if (store && m_hooks.trackInHistory)
@@ -502,13 +503,13 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
     });
     switch (sink) {
     case CaptureSink::editor:
-        PostCaptureRouter::handleCapturedImage(image, tr("Untitled"));
+        PostCaptureRouter::handleCapturedImage(image, Text::tr("Untitled"));
         break;
     case CaptureSink::clipboard:
         if (m_hooks.recordInHistory)
             m_hooks.recordInHistory(image, historyTitle());
         ExportService::shared().copy(image, true);
-        CaptureToast::show(tr("Copied to clipboard"), 1.3);
+        CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
         break;
     case CaptureSink::file:
         if (m_hooks.recordInHistory)

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +20,8 @@
 #include "App/BuildInfo.h"
 #include "App/Version.h"
 #include "Platform/Settings.h"
+#include "Platform/Translations.h"
+#include "Platform/WebLinks.h"
 
 Q_LOGGING_CATEGORY(lcUpdates, "glimark.updates")
 
@@ -31,17 +32,11 @@ namespace {
 const QString kAutomaticKey = QStringLiteral("updatesCheckAutomatically");
 const QString kLastCheckKey = QStringLiteral("updatesLastCheck");
 
-// Texts keyed by name, the English text standing in until a translation exists.
-QString keyed(const char *key, const char *english)
-{
-    const QString translated = QCoreApplication::translate("Direct", key);
-    return translated == QLatin1String(key) ? QString::fromUtf8(english) : translated;
-}
-
 QString checkTitle()
 {
     //: Menu item and settings row that looks for a newer version of the program.
-    return keyed("updates.check", "Check for Updates…");
+    return Translations::keyed(
+        QCoreApplication::translate("Direct", "updates.check"), "updates.check", "Check for Updates…");
 }
 
 QNetworkRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration> &ssl)
@@ -209,8 +204,13 @@ void DirectUpdates::present(const Outcome &outcome)
         box.addButton(tr("Later"), QMessageBox::RejectRole);
         box.setDefaultButton(download);
         box.exec();
-        if (box.clickedButton() == download)
-            QDesktopServices::openUrl(outcome.newer->page);
+        QString error;
+        if (box.clickedButton() == download && !WebLinks::open(outcome.newer->page, &error)) {
+            QMessageBox failed(
+                QMessageBox::Warning, checkTitle(), tr("Couldn't open the download page"), QMessageBox::Ok);
+            failed.setInformativeText(error);
+            failed.exec();
+        }
     } else if (!outcome.error.isEmpty()) {
         box.setIcon(QMessageBox::Warning);
         box.setText(tr("Couldn't check for updates"));
@@ -244,7 +244,9 @@ QWidget *makeDirectUpdatesSection(DirectUpdates &updates, QWidget *parent)
     auto *form = new QFormLayout(section);
     form->setContentsMargins(0, 0, 0, 0);
     //: Settings toggle: look for a newer version by itself once a day.
-    auto *automatic = new QCheckBox(keyed("updates.automatic", "Check for updates automatically"), section);
+    const QString automaticTitle = Translations::keyed(QCoreApplication::translate("Direct", "updates.automatic"),
+        "updates.automatic", "Check for updates automatically");
+    auto *automatic = new QCheckBox(automaticTitle, section);
     automatic->setChecked(updates.automaticallyChecks());
     QObject::connect(automatic, &QCheckBox::toggled, &updates, &DirectUpdates::setAutomaticallyChecks);
     QObject::connect(&updates, &DirectUpdates::automaticallyChecksChanged, automatic, [automatic](bool on) {
@@ -253,7 +255,9 @@ QWidget *makeDirectUpdatesSection(DirectUpdates &updates, QWidget *parent)
     });
     form->addRow(automatic);
     //: Settings button that looks for a newer version right away.
-    auto *now = new QPushButton(keyed("updates.checkNow", "Check Now"), section);
+    const QString nowTitle = Translations::keyed(
+        QCoreApplication::translate("Direct", "updates.checkNow"), "updates.checkNow", "Check Now");
+    auto *now = new QPushButton(nowTitle, section);
     now->setEnabled(updates.canCheck());
     QObject::connect(&updates, &DirectUpdates::canCheckChanged, now, &QPushButton::setEnabled);
     QObject::connect(now, &QPushButton::clicked, &updates, &DirectUpdates::checkNow);

@@ -17,10 +17,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "DocumentActions" translation context.
+struct Text
 {
-    return QCoreApplication::translate("DocumentActions", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DocumentActions)
+};
 
 QString normalized(const QString &path)
 {
@@ -60,7 +61,7 @@ bool DocumentActions::saveAsDocument(AnnotationStore &store)
         folder = current.absolutePath();
         name = current.fileName();
     } else {
-        name = text("Screenshot") + u'.' + GlimarkDocument::fileExtension();
+        name = Text::tr("Screenshot") + u'.' + GlimarkDocument::fileExtension();
         folder = m_settings.stringValue(QString(ExportSettingsKey::defaultSaveFolder));
     }
     const std::optional<QString> path = m_panels.chooseDocument(folder, name);
@@ -87,7 +88,7 @@ bool DocumentActions::write(AnnotationStore &store, const QString &path)
     GlimarkDocument::Failure failure;
     const std::optional<FileWrapper> tree = package(store, &failure);
     if (!tree || !GlimarkDocument::write(*tree, path, &failure)) {
-        alert(text("Couldn't save the document"), failure);
+        alert(Text::tr("Couldn't save the document"), failure);
         return false;
     }
     const QString written = normalized(path);
@@ -116,7 +117,7 @@ void DocumentActions::writeCompanion(AnnotationStore &store, const QString &imag
     GlimarkDocument::Failure failure;
     const std::optional<FileWrapper> tree = package(store, &failure);
     if (!tree || !GlimarkDocument::write(*tree, companion, &failure)) {
-        alert(text("Couldn't save the Glimark document next to the image"), failure);
+        alert(Text::tr("Couldn't save the Glimark document next to the image"), failure);
         return;
     }
     const QString written = normalized(companion);

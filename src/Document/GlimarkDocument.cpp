@@ -35,10 +35,11 @@ namespace glimark {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the "GlimarkDocument" translation context.
+struct Text
 {
-    return QCoreApplication::translate("GlimarkDocument", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GlimarkDocument)
+};
 
 GlimarkDocument::Failure makeFailure(GlimarkDocument::Failure::Kind kind, const QString &detail = {})
 {
@@ -462,9 +463,9 @@ QString GlimarkDocument::Failure::description() const
 {
     switch (kind) {
     case Kind::newerVersion:
-        return tr("This document was created with a newer version of Glimark. Update Glimark to open it.");
+        return Text::tr("This document was created with a newer version of Glimark. Update Glimark to open it.");
     case Kind::damaged:
-        return tr("The document is damaged or incomplete.");
+        return Text::tr("The document is damaged or incomplete.");
     case Kind::fileSystem:
     case Kind::encoding:
     case Kind::tooLarge:
@@ -588,7 +589,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
     if (document->annotations.size() > kMaxAnnotations || points > kMaxPoints) {
         report(failure,
             makeFailure(Failure::Kind::tooLarge,
-                tr("The document holds more annotations than Glimark can open (at most %L1 annotations and "
+                Text::tr("The document holds more annotations than Glimark can open (at most %L1 annotations and "
                    "%L2 drawn points).")
                     .arg(kMaxAnnotations)
                     .arg(kMaxPoints)));
@@ -604,7 +605,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
     case DecodeResult::tooLarge:
         report(failure,
             makeFailure(Failure::Kind::tooLarge,
-                tr("The document's image is too large to open (at most %L1 megapixels).")
+                Text::tr("The document's image is too large to open (at most %L1 megapixels).")
                     .arg(AnnotationStore::maximumImagePixelCount / 1000000)));
         return std::nullopt;
     }
@@ -624,8 +625,18 @@ std::optional<QByteArray> GlimarkDocument::pngData(const QImage &image)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
         return std::nullopt;
+    // A profile made from primaries and a gamma (a PNG's cHRM and gAMA) has no name; other
+    // programs list the embedded profile by it, so it gets one.
+    QImage named = image;
+    if (named.colorSpace().isValid() && named.colorSpace().description().isEmpty()) {
+        QColorSpace space = named.colorSpace();
+        space.setDescription(QStringLiteral("Source image colour space"));
+        // QImage takes a space equal but for its name as no change.
+        named.setColorSpace(QColorSpace());
+        named.setColorSpace(space);
+    }
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
+    if (!writer.write(named))
         return std::nullopt;
     return bytes;
 }

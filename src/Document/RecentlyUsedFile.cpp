@@ -29,16 +29,22 @@ const char kEmptyFile[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           ">\n"
                           "</xbel>\n";
 
-QString tr(const char *text)
+// The texts of this file, under the "RecentlyUsedFile" translation context.
+struct Text
 {
-    return QCoreApplication::translate("RecentlyUsedFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecentlyUsedFile)
+};
 
 bool fail(QString *error, const QString &text)
 {
     if (error)
         *error = text;
     return false;
+}
+
+QString damagedText()
+{
+    return Text::tr("The recently used files list holds damaged text and was left as it is.");
 }
 
 // One entry at the top level of the file, as far as the rewrite needs to know it.
@@ -69,7 +75,7 @@ std::optional<QList<Entry>> survey(const QByteArray &xml, QString *error)
         if (reader.isStartElement()) {
             ++depth;
             if (depth == 1 && !(reader.namespaceUri().isEmpty() && reader.name() == u"xbel")) {
-                fail(error, tr("The recently used files list is not an XBEL file."));
+                fail(error, Text::tr("The recently used files list is not an XBEL file."));
                 return std::nullopt;
             }
             if (isTopBookmark(reader, depth)) {
@@ -220,7 +226,27 @@ std::optional<QByteArray> rewrite(const QByteArray &xml, const Rewrite &plan, QS
         fail(error, reader.errorString());
         return std::nullopt;
     }
+    // Text the reader decoded into something UTF-8 cannot hold (a lone surrogate, as a file
+    // declaring UTF-7 can yield) stops the writer, which then leaves out every later name.
+    if (writer.hasError()) {
+        fail(error, damagedText());
+        return std::nullopt;
+    }
     return out;
+}
+
+// What a rewrite produced must read back with exactly the entries it should hold, or it is not
+// written: the file is shared, and a list we cannot read is one nobody else can either.
+bool readsBack(const QByteArray &xml, const QStringList &hrefs, QString *error)
+{
+    const std::optional<QList<Entry>> entries = survey(xml, nullptr);
+    if (!entries || entries->size() != hrefs.size())
+        return fail(error, damagedText());
+    for (qsizetype i = 0; i < hrefs.size(); ++i) {
+        if (entries->at(i).href != hrefs.at(i))
+            return fail(error, damagedText());
+    }
+    return true;
 }
 
 QString timestamp(const QDateTime &time)
@@ -248,7 +274,7 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
     // Other programs write this file too; one that has grown absurdly is left alone, unread.
     constexpr qint64 maxBytes = qint64(64) * 1024 * 1024;
     if (file.size() > maxBytes) {
-        fail(error, tr("The recently used files list is too large to update."));
+        fail(error, Text::tr("The recently used files list is too large to update."));
         return std::nullopt;
     }
     QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
@@ -260,7 +286,7 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(error, tr("The folder of the recently used files list could not be created."));
+        return fail(error, Text::tr("The folder of the recently used files list could not be created."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());
@@ -329,12 +355,16 @@ bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, co
         plan.writeApplication(writer);
         writer.writeEndElement();
     };
+    QStringList hrefs;
+    for (const Entry &entry : *entries)
+        hrefs << entry.href;
+    const QString newHref = QString::fromUtf8(QUrl::fromLocalFile(cleanPath).toEncoded());
     if (match < 0) {
+        hrefs << newHref;
         plan.writeNewEntry = [&](QXmlStreamWriter &writer) {
             writer.writeCharacters(QStringLiteral("  "));
             writer.writeStartElement(QStringLiteral("bookmark"));
-            writer.writeAttribute(
-                QStringLiteral("href"), QString::fromUtf8(QUrl::fromLocalFile(cleanPath).toEncoded()));
+            writer.writeAttribute(QStringLiteral("href"), newHref);
             writer.writeAttribute(QStringLiteral("added"), plan.now);
             writer.writeAttribute(QStringLiteral("modified"), plan.now);
             writer.writeAttribute(QStringLiteral("visited"), plan.now);
@@ -349,7 +379,7 @@ bool RecentlyUsedFile::note(const QString &filePath, const QString &mimeType, co
     }
 
     const std::optional<QByteArray> updated = rewrite(*xml, plan, error);
-    return updated && writeFile(m_path, *updated, error);
+    return updated && readsBack(*updated, hrefs, error) && writeFile(m_path, *updated, error);
 }
 
 bool RecentlyUsedFile::removeApplication(const QString &applicationName, QString *error) const
@@ -377,8 +407,13 @@ bool RecentlyUsedFile::removeApplication(const QString &applicationName, QString
             applications.begin(), applications.end(), [&](const QString &name) { return name != applicationName; });
         return others ? Action::removeApplication : Action::drop;
     };
+    QStringList hrefs;
+    for (int i = 0; i < entries->size(); ++i) {
+        if (plan.action(i) != Action::drop)
+            hrefs << entries->at(i).href;
+    }
     const std::optional<QByteArray> updated = rewrite(*xml, plan, error);
-    return updated && writeFile(m_path, *updated, error);
+    return updated && readsBack(*updated, hrefs, error) && writeFile(m_path, *updated, error);
 }
 
 } // namespace glimark

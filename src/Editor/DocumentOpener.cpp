@@ -1,5 +1,8 @@
 #include "Editor/DocumentOpener.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,10 +22,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "DocumentOpener" translation context.
+struct Text
 {
-    return QCoreApplication::translate("DocumentOpener", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DocumentOpener)
+};
 
 class MessageBoxAlerts final : public DocumentOpener::Alerts
 {
@@ -40,7 +44,7 @@ private:
     static void show(QMessageBox::Icon icon, const QString &message, const QString &informative)
     {
         QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::NoButton);
-        box.addButton(text("OK"), QMessageBox::AcceptRole);
+        box.addButton(Text::tr("OK"), QMessageBox::AcceptRole);
         box.setInformativeText(informative);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
@@ -162,7 +166,7 @@ bool DocumentOpener::openDocument(const QString &path)
     GlimarkDocument::Failure failure;
     const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(file.absoluteFilePath(), &failure);
     if (!contents) {
-        m_alerts.warn(text("Couldn't open the document"), failure.description());
+        m_alerts.warn(Text::tr("Couldn't open the document"), failure.description());
         return false;
     }
 
@@ -188,18 +192,19 @@ std::optional<DocumentOpener::CopyNotice> DocumentOpener::copyNotice(const Glima
     if (!contents.opensAsCopy())
         return std::nullopt;
     if (contents.document.version > 1) {
-        return CopyNotice { text("This document comes from a newer version of Glimark"),
-            text("It has been opened as a copy, so saving won't remove anything this version doesn't "
+        return CopyNotice { Text::tr("This document comes from a newer version of Glimark"),
+            Text::tr("It has been opened as a copy, so saving won't remove anything this version doesn't "
                  "understand. To keep editing the original, update Glimark.") };
     }
     // A document of this version that lost marks while reading is damaged, not newer: say so,
     // and how much is missing.
     const qint64 skipped = contents.document.skippedAnnotations;
     const QString missing = skipped == 1
-        ? text("One annotation in this document couldn't be read and was left out.")
-        : text("%1 annotations in this document couldn't be read and were left out.").arg(skipped);
-    return CopyNotice { text("Some annotations couldn't be read"),
-        missing + u' ' + text("The document has been opened as a copy, so saving won't overwrite the original.") };
+        ? Text::tr("One annotation in this document couldn't be read and was left out.")
+        : Text::tr("%n annotations in this document couldn't be read and were left out.", nullptr,
+            int(std::min<qint64>(skipped, std::numeric_limits<int>::max())));
+    return CopyNotice { Text::tr("Some annotations couldn't be read"),
+        missing + u' ' + Text::tr("The document has been opened as a copy, so saving won't overwrite the original.") };
 }
 
 void DocumentOpener::noteRecent(const QString &path)
@@ -216,11 +221,11 @@ std::optional<QString> DocumentOpener::chooseFile(QWidget *parent)
         parent = QApplication::activeWindow();
     // Qt's own dialog: a document package is a folder, and only this dialog reports entering
     // one, which is how a package is picked like a file.
-    QFileDialog dialog(parent, text("Open"));
+    QFileDialog dialog(parent, Text::tr("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters({ text("Images and Glimark documents (%1)").arg(imageNameFilters().join(u' ')) });
+    dialog.setNameFilters({ Text::tr("Images and Glimark documents (%1)").arg(imageNameFilters().join(u' ')) });
     std::optional<QString> package;
     QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, &package](const QString &folder) {
         if (!GlimarkDocument::isDocument(folder))

@@ -20,10 +20,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "EditorStatusBar" translation context.
+struct Text
 {
-    return QCoreApplication::translate("EditorStatusBar", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(EditorStatusBar)
+};
 
 QFont captionFont(const QFont &base)
 {
@@ -146,11 +147,11 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
 
     auto *zoomControls = new QHBoxLayout;
     zoomControls->setSpacing(0);
-    m_zoomOut = iconButton("minus.magnifyingglass", text("Zoom out"), "zoomOutButton");
+    m_zoomOut = iconButton("minus.magnifyingglass", Text::tr("Zoom out"), "zoomOutButton");
     m_zoomButton = new ZoomMenuButton(this);
     m_zoomButton->setObjectName(QStringLiteral("zoomMenuButton"));
-    m_zoomButton->setToolTip(text("Zoom level"));
-    m_zoomIn = iconButton("plus.magnifyingglass", text("Zoom in"), "zoomInButton");
+    m_zoomButton->setToolTip(Text::tr("Zoom level"));
+    m_zoomIn = iconButton("plus.magnifyingglass", Text::tr("Zoom in"), "zoomInButton");
     zoomControls->addWidget(m_zoomOut);
     zoomControls->addWidget(m_zoomButton);
     zoomControls->addWidget(m_zoomIn);
@@ -162,13 +163,13 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
     m_readout->setObjectName(QStringLiteral("dimensionReadout"));
     // As rich text, a tooltip wraps instead of running across the screen in one line.
     m_readout->setToolTip(QStringLiteral("<p>%1</p>")
-            .arg(text("Document size in real pixels and its resolution. HiDPI captures are 2\u00D7 (144 dpi) and some "
-                      "apps paste them at half size \u2014 turn on \u201CCopy to clipboard at full size\u201D in "
+            .arg(Text::tr("Document size in real pixels and its resolution. HiDPI captures are 2\u00D7 (144 dpi) and some "
+                      "apps paste them at half size \u2014 turn on “Copy to clipboard at full size” in "
                       "Settings \u25B8 Capture to always paste at 1\u00D7.")
                      .toHtmlEscaped()));
     row->addWidget(m_readout);
 
-    m_resize = iconButton("arrow.up.left.and.arrow.down.right", text("Resize Image\u2026"), "resizeButton");
+    m_resize = iconButton("arrow.up.left.and.arrow.down.right", Text::tr("Resize Image\u2026"), "resizeButton");
     row->addWidget(m_resize);
     row->addStretch(1);
 
@@ -185,11 +186,11 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
         });
     }
     m_menu->addSeparator();
-    connect(m_menu->addAction(text("Actual size")), &QAction::triggered, this, [this] {
+    connect(m_menu->addAction(Text::tr("Actual size")), &QAction::triggered, this, [this] {
         if (m_zoom)
             m_zoom->actualSize();
     });
-    connect(m_menu->addAction(text("Fit to window")), &QAction::triggered, this, [this] {
+    connect(m_menu->addAction(Text::tr("Fit to window")), &QAction::triggered, this, [this] {
         if (onFit) {
             onFit();
         } else if (m_zoom && m_store) {
@@ -236,12 +237,12 @@ QString EditorStatusBar::presetTitle(qreal preset)
 QString EditorStatusBar::readoutText(QSize pixels, qint64 dpi)
 {
     // QString::arg() never groups digits: 12000 stays 12000.
-    return text("%1 \u00D7 %2 px \u00B7 %3 dpi").arg(qint64(pixels.width())).arg(qint64(pixels.height())).arg(dpi);
+    return Text::tr("%1 \u00D7 %2 px \u00B7 %3 dpi").arg(qint64(pixels.width())).arg(qint64(pixels.height())).arg(dpi);
 }
 
 QString EditorStatusBar::readoutSpokenText(QSize pixels, qint64 dpi)
 {
-    return text("%1 by %2 pixels, %3 dpi").arg(qint64(pixels.width())).arg(qint64(pixels.height())).arg(dpi);
+    return Text::tr("%1 by %2 pixels, %3 dpi").arg(qint64(pixels.width())).arg(qint64(pixels.height())).arg(dpi);
 }
 
 bool EditorStatusBar::presetIsChecked(qreal preset, qreal scale)

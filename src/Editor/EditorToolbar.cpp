@@ -34,9 +34,15 @@ namespace glimark {
 
 namespace {
 
+// The texts of this file, under the "EditorToolbar" translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(EditorToolbar)
+};
+
 QString text(const char *source)
 {
-    return QCoreApplication::translate("EditorToolbar", source);
+    return Text::tr(source);
 }
 
 const QString liveTextKey = QStringLiteral("liveTextEnabled");
@@ -234,18 +240,18 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
 
     // Items 1 to 3, leading.
     QToolButton *capture = addButton(QStringLiteral("newCapture"), itemTitle(QStringLiteral("newCapture")),
-        QStringLiteral("camera"), text("New Capture"), new MenuToolButton(this));
+        QStringLiteral("camera"), Text::tr("New Capture"), new MenuToolButton(this));
     buildCaptureMenu();
     capture->setMenu(m_captureMenu);
     capture->setPopupMode(QToolButton::InstantPopup);
     connect(addButton(QStringLiteral("undo"), itemTitle(QStringLiteral("undo")), QStringLiteral("arrow.uturn.backward"),
-                text("Undo")),
+                Text::tr("Undo")),
         &QToolButton::clicked, this, [this] {
             if (m_store)
                 m_store->undo();
         });
     connect(addButton(QStringLiteral("redo"), itemTitle(QStringLiteral("redo")), QStringLiteral("arrow.uturn.forward"),
-                text("Redo")),
+                Text::tr("Redo")),
         &QToolButton::clicked, this, [this] {
             if (m_store)
                 m_store->redo();
@@ -253,44 +259,44 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
 
     // Items 4 to 10, offered in the customization dialog.
     connect(addButton(QStringLiteral("delete"), itemTitle(QStringLiteral("delete")), QStringLiteral("trash"),
-                text("Delete selection")),
+                Text::tr("Delete selection")),
         &QToolButton::clicked, this, [this] {
             if (m_store)
                 m_store->deleteSelected();
         });
     connect(addButton(QStringLiteral("zoomOut"), itemTitle(QStringLiteral("zoomOut")),
-                QStringLiteral("minus.magnifyingglass"), text("Zoom out")),
+                QStringLiteral("minus.magnifyingglass"), Text::tr("Zoom out")),
         &QToolButton::clicked, this, [this] {
             if (m_zoom)
                 m_zoom->zoomOut();
         });
     connect(addButton(QStringLiteral("zoomIn"), itemTitle(QStringLiteral("zoomIn")),
-                QStringLiteral("plus.magnifyingglass"), text("Zoom in")),
+                QStringLiteral("plus.magnifyingglass"), Text::tr("Zoom in")),
         &QToolButton::clicked, this, [this] {
             if (m_zoom)
                 m_zoom->zoomIn();
         });
     connect(addButton(QStringLiteral("zoomToFit"), itemTitle(QStringLiteral("zoomToFit")),
-                QStringLiteral("arrow.up.left.and.down.right.magnifyingglass"), text("Fit to window")),
+                QStringLiteral("arrow.up.left.and.down.right.magnifyingglass"), Text::tr("Fit to window")),
         &QToolButton::clicked, this, [this] { m_services.zoomToFit(); });
     QToolButton *liveText = addButton(QStringLiteral("liveText"), itemTitle(QStringLiteral("liveText")),
-        QStringLiteral("text.viewfinder"), text("Live Text"));
+        QStringLiteral("text.viewfinder"), Text::tr("Live Text"));
     liveText->setCheckable(true);
     connect(liveText, &QToolButton::clicked, this, [](bool on) { Settings::shared().setValue(liveTextKey, on); });
     Settings::shared().observe(liveTextKey, this, [this] { updateStates(); });
     connect(addButton(QStringLiteral("copyText"), itemTitle(QStringLiteral("copyText")),
-                QStringLiteral("doc.on.clipboard"), text("Copy Text from Image")),
+                QStringLiteral("doc.on.clipboard"), Text::tr("Copy Text from Image")),
         &QToolButton::clicked, this, [this] {
             if (m_services.copyText)
                 m_services.copyText();
         });
     connect(addButton(QStringLiteral("resize"), itemTitle(QStringLiteral("resize")),
-                QStringLiteral("arrow.up.left.and.arrow.down.right"), text("Resize Image\u2026")),
+                QStringLiteral("arrow.up.left.and.arrow.down.right"), Text::tr("Resize Image\u2026")),
         &QToolButton::clicked, this, [this] { m_services.resize(); });
 
     // Items 11 to 14, trailing.
     connect(addButton(
-                QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"), text("Copy")),
+                QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"), Text::tr("Copy")),
         &QToolButton::clicked, this, &EditorToolbar::copy);
 
     m_save = new SaveFormatButton(this);
@@ -299,7 +305,7 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     connect(m_save, &SaveFormatButton::saveRequested, this, &EditorToolbar::save);
 
     connect(addButton(QStringLiteral("share"), itemTitle(QStringLiteral("share")),
-                QStringLiteral("square.and.arrow.up"), text("Share")),
+                QStringLiteral("square.and.arrow.up"), Text::tr("Share")),
         &QToolButton::clicked, this, &EditorToolbar::share);
 
     m_thumbnail = new DragThumbnail(m_store, m_services.flatten, m_services.dragData, this);
@@ -342,19 +348,19 @@ void EditorToolbar::buildCaptureMenu()
         return entry;
     };
     // A capture or a blank canvas opens in a window of its own, never as a tab of this one.
-    add(m_captureMenu, text("Capture Region"), QStringLiteral("selection.pin.in.out"),
+    add(m_captureMenu, Text::tr("Capture Region"), QStringLiteral("selection.pin.in.out"),
         [this] { m_services.capture(CaptureMode::region); });
-    add(m_captureMenu, text("Capture Window"), QStringLiteral("macwindow"),
+    add(m_captureMenu, Text::tr("Capture Window"), QStringLiteral("macwindow"),
         [this] { m_services.capture(CaptureMode::window); });
-    add(m_captureMenu, text("Full Screen"), QStringLiteral("rectangle.inset.filled"),
+    add(m_captureMenu, Text::tr("Full Screen"), QStringLiteral("rectangle.inset.filled"),
         [this] { m_services.capture(CaptureMode::fullScreen); });
     m_captureMenu->addSeparator();
-    add(m_captureMenu, text("Open Image\u2026"), QStringLiteral("folder"), [this] { m_services.openImage(); });
-    add(m_captureMenu, text("Blank Canvas"), QStringLiteral("doc"), [this] { m_services.openBlank(); });
-    QMenu *collage = m_captureMenu->addMenu(symbolIcon(QStringLiteral("square.grid.2x2")), text("New Collage\u2026"));
+    add(m_captureMenu, Text::tr("Open Image\u2026"), QStringLiteral("folder"), [this] { m_services.openImage(); });
+    add(m_captureMenu, Text::tr("Blank Canvas"), QStringLiteral("doc"), [this] { m_services.openBlank(); });
+    QMenu *collage = m_captureMenu->addMenu(symbolIcon(QStringLiteral("square.grid.2x2")), Text::tr("New Collage\u2026"));
     collage->setObjectName(QStringLiteral("collageMenu"));
-    add(collage, text("Side by side"), {}, [this] { m_services.collage(CollageService::Layout::horizontal); });
-    add(collage, text("Stacked"), {}, [this] { m_services.collage(CollageService::Layout::vertical); });
+    add(collage, Text::tr("Side by side"), {}, [this] { m_services.collage(CollageService::Layout::horizontal); });
+    add(collage, Text::tr("Stacked"), {}, [this] { m_services.collage(CollageService::Layout::vertical); });
 }
 
 void EditorToolbar::updateStates()
@@ -418,7 +424,7 @@ void EditorToolbar::copy()
     if (m_store)
         m_store->markExported();
     setJustCopied(true);
-    m_services.announce(text("Copied to clipboard"));
+    m_services.announce(Text::tr("Copied to clipboard"));
     // Every copy runs its own wait; the first to end clears the check mark.
     m_services.schedule(copyFeedbackDuration, this, [this] { setJustCopied(false); });
 }
@@ -453,7 +459,7 @@ void EditorToolbar::share()
 void EditorToolbar::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    connect(menu.addAction(text("Customize Toolbar\u2026")), &QAction::triggered, this, &EditorToolbar::customize);
+    connect(menu.addAction(Text::tr("Customize Toolbar\u2026")), &QAction::triggered, this, &EditorToolbar::customize);
     menu.exec(event->globalPos());
 }
 

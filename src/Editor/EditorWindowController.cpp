@@ -4,19 +4,15 @@
 #include <cmath>
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorChrome.h"
@@ -49,22 +45,6 @@ struct EditorWindowController::Slot
 };
 
 namespace {
-
-// The frame the window manager draws around a window. It is known only once a window is on
-// screen, so ask one that is; before that, assume a title bar.
-QMargins estimatedFrameMargins()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || !widget->windowHandle())
-            continue;
-        const QMargins margins = widget->windowHandle()->frameMargins();
-        if (!margins.isNull())
-            return margins;
-    }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return {};
-    return QMargins(0, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
-}
 
 bool isTextInput(const QWidget *widget)
 {
@@ -173,16 +153,10 @@ QString EditorWindowController::dimensionsSubtitle(const QImage &image)
 
 std::optional<EditorWindowController::ScreenArea> EditorWindowController::screenUnderPointer()
 {
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen) {
-        if (QWidget *active = QApplication::activeWindow())
-            screen = active->screen();
-    }
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen *screen = WindowPlacement::screenForNewWindow();
     if (!screen)
         return std::nullopt;
-    return ScreenArea { screen->availableGeometry(), estimatedFrameMargins() };
+    return ScreenArea { screen->availableGeometry(), WindowPlacement::estimatedFrameMargins() };
 }
 
 EditorTabHost *EditorWindowController::newHost()

@@ -21,10 +21,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "KeyboardShortcutsSheet" translation context.
+struct Text
 {
-    return QCoreApplication::translate("KeyboardShortcutsSheet", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(KeyboardShortcutsSheet)
+};
 
 QString native(const QKeySequence &keys)
 {
@@ -120,19 +121,19 @@ bool isDark(const QPalette &palette)
 QList<KeyboardShortcutsSheet::Row> KeyboardShortcutsSheet::generalRows()
 {
     return {
-        { text("Undo"), native(QKeySequence(Qt::CTRL | Qt::Key_Z)) },
-        { text("Redo"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) },
-        { text("Delete"), native(QKeySequence(Qt::Key_Backspace)) },
-        { text("Copy"), native(QKeySequence(Qt::CTRL | Qt::Key_C)) },
-        { text("Save\u2026"), native(QKeySequence(Qt::CTRL | Qt::Key_S)) },
-        { text("Zoom In"), native(QKeySequence(Qt::CTRL | Qt::Key_Plus)) },
-        { text("Zoom Out"), native(QKeySequence(Qt::CTRL | Qt::Key_Minus)) },
-        { text("Actual Size"), native(QKeySequence(Qt::CTRL | Qt::Key_0)) },
-        { text("Zoom to Fit"), native(QKeySequence(Qt::CTRL | Qt::Key_9)) },
-        { text("Rotate Counterclockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)) },
-        { text("Rotate Clockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketRight)) },
-        { text("Resize Image\u2026"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)) },
-        { text("Keyboard Shortcuts"), QStringLiteral("?") },
+        { Text::tr("Undo"), native(QKeySequence(Qt::CTRL | Qt::Key_Z)) },
+        { Text::tr("Redo"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) },
+        { Text::tr("Delete"), native(QKeySequence(Qt::Key_Backspace)) },
+        { Text::tr("Copy"), native(QKeySequence(Qt::CTRL | Qt::Key_C)) },
+        { Text::tr("Save\u2026"), native(QKeySequence(Qt::CTRL | Qt::Key_S)) },
+        { Text::tr("Zoom In"), native(QKeySequence(Qt::CTRL | Qt::Key_Plus)) },
+        { Text::tr("Zoom Out"), native(QKeySequence(Qt::CTRL | Qt::Key_Minus)) },
+        { Text::tr("Actual Size"), native(QKeySequence(Qt::CTRL | Qt::Key_0)) },
+        { Text::tr("Zoom to Fit"), native(QKeySequence(Qt::CTRL | Qt::Key_9)) },
+        { Text::tr("Rotate Counterclockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)) },
+        { Text::tr("Rotate Clockwise"), native(QKeySequence(Qt::CTRL | Qt::Key_BracketRight)) },
+        { Text::tr("Resize Image\u2026"), native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)) },
+        { Text::tr("Keyboard Shortcuts"), QStringLiteral("?") },
     };
 }
 
@@ -148,7 +149,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("keyboardShortcutsSheet"));
-    setWindowTitle(text("Keyboard Shortcuts"));
+    setWindowTitle(Text::tr("Keyboard Shortcuts"));
     setFixedWidth(sheetWidth);
 
     auto *column = new QVBoxLayout(this);
@@ -160,8 +161,8 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.45);
     titleFont.setWeight(QFont::DemiBold);
-    header->addWidget(styledLabel(text("Keyboard Shortcuts"), this, titleFont, 1));
-    QLabel *hint = styledLabel(text("Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu "
+    header->addWidget(styledLabel(Text::tr("Keyboard Shortcuts"), this, titleFont, 1));
+    QLabel *hint = styledLabel(Text::tr("Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu "
                                     "still work.")
                                    .arg(toolsMenuModifiers()),
         this, font(), 0.62);
@@ -181,7 +182,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     // Tools, in the sidebar's groups.
     auto *tools = new QVBoxLayout;
     tools->setSpacing(6);
-    tools->addWidget(styledLabel(text("Tools"), this, headline, 1));
+    tools->addWidget(styledLabel(Text::tr("Tools"), this, headline, 1));
     auto *toolGrid = new QGridLayout;
     toolGrid->setHorizontalSpacing(10);
     toolGrid->setVerticalSpacing(5);
@@ -221,7 +222,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     // General.
     auto *general = new QVBoxLayout;
     general->setSpacing(6);
-    general->addWidget(styledLabel(text("General"), this, headline, 1));
+    general->addWidget(styledLabel(Text::tr("General"), this, headline, 1));
     auto *generalGrid = new QGridLayout;
     generalGrid->setHorizontalSpacing(10);
     generalGrid->setVerticalSpacing(5);
@@ -244,7 +245,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
 
     auto *footer = new QHBoxLayout;
     footer->addStretch(1);
-    auto *ok = new QPushButton(text("OK"), this);
+    auto *ok = new QPushButton(Text::tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     ok->setAutoDefault(true);

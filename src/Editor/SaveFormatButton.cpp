@@ -14,10 +14,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "SaveFormatButton" translation context.
+struct Text
 {
-    return QCoreApplication::translate("SaveFormatButton", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(SaveFormatButton)
+};
 
 // The hairline between the two segments.
 class SegmentDivider : public QWidget
@@ -52,7 +53,7 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
     m_save->setObjectName(QStringLiteral("saveSegment"));
     m_save->setAutoRaise(true);
     m_save->setIcon(symbolIcon(QStringLiteral("square.and.arrow.down")));
-    m_save->setText(text("Save"));
+    m_save->setText(Text::tr("Save"));
     m_save->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_save->setFocusPolicy(Qt::TabFocus);
 
@@ -63,8 +64,8 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
     m_menuSegment->setIconSize(QSize(9, 9));
     m_menuSegment->setFixedWidth(16);
     m_menuSegment->setFocusPolicy(Qt::TabFocus);
-    m_menuSegment->setAccessibleName(text("Save format"));
-    m_menuSegment->setToolTip(text("Save format"));
+    m_menuSegment->setAccessibleName(Text::tr("Save format"));
+    m_menuSegment->setToolTip(Text::tr("Save format"));
 
     row->addWidget(m_save);
     row->addWidget(new SegmentDivider(this));
@@ -101,7 +102,7 @@ ExportFormat SaveFormatButton::format()
 
 QString SaveFormatButton::helpText(ExportFormat format)
 {
-    return text("%1 (.%2)").arg(text("Save"), ext(format));
+    return Text::tr("%1 (.%2)").arg(Text::tr("Save"), ext(format));
 }
 
 QMenu *SaveFormatButton::formatMenu() const

@@ -11,6 +11,7 @@
 
 #include "Render/Color.h"
 #include "Editor/AccessibleRole.h"
+#include "Editor/ScrollEdgeFade.h"
 #include "Options/SymbolButton.h"
 
 namespace glimark {
@@ -157,7 +158,7 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A scroll bar would take a third of the narrow column and push the buttons off-centre;
-    // the wheel still scrolls a short window's tools.
+    // the wheel still scrolls a short window's tools, and the fade shows there are more.
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
@@ -196,6 +197,7 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
     }
     buttons->addStretch(1);
     scroll->setWidget(content);
+    new ScrollEdgeFade(scroll);
     column->addWidget(scroll, 1);
 
     column->addWidget(new Divider(0, 0, this));

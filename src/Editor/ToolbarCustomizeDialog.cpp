@@ -16,10 +16,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "ToolbarCustomizeDialog" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ToolbarCustomizeDialog", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ToolbarCustomizeDialog)
+};
 
 QListWidgetItem *makeItem(const QString &identifier)
 {
@@ -35,21 +36,21 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("toolbarCustomizeDialog"));
-    setWindowTitle(text("Customize Toolbar"));
+    setWindowTitle(Text::tr("Customize Toolbar"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
     auto *hint = new QLabel(
-        text("Choose the items of the editor toolbar. The arrangement applies to every editor window."), this);
+        Text::tr("Choose the items of the editor toolbar. The arrangement applies to every editor window."), this);
     hint->setWordWrap(true);
     column->addWidget(hint);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
-    auto *availableLabel = new QLabel(text("Available items"), this);
-    auto *shownLabel = new QLabel(text("Toolbar"), this);
+    auto *availableLabel = new QLabel(Text::tr("Available items"), this);
+    auto *shownLabel = new QLabel(Text::tr("Toolbar"), this);
     grid->addWidget(availableLabel, 0, 0);
     grid->addWidget(shownLabel, 0, 2);
     m_available = new QListWidget(this);
@@ -71,13 +72,13 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
         label->setBuddy(list);
         list->setAccessibleName(label->text());
     }
-    m_add = new QPushButton(text("Add \u2192"), this);
-    m_remove = new QPushButton(text("\u2190 Remove"), this);
+    m_add = new QPushButton(Text::tr("Add \u2192"), this);
+    m_remove = new QPushButton(Text::tr("\u2190 Remove"), this);
     // The arrows show the direction; a screen reader reads the word alone.
-    m_add->setAccessibleName(text("Add"));
-    m_remove->setAccessibleName(text("Remove"));
-    m_up = new QPushButton(text("Move Up"), this);
-    m_down = new QPushButton(text("Move Down"), this);
+    m_add->setAccessibleName(Text::tr("Add"));
+    m_remove->setAccessibleName(Text::tr("Remove"));
+    m_up = new QPushButton(Text::tr("Move Up"), this);
+    m_down = new QPushButton(Text::tr("Move Down"), this);
     for (QPushButton *button : { m_add, m_remove, m_up, m_down })
         middle->addWidget(button);
     middle->addStretch(1);
@@ -85,7 +86,7 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList &arrangement, Q
     column->addLayout(grid, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *restore = buttons->addButton(text("Restore Defaults"), QDialogButtonBox::ResetRole);
+    QPushButton *restore = buttons->addButton(Text::tr("Restore Defaults"), QDialogButtonBox::ResetRole);
     column->addWidget(buttons);
 
     connect(m_add, &QPushButton::clicked, this, &ToolbarCustomizeDialog::addSelected);

@@ -12,24 +12,24 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("UnsavedChangesAlert", source);
-}
-
 class MessageBoxPrompt final : public UnsavedChangesAlert::Prompt
 {
 public:
     UnsavedChangesAlert::Choice ask(QWidget *window) override
     {
+        // lupdate reads the context only from the full call, so the texts spell it out.
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-            text("Do you want to save your annotations?"), QMessageBox::NoButton,
-            window ? window->window() : QApplication::activeWindow());
-        box.setInformativeText(text("Your changes will be lost if you don't save them."));
+            QCoreApplication::translate("UnsavedChangesAlert", "Do you want to save your annotations?"),
+            QMessageBox::NoButton, window ? window->window() : QApplication::activeWindow());
+        box.setInformativeText(
+            QCoreApplication::translate("UnsavedChangesAlert", "Your changes will be lost if you don't save them."));
         box.setWindowModality(Qt::ApplicationModal);
-        QPushButton *save = box.addButton(text("Save\u2026"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(text("Cancel"), QMessageBox::RejectRole);
-        QPushButton *discard = box.addButton(text("Don't Save"), QMessageBox::DestructiveRole);
+        QPushButton *save = box.addButton(
+            QCoreApplication::translate("UnsavedChangesAlert", "Save\u2026"), QMessageBox::AcceptRole);
+        QPushButton *cancel
+            = box.addButton(QCoreApplication::translate("UnsavedChangesAlert", "Cancel"), QMessageBox::RejectRole);
+        QPushButton *discard = box.addButton(
+            QCoreApplication::translate("UnsavedChangesAlert", "Don't Save"), QMessageBox::DestructiveRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         discard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));

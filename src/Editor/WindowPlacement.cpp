@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace glimark::WindowPlacement {
 
@@ -87,6 +92,30 @@ void centreFrame(QWidget *window, QSize contentSize, const QRect &available, con
     // QWidget::move places a top-level window by its frame.
     window->move(frameInside(centred, available).topLeft());
     new FrameKeeper(window, available);
+}
+
+QScreen *screenForNewWindow()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) {
+        if (QWidget *active = QApplication::activeWindow())
+            screen = active->screen();
+    }
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QMargins estimatedFrameMargins()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !widget->windowHandle())
+            continue;
+        const QMargins margins = widget->windowHandle()->frameMargins();
+        if (!margins.isNull())
+            return margins;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    return QMargins(0, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
 }
 
 } // namespace glimark::WindowPlacement

@@ -78,10 +78,11 @@ QImage atPointResolution(const QImage &image)
 
 } // namespace
 
-std::optional<QByteArray> ExportEncoder::data(const QImage &image, ExportFormat format, std::optional<double> quality)
+std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat format, std::optional<double> quality)
 {
-    if (image.isNull())
+    if (input.isNull())
         return std::nullopt;
+    const QImage image = untaggedSrgb(input);
     const double q = quality.value_or(glimark::quality(format));
     try {
         switch (format) {
@@ -167,6 +168,22 @@ QImage ExportEncoder::opaque(const QImage &image)
     out.setDotsPerMeterX(image.dotsPerMeterX());
     out.setDotsPerMeterY(image.dotsPerMeterY());
     out.setColorSpace(image.colorSpace());
+    return out;
+}
+
+QImage ExportEncoder::untaggedSrgb(const QImage &image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid())
+        return image;
+    QImage out = image;
+    if (space != QColorSpace(QColorSpace::SRgb)) {
+        out = image.convertedToColorSpace(QColorSpace::SRgb);
+        // A space Qt cannot convert from leaves the pixels as they stand; they are still written.
+        if (out.isNull())
+            out = image;
+    }
+    out.setColorSpace(QColorSpace());
     return out;
 }
 

@@ -17,7 +17,8 @@ class ExportEncoder
 public:
     // The file's bytes, or nothing when the image is empty or the encoder fails (the caller tells
     // the user). Without a quality the format's remembered one is used. Every format records one
-    // pixel per point (72 dpi), except PDF, whose page has the image's point size.
+    // pixel per point (72 dpi), except PDF, whose page has the image's point size. Every format
+    // writes the same sRGB pixels and no colour tag (see untaggedSrgb()).
     static std::optional<QByteArray> data(
         const QImage &image, ExportFormat format, std::optional<double> quality = std::nullopt);
 
@@ -28,6 +29,11 @@ public:
     // The image on opaque white, for formats without transparency. An image without an alpha
     // channel comes back as it is, not redrawn. The pixel density is kept.
     static QImage opaque(const QImage &image);
+
+    // The image's pixels in sRGB without a colour tag: converted when it carries another colour
+    // space, as it stands when untagged. GIF and BMP cannot carry a tag, so no format does: all seven
+    // say the same thing about the same pixels, and an untagged file is read as sRGB everywhere.
+    static QImage untaggedSrgb(const QImage &image);
 };
 
 } // namespace glimark

@@ -17,10 +17,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "ExportPanels" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ExportPanels", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExportPanels)
+};
 
 QString startFolder(const QString &requested)
 {
@@ -41,8 +42,8 @@ public:
         setOption(QFileDialog::DontUseNativeDialog, true);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setWindowTitle(text("Save as Document"));
-        setNameFilter(text("Glimark Document (*.%1)").arg(GlimarkDocument::fileExtension()));
+        setWindowTitle(Text::tr("Save as Document"));
+        setNameFilter(Text::tr("Glimark Document (*.%1)").arg(GlimarkDocument::fileExtension()));
         setDefaultSuffix(GlimarkDocument::fileExtension());
     }
 
@@ -66,7 +67,7 @@ public:
         const QFileInfo target(path);
         if (target.exists() || target.isSymLink()) {
             const QMessageBox::StandardButton answer = QMessageBox::warning(this, windowTitle(),
-                text("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                Text::tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return;
@@ -117,7 +118,7 @@ public:
         box.setWindowTitle(QApplication::applicationDisplayName());
         box.setText(title);
         box.setInformativeText(informative);
-        box.addButton(text("OK"), QMessageBox::AcceptRole);
+        box.addButton(Text::tr("OK"), QMessageBox::AcceptRole);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

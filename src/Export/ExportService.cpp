@@ -31,10 +31,11 @@ namespace {
 // Share files stay long enough for a mail program to attach them, then go with the next share.
 constexpr qint64 kShareFileLifetimeSeconds = 24 * 60 * 60;
 
-QString text(const char *source)
+// The texts of this file, under the "ExportService" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ExportService", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExportService)
+};
 
 QString ownFilePattern()
 {
@@ -72,7 +73,7 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
     request.format = format;
     request.offersDocument = document != nullptr;
     request.folder = panelFolder();
-    request.name = text("Screenshot") + u'.' + ext(format);
+    request.name = Text::tr("Screenshot") + u'.' + ext(format);
     const std::optional<ExportPanelChoice> choice = m_panels.chooseExport(request);
     if (!choice || choice->path.isEmpty())
         return false;
@@ -83,7 +84,7 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
     if (isLossy(chosen))
         setQuality(chosen, choice->quality, m_settings);
 
-    const QString title = text("Couldn't save the image");
+    const QString title = Text::tr("Couldn't save the image");
     const std::optional<QByteArray> bytes = ExportEncoder::data(image, chosen, isLossy(chosen) ? choice->quality : 1.0);
     if (!bytes) {
         m_panels.alert(title, encodingFailureReason(image, chosen));
@@ -155,7 +156,7 @@ std::optional<QString> ExportService::writeDragFile(const QByteArray &bytes, con
 
 std::optional<QString> ExportService::writeShareFile(const QImage &image)
 {
-    const QString title = text("Couldn't share the image");
+    const QString title = Text::tr("Couldn't share the image");
     const std::optional<QByteArray> bytes = ExportEncoder::data(image, ExportFormat::png, 1.0);
     if (!bytes) {
         m_panels.alert(title, encodingFailureReason(image, ExportFormat::png));
@@ -194,9 +195,9 @@ QMenu *ExportService::shareMenu(const QImage &image, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString failed = text("Couldn't share the image");
+    const QString failed = Text::tr("Couldn't share the image");
 
-    QAction *open = menu->addAction(text("Open in Default Application"));
+    QAction *open = menu->addAction(Text::tr("Open in Default Application"));
     QObject::connect(open, &QAction::triggered, menu, [this, image, failed] {
         if (const std::optional<QString> path = writeShareFile(image)) {
             QString error;
@@ -204,7 +205,7 @@ QMenu *ExportService::shareMenu(const QImage &image, QWidget *parent)
                 m_panels.alert(failed, error);
         }
     });
-    QAction *email = menu->addAction(text("Send by E-mail…"));
+    QAction *email = menu->addAction(Text::tr("Send by E-mail…"));
     QObject::connect(email, &QAction::triggered, menu, [this, image, failed] {
         if (const std::optional<QString> path = writeShareFile(image)) {
             QString error;
@@ -212,13 +213,13 @@ QMenu *ExportService::shareMenu(const QImage &image, QWidget *parent)
                 m_panels.alert(failed, error);
         }
     });
-    QAction *show = menu->addAction(text("Show in Folder"));
+    QAction *show = menu->addAction(Text::tr("Show in Folder"));
     QObject::connect(show, &QAction::triggered, menu, [this, image, failed] {
         if (const std::optional<QString> path = writeShareFile(image))
             m_shareTargets.showInFileManager(*path, [this, failed](const QString &error) { m_panels.alert(failed, error); });
     });
     menu->addSeparator();
-    QAction *copyAction = menu->addAction(text("Copy"));
+    QAction *copyAction = menu->addAction(Text::tr("Copy"));
     QObject::connect(copyAction, &QAction::triggered, menu, [this, image] { copy(image, true); });
     return menu;
 }
@@ -237,14 +238,14 @@ QString ExportService::encodingFailureReason(const QImage &image, ExportFormat f
     else if (format == ExportFormat::gif)
         limit = GifEncoder::maxDimension;
     if (limit > 0 && (image.width() > limit || image.height() > limit)) {
-        return text("A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another "
+        return Text::tr("A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another "
                     "format, or make the image smaller.")
             .arg(label(format))
             .arg(limit)
             .arg(image.width())
             .arg(image.height());
     }
-    return text("The image couldn't be encoded as %1.").arg(label(format));
+    return Text::tr("The image couldn't be encoded as %1.").arg(label(format));
 }
 
 bool ExportService::writeFile(const QString &path, const QByteArray &bytes, QString *error)

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
+#include "Export/ExportEncoder.h"
 #include "Imaging/ImageBuffers.h"
 #include "Imaging/ParallelLoop.h"
 #include "Render/AnnotationsCanvas.h"
@@ -41,7 +42,7 @@ std::optional<QSize> outputPixels(QSizeF points, double scale)
 
 // The pixels of a 32-bit opaque or premultiplied `image` as a premultiplied image that shares
 // them read-only: its resolution can be set without a copy, and the first painter on it copies
-// them once. A null image for other formats.
+// them once. Untagged, as every output is. A null image for other formats.
 QImage sharedPremultiplied(const QImage &image)
 {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
@@ -51,12 +52,11 @@ QImage sharedPremultiplied(const QImage &image)
     QImage view(
         owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(),
         QImage::Format_ARGB32_Premultiplied, [](void *held) { delete static_cast<QImage *>(held); }, owner);
-    view.setColorSpace(image.colorSpace());
     return view;
 }
 
 // A writable copy of a 32-bit opaque or premultiplied `image` as a premultiplied image, copied on
-// several threads into pooled memory; a null image for other formats.
+// several threads into pooled memory, untagged; a null image for other formats.
 QImage premultipliedCopy(const QImage &image)
 {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
@@ -71,8 +71,18 @@ QImage premultipliedCopy(const QImage &image)
         for (int y = begin; y < end; ++y)
             std::memcpy(bits + y * stride, image.constScanLine(y), size_t(rowBytes));
     });
-    copy.setColorSpace(image.colorSpace());
     return copy;
+}
+
+// The base image in the space of the output, sRGB: annotation colours are sRGB, so they must land
+// on sRGB pixels, and every export then writes the pixels as they are. Only an image tagged with
+// another colour space is converted; untagged and sRGB ones are shared as they stand.
+QImage srgbBase(const QImage &image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+        return image;
+    return ExportEncoder::untaggedSrgb(image);
 }
 
 double normalizedScale(double pixelScale)
@@ -90,14 +100,16 @@ std::optional<QImage> FlattenService::flatten(const AnnotationStore &store)
     if (store.hasPresentation())
         return flattenFramed(store);
     const double scale = normalizedScale(store.pixelScale());
+    const QImage base = srgbBase(store.image());
     // When the output has exactly the base image's pixels, start from a copy of them instead of
     // blending them over transparency: the same pixels for one copy instead of a fill and a blend.
-    if (outputPixels(points, scale) == store.image().size()) {
+    if (outputPixels(points, scale) == base.size()) {
         if (store.annotations().isEmpty())
-            return render(points, scale, store.image(), {});
-        return render(points, scale, store.image(), [&store](QPainter &painter) { paintAnnotations(painter, store); });
+            return render(points, scale, base, {});
+        return render(
+            points, scale, base, [&store, &base](QPainter &painter) { paintAnnotations(painter, store, base); });
     }
-    return render(points, scale, QImage(), [&store](QPainter &painter) { paintContent(painter, store); });
+    return render(points, scale, QImage(), [&store, &base](QPainter &painter) { paintContent(painter, store, base); });
 }
 
 bool FlattenService::passesImageThrough(QSize pixels, double devicePixelRatio)
@@ -136,23 +148,28 @@ FrameComposition FlattenService::composition(const AnnotationStore &store)
 
 void FlattenService::paintContent(QPainter &painter, const AnnotationStore &store)
 {
+    paintContent(painter, store, srgbBase(store.image()));
+}
+
+void FlattenService::paintContent(QPainter &painter, const AnnotationStore &store, const QImage &base)
+{
     const QSizeF points = store.imagePointSize();
     painter.save();
     // Only matters when the image has fewer pixels than the output (a scale below one).
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), points), store.image());
+    painter.drawImage(QRectF(QPointF(0, 0), points), base);
     painter.restore();
-    paintAnnotations(painter, store);
+    paintAnnotations(painter, store, base);
 }
 
-void FlattenService::paintAnnotations(QPainter &painter, const AnnotationStore &store)
+void FlattenService::paintAnnotations(QPainter &painter, const AnnotationStore &store, const QImage &base)
 {
     const QSizeF points = store.imagePointSize();
     AnnotationsCanvas canvas;
     canvas.annotations = store.annotations();
     canvas.editingID = std::nullopt;
     canvas.imageSize = points;
-    canvas.source = store.image();
+    canvas.source = base;
     painter.save();
     canvas.paint(painter);
     painter.restore();
@@ -160,14 +177,17 @@ void FlattenService::paintAnnotations(QPainter &painter, const AnnotationStore &
 
 std::optional<QImage> FlattenService::flattenFramed(const AnnotationStore &store)
 {
-    const FrameComposition framed = composition(store);
+    const QImage base = srgbBase(store.image());
+    FrameComposition framed = composition(store);
+    // The output copies the image's pixels in where it can: the sRGB ones.
+    framed.image = base;
     // An opaque background is painted over every pixel: the canvas need not be cleared first.
     return render(
         framed.layout.canvasSize, normalizedScale(store.pixelScale()), QImage(), {},
-        [&framed, &store](QImage &canvas) {
+        [&framed, &store, &base](QImage &canvas) {
             framed.paintOutput(
-                canvas, [&store](QPainter &content) { paintContent(content, store); },
-                [&store](QPainter &overImage) { paintAnnotations(overImage, store); });
+                canvas, [&store, &base](QPainter &content) { paintContent(content, store, base); },
+                [&store, &base](QPainter &overImage) { paintAnnotations(overImage, store, base); });
         },
         !framed.hasOpaqueBackground());
 }
@@ -183,8 +203,10 @@ std::optional<QImage> FlattenService::render(QSizeF pointSize, double pixelScale
         if (!underlay.isNull() && underlay.size() == *pixels) {
             // Nothing to draw: the pixels are shared. Else the one copy that is drawn on.
             output = paint || prepare ? premultipliedCopy(underlay) : sharedPremultiplied(underlay);
-            if (output.isNull())
+            if (output.isNull()) {
                 output = underlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                output.setColorSpace(QColorSpace());
+            }
         } else {
             output = ImageBuffers::make(*pixels, QImage::Format_ARGB32_Premultiplied);
             if (!output.isNull() && clear) {

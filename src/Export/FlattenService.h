@@ -29,8 +29,9 @@ public:
     static constexpr qint64 maxOutputBytes = qint64(1) << 30;
     static_assert(maxOutputBytes >= 2 * 4 * AnnotationStore::maximumImagePixelCount);
 
-    // The image with the store's point size (or the frame's canvas size) and pixel density; what
-    // nothing covers stays transparent. Nothing for an image without area, an absurd or
+    // The image with the store's point size (or the frame's canvas size) and pixel density, in sRGB
+    // and untagged (a base image in another colour space is converted first); what nothing covers
+    // stays transparent. Nothing for an image without area, an absurd or
     // non-finite output size, or an output that cannot be allocated.
     static std::optional<QImage> flatten(const AnnotationStore &store);
 
@@ -51,7 +52,9 @@ public:
     static void paintContent(QPainter &painter, const AnnotationStore &store);
 
 private:
-    static void paintAnnotations(QPainter &painter, const AnnotationStore &store);
+    // `base` is the store's image as the output shows it (in sRGB).
+    static void paintContent(QPainter &painter, const AnnotationStore &store, const QImage &base);
+    static void paintAnnotations(QPainter &painter, const AnnotationStore &store, const QImage &base);
     static std::optional<QImage> flattenFramed(const AnnotationStore &store);
     // A raster of `pointSize` at `pixelScale` that starts as `underlay` when that has exactly its
     // pixel size, else transparent (or, without `clear`, undefined, for `prepare` to paint every

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include "Export/ExportEncoder.h"
 #include "Export/PngEncoder.h"
 
 namespace glimark {
@@ -30,7 +31,8 @@ std::optional<QByteArray> tiffData(const QImage &image)
 } // namespace
 
 ImagePasteboardProvider::ImagePasteboardProvider(const QImage &image, bool fullSize)
-    : m_image(image)
+    // The same sRGB pixels, untagged, as every saved file.
+    : m_image(ExportEncoder::untaggedSrgb(image))
     , m_fullSize(fullSize)
 { }
 

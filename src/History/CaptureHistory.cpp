@@ -355,8 +355,12 @@ std::optional<QUuid> CaptureHistory::write(
     m_queue->async([this, reusablePNG, base, body, thumbnail, files = m_files, entry, list = m_entries, weakTracker,
                        recognitionImage, creates, hook = m_writeHook, between = m_afterPackageWritten] {
         const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base);
-        if (!png)
+        if (!png) {
+            const QString error = tr("The image couldn't be encoded.");
+            qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
+            QMetaObject::invokeMethod(this, [this, error] { noteWriteOutcome(false, error); }, Qt::QueuedConnection);
             return;
+        }
         const std::optional<QByteArray> thumbnailPNG
             = thumbnail.isNull() ? std::nullopt : GlimarkDocument::thumbnailPNG(thumbnail);
         QString error;
@@ -379,7 +383,12 @@ std::optional<QUuid> CaptureHistory::write(
         const bool encodedHere = !reusablePNG;
         QMetaObject::invokeMethod(
             this,
-            [this, weakTracker, base, png, encodedHere, recognitionImage, id = entry.id, creates, packageWritten] {
+            [this, weakTracker, base, png, encodedHere, recognitionImage, id = entry.id, creates, packageWritten,
+                indexWritten, error] {
+                // The alert waits for its own turn: a modal loop must not run inside this update.
+                QMetaObject::invokeMethod(
+                    this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); },
+                    Qt::QueuedConnection);
                 if (creates && !packageWritten) {
                     // A new entry whose package never reached the disk would stay an empty tile:
                     // drop it, and let its editor create a fresh one with its next change.
@@ -415,6 +424,20 @@ std::optional<QUuid> CaptureHistory::write(
     if (creates)
         pruneExpired(QDateTime::currentDateTimeUtc());
     return entry.id;
+}
+
+void CaptureHistory::noteWriteOutcome(bool saved, const QString &error)
+{
+    if (saved) {
+        m_writeFailureShown = false;
+        return;
+    }
+    if (m_writeFailureShown || !m_windows.showAlert)
+        return;
+    m_writeFailureShown = true;
+    m_windows.showAlert(tr("Couldn't save to the history"),
+        error + QLatin1Char('\n') + QLatin1Char('\n')
+            + tr("Recent captures or changes may be missing from the history."));
 }
 
 } // namespace glimark

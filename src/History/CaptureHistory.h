@@ -181,6 +181,10 @@ private:
     void publish(QList<HistoryEntry> entries);
     void cacheThumbnail(const QUuid &id, const QImage &image);
 
+    // After each write: the first failure after a success (or ever) is shown, later ones only
+    // logged, so a full disk gives one alert instead of one per change.
+    void noteWriteOutcome(bool saved, const QString &error);
+
     void recognizeText(const QImage &image, const QUuid &id);
     void recognizeMissing();
     void recognizeNextMissing();
@@ -200,6 +204,7 @@ private:
     int m_recognitionsRunning = 0;
     std::unique_ptr<QThreadPool> m_workers;
     Windows m_windows;
+    bool m_writeFailureShown = false;
     GlimarkDocument::WriteHook m_writeHook;
     std::function<void()> m_afterPackageWritten;
 };

@@ -66,13 +66,19 @@ void CaptureHistory::copy(const HistoryEntry &entry)
 
 void CaptureHistory::revealInFileManager(const HistoryEntry &entry) const
 {
-    FileManager::showItems({ m_files.packagePath(entry.id) });
+    FileManager::showItems({ m_files.packagePath(entry.id) }, [alert = m_windows.showAlert](const QString &reason) {
+        if (alert)
+            alert(tr("Couldn't show the capture in its folder"), reason);
+    });
 }
 
 void CaptureHistory::revealFolder() const
 {
     QDir().mkpath(m_files.directory());
-    FileManager::openFolder(m_files.directory());
+    FileManager::openFolder(m_files.directory(), [this](const QString &reason) {
+        if (m_windows.showAlert)
+            m_windows.showAlert(tr("Couldn't open the history folder"), reason);
+    });
 }
 
 void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std::function<void(const QImage &)> done)

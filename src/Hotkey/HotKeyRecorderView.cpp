@@ -16,10 +16,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "HotKeyRecorderView" translation context.
+struct Text
 {
-    return QCoreApplication::translate("HotKeyRecorderView", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(HotKeyRecorderView)
+};
 
 // The stored key code of the pressed key: from the X keycode where there is one, else from
 // Qt's key for letters and digits.
@@ -64,7 +65,7 @@ HotKeyRecorderView::HotKeyRecorderView(CaptureAction action, Settings &settings,
     m_button->setFlat(true);
     m_button->setMinimumWidth(72);
     m_button->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_button->setToolTip(text("Click and press the new shortcut"));
+    m_button->setToolTip(Text::tr("Click and press the new shortcut"));
     m_button->setAccessibleName(label(action));
     connect(m_button, &QPushButton::clicked, this, [this] {
         if (m_isRecording)
@@ -127,10 +128,10 @@ void HotKeyRecorderView::refresh()
                                 .arg(fill.blue())
                                 .arg(fill.alpha())
                                 .arg(edge));
-    m_button->setText(m_isRecording ? text("Press shortcut…") : m_hotKey.displayString());
+    m_button->setText(m_isRecording ? Text::tr("Press shortcut…") : m_hotKey.displayString());
     m_button->setAccessibleDescription(m_hotKey.displayString());
     if (m_conflict) {
-        m_conflictLabel->setText(text("Already used by ") + label(*m_conflict));
+        m_conflictLabel->setText(Text::tr("Already used by %1").arg(label(*m_conflict)));
         m_conflictLabel->show();
     } else {
         m_conflictLabel->hide();

@@ -20,9 +20,15 @@ namespace glimark::MainMenu {
 
 namespace {
 
+// The texts of this file, under the "MainMenu" translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+};
+
 QString text(const char *source)
 {
-    return QCoreApplication::translate("MainMenu", source);
+    return Text::tr(source);
 }
 
 using Keys = QList<QKeySequence>;
@@ -71,7 +77,7 @@ MenuEntry toggle(Settings *settings, const QString &key, bool fallback, const ch
 
 MenuEntry updatesItem(MenuActions *actions)
 {
-    MenuEntry entry = item(text("Check for Updates…"), {}, [actions] {
+    MenuEntry entry = item(Text::tr("Check for Updates…"), {}, [actions] {
         if (actions->services().checkForUpdates)
             actions->services().checkForUpdates();
     });
@@ -118,64 +124,66 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
     // File, with the application's items where Linux programs keep them.
     RecentDocuments *recents = sources.recents;
     const auto openFile = sources.openFile;
-    MenuEntry openRecent = MenuEntry::submenu(text("Open Recent"), [recents, openFile] {
+    MenuEntry openRecent = MenuEntry::submenu(Text::tr("Open Recent"), [recents, openFile] {
         QList<MenuEntry> entries;
         const QStringList paths = recents ? recents->urls() : QStringList();
         for (const QString &path : paths)
             entries.append(item(recents->title(path), {}, [openFile, path] { if (openFile) openFile(path); }));
         if (!paths.isEmpty())
             entries.append(MenuEntry::separator());
-        MenuEntry clear = item(text("Clear Menu"), {}, [recents] { if (recents) recents->clear(); });
+        MenuEntry clear = item(Text::tr("Clear Menu"), {}, [recents] { if (recents) recents->clear(); });
         clear.isEnabled = [paths] { return !paths.isEmpty(); };
         entries.append(clear);
         return entries;
     });
-    menus.append({ text("&File"),
-        { item(text("New Blank Canvas"), { ctrl(Qt::Key_N) }, run(&MenuActions::newBlankCanvas)),
-            item(text("New from Clipboard"), { ctrlShift(Qt::Key_N) }, run(&MenuActions::openFromClipboard)),
-            item(text("Open…"), { ctrl(Qt::Key_O) }, run(&MenuActions::openImage)), openRecent,
-            item(text("New Tab"), { ctrl(Qt::Key_T) }, run(&MenuActions::newTab)), MenuEntry::separator(),
-            item(text("Save…"), { ctrl(Qt::Key_S) }, run(&MenuActions::save)),
-            item(text("Save as Glimark Document…"), { ctrlShift(Qt::Key_S) }, run(&MenuActions::saveAsDocument)),
-            item(text("Export As…"), {}, run(&MenuActions::exportImage)), MenuEntry::separator(),
-            available(item(text("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, run(&MenuActions::quit)),
+    menus.append({ Text::tr("&File"),
+        { item(Text::tr("New Blank Canvas"), { ctrl(Qt::Key_N) }, run(&MenuActions::newBlankCanvas)),
+            item(Text::tr("New from Clipboard"), { ctrlShift(Qt::Key_N) }, run(&MenuActions::openFromClipboard)),
+            item(Text::tr("Open…"), { ctrl(Qt::Key_O) }, run(&MenuActions::openImage)), openRecent,
+            item(Text::tr("New Tab"), { ctrl(Qt::Key_T) }, run(&MenuActions::newTab)), MenuEntry::separator(),
+            item(Text::tr("Save…"), { ctrl(Qt::Key_S) }, run(&MenuActions::save)),
+            item(Text::tr("Save as Glimark Document…"), { ctrlShift(Qt::Key_S) }, run(&MenuActions::saveAsDocument)),
+            item(Text::tr("Export As…"), {}, run(&MenuActions::exportImage)), MenuEntry::separator(),
+            available(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, run(&MenuActions::quit)),
                 has(&MenuActions::Services::quit)) } });
 
     // Edit: the standard Copy, Paste and Delete reach the dispatcher when no text field takes them.
-    MenuEntry copy = item(text("Copy"), { QKeySequence(QKeySequence::Copy) }, run(&MenuActions::copy));
+    MenuEntry copy = item(Text::tr("Copy"), { QKeySequence(QKeySequence::Copy) }, run(&MenuActions::copy));
     copy.isEnabled = [actions] { return actions->keyStore() != nullptr; };
-    MenuEntry paste = item(text("Paste"), { QKeySequence(QKeySequence::Paste) }, run(&MenuActions::openFromClipboard));
+    MenuEntry paste = item(Text::tr("Paste"), { QKeySequence(QKeySequence::Paste) }, run(&MenuActions::openFromClipboard));
     paste.isEnabled = sources.clipboardHasImage;
     MenuEntry remove
-        = item(text("Delete"), { QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace) },
+        = item(Text::tr("Delete"), { QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace) },
             run(&MenuActions::deleteSelection));
     remove.isEnabled = [actions] { return actions->canDeleteSelection(); };
-    menus.append({ text("&Edit"),
-        { item(text("Undo"), { ctrl(Qt::Key_Z) }, run(&MenuActions::undo)),
-            item(text("Redo"), { ctrlShift(Qt::Key_Z) }, run(&MenuActions::redo)), MenuEntry::separator(), copy, paste,
+    menus.append({ Text::tr("&Edit"),
+        { item(Text::tr("Undo"), { ctrl(Qt::Key_Z) }, run(&MenuActions::undo)),
+            item(Text::tr("Redo"), { ctrlShift(Qt::Key_Z) }, run(&MenuActions::redo)), MenuEntry::separator(), copy, paste,
             remove, MenuEntry::separator(),
-            item(text("Copy Image"), { ctrlShift(Qt::Key_C) }, [actions] { actions->copyImage(); }),
-            item(text("Share…"), {}, run(&MenuActions::share)),
-            available(item(text("Copy Text from Image"), {}, run(&MenuActions::copyTextFromImage)),
+            item(Text::tr("Copy Image"), { ctrlShift(Qt::Key_C) }, [actions] { actions->copyImage(); }),
+            item(Text::tr("Share…"), {}, run(&MenuActions::share)),
+            available(item(Text::tr("Copy Text from Image"), {}, run(&MenuActions::copyTextFromImage)),
                 has(&MenuActions::Services::copyText)),
             available(MenuEntry::separator(), has(&MenuActions::Services::settings)),
-            available(item(text("Settings…"), { ctrl(Qt::Key_Comma) }, run(&MenuActions::settings)),
+            available(item(Text::tr("Settings…"), { ctrl(Qt::Key_Comma) }, run(&MenuActions::settings)),
                 has(&MenuActions::Services::settings)) } });
 
     Settings *settings = sources.settings;
-    MenuEntry optionsBar = toggle(settings, QStringLiteral("showOptionsBar"), true, "Hide Options Bar", "Show Options Bar");
-    MenuEntry liveText = toggle(settings, QStringLiteral("liveTextEnabled"), false, "Hide Live Text", "Show Live Text");
-    menus.append({ text("&View"),
-        { item(text("Zoom In"), { ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal) }, run(&MenuActions::zoomIn)),
-            item(text("Zoom Out"), { ctrl(Qt::Key_Minus) }, run(&MenuActions::zoomOut)),
-            item(text("Actual Size"), { ctrl(Qt::Key_0) }, run(&MenuActions::actualSize)),
-            item(text("Zoom to Fit"), { ctrl(Qt::Key_9) }, run(&MenuActions::zoomToFit)), MenuEntry::separator(),
-            optionsBar, liveText, item(text("Customize Toolbar…"), {}, run(&MenuActions::customizeToolbar)) } });
+    MenuEntry optionsBar = toggle(settings, QStringLiteral("showOptionsBar"), true,
+        QT_TRANSLATE_NOOP("MainMenu", "Hide Options Bar"), QT_TRANSLATE_NOOP("MainMenu", "Show Options Bar"));
+    MenuEntry liveText = toggle(settings, QStringLiteral("liveTextEnabled"), false,
+        QT_TRANSLATE_NOOP("MainMenu", "Hide Live Text"), QT_TRANSLATE_NOOP("MainMenu", "Show Live Text"));
+    menus.append({ Text::tr("&View"),
+        { item(Text::tr("Zoom In"), { ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal) }, run(&MenuActions::zoomIn)),
+            item(Text::tr("Zoom Out"), { ctrl(Qt::Key_Minus) }, run(&MenuActions::zoomOut)),
+            item(Text::tr("Actual Size"), { ctrl(Qt::Key_0) }, run(&MenuActions::actualSize)),
+            item(Text::tr("Zoom to Fit"), { ctrl(Qt::Key_9) }, run(&MenuActions::zoomToFit)), MenuEntry::separator(),
+            optionsBar, liveText, item(Text::tr("Customize Toolbar…"), {}, run(&MenuActions::customizeToolbar)) } });
 
     // Capture: the keys are the default global hot keys and stay so whatever the user records.
     const auto capture = [actions]() -> CaptureService & { return actions->services().captureService(); };
     const auto screens = sources.screens;
-    MenuEntry fullScreenOn = MenuEntry::submenu(text("Full Screen on…"), [screens, capture] {
+    MenuEntry fullScreenOn = MenuEntry::submenu(Text::tr("Full Screen on…"), [screens, capture] {
         QList<MenuEntry> entries;
         const QList<Screen> list = screens ? screens() : QList<Screen>();
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -189,64 +197,64 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
     const auto quick = [capture](CaptureMode mode, CaptureSink sink) {
         return [capture, mode, sink] { capture().quickCapture(mode, sink); };
     };
-    MenuEntry quickCapture = MenuEntry::submenu(text("Quick Capture"), [quick] {
+    MenuEntry quickCapture = MenuEntry::submenu(Text::tr("Quick Capture"), [quick] {
         return QList<MenuEntry> {
-            item(text("Region to Clipboard"), {}, quick(CaptureMode::region, CaptureSink::clipboard)),
-            item(text("Region to File"), {}, quick(CaptureMode::region, CaptureSink::file)),
-            item(text("Full Screen to Clipboard"), {}, quick(CaptureMode::fullScreen, CaptureSink::clipboard)),
-            item(text("Full Screen to File"), {}, quick(CaptureMode::fullScreen, CaptureSink::file)),
+            item(Text::tr("Region to Clipboard"), {}, quick(CaptureMode::region, CaptureSink::clipboard)),
+            item(Text::tr("Region to File"), {}, quick(CaptureMode::region, CaptureSink::file)),
+            item(Text::tr("Full Screen to Clipboard"), {}, quick(CaptureMode::fullScreen, CaptureSink::clipboard)),
+            item(Text::tr("Full Screen to File"), {}, quick(CaptureMode::fullScreen, CaptureSink::file)),
         };
     });
-    menus.append({ text("&Capture"),
-        { item(text("Capture Region"), { ctrlAlt(Qt::Key_4) }, run(&MenuActions::captureRegion)),
-            item(text("Capture Window"), { ctrlAlt(Qt::Key_5) }, run(&MenuActions::captureWindow)),
-            item(text("Capture Front Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_5) },
+    menus.append({ Text::tr("&Capture"),
+        { item(Text::tr("Capture Region"), { ctrlAlt(Qt::Key_4) }, run(&MenuActions::captureRegion)),
+            item(Text::tr("Capture Window"), { ctrlAlt(Qt::Key_5) }, run(&MenuActions::captureWindow)),
+            item(Text::tr("Capture Front Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_5) },
                 [capture] { capture().captureFrontWindow(CaptureSink::editor); }),
-            item(text("Capture Full Screen"), { ctrlAlt(Qt::Key_3) }, run(&MenuActions::captureFullScreen)),
+            item(Text::tr("Capture Full Screen"), { ctrlAlt(Qt::Key_3) }, run(&MenuActions::captureFullScreen)),
             fullScreenOn,
-            item(text("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
+            item(Text::tr("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
                 [capture] { capture().captureLastRegion(); }),
-            item(text("Copy Text from Region"), { ctrlAlt(Qt::Key_7) },
+            item(Text::tr("Copy Text from Region"), { ctrlAlt(Qt::Key_7) },
                 [capture] { capture().capture(CaptureMode::region, CaptureSink::text); }),
             MenuEntry::separator(), quickCapture, MenuEntry::separator(),
-            item(text("New Collage — Side by side"), {}, run(&MenuActions::collageHorizontal)),
-            item(text("New Collage — Stacked"), {}, run(&MenuActions::collageVertical)) } });
+            item(Text::tr("New Collage — Side by side"), {}, run(&MenuActions::collageHorizontal)),
+            item(Text::tr("New Collage — Stacked"), {}, run(&MenuActions::collageVertical)) } });
 
-    menus.append({ text("&Image"),
-        { item(text("Rotate Counterclockwise"), { ctrl(Qt::Key_BracketLeft) }, run(&MenuActions::rotateLeft)),
-            item(text("Rotate Clockwise"), { ctrl(Qt::Key_BracketRight) }, run(&MenuActions::rotateRight)),
-            MenuEntry::separator(), item(text("Flip Horizontal"), {}, run(&MenuActions::flipHorizontal)),
-            item(text("Flip Vertical"), {}, run(&MenuActions::flipVertical)), MenuEntry::separator(),
-            item(text("Resize Image…"), { ctrlShift(Qt::Key_R) }, run(&MenuActions::resizeImage)),
-            item(text("Sharpen…"), {}, run(&MenuActions::sharpenImage)),
-            item(text("Crop…"), {}, run(&MenuActions::beginCrop)),
+    menus.append({ Text::tr("&Image"),
+        { item(Text::tr("Rotate Counterclockwise"), { ctrl(Qt::Key_BracketLeft) }, run(&MenuActions::rotateLeft)),
+            item(Text::tr("Rotate Clockwise"), { ctrl(Qt::Key_BracketRight) }, run(&MenuActions::rotateRight)),
+            MenuEntry::separator(), item(Text::tr("Flip Horizontal"), {}, run(&MenuActions::flipHorizontal)),
+            item(Text::tr("Flip Vertical"), {}, run(&MenuActions::flipVertical)), MenuEntry::separator(),
+            item(Text::tr("Resize Image…"), { ctrlShift(Qt::Key_R) }, run(&MenuActions::resizeImage)),
+            item(Text::tr("Sharpen…"), {}, run(&MenuActions::sharpenImage)),
+            item(Text::tr("Crop…"), {}, run(&MenuActions::beginCrop)),
             available(MenuEntry::separator(), has(&MenuActions::Services::pin)),
-            available(item(text("Pin to Screen"), {}, run(&MenuActions::pinToScreen)), has(&MenuActions::Services::pin)) } });
+            available(item(Text::tr("Pin to Screen"), {}, run(&MenuActions::pinToScreen)), has(&MenuActions::Services::pin)) } });
 
     QList<MenuEntry> tools;
     for (Tool tool : allTools())
         tools.append(item(label(tool), { menuKeySequence(tool) }, [actions, tool] { actions->setTool(tool); }));
-    menus.append({ text("&Tools"), tools });
+    menus.append({ Text::tr("&Tools"), tools });
 
-    menus.append({ text("&Window"),
-        { item(text("Minimize"), { ctrl(Qt::Key_M) },
+    menus.append({ Text::tr("&Window"),
+        { item(Text::tr("Minimize"), { ctrl(Qt::Key_M) },
               [actions] {
                   if (QWidget *window = actions->services().activeWindow())
                       window->showMinimized();
               }),
             available(MenuEntry::separator(), has(&MenuActions::Services::startWindow)),
-            available(item(text("Start Window"), { ctrlShift(Qt::Key_1) },
+            available(item(Text::tr("Start Window"), { ctrlShift(Qt::Key_1) },
                           [actions] { actions->services().startWindow(); }),
                 has(&MenuActions::Services::startWindow)) } });
 
-    menus.append({ text("&Help"),
-        { item(text("Glimark Help"), { QKeySequence(QKeySequence::HelpContents) }, run(&MenuActions::openHelp)),
-            item(text("Keyboard Shortcuts"), {}, run(&MenuActions::showKeyboardShortcuts)),
-            available(item(text("What's New in Glimark 2.0…"), {}, [actions] { actions->services().whatsNew(); }),
+    menus.append({ Text::tr("&Help"),
+        { item(Text::tr("Glimark Help"), { QKeySequence(QKeySequence::HelpContents) }, run(&MenuActions::openHelp)),
+            item(Text::tr("Keyboard Shortcuts"), {}, run(&MenuActions::showKeyboardShortcuts)),
+            available(item(Text::tr("What's New in Glimark 2.0…"), {}, [actions] { actions->services().whatsNew(); }),
                 has(&MenuActions::Services::whatsNew)),
             available(MenuEntry::separator(), has(&MenuActions::Services::about)),
             updatesItem(actions),
-            available(item(text("About Glimark"), {}, run(&MenuActions::about)), has(&MenuActions::Services::about)) } });
+            available(item(Text::tr("About Glimark"), {}, run(&MenuActions::about)), has(&MenuActions::Services::about)) } });
     return menus;
 }
 

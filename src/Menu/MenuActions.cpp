@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -19,6 +18,7 @@
 #include "Editor/EditorZoom.h"
 #include "Export/ExportService.h"
 #include "Export/FlattenService.h"
+#include "Platform/WebLinks.h"
 #include "Preferences/PreferencesWindow.h"
 #include "Start/StartWindowController.h"
 #include "Text/TextCopier.h"
@@ -27,10 +27,11 @@ namespace glimark {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "MenuActions" translation context.
+struct Text
 {
-    return QCoreApplication::translate("MenuActions", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MenuActions)
+};
 
 MenuActions::Services standardServices()
 {
@@ -45,7 +46,13 @@ MenuActions::Services standardServices()
     };
     services.copyToClipboard = [](const QImage &image) { ExportService::shared().copy(image, true); };
     services.share = [](const QImage &image) { ExportService::shared().share(image); };
-    services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    services.openUrl = [](const QUrl &url, QString *error) { return WebLinks::open(url, error); };
+    services.alert = [](const QString &title, const QString &informative) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), title, QMessageBox::Ok,
+            QApplication::activeWindow());
+        box.setInformativeText(informative);
+        box.exec();
+    };
     services.toast = [](const QString &message) { CaptureToast::show(message, 1.3); };
     services.language = [] {
         const QStringList languages = QLocale().uiLanguages();
@@ -180,8 +187,9 @@ QUrl MenuActions::helpAddress(const QString &language)
 void MenuActions::openHelp()
 {
     const QUrl address = helpAddress(m_services.language ? m_services.language() : QString());
-    if (address.isValid() && m_services.openUrl)
-        m_services.openUrl(address);
+    QString error;
+    if (address.isValid() && m_services.openUrl && !m_services.openUrl(address, &error) && m_services.alert)
+        m_services.alert(tr("Couldn't open the help"), error);
 }
 
 void MenuActions::quit()
@@ -321,7 +329,7 @@ bool MenuActions::copyImage()
 void MenuActions::copy()
 {
     if (copyImage() && m_services.toast)
-        m_services.toast(text("Copied to clipboard"));
+        m_services.toast(Text::tr("Copied to clipboard"));
 }
 
 void MenuActions::share()

@@ -41,7 +41,10 @@ public:
         std::function<void(const QImage &)> copyText;
         // Pins an image above other windows, near the rectangle when there is one.
         std::function<void(const QImage &, std::optional<QRect>)> pin;
-        std::function<bool(const QUrl &)> openUrl;
+        // Opens a web address; false with a sentence for the user when no browser starts.
+        std::function<bool(const QUrl &, QString *error)> openUrl;
+        // A modal warning with a title and an informative text.
+        std::function<void(const QString &title, const QString &informative)> alert;
         std::function<void()> openFromClipboard;
         std::function<void(const QString &)> toast;
         // The interface language ("pt-BR"); empty means English.

@@ -13,10 +13,11 @@ namespace glimark::TrayMenu {
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, under the "TrayMenu" translation context.
+struct Text
 {
-    return QCoreApplication::translate("TrayMenu", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrayMenu)
+};
 
 MenuEntry item(const QString &title, QList<QKeySequence> keys, std::function<void()> run)
 {
@@ -59,20 +60,20 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     const auto present = [](const auto &function) { return [function] { return bool(function); }; };
 
     QList<MenuEntry> list;
-    list.append(item(text("Open Glimark"), {}, sources.openGlimark));
-    list.append(when(item(text("Start Window"), {}, [services] { services().startWindow(); }),
+    list.append(item(Text::tr("Open Glimark"), {}, sources.openGlimark));
+    list.append(when(item(Text::tr("Start Window"), {}, [services] { services().startWindow(); }),
         [services] { return bool(services().startWindow); }));
     list.append(MenuEntry::separator());
-    list.append(item(text("Capture Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_4) },
+    list.append(item(Text::tr("Capture Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_4) },
         [capture] { capture().capture(CaptureMode::region); }));
-    list.append(item(text("Capture Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_5) },
+    list.append(item(Text::tr("Capture Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_5) },
         [capture] { capture().capture(CaptureMode::window); }));
-    list.append(item(text("Capture Front Window"), {}, [capture] { capture().captureFrontWindow(CaptureSink::editor); }));
-    list.append(item(text("Full Screen"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3) },
+    list.append(item(Text::tr("Capture Front Window"), {}, [capture] { capture().captureFrontWindow(CaptureSink::editor); }));
+    list.append(item(Text::tr("Full Screen"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3) },
         [capture] { capture().capture(CaptureMode::fullScreen); }));
 
     const auto screens = sources.screens;
-    MenuEntry fullScreenOn = MenuEntry::submenu(text("Full Screen on…"), [screens, capture] {
+    MenuEntry fullScreenOn = MenuEntry::submenu(Text::tr("Full Screen on…"), [screens, capture] {
         QList<MenuEntry> items;
         const QList<MainMenu::Screen> list = screens ? screens() : QList<MainMenu::Screen>();
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -85,30 +86,33 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     fullScreenOn.isAvailable = [screens] { return screens && screens().size() >= 2; };
     list.append(fullScreenOn);
 
-    MenuEntry lastRegion = item(text("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
+    MenuEntry lastRegion = item(Text::tr("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
         [capture] { capture().captureLastRegion(); });
     lastRegion.isEnabled = sources.hasLastRegion;
     list.append(lastRegion);
-    list.append(item(text("Copy Text from Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_7) },
+    list.append(item(Text::tr("Copy Text from Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_7) },
         [capture] { capture().capture(CaptureMode::region, CaptureSink::text); }));
 
     const auto quick = [capture](CaptureMode mode, CaptureSink sink) {
         return [capture, mode, sink] { capture().quickCapture(mode, sink); };
     };
-    list.append(MenuEntry::submenu(text("Quick Capture"), [quick] {
+    list.append(MenuEntry::submenu(Text::tr("Quick Capture"), [quick] {
         return QList<MenuEntry> {
-            item(text("Region to Clipboard"), {}, quick(CaptureMode::region, CaptureSink::clipboard)),
-            item(text("Region to File"), {}, quick(CaptureMode::region, CaptureSink::file)),
-            item(text("Full Screen to Clipboard"), {}, quick(CaptureMode::fullScreen, CaptureSink::clipboard)),
-            item(text("Full Screen to File"), {}, quick(CaptureMode::fullScreen, CaptureSink::file)),
+            item(Text::tr("Region to Clipboard"), {}, quick(CaptureMode::region, CaptureSink::clipboard)),
+            item(Text::tr("Region to File"), {}, quick(CaptureMode::region, CaptureSink::file)),
+            item(Text::tr("Full Screen to Clipboard"), {}, quick(CaptureMode::fullScreen, CaptureSink::clipboard)),
+            item(Text::tr("Full Screen to File"), {}, quick(CaptureMode::fullScreen, CaptureSink::file)),
         };
     }));
 
     Settings *settings = sources.settings;
-    list.append(MenuEntry::submenu(text("Capture Timer"), [settings] {
+    list.append(MenuEntry::submenu(Text::tr("Capture Timer"), [settings] {
         QList<MenuEntry> items;
         for (int seconds : { 0, 3, 5, 10 }) {
-            MenuEntry timer = item(seconds == 0 ? text("Off") : QString::number(seconds) + QLatin1Char('s'), {},
+            MenuEntry timer = item(seconds == 0 ? Text::tr("Off")
+                                                  //: A countdown of %1 seconds, as short as the language allows.
+                                                  : Text::tr("%1s").arg(seconds),
+                {},
                 [settings, seconds] { settings->setValue(captureDelayKey, seconds); });
             timer.isChecked = [settings, seconds] { return settings->intValue(captureDelayKey, 0) == seconds; };
             items.append(timer);
@@ -116,12 +120,12 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
         return items;
     }));
 
-    list.append(item(text("Open Image…"), {}, [capture] { capture().openImage(); }));
-    list.append(item(text("New from Clipboard"), {}, [actions] { actions->openFromClipboard(); }));
-    list.append(MenuEntry::submenu(text("New Collage…"), [] {
+    list.append(item(Text::tr("Open Image…"), {}, [capture] { capture().openImage(); }));
+    list.append(item(Text::tr("New from Clipboard"), {}, [actions] { actions->openFromClipboard(); }));
+    list.append(MenuEntry::submenu(Text::tr("New Collage…"), [] {
         return QList<MenuEntry> {
-            item(text("Side by side"), {}, [] { CollageService::createFromPanel(CollageService::Layout::horizontal); }),
-            item(text("Stacked"), {}, [] { CollageService::createFromPanel(CollageService::Layout::vertical); }),
+            item(Text::tr("Side by side"), {}, [] { CollageService::createFromPanel(CollageService::Layout::horizontal); }),
+            item(Text::tr("Stacked"), {}, [] { CollageService::createFromPanel(CollageService::Layout::vertical); }),
         };
     }));
 
@@ -129,24 +133,24 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     const auto lockedPinCount = sources.lockedPinCount;
     const auto hasPins = [pinCount] { return pinCount && pinCount() >= 1; };
     list.append(when(MenuEntry::separator(), hasPins));
-    list.append(when(item(text("Unlock Pinned Screenshots"), {}, sources.unlockPins),
+    list.append(when(item(Text::tr("Unlock Pinned Screenshots"), {}, sources.unlockPins),
         [hasPins, lockedPinCount] { return hasPins() && lockedPinCount && lockedPinCount() >= 1; }));
-    list.append(when(item(text("Close Pinned Screenshots"), {}, sources.closePins), hasPins));
+    list.append(when(item(Text::tr("Close Pinned Screenshots"), {}, sources.closePins), hasPins));
 
     list.append(MenuEntry::separator());
     list.append(MainMenu::updatesItem(actions));
-    list.append(when(item(text("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
+    list.append(when(item(Text::tr("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
         [services] { return bool(services().settings); }));
-    list.append(when(item(text("About Glimark"), {}, [actions] { actions->about(); }),
+    list.append(when(item(Text::tr("About Glimark"), {}, [actions] { actions->about(); }),
         [services] { return bool(services().about); }));
     const bool hasInformation = bool(actions->services().whatsNew) || bool(sources.showNews) || bool(sources.showWelcome);
     list.append(when(MenuEntry::separator(), [hasInformation] { return hasInformation; }));
-    list.append(when(item(text("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
+    list.append(when(item(Text::tr("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
         [services] { return bool(services().whatsNew); }));
-    list.append(when(item(text("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
-    list.append(when(item(text("Welcome & Permissions…"), {}, sources.showWelcome), present(sources.showWelcome)));
+    list.append(when(item(Text::tr("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
+    list.append(when(item(Text::tr("Welcome & Permissions…").replace(u'&', QStringLiteral("&&")), {}, sources.showWelcome), present(sources.showWelcome)));
     list.append(MenuEntry::separator());
-    list.append(item(text("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, [actions] { actions->quit(); }));
+    list.append(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, [actions] { actions->quit(); }));
     return list;
 }
 

@@ -16,10 +16,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "AnnotationExtrasOptions" translation context.
+struct Text
 {
-    return QCoreApplication::translate("AnnotationExtrasOptions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnnotationExtrasOptions)
+};
 
 QString zoomText(double zoom)
 {
@@ -48,8 +49,8 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
 
     m_magnifier = new QWidget(this);
     auto *loupe = OptionWidgets::row(m_magnifier, 3);
-    m_circle = OptionWidgets::optionButton(QStringLiteral("circle"), translated("Circle"), m_magnifier);
-    m_square = OptionWidgets::optionButton(QStringLiteral("square"), translated("Rounded Rectangle"), m_magnifier);
+    m_circle = OptionWidgets::optionButton(QStringLiteral("circle"), Text::tr("Circle"), m_magnifier);
+    m_square = OptionWidgets::optionButton(QStringLiteral("square"), Text::tr("Rounded Rectangle"), m_magnifier);
     connect(m_circle, &QAbstractButton::clicked, this, [this] { setRound(true); });
     connect(m_square, &QAbstractButton::clicked, this, [this] { setRound(false); });
     loupe->addWidget(m_circle);
@@ -68,8 +69,8 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
             },
             m_magnifier);
         button->setShowsActivePlate(true);
-        button->setToolTip(translated("Magnification"));
-        button->setAccessibleName(translated("Magnification"));
+        button->setToolTip(Text::tr("Magnification"));
+        button->setAccessibleName(Text::tr("Magnification"));
         button->setAccessibleDescription(zoomText(zoom));
         connect(button, &QAbstractButton::clicked, this, [this, zoom] {
             if (!m_store)

@@ -21,10 +21,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "ContextualToolbar" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ContextualToolbar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ContextualToolbar)
+};
 
 // A 16-point disc with a faint ring and, while chosen, a check mark that reads on its colour.
 void paintSwatch(QPainter &p, const QRectF &frame, const QString &hex, bool selected)
@@ -79,8 +80,8 @@ ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, 
     m_well->setAutoRaise(true);
     m_well->setFixedSize(30, 24);
     m_well->setIconSize(QSize(20, 14));
-    m_well->setToolTip(translated("More colors"));
-    m_well->setAccessibleName(translated("More colors"));
+    m_well->setToolTip(Text::tr("More colors"));
+    m_well->setAccessibleName(Text::tr("More colors"));
     m_well->setFocusPolicy(Qt::TabFocus);
     connect(m_well, &QToolButton::clicked, this, [this] {
         if (m_store)
@@ -167,7 +168,7 @@ WidthGroup::WidthGroup(AnnotationStore *store, const QList<double> &widths, cons
                 p.fillPath(path, bar);
             },
             this);
-        button->setAccessibleName(translated("Line width %1 pixels").arg(qint64(width)));
+        button->setAccessibleName(Text::tr("Line width %1 pixels").arg(qint64(width)));
         connect(button, &QAbstractButton::clicked, this, [this, width] { applyWidth(width); });
         row->addWidget(button);
         m_buttons.append(button);
@@ -181,8 +182,8 @@ WidthGroup::WidthGroup(AnnotationStore *store, const QList<double> &widths, cons
     }
     m_menuButton = OptionWidgets::menuButton(m_menu, this);
     m_menuButton->setObjectName(QStringLiteral("widthMenu"));
-    m_menuButton->setToolTip(translated("Custom width (px)"));
-    m_menuButton->setAccessibleName(translated("Custom width in pixels"));
+    m_menuButton->setToolTip(Text::tr("Custom width (px)"));
+    m_menuButton->setAccessibleName(Text::tr("Custom width in pixels"));
     row->addWidget(m_menuButton);
 
     connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {

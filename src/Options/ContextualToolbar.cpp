@@ -27,10 +27,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "ContextualToolbar" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ContextualToolbar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ContextualToolbar)
+};
 
 constexpr int sideInset = 14;
 constexpr int barHeight = 44;
@@ -116,8 +117,8 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     m_overflowButton->setIcon(symbolIcon(QStringLiteral("chevron.right.2")));
     m_overflowButton->setIconSize(QSize(14, 14));
     m_overflowButton->setFixedSize(30, 30);
-    m_overflowButton->setToolTip(translated("More Options"));
-    m_overflowButton->setAccessibleName(translated("More Options"));
+    m_overflowButton->setToolTip(Text::tr("More Options"));
+    m_overflowButton->setAccessibleName(Text::tr("More Options"));
     // The arrow a menu button draws would repeat what the chevrons say.
     m_overflowButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     addSlot(Slot::overflow, m_overflowButton, true);
@@ -231,9 +232,9 @@ QString ContextualToolbar::hint() const
     if (!m_store || m_store->isCropping())
         return {};
     if (m_store->tool() == Tool::select && !m_store->selected())
-        return translated("Select an item to edit it");
+        return Text::tr("Select an item to edit it");
     if (m_store->tool() == Tool::imageOverlay)
-        return translated("Click to place an image");
+        return Text::tr("Click to place an image");
     return {};
 }
 
@@ -347,7 +348,7 @@ void ContextualToolbar::fillOverflowMenu()
                 [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
         }
         m_overflowMenu->addSeparator();
-        toggle(translated("Double-headed"), store.arrowDoubleHeaded(), OptionActions::toggleDoubleHeaded);
+        toggle(Text::tr("Double-headed"), store.arrowDoubleHeaded(), OptionActions::toggleDoubleHeaded);
         break;
     case Tool::rectangle:
     case Tool::ellipse: {
@@ -360,8 +361,8 @@ void ContextualToolbar::fillOverflowMenu()
         break;
     }
     case Tool::text:
-        toggle(translated("Bold"), store.textBold(), OptionActions::toggleBold);
-        toggle(translated("Italic"), store.textItalic(), OptionActions::toggleItalic);
+        toggle(Text::tr("Bold"), store.textBold(), OptionActions::toggleBold);
+        toggle(Text::tr("Italic"), store.textItalic(), OptionActions::toggleItalic);
         break;
     default:
         break;

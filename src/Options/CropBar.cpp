@@ -22,10 +22,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "ContextualToolbar" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ContextualToolbar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ContextualToolbar)
+};
 
 QLabel *secondaryLabel(const QString &text, QWidget *parent, bool small)
 {
@@ -65,8 +66,8 @@ CropBar::CropBar(AnnotationStore *store, QWidget *parent)
         connect(edit, &QLineEdit::editingFinished, this, &CropBar::sync);
         return edit;
     };
-    m_width = field(translated("Crop width"), true);
-    m_height = field(translated("Crop height"), false);
+    m_width = field(Text::tr("Crop width"), true);
+    m_height = field(Text::tr("Crop height"), false);
     row->addWidget(m_width);
     row->addWidget(secondaryLabel(QStringLiteral("\u00D7"), this, false));
     row->addWidget(m_height);
@@ -83,7 +84,7 @@ CropBar::CropBar(AnnotationStore *store, QWidget *parent)
     m_aspect->setObjectName(QStringLiteral("cropAspect"));
     row->addWidget(m_aspect);
 
-    m_lock = OptionWidgets::optionButton(QStringLiteral("lock.open"), translated("Lock proportions"), this);
+    m_lock = OptionWidgets::optionButton(QStringLiteral("lock.open"), Text::tr("Lock proportions"), this);
     connect(m_lock, &QAbstractButton::clicked, this, [this] {
         if (m_store)
             m_store->setCropLock(!m_store->cropLock());
@@ -92,15 +93,15 @@ CropBar::CropBar(AnnotationStore *store, QWidget *parent)
     row->addWidget(OptionWidgets::divider(this));
 
     m_resize = new QPushButton(this);
-    m_resize->setToolTip(translated("Resize Image\u2026"));
-    m_resize->setAccessibleName(translated("Resize Image\u2026"));
+    m_resize->setToolTip(Text::tr("Resize Image\u2026"));
+    m_resize->setAccessibleName(Text::tr("Resize Image\u2026"));
     connect(m_resize, &QPushButton::clicked, this, &CropBar::resizeImage);
     row->addWidget(m_resize);
 
-    m_cancel = new QPushButton(translated("Cancel"), this);
+    m_cancel = new QPushButton(Text::tr("Cancel"), this);
     connect(m_cancel, &QPushButton::clicked, this, &CropBar::cancel);
     row->addWidget(m_cancel);
-    m_apply = new QPushButton(translated("Apply"), this);
+    m_apply = new QPushButton(Text::tr("Apply"), this);
     m_apply->setObjectName(QStringLiteral("cropApply"));
     // The prominent button: filled with the accent.
     m_apply->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
@@ -113,12 +114,12 @@ CropBar::CropBar(AnnotationStore *store, QWidget *parent)
         button->setFocusPolicy(Qt::TabFocus);
 
     // Window-wide keys, live only while this bar is on screen (that is, while cropping).
-    auto *applyKey = new QAction(translated("Apply"), this);
+    auto *applyKey = new QAction(Text::tr("Apply"), this);
     applyKey->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
     applyKey->setShortcutContext(Qt::WindowShortcut);
     connect(applyKey, &QAction::triggered, this, &CropBar::apply);
     addAction(applyKey);
-    auto *cancelKey = new QAction(translated("Cancel"), this);
+    auto *cancelKey = new QAction(Text::tr("Cancel"), this);
     cancelKey->setShortcut(QKeySequence(Qt::Key_Escape));
     cancelKey->setShortcutContext(Qt::WindowShortcut);
     connect(cancelKey, &QAction::triggered, this, &CropBar::cancel);
@@ -154,7 +155,7 @@ void CropBar::setDensity(OptionDensity density)
 {
     if (density == OptionDensity::full) {
         m_resize->setIcon({});
-        m_resize->setText(translated("Resize Image\u2026"));
+        m_resize->setText(Text::tr("Resize Image\u2026"));
     } else {
         m_resize->setText(QString());
         m_resize->setIcon(symbolIcon(QStringLiteral("arrow.up.left.and.arrow.down.right")));

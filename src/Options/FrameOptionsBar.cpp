@@ -28,9 +28,15 @@ namespace glimark {
 
 namespace {
 
+// The texts of this file, under the "FrameOptionsBar" translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FrameOptionsBar)
+};
+
 QString translated(const char *text)
 {
-    return QCoreApplication::translate("FrameOptionsBar", text);
+    return Text::tr(text);
 }
 
 using Fill = std::function<void(QPainter &, const QRectF &)>;
@@ -90,10 +96,10 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     setObjectName(QStringLiteral("frameOptionsBar"));
     auto *row = OptionWidgets::row(this, 12);
 
-    m_switch = new QCheckBox(translated("Background"), this);
-    m_switch->setAccessibleName(translated("Background"));
+    m_switch = new QCheckBox(Text::tr("Background"), this);
+    m_switch->setAccessibleName(Text::tr("Background"));
     m_switch->setToolTip(
-        translated("Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed."));
+        Text::tr("Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed."));
     // Clicking a control leaves the keyboard with the canvas; Tab still reaches it.
     m_switch->setFocusPolicy(Qt::TabFocus);
     connect(m_switch, &QCheckBox::clicked, this, &FrameOptionsBar::setFrameOn);
@@ -135,7 +141,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
             },
             [this, hex] { applyBackground(FrameBackgroundKind::solid, {}, hex); });
     }
-    addSwatch(translated("Transparent"), [](QPainter &p, const QRectF &r) { FrameComposition::paintCheckerboard(p, r, 5); },
+    addSwatch(Text::tr("Transparent"), [](QPainter &p, const QRectF &r) { FrameComposition::paintCheckerboard(p, r, 5); },
         [](const FrameStyle &f) { return f.background == FrameBackgroundKind::transparent; },
         [this] { applyBackground(FrameBackgroundKind::transparent); });
     m_custom = new PaintedButton(QSize(24, 24), 6,
@@ -150,8 +156,8 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
             p.drawEllipse(disc);
         },
         swatchRow);
-    m_custom->setToolTip(translated("Custom color"));
-    m_custom->setAccessibleName(translated("Custom color"));
+    m_custom->setToolTip(Text::tr("Custom color"));
+    m_custom->setAccessibleName(Text::tr("Custom color"));
     connect(m_custom, &QAbstractButton::clicked, this, [this] {
         if (!m_store)
             return;
@@ -198,7 +204,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
         m_sliders.append(slider);
     }
 
-    m_aspects = new QMenu(translated("Aspect ratio"), this);
+    m_aspects = new QMenu(Text::tr("Aspect ratio"), this);
     for (CropAspect aspect : allCropAspects()) {
         QAction *item = m_aspects->addAction(label(aspect));
         item->setCheckable(true);
@@ -208,23 +214,23 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_aspectButton = OptionWidgets::menuButton(m_aspects, this);
     m_aspectButton->setIcon(symbolIcon(QStringLiteral("aspectratio")));
     m_aspectButton->setIconSize(QSize(16, 16));
-    m_aspectButton->setToolTip(translated("Aspect ratio"));
-    m_aspectButton->setAccessibleName(translated("Aspect ratio"));
+    m_aspectButton->setToolTip(Text::tr("Aspect ratio"));
+    m_aspectButton->setAccessibleName(Text::tr("Aspect ratio"));
     row->addWidget(m_aspectButton);
     row->addWidget(OptionWidgets::divider(this));
 
     m_watermarkButton = new QToolButton(this);
     m_watermarkButton->setAutoRaise(true);
     m_watermarkButton->setIconSize(QSize(16, 16));
-    m_watermarkButton->setToolTip(translated("Watermark"));
-    m_watermarkButton->setAccessibleName(translated("Watermark"));
+    m_watermarkButton->setToolTip(Text::tr("Watermark"));
+    m_watermarkButton->setAccessibleName(Text::tr("Watermark"));
     m_watermarkButton->setFocusPolicy(Qt::TabFocus);
     connect(m_watermarkButton, &QToolButton::clicked, this, &FrameOptionsBar::showWatermarkOptions);
     row->addWidget(m_watermarkButton);
     row->addWidget(OptionWidgets::divider(this));
 
-    m_applyAlways = new QCheckBox(translated("Apply to new captures"), this);
-    m_applyAlways->setToolTip(translated(
+    m_applyAlways = new QCheckBox(Text::tr("Apply to new captures"), this);
+    m_applyAlways->setToolTip(Text::tr(
         "New captures open with this frame and watermark. Off by default, so captures stay exactly as taken."));
     m_applyAlways->setFocusPolicy(Qt::TabFocus);
     connect(m_applyAlways, &QCheckBox::toggled, this,
@@ -234,7 +240,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_overflowMenu = new QMenu(this);
     m_overflowMenu->addMenu(m_aspects);
     m_overflowMenu->addSeparator();
-    QAction *applyItem = m_overflowMenu->addAction(translated("Apply to new captures"));
+    QAction *applyItem = m_overflowMenu->addAction(Text::tr("Apply to new captures"));
     applyItem->setCheckable(true);
     connect(applyItem, &QAction::triggered, this,
         [](bool on) { Settings::shared().setValue(FrameSettings::applyAlwaysKey(), on); });
@@ -248,8 +254,8 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_overflowButton->setIcon(symbolIcon(QStringLiteral("chevron.right.2")));
     m_overflowButton->setIconSize(QSize(14, 14));
     m_overflowButton->setFixedSize(30, 30);
-    m_overflowButton->setToolTip(translated("More Options"));
-    m_overflowButton->setAccessibleName(translated("More Options"));
+    m_overflowButton->setToolTip(Text::tr("More Options"));
+    m_overflowButton->setAccessibleName(Text::tr("More Options"));
     m_overflowButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     row->addWidget(m_overflowButton);
 
@@ -355,7 +361,7 @@ void FrameOptionsBar::setDensity(OptionDensity density)
     m_density = density;
     const int index = int(density);
     const bool full = density == OptionDensity::full;
-    m_switch->setText(full ? translated("Background") : QString());
+    m_switch->setText(full ? Text::tr("Background") : QString());
     for (ModelSlider *slider : std::as_const(m_sliders))
         slider->setFixedWidth(slider->property("widths").value<QList<int>>().value(index));
     m_aspectButton->setVisible(density != OptionDensity::overflow);
@@ -390,11 +396,11 @@ void FrameOptionsBar::sync()
     const bool hasWatermark = m_store->watermark().has_value();
     const QColor color = hasWatermark ? brandColor() : palette().color(QPalette::WindowText);
     m_watermarkButton->setIcon(symbolIcon(QStringLiteral("signature"), color));
-    m_watermarkButton->setText(m_density == OptionDensity::full ? translated("Watermark") : QString());
+    m_watermarkButton->setText(m_density == OptionDensity::full ? Text::tr("Watermark") : QString());
     QPalette pal = m_watermarkButton->palette();
     pal.setColor(QPalette::ButtonText, color);
     m_watermarkButton->setPalette(pal);
-    m_watermarkButton->setAccessibleDescription(hasWatermark ? translated("On") : QString());
+    m_watermarkButton->setAccessibleDescription(hasWatermark ? Text::tr("On") : QString());
 
     const bool always = Settings::shared().boolValue(FrameSettings::applyAlwaysKey(), false);
     if (m_applyAlways->isChecked() != always) {

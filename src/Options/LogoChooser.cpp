@@ -10,10 +10,11 @@ namespace glimark {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the "LogoChooser" translation context.
+struct Text
 {
-    return QCoreApplication::translate("LogoChooser", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LogoChooser)
+};
 
 } // namespace
 
@@ -32,15 +33,15 @@ std::optional<QByteArray> LogoChooser::chooseLogo(
 QString LogoChooser::openPanel(QWidget *parent)
 {
     const QStringList files
-        = ImageOpenPanel::choose(parent, tr("Choose an image for your watermark. Glimark keeps its own copy."), false);
+        = ImageOpenPanel::choose(parent, Text::tr("Choose an image for your watermark. Glimark keeps its own copy."), false);
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
 void LogoChooser::failureAlert(QWidget *parent)
 {
     QMessageBox box(
-        QMessageBox::Warning, QString(), tr("Couldn't use this image as a watermark"), QMessageBox::NoButton, parent);
-    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+        QMessageBox::Warning, QString(), Text::tr("Couldn't use this image as a watermark"), QMessageBox::NoButton, parent);
+    box.addButton(Text::tr("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 

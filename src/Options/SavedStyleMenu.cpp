@@ -18,10 +18,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "SavedStyleMenu" translation context.
+struct Text
 {
-    return QCoreApplication::translate("SavedStyleMenu", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SavedStyleMenu)
+};
 
 } // namespace
 
@@ -40,8 +41,8 @@ SavedStyleMenu::SavedStyleMenu(AnnotationStore *store, SavedStyles *library, QWi
     setIcon(symbolIcon(QStringLiteral("sparkles")));
     setIconSize(QSize(16, 16));
     setFixedHeight(30);
-    setToolTip(translated("Style"));
-    setAccessibleName(translated("Style"));
+    setToolTip(Text::tr("Style"));
+    setAccessibleName(Text::tr("Style"));
 }
 
 QMenu *SavedStyleMenu::styleMenu()
@@ -62,7 +63,7 @@ void SavedStyleMenu::rebuild()
         return;
     const QList<SavedStyle> styles = m_library->styles(m_tool);
     if (styles.isEmpty())
-        m_menu->addAction(translated("No saved styles"))->setEnabled(false);
+        m_menu->addAction(Text::tr("No saved styles"))->setEnabled(false);
     for (const SavedStyle &style : styles) {
         connect(m_menu->addAction(style.displayName()), &QAction::triggered, this, [this, style] {
             if (m_store)
@@ -71,11 +72,11 @@ void SavedStyleMenu::rebuild()
     }
     m_menu->addSeparator();
     const qsizetype count = styles.size();
-    connect(m_menu->addAction(translated("Save Current Style\u2026")), &QAction::triggered, this,
+    connect(m_menu->addAction(Text::tr("Save Current Style\u2026")), &QAction::triggered, this,
         [this, count] { saveCurrent(count); });
     if (!styles.isEmpty()) {
-        QMenu *rename = m_menu->addMenu(translated("Rename"));
-        QMenu *remove = m_menu->addMenu(translated("Delete"));
+        QMenu *rename = m_menu->addMenu(Text::tr("Rename"));
+        QMenu *remove = m_menu->addMenu(Text::tr("Delete"));
         for (const SavedStyle &style : styles) {
             connect(rename->addAction(style.displayName()), &QAction::triggered, this, [this, style] { this->rename(style); });
             const QUuid id = style.id;
@@ -86,7 +87,7 @@ void SavedStyleMenu::rebuild()
         }
     }
     m_menu->addSeparator();
-    connect(m_menu->addAction(translated("Restore Default Styles")), &QAction::triggered, this, [this] {
+    connect(m_menu->addAction(Text::tr("Restore Default Styles")), &QAction::triggered, this, [this] {
         if (m_library)
             m_library->restoreDefaults();
     });
@@ -96,7 +97,7 @@ void SavedStyleMenu::saveCurrent(qsizetype count)
 {
     if (!m_store || !m_library || !m_askName)
         return;
-    const std::optional<QString> name = m_askName(this, translated("Save Style"), translated("Save"), proposedName(count));
+    const std::optional<QString> name = m_askName(this, Text::tr("Save Style"), Text::tr("Save"), proposedName(count));
     if (!name || name->trimmed().isEmpty())
         return;
     m_library->add(SavedStyle::capturing(*m_store, m_tool, name->trimmed()));
@@ -106,7 +107,7 @@ void SavedStyleMenu::rename(const SavedStyle &style)
 {
     if (!m_library || !m_askName)
         return;
-    const std::optional<QString> name = m_askName(this, translated("Rename Style"), translated("Rename"), style.displayName());
+    const std::optional<QString> name = m_askName(this, Text::tr("Rename Style"), Text::tr("Rename"), style.displayName());
     if (name)
         m_library->rename(style.id, *name);
 }
@@ -123,7 +124,7 @@ std::optional<QString> SavedStyleMenu::askNameInDialog(
     message->setFont(bold);
     column->addWidget(message);
     auto *field = new QLineEdit(initial, &dialog);
-    field->setPlaceholderText(translated("Name"));
+    field->setPlaceholderText(Text::tr("Name"));
     field->setFixedSize(240, 24);
     column->addWidget(field);
     auto *buttons = new QDialogButtonBox(&dialog);

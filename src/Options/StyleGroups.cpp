@@ -22,10 +22,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "ContextualToolbar" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ContextualToolbar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ContextualToolbar)
+};
 
 bool selectedIs(const AnnotationStore &store, AnnotationKind kind)
 {
@@ -114,16 +115,16 @@ HighlightOpacityGroup::HighlightOpacityGroup(
     , m_store(store)
 {
     setObjectName(QStringLiteral("highlightOpacityGroup"));
-    setToolTip(translated("Opacity"));
+    setToolTip(Text::tr("Opacity"));
     auto *row = OptionWidgets::row(this, 6);
     m_tile = new OpacityTile(store, this);
     row->addWidget(m_tile);
     m_slider = new ModelSlider(int(std::lround(range.lower)), int(std::lround(range.upper)),
         { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
     m_slider->setFixedWidth(110);
-    m_slider->setAccessibleName(translated("Opacity"));
+    m_slider->setAccessibleName(Text::tr("Opacity"));
     row->addWidget(m_slider);
-    m_menu = new PercentMenu(tens(10, 100), translated("Opacity"), this);
+    m_menu = new PercentMenu(tens(10, 100), Text::tr("Opacity"), this);
     connect(m_menu, &PercentMenu::picked, this, &HighlightOpacityGroup::pick);
     row->addWidget(m_menu);
     follow(this, store, { Property::highlightOpacity, Property::colorHex }, [this] { sync(); });
@@ -176,8 +177,8 @@ SpotlightShapeGroup::SpotlightShapeGroup(AnnotationStore *store, QWidget *parent
 {
     setObjectName(QStringLiteral("spotlightShapeGroup"));
     auto *row = OptionWidgets::row(this, 3);
-    m_rectangle = OptionWidgets::optionButton(QStringLiteral("rectangle"), translated("Rectangle"), this);
-    m_ellipse = OptionWidgets::optionButton(QStringLiteral("circle"), translated("Ellipse"), this);
+    m_rectangle = OptionWidgets::optionButton(QStringLiteral("rectangle"), Text::tr("Rectangle"), this);
+    m_ellipse = OptionWidgets::optionButton(QStringLiteral("circle"), Text::tr("Ellipse"), this);
     for (auto [button, ellipse] : { std::pair { m_rectangle, false }, std::pair { m_ellipse, true } }) {
         connect(button, &QAbstractButton::clicked, this, [this, ellipse] {
             if (!m_store)
@@ -203,14 +204,14 @@ SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::
     , m_store(store)
 {
     setObjectName(QStringLiteral("spotlightDimGroup"));
-    setToolTip(translated("Dimming"));
+    setToolTip(Text::tr("Dimming"));
     auto *row = OptionWidgets::row(this, 6);
     row->addWidget(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this));
     m_slider = new ModelSlider(20, 90, { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
     m_slider->setFixedWidth(110);
-    m_slider->setAccessibleName(translated("Dimming"));
+    m_slider->setAccessibleName(Text::tr("Dimming"));
     row->addWidget(m_slider);
-    m_menu = new PercentMenu(tens(20, 90), translated("Dimming"), this);
+    m_menu = new PercentMenu(tens(20, 90), Text::tr("Dimming"), this);
     connect(m_menu, &PercentMenu::picked, this, &SpotlightDimGroup::pick);
     row->addWidget(m_menu);
     follow(this, store, { Property::spotDim }, [this] { sync(); });
@@ -290,7 +291,7 @@ ArrowHeadGroup::ArrowHeadGroup(AnnotationStore *store, QWidget *parent)
     }
     row->addWidget(heads);
     row->addWidget(OptionWidgets::divider(this));
-    m_double = OptionWidgets::optionButton(QStringLiteral("arrow.left.and.right"), translated("Double-headed"), this);
+    m_double = OptionWidgets::optionButton(QStringLiteral("arrow.left.and.right"), Text::tr("Double-headed"), this);
     connect(m_double, &QAbstractButton::clicked, this, [this] {
         if (m_store)
             OptionActions::toggleDoubleHeaded(*m_store);
@@ -387,8 +388,8 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
     };
     m_slider = new ModelSlider(40, 300, { begin, set, end }, clock, m_strength);
     m_slider->setFixedWidth(90);
-    m_slider->setToolTip(translated("Strength. For passwords, use Solid: it hides everything."));
-    m_slider->setAccessibleName(translated("Strength"));
+    m_slider->setToolTip(Text::tr("Strength. For passwords, use Solid: it hides everything."));
+    m_slider->setAccessibleName(Text::tr("Strength"));
     strengthRow->addWidget(m_slider);
     row->addWidget(m_strength);
     follow(this, store, { Property::obscureStyle, Property::obscureStrength }, [this] { sync(); });

@@ -19,10 +19,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "ContextualToolbar" translation context.
+struct Text
 {
-    return QCoreApplication::translate("ContextualToolbar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ContextualToolbar)
+};
 
 QString pxText(double size)
 {
@@ -65,8 +66,8 @@ TextGroup::TextGroup(AnnotationStore *store, QWidget *parent)
     styleRow->addWidget(OptionWidgets::divider(m_styleGroup));
     auto *buttons = new QWidget(m_styleGroup);
     auto *buttonRow = OptionWidgets::row(buttons, 3);
-    m_bold = OptionWidgets::optionButton(QStringLiteral("bold"), translated("Bold"), buttons);
-    m_italic = OptionWidgets::optionButton(QStringLiteral("italic"), translated("Italic"), buttons);
+    m_bold = OptionWidgets::optionButton(QStringLiteral("bold"), Text::tr("Bold"), buttons);
+    m_italic = OptionWidgets::optionButton(QStringLiteral("italic"), Text::tr("Italic"), buttons);
     connect(m_bold, &QAbstractButton::clicked, this, [this] {
         if (m_store)
             OptionActions::toggleBold(*m_store);
@@ -134,7 +135,7 @@ const QStringList &TextGroup::commonFonts()
 QString TextGroup::fontName() const
 {
     if (!m_store || m_store->textFont().isEmpty())
-        return translated("System");
+        return Text::tr("System");
     return m_store->textFont();
 }
 
@@ -148,7 +149,7 @@ void TextGroup::fillFontMenu()
                 OptionActions::setFont(*m_store, family);
         });
     };
-    add(translated("System"), QString());
+    add(Text::tr("System"), QString());
     m_fontMenu->addSeparator();
     for (const QString &family : commonFonts())
         add(family, family);
@@ -182,7 +183,7 @@ void TextGroup::sync()
     }
     m_fontButton->setToolTip(name);
     m_fontButton->setAccessibleDescription(name);
-    m_fontButton->setAccessibleName(translated("Font"));
+    m_fontButton->setAccessibleName(Text::tr("Font"));
     m_sizeButton->setText(pxText(m_store->textSize()));
     m_bold->setActive(m_store->textBold());
     m_italic->setActive(m_store->textItalic());

@@ -31,10 +31,11 @@ namespace glimark {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, under the "WatermarkOptions" translation context.
+struct Text
 {
-    return QCoreApplication::translate("WatermarkOptions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(WatermarkOptions)
+};
 
 const QStringList textColors = { QStringLiteral("#FFFFFF"), QStringLiteral("#1C1C1E"), QStringLiteral("#FF3366") };
 
@@ -95,7 +96,7 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(12);
 
-    m_switch = new QCheckBox(translated("Watermark"), this);
+    m_switch = new QCheckBox(Text::tr("Watermark"), this);
     QFont headline = m_switch->font();
     headline.setBold(true);
     m_switch->setFont(headline);
@@ -109,8 +110,8 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
 
     auto *kinds = new QWidget(m_body);
     auto *kindRow = OptionWidgets::row(kinds, 0);
-    m_textKind = new QPushButton(translated("Text"), kinds);
-    m_imageKind = new QPushButton(translated("Image"), kinds);
+    m_textKind = new QPushButton(Text::tr("Text"), kinds);
+    m_imageKind = new QPushButton(Text::tr("Image"), kinds);
     auto *kindGroup = new QButtonGroup(this);
     for (auto [button, kind] : { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
         button->setCheckable(true);
@@ -124,8 +125,8 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     auto *textPage = new QWidget(m_content);
     auto *textRow = OptionWidgets::row(textPage, 6);
     m_text = new QLineEdit(textPage);
-    m_text->setPlaceholderText(translated("Watermark text"));
-    m_text->setAccessibleName(translated("Watermark text"));
+    m_text->setPlaceholderText(Text::tr("Watermark text"));
+    m_text->setAccessibleName(Text::tr("Watermark text"));
     m_text->installEventFilter(this);
     connect(m_text, &QLineEdit::textEdited, this,
         [this](const QString &text) { change(false, [&text](Watermark &w) { w.text = text; }); });
@@ -161,7 +162,7 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     m_logo = new QLabel(imagePage);
     m_logo->setFixedSize(44, 32);
     imageRow->addWidget(m_logo);
-    auto *choose = new QPushButton(translated("Choose Logo\u2026"), imagePage);
+    auto *choose = new QPushButton(Text::tr("Choose Logo\u2026"), imagePage);
     connect(choose, &QPushButton::clicked, this, &WatermarkOptions::chooseLogo);
     imageRow->addWidget(choose);
     imageRow->addStretch(1);
@@ -174,7 +175,7 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     placementRow->setSpacing(14);
     auto *positionColumn = new QVBoxLayout;
     positionColumn->setSpacing(4);
-    positionColumn->addWidget(caption(translated("Position"), placement));
+    positionColumn->addWidget(caption(Text::tr("Position"), placement));
     auto *grid = new QGridLayout;
     grid->setSpacing(3);
     const QList<WatermarkPosition> &cells = watermarkPositionGrid();
@@ -230,8 +231,8 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
         sliders->addLayout(box);
         return slider;
     };
-    m_opacity = labeledSlider(translated("Opacity"), &Watermark::opacity, Watermark::kMinOpacity, Watermark::kMaxOpacity);
-    m_size = labeledSlider(translated("Size"), &Watermark::size, Watermark::kMinSize, Watermark::kMaxSize);
+    m_opacity = labeledSlider(Text::tr("Opacity"), &Watermark::opacity, Watermark::kMinOpacity, Watermark::kMaxOpacity);
+    m_size = labeledSlider(Text::tr("Size"), &Watermark::size, Watermark::kMinSize, Watermark::kMaxSize);
     sliders->addStretch(1);
     placementRow->addLayout(sliders, 1);
     body->addWidget(placement);

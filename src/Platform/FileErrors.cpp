@@ -10,10 +10,11 @@ namespace glimark {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the "FileErrors" translation context.
+struct Text
 {
-    return QCoreApplication::translate("FileErrors", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileErrors)
+};
 
 } // namespace
 
@@ -24,26 +25,26 @@ QString describeFileError(int error, FileOperation operation, const QString &pat
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return tr("There isn't enough space on the disk to save “%1”. Free some space and try again.").arg(name);
+        return Text::tr("There isn't enough space on the disk to save “%1”. Free some space and try again.").arg(name);
     case EACCES:
     case EPERM:
-        return writing ? tr("You don't have permission to save “%1” in this folder.").arg(name)
-                       : tr("You don't have permission to open “%1”.").arg(name);
+        return writing ? Text::tr("You don't have permission to save “%1” in this folder.").arg(name)
+                       : Text::tr("You don't have permission to open “%1”.").arg(name);
     case EROFS:
-        return tr("“%1” can't be saved because the disk is read-only.").arg(name);
+        return Text::tr("“%1” can't be saved because the disk is read-only.").arg(name);
     case ENOENT:
-        return writing ? tr("The folder for “%1” doesn't exist.").arg(name) : tr("“%1” doesn't exist.").arg(name);
+        return writing ? Text::tr("The folder for “%1” doesn't exist.").arg(name) : Text::tr("“%1” doesn't exist.").arg(name);
     case ENAMETOOLONG:
-        return tr("The name “%1” is too long.").arg(name);
+        return Text::tr("The name “%1” is too long.").arg(name);
     case EFBIG:
-        return writing ? tr("“%1” is too large for this disk.").arg(name)
-                       : tr("“%1” is too large to open.").arg(name);
+        return writing ? Text::tr("“%1” is too large for this disk.").arg(name)
+                       : Text::tr("“%1” is too large to open.").arg(name);
     default:
         break;
     }
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
-    return writing ? tr("“%1” couldn't be saved (%2).").arg(name, reason)
-                   : tr("“%1” couldn't be read (%2).").arg(name, reason);
+    return writing ? Text::tr("“%1” couldn't be saved (%2).").arg(name, reason)
+                   : Text::tr("“%1” couldn't be read (%2).").arg(name, reason);
 }
 
 } // namespace glimark

@@ -15,15 +15,19 @@ namespace {
 
 constexpr int kCallTimeoutMs = 5000;
 
-void openFolderOf(const QString &path, const std::function<void(const QString &)> &failed)
+void openFolderAt(const QString &folder, const std::function<void(const QString &)> &failed)
 {
-    const QString folder = QFileInfo(path).absolutePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) && failed) {
         failed(QCoreApplication::translate("FileManager",
             "No file manager could be started to show the folder “%1”. Install a file manager, or open the "
             "folder yourself.")
                 .arg(folder));
     }
+}
+
+void openFolderOf(const QString &path, const std::function<void(const QString &)> &failed)
+{
+    openFolderAt(QFileInfo(path).absolutePath(), failed);
 }
 
 } // namespace
@@ -56,9 +60,9 @@ void FileManager::showItems(const QStringList &paths, std::function<void(const Q
     });
 }
 
-void FileManager::openFolder(const QString &path)
+void FileManager::openFolder(const QString &path, const std::function<void(const QString &reason)> &failed)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    openFolderAt(QFileInfo(path).absoluteFilePath(), failed);
 }
 
 } // namespace glimark

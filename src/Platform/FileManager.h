@@ -17,8 +17,9 @@ public:
     // folder of the first item is opened in the default application instead. Returns at once;
     // when neither works, `failed` is called later with a sentence for the user.
     static void showItems(const QStringList &paths, std::function<void(const QString &reason)> failed = {});
-    // Opens a folder in the default file manager. Returns at once.
-    static void openFolder(const QString &path);
+    // Opens a folder in the default file manager. Returns at once; when none can be started,
+    // `failed` is called with a sentence for the user.
+    static void openFolder(const QString &path, const std::function<void(const QString &reason)> &failed = {});
 };
 
 } // namespace glimark

@@ -1,5 +1,7 @@
 #include "Platform/X11ScreenGrabber.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -15,6 +17,12 @@
 namespace glimark {
 
 namespace {
+
+// The texts of this file, under the "ScreenGrabber" translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ScreenGrabber)
+};
 
 template<typename T>
 struct FreeDeleter
@@ -186,11 +194,11 @@ QList<ScreenDisplay> X11ScreenGrabber::displays()
 GrabResult X11ScreenGrabber::grab(const QRect &rootRect)
 {
     if (!m_connection)
-        return { {}, QStringLiteral("There is no connection to the X server.") };
+        return { {}, Text::tr("There is no connection to the X server.") };
     if (rootRect.isEmpty() || !m_rootRect.contains(rootRect))
-        return { {}, QStringLiteral("The area lies outside the screen.") };
+        return { {}, Text::tr("The area lies outside the screen.") };
     if (m_depth != 24 && m_depth != 32)
-        return { {}, QStringLiteral("Screens of colour depth %1 cannot be captured.").arg(m_depth) };
+        return { {}, Text::tr("Screens of colour depth %1 cannot be captured.").arg(m_depth) };
     if (m_hasShm) {
         GrabResult shared = grabShared(rootRect);
         if (shared.ok())
@@ -274,14 +282,14 @@ GrabResult X11ScreenGrabber::grabPlain(const QRect &rect)
     if (error || !reply) {
         const int code = error ? error->error_code : 0;
         std::free(error);
-        return { {}, QStringLiteral("The X server refused the screen image (error %1).").arg(code) };
+        return { {}, Text::tr("The X server refused the screen image (error %1).").arg(code) };
     }
     const int length = xcb_get_image_data_length(reply.get());
     if (qint64(length) < qint64(rect.width()) * rect.height() * 4)
-        return { {}, QStringLiteral("The X server sent an incomplete screen image.") };
+        return { {}, Text::tr("The X server sent an incomplete screen image.") };
     QImage image(rect.size(), QImage::Format_RGB32);
     if (image.isNull())
-        return { {}, QStringLiteral("Not enough memory for the screen image.") };
+        return { {}, Text::tr("Not enough memory for the screen image.") };
     copyOpaque(xcb_get_image_data(reply.get()), rect.width() * 4, image);
     return { image, {} };
 }

@@ -159,7 +159,7 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     addToggle(form, "afterCaptureCopy", false, "doc.on.clipboard", tr("Copy to clipboard"));
     addToggle(form, "afterCaptureSaveToDisk", false, "square.and.arrow.down", tr("Save to file"));
     addNotes(after,
-        { tr("Choose what happens right after you take a screenshot. \"Save to file\" uses your default save folder "
+        { tr("Choose what happens right after you take a screenshot. “Save to file” uses your default save folder "
              "when set."),
             tr("The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, "
                "save, annotate or pin the screenshot. While it's on, Annotate opens the editor.") });
@@ -252,9 +252,10 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     QGroupBox *timing = section(QString(), column, content, &form);
     m_delay = new QComboBox(timing);
     m_delay->addItem(tr("Off"), 0);
-    m_delay->addItem(QStringLiteral("3s"), 3);
-    m_delay->addItem(QStringLiteral("5s"), 5);
-    m_delay->addItem(QStringLiteral("10s"), 10);
+    for (int seconds : { 3, 5, 10 }) {
+        //: A countdown of %1 seconds, as short as the language allows.
+        m_delay->addItem(tr("%1s").arg(seconds), seconds);
+    }
     SettingsStyle::addRow(form, QStringLiteral("timer"), tr("Countdown before capturing"), m_delay);
     addToggle(form, "captureSound", false, "speaker.wave.2", tr("Play sound when capturing"));
     addNotes(timing,

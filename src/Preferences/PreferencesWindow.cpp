@@ -3,10 +3,12 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 
-#include "Options/SymbolIcon.h"
+#include "Editor/WindowPlacement.h"
 #include "History/CaptureHistory.h"
+#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 #include "Preferences/HistorySettingsPane.h"
 #include "Preferences/CaptureTab.h"
@@ -65,10 +67,19 @@ PreferencesWindow &PreferencesWindow::shared()
 
 void PreferencesWindow::showShared()
 {
-    PreferencesWindow &window = shared();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    shared().present();
+}
+
+void PreferencesWindow::present()
+{
+    if (!isVisible()) {
+        if (const QScreen *screen = WindowPlacement::screenForNewWindow())
+            WindowPlacement::centreFrame(
+                this, kSize, screen->availableGeometry(), WindowPlacement::estimatedFrameMargins());
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void PreferencesWindow::showTab(const QString &tag)

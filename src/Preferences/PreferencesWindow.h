@@ -29,6 +29,10 @@ public:
     // Stores `tag` as the tab to show, then brings the shared window forward.
     static void showTab(const QString &tag);
 
+    // Brings the window forward. A hidden one opens centred on the screen under the pointer,
+    // its frame inside the part of the screen that panels leave free.
+    void present();
+
     QTabWidget *tabs() const { return m_tabs; }
     // Selects the stored tab; an unknown value leaves the selection as it is.
     void selectStoredTab();

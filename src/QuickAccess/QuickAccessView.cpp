@@ -40,6 +40,8 @@ QColor separatorColor(const QPalette &palette)
 // The image fitted into its frame; a double-click annotates, a drag carries the image out.
 class QuickAccessThumbnail : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(glimark::QuickAccessThumbnail)
+
 public:
     QuickAccessThumbnail(const QImage &image, std::function<void()> onDoubleClick, QWidget *parent)
         : QWidget(parent)

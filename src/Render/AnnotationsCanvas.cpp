@@ -18,6 +18,7 @@
 #include "Render/ArrowDrawing.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
+#include "Render/TextDrawing.h"
 #include "Annotation/AnnotationStore.h"
 #include "Imaging/EmbeddedImage.h"
 #include "Imaging/ImageEffects.h"
@@ -127,11 +128,9 @@ void drawText(QPainter &painter, const Annotation &a, const QColor &color)
     const QFont font
         = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, painter.device());
     painter.save();
-    painter.setFont(font);
     painter.setPen(color);
     // No width limit: the text breaks only at its own line breaks, top-left corner at p1.
-    painter.drawText(
-        QRectF(a.p1, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
+    Drawing::drawText(painter, font, a.p1, text);
     painter.restore();
 }
 

@@ -5,11 +5,11 @@
 #include <mutex>
 
 #include <QCache>
-#include <QFontMetricsF>
 #include <QString>
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Render/DrawingSupport.h"
+#include "Render/TextDrawing.h"
 
 namespace glimark::PaintBounds {
 
@@ -45,9 +45,7 @@ QRectF measuredExtent(const Annotation &a, const QString &text)
     // Measured on the default device, whose resolution is at least 72 dpi: never smaller than the
     // text drawn at one point per unit.
     const QFont font = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, nullptr);
-    const QFontMetricsF metrics(font);
-    const QRectF extent = metrics.boundingRect(
-        QRectF(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, text);
+    const QRectF extent = Drawing::textExtent(font, text, nullptr);
     const std::lock_guard lock(cache.mutex);
     cache.extents.insert(key, new QRectF(extent));
     return extent;

@@ -149,7 +149,6 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 QMenu *HistoryTile::contextMenu(const HistoryEntry &entry, CaptureHistory &history, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    auto tr = [](const char *text) { return QCoreApplication::translate("HistoryTile", text); };
     QObject::connect(menu->addAction(tr("Open")), &QAction::triggered, menu, [&history, entry] { history.open(entry); });
     QObject::connect(menu->addAction(tr("Show in Folder")), &QAction::triggered, menu,
         [&history, entry] { history.revealInFileManager(entry); });

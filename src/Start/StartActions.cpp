@@ -1,19 +1,47 @@
 #include "Start/StartActions.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QBoxLayout>
 #include <QResizeEvent>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 
 #include "Options/SymbolIcon.h"
 
 namespace glimark {
 
+namespace {
+
+// A title split where a line may break (a space, or between CJK characters) so that its longer
+// line is shortest, when one line is wider than `width`: tool buttons draw a line break but never
+// wrap by themselves.
+QString inTwoLines(const QString &title, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(title) <= width)
+        return title;
+    QString best = title;
+    int bestWidth = metrics.horizontalAdvance(title);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, title);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < title.size(); at = breaks.toNextBoundary()) {
+        const QString first = title.left(at).trimmed();
+        const QString second = title.mid(at).trimmed();
+        const int longer = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (longer < bestWidth) {
+            bestWidth = longer;
+            best = first + u'\n' + second;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 StartActions::StartActions(Handlers handlers, QWidget *parent)
     : QWidget(parent)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("StartActions", text); };
     struct Item
     {
         QString title;
@@ -30,7 +58,8 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
     };
     for (const Item &item : items) {
         auto *button = new QToolButton(this);
-        button->setText(item.title);
+        // The style's padding and the button's own 4 px each side.
+        button->setText(inTwoLines(item.title, fontMetrics(), kButtonWidth - 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(22, 22));
         button->setFixedWidth(kButtonWidth);

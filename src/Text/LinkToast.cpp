@@ -3,9 +3,10 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "Platform/WebLinks.h"
+
 namespace glimark {
 
 namespace {
@@ -22,10 +25,11 @@ namespace {
 QPointer<QWidget> g_panel;
 QPointer<QTimer> g_dismiss;
 
-QString localized(const char *text)
+// The texts of this file, under the "LinkToast" translation context.
+struct Text
 {
-    return QCoreApplication::translate("LinkToast", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LinkToast)
+};
 
 // A code in a viewfinder, drawn rather than loaded so the panel needs no icon theme.
 class CodeSymbol : public QWidget
@@ -106,7 +110,7 @@ public:
         column->addWidget(hostLabel);
         row->addLayout(column, 1);
 
-        auto *open = new QPushButton(localized("Open Link"), this);
+        auto *open = new QPushButton(Text::tr("Open Link"), this);
         open->setObjectName(QStringLiteral("openLink"));
         open->setFocusPolicy(Qt::NoFocus);
         open->setDefault(true);
@@ -117,8 +121,8 @@ public:
         close->setText(QStringLiteral("✕"));
         close->setAutoRaise(true);
         close->setFocusPolicy(Qt::NoFocus);
-        close->setToolTip(localized("Close"));
-        close->setAccessibleName(localized("Close"));
+        close->setToolTip(Text::tr("Close"));
+        close->setAccessibleName(Text::tr("Close"));
         row->addWidget(close);
         m_open = open;
         m_close = close;
@@ -181,8 +185,15 @@ void LinkToast::show(const QString &message, const QUrl &url)
     auto *panel = new LinkPanel(message, hostText(url));
     // Both buttons end the panel; Open Link opens the link first.
     QObject::connect(panel->m_open, &QPushButton::clicked, panel, [url] {
-        QDesktopServices::openUrl(url);
+        const QUrl target = url;
         LinkToast::close();
+        QString error;
+        if (!WebLinks::open(target, &error)) {
+            QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                Text::tr("Couldn't open the link"), QMessageBox::Ok);
+            box.setInformativeText(error);
+            box.exec();
+        }
     });
     QObject::connect(panel->m_close, &QToolButton::clicked, panel, [] { LinkToast::close(); });
     panel->adjustSize();

@@ -5,10 +5,11 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,21 +17,23 @@
 #include "Annotation/Tool.h"
 #include "Capture/CaptureToast.h"
 #include "Frame/FrameLayout.h"
+#include "Platform/WebLinks.h"
 
 namespace glimark {
 
 namespace {
 
-QString localized(const char *text)
+// The texts of this file, under the "LiveTextOverlay" translation context.
+struct Text
 {
-    return QCoreApplication::translate("LiveTextOverlay", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LiveTextOverlay)
+};
 
 QString chipTitle(const RecognizedContent::Code &code)
 {
     if (code.webURL())
-        return localized("Open Link");
-    return code.isQR ? localized("Copy QR Code") : localized("Copy Code");
+        return Text::tr("Open Link");
+    return code.isQR ? Text::tr("Copy QR Code") : Text::tr("Copy Code");
 }
 
 } // namespace
@@ -143,11 +146,17 @@ void LiveTextOverlay::activateChip(int code)
 {
     const RecognizedContent::Code &c = m_content.codes.at(code);
     if (const std::optional<QUrl> url = c.webURL()) {
-        QDesktopServices::openUrl(*url);
+        QString error;
+        if (!WebLinks::open(*url, &error)) {
+            QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                Text::tr("Couldn't open the link"), QMessageBox::Ok, window());
+            box.setInformativeText(error);
+            box.exec();
+        }
         return;
     }
     QGuiApplication::clipboard()->setText(c.payload);
-    CaptureToast::show(localized("Code content copied to clipboard"), 1.3);
+    CaptureToast::show(Text::tr("Code content copied to clipboard"), 1.3);
 }
 
 void LiveTextOverlay::clearSelection()

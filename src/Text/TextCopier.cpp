@@ -28,10 +28,11 @@ void recognizeInBackground(const QImage &image, const CancelToken &cancel, QObje
     watcher->setFuture(TextRecognizer::recognizeAsync(image, TextRecognizer::Level::accurate, true, cancel));
 }
 
-QString localized(const char *text)
+// The texts of this file, under the "TextCopier" translation context.
+struct Text
 {
-    return QCoreApplication::translate("TextCopier", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TextCopier)
+};
 
 } // namespace
 
@@ -80,7 +81,7 @@ void TextCopier::copyText(const QImage &image)
 
     m_services.schedule(progressDelay, this, [this, copy] {
         if (copy == m_copy && m_running)
-            m_progressToast = m_services.showToast(localized("Recognizing text…"), progressSeconds);
+            m_progressToast = m_services.showToast(Text::tr("Recognizing text…"), progressSeconds);
     });
     m_services.recognize(image, *m_cancel, this, [this, copy](RecognitionOutcome result) { finish(copy, result); });
 }
@@ -99,7 +100,7 @@ void TextCopier::finish(quint64 copy, const RecognitionOutcome &result)
         qCWarning(lcTextCopier) << "Text recognition failed:" << result.error;
         endProgress();
         // Not "No text found": the image was never read.
-        m_services.showToast(localized("Couldn't recognize text"), resultSeconds);
+        m_services.showToast(Text::tr("Couldn't recognize text"), resultSeconds);
         Q_EMIT copyFinished(Outcome {});
         return;
     }
@@ -148,16 +149,16 @@ void TextCopier::announce(const Outcome &outcome)
 {
     switch (outcome.kind) {
     case Outcome::Kind::text:
-        m_services.showToast(localized("Text copied to clipboard"), resultSeconds);
+        m_services.showToast(Text::tr("Text copied to clipboard"), resultSeconds);
         break;
     case Outcome::Kind::code:
         if (outcome.url)
-            m_services.showLink(localized("QR code link copied"), *outcome.url);
+            m_services.showLink(Text::tr("QR code link copied"), *outcome.url);
         else
-            m_services.showToast(localized("Code content copied to clipboard"), resultSeconds);
+            m_services.showToast(Text::tr("Code content copied to clipboard"), resultSeconds);
         break;
     case Outcome::Kind::nothing:
-        m_services.showToast(localized("No text found"), resultSeconds);
+        m_services.showToast(Text::tr("No text found"), resultSeconds);
         break;
     }
 }

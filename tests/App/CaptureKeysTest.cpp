@@ -1,52 +1,51 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QScopeGuard>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
-#include "PrivateBus.h"
+#include "History/CaptureHistory.h"
+#include "Hotkey/CaptureHotKey.h"
+#include "Hotkey/HotKeyRecorderView.h"
+#include "Platform/Settings.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Preferences/ShortcutsTab.h"
+#include "RunningGlimark.h"
+#include "TestSupport.h"
+
+using namespace glimark;
+using namespace glimark::test;
 
 namespace {
-
-using glimark::test::PrivateBus;
-
-QStringList visibleWindows(const QString &name)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name });
-    tool.waitForFinished(5000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 // The program's windows on screen.
 qsizetype glimarkWindows()
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("glimark") });
-    tool.waitForFinished(5000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    return visibleWindows(QStringLiteral("--class"), QStringLiteral("glimark")).size();
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000)
+// Where the recorder of `action` lies in the client area of the settings window: a window of our
+// own, built and laid out as the program's is, tells.
+QPoint recorderInSettingsWindow(CaptureAction action)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("glimark.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    PreferencesWindow window(history, settings);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.tabs()->setCurrentIndex(int(PreferencesWindow::tabTags().indexOf(QStringLiteral("shortcuts"))));
+    window.show();
+    QTest::qWait(100);
+    const auto *tab = qobject_cast<ShortcutsTab *>(window.tabs()->currentWidget());
+    if (!tab)
+        return {};
+    const QWidget *button = tab->recorder(action)->button();
+    return button->mapTo(&window, button->rect().center());
 }
 
 } // namespace
@@ -63,37 +62,18 @@ TEST(GlimarkCapture, TheFullScreenKeyOpensAnEditor_AutomationCopiesTheScreen)
     marker.show();
     QTest::qWait(300);
 
-    QTemporaryDir home;
-    PrivateBus bus;
-    QProcessEnvironment environment = bus.environment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    QProcess glimark;
-    glimark.setProcessChannelMode(QProcess::ForwardedChannels);
-    glimark.setProcessEnvironment(environment);
-    glimark.start(QStringLiteral(GLIMARK_EXECUTABLE));
-    const auto stop = qScopeGuard([&glimark] {
-        glimark.terminate();
-        if (!glimark.waitForFinished(5000))
-            glimark.kill();
-        glimark.waitForFinished(2000);
-    });
-    ASSERT_TRUE(bus.waitForName(QStringLiteral("com.quorvanta.glimark")));
+    RunningGlimark glimark({}, RunningGlimark::Folders::own);
+    ASSERT_TRUE(glimark.waitUntilReady());
     // The welcome window of a first start comes after the keys are registered.
-    ASSERT_TRUE(waitFor([] { return !visibleWindows(QStringLiteral("Welcome to Glimark")).isEmpty(); }));
+    ASSERT_FALSE(waitForWindow(QStringLiteral("Welcome to Glimark")).isEmpty());
     QTest::qWait(500);
 
     const qsizetype before = glimarkWindows();
-    QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
-    EXPECT_TRUE(waitFor([before] { return glimarkWindows() > before; }))
-        << "Ctrl+Alt+3 opened no editor";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
+    EXPECT_TRUE(waitFor([before] { return glimarkWindows() > before; })) << "Ctrl+Alt+3 opened no editor";
 
     QApplication::clipboard()->clear();
-    const PrivateBus::Result call = bus.run(QStringLiteral("gdbus"),
-        { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-            QStringLiteral("com.quorvanta.glimark"), QStringLiteral("--object-path"),
-            QStringLiteral("/com/quorvanta/glimark"), QStringLiteral("--method"),
-            QStringLiteral("com.quorvanta.glimark.Automation.CaptureFullScreen"), QStringLiteral("clipboard") });
+    const PrivateBus::Result call = glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("clipboard") });
     EXPECT_EQ(call.exitCode, 0) << call.output.toStdString();
     QImage copied;
     EXPECT_TRUE(waitFor([&copied] {
@@ -103,4 +83,54 @@ TEST(GlimarkCapture, TheFullScreenKeyOpensAnEditor_AutomationCopiesTheScreen)
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QGuiApplication::primaryScreen()->geometry().size());
     EXPECT_EQ(copied.pixelColor(60, 45), QColor(0x12, 0xd4, 0xa7));
+}
+
+// A key recorded in the Shortcuts tab of the settings, as a user records it there, captures the
+// screen at once.
+TEST(GlimarkCapture, AShortcutRecordedInTheSettings_CapturesTheScreen)
+{
+    const QPoint recorder = recorderInSettingsWindow(CaptureAction::fullScreen);
+    ASSERT_FALSE(recorder.isNull());
+
+    // In English, as the window measured above is.
+    RunningGlimark glimark({}, RunningGlimark::Folders::own,
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
+            { QStringLiteral("settingsTab"), QStringLiteral("shortcuts") } });
+    ASSERT_TRUE(glimark.waitUntilReady());
+
+    // The settings open from an editor's menu, on the tab stored last.
+    const QStringList first = glimark.windows();
+    ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
+    QString editor;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString &window : glimark.windows()) {
+            if (!first.contains(window))
+                editor = window;
+        }
+        return !editor.isEmpty();
+    })) << "no editor opened";
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
+    const QString settingsWindow = waitForWindow(QStringLiteral("^Settings"));
+    ASSERT_FALSE(settingsWindow.isEmpty()) << "Ctrl+, opened no settings window";
+    QTest::qWait(500);
+
+    // A click on Capture Full Screen's recorder, then the new keys.
+    const QPoint click = windowGeometry(settingsWindow).topLeft() + recorder;
+    xdotool({ QStringLiteral("mousemove"), QString::number(click.x()), QString::number(click.y()),
+        QStringLiteral("click"), QStringLiteral("1") });
+    QTest::qWait(300);
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+8") });
+    const auto stored = [&glimark] {
+        const Settings settings(glimark.settingsPath());
+        return CaptureHotKey::load(CaptureAction::fullScreen, settings).displayString();
+    };
+    EXPECT_TRUE(waitFor([&] { return stored() == QLatin1String("Ctrl+Alt+8"); }, 5000))
+        << "recorded " << stored().toStdString();
+    QTest::qWait(300);
+    screenshot().save(artifactPath(QStringLiteral("settings-shortcut-recorded.png")));
+
+    const qsizetype before = glimark.windows().size();
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+8") });
+    EXPECT_TRUE(waitFor([&] { return glimark.windows().size() > before; })) << "Ctrl+Alt+8 captured nothing";
 }

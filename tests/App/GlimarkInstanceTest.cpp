@@ -8,72 +8,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PrivateBus.h"
+#include "RunningGlimark.h"
 #include "TestSupport.h"
 
 namespace {
 
 using glimark::test::PrivateBus;
+using glimark::test::RunningGlimark;
 
-const QString busName = QStringLiteral("com.quorvanta.glimark");
-const QString objectPath = QStringLiteral("/com/quorvanta/glimark");
-
-// The first instance of the program on its own bus.
-struct Instance
-{
-    Instance(const QStringList &arguments = {})
-    {
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.setProcessEnvironment(bus.environment());
-        process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
-        ready = bus.waitForName(busName);
-    }
-    ~Instance()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(2000);
-    }
-
-    PrivateBus::Result gdbusCall(const QString &method, const QStringList &arguments = {}) const
-    {
-        return bus.run(QStringLiteral("gdbus"),
-            QStringList { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), busName,
-                QStringLiteral("--object-path"), objectPath, QStringLiteral("--method"),
-                QStringLiteral("com.quorvanta.glimark.Automation.") + method }
-                + arguments);
-    }
-
-    PrivateBus bus;
-    QProcess process;
-    bool ready = false;
-};
-
-QString visibleWindow(const QString &name, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"),
-            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name });
-        tool.waitForFinished(5000);
-        const QString found = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-        if (!found.isEmpty())
-            return found.section(QLatin1Char('\n'), 0, 0);
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return {};
-}
+const QString busName = RunningGlimark::busName;
+const QString objectPath = RunningGlimark::objectPath;
 
 } // namespace
 
 TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIconShows)
 {
-    Instance glimark;
-    ASSERT_TRUE(glimark.ready) << "the program did not take its bus name";
-    const PrivateBus::Result introspection = glimark.bus.run(QStringLiteral("gdbus"),
+    RunningGlimark glimark;
+    ASSERT_TRUE(glimark.waitUntilReady()) << "the program did not take its bus name";
+    const PrivateBus::Result introspection = glimark.bus().run(QStringLiteral("gdbus"),
         { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"), busName,
             QStringLiteral("--object-path"), objectPath });
     const QString text = introspection.output;
@@ -143,29 +95,29 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
 
 TEST(GlimarkInstance, Errors_ForAnUnknownDestination_AndAnEmptyHistory)
 {
-    Instance glimark;
-    ASSERT_TRUE(glimark.ready);
-    const PrivateBus::Result last = glimark.gdbusCall(QStringLiteral("OpenLastCapture"));
+    RunningGlimark glimark;
+    ASSERT_TRUE(glimark.waitUntilReady());
+    const PrivateBus::Result last = glimark.call(QStringLiteral("OpenLastCapture"));
     EXPECT_NE(last.exitCode, 0);
     EXPECT_TRUE(last.error.contains(QLatin1String("com.quorvanta.glimark.Error.NoCaptures"))) << last.error.toStdString();
     EXPECT_TRUE(last.error.contains(QLatin1String("There are no captures in the history yet."))) << last.error.toStdString();
 
-    const PrivateBus::Result bogus = glimark.gdbusCall(QStringLiteral("CaptureFullScreen"), { QStringLiteral("printer") });
+    const PrivateBus::Result bogus = glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("printer") });
     EXPECT_NE(bogus.exitCode, 0);
     EXPECT_TRUE(bogus.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))) << bogus.error.toStdString();
 
     // The launcher's actions reach the running program and report its answer.
-    const PrivateBus::Result action = glimark.bus.run(
+    const PrivateBus::Result action = glimark.bus().run(
         QStringLiteral(GLIMARK_EXECUTABLE), { QStringLiteral("--action"), QStringLiteral("open-last-capture") });
     EXPECT_EQ(action.exitCode, 1);
     EXPECT_TRUE(action.error.contains(QLatin1String("There are no captures in the history yet.")));
-    EXPECT_EQ(glimark.process.state(), QProcess::Running);
+    EXPECT_EQ(glimark.process().state(), QProcess::Running);
 }
 
 TEST(GlimarkInstance, ASecondStart_HandsItsFileToTheFirst_AndEnds)
 {
-    Instance glimark;
-    ASSERT_TRUE(glimark.ready);
+    RunningGlimark glimark;
+    ASSERT_TRUE(glimark.waitUntilReady());
     QTemporaryDir dir;
     QImage image(320, 200, QImage::Format_RGB32);
     image.fill(QColor(30, 120, 220));
@@ -174,13 +126,14 @@ TEST(GlimarkInstance, ASecondStart_HandsItsFileToTheFirst_AndEnds)
 
     // A relative path, as a shell would pass it.
     QProcess second;
-    second.setProcessEnvironment(glimark.bus.environment());
+    second.setProcessEnvironment(glimark.bus().environment());
     second.setWorkingDirectory(dir.path());
     second.start(QStringLiteral(GLIMARK_EXECUTABLE), { QStringLiteral("handed-over.png") });
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
-    EXPECT_FALSE(visibleWindow(QStringLiteral("handed-over.png")).isEmpty()) << "the first instance opened nothing";
-    EXPECT_EQ(glimark.process.state(), QProcess::Running);
+    EXPECT_FALSE(glimark::test::waitForWindow(QStringLiteral("handed-over.png")).isEmpty())
+        << "the first instance opened nothing";
+    EXPECT_EQ(glimark.process().state(), QProcess::Running);
 }

@@ -12,13 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PrivateBus.h"
+#include "RunningGlimark.h"
 #include "TestSupport.h"
 
 namespace {
 
 using glimark::test::boundsOf;
+using glimark::test::RunningGlimark;
 using glimark::test::screenshot;
+using glimark::test::waitForWindow;
+using glimark::test::windowGeometry;
+using glimark::test::xdotool;
 
 const QColor blue(30, 120, 220);
 const QColor yellow(240, 200, 40);
@@ -35,78 +39,6 @@ QImage quarters()
     painter.fillRect(0, 200, 320, 200, green);
     painter.fillRect(320, 200, 320, 200, red);
     return image;
-}
-
-// The program on a bus of its own, ended when the test is.
-struct Glimark
-{
-    explicit Glimark(const QStringList &arguments)
-    {
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.setProcessEnvironment(bus.environment());
-        process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
-    }
-    ~Glimark()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000))
-                process.kill();
-            process.waitForFinished(2000);
-        }
-    }
-    glimark::test::PrivateBus bus;
-    QProcess process;
-};
-
-QString xdotool(const QStringList &arguments, int timeoutMs = 20000)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-// The first visible window whose title contains `name`, waiting up to 20 seconds for it. Polls
-// instead of using xdotool's own wait, which gives up when a window vanishes while it looks.
-QString waitForWindow(const QString &name, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QString found = xdotool(
-            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name }, 5000);
-        if (!found.isEmpty())
-            return found.section(QLatin1Char('\n'), 0, 0);
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return {};
-}
-
-// The window's client area on screen, as the X server has it.
-QRect windowGeometry(const QString &window)
-{
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
-    info.waitForFinished(5000);
-    QRect rect;
-    for (const QString &raw : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.startsWith(QLatin1String("Absolute upper-left X:")))
-            rect.moveLeft(value);
-        else if (line.startsWith(QLatin1String("Absolute upper-left Y:")))
-            rect.moveTop(value);
-        else if (line.startsWith(QLatin1String("Width:")))
-            rect.setWidth(value);
-        else if (line.startsWith(QLatin1String("Height:")))
-            rect.setHeight(value);
-    }
-    return rect;
 }
 
 // Screenshots until the image has been drawn (the window may be mapped before its first paint).
@@ -130,7 +62,7 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     const QString path = dir.filePath(QStringLiteral("launch-check.png"));
     ASSERT_TRUE(quarters().save(path));
 
-    Glimark glimark({ path });
+    RunningGlimark glimark({ path });
     const QString window = waitForWindow(QStringLiteral("launch-check.png"));
     ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
     QImage shot = screenshotShowing(blue);
@@ -173,7 +105,7 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     const QString good = dir.filePath(QStringLiteral("after-broken.png"));
     ASSERT_TRUE(quarters().save(good));
 
-    Glimark glimark({ broken, good });
+    RunningGlimark glimark({ broken, good });
     const QString alert = waitForWindow(QStringLiteral("Glimark"));
     ASSERT_FALSE(alert.isEmpty()) << "no message about the broken file";
     // The next file waits until the message has been read.
@@ -192,7 +124,7 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     const QString path = dir.filePath(QStringLiteral("close-check.png"));
     ASSERT_TRUE(quarters().save(path));
 
-    Glimark glimark({ path });
+    RunningGlimark glimark({ path });
     const QString window = waitForWindow(QStringLiteral("close-check.png"));
     ASSERT_FALSE(window.isEmpty());
     // The window manager's close key, as a user would press it.
@@ -203,6 +135,6 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     while (!waitForWindow(QStringLiteral("close-check.png"), 100).isEmpty() && clock.elapsed() < 10000)
         QTest::qWait(100);
     // The desktop of the X tests has a tray: the program waits there for the next capture.
-    EXPECT_FALSE(glimark.process.waitForFinished(2000));
-    EXPECT_EQ(glimark.process.state(), QProcess::Running);
+    EXPECT_FALSE(glimark.process().waitForFinished(2000));
+    EXPECT_EQ(glimark.process().state(), QProcess::Running);
 }

@@ -195,6 +195,12 @@ TEST(SelectionHandles, HandleListsByKind)
     ASSERT_EQ(stampHandles.size(), 9);
     EXPECT_EQ(stampHandles[8].id, HandleID::tail);
     EXPECT_EQ(stampHandles[8].position, QPointF(120 + 0.6 * 34, 100));
+    // With a label right of the body the spot moves below it, off the label's text.
+    stamp.stampLabel = QStringLiteral("Login");
+    EXPECT_EQ(SelectionHandles::handlePoints(stamp)[8].position, QPointF(100, 120 + 0.6 * 34));
+    const QRectF label = *AnnotationGeometry::stampLabelRect(stamp);
+    for (const QPointF &onLabel : { label.center(), QPointF(120 + 0.6 * 34, 100) })
+        EXPECT_EQ(SelectionHandles::handleHit(onLabel, stamp), std::nullopt) << onLabel.x();
 }
 
 TEST(SelectionHandles, HitRadiusIncludesNinePointsAndEarlierHandlesWin)

@@ -1,4 +1,5 @@
-// The real program on a real X server: a pointer drag on its editor canvas draws an arrow.
+// The real program on a real X server: a pointer drag on its editor canvas draws an arrow, a click
+// with the sticker tool places a colour emoji.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PrivateBus.h"
+#include "RunningGlimark.h"
 #include "TestSupport.h"
 
 namespace {
@@ -23,23 +24,16 @@ using glimark::test::screenshot;
 const QColor kImageColor(40, 180, 90);
 const QColor kArrowColor(0xFF, 0x33, 0x66);
 
-bool runTool(const QString &program, const QStringList &arguments, QString *output = nullptr)
+bool xdotool(const QStringList &arguments)
 {
     QProcess tool;
-    tool.start(program, arguments);
+    tool.start(QStringLiteral("xdotool"), arguments);
     if (!tool.waitForFinished(20000)) {
         tool.kill();
         tool.waitForFinished();
         return false;
     }
-    if (output)
-        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-bool xdotool(const QStringList &arguments, QString *output = nullptr)
-{
-    return runTool(QStringLiteral("xdotool"), arguments, output);
 }
 
 // Pixels within `tolerance` of `color` per channel inside `area`.
@@ -58,37 +52,47 @@ int countNear(const QImage &image, const QColor &color, const QRect &area, int t
     return count;
 }
 
+// The program showing an 800 × 500 picture of one colour at actual size; stopped with it.
+class RunningEditor
+{
+public:
+    explicit RunningEditor(const QColor &color)
+    {
+        QImage picture(800, 500, QImage::Format_RGB32);
+        picture.fill(color);
+        const QString path = m_dir.filePath(QStringLiteral("drag-target.png"));
+        if (!picture.save(path))
+            return;
+        m_glimark = std::make_unique<glimark::test::RunningGlimark>(QStringList { path });
+
+        // The image shows at actual size once the window is up, and stays put once the window
+        // manager has placed it.
+        QElapsedTimer clock;
+        clock.start();
+        QRect before;
+        while (clock.elapsed() < 20000) {
+            image = boundsOf(screenshot(), color);
+            if (isShowing() && image == before)
+                break;
+            before = image;
+            QTest::qWait(200);
+        }
+    }
+    bool isShowing() const { return image.width() >= 790 && image.height() >= 490; }
+    bool isRunning() const { return m_glimark && m_glimark->process().state() == QProcess::Running; }
+
+    QRect image; // on screen
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<glimark::test::RunningGlimark> m_glimark;
+};
+
 TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
 {
-    QTemporaryDir dir;
-    QImage picture(800, 500, QImage::Format_RGB32);
-    picture.fill(kImageColor);
-    const QString path = dir.filePath(QStringLiteral("drag-target.png"));
-    ASSERT_TRUE(picture.save(path));
-
-    // On a bus of its own, so that no program left running elsewhere takes the launch over.
-    const glimark::test::PrivateBus bus;
-    QProcess glimark;
-    glimark.setProcessChannelMode(QProcess::ForwardedChannels);
-    glimark.setProcessEnvironment(bus.environment());
-    glimark.start(QStringLiteral(GLIMARK_EXECUTABLE), { path });
-    const auto stop = qScopeGuard([&glimark] {
-        glimark.kill();
-        glimark.waitForFinished(5000);
-    });
-
-    // The image shows at actual size once the window is up.
-    QRect image;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000) {
-        image = boundsOf(screenshot(), kImageColor);
-        if (image.width() >= 790 && image.height() >= 490)
-            break;
-        QTest::qWait(200);
-    }
-    ASSERT_GE(image.width(), 790) << "the editor never showed the image";
-    QTest::qWait(300);
+    RunningEditor editor(kImageColor);
+    ASSERT_TRUE(editor.isShowing()) << "the editor never showed the image";
+    const QRect image = editor.image;
 
     const QPoint from = image.topLeft() + QPoint(150, 150);
     const QPoint to = image.topLeft() + QPoint(550, 350);
@@ -106,7 +110,8 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     // at the head, none far off it.
     const QPoint middle = (from + to) / 2;
     QImage shot;
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     while (clock.elapsed() < 10000) {
         shot = screenshot();
         if (countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))) > 40)
@@ -117,7 +122,67 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     EXPECT_GT(countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))), 40);
     EXPECT_GT(countNear(shot, kArrowColor, QRect(to - QPoint(30, 30), QSize(40, 40))), 100);
     EXPECT_EQ(countNear(shot, kArrowColor, QRect(image.topLeft() + QPoint(600, 40), QSize(150, 80))), 0);
-    EXPECT_EQ(glimark.state(), QProcess::Running);
+    EXPECT_TRUE(editor.isRunning());
+}
+
+// Pixels of strong colour (the yellow of a face, say) inside `area`.
+int colourfulPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.hsvSaturation() > 120 && c.value() > 120)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST(EditorDrawingX11, DefaultSticker_ShowsAColourEmojiOnScreenAndInTheCopy)
+{
+    // A grey no part of the window has, and nothing colourful for the emoji to be confused with.
+    const QColor grey(97, 113, 109);
+    RunningEditor editor(grey);
+    ASSERT_TRUE(editor.isShowing()) << "the editor never showed the image";
+    // From the bottom-left corner: the toolbar's small copy of the image widens the bounds above.
+    const QPoint at(editor.image.left() + 300, editor.image.bottom() - 299);
+    const QRect around(at - QPoint(40, 40), QSize(80, 80));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("e"),
+        QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("1") }));
+
+    QImage shot;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        shot = screenshot();
+        if (colourfulPixels(shot, around) > 300)
+            break;
+        QTest::qWait(200);
+    }
+    shot.save(glimark::test::artifactPath(QStringLiteral("editor-sticker.png")));
+    EXPECT_GT(colourfulPixels(shot, around), 300) << "no colour emoji on screen";
+
+    // The copy is the flattened image, the sticker where it was placed.
+    ASSERT_TRUE(
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c"), QStringLiteral("sleep"), QStringLiteral("0.5") }));
+    QImage copied;
+    clock.restart();
+    while (clock.elapsed() < 10000 && copied.isNull()) {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+            { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                QStringLiteral("image/png"), QStringLiteral("-o") });
+        if (xclip.waitForFinished(5000) && xclip.exitCode() == 0)
+            copied = QImage::fromData(xclip.readAllStandardOutput(), "png");
+        if (copied.isNull())
+            QTest::qWait(200);
+    }
+    ASSERT_EQ(copied.size(), QSize(800, 500)) << "nothing copied";
+    copied.save(glimark::test::artifactPath(QStringLiteral("editor-sticker-copy.png")));
+    EXPECT_GT(colourfulPixels(copied, QRect(QPoint(260, 160), QSize(80, 80))), 300) << "no colour emoji in the copy";
 }
 
 } // namespace

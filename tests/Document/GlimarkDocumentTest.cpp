@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -471,6 +473,28 @@ TEST(GlimarkDocumentTest, EncodesPng_KeepingDeepImagesDeep)
     EXPECT_FALSE(GlimarkDocument::pngData(QImage()));
 }
 
+TEST(GlimarkDocumentTest, EncodesPng_KeepingTheColourSpace_WithANamedProfile)
+{
+    // The space a PNG's gAMA and cHRM chunks give: primaries and a gamma, no name.
+    QImage image = sampleImage(4, 3);
+    const QColorSpace space(QColorSpace::Primaries::AdobeRgb, 1.8f);
+    ASSERT_TRUE(space.description().isEmpty());
+    image.setColorSpace(space);
+    const QByteArray png = GlimarkDocument::pngData(image).value_or(QByteArray());
+    EXPECT_EQ(QImage::fromData(png).colorSpace(), space);
+
+    // The iCCP chunk: name, NUL, method, then the deflated profile with its description.
+    const qsizetype chunk = png.indexOf("iCCP");
+    ASSERT_GE(chunk, 4);
+    const QByteArray data = png.mid(chunk + 4, qFromBigEndian<quint32>(png.constData() + chunk - 4));
+    QByteArray sizeHint(4, '\0');
+    qToBigEndian<quint32>(1 << 16, sizeHint.data());
+    const QByteArray profile = qUncompress(sizeHint + data.mid(data.indexOf('\0') + 2));
+    ASSERT_FALSE(profile.isEmpty());
+    EXPECT_TRUE(profile.contains("desc")) << "no description tag";
+    EXPECT_TRUE(profile.contains("Source image colour space")) << "the profile has no name";
+}
+
 TEST(GlimarkDocumentTest, RecognisesDocuments_ByExtensionOrType)
 {
     QTemporaryDir dir;
@@ -499,7 +523,9 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 mode_t modeOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     ::lstat(QFile::encodeName(path).constData(), &status);
     return status.st_mode & 07777;
 }
@@ -574,7 +600,8 @@ TEST(GlimarkDocumentTest, RefusesDocumentsBeyondTheEditorsLimits_WithAClearMessa
     using Kind = GlimarkDocument::Failure::Kind;
     GlimarkDocument::Failure failure;
     // Refused from the header alone: nothing is allocated for 40000 × 40000 pixels.
-    EXPECT_FALSE(GlimarkDocument::contents(package(R"({"canvasSize":[4,3]})", test::pngHeader(40000, 40000)), &failure));
+    EXPECT_FALSE(
+        GlimarkDocument::contents(package(R"({"canvasSize":[4,3]})", test::pngHeader(40000, 40000)), &failure));
     EXPECT_EQ(failure.kind, Kind::tooLarge);
     EXPECT_TRUE(failure.description().contains(QStringLiteral("too large"))) << failure.description().toStdString();
 
@@ -582,12 +609,13 @@ TEST(GlimarkDocumentTest, RefusesDocumentsBeyondTheEditorsLimits_WithAClearMessa
     stroke.points.fill(QPointF(0.5, 0.5), GlimarkDocument::kMaxPoints + 1);
     AnnotationDocument manyPoints(QSizeF(4, 3), { stroke }, 1);
     AnnotationDocument manyAnnotations(QSizeF(4, 3), {}, 1);
-    manyAnnotations.annotations.fill(Annotation(AnnotationKind::rectangle, { 0, 0 }, { 1, 1 }),
-        GlimarkDocument::kMaxAnnotations + 1);
+    manyAnnotations.annotations.fill(
+        Annotation(AnnotationKind::rectangle, { 0, 0 }, { 1, 1 }), GlimarkDocument::kMaxAnnotations + 1);
     for (const AnnotationDocument *body : { &manyPoints, &manyAnnotations }) {
         EXPECT_FALSE(GlimarkDocument::contents(package(*body->encoded(), smallPng()), &failure));
         EXPECT_EQ(failure.kind, Kind::tooLarge);
-        EXPECT_TRUE(failure.description().contains(QStringLiteral("annotations"))) << failure.description().toStdString();
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("annotations")))
+            << failure.description().toStdString();
     }
 }
 
@@ -595,7 +623,8 @@ TEST(GlimarkDocumentTest, KeepsThePackagesModes_AndWritesThroughALink)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Private.glimark"));
-    const std::optional<FileWrapper> tree = GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), sampleImage(6, 6));
+    const std::optional<FileWrapper> tree
+        = GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), sampleImage(6, 6));
     ASSERT_TRUE(GlimarkDocument::write(*tree, path));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path + QStringLiteral("/document.json")).constData(), 0600), 0);
@@ -620,7 +649,8 @@ TEST(GlimarkDocumentTest, KeepsThePackagesModes_AndWritesThroughALink)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(GlimarkDocument::read(path)->document.nextStampNumber, 77);
     EXPECT_EQ(modeOf(path), 0700u);
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList { QStringLiteral("Link.glimark"), QStringLiteral("Private.glimark") }));
+    EXPECT_EQ(
+        entriesOf(dir.path()), (QStringList { QStringLiteral("Link.glimark"), QStringLiteral("Private.glimark") }));
 }
 
 TEST(GlimarkDocumentTest, SaveKilledBetweenItsRenames_LeavesOldDocumentAndNoLeftoversAfterNextOpen)
@@ -709,8 +739,10 @@ TEST(GlimarkDocumentTest, SaysTheDiskIsFull_InWordsAUserUnderstands)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
     GlimarkDocument::Failure failure;
-    const auto full = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::writeFile ? ENOSPC : 0; };
-    EXPECT_FALSE(GlimarkDocument::write(*GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path, full, &failure));
+    const auto full
+        = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::writeFile ? ENOSPC : 0; };
+    EXPECT_FALSE(GlimarkDocument::write(
+        *GlimarkDocument::wrapper(sampleImage(6, 6), sampleEdit(), QImage()), path, full, &failure));
     EXPECT_EQ(failure.description(),
         QStringLiteral("There isn't enough space on the disk to save “Shot.glimark”. Free some space and try again."));
 }

@@ -271,6 +271,35 @@ TEST_F(RecentDocumentsTest, LeavesUnreadableSharedFileAlone)
     EXPECT_EQ(file.readAll(), broken);
 }
 
+TEST_F(RecentDocumentsTest, LeavesAListThatCannotBeWrittenBackAlone)
+{
+    // Declared UTF-7, where "+2024-" decodes to half a surrogate pair: the list parses, but its
+    // text cannot be written out again as UTF-8.
+    const QByteArray damaged = R"(<?xml version="1.0" encoding="UTF-7"?>
+<xbel version="1.0" xmlns:bookmark="http://www.freedesktop.org/standards/desktop-bookmarks">
+  <bookmark href="file:///home/u/a.png" visited="+2024-01-02T10:00:00Z"/>
+  <bookmark href="file:///home/u/b.png">
+    <info><metadata owner="http://freedesktop.org"><bookmark:applications>
+      <bookmark:application name="Glimark" exec="'glimark %u'" count="1"/>
+    </bookmark:applications></metadata></info>
+  </bookmark>
+</xbel>
+)";
+    writeXbel(damaged);
+    const RecentlyUsedFile list(m_xbel);
+    QString noteError;
+    EXPECT_FALSE(list.note(path("c.png"), QStringLiteral("image/png"),
+        { QStringLiteral("Glimark"), QStringLiteral("'glimark %u'") }, QDateTime::currentDateTimeUtc(), &noteError));
+    EXPECT_FALSE(noteError.isEmpty());
+    QString removeError;
+    EXPECT_FALSE(list.removeApplication(QStringLiteral("Glimark"), &removeError));
+    EXPECT_FALSE(removeError.isEmpty());
+
+    QFile file(m_xbel);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
 TEST_F(RecentDocumentsTest, CreatesSharedFile_WhenThereIsNone)
 {
     RecentDocuments recent(*m_settings, m_xbel);

@@ -11,6 +11,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Render/Color.h"
 #include "Options/SymbolButton.h"
+#include "Editor/ScrollEdgeFade.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"
 
@@ -184,6 +185,32 @@ TEST(ToolSidebar, ShortWindowScrollsTheButtons_SwatchStaysAtTheFoot)
     ASSERT_TRUE(swatch && scroll);
     EXPECT_EQ(swatch->geometry().bottom(), sidebar.height() - 1);
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+
+    // Without a scroll bar, the cut edge fades and points at the hidden tools, first below, at
+    // the end above; a window tall enough for every tool shows neither.
+    auto *fade = sidebar.findChild<ScrollEdgeFade *>();
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->geometry(), scroll->viewport()->rect());
+    EXPECT_FALSE(fade->fadesTop());
+    EXPECT_TRUE(fade->fadesBottom());
+    const QImage cut = sidebar.grab().toImage();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(fade->fadesTop());
+    EXPECT_FALSE(fade->fadesBottom());
+    sidebar.resize(60, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(fade->fadesTop() || fade->fadesBottom());
+    EXPECT_EQ(fade->geometry(), scroll->viewport()->rect());
+
+    // The chevron: ink in the middle of the fade where no button reaches.
+    const int viewportBottom = scroll->geometry().bottom();
+    int ink = 0;
+    for (int y = viewportBottom - ScrollEdgeFade::fadeHeight / 2; y <= viewportBottom; ++y) {
+        const QColor c = cut.pixelColor(30, y);
+        if (c.lightness() < sidebar.palette().color(QPalette::Window).lightness() - 60)
+            ++ink;
+    }
+    EXPECT_GT(ink, 0) << "no chevron at the foot of the tools";
 }
 
 TEST(ToolSidebar, LooksRightInBothAppearances)

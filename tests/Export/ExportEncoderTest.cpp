@@ -7,6 +7,8 @@
 #include <QImageWriter>
 
 #include "Export/ExportEncoder.h"
+#include "Export/JpegWriter.h"
+#include "Export/TiffWriter.h"
 #include "Platform/Settings.h"
 #include "ExportTestSupport.h"
 
@@ -173,7 +175,7 @@ TEST(ExportEncoderTest, Jpeg_IsWrittenAtTheQualitysCompressionFactor)
 
 // JPEG and TIFF are written from the image's rows by our own code: the files must be Qt's, byte
 // for byte, for every pixel format and with a colour profile.
-TEST(ExportEncoderTest, JpegAndTiff_AreQtsFilesByteForByte)
+TEST(ExportEncoderTest, JpegAndTiffWriters_WriteQtsFilesByteForByte)
 {
     QImage transparent = halfTransparent();
     transparent.setDevicePixelRatio(1);
@@ -195,8 +197,18 @@ TEST(ExportEncoderTest, JpegAndTiff_AreQtsFilesByteForByte)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::jpeg, 0.9), qtJpeg(ExportEncoder::opaque(c.image), 69));
-        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::tiff, 0.9), qtWriter(c.image, "tiff"));
+        QImage image = c.image;
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        // Straight alpha goes to Qt's writer after being laid on white as a whole.
+        if (image.format() != QImage::Format_ARGB32) {
+            EXPECT_EQ(JpegWriter::encode(image, 69), qtJpeg(ExportEncoder::opaque(image), 69));
+        }
+        EXPECT_EQ(TiffWriter::encode(image), qtWriter(image, "tiff"));
+        // And through the encoder, which writes untagged sRGB.
+        const QImage untagged = ExportEncoder::untaggedSrgb(c.image);
+        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::jpeg, 0.9), qtJpeg(ExportEncoder::opaque(untagged), 69));
+        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::tiff, 0.9), qtWriter(untagged, "tiff"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -136,4 +137,65 @@ TEST(HistoryFault, UnwritableFolder_LogsOneLineAndKeepsTheList)
         EXPECT_EQ(history.entries(), before) << c.name;
         EXPECT_EQ(HistoryStore(folder).load().entries, before) << c.name;
     }
+}
+
+TEST(HistoryFault, FailedWrites_AlertOnceUntilOneSucceeds)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    QStringList alerts;
+    CaptureHistory::Windows windows;
+    windows.showAlert
+        = [&alerts](const QString &message, const QString &details) { alerts.append(message + u'|' + details); };
+    history.setWindows(std::move(windows));
+    const auto record = [&history](const QString &title) {
+        history.record(imageOf(Qt::red), title);
+        history.flush();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto refuse
+        = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0; };
+
+    history.setWriteHook(refuse);
+    record(QStringLiteral("Full 1"));
+    record(QStringLiteral("Full 2"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Couldn't save to the history|")))
+        << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().contains(QStringLiteral("space"))) << "the reason: " << alerts.first().toStdString();
+
+    history.setWriteHook({});
+    record(QStringLiteral("Saved"));
+    EXPECT_EQ(alerts.size(), 1);
+    history.setWriteHook(refuse);
+    record(QStringLiteral("Full again"));
+    EXPECT_EQ(alerts.size(), 2);
+}
+
+TEST(HistoryFault, ShowingTheFolderWithoutAFileManager_SaysWhy)
+{
+    // Qt's offscreen platform opens nothing, and no file manager serves the test's session bus.
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    QStringList alerts;
+    CaptureHistory::Windows windows;
+    windows.showAlert = [&alerts](const QString &message, const QString &) { alerts.append(message); };
+    history.setWindows(std::move(windows));
+    history.record(imageOf(Qt::red), QStringLiteral("Shown"));
+    history.flush();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(history.entries().size(), 1);
+
+    history.revealFolder();
+    history.revealInFileManager(history.entries().first());
+    QElapsedTimer clock;
+    clock.start();
+    while (alerts.size() < 2 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(alerts,
+        (QStringList { QStringLiteral("Couldn't open the history folder"),
+            QStringLiteral("Couldn't show the capture in its folder") }));
 }

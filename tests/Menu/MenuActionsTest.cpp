@@ -138,3 +138,28 @@ TEST(MenuActions, HelpAddress_PerLanguage)
         EXPECT_TRUE(address.path().endsWith(c.path));
     }
 }
+
+TEST(MenuActions, HelpWithoutABrowser_SaysWhy)
+{
+    MenuFixture f;
+    QStringList alerts;
+    QList<QUrl> asked;
+    MenuActions::Services services;
+    services.language = [] { return QStringLiteral("de"); };
+    services.openUrl = [&asked](const QUrl &url, QString *error) {
+        asked.append(url);
+        *error = QStringLiteral("No browser.");
+        return false;
+    };
+    services.alert
+        = [&alerts](const QString &title, const QString &informative) { alerts.append(title + u'|' + informative); };
+    MenuActions actions(f.editors, services);
+    actions.openHelp();
+    EXPECT_EQ(asked, QList<QUrl> { MenuActions::helpAddress(QStringLiteral("de")) });
+    EXPECT_EQ(alerts, QStringList { QStringLiteral("Couldn't open the help|No browser.") });
+
+    services.openUrl = [](const QUrl &, QString *) { return true; };
+    MenuActions working(f.editors, services);
+    working.openHelp();
+    EXPECT_EQ(alerts.size(), 1);
+}

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "Annotation/AnnotationStore.h"
+#include "Annotation/Tool.h"
+#include "Editor/EditorChrome.h"
+#include "Editor/EditorView.h"
+#include "Editor/EditorWindowController.h"
+#include "History/CaptureHistory.h"
+#include "Menu/MainMenu.h"
+#include "Menu/MenuActions.h"
+#include "Menu/TrayMenu.h"
+#include "Onboarding/AboutController.h"
+#include "Onboarding/OnboardingController.h"
+#include "Onboarding/WhatsNewController.h"
+#include "Platform/Settings.h"
+#include "Platform/Translations.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Start/StartView.h"
+#include "Start/StartWindowController.h"
+
+using namespace glimark;
+
+namespace {
+
+// The contexts and English texts our catalogues hold, read from one of them.
+struct Catalogue
+{
+    QSet<QString> contexts;
+    QSet<QString> sources;
+
+    static const Catalogue &ours()
+    {
+        static const Catalogue catalogue = [] {
+            Catalogue c;
+            QFile file(QStringLiteral(GLIMARK_TRANSLATIONS_DIR "/glimark_de.ts"));
+            if (!file.open(QIODevice::ReadOnly))
+                return c;
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == u"name")
+                    c.contexts.insert(xml.readElementText());
+                else if (xml.name() == u"source")
+                    c.sources.insert(xml.readElementText());
+            }
+            return c;
+        }();
+        return catalogue;
+    }
+};
+
+// Marks every text of our contexts, so a text that reaches the screen unmarked never went
+// through a translation (or went through one under a context the catalogues don't have).
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (!context || !source || !*source || !Catalogue::ours().contexts.contains(QLatin1String(context)))
+            return {};
+        return u'⟦' + QString::fromUtf8(source) + u'⟧';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// What the user sees of one widget tree: texts with where they were found.
+struct Seen
+{
+    QString text;
+    QString where;
+};
+
+QString plain(const QString &text)
+{
+    QString shown = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    shown.remove(QRegularExpression(QStringLiteral("&(?=\\S)")));
+    return shown.trimmed();
+}
+
+QString nameOf(const QObject *object)
+{
+    return QString::fromLatin1(object->metaObject()->className()) + u'#' + object->objectName();
+}
+
+void collectMenu(QMenu *menu, const QString &path, QList<Seen> &seen, int depth = 0)
+{
+    if (depth > 4)
+        return;
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        seen.append({ plain(action->text()), path });
+        seen.append({ plain(action->toolTip()), path + QStringLiteral(" tooltip") });
+        if (action->menu())
+            collectMenu(action->menu(), path + u'/' + plain(action->text()), seen, depth + 1);
+    }
+}
+
+void collect(QWidget *root, QList<Seen> &seen)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    seen.append({ plain(root->windowTitle()), QStringLiteral("title of ") + nameOf(root) });
+    for (QWidget *w : widgets) {
+        if (w != root && !w->isVisibleTo(root))
+            continue;
+        const QString where = nameOf(w);
+        seen.append({ plain(w->toolTip()), where + QStringLiteral(" tooltip") });
+        seen.append({ plain(w->accessibleName()), where + QStringLiteral(" accessible name") });
+        if (auto *label = qobject_cast<QLabel *>(w))
+            seen.append({ plain(label->text()), where });
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            seen.append({ plain(button->text()), where });
+        else if (auto *line = qobject_cast<QLineEdit *>(w))
+            seen.append({ plain(line->placeholderText()), where + QStringLiteral(" placeholder") });
+        else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                seen.append({ plain(combo->itemText(i)), where + QStringLiteral(" item") });
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                seen.append({ plain(tabs->tabText(i)), where + QStringLiteral(" tab") });
+        } else if (auto *group = qobject_cast<QGroupBox *>(w))
+            seen.append({ plain(group->title()), where });
+        else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            for (QAction *action : bar->actions()) {
+                if (action->menu())
+                    collectMenu(action->menu(), plain(action->text()), seen);
+            }
+        }
+        for (QAction *action : w->actions()) {
+            seen.append({ plain(action->text()), where + QStringLiteral(" action") });
+            seen.append({ plain(action->toolTip()), where + QStringLiteral(" action tooltip") });
+        }
+    }
+}
+
+// Texts that stay as they are in every language: the name, formats, units, key names, the
+// language picker's own names, numbers, colours and the user's own content.
+bool staysTheSame(const QString &text)
+{
+    static const QRegularExpression same(QStringLiteral(
+        "^(Glimark|PNG|JPEG|WebP|PDF|TIFF|GIF|BMP|HEIC|SVG|English|Español|Français|Deutsch|Italiano|"
+        "Português \\(Brasil\\)|Português \\(Portugal\\)|日本語|한국어|Aa|Ag|"
+        "#[0-9A-Fa-f]{6}|[#0-9.,:%×x \\-–+/()]*(px|pt|dpi|s|%)?|"
+        "((Ctrl|Shift|Alt|Meta|Esc|Tab|Space|Backspace|Del|Return|Enter|F\\d+|[A-Z0-9?]|[⌘⌥⇧⌃])[+ ]?)+|"
+        "Glimark \\d[0-9.]* \\(\\d+\\)|(\\d+ · )?[0-9.,]+ (B|kB|MB|GB|bytes)|[^A-Za-z]*)$"));
+    return same.match(text).hasMatch();
+}
+
+// Families the font menu lists by their own names.
+bool isFontFamily(const QString &where)
+{
+    return where.contains(QLatin1String("font"), Qt::CaseInsensitive);
+}
+
+// The user's own text: the title of the capture the editor shows.
+const QString kDocumentTitle = QStringLiteral("Invoice 2026");
+
+// Everything the walk opens, built the way the program builds it, over temporary folders.
+struct Program
+{
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
+    CaptureHistory history { dir.filePath(QStringLiteral("History")), settings };
+    EditorWindowController editors;
+    std::unique_ptr<MenuActions> actions;
+
+    Program()
+    {
+        MenuActions::Services services;
+        services.activeWindow = [] { return QApplication::activeWindow(); };
+        actions = std::make_unique<MenuActions>(editors, services);
+        MainMenu::Sources sources;
+        sources.settings = &settings;
+        sources.screens = [] { return QList<MainMenu::Screen> { { QSizeF(1920, 1080), 1, 0 } }; };
+        sources.clipboardHasImage = [] { return false; };
+        sources.openFile = [](const QString &) {};
+        MainMenu::install(editors, *actions, sources);
+        EditorChrome::install(editors);
+    }
+
+    ~Program()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->close();
+        history.flush();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    // Calls `look` on each window state the walk shows: the editor with every tool, its menus,
+    // the tray menu, each settings tab, the start window and each welcome step.
+    void walk(const std::function<void(QWidget *, const QString &)> &look)
+    {
+        QImage image(QSize(1200, 800), QImage::Format_RGB32);
+        image.fill(QColor(40, 90, 160));
+        EditorOpenOptions options;
+        options.title = kDocumentTitle;
+        AnnotationStore *store = editors.open(image, options);
+        settle();
+        QWidget *editor = editors.editors().constFirst()->window();
+        editor->resize(1280, 860);
+        for (Tool tool : allTools()) {
+            store->setTool(tool);
+            settle();
+            look(editor, QStringLiteral("editor with ") + rawValue(tool));
+        }
+
+        TrayMenu::Sources traySources;
+        traySources.settings = &settings;
+        traySources.screens = [] { return QList<MainMenu::Screen> { { QSizeF(1920, 1080), 1, 0 } }; };
+        traySources.hasLastRegion = [] { return true; };
+        traySources.pinCount = [] { return 2; };
+        traySources.lockedPinCount = [] { return 1; };
+        std::unique_ptr<QMenu> tray(TrayMenu::build(*actions, traySources));
+        look(tray.get(), QStringLiteral("tray menu"));
+
+        PreferencesWindow preferences(history, settings);
+        preferences.show();
+        for (int i = 0; i < preferences.tabs()->count(); ++i) {
+            preferences.tabs()->setCurrentIndex(i);
+            settle();
+            look(&preferences, QStringLiteral("settings tab ") + QString::number(i));
+        }
+        preferences.close();
+
+        StartView::Services startServices;
+        const auto nothing = [] {};
+        startServices.actions = { nothing, nothing, nothing, nothing, nothing };
+        startServices.clipboardHasImage = [] { return true; };
+        StartWindowController start(history, settings, startServices);
+        start.show();
+        settle();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->findChild<StartView *>())
+                look(window, QStringLiteral("start window"));
+        }
+
+        OnboardingController welcome;
+        ScreenAccessPermission::System system { [](QObject *, std::function<void(bool)> done) { done(false); },
+            [] { return false; }, [] {}, [] {}, [] {} };
+        welcome.setSystem(system);
+        welcome.show();
+        for (int step = 0; step < 3; ++step) {
+            welcome.view()->setStep(step);
+            settle();
+            look(welcome.window(), QStringLiteral("welcome step ") + QString::number(step));
+        }
+        welcome.close();
+
+        WhatsNewController whatsNew;
+        whatsNew.show();
+        settle();
+        look(whatsNew.window(), QStringLiteral("what's new"));
+        AboutController about;
+        about.show();
+        settle();
+        look(about.window(), QStringLiteral("about"));
+        about.close();
+        editor->close();
+        settle();
+    }
+};
+
+} // namespace
+
+// Every text the windows show goes through a translation under a context the catalogues know.
+TEST(InterfaceLanguages, EveryShownTextIsTranslatable)
+{
+    ASSERT_FALSE(Catalogue::ours().contexts.isEmpty());
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QStringList untranslated;
+    {
+        Program program;
+        program.walk([&untranslated](QWidget *window, const QString &state) {
+            QList<Seen> seen;
+            collect(window, seen);
+            for (const Seen &s : seen) {
+                if (s.text.isEmpty() || s.text.contains(u'⟦') || staysTheSame(s.text) || isFontFamily(s.where)
+                    || s.text.startsWith(kDocumentTitle))
+                    continue;
+                const QString line = state + QStringLiteral(": ") + s.where + QStringLiteral(": \"") + s.text + u'"';
+                if (!untranslated.contains(line))
+                    untranslated.append(line);
+            }
+        });
+    }
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.size() << " untranslated:\n"
+                                        << qPrintable(untranslated.join(u'\n'));
+}
+
+// In each language the windows show no label or button cut short.
+TEST(InterfaceLanguages, NoLabelIsClippedInAnyLanguage)
+{
+    QStringList clipped;
+    QStringList codes { QString() }; // English first
+    codes += Translations::embedded();
+    for (const QString &code : codes) {
+        ASSERT_TRUE(Translations::install(code)) << qPrintable(code);
+        Program program;
+        program.walk([&clipped, &code](QWidget *window, const QString &state) {
+            if (qobject_cast<QMenu *>(window))
+                return;
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            for (QWidget *w : widgets) {
+                if (!w->isVisibleTo(window) || w->width() <= 0)
+                    continue;
+                QString text;
+                bool fits = true;
+                if (auto *label = qobject_cast<QLabel *>(w)) {
+                    text = label->text();
+                    if (text.isEmpty() || !label->pixmap().isNull())
+                        continue;
+                    if (label->wordWrap())
+                        fits = label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height() + 1
+                            || label->sizePolicy().verticalPolicy() == QSizePolicy::Ignored;
+                    else
+                        fits = label->minimumSizeHint().width() <= label->width() + 1;
+                } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                    text = button->text();
+                    if (text.isEmpty())
+                        continue;
+                    fits = button->sizeHint().width() <= button->width() + 1;
+                }
+                if (!fits) {
+                    const QString line = (code.isEmpty() ? QStringLiteral("en") : code) + u' ' + state + QStringLiteral(": ") + nameOf(w)
+                        + QStringLiteral(" \"") + plain(text) + QStringLiteral("\" needs ")
+                        + QString::number(w->sizeHint().width()) + QStringLiteral(" px, has ")
+                        + QString::number(w->width());
+                    if (!clipped.contains(line))
+                        clipped.append(line);
+                }
+            }
+        });
+    }
+    Translations::install({});
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.size() << " clipped:\n" << qPrintable(clipped.join(u'\n'));
+}
+
+TEST(InterfaceLanguages, ChoosesTheLanguageFromTheSettingsThenTheDesktop)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        QVariant appleLanguages;
+        QVariant appLanguage;
+        QStringList desktop;
+        QString code;
+    } cases[] = {
+        { {}, {}, { QStringLiteral("de-DE") }, QStringLiteral("de") },
+        { {}, {}, { QStringLiteral("nl-NL"), QStringLiteral("fr-BE") }, QStringLiteral("fr") },
+        { {}, {}, { QStringLiteral("en-GB"), QStringLiteral("fr-FR") }, QString() },
+        { {}, {}, { QStringLiteral("pt-BR") }, QStringLiteral("pt_BR") },
+        { {}, {}, { QStringLiteral("pt-PT") }, QStringLiteral("pt_PT") },
+        { {}, {}, { QStringLiteral("pt") }, QStringLiteral("pt_BR") },
+        { {}, {}, { QStringLiteral("ru-RU") }, QString() },
+        { QStringList { QStringLiteral("ja") }, QStringLiteral("ja"), { QStringLiteral("de-DE") }, QStringLiteral("ja") },
+        { QStringList { QStringLiteral("en") }, QStringLiteral("en"), { QStringLiteral("de-DE") }, QString() },
+        // An old stored "pt" meant Portugal (the start-up migration rewrites it the same way).
+        { QStringList { QStringLiteral("pt") }, QStringLiteral("pt"), {}, QStringLiteral("pt_PT") },
+        { {}, QStringLiteral("ko"), { QStringLiteral("de-DE") }, QStringLiteral("ko") },
+        { {}, QStringLiteral("system"), { QStringLiteral("it-IT") }, QStringLiteral("it") },
+    };
+    int i = 0;
+    for (const auto &c : cases) {
+        Settings settings(dir.filePath(QStringLiteral("case%1.conf").arg(i++)));
+        if (c.appleLanguages.isValid())
+            settings.setValue(QStringLiteral("AppleLanguages"), c.appleLanguages);
+        if (c.appLanguage.isValid())
+            settings.setValue(QStringLiteral("appLanguage"), c.appLanguage);
+        EXPECT_EQ(Translations::chosenCode(settings, c.desktop), c.code)
+            << qPrintable(c.appLanguage.toString() + u' ' + c.desktop.join(u','));
+    }
+}
+
+TEST(InterfaceLanguages, EachLanguageLoadsOursAndQtsCatalogues)
+{
+    for (const QString &code : Translations::embedded()) {
+        ASSERT_TRUE(Translations::install(code)) << qPrintable(code);
+        EXPECT_EQ(Translations::installedCode(), code);
+        // A text of ours and one of Qt's standard dialogs.
+        EXPECT_NE(QCoreApplication::translate("EditorToolbar", "Copy"), QStringLiteral("Copy")) << qPrintable(code);
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"))
+            << qPrintable(code);
+        EXPECT_NE(label(Tool::frame), QStringLiteral("Frame")) << qPrintable(code);
+    }
+    EXPECT_FALSE(Translations::install(QStringLiteral("ru")));
+    EXPECT_TRUE(Translations::install({}));
+    EXPECT_EQ(QCoreApplication::translate("EditorToolbar", "Copy"), QStringLiteral("Copy"));
+    EXPECT_EQ(label(Tool::frame), QStringLiteral("Frame"));
+}

@@ -1,0 +1,86 @@
+#include "Render/TextDrawing.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "Render/AnnotationsCanvas.h"
+#include "Render/PaintBounds.h"
+
+namespace glimark {
+namespace {
+
+using Ranges = QList<std::pair<int, int>>;
+
+TEST(TextDrawingTest, EmojiRanges_CoverWholeSequences_AndLeaveTextAlone)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        Ranges ranges;
+    } cases[] = {
+        { "plain text, digits and symbols", QStringLiteral("Call 911 # * © → ☺ ok"), {} },
+        { "pictograph between words", QStringLiteral("Hi \U0001F600 there"), { { 3, 2 } } },
+        { "default-emoji character", QStringLiteral("done \u2705"), { { 5, 1 } } },
+        { "text character asked for as emoji", QStringLiteral("\u2764\uFE0F!"), { { 0, 2 } } },
+        { "emoji asked for as text", QStringLiteral("\u2705\uFE0E \U0001F600\uFE0E"), {} },
+        { "skin tone", QStringLiteral("\U0001F44D\U0001F3FD."), { { 0, 4 } } },
+        { "joined family", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 x"), { { 0, 8 } } },
+        { "keycap", QStringLiteral("1\uFE0F\u20E3 and 2"), { { 0, 3 } } },
+        { "two flags", QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7"), { { 0, 4 }, { 4, 4 } } },
+        { "subdivision flag with tags", QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E007F"), { { 0, 8 } } },
+        { "unpaired surrogate", QString(QChar(0xD83D)) + QStringLiteral("a\U0001F600"), { { 2, 2 } } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Drawing::emojiRanges(c.text), c.ranges) << c.name;
+}
+
+int colourfulPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.hsvSaturation() > 120 && p.value() > 120)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST(TextDrawingTest, EmojiInATextMark_DrawInColour_InsideTheMarksBounds)
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Color Emoji")))
+        GTEST_SKIP() << "no colour emoji font";
+    // Black text: whatever is colourful comes from the emoji font. The default font has this
+    // face in black and white.
+    Annotation mark(AnnotationKind::text, { 10, 10 }, { 10, 10 });
+    mark.colorHex = QStringLiteral("#000000");
+    mark.fontSize = 28;
+    mark.text = QStringLiteral("Hi \U0001F600\nline 2 \U0001F44D\U0001F3FD");
+    AnnotationsCanvas canvas;
+    canvas.imageSize = QSizeF(240, 120);
+    canvas.annotations = { mark };
+    QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas.paint(painter);
+    painter.end();
+
+    EXPECT_GT(colourfulPixels(image), 400);
+    // Nothing is drawn outside the bounds a partial repaint relies on.
+    const QRect bounds = PaintBounds::of(mark).toAlignedRect();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!bounds.contains(QPoint(x / 2, y / 2))) {
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << ',' << y;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace glimark

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariantMap>
+
+#include "Platform/Settings.h"
+#include "PrivateBus.h"
+
+#ifndef GLIMARK_EXECUTABLE
+#error "The test target defines GLIMARK_EXECUTABLE, the path of the program it starts."
+#endif
+
+namespace glimark::test {
+
+// Waits, handling this process's events meanwhile, until `condition` holds; false when it never did.
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// Runs xdotool and returns what it printed, trimmed; empty when it failed or took too long.
+inline QString xdotool(const QStringList &arguments, int timeoutMs = 20000)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The visible windows that xdotool finds with `what` (such as "--name", a title pattern).
+inline QStringList visibleWindows(const QString &what, const QString &pattern)
+{
+    return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), what, pattern }, 5000)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The first visible window whose title matches `name`, waiting for it; empty when none came.
+// Polls instead of using xdotool's own wait, which gives up when a window vanishes while it looks.
+inline QString waitForWindow(const QString &name, int timeoutMs = 20000)
+{
+    QString found;
+    waitFor(
+        [&] {
+            const QStringList windows = visibleWindows(QStringLiteral("--name"), name);
+            found = windows.value(0);
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
+// The window's client area on screen, as the X server has it.
+inline QRect windowGeometry(const QString &window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+    info.waitForFinished(5000);
+    QRect rect;
+    for (const QString &raw : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (line.startsWith(QLatin1String("Absolute upper-left X:")))
+            rect.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Absolute upper-left Y:")))
+            rect.moveTop(value);
+        else if (line.startsWith(QLatin1String("Width:")))
+            rect.setWidth(value);
+        else if (line.startsWith(QLatin1String("Height:")))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+// The real program as a user starts it, on a session bus of the test's own (see PrivateBus), and
+// ended with the test.
+class RunningGlimark
+{
+public:
+    static inline const QString busName = QStringLiteral("com.quorvanta.glimark");
+    static inline const QString objectPath = QStringLiteral("/com/quorvanta/glimark");
+
+    // The test process's settings, history and cache folders, or folders of its own as on a
+    // first start (where the welcome window opens unless `settings` says otherwise).
+    enum class Folders { shared, own };
+
+    // Starts the program with `arguments`, `settings` stored for it first.
+    explicit RunningGlimark(
+        const QStringList &arguments = {}, Folders folders = Folders::shared, const QVariantMap &settings = {})
+    {
+        QProcessEnvironment environment = m_bus.environment();
+        QString settingsPath = Settings::shared().filePath();
+        if (folders == Folders::own) {
+            m_folders = std::make_unique<QTemporaryDir>();
+            for (const char *name : { "config", "data", "cache" }) {
+                const QString folder = m_folders->filePath(QString::fromLatin1(name));
+                environment.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(name).toUpper()), folder);
+            }
+            settingsPath = m_folders->filePath(QStringLiteral("config/glimark/glimark.conf"));
+        }
+        if (!settings.isEmpty()) {
+            QDir().mkpath(QFileInfo(settingsPath).absolutePath());
+            std::unique_ptr<Settings> own = m_folders ? std::make_unique<Settings>(settingsPath) : nullptr;
+            Settings &stored = own ? *own : Settings::shared();
+            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                stored.setValue(it.key(), it.value());
+            stored.sync();
+        }
+        m_settingsPath = settingsPath;
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+    }
+    ~RunningGlimark()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+
+    // Waits until the program owns its name on the bus.
+    bool waitUntilReady(int timeoutMs = 20000) const { return m_bus.waitForName(busName, timeoutMs); }
+
+    // Calls one of its automation methods on the bus.
+    PrivateBus::Result call(const QString &method, const QStringList &arguments = {}) const
+    {
+        return m_bus.run(QStringLiteral("gdbus"),
+            QStringList { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), busName,
+                QStringLiteral("--object-path"), objectPath, QStringLiteral("--method"),
+                QStringLiteral("com.quorvanta.glimark.Automation.") + method }
+                + arguments);
+    }
+
+    // Its visible top-level windows.
+    QStringList windows() const
+    {
+        return visibleWindows(QStringLiteral("--pid"), QString::number(m_process.processId()));
+    }
+
+    const PrivateBus &bus() const { return m_bus; }
+    QProcess &process() { return m_process; }
+    // Where its own folders are; empty when it shares the test process's.
+    QString folder() const { return m_folders ? m_folders->path() : QString(); }
+    // Its settings file: read it through a Settings of its own once the program has written.
+    QString settingsPath() const { return m_settingsPath; }
+
+private:
+    PrivateBus m_bus;
+    std::unique_ptr<QTemporaryDir> m_folders;
+    QString m_settingsPath;
+    QProcess m_process;
+};
+
+} // namespace glimark::test
