@@ -74,7 +74,6 @@ int handOver(const QString &action, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
-    glimark::TextRecognizer::limitEngineThreads(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
