@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QSysInfo>
 
+#include "Imaging/ImageBuffers.h"
+
 namespace glimark::PngDecoder {
 
 namespace {
@@ -80,6 +82,7 @@ std::optional<QImage> decodePlain(const QByteArray &bytes)
     QImage image(int(ihdr.width), int(ihdr.height), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() < qsizetype(ihdr.width) * 4)
         return std::nullopt;
+    ImageBuffers::preferLargePages(image);
     if (spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE) != 0)
         return std::nullopt;
     const size_t rowBytes = size_t(ihdr.width) * 4;
