@@ -3,6 +3,7 @@
 // work runs). Glimark (`glimark <file>`) and feh (`feh <file>`) in turns on the X server of
 // $DISPLAY, with the ratios of the two in the same run. Run it under a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash scripts/with-wm build/bench/open/bench_open
+// GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's.
 //
 // "On screen" is judged the same way for both: the image carries a grid of small squares of one
 // rare colour, and a band across the middle of the screen is read back until enough of that colour
@@ -255,7 +256,9 @@ void BM_OpenImage_VsFeh(benchmark::State &state)
     Setup &s = setup();
     const std::string file = (state.range(0) ? s.image5k : s.image1080p).toStdString();
     state.SetLabel(state.range(0) ? "5120x2880" : "1920x1080");
-    const std::vector<std::string> glimark { GLIMARK_PATH, file };
+    // Another build of the program may be measured in its place, e.g. to compare with an older one.
+    const char *program = std::getenv("GLIMARK_BENCH_PROGRAM");
+    const std::vector<std::string> glimark { program && *program ? program : GLIMARK_PATH, file };
     const std::vector<std::string> feh { "feh", file };
 
     std::string error;
