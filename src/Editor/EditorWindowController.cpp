@@ -263,14 +263,13 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
     if (m_collaborators.editorDidOpen)
         m_collaborators.editorDidOpen();
 
+    showEditor(view);
+
     if (host->count() >= 2) {
         // A tab takes the size of the window it joins: redo the first fit for that size.
         host->layout()->activate();
         slotFor(view)->zoom->setScale(initialZoom(canvas, QSizeF(host->editorArea()->size())));
     }
-    // The menu bar, toolbar and status bar join before the window shows, so it maps at its size.
-    Q_EMIT editorOpened(view);
-    showEditor(view);
 
     // No text field keeps the keyboard focus when an editor opens.
     QTimer::singleShot(0, view, [weakView] {
@@ -280,6 +279,8 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
         if (focus && isTextInput(focus))
             focus->clearFocus();
     });
+
+    Q_EMIT editorOpened(view);
     return store;
 }
 
