@@ -3,6 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -106,6 +111,27 @@ bool run(const QString &program, const QStringList &arguments)
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
+// Runs a program to its end and gives its peak resident memory in kilobytes (0 when it fails).
+long peakMemory(const QString &program, const QStringList &arguments)
+{
+    const QByteArray path = QFile::encodeName(QStandardPaths::findExecutable(program));
+    std::vector<QByteArray> held { path };
+    for (const QString &argument : arguments)
+        held.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : held)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (path.isEmpty() || posix_spawn(&pid, path.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+        return 0;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 0;
+    return usage.ru_maxrss;
+}
+
 bool hasTool(benchmark::State &state, const char *tool)
 {
     if (!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
@@ -126,20 +152,22 @@ void BM_RenderPng_VsVips(benchmark::State &state)
 }
 BENCHMARK(BM_RenderPng_VsVips)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// glimark-render to lossy WebP at quality 0.9 against cwebp -q 90 on the same PNG.
+// glimark-render to lossy WebP at quality 0.9 against cwebp -q 90 on the same PNG; also the ratio
+// of their peak memory ("memory_ratio", one run each).
 void BM_RenderWebP_VsCwebp(benchmark::State &state)
 {
     if (!hasTool(state, "cwebp"))
         return;
     const Files &f = files();
+    const QStringList ours { f.body, f.png, f.out("render.webp") };
+    const QStringList theirs { QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("90"), f.png,
+        QStringLiteral("-o"), f.out("cwebp.webp") };
     interleaved(
-        state,
-        [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.webp") }); },
-        [&] {
-            run(QStringLiteral("cwebp"),
-                { QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("90"), f.png, QStringLiteral("-o"),
-                    f.out("cwebp.webp") });
-        });
+        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), ours); },
+        [&] { run(QStringLiteral("cwebp"), theirs); });
+    const long cwebpMemory = peakMemory(QStringLiteral("cwebp"), theirs);
+    if (cwebpMemory > 0)
+        state.counters["memory_ratio"] = double(peakMemory(QStringLiteral(GLIMARK_RENDER_PATH), ours)) / double(cwebpMemory);
 }
 BENCHMARK(BM_RenderWebP_VsCwebp)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
