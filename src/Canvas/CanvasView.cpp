@@ -181,19 +181,22 @@ void CanvasView::paintBackdrop(QPainter &painter) const
     frame.paintContent(painter, base);
 }
 
+void CanvasView::paintMarks(QPainter &content, qsizetype first, qsizetype end) const
+{
+    content.save();
+    content.setRenderHint(QPainter::SmoothPixmapTransform);
+    AnnotationsCanvas annotations;
+    annotations.annotations = m_store->annotations();
+    annotations.editingID = hiddenAnnotation();
+    annotations.imageSize = m_store->imagePointSize();
+    annotations.source = m_store->image();
+    annotations.paint(content, first, end < 0 ? annotations.annotations.size() : end);
+    content.restore();
+}
+
 void CanvasView::paintAnnotations(QPainter &painter, qsizetype first, qsizetype end) const
 {
-    const auto marks = [&](QPainter &content) {
-        content.save();
-        content.setRenderHint(QPainter::SmoothPixmapTransform);
-        AnnotationsCanvas annotations;
-        annotations.annotations = m_store->annotations();
-        annotations.editingID = hiddenAnnotation();
-        annotations.imageSize = m_store->imagePointSize();
-        annotations.source = m_store->image();
-        annotations.paint(content, first, end);
-        content.restore();
-    };
+    const auto marks = [&](QPainter &content) { paintMarks(content, first, end); };
     if (!showsFrame())
         marks(painter);
     else
@@ -203,14 +206,9 @@ void CanvasView::paintAnnotations(QPainter &painter, qsizetype first, qsizetype 
 void CanvasView::paintAbove(QPainter &painter, qsizetype first) const
 {
     const auto marks = [&](QPainter &content) {
+        paintMarks(content, first, -1);
         content.save();
         content.setRenderHint(QPainter::SmoothPixmapTransform);
-        AnnotationsCanvas annotations;
-        annotations.annotations = m_store->annotations();
-        annotations.editingID = hiddenAnnotation();
-        annotations.imageSize = m_store->imagePointSize();
-        annotations.source = m_store->image();
-        annotations.paint(content, first, annotations.annotations.size());
         paintAboveAnnotations(content);
         content.restore();
     };

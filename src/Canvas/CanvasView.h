@@ -75,6 +75,8 @@ private:
     // The canvas in two parts, in content points: beneath the annotations (the frame's background
     // and shadow, the image), and the annotations from `first` on with everything above them.
     void paintBackdrop(QPainter &painter) const;
+    // The marks [first, end) in image points; end < 0 paints to the last.
+    void paintMarks(QPainter &content, qsizetype first, qsizetype end) const;
     void paintAnnotations(QPainter &painter, qsizetype first, qsizetype end) const;
     void paintAbove(QPainter &painter, qsizetype first) const;
     // Paints `exposed` (widget coordinates) through the layer; false when the layer cannot serve.
