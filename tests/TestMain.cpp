@@ -1,8 +1,6 @@
 #include <cstring>
 #include <memory>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,12 +24,6 @@ bool onlyListing(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    // Tesseract's OpenMP threads spin against each other on a busy machine; OpenMP reads its
-    // limit only as the process starts, so the test restarts itself with it once.
-    if (!qEnvironmentVariableIsSet("OMP_THREAD_LIMIT")) {
-        qputenv("OMP_THREAD_LIMIT", "1");
-        ::execv("/proc/self/exe", argv);
-    }
     ::testing::InitGoogleTest(&argc, argv);
     if (onlyListing(argc, argv))
         return RUN_ALL_TESTS();

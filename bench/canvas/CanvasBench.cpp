@@ -179,6 +179,7 @@ void BM_FiveHundredAnnotations(benchmark::State &state)
     measure(state, canvas);
 }
 
+// The first paint of a new canvas (its layer included) while no redaction is computed yet.
 void BM_FiveHundredAnnotationsColdRedactions(benchmark::State &state)
 {
     Canvas canvas(fiveHundredAnnotations());
@@ -186,8 +187,11 @@ void BM_FiveHundredAnnotationsColdRedactions(benchmark::State &state)
     qint64 total = 0;
     for (auto _ : state) {
         ImageEffects::clearCache();
+        InteractiveCanvasView fresh(&canvas.store);
+        fresh.setScale(kZoom);
+        QPainter painter(&canvas.target);
         timer.start();
-        canvas.paint();
+        fresh.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         total += timer.nsecsElapsed();
     }
     state.counters["ms"] = total / 1e6 / double(state.iterations());
@@ -199,6 +203,15 @@ void BM_FiveHundredAnnotationsColdRedactions(benchmark::State &state)
 void BM_FiveHundredAnnotationsDirtyRect(benchmark::State &state)
 {
     Canvas canvas(fiveHundredAnnotations(int(state.range(0))));
+    measure(state, canvas, QRect(900, 500, 120, 120));
+}
+
+// The same after a full repaint, as in the editor, where the canvas keeps the annotations in a
+// layer.
+void BM_FiveHundredAnnotationsDirtyRectLayered(benchmark::State &state)
+{
+    Canvas canvas(fiveHundredAnnotations(int(state.range(0))));
+    canvas.paint();
     measure(state, canvas, QRect(900, 500, 120, 120));
 }
 
@@ -272,6 +285,7 @@ BENCHMARK(BM_BareImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveHundredAnnotations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveHundredAnnotationsColdRedactions)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FiveHundredAnnotationsDirtyRect)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveHundredAnnotationsDirtyRectLayered)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStroke10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStrokeEventModel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RectangleDragEvent)->Unit(benchmark::kMillisecond);

@@ -118,7 +118,6 @@ BENCHMARK(BM_GuiLatencyIdle)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
-    TextRecognizer::limitEngineThreads(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -23,6 +23,7 @@
 #include "Document/GlimarkDocument.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Editor/ContextMenuKey.h"
+#include "Editor/DocumentOpener.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -54,6 +55,26 @@ QStringList absolutePaths(const QStringList &paths)
     return absolute;
 }
 
+// The arguments that name files, before the command line is parsed: neither options nor the
+// values of this program's options.
+QStringList fileArguments(int argc, char **argv)
+{
+    QStringList files;
+    bool onlyFiles = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (onlyFiles || !argument.startsWith(QLatin1Char('-'))) {
+            files.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--"))
+            onlyFiles = true;
+        else if (argument == QLatin1String("--action") || argument == QLatin1String("--wait-for-pid"))
+            ++i;
+    }
+    return files;
+}
+
 // A later start hands its work to the running program and ends.
 int handOver(const QString &action, const QStringList &paths)
 {
@@ -76,7 +97,10 @@ int handOver(const QString &action, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
-    glimark::TextRecognizer::limitEngineThreads(argv);
+    // The images named are read while the program starts; a later start that hands them to the
+    // running program leaves its reading unused.
+    GlimarkDocument::applyImageAllocationLimit();
+    DocumentOpener::prefetch(fileArguments(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
@@ -126,7 +150,6 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
 
-    GlimarkDocument::applyImageAllocationLimit();
     std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
     installShellServices(*captureService);
     CaptureService::setShared(std::move(captureService));

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationStore.h"
+#include "Canvas/CanvasLayer.h"
 
 class QPainter;
 
@@ -57,8 +58,6 @@ protected:
 
     // Paints the whole canvas in content points.
     void paintCanvas(QPainter &painter) const;
-    // The image and its annotations, in image points.
-    void paintImageContent(QPainter &painter) const;
     // Layers of the interactive canvas over the annotations (selection, handles), in image points.
     virtual void paintAboveAnnotations(QPainter &painter) const;
     // The annotation left out while it is edited in place.
@@ -73,12 +72,26 @@ private:
     void updateSize();
     void drawBaseImage(QPainter &painter, const QImage &image, QSizeF size) const;
 
+    // The canvas in two parts, in content points: beneath the annotations (the frame's background
+    // and shadow, the image), and the annotations from `first` on with everything above them.
+    void paintBackdrop(QPainter &painter) const;
+    void paintAnnotations(QPainter &painter, qsizetype first, qsizetype end) const;
+    void paintAbove(QPainter &painter, qsizetype first) const;
+    // Paints `exposed` (widget coordinates) through the layer; false when the layer cannot serve.
+    bool paintLayered(QPainter &painter, const QTransform &toDevice, const QRect &exposed) const;
+    // Paints a new layer over `rect` holding the annotations below `split`; false when the
+    // backdrop is not opaque there (the layer would blend differently with what lies beneath).
+    bool paintLayer(const CanvasLayer::Key &key, QRect rect, qsizetype split) const;
+
     QPointer<AnnotationStore> m_store;
     qreal m_scale = 1.0;
     QSizeF m_contentSize;
     // The image at its size on screen while zoomed out.
     mutable QPixmap m_scaledImage;
     mutable qint64 m_scaledImageKey = 0;
+    mutable CanvasLayer m_layer;
+    quint64 m_generation = 1;
+    mutable quint64 m_translucentGeneration = 0; // the backdrop was found translucent
 };
 
 } // namespace glimark

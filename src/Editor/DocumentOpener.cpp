@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFuture>
+#include <QHash>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include "Annotation/AnnotationStore.h"
 #include "Document/RecentDocuments.h"
@@ -55,6 +58,24 @@ DocumentOpener::HistoryTracker &sharedTracker()
 {
     static DocumentOpener::HistoryTracker tracker;
     return tracker;
+}
+
+// PNG files (what screenshots are) through our faster decoder; it leaves files with an orientation
+// to Qt's reader, which applies it. Null when the file does not read as an image.
+QImage decodeImageFile(const QString &path)
+{
+    if (std::optional<QImage> png = PngDecoder::readFile(path))
+        return std::move(*png);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+// Images being read ahead, by identity.
+QHash<QString, QFuture<QImage>> &prefetched()
+{
+    static QHash<QString, QFuture<QImage>> images;
+    return images;
 }
 
 QStringList imageNameFilters()
@@ -111,6 +132,8 @@ bool DocumentOpener::openFile(const QString &path)
     if (path.isEmpty())
         return false;
     const QString target = identity(path);
+    const std::optional<QFuture<QImage>> ahead
+        = prefetched().contains(target) ? std::optional(prefetched().take(target)) : std::nullopt;
 
     for (EditorView *view : m_editors.editors()) {
         AnnotationStore *store = view->store();
@@ -125,27 +148,32 @@ bool DocumentOpener::openFile(const QString &path)
         break;
     }
 
-    const bool opened = GlimarkDocument::isDocument(path) ? openDocument(path) : openImage(path);
+    std::optional<QImage> decoded;
+    if (ahead)
+        decoded = ahead->result();
+    const bool opened = GlimarkDocument::isDocument(path) ? openDocument(path) : openImage(path, std::move(decoded));
     if (opened)
         noteRecent(path);
     return opened;
 }
 
-bool DocumentOpener::openImage(const QString &path)
+void DocumentOpener::prefetch(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        const QString target = identity(path);
+        if (!file.isFile() || prefetched().contains(target) || GlimarkDocument::isDocument(file.absoluteFilePath()))
+            continue;
+        prefetched().insert(target, QtConcurrent::run(decodeImageFile, file.absoluteFilePath()));
+    }
+}
+
+bool DocumentOpener::openImage(const QString &path, std::optional<QImage> decoded)
 {
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
-    // PNG files (what screenshots are) through our faster decoder; it leaves files with an
-    // orientation to Qt's reader, which applies it.
-    QImage image;
-    if (std::optional<QImage> png = PngDecoder::readFile(file.absoluteFilePath())) {
-        image = std::move(*png);
-    } else {
-        QImageReader reader(file.absoluteFilePath());
-        reader.setAutoTransform(true);
-        image = reader.read();
-    }
+    QImage image = decoded ? std::move(*decoded) : decodeImageFile(file.absoluteFilePath());
     if (image.isNull())
         return false;
     // One point per pixel: a file carries no trustworthy screen scale.

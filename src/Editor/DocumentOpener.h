@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QImage>
 #include <QString>
 
 #include "Document/GlimarkDocument.h"
@@ -54,6 +55,10 @@ public:
     // warning.
     bool openFile(const QString &path);
 
+    // Starts reading the images among `paths` on a worker thread, so that the openFile() calls
+    // that follow find them decoded while the program was starting up. Main thread only.
+    static void prefetch(const QStringList &paths);
+
     // The open panel for one image or document; a document package is picked like a file.
     // Nothing when cancelled.
     static std::optional<QString> chooseFile(QWidget *parent = nullptr);
@@ -72,7 +77,7 @@ public:
     static std::optional<CopyNotice> copyNotice(const GlimarkDocument::Contents &contents);
 
 private:
-    bool openImage(const QString &path);
+    bool openImage(const QString &path, std::optional<QImage> decoded);
     bool openDocument(const QString &path);
     void noteRecent(const QString &path);
 

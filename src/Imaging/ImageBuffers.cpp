@@ -5,6 +5,8 @@
 #include <list>
 #include <mutex>
 
+#include <sys/mman.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -155,6 +157,21 @@ QImage make(QSize size, QImage::Format format)
         return {};
     auto *handle = new Handle { memory, bytes };
     return QImage(static_cast<uchar *>(memory), size.width(), size.height(), bytesPerLine, format, giveBack, handle);
+}
+
+void preferLargePages(QImage &image)
+{
+#ifdef MADV_HUGEPAGE
+    // Only whole large pages inside the buffer; the allocator's bookkeeping around it is left be.
+    constexpr quintptr kLargePage = quintptr(2) << 20;
+    const auto begin = reinterpret_cast<quintptr>(image.bits());
+    const quintptr first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const quintptr end = (begin + quintptr(image.sizeInBytes())) & ~(kLargePage - 1);
+    if (begin && end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(image);
+#endif
 }
 
 qsizetype pooledBytes()

@@ -11,6 +11,10 @@ namespace glimark::ImageBuffers {
 // one is mapped in huge pages (LargeBuffer). Null when out of memory, like QImage.
 QImage make(QSize size, QImage::Format format);
 
+// Asks the kernel for large pages under the pixels of `image`, which must not be written yet: a
+// freshly allocated screen-sized image otherwise takes thousands of page faults as it is filled.
+void preferLargePages(QImage &image);
+
 // Bytes held by released buffers, ready for reuse.
 qsizetype pooledBytes();
 // Frees every pooled buffer.

@@ -95,6 +95,7 @@ std::optional<QImage> decodePlain(const QByteArray &bytes)
         QSize(int(ihdr.width), int(ihdr.height)), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() < qsizetype(ihdr.width) * 4)
         return std::nullopt;
+    ImageBuffers::preferLargePages(image);
     if (spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE) != 0)
         return std::nullopt;
     const size_t rowBytes = size_t(ihdr.width) * 4;

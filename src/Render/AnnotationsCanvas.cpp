@@ -160,17 +160,25 @@ void drawShape(QPainter &painter, const Annotation &a, const QPainterPath &path,
 
 void AnnotationsCanvas::paint(QPainter &painter) const
 {
+    paint(painter, 0, annotations.size());
+}
+
+void AnnotationsCanvas::paint(QPainter &painter, qsizetype first, qsizetype end) const
+{
+    first = std::max<qsizetype>(first, 0);
+    end = std::min(end, annotations.size());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    drawSpotlights(painter);
+    if (first == 0 && first < end)
+        drawSpotlights(painter);
     // A repaint of part of the target skips the marks that cannot reach it.
     const QRectF area = visibleArea(painter);
     // Measured once for all loupes: each loupe then draws only what lies under it, instead of
     // every mark in the document.
     QList<QRectF> bounds;
-    for (qsizetype i = 0; i < annotations.size(); ++i) {
+    for (qsizetype i = first; i < end; ++i) {
         const Annotation &a = annotations[i];
         if (editingID && *editingID == a.id)
             continue;

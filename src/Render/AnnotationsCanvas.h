@@ -28,6 +28,9 @@ struct AnnotationsCanvas
 
     // Spotlight dimming, then every annotation in order (loupes at their place in the order).
     void paint(QPainter &painter) const;
+    // The annotations from `first` up to `end` only, with the dimming (of every spotlight) when the
+    // range starts at the first: painting consecutive ranges in turn gives what paint() gives.
+    void paint(QPainter &painter, qsizetype first, qsizetype end) const;
 
     // One annotation of any kind; spotlights and loupes draw nothing here.
     void drawAnnotation(QPainter &painter, const Annotation &annotation) const;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -23,6 +24,15 @@ namespace glimark::tesseract_lines {
 namespace {
 
 using Engine = std::unique_ptr<tesseract::TessBaseAPI>;
+
+// Tesseract's OpenMP build asks for up to ten threads for each step of a text line; with a few
+// recognitions at once on a busy machine they spin against each other and a page takes minutes
+// instead of seconds. No parallel region of the calling thread is active beyond level 0, so each
+// runs with that thread alone. The setting belongs to the thread, so every call makes it.
+void singleThreaded()
+{
+    omp_set_max_active_levels(0);
+}
 
 // Loading a language model costs far more than a page of screen text, so engines are kept
 // after use: a few per language set and level.
@@ -173,6 +183,7 @@ void clearPool()
 
 bool starts(const QStringList &languages, TextRecognizer::Level level)
 {
+    singleThreaded();
     const QString key = keyFor(languages, level);
     const quint64 generation = pool().generation();
     const QString path = dataPath();
@@ -186,6 +197,7 @@ bool starts(const QStringList &languages, TextRecognizer::Level level)
 Result recognize(const QImage &image, double scale, const QStringList &languages, TextRecognizer::Level level,
     const CancelToken &cancel)
 {
+    singleThreaded();
     Result result;
     const QString key = keyFor(languages, level);
     const quint64 generation = pool().generation();

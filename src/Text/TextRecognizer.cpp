@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QLocale>
 #include <QtConcurrent>
@@ -202,15 +200,6 @@ QFuture<RecognitionOutcome> TextRecognizer::recognizeAsync(
     const QImage &image, Level level, bool detectCodes, const CancelToken &cancel)
 {
     return QtConcurrent::run([image, level, detectCodes, cancel] { return recognize(image, level, detectCodes, cancel); });
-}
-
-void TextRecognizer::limitEngineThreads(char **argv)
-{
-    if (qEnvironmentVariableIsSet("OMP_THREAD_LIMIT") || !argv || !argv[0])
-        return;
-    qputenv("OMP_THREAD_LIMIT", "1");
-    ::execv("/proc/self/exe", argv);
-    // Still here: the restart failed, and recognition runs with OpenMP's own threads.
 }
 
 void TextRecognizer::prewarm()

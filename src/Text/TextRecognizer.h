@@ -88,13 +88,6 @@ public:
     // Tesseract reads glyphs a few times larger far better. Never enlarges past a pixel budget.
     static double upscaleFactor(const QSize &pixelSize, qreal devicePixelRatio);
     static constexpr qint64 upscaledPixelBudget = 40'000'000;
-
-    // Tesseract's OpenMP build starts several threads for every step of a text line; with a few
-    // recognitions at once on a busy machine they spin against each other and a page takes
-    // minutes instead of seconds. OpenMP reads its thread limit only as the process starts, so
-    // when OMP_THREAD_LIMIT is not set, this sets it to 1 and restarts the process with `argv`.
-    // Call it first thing in main(); it returns only when no restart was needed or possible.
-    static void limitEngineThreads(char **argv);
 };
 
 } // namespace glimark

@@ -1,12 +1,16 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
+#include "Editor/CanvasArea.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorZoom.h"
 #include "Export/FlattenService.h"
@@ -160,4 +164,161 @@ TEST(CanvasMatchesExport, EditorWindowAtZoomOne_ShowsTheFlattenedImage)
         }
         EXPECT_LE(differing, allowed) << "pictures in " << qPrintable(test::artifactPath(QString()));
     }
+}
+
+namespace {
+
+// The canvas alone, `region` of it painted (all of it when empty) over a fixed grey, without the
+// window background a canvas of its own would get.
+QImage canvasPicture(CanvasView &canvas, const QRegion &region = {})
+{
+    QImage picture(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(90, 90, 90));
+    canvas.render(&picture, QPoint(), region, {});
+    return picture;
+}
+
+void moveAnnotation(AnnotationStore &store, qsizetype index, QPointF by)
+{
+    store.beginChange();
+    QList<Annotation> list = store.annotations();
+    list[index].p1 += by;
+    list[index].p2 += by;
+    store.setAnnotations(list);
+}
+
+} // namespace
+
+// The editor keeps what lies beneath the annotations as pixels between repaints; after every kind
+// of change it must still show what a canvas painting everything anew shows, in a repaint of part
+// of it as well as of all of it.
+TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
+{
+    AnnotationStore store(photo({ 480, 320 }, 2));
+    FrameStyle frame;
+    frame.cornerRadius = 16;
+    store.setFrame(frame, false);
+    QList<Annotation> marks = everyKind();
+    // A loupe low in the order, over a redaction above it, so that the loupe shows the redaction;
+    // the spotlight on top, where a change leaves the annotations beneath as they were.
+    Annotation loupe = marks.takeLast();
+    loupe.p1 = { 170, 110 };
+    loupe.p2 = { 250, 190 };
+    marks.insert(1, loupe);
+    marks.append(marks.takeFirst());
+    store.setAnnotations(marks);
+    const qsizetype rectangle = 3, pixelate = 7, sticker = 11, spotlight = 13;
+    ASSERT_EQ(store.annotations()[rectangle].kind, AnnotationKind::rectangle);
+    ASSERT_EQ(store.annotations()[pixelate].kind, AnnotationKind::pixelate);
+    ASSERT_EQ(store.annotations()[sticker].kind, AnnotationKind::sticker);
+    ASSERT_EQ(store.annotations()[spotlight].kind, AnnotationKind::spotlight);
+
+    // Not shown: only the test's own repaints reach the canvas, so each step finds the layer as the
+    // one before left it.
+    EditorZoom zoom(1.0);
+    EditorView view(&store, &zoom);
+    view.resize(1400, 1000);
+    CanvasView &canvas = *view.canvas();
+    canvasPicture(canvas);
+
+    const QPalette palette = QApplication::palette();
+    const struct
+    {
+        const char *change;
+        std::function<void()> apply;
+    } steps[] = {
+        { "a mark below others moves",
+            [&] {
+                moveAnnotation(store, rectangle, { 15, 10 });
+            } },
+        { "undo", [&] { store.undo(); } },
+        { "the redaction under the loupe moves",
+            [&] {
+                moveAnnotation(store, pixelate, { 30, 0 });
+            } },
+        { "and the redaction moves again",
+            [&] {
+                moveAnnotation(store, pixelate, { 0, 30 });
+            } },
+        { "a spotlight moves",
+            [&] {
+                moveAnnotation(store, spotlight, { -40, -20 });
+            } },
+        { "and moves again",
+            [&] {
+                moveAnnotation(store, spotlight, { -40, 0 });
+            } },
+        { "zoom 2", [&] { zoom.setScale(2); } },
+        { "the text colour changes",
+            [&] {
+                QPalette red = palette;
+                red.setColor(QPalette::WindowText, Qt::red);
+                QApplication::setPalette(red);
+            } },
+        { "a mark moves at zoom 2",
+            [&] {
+                moveAnnotation(store, sticker, { 0, 20 });
+            } },
+        { "zoom 0.5", [&] { zoom.setScale(0.5); } },
+        { "the frame's colour changes",
+            [&] {
+                FrameStyle plain = frame;
+                plain.background = FrameBackgroundKind::solid;
+                store.setFrame(plain, true);
+            } },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        CanvasView fresh(&store);
+        fresh.setScale(canvas.scale());
+        ASSERT_EQ(fresh.size(), canvas.size());
+        const QImage expected = canvasPicture(fresh);
+        // All of it, as after a large change, then a bit less than half of it, the repaint the editor
+        // does for a small change.
+        const QRect part(QPoint(0, 0), canvas.size() * 0.7);
+        for (const bool whole : { true, false }) {
+            const QImage shown = canvasPicture(canvas, whole ? QRegion() : QRegion(part));
+            const QRect compared = whole ? shown.rect() : part;
+            const qsizetype differing = differingPixels(shown.copy(compared), expected.copy(compared), 2);
+            if (differing > 0) {
+                shown.save(test::artifactPath(QStringLiteral("canvas-after-edits-screen.png")));
+                expected.save(test::artifactPath(QStringLiteral("canvas-after-edits-new.png")));
+            }
+            EXPECT_EQ(differing, 0) << "repainting " << (whole ? "all" : "part") << ", pictures in "
+                                    << qPrintable(test::artifactPath(QString()));
+        }
+    }
+    QApplication::setPalette(palette);
+}
+
+// Zoomed in, the layer holds the part of the canvas on screen; scrolled elsewhere, the canvas shows
+// what a new canvas shows, the part the layer does not hold included.
+TEST(CanvasMatchesExport, ScrolledCanvas_ShowsWhatANewCanvasShows)
+{
+    AnnotationStore store(photo({ 480, 320 }, 1));
+    store.setAnnotations(everyKind());
+    EditorZoom zoom(4.0);
+    EditorView view(&store, &zoom);
+    view.resize(900, 700);
+    view.show();
+    QScrollBar *scroll = view.canvasArea()->horizontalScrollBar();
+    scroll->setValue(scroll->maximum() / 3);
+    QApplication::processEvents();
+    CanvasView &canvas = *view.canvas();
+    ASSERT_GT(canvas.width(), view.canvasArea()->viewport()->width());
+    canvasPicture(canvas, QRegion(canvas.visibleRegion().boundingRect()));
+
+    scroll->setValue(scroll->maximum() / 2);
+    QApplication::processEvents();
+    CanvasView fresh(&store);
+    fresh.setScale(canvas.scale());
+    const QImage expected = canvasPicture(fresh);
+    const QImage shown = canvasPicture(canvas);
+    const qsizetype differing = differingPixels(shown, expected, 2);
+    if (differing > 0) {
+        shown.save(test::artifactPath(QStringLiteral("canvas-scrolled-screen.png")));
+        expected.save(test::artifactPath(QStringLiteral("canvas-scrolled-new.png")));
+    }
+    EXPECT_EQ(differing, 0) << "pictures in " << qPrintable(test::artifactPath(QString()));
 }

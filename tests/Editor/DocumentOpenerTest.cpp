@@ -246,3 +246,33 @@ TEST(DocumentOpener, APlainImageOpensLikeACapture_AndAnUnreadableOneFailsSilentl
     EXPECT_TRUE(f.alerts.notices.isEmpty());
     EXPECT_EQ(f.recents->urls(), QStringList({ photo }));
 }
+
+// Files named on the command line are read while the program starts; opening them then gives what
+// reading them at that moment gives, for our PNG decoder and Qt's readers alike, and a file that
+// does not read still fails silently.
+TEST(DocumentOpener, ImagesReadAhead_OpenAsTheyReadNow)
+{
+    OpenerFixture f;
+    const QString png = f.path(QStringLiteral("Photo.png"));
+    const QString jpeg = f.path(QStringLiteral("Photo.jpg"));
+    ASSERT_TRUE(sampleImage().save(png, "PNG"));
+    ASSERT_TRUE(sampleImage().save(jpeg, "JPEG"));
+    QFile junk(f.path(QStringLiteral("junk.png")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not an image");
+    junk.close();
+
+    // The same file by another path to it.
+    const QString dotted = f.path(QStringLiteral("./Photo.png"));
+    DocumentOpener::prefetch({ dotted, jpeg, junk.fileName(), f.path(QStringLiteral("absent.png")) });
+
+    EXPECT_FALSE(f.opener->openFile(junk.fileName()));
+    ASSERT_TRUE(f.opener->openFile(png));
+    ASSERT_TRUE(f.opener->openFile(jpeg));
+    ASSERT_EQ(f.controller->editors().size(), 2);
+    EXPECT_EQ(f.controller->editors()[0]->store()->image().convertToFormat(QImage::Format_RGB32),
+        QImage(png).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(f.controller->editors()[1]->store()->image().convertToFormat(QImage::Format_RGB32),
+        QImage(jpeg).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(f.alerts.warnings.isEmpty());
+}

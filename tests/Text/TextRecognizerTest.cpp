@@ -1,19 +1,24 @@
 #include <cmath>
 #include <limits>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "Text/CodeReader.h"
+#include "Text/TesseractLines.h"
 #include "Text/TextRecognizer.h"
 #include "TextFixtures.h"
 
@@ -199,6 +204,31 @@ TEST(TextRecognizerTest, RecognizesTextInReadingOrderAndDistinctCodes)
     ASSERT_EQ(withoutCodes.status, RecognitionOutcome::Status::recognized);
     EXPECT_TRUE(withoutCodes.content.codes.isEmpty());
     EXPECT_TRUE(withoutCodes.content.text().startsWith(QStringLiteral("Alpha Bravo Charlie\nDelta")));
+}
+
+// Tesseract's OpenMP build would start a team of threads on the calling thread and keep them for
+// the next parallel step; recognition keeps to the calling thread instead.
+TEST(TextRecognizerTest, TheEngineReadsOnTheCallingThreadAlone)
+{
+    // Threads named like this one: OpenMP's take the name of the thread that starts them, Qt's
+    // pool (which scales the image) names its own.
+    const auto threads = [] {
+        const auto name = [](const QString &task) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+        };
+        const QByteArray mine = name(QString::number(gettid()));
+        qsizetype count = 0;
+        for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            count += name(task) == mine;
+        return count;
+    };
+    const qsizetype before = threads();
+    const tesseract_lines::Result result = tesseract_lines::recognize(
+        contentFixture(), 2.0, { QStringLiteral("eng") }, TextRecognizer::Level::accurate, CancelToken());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_FALSE(result.lines.isEmpty());
+    EXPECT_EQ(threads(), before);
 }
 
 TEST(TextRecognizerTest, ReadsSmallInterfaceTextInEveryScheme)

@@ -11,7 +11,6 @@ using namespace glimark;
 
 int main(int argc, char *argv[])
 {
-    TextRecognizer::limitEngineThreads(argv);
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool fast = arguments.removeAll(QStringLiteral("--fast")) > 0;
