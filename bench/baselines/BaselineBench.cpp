@@ -3,11 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -111,25 +106,20 @@ bool run(const QString &program, const QStringList &arguments)
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
-// Runs a program to its end and gives its peak resident memory in kilobytes (0 when it fails).
+// Runs a program to its end under GNU time and gives its peak resident memory in kilobytes (0 when
+// it or time fails). A child started from this process directly would report this process's peak.
 long peakMemory(const QString &program, const QStringList &arguments)
 {
-    const QByteArray path = QFile::encodeName(QStandardPaths::findExecutable(program));
-    std::vector<QByteArray> held { path };
-    for (const QString &argument : arguments)
-        held.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : held)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (path.isEmpty() || posix_spawn(&pid, path.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+    const QString time = QStandardPaths::findExecutable(QStringLiteral("time"));
+    if (time.isEmpty())
         return 0;
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("peak"));
+    if (!run(time, QStringList { QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), report, program }
+                + arguments))
         return 0;
-    return usage.ru_maxrss;
+    QFile file(report);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLong() : 0;
 }
 
 bool hasTool(benchmark::State &state, const char *tool)
