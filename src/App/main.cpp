@@ -75,6 +75,16 @@ QStringList fileArguments(int argc, char **argv)
     return files;
 }
 
+// The icon in the sizes a window manager and the tray ask for, drawn ahead from the SVG: every new
+// window would otherwise render the SVG four times.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 64, 128 })
+        icon.addFile(QStringLiteral(":/glimark/app/com.quorvanta.glimark-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 // A later start hands its work to the running program and ends.
 int handOver(const QString &action, const QStringList &paths)
 {
@@ -108,7 +118,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString::fromLatin1(kProductName));
     QApplication::setApplicationVersion(shortVersion());
     QApplication::setDesktopFileName(QStringLiteral("com.quorvanta.glimark"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glimark/app/com.quorvanta.glimark.svg")));
+    QApplication::setWindowIcon(applicationIcon());
     // The language is fixed for the run before the first text is made; a change in the settings
     // window takes effect at the next start.
     const QString language = Translations::chosenCode(Settings::shared(), QLocale::system().uiLanguages());

@@ -1,8 +1,8 @@
 #include "Start/StartView.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -221,7 +221,7 @@ QWidget *StartView::buildEmptyLayout()
     column->setSpacing(8);
     column->addStretch();
     auto *icon = new QLabel(page);
-    icon->setPixmap(QApplication::windowIcon().pixmap(72, 72));
+    icon->setPixmap(QIcon(QStringLiteral(":/glimark/symbols/app-mark.svg")).pixmap(72, 72));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     m_emptyTitle = new QLabel(page);

@@ -1,107 +1,21 @@
 #include "Text/TesseractLines.h"
 
-#include <cmath>
-#include <functional>
-#include <map>
-#include <memory>
 #include <mutex>
-#include <vector>
 
-#include <omp.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
-#include <tesseract/resultiterator.h>
+#include <dlfcn.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QPainter>
 
-Q_LOGGING_CATEGORY(lcTesseract, "glimark.text.tesseract")
+#include "Text/TesseractModule.h"
+
+Q_LOGGING_CATEGORY(lcTesseractModule, "glimark.text.tesseract")
 
 namespace glimark::tesseract_lines {
 
 namespace {
-
-using Engine = std::unique_ptr<tesseract::TessBaseAPI>;
-
-// Tesseract's OpenMP build asks for up to ten threads for each step of a text line; with a few
-// recognitions at once on a busy machine they spin against each other and a page takes minutes
-// instead of seconds. No parallel region of the calling thread is active beyond level 0, so each
-// runs with that thread alone. The setting belongs to the thread, so every call makes it.
-void singleThreaded()
-{
-    omp_set_max_active_levels(0);
-}
-
-// Loading a language model costs far more than a page of screen text, so engines are kept
-// after use: a few per language set and level.
-class Pool
-{
-public:
-    static constexpr size_t idlePerKey = 2;
-
-    Engine acquire(const QString &key, const std::function<Engine()> &make)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            auto found = m_idle.find(key);
-            if (found != m_idle.end() && !found->second.empty()) {
-                Engine engine = std::move(found->second.back());
-                found->second.pop_back();
-                return engine;
-            }
-        }
-        return make();
-    }
-
-    void release(const QString &key, quint64 generation, Engine engine)
-    {
-        std::lock_guard lock(m_mutex);
-        if (generation != m_generation)
-            return;
-        auto &idle = m_idle[key];
-        if (idle.size() < idlePerKey)
-            idle.push_back(std::move(engine));
-    }
-
-    void clear()
-    {
-        std::lock_guard lock(m_mutex);
-        m_idle.clear();
-        ++m_generation;
-    }
-
-    quint64 generation()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_generation;
-    }
-
-    QString dataPath()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_dataPath;
-    }
-
-    void setDataPath(const QString &path)
-    {
-        std::lock_guard lock(m_mutex);
-        m_dataPath = path;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<QString, std::vector<Engine>> m_idle;
-    quint64 m_generation = 0;
-    QString m_dataPath;
-};
-
-Pool &pool()
-{
-    static Pool instance;
-    return instance;
-}
 
 QString defaultDataPath()
 {
@@ -116,184 +30,115 @@ QString defaultDataPath()
     return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata");
 }
 
-QString keyFor(const QStringList &languages, TextRecognizer::Level level)
+// Where the module lies: beside an executable of the build tree, the build's own; otherwise
+// where installation puts it, relative to the executable.
+QString modulePath()
 {
-    return languages.join(QLatin1Char('+')) + (level == TextRecognizer::Level::fast ? u":fast" : u":accurate");
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString buildRoot = QStringLiteral(GLIMARK_BUILD_ROOT);
+    if (!executable.isEmpty() && executable.startsWith(buildRoot + QLatin1Char('/')))
+        return QStringLiteral(GLIMARK_TESSERACT_BUILD_MODULE);
+    const QString folder = executable.isEmpty() ? QStringLiteral(GLIMARK_INSTALL_BINDIR)
+                                                : QFileInfo(executable).absolutePath();
+    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(GLIMARK_TESSERACT_INSTALLED_MODULE));
 }
 
-Engine makeEngine(const QString &path, const QStringList &languages, TextRecognizer::Level level)
+struct Loaded
 {
-    if (languages.isEmpty())
-        return {};
-    auto engine = std::make_unique<tesseract::TessBaseAPI>();
-    // Dictionaries can only be left out while the engine loads.
-    std::vector<std::string> names;
-    std::vector<std::string> values;
-    if (level == TextRecognizer::Level::fast) {
-        names = { "load_system_dawg", "load_freq_dawg" };
-        values = { "0", "0" };
-    }
-    const QByteArray pathBytes = QFile::encodeName(path);
-    const QByteArray languageBytes = languages.join(QLatin1Char('+')).toLatin1();
-    if (engine->Init(pathBytes.constData(), languageBytes.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names,
-            &values, false)
-        != 0) {
-        qCWarning(lcTesseract) << "Tesseract did not start for" << languages << "in" << path;
-        return {};
-    }
-    // A screenshot is no page: automatic layout drops text beside pictures as part of them.
-    // Sparse text finds every piece; the recognizer puts them in reading order itself.
-    engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
-    // Tesseract otherwise complains about every page that has no resolution.
-    engine->SetVariable("debug_file", "/dev/null");
-    return engine;
+    std::once_flag once;
+    const Module *module = nullptr;
+    QString error;
+    std::mutex mutex;
+    QString dataPath;
+};
+
+Loaded &loaded()
+{
+    static Loaded instance;
+    return instance;
 }
 
-constexpr float minimumConfidence = 40;
-
-bool cancelRequested(void *flag, int)
+// The module once it is loaded, without loading it.
+const Module *moduleIfLoaded()
 {
-    return static_cast<std::atomic_bool *>(flag)->load();
+    Loaded &l = loaded();
+    const std::lock_guard lock(l.mutex);
+    return l.module;
 }
 
-QString textOf(tesseract::ResultIterator &it, tesseract::PageIteratorLevel level)
+const Module *module(QString *error)
 {
-    std::unique_ptr<char[]> raw(it.GetUTF8Text(level));
-    return raw ? QString::fromUtf8(raw.get()).trimmed() : QString();
+    Loaded &l = loaded();
+    std::call_once(l.once, [&l] {
+        const QString path = modulePath();
+        // Never unloaded: Tesseract's globals live until the program ends.
+        void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        const Module *found = nullptr;
+        QString failure;
+        if (!handle) {
+            failure = QString::fromLocal8Bit(dlerror());
+        } else if (auto entry = reinterpret_cast<GlimarkTesseractEntry>(dlsym(handle, GLIMARK_TESSERACT_ENTRY));
+                   !entry) {
+            failure = QStringLiteral("%1 has no entry point").arg(path);
+        } else if (const Module *m = entry(); !m || m->version != Module::currentVersion) {
+            failure = QStringLiteral("%1 belongs to another version of the program").arg(path);
+        } else {
+            found = m;
+        }
+        if (!found)
+            qCWarning(lcTesseractModule) << "Text recognition is not available:" << failure;
+        const std::lock_guard lock(l.mutex);
+        l.module = found;
+        l.error = failure;
+    });
+    const std::lock_guard lock(l.mutex);
+    if (!l.module && error)
+        *error = l.error;
+    return l.module;
 }
 
 } // namespace
 
 QString dataPath()
 {
-    const QString path = pool().dataPath();
-    return path.isEmpty() ? defaultDataPath() : path;
+    Loaded &l = loaded();
+    const std::lock_guard lock(l.mutex);
+    return l.dataPath.isEmpty() ? defaultDataPath() : l.dataPath;
 }
 
 void setDataPath(const QString &path)
 {
-    pool().setDataPath(path);
-    pool().clear();
+    {
+        Loaded &l = loaded();
+        const std::lock_guard lock(l.mutex);
+        l.dataPath = path;
+    }
+    clearPool();
 }
 
 void clearPool()
 {
-    pool().clear();
+    if (const Module *m = moduleIfLoaded())
+        m->clearPool();
 }
 
 bool starts(const QStringList &languages, TextRecognizer::Level level)
 {
-    singleThreaded();
-    const QString key = keyFor(languages, level);
-    const quint64 generation = pool().generation();
-    const QString path = dataPath();
-    Engine engine = pool().acquire(key, [&] { return makeEngine(path, languages, level); });
-    if (!engine)
-        return false;
-    pool().release(key, generation, std::move(engine));
-    return true;
+    const Module *m = module(nullptr);
+    return m && m->starts(dataPath(), languages, level);
 }
 
 Result recognize(const QImage &image, double scale, const QStringList &languages, TextRecognizer::Level level,
     const CancelToken &cancel)
 {
-    singleThreaded();
-    Result result;
-    const QString key = keyFor(languages, level);
-    const quint64 generation = pool().generation();
-    const QString path = dataPath();
-    Engine engine = pool().acquire(key, [&] { return makeEngine(path, languages, level); });
-    if (!engine) {
-        result.error = QStringLiteral("Tesseract did not start with the languages %1").arg(languages.join(u'+'));
+    QString error;
+    const Module *m = module(&error);
+    if (!m) {
+        Result result;
+        result.error = QStringLiteral("The text recognition module did not load: %1").arg(error);
         return result;
     }
-
-    // Grey on white: a transparent background reads as white, as it shows in the editor.
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, image);
-    }
-    QImage grey = flat.convertToFormat(QImage::Format_Grayscale8);
-    flat = QImage();
-    if (scale > 1.0) {
-        grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
-            Qt::SmoothTransformation);
-    }
-    const double sx = grey.width();
-    const double sy = grey.height();
-
-    engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    // Screen pixels at about 96 dpi, enlarged by the scale.
-    engine->SetSourceResolution(int(std::lround(96 * std::max(1.0, scale))));
-
-    tesseract::ETEXT_DESC monitor;
-    monitor.cancel = &cancelRequested;
-    monitor.cancel_this = cancel.flag();
-    const int status = engine->Recognize(&monitor);
-    if (cancel.isCancelled()) {
-        engine->Clear();
-        pool().release(key, generation, std::move(engine));
-        result.error = QStringLiteral("cancelled");
-        return result;
-    }
-    if (status != 0) {
-        engine->Clear();
-        result.error = QStringLiteral("Tesseract could not read the image");
-        return result;
-    }
-
-    auto normalized = [&](int left, int top, int right, int bottom) {
-        return QRectF(left / sx, top / sy, (right - left) / sx, (bottom - top) / sy);
-    };
-    std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
-    if (it && !it->Empty(tesseract::RIL_WORD)) {
-        RecognizedContent::Line *line = nullptr;
-        bool droppedWord = false;
-        auto finishLine = [&] {
-            // A line that lost words keeps only what was read with confidence.
-            if (line && droppedWord) {
-                QStringList words;
-                QRectF box;
-                for (const RecognizedContent::Word &word : std::as_const(line->words)) {
-                    words.append(word.text);
-                    box = box.isNull() ? word.boundingBox : box.united(word.boundingBox);
-                }
-                line->text = words.join(QLatin1Char(' '));
-                line->boundingBox = box;
-            }
-            droppedWord = false;
-        };
-        do {
-            int left = 0, top = 0, right = 0, bottom = 0;
-            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-                finishLine();
-                result.lines.append(RecognizedContent::Line());
-                line = &result.lines.last();
-                line->text = textOf(*it, tesseract::RIL_TEXTLINE);
-                if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-                    line->boundingBox = normalized(left, top, right, bottom);
-            }
-            const QString word = textOf(*it, tesseract::RIL_WORD);
-            if (word.isEmpty())
-                continue;
-            // Pictures, icons and codes read as a scatter of low-confidence "words".
-            if (it->Confidence(tesseract::RIL_WORD) < minimumConfidence) {
-                droppedWord = true;
-                continue;
-            }
-            if (line && it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
-                line->words.append(RecognizedContent::Word { word, normalized(left, top, right, bottom) });
-        } while (it->Next(tesseract::RIL_WORD));
-        finishLine();
-    }
-    it.reset();
-    result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
-    engine->Clear();
-    pool().release(key, generation, std::move(engine));
-    result.ok = true;
-    return result;
+    return m->recognize(dataPath(), image, scale, languages, level, cancel);
 }
 
 } // namespace glimark::tesseract_lines

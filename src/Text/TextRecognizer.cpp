@@ -204,10 +204,15 @@ QFuture<RecognitionOutcome> TextRecognizer::recognizeAsync(
 
 void TextRecognizer::prewarm()
 {
-    QThreadPool::globalInstance()->start([] {
-        QThread::currentThread()->setPriority(QThread::LowPriority);
-        recognize(blankImage(), Level::accurate, false);
-    });
+    // A thread of its own at idle priority: the warm-up takes only time no one else wants, so it
+    // never holds up the start or an image being opened, and leaves the shared pool alone.
+    static QThreadPool *background = [] {
+        auto *pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        pool->setThreadPriority(QThread::IdlePriority);
+        return pool;
+    }();
+    background->start([] { recognize(blankImage(), Level::accurate, false); });
 }
 
 } // namespace glimark

@@ -1,0 +1,266 @@
+// The part of text recognition that needs Tesseract, built as the module TesseractLines loads.
+#include "Text/TesseractModule.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPainter>
+
+Q_LOGGING_CATEGORY(lcTesseract, "glimark.text.tesseract")
+
+namespace glimark::tesseract_lines {
+
+namespace {
+
+using Engine = std::unique_ptr<tesseract::TessBaseAPI>;
+
+// Tesseract's OpenMP build asks for up to ten threads for each step of a text line; with a few
+// recognitions at once on a busy machine they spin against each other and a page takes minutes
+// instead of seconds. No parallel region of the calling thread is active beyond level 0, so each
+// runs with that thread alone. The setting belongs to the thread, so every call makes it.
+void singleThreaded()
+{
+    omp_set_max_active_levels(0);
+}
+
+// Loading a language model costs far more than a page of screen text, so engines are kept
+// after use: a few per language set and level.
+class Pool
+{
+public:
+    static constexpr size_t idlePerKey = 2;
+
+    Engine acquire(const QString &key, const std::function<Engine()> &make)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            auto found = m_idle.find(key);
+            if (found != m_idle.end() && !found->second.empty()) {
+                Engine engine = std::move(found->second.back());
+                found->second.pop_back();
+                return engine;
+            }
+        }
+        return make();
+    }
+
+    void release(const QString &key, quint64 generation, Engine engine)
+    {
+        std::lock_guard lock(m_mutex);
+        if (generation != m_generation)
+            return;
+        auto &idle = m_idle[key];
+        if (idle.size() < idlePerKey)
+            idle.push_back(std::move(engine));
+    }
+
+    void clear()
+    {
+        std::lock_guard lock(m_mutex);
+        m_idle.clear();
+        ++m_generation;
+    }
+
+    quint64 generation()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_generation;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<QString, std::vector<Engine>> m_idle;
+    quint64 m_generation = 0;
+};
+
+Pool &pool()
+{
+    static Pool instance;
+    return instance;
+}
+
+QString keyFor(const QStringList &languages, TextRecognizer::Level level)
+{
+    return languages.join(QLatin1Char('+')) + (level == TextRecognizer::Level::fast ? u":fast" : u":accurate");
+}
+
+Engine makeEngine(const QString &path, const QStringList &languages, TextRecognizer::Level level)
+{
+    if (languages.isEmpty())
+        return {};
+    auto engine = std::make_unique<tesseract::TessBaseAPI>();
+    // Dictionaries can only be left out while the engine loads.
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    if (level == TextRecognizer::Level::fast) {
+        names = { "load_system_dawg", "load_freq_dawg" };
+        values = { "0", "0" };
+    }
+    const QByteArray pathBytes = QFile::encodeName(path);
+    const QByteArray languageBytes = languages.join(QLatin1Char('+')).toLatin1();
+    if (engine->Init(pathBytes.constData(), languageBytes.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names,
+            &values, false)
+        != 0) {
+        qCWarning(lcTesseract) << "Tesseract did not start for" << languages << "in" << path;
+        return {};
+    }
+    // A screenshot is no page: automatic layout drops text beside pictures as part of them.
+    // Sparse text finds every piece; the recognizer puts them in reading order itself.
+    engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+    // Tesseract otherwise complains about every page that has no resolution.
+    engine->SetVariable("debug_file", "/dev/null");
+    return engine;
+}
+
+constexpr float minimumConfidence = 40;
+
+bool cancelRequested(void *flag, int)
+{
+    return static_cast<std::atomic_bool *>(flag)->load();
+}
+
+QString textOf(tesseract::ResultIterator &it, tesseract::PageIteratorLevel level)
+{
+    std::unique_ptr<char[]> raw(it.GetUTF8Text(level));
+    return raw ? QString::fromUtf8(raw.get()).trimmed() : QString();
+}
+
+void clearPool()
+{
+    pool().clear();
+}
+
+bool starts(const QString &path, const QStringList &languages, TextRecognizer::Level level)
+{
+    singleThreaded();
+    const QString key = keyFor(languages, level);
+    const quint64 generation = pool().generation();
+    Engine engine = pool().acquire(key, [&] { return makeEngine(path, languages, level); });
+    if (!engine)
+        return false;
+    pool().release(key, generation, std::move(engine));
+    return true;
+}
+
+Result recognize(const QString &path, const QImage &image, double scale, const QStringList &languages,
+    TextRecognizer::Level level, const CancelToken &cancel)
+{
+    singleThreaded();
+    Result result;
+    const QString key = keyFor(languages, level);
+    const quint64 generation = pool().generation();
+    Engine engine = pool().acquire(key, [&] { return makeEngine(path, languages, level); });
+    if (!engine) {
+        result.error = QStringLiteral("Tesseract did not start with the languages %1").arg(languages.join(u'+'));
+        return result;
+    }
+
+    // Grey on white: a transparent background reads as white, as it shows in the editor.
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+    }
+    QImage grey = flat.convertToFormat(QImage::Format_Grayscale8);
+    flat = QImage();
+    if (scale > 1.0) {
+        grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+    }
+    const double sx = grey.width();
+    const double sy = grey.height();
+
+    engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    // Screen pixels at about 96 dpi, enlarged by the scale.
+    engine->SetSourceResolution(int(std::lround(96 * std::max(1.0, scale))));
+
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = &cancelRequested;
+    monitor.cancel_this = cancel.flag();
+    const int status = engine->Recognize(&monitor);
+    if (cancel.isCancelled()) {
+        engine->Clear();
+        pool().release(key, generation, std::move(engine));
+        result.error = QStringLiteral("cancelled");
+        return result;
+    }
+    if (status != 0) {
+        engine->Clear();
+        result.error = QStringLiteral("Tesseract could not read the image");
+        return result;
+    }
+
+    auto normalized = [&](int left, int top, int right, int bottom) {
+        return QRectF(left / sx, top / sy, (right - left) / sx, (bottom - top) / sy);
+    };
+    std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
+    if (it && !it->Empty(tesseract::RIL_WORD)) {
+        RecognizedContent::Line *line = nullptr;
+        bool droppedWord = false;
+        auto finishLine = [&] {
+            // A line that lost words keeps only what was read with confidence.
+            if (line && droppedWord) {
+                QStringList words;
+                QRectF box;
+                for (const RecognizedContent::Word &word : std::as_const(line->words)) {
+                    words.append(word.text);
+                    box = box.isNull() ? word.boundingBox : box.united(word.boundingBox);
+                }
+                line->text = words.join(QLatin1Char(' '));
+                line->boundingBox = box;
+            }
+            droppedWord = false;
+        };
+        do {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+                finishLine();
+                result.lines.append(RecognizedContent::Line());
+                line = &result.lines.last();
+                line->text = textOf(*it, tesseract::RIL_TEXTLINE);
+                if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                    line->boundingBox = normalized(left, top, right, bottom);
+            }
+            const QString word = textOf(*it, tesseract::RIL_WORD);
+            if (word.isEmpty())
+                continue;
+            // Pictures, icons and codes read as a scatter of low-confidence "words".
+            if (it->Confidence(tesseract::RIL_WORD) < minimumConfidence) {
+                droppedWord = true;
+                continue;
+            }
+            if (line && it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
+                line->words.append(RecognizedContent::Word { word, normalized(left, top, right, bottom) });
+        } while (it->Next(tesseract::RIL_WORD));
+        finishLine();
+    }
+    it.reset();
+    result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+    engine->Clear();
+    pool().release(key, generation, std::move(engine));
+    result.ok = true;
+    return result;
+}
+
+const Module module { Module::currentVersion, &recognize, &starts, &clearPool };
+
+} // namespace
+
+} // namespace glimark::tesseract_lines
+
+extern "C" Q_DECL_EXPORT const glimark::tesseract_lines::Module *glimark_tesseract_module()
+{
+    return &glimark::tesseract_lines::module;
+}
