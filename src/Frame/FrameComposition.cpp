@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <mutex>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,6 +15,72 @@
 #include "Frame/WatermarkDrawing.h"
 
 namespace glimark {
+
+namespace {
+
+// What a frame's shadow layer is made from: equal keys give identical layers.
+struct ShadowKey
+{
+    QRectF imageRect;
+    QTransform toDevice;
+    double cornerRadius;
+    double opacity;
+    double blurRadius;
+    double offsetY;
+    qint64 shape; // the image's, when its transparent parts cast the shadow; else 0
+
+    bool operator==(const ShadowKey &other) const
+    {
+        return imageRect == other.imageRect && toDevice == other.toDevice && cornerRadius == other.cornerRadius
+            && opacity == other.opacity && blurRadius == other.blurRadius && offsetY == other.offsetY
+            && shape == other.shape;
+    }
+};
+
+// The last few shadow layers made. A document is flattened again for every copy, save, drag and
+// history save, and the editor's canvas repaints it, all with the same frame; the layer costs a
+// few milliseconds each time, most of it on memory it touches for the first time.
+class ShadowCache
+{
+public:
+    std::optional<Drawing::ShadowLayer> find(const ShadowKey &key)
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->first == key) {
+                m_entries.splice(m_entries.begin(), m_entries, it);
+                return m_entries.front().second;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void insert(const ShadowKey &key, const Drawing::ShadowLayer &layer)
+    {
+        // Coarse layers are small; a fine one over a large image is not worth holding on to.
+        if (layer.image.sizeInBytes() > kMaxLayerBytes)
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_entries.emplace_front(key, layer);
+        if (m_entries.size() > kMaxEntries)
+            m_entries.pop_back();
+    }
+
+private:
+    static constexpr qsizetype kMaxLayerBytes = qsizetype(4) << 20;
+    static constexpr std::size_t kMaxEntries = 4;
+
+    std::mutex m_mutex;
+    std::list<std::pair<ShadowKey, Drawing::ShadowLayer>> m_entries;
+};
+
+ShadowCache &shadowCache()
+{
+    static ShadowCache cache;
+    return cache;
+}
+
+} // namespace
 
 double FrameComposition::cornerRadius() const
 {
@@ -190,9 +258,14 @@ std::optional<Drawing::ShadowLayer> FrameComposition::shadowLayer(const QPainter
     if (!cast)
         return std::nullopt;
     const QRectF imageRect = layout.imageRect;
-    const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, cornerRadius());
     const QImage shape = image;
-    return Drawing::makeShadow(painter, imageRect,
+    const bool castByPixels = !shape.isNull() && shape.hasAlphaChannel();
+    const ShadowKey key { imageRect, painter.deviceTransform(), cornerRadius(), cast->opacity, cast->blurRadius,
+        cast->offsetY, castByPixels ? shape.cacheKey() : 0 };
+    if (std::optional<Drawing::ShadowLayer> cached = shadowCache().find(key))
+        return cached;
+    const QPainterPath rounded = Drawing::continuousRoundedRect(imageRect, cornerRadius());
+    std::optional<Drawing::ShadowLayer> layer = Drawing::makeShadow(painter, imageRect,
         QColor::fromRgbF(0, 0, 0, float(Drawing::unitInterval(cast->opacity))), cast->blurRadius,
         QPointF(0, cast->offsetY), [&](QPainter &p) {
             if (shape.isNull() || !shape.hasAlphaChannel()) {
@@ -203,6 +276,9 @@ std::optional<Drawing::ShadowLayer> FrameComposition::shadowLayer(const QPainter
             p.setClipPath(rounded, Qt::IntersectClip);
             p.drawImage(imageRect, shape, QRectF(shape.rect()));
         });
+    if (layer)
+        shadowCache().insert(key, *layer);
+    return layer;
 }
 
 void FrameComposition::drawShadow(QPainter &painter, const Drawing::ShadowLayer &shadow) const

@@ -1,6 +1,7 @@
 #include "Render/DrawingSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -356,15 +357,19 @@ std::optional<ShadowLayer> makeShadow(const QPainter &painter, const QRectF &sha
     QImage layer(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull())
         return std::nullopt;
+    // One colour at 256 coverages: a table instead of four divisions per pixel.
     const QRgb premultiplied = qPremultiply(shadowColor.rgba());
+    std::array<QRgb, 256> colours;
+    for (int a = 0; a < 256; ++a) {
+        colours[std::size_t(a)] = qRgba(qRed(premultiplied) * a / 255, qGreen(premultiplied) * a / 255,
+            qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
+    }
+    const int width = layer.width();
     for (int y = 0; y < layer.height(); ++y) {
         const std::uint8_t *alpha = coverage.constScanLine(y);
         auto *out = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            const int a = alpha[x];
-            out[x] = qRgba(qRed(premultiplied) * a / 255, qGreen(premultiplied) * a / 255,
-                qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
-        }
+        for (int x = 0; x < width; ++x)
+            out[x] = colours[alpha[x]];
     }
     return ShadowLayer { layer, bounds };
 }

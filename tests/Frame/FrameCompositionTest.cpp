@@ -181,6 +181,48 @@ TEST(FrameCompositionTest, ShadowDarkensBelowTheImageOnly)
     EXPECT_EQ(qGray(out.pixel(1, 1)), 255);
 }
 
+// Shadow layers are kept between renders; each must still be the one of its own image and frame.
+TEST(FrameCompositionTest, ShadowOfEachRender_FollowsItsOwnShapeAndStrength)
+{
+    FrameStyle style;
+    style.background = FrameBackgroundKind::solid;
+    style.solidHex = QStringLiteral("#FFFFFF");
+    style.shadow = 1;
+    style.padding = 0.25;
+    style.cornerRadius = 0;
+    // Two logos of one size: opaque on the left half, or on the right half only.
+    auto halfOpaque = [](bool left) {
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(left ? QRect(0, 0, 50, 100) : QRect(50, 0, 50, 100), Qt::darkBlue);
+        return image;
+    };
+    auto shadowBelow = [&](const QImage &logo, double strength) {
+        FrameStyle s = style;
+        s.shadow = strength;
+        FrameComposition composition = framed(logo.size(), s);
+        composition.image = logo;
+        const QImage out = render(composition, logo);
+        const QRectF r = composition.layout.imageRect;
+        const int y = int(r.bottom()) + 4;
+        return std::pair(qGray(out.pixel(int(r.left()) + 20, y)), qGray(out.pixel(int(r.right()) - 20, y)));
+    };
+    const QImage left = halfOpaque(true);
+    const QImage right = halfOpaque(false);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto [leftUnderLeft, rightUnderLeft] = shadowBelow(left, 1);
+        EXPECT_LT(leftUnderLeft, rightUnderLeft);
+        const auto [leftUnderRight, rightUnderRight] = shadowBelow(right, 1);
+        EXPECT_GT(leftUnderRight, rightUnderRight);
+        // A weaker shadow of the same logo is lighter.
+        const auto [weakLeft, weakRight] = shadowBelow(left, 0.3);
+        EXPECT_GT(weakLeft, leftUnderLeft);
+        EXPECT_EQ(shadowBelow(left, 1).first, leftUnderLeft);
+        (void)weakRight;
+    }
+}
+
 TEST(WatermarkDrawingTest, SizesAndPlacement)
 {
     Watermark watermark;
