@@ -54,6 +54,17 @@ FrameComposition framed(QSize imageSize, FrameStyle style, bool forEditor = fals
     return composition;
 }
 
+FrameStyle solidFrame(const char *hex, double shadow, double padding, double cornerRadius)
+{
+    FrameStyle style;
+    style.background = FrameBackgroundKind::solid;
+    style.solidHex = QString::fromLatin1(hex);
+    style.shadow = shadow;
+    style.padding = padding;
+    style.cornerRadius = cornerRadius;
+    return style;
+}
+
 QByteArray png(const QImage &image)
 {
     QByteArray bytes;
@@ -108,12 +119,7 @@ TEST(FrameCompositionTest, NoFrameNoWatermark_IsJustTheContent)
 
 TEST(FrameCompositionTest, OutputRoundsTheImageCorners_EditorCoversThem)
 {
-    FrameStyle style;
-    style.background = FrameBackgroundKind::solid;
-    style.solidHex = QStringLiteral("#FF0000");
-    style.cornerRadius = 20;
-    style.shadow = 0;
-    style.padding = 0.1;
+    FrameStyle style = solidFrame("#FF0000", 0, 0.1, 20);
     const QImage content = photo({ 200, 100 });
 
     const FrameComposition output = framed({ 200, 100 }, style);
@@ -165,12 +171,7 @@ TEST(FrameCompositionTest, GradientOfOneColour_FillsWithThatColour)
 
 TEST(FrameCompositionTest, ShadowDarkensBelowTheImageOnly)
 {
-    FrameStyle style;
-    style.background = FrameBackgroundKind::solid;
-    style.solidHex = QStringLiteral("#FFFFFF");
-    style.shadow = 1;
-    style.padding = 0.25;
-    style.cornerRadius = 0;
+    const FrameStyle style = solidFrame("#FFFFFF", 1, 0.25, 0);
     const FrameComposition composition = framed({ 100, 100 }, style);
     const QImage out = render(composition, photo({ 100, 100 }));
     const QRectF r = composition.layout.imageRect;
@@ -184,12 +185,7 @@ TEST(FrameCompositionTest, ShadowDarkensBelowTheImageOnly)
 // Shadow layers are kept between renders; each must still be the one of its own image and frame.
 TEST(FrameCompositionTest, ShadowOfEachRender_FollowsItsOwnShapeAndStrength)
 {
-    FrameStyle style;
-    style.background = FrameBackgroundKind::solid;
-    style.solidHex = QStringLiteral("#FFFFFF");
-    style.shadow = 1;
-    style.padding = 0.25;
-    style.cornerRadius = 0;
+    const FrameStyle style = solidFrame("#FFFFFF", 1, 0.25, 0);
     // Two logos of one size: opaque on the left half, or on the right half only.
     auto halfOpaque = [](bool left) {
         QImage image(100, 100, QImage::Format_ARGB32);
