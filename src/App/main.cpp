@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QMenu>
+#include <QPixmap>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "App/AppShell.h"
@@ -30,6 +33,7 @@
 #include "Direct/DirectUpdates.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotkeyService.h"
+#include "Imaging/PngDecoder.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
 #include "Menu/TrayMenu.h"
@@ -79,9 +83,14 @@ QStringList fileArguments(int argc, char **argv)
 // window would otherwise render the SVG four times.
 QIcon applicationIcon()
 {
+    // Read by our own decoder: Qt's image reader would first load every image plugin there is, to
+    // ask each whether it reads PNG.
     QIcon icon;
-    for (const int size : { 16, 32, 64, 128 })
-        icon.addFile(QStringLiteral(":/glimark/app/com.quorvanta.glimark-%1.png").arg(size), QSize(size, size));
+    for (const int size : { 16, 32, 64, 128 }) {
+        const QString path = QStringLiteral(":/glimark/app/com.quorvanta.glimark-%1.png").arg(size);
+        if (const std::optional<QImage> image = PngDecoder::readFile(path))
+            icon.addPixmap(QPixmap::fromImage(*image));
+    }
     return icon;
 }
 
@@ -159,6 +168,11 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
+
+    // Qt loads every image plugin the first time it reads an image through its reader (the menu
+    // bar's own icons do): about ten milliseconds, done here on a worker instead of in the first
+    // window's way.
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
 
     std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
     installShellServices(*captureService);
