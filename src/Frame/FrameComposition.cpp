@@ -136,13 +136,16 @@ void FrameComposition::paintOutput(QImage &canvas, const ContentPainter &content
         const QPainter painter(&canvas);
         shadow = shadowLayer(painter);
     }
-    Drawing::paintInBands(canvas, [this, &shadow](QPainter &painter) {
-        paintBackdrop(painter);
-        if (shadow)
-            drawShadow(painter, *shadow);
-    });
-
     const QRegion covered = coveredByContent(toDevice);
+    Drawing::paintInBands(
+        canvas,
+        [this, &shadow](QPainter &painter) {
+            paintBackdrop(painter);
+            if (shadow)
+                drawShadow(painter, *shadow);
+        },
+        covered);
+
     const bool copiesImage = !covered.isEmpty() && overImage && canvas.format() == QImage::Format_ARGB32_Premultiplied
         && image.format() == QImage::Format_RGB32 && covered.boundingRect().size() == image.size();
     if (copiesImage) {

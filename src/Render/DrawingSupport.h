@@ -80,8 +80,9 @@ void clipToDeviceRegion(QPainter &painter, const QRegion &deviceRegion);
 
 // Runs `paint` on several threads at once, each with a painter on one horizontal band of `target`
 // whose transform makes the band look like the whole image (its pixel ratio as a scale): for
-// filling a large image with something that costs per pixel, such as a gradient.
-void paintInBands(QImage &target, const std::function<void(QPainter &)> &paint);
+// filling a large image with something that costs per pixel, such as a gradient. `skipped` (in
+// device pixels) is what `paint` leaves alone; the bands are cut to share out the rest evenly.
+void paintInBands(QImage &target, const std::function<void(QPainter &)> &paint, const QRegion &skipped = QRegion());
 
 // Gaussian-like blur (three box passes) of a premultiplied ARGB image in place; `sigma` in pixels.
 void blurImage(QImage &image, double sigma);
