@@ -135,8 +135,14 @@ void AppShell::applyPresence()
                 m_trayMenu->popup(QCursor::pos());
         });
     }
-    if (m_tray)
-        m_tray->setVisible(m_presence.trayIcon);
+    // Docking the icon talks to the tray host and costs a window; it waits for the next turn of
+    // the event loop, after a file named on the command line has opened.
+    if (m_tray) {
+        QTimer::singleShot(0, m_tray, [this] {
+            if (m_tray)
+                m_tray->setVisible(m_presence.trayIcon);
+        });
+    }
 }
 
 void AppShell::setTrayMenu(QMenu *menu)
