@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
@@ -169,10 +170,11 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
 
-    // Qt loads every image plugin the first time it reads an image through its reader (the menu
-    // bar's own icons do): about ten milliseconds, done here on a worker instead of in the first
-    // window's way.
+    // Two things Qt does once, on first use, in the first window's way: loading every image plugin
+    // (the first image read through its reader, as the menu bar's icons are) and reading the
+    // desktop's fonts (the first text laid out). They are done here on workers instead.
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
     installShellServices(*captureService);
