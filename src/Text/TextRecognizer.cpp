@@ -210,6 +210,9 @@ void TextRecognizer::prewarm()
         auto *pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
         pool->setThreadPriority(QThread::IdlePriority);
+        // A warm-up that has not started by the time the program quits is dropped, not waited for.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] { pool->clear(); });
         return pool;
     }();
     background->start([] { recognize(blankImage(), Level::accurate, false); });
