@@ -169,7 +169,7 @@ void CanvasView::paintBackdrop(QPainter &painter) const
     const auto base = [this](QPainter &content) {
         content.save();
         content.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawBaseImage(content, m_store->image(), m_store->imagePointSize());
+        drawBaseImage(content, m_srgb.of(m_store->image()), m_store->imagePointSize());
         content.restore();
     };
     if (!showsFrame()) {
@@ -189,7 +189,7 @@ void CanvasView::paintMarks(QPainter &content, qsizetype first, qsizetype end) c
     annotations.annotations = m_store->annotations();
     annotations.editingID = hiddenAnnotation();
     annotations.imageSize = m_store->imagePointSize();
-    annotations.source = m_store->image();
+    annotations.source = m_srgb.of(m_store->image());
     annotations.paint(content, first, end < 0 ? annotations.annotations.size() : end);
     content.restore();
 }

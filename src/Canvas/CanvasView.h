@@ -12,6 +12,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasLayer.h"
+#include "Export/ExportEncoder.h"
 
 class QPainter;
 
@@ -91,6 +92,9 @@ private:
     // The image at its size on screen while zoomed out.
     mutable QPixmap m_scaledImage;
     mutable qint64 m_scaledImageKey = 0;
+    // The store's image as exports write it: one tagged with another colour space is shown (and
+    // read by loupes and redactions) converted to sRGB, not as raw values.
+    SrgbImage m_srgb;
     mutable CanvasLayer m_layer;
     quint64 m_generation = 1;
     mutable quint64 m_translucentGeneration = 0; // the backdrop was found translucent

@@ -217,11 +217,12 @@ void CropView::paintContent(QPainter &painter, const QRectF &exposed)
 {
     const QSizeF size = m_store->imagePointSize();
     const auto drawImageAndAnnotations = [this, size](QPainter &p) {
-        p.drawImage(QRectF(QPointF(0, 0), size), m_store->image());
+        const QImage &image = m_srgb.of(m_store->image());
+        p.drawImage(QRectF(QPointF(0, 0), size), image);
         AnnotationsCanvas canvas;
         canvas.annotations = m_store->annotations();
         canvas.imageSize = size;
-        canvas.source = m_store->image();
+        canvas.source = image;
         canvas.paint(p);
     };
 

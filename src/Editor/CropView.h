@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationStore.h"
+#include "Export/ExportEncoder.h"
 
 namespace glimark {
 
@@ -86,6 +87,8 @@ private:
     void paintOverlay(QPainter &painter) const;
 
     QPointer<AnnotationStore> m_store;
+    // The image as exports show it (converted when tagged with another colour space).
+    SrgbImage m_srgb;
     QPointer<EditorZoom> m_zoom;
     qreal m_scale = 1;
 

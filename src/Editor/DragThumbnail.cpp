@@ -55,7 +55,8 @@ void DragThumbnail::paintEvent(QPaintEvent *)
     const QRectF frame(QPointF(horizontalMargin, (height() - pictureSize.height()) / 2.0), QSizeF(pictureSize));
     const QPainterPath shape = Drawing::continuousRoundedRect(frame, cornerRadius);
     if (m_store && !m_store->image().isNull()) {
-        const QImage &image = m_store->image();
+        // As the dragged file shows it.
+        const QImage &image = m_srgb.of(m_store->image());
         painter.save();
         painter.setClipPath(shape);
         painter.drawImage(frame, image, fillSource(QSizeF(image.size()), frame.size()));

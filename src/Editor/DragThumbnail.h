@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "Export/ExportEncoder.h"
+
 class QMimeData;
 
 namespace glimark {
@@ -55,6 +57,7 @@ private:
     void startDrag();
 
     QPointer<AnnotationStore> m_store;
+    SrgbImage m_srgb;
     Flattener m_flatten;
     DragData m_dragData;
     std::optional<QPoint> m_pressPosition;

@@ -171,6 +171,18 @@ QImage ExportEncoder::opaque(const QImage &image)
     return out;
 }
 
+const QImage &SrgbImage::of(const QImage &image) const
+{
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+        return image;
+    if (m_key != image.cacheKey() || m_converted.isNull()) {
+        m_converted = ExportEncoder::untaggedSrgb(image);
+        m_key = image.cacheKey();
+    }
+    return m_converted;
+}
+
 QImage ExportEncoder::untaggedSrgb(const QImage &image)
 {
     const QColorSpace space = image.colorSpace();

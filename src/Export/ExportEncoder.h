@@ -36,4 +36,16 @@ public:
     static QImage untaggedSrgb(const QImage &image);
 };
 
+// What a view shows of an image so that it looks as its exports do: untagged and sRGB images as
+// they are, others through untaggedSrgb(), converted once and kept while the image stays the same.
+class SrgbImage
+{
+public:
+    const QImage &of(const QImage &image) const;
+
+private:
+    mutable QImage m_converted;
+    mutable qint64 m_key = 0;
+};
+
 } // namespace glimark

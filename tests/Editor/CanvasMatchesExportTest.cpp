@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QColorSpace>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
@@ -321,4 +322,37 @@ TEST(CanvasMatchesExport, ScrolledCanvas_ShowsWhatANewCanvasShows)
         expected.save(test::artifactPath(QStringLiteral("canvas-scrolled-new.png")));
     }
     EXPECT_EQ(differing, 0) << "pictures in " << qPrintable(test::artifactPath(QString()));
+}
+
+// An image tagged with another colour space is exported in sRGB; the editor shows those pixels,
+// and its loupes and redactions read them, instead of the image's raw values.
+TEST(CanvasMatchesExport, ImageTaggedWithAnotherColourSpace_ShowsTheExportedColours)
+{
+    QImage image = photo({ 480, 320 }, 1.0);
+    image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    AnnotationStore store(image);
+    store.setAnnotations(everyKind());
+
+    EditorZoom zoom(1.0);
+    EditorView view(&store, &zoom);
+    view.resize(1400, 1000);
+    view.show();
+    QApplication::processEvents();
+    QImage window(view.size(), QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::transparent);
+    view.render(&window);
+    const CanvasView *canvas = view.canvas();
+    const QImage shown = window.copy(QRect(canvas->mapTo(&view, QPoint(0, 0)), canvas->size()));
+
+    const std::optional<QImage> flattened = FlattenService::flatten(store);
+    ASSERT_TRUE(flattened);
+    const QImage exported = flattened->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), exported.size());
+    // The same conversion on both sides: only antialiased edges may differ, and by little.
+    const qsizetype differing = differingPixels(shown, exported, 6);
+    if (differing > shown.width() * shown.height() / 500) {
+        shown.save(test::artifactPath(QStringLiteral("tagged-canvas-screen.png")));
+        exported.save(test::artifactPath(QStringLiteral("tagged-canvas-export.png")));
+    }
+    EXPECT_LE(differing, shown.width() * shown.height() / 500);
 }
