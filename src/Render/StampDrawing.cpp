@@ -9,6 +9,7 @@
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Render/DrawingSupport.h"
+#include "Render/TextDrawing.h"
 
 namespace glimark::StampDrawing {
 
@@ -20,6 +21,13 @@ void drawCenteredText(QPainter &painter, const QString &text, const QFont &font,
     painter.save();
     painter.setFont(font);
     painter.setPen(color);
+    if (!Drawing::emojiRanges(text).isEmpty()) {
+        // Emoji in colour, as in text marks.
+        const QRectF extent = Drawing::textExtent(font, text, painter.device());
+        Drawing::drawText(painter, font, center - extent.center(), text);
+        painter.restore();
+        return;
+    }
     const QFontMetricsF metrics(font, painter.device());
     const QSizeF size = metrics.size(Qt::TextSingleLine, text);
     painter.drawText(QRectF(center - QPointF(size.width() / 2, size.height() / 2), size),

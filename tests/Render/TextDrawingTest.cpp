@@ -82,5 +82,35 @@ TEST(TextDrawingTest, EmojiInATextMark_DrawInColour_InsideTheMarksBounds)
     }
 }
 
+TEST(TextDrawingTest, EmojiInAStampLabel_DrawInColour_InsideTheLabel)
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Color Emoji")))
+        GTEST_SKIP() << "no colour emoji font";
+    // A grey stamp with white label text: whatever is colourful comes from the emoji font.
+    Annotation stamp(AnnotationKind::stamp, { 20, 40 }, { 60, 80 });
+    stamp.colorHex = QStringLiteral("#444444");
+    stamp.stamp = StampKind::check;
+    stamp.stampLabel = QStringLiteral("OK \U0001F44D");
+    AnnotationsCanvas canvas;
+    canvas.imageSize = QSizeF(240, 120);
+    canvas.annotations = { stamp };
+    QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas.paint(painter);
+    painter.end();
+
+    EXPECT_GT(colourfulPixels(image), 100);
+    const QRect bounds = PaintBounds::of(stamp).toAlignedRect();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!bounds.contains(QPoint(x / 2, y / 2))) {
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << ',' << y;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace glimark
