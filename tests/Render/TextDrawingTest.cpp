@@ -90,7 +90,8 @@ TEST(TextDrawingTest, EmojiInAStampLabel_DrawInColour_InsideTheLabel)
     Annotation stamp(AnnotationKind::stamp, { 20, 40 }, { 60, 80 });
     stamp.colorHex = QStringLiteral("#444444");
     stamp.stamp = StampKind::check;
-    stamp.stampLabel = QStringLiteral("OK \U0001F44D");
+    // The default font has this face in black and white.
+    stamp.stampLabel = QStringLiteral("OK \U0001F600");
     AnnotationsCanvas canvas;
     canvas.imageSize = QSizeF(240, 120);
     canvas.annotations = { stamp };
