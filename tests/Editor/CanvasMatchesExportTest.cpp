@@ -110,6 +110,28 @@ qsizetype differingPixels(const QImage &a, const QImage &b, int tolerance)
     return count;
 }
 
+// What an editor window at zoom 1 shows of its canvas, in device pixels. The whole window is
+// painted, so the canvas sits at its real offset below the toolbars.
+QImage editorPicture(AnnotationStore &store, qreal pixelsPerPoint)
+{
+    EditorZoom zoom(1.0);
+    EditorView view(&store, &zoom);
+    view.resize(1400, 1000);
+    view.show();
+    QApplication::processEvents();
+    QImage window((QSizeF(view.size()) * pixelsPerPoint).toSize(), QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(pixelsPerPoint);
+    window.fill(Qt::transparent);
+    view.render(&window);
+    const CanvasView *canvas = view.canvas();
+    const QPoint origin = canvas->mapTo(&view, QPoint(0, 0));
+    if (origin.x() + origin.y() <= 0)
+        return {};
+    return window
+        .copy(QRect((QPointF(origin) * pixelsPerPoint).toPoint(), (QSizeF(canvas->size()) * pixelsPerPoint).toSize()))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 // What the editor window shows at zoom 1 is what an export writes: the frame's shadow and corners,
@@ -130,24 +152,8 @@ TEST(CanvasMatchesExport, EditorWindowAtZoomOne_ShowsTheFlattenedImage)
         store.setWatermark(watermark, false);
         store.setAnnotations(everyKind());
 
-        EditorZoom zoom(1.0);
-        EditorView view(&store, &zoom);
-        view.resize(1400, 1000);
-        view.show();
-        QApplication::processEvents();
-
-        // The whole window is painted, so the canvas sits at its real offset below the toolbars.
-        QImage window((QSizeF(view.size()) * pixelsPerPoint).toSize(), QImage::Format_ARGB32_Premultiplied);
-        window.setDevicePixelRatio(pixelsPerPoint);
-        window.fill(Qt::transparent);
-        view.render(&window);
-        const CanvasView *canvas = view.canvas();
-        const QPoint origin = canvas->mapTo(&view, QPoint(0, 0));
-        ASSERT_GT(origin.x() + origin.y(), 0);
-        const QImage shown = window
-                                 .copy(QRect((QPointF(origin) * pixelsPerPoint).toPoint(),
-                                     (QSizeF(canvas->size()) * pixelsPerPoint).toSize()))
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = editorPicture(store, pixelsPerPoint);
+        ASSERT_FALSE(shown.isNull());
 
         const std::optional<QImage> flattened = FlattenService::flatten(store);
         ASSERT_TRUE(flattened);
@@ -333,16 +339,8 @@ TEST(CanvasMatchesExport, ImageTaggedWithAnotherColourSpace_ShowsTheExportedColo
     AnnotationStore store(image);
     store.setAnnotations(everyKind());
 
-    EditorZoom zoom(1.0);
-    EditorView view(&store, &zoom);
-    view.resize(1400, 1000);
-    view.show();
-    QApplication::processEvents();
-    QImage window(view.size(), QImage::Format_ARGB32_Premultiplied);
-    window.fill(Qt::transparent);
-    view.render(&window);
-    const CanvasView *canvas = view.canvas();
-    const QImage shown = window.copy(QRect(canvas->mapTo(&view, QPoint(0, 0)), canvas->size()));
+    const QImage shown = editorPicture(store, 1.0);
+    ASSERT_FALSE(shown.isNull());
 
     const std::optional<QImage> flattened = FlattenService::flatten(store);
     ASSERT_TRUE(flattened);

@@ -50,64 +50,48 @@ int colourfulPixels(const QImage &image)
     return count;
 }
 
-TEST(TextDrawingTest, EmojiInATextMark_DrawInColour_InsideTheMarksBounds)
+// Emoji draw from the colour emoji font wherever a mark carries text, and nothing lands outside the
+// bounds a partial repaint relies on.
+TEST(TextDrawingTest, EmojiInTextMarksAndStampLabels_DrawInColour_InsideTheMarksBounds)
 {
     if (!QFontDatabase::hasFamily(QStringLiteral("Noto Color Emoji")))
         GTEST_SKIP() << "no colour emoji font";
-    // Black text: whatever is colourful comes from the emoji font. The default font has this
-    // face in black and white.
-    Annotation mark(AnnotationKind::text, { 10, 10 }, { 10, 10 });
-    mark.colorHex = QStringLiteral("#000000");
-    mark.fontSize = 28;
-    mark.text = QStringLiteral("Hi \U0001F600\nline 2 \U0001F44D\U0001F3FD");
-    AnnotationsCanvas canvas;
-    canvas.imageSize = QSizeF(240, 120);
-    canvas.annotations = { mark };
-    QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    canvas.paint(painter);
-    painter.end();
-
-    EXPECT_GT(colourfulPixels(image), 400);
-    // Nothing is drawn outside the bounds a partial repaint relies on.
-    const QRect bounds = PaintBounds::of(mark).toAlignedRect();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (!bounds.contains(QPoint(x / 2, y / 2))) {
-                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << ',' << y;
-            }
-        }
-    }
-}
-
-TEST(TextDrawingTest, EmojiInAStampLabel_DrawInColour_InsideTheLabel)
-{
-    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Color Emoji")))
-        GTEST_SKIP() << "no colour emoji font";
-    // A grey stamp with white label text: whatever is colourful comes from the emoji font.
+    // Black text, and white text on a grey stamp: whatever is colourful comes from the emoji font.
+    // The default font has U+1F600 in black and white.
+    Annotation text(AnnotationKind::text, { 10, 10 }, { 10, 10 });
+    text.colorHex = QStringLiteral("#000000");
+    text.fontSize = 28;
+    text.text = QStringLiteral("Hi \U0001F600\nline 2 \U0001F44D\U0001F3FD");
     Annotation stamp(AnnotationKind::stamp, { 20, 40 }, { 60, 80 });
     stamp.colorHex = QStringLiteral("#444444");
     stamp.stamp = StampKind::check;
-    // The default font has this face in black and white.
     stamp.stampLabel = QStringLiteral("OK \U0001F600");
-    AnnotationsCanvas canvas;
-    canvas.imageSize = QSizeF(240, 120);
-    canvas.annotations = { stamp };
-    QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    canvas.paint(painter);
-    painter.end();
+    const struct
+    {
+        const char *name;
+        Annotation mark;
+        int colourful;
+    } cases[] = { { "text mark", text, 400 }, { "stamp label", stamp, 100 } };
 
-    EXPECT_GT(colourfulPixels(image), 100);
-    const QRect bounds = PaintBounds::of(stamp).toAlignedRect();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (!bounds.contains(QPoint(x / 2, y / 2))) {
-                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << ',' << y;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotationsCanvas canvas;
+        canvas.imageSize = QSizeF(240, 120);
+        canvas.annotations = { c.mark };
+        QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        canvas.paint(painter);
+        painter.end();
+
+        EXPECT_GT(colourfulPixels(image), c.colourful);
+        const QRect bounds = PaintBounds::of(c.mark).toAlignedRect();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!bounds.contains(QPoint(x / 2, y / 2))) {
+                    ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << ',' << y;
+                }
             }
         }
     }
