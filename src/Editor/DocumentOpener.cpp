@@ -162,9 +162,13 @@ void DocumentOpener::prefetch(const QStringList &paths)
     for (const QString &path : paths) {
         const QFileInfo file(path);
         const QString target = identity(path);
-        if (!file.isFile() || prefetched().contains(target) || GlimarkDocument::isDocument(file.absoluteFilePath()))
+        if (!file.isFile() || prefetched().contains(target))
             continue;
-        prefetched().insert(target, QtConcurrent::run(decodeImageFile, file.absoluteFilePath()));
+        // The worker also tells a document apart: the first look into the MIME database loads it,
+        // which is no work for the main thread while the program starts.
+        prefetched().insert(target, QtConcurrent::run([path = file.absoluteFilePath()] {
+            return GlimarkDocument::isDocument(path) ? QImage() : decodeImageFile(path);
+        }));
     }
 }
 
