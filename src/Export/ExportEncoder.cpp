@@ -173,14 +173,19 @@ QImage ExportEncoder::opaque(const QImage &image)
 
 const QImage &SrgbImage::of(const QImage &image) const
 {
-    const QColorSpace space = image.colorSpace();
-    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+    if (!ExportEncoder::convertsToSrgb(image))
         return image;
     if (m_key != image.cacheKey() || m_converted.isNull()) {
         m_converted = ExportEncoder::untaggedSrgb(image);
         m_key = image.cacheKey();
     }
     return m_converted;
+}
+
+bool ExportEncoder::convertsToSrgb(const QImage &image)
+{
+    const QColorSpace space = image.colorSpace();
+    return space.isValid() && space != QColorSpace(QColorSpace::SRgb);
 }
 
 QImage ExportEncoder::untaggedSrgb(const QImage &image)

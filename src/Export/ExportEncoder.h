@@ -34,6 +34,8 @@ public:
     // space, as it stands when untagged. GIF and BMP cannot carry a tag, so no format does: all seven
     // say the same thing about the same pixels, and an untagged file is read as sRGB everywhere.
     static QImage untaggedSrgb(const QImage &image);
+    // Whether untaggedSrgb() changes the pixels: the image carries a colour space other than sRGB.
+    static bool convertsToSrgb(const QImage &image);
 };
 
 // What a view shows of an image so that it looks as its exports do: untagged and sRGB images as

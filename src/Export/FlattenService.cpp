@@ -79,10 +79,7 @@ QImage premultipliedCopy(const QImage &image)
 // another colour space is converted; untagged and sRGB ones are shared as they stand.
 QImage srgbBase(const QImage &image)
 {
-    const QColorSpace space = image.colorSpace();
-    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
-        return image;
-    return ExportEncoder::untaggedSrgb(image);
+    return ExportEncoder::convertsToSrgb(image) ? ExportEncoder::untaggedSrgb(image) : image;
 }
 
 double normalizedScale(double pixelScale)

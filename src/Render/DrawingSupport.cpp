@@ -415,28 +415,23 @@ void paintInBands(QImage &target, const std::function<void(QPainter &)> &paint, 
     // Each band gets about the same number of pixels to paint: a frame has whole rows of them
     // above and below the image and only its two sides beside it, so bands of equal height would
     // leave the first and last to finish alone.
+    std::vector<int> skippedWidth(std::size_t(height), 0);
+    for (const QRect &rect : skipped) {
+        const QRect part = rect.intersected(QRect(0, 0, width, height));
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            skippedWidth[std::size_t(y)] += part.width();
+    }
+    // A row costs a little even when nothing in it is painted.
+    constexpr qint64 kRowCost = 64;
+    std::vector<qint64> before(std::size_t(height) + 1, 0);
+    for (int y = 0; y < height; ++y)
+        before[std::size_t(y) + 1] = before[std::size_t(y)] + std::max(0, width - skippedWidth[std::size_t(y)]) + kRowCost;
     std::vector<int> tops(std::size_t(bands) + 1, height);
     tops[0] = 0;
-    if (skipped.isEmpty()) {
-        for (int band = 1; band < bands; ++band)
-            tops[std::size_t(band)] = int(qint64(height) * band / bands);
-    } else {
-        std::vector<int> skippedWidth(std::size_t(height), 0);
-        for (const QRect &rect : skipped) {
-            const QRect part = rect.intersected(QRect(0, 0, width, height));
-            for (int y = part.top(); y <= part.bottom(); ++y)
-                skippedWidth[std::size_t(y)] += part.width();
-        }
-        // A row costs a little even when nothing in it is painted.
-        constexpr qint64 kRowCost = 64;
-        std::vector<qint64> before(std::size_t(height) + 1, 0);
-        for (int y = 0; y < height; ++y)
-            before[std::size_t(y) + 1] = before[std::size_t(y)] + std::max(0, width - skippedWidth[std::size_t(y)]) + kRowCost;
-        for (int band = 1; band < bands; ++band) {
-            const qint64 share = before.back() * band / bands;
-            const int top = int(std::lower_bound(before.begin(), before.end(), share) - before.begin());
-            tops[std::size_t(band)] = std::clamp(top, tops[std::size_t(band) - 1], height);
-        }
+    for (int band = 1; band < bands; ++band) {
+        const qint64 share = before.back() * band / bands;
+        const int top = int(std::lower_bound(before.begin(), before.end(), share) - before.begin());
+        tops[std::size_t(band)] = std::clamp(top, tops[std::size_t(band) - 1], height);
     }
     const double ratio = target.devicePixelRatio();
     const qsizetype stride = target.bytesPerLine();
