@@ -1,31 +1,83 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a folder includes a header from a folder above its layer.
+# Fails when a folder includes a header from a folder above its layer, or when a folder of src/
+# has no rule (a new folder must say where it sits).
 # Run as: cmake -DSRC=<src dir> -P LayerIncludes.cmake
 #
-# Each entry: a folder, then the folders it must never include.
-set(high Editor Canvas Capture QuickAccess Hotkey App Menu Start Preferences Onboarding Newsletter Direct Automation)
-set(rules
-    "Platform|Annotation;Imaging;Render;Frame;Document;Export;Options;${high}"
-    "Imaging|Render;Frame;Document;Export;Options;${high}"
-    "Annotation|Render;Document;Export;Options;${high}"
-    "Render|Document;Export;Options;${high}"
-    "Frame|Export;Options;${high}"
-    "Document|Options;${high}"
-    "Export|Options;${high}"
-    "Text|Options;${high}"
-    "History|Options;${high}"
-    "Options|${high}")
+# Each rule: a folder, then the folders it must never include. Lists are never packed into one
+# string: a `;` inside a quoted rule would split it and silently drop all but one forbidden folder.
+
+# The UI folders, lowest first. A folder shared by several UI folders sits below all of them.
+set(ui_shared Widgets)
+set(ui_options Options)
+set(ui_canvas Canvas)
+set(ui_editor Editor)
+# Capture and quick access call each other (the router shows quick access, quick access saves and
+# pins through the capture side), so they share a layer.
+set(ui_capture Capture QuickAccess)
+set(ui_actions Hotkey Automation Direct Newsletter Onboarding)
+set(ui_preferences Preferences)
+set(ui_start Start)
+set(ui_menu Menu)
+set(ui_app App)
+
+set(above_menu ${ui_app})
+set(above_start ${ui_menu} ${above_menu})
+set(above_preferences ${ui_start} ${above_start})
+set(above_actions ${ui_preferences} ${above_preferences})
+set(above_capture ${ui_actions} ${above_actions})
+set(above_editor ${ui_capture} ${above_capture})
+set(above_canvas ${ui_editor} ${above_editor})
+set(above_options ${ui_canvas} ${above_canvas})
+set(above_shared ${ui_options} ${above_options})
+set(ui ${ui_shared} ${above_shared})
+
+set(ruled "")
+macro(rule folder)
+    list(APPEND ruled ${folder})
+    set(forbidden_${folder} ${ARGN})
+endmacro()
+
+# Platform and core. Text's recognizer is core; its copier and overlay are UI on the shared widgets.
+rule(Platform Annotation Imaging Render Frame Document Export Text History ${ui})
+rule(Imaging Render Frame Document Export Text History ${ui})
+rule(Annotation Render Document Export Text History ${ui})
+rule(Render Document Export Text History ${ui})
+rule(Frame Export Text History ${ui})
+rule(Document Text History ${ui})
+rule(Export Text History ${ui})
+rule(History ${ui})
+rule(Text ${above_shared})
+# UI.
+rule(Widgets Text ${above_shared})
+rule(Options ${above_options})
+rule(Canvas ${above_canvas})
+rule(Editor ${above_editor})
+rule(Capture ${above_capture})
+rule(QuickAccess ${above_capture})
+rule(Hotkey ${above_actions})
+rule(Automation ${above_actions})
+rule(Direct ${above_actions})
+rule(Newsletter ${above_actions})
+rule(Onboarding ${above_actions})
+rule(Preferences ${above_preferences})
+rule(Start ${above_start})
+rule(Menu ${above_menu})
+rule(App)
+
 set(failures "")
-foreach(rule ${rules})
-    string(REPLACE "|" ";" parts "${rule}")
-    list(GET parts 0 folder)
-    list(REMOVE_AT parts 0)
-    file(GLOB_RECURSE sources "${SRC}/${folder}/*.h" "${SRC}/${folder}/*.cpp")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SRC}" "${SRC}/*")
+foreach(folder ${folders})
+    if(IS_DIRECTORY "${SRC}/${folder}" AND NOT folder IN_LIST ruled)
+        string(APPEND failures "  ${folder}/: no rule says which folders it may include\n")
+    endif()
+endforeach()
+foreach(folder ${ruled})
+    file(GLOB_RECURSE sources "${SRC}/${folder}/*.h" "${SRC}/${folder}/*.cpp" "${SRC}/${folder}/*.h.in")
     foreach(source ${sources})
-        file(STRINGS "${source}" includes REGEX "^#include \"[A-Za-z]+/")
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][A-Za-z]+/")
         foreach(line ${includes})
-            string(REGEX REPLACE "^#include \"([A-Za-z]+)/.*" "\\1" target "${line}")
-            if(target IN_LIST parts)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z]+)/.*" "\\1" target "${line}")
+            if(target IN_LIST forbidden_${folder})
                 file(RELATIVE_PATH rel "${SRC}" "${source}")
                 string(APPEND failures "  ${rel}: ${line}\n")
             endif()

@@ -9,8 +9,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "App/BuildInfo.h"
 #include "Capture/PostCaptureRouter.h"
+#include "Direct/DirectUpdates.h"
 #include "Document/GlimarkDocument.h"
 #include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
@@ -18,11 +18,11 @@
 #include "Editor/QuitCommand.h"
 #include "Export/ReviewPrompt.h"
 #include "Hotkey/CaptureHotKey.h"
-#include "Direct/DirectUpdates.h"
 #include "Hotkey/HotkeyService.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"
 #include "Preferences/GeneralTab.h"

@@ -5,7 +5,6 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Automation/AutomationService.h"
-#include "Capture/CaptureToast.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -14,6 +13,7 @@
 #include "History/CaptureHistory.h"
 #include "Start/StartWindowController.h"
 #include "Text/TextRecognizer.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

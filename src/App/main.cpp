@@ -16,12 +16,10 @@
 #include <QTimer>
 
 #include "App/AppShell.h"
-#include "App/BuildInfo.h"
 #include "App/HistoryHooks.h"
 #include "App/ShellServices.h"
 #include "App/SingleInstance.h"
 #include "App/Startup.h"
-#include "App/Version.h"
 #include "Automation/AutomationService.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Document/GlimarkDocument.h"
@@ -43,8 +41,10 @@
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/ScreenAccessPermission.h"
 #include "Onboarding/WhatsNewController.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
+#include "Platform/Version.h"
 #include "Start/StartWindowController.h"
 #include "Text/TextRecognizer.h"
 
@@ -206,7 +206,10 @@ int main(int argc, char *argv[])
     StartWindowController::shared().setMenuBarFactory([&menuActions](QWidget *window) {
         return MainMenu::build(menuActions, MainMenu::standardSources(), window);
     });
-    EditorChrome::install(editors);
+    EditorToolbar::Services toolbar;
+    toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
+    toolbar.openImage = [] { CaptureService::shared().openImage(); };
+    EditorChrome::install(editors, nullptr, std::move(toolbar));
     // The history keeps every capture and editor, so their work outlives a closed window.
     installHistoryHooks(editors, quit);
     // Shift+F10 and the Menu key open the focused widget's context menu.

@@ -8,11 +8,11 @@
 
 #include "Capture/CaptureEngine.h"
 #include "Capture/CaptureSelectionView.h"
-#include "Capture/CaptureToast.h"
 #include "Capture/WindowPicker.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/Settings.h"
 #include "Platform/WindowMarkers.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

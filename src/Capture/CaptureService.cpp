@@ -6,8 +6,8 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 
-#include "Capture/CaptureToast.h"
 #include "Editor/EditorWindowController.h"
+#include "Widgets/CaptureToast.h"
 
 #include "Editor/DocumentOpener.h"
 

@@ -6,12 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "Platform/CaptureMode.h"
+
 class QScreen;
 
 namespace glimark {
-
-// What a capture takes.
-enum class CaptureMode { region, window, fullScreen };
 
 // Where a captured image goes: the after-capture actions (usually a new editor), the clipboard,
 // a timestamped file in the save folder, or its recognised text on the clipboard.

@@ -19,11 +19,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "Capture/CaptureToast.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportFormat.h"
 #include "Export/ExportService.h"
 #include "Platform/Compositor.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

@@ -14,7 +14,6 @@
 
 #include "Capture/CaptureCountdown.h"
 #include "Capture/CaptureOverlay.h"
-#include "Capture/CaptureToast.h"
 #include "Capture/LastRegion.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/RegionChooser.h"
@@ -25,6 +24,7 @@
 #include "Platform/CaptureSound.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/Settings.h"
+#include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 

@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "App/BuildInfo.h"
-#include "App/Version.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
+#include "Platform/Version.h"
 #include "Platform/WebLinks.h"
 
 Q_LOGGING_CATEGORY(lcUpdates, "glimark.updates")

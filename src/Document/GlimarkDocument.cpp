@@ -26,10 +26,10 @@
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 
-#include "App/Version.h"
 #include "Export/PngEncoder.h"
 #include "Imaging/PngDecoder.h"
 #include "Platform/FileErrors.h"
+#include "Platform/Version.h"
 
 namespace glimark {
 

@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
-#include "Options/HoverBackground.h"
+#include "Widgets/HoverBackground.h"
 
 namespace glimark {
 

@@ -99,12 +99,13 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
     return parts;
 }
 
-void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit)
+void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit, EditorToolbar::Services services)
 {
     controller.setChromeAbove(EditorToolbar::rowHeight + EditorView::dividerThickness);
     QObject::connect(
-        &controller, &EditorWindowController::editorOpened, &controller, [&controller, quit](EditorView *view) {
-            const Parts parts = attach(view, quit);
+        &controller, &EditorWindowController::editorOpened, &controller,
+        [&controller, quit, services = std::move(services)](EditorView *view) {
+            const Parts parts = attach(view, quit, services);
             EditorTabHost *host = controller.hostOf(view);
             if (!parts.toolbar || !host)
                 return;

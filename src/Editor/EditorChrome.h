@@ -29,8 +29,10 @@ public:
 
     // Dresses every editor `controller` opens from now on. A new window grows by the toolbar's
     // height, which the controller's chrome allowances do not count, so the canvas keeps the
-    // room it was fitted to; an editor joining a tab refits its first zoom instead.
-    static void install(EditorWindowController &controller, QuitCommand *quit = nullptr);
+    // room it was fitted to; an editor joining a tab refits its first zoom instead. Every toolbar
+    // gets `services` (the program hands in what lies above the editor, such as its captures).
+    static void install(
+        EditorWindowController &controller, QuitCommand *quit = nullptr, EditorToolbar::Services services = {});
 
     // Builds the keyboard-shortcuts sheet for an editor view.
     static EditorViewParts::SheetBuilder shortcutsSheet();

@@ -13,8 +13,8 @@
 #include "Annotation/AnnotationStore.h"
 #include "Editor/AccessibleRole.h"
 #include "Editor/EditorZoom.h"
-#include "Options/SymbolButton.h"
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolButton.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -22,13 +22,13 @@
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
-#include "Options/SymbolIcon.h"
 #include "Editor/ToolbarCustomizeDialog.h"
 #include "Export/ExportPanels.h"
 #include "Export/ExportService.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
 #include "Text/TextCopier.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 
@@ -196,9 +196,9 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     if (!m_services.dragData)
         m_services.dragData = [](const QImage &image) { return ExportService::shared().dragProvider(image); };
     if (!m_services.capture)
-        m_services.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
+        m_services.capture = [](CaptureMode) {};
     if (!m_services.openImage)
-        m_services.openImage = [] { CaptureService::shared().openImage(); };
+        m_services.openImage = [] {};
     if (!m_services.openBlank)
         m_services.openBlank = [] { EditorWindowController::shared().openBlank(nullptr); };
     if (!m_services.collage)

@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "Capture/CaptureService.h"
 #include "Editor/CollageService.h"
 #include "Export/ExportFormat.h"
+#include "Platform/CaptureMode.h"
 
 class QHBoxLayout;
 class QMenu;
@@ -42,7 +42,9 @@ public:
     using Scheduler
         = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
 
-    // What the items call outside the editor. Anything left empty uses the program's own service.
+    // What the items call outside the editor. Anything left empty uses the program's own service,
+    // except the captures and Open Image: the capture side sits above the editor, so the program
+    // hands those in (left empty, those items do nothing).
     struct Services
     {
         std::function<std::optional<QImage>(AnnotationStore &store)> flatten;

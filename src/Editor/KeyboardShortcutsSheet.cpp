@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Editor/AccessibleRole.h"
-#include "Options/HoverBackground.h"
-#include "Options/SymbolIcon.h"
 #include "Annotation/Tool.h"
+#include "Editor/AccessibleRole.h"
 #include "Editor/ToolSidebar.h"
+#include "Widgets/HoverBackground.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

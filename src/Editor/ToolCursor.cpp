@@ -12,7 +12,7 @@
 
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

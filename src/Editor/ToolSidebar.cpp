@@ -9,10 +9,10 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-#include "Render/Color.h"
 #include "Editor/AccessibleRole.h"
 #include "Editor/ScrollEdgeFade.h"
-#include "Options/SymbolButton.h"
+#include "Render/Color.h"
+#include "Widgets/SymbolButton.h"
 
 namespace glimark {
 

@@ -10,7 +10,7 @@
 
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorToolbarConfiguration.h"
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

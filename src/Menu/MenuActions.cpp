@@ -6,8 +6,6 @@
 #include <QMessageBox>
 
 #include "Annotation/AnnotationStore.h"
-#include "App/BuildInfo.h"
-#include "Capture/CaptureToast.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Document/DocumentActions.h"
 #include "Editor/CollageService.h"
@@ -18,10 +16,12 @@
 #include "Editor/EditorZoom.h"
 #include "Export/ExportService.h"
 #include "Export/FlattenService.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/WebLinks.h"
 #include "Preferences/PreferencesWindow.h"
 #include "Start/StartWindowController.h"
 #include "Text/TextCopier.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "App/BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 namespace glimark {
 

@@ -14,11 +14,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "App/BuildInfo.h"
-#include "Options/SymbolIcon.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Newsletter/NewsletterService.h"
+#include "Platform/BuildInfo.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "App/BuildInfo.h"
 #include "Onboarding/OnboardingWindow.h"
+#include "Platform/BuildInfo.h"
 
 namespace glimark {
 

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "Capture/CaptureService.h"
-#include "Options/SymbolIcon.h"
 #include "Onboarding/OnboardingWindow.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

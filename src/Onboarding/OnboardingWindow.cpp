@@ -10,7 +10,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

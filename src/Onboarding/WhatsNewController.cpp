@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "App/BuildInfo.h"
-#include "Options/SymbolIcon.h"
 #include "Onboarding/OnboardingWindow.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Settings.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

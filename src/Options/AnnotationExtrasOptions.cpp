@@ -9,8 +9,8 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolButton.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolButton.h"
 
 namespace glimark {
 

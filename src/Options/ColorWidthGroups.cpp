@@ -13,9 +13,9 @@
 #include "Options/ColorPanel.h"
 #include "Options/OptionValues.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -20,8 +20,8 @@
 #include "Options/OptionWidgets.h"
 #include "Options/SavedStyleMenu.h"
 #include "Options/StyleGroups.h"
-#include "Options/SymbolIcon.h"
 #include "Options/TextGroup.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -14,9 +14,9 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolButton.h"
-#include "Options/SymbolIcon.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolButton.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

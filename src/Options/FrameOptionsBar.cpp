@@ -19,10 +19,10 @@
 #include "Options/ColorPanel.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolIcon.h"
 #include "Options/WatermarkOptions.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

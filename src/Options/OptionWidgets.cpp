@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "Options/SymbolButton.h"
+#include "Widgets/SymbolButton.h"
 
 namespace glimark {
 

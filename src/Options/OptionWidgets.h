@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "Options/HoverBackground.h"
+#include "Widgets/HoverBackground.h"
 
 class QHBoxLayout;
 class QMenu;

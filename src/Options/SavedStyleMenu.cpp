@@ -12,7 +12,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Annotation/SavedStyle.h"
 #include "Annotation/SavedStyleLibrary.h"
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

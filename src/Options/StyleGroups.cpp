@@ -12,11 +12,11 @@
 #include "Options/ModelSlider.h"
 #include "Options/OptionActions.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolButton.h"
-#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
+#include "Widgets/SymbolButton.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

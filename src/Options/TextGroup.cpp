@@ -12,8 +12,8 @@
 #include "Annotation/AnnotationStore.h"
 #include "Options/OptionActions.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolButton.h"
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolButton.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

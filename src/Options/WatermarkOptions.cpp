@@ -24,8 +24,8 @@
 #include "Options/LogoChooser.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"
-#include "Options/SymbolIcon.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

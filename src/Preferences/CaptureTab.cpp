@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "Capture/PostCaptureRouter.h"
-#include "Options/SymbolIcon.h"
 #include "Export/ExportFormat.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

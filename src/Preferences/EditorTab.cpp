@@ -16,10 +16,10 @@
 
 #include "Annotation/AnnotationEnums.h"
 #include "Options/OptionValues.h"
-#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
 #include "Render/Color.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -13,13 +13,13 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "App/BuildInfo.h"
 #include "Direct/DirectUpdates.h"
-#include "Options/SymbolIcon.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"
 #include "Preferences/SettingsStyle.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -8,13 +8,13 @@
 
 #include "Editor/WindowPlacement.h"
 #include "History/CaptureHistory.h"
-#include "Options/SymbolIcon.h"
 #include "Platform/Settings.h"
-#include "Preferences/HistorySettingsPane.h"
 #include "Preferences/CaptureTab.h"
 #include "Preferences/EditorTab.h"
 #include "Preferences/GeneralTab.h"
+#include "Preferences/HistorySettingsPane.h"
 #include "Preferences/ShortcutsTab.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

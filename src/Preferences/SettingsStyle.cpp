@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "Capture/CaptureToast.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
@@ -23,6 +22,7 @@
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessTextAction.h"
 #include "QuickAccess/QuickAccessView.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Options/SymbolIcon.h"
 #include "Export/ExportService.h"
 #include "Platform/Compositor.h"
 #include "QuickAccess/QuickAccessController.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

@@ -9,7 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <QToolButton>
 
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

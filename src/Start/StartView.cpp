@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Options/SymbolIcon.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"
 #include "Start/HistoryTile.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

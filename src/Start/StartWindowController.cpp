@@ -13,11 +13,11 @@
 #include <QToolBar>
 
 #include "Capture/CaptureService.h"
-#include "Capture/CaptureToast.h"
 #include "Editor/EditorWindowController.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

@@ -15,9 +15,9 @@
 #include <QPainterPath>
 
 #include "Annotation/Tool.h"
-#include "Capture/CaptureToast.h"
 #include "Frame/FrameLayout.h"
 #include "Platform/WebLinks.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 

@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Capture/CaptureToast.h"
 #include "Text/LinkToast.h"
+#include "Widgets/CaptureToast.h"
 
 Q_LOGGING_CATEGORY(lcTextCopier, "glimark.text.copier")
 

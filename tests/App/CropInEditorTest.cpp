@@ -17,9 +17,9 @@
 #include "Editor/EditorZoom.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
-#include "Options/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
 #include "TestSupport.h"
+#include "Widgets/SymbolButton.h"
 
 using namespace glimark;
 

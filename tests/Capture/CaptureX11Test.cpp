@@ -15,7 +15,6 @@
 #include "Annotation/AnnotationStore.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
-#include "Capture/CaptureToast.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
@@ -24,6 +23,7 @@
 #include "Platform/Settings.h"
 #include "Platform/X11ScreenGrabber.h"
 #include "TestSupport.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 namespace {

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "Capture/CaptureCountdown.h"
-#include "Capture/CaptureToast.h"
 #include "Capture/LastRegion.h"
 #include "FakeRegionChooser.h"
 #include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 namespace {

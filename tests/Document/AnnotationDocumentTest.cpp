@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include "App/Version.h"
+#include "Platform/Version.h"
 
 using namespace glimark;
 

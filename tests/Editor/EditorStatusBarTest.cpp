@@ -7,7 +7,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorZoom.h"
-#include "Options/SymbolButton.h"
+#include "Widgets/SymbolButton.h"
 
 using namespace glimark;
 

@@ -9,11 +9,11 @@
 #include <QScrollBar>
 
 #include "Annotation/AnnotationStore.h"
-#include "Render/Color.h"
-#include "Options/SymbolButton.h"
 #include "Editor/ScrollEdgeFade.h"
 #include "Editor/ToolSidebar.h"
+#include "Render/Color.h"
 #include "TestSupport.h"
+#include "Widgets/SymbolButton.h"
 
 using namespace glimark;
 

@@ -18,9 +18,9 @@
 #include "Options/OptionWidgets.h"
 #include "Options/SavedStyleMenu.h"
 #include "Options/StyleGroups.h"
-#include "Options/SymbolButton.h"
 #include "Options/TextGroup.h"
 #include "Platform/Settings.h"
+#include "Widgets/SymbolButton.h"
 
 namespace glimark {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Annotation/AnnotationStore.h"
-#include "Options/SymbolButton.h"
+#include "Widgets/SymbolButton.h"
 
 namespace glimark {
 namespace {

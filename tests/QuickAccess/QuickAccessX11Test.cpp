@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Capture/CaptureToast.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "QuickAccess/QuickAccessView.h"
 #include "TestSupport.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 namespace {

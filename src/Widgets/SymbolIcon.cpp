@@ -1,4 +1,4 @@
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 #include <cmath>
 #include <optional>

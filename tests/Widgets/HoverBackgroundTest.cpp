@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QSignalSpy>
 
-#include "Render/DrawingSupport.h"
 #include "Render/Color.h"
-#include "Options/HoverBackground.h"
-#include "Options/SymbolButton.h"
+#include "Render/DrawingSupport.h"
+#include "Widgets/HoverBackground.h"
+#include "Widgets/SymbolButton.h"
 
 using namespace glimark;
 

@@ -1,4 +1,4 @@
-#include "Options/SymbolButton.h"
+#include "Widgets/SymbolButton.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "Render/Color.h"
-#include "Options/SymbolIcon.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 

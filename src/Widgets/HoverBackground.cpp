@@ -1,4 +1,4 @@
-#include "Options/HoverBackground.h"
+#include "Widgets/HoverBackground.h"
 
 #include <algorithm>
 

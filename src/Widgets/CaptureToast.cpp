@@ -1,4 +1,4 @@
-#include "Capture/CaptureToast.h"
+#include "Widgets/CaptureToast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "App/Version.h"
+#include "Platform/Version.h"
 
-#include "App/BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 namespace glimark {
 

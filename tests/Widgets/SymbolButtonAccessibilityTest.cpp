@@ -4,8 +4,8 @@
 #include <QAccessibleActionInterface>
 
 #include "Annotation/AnnotationStore.h"
-#include "Options/SymbolButton.h"
 #include "Editor/ToolSidebar.h"
+#include "Widgets/SymbolButton.h"
 
 namespace glimark {
 namespace {

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "Options/HoverBackground.h"
+#include "Widgets/HoverBackground.h"
 
 namespace glimark {
 

@@ -7,9 +7,9 @@
 #include <QSet>
 
 #include "Annotation/AnnotationEnums.h"
-#include "Options/SymbolIcon.h"
 #include "Annotation/Tool.h"
 #include "TestSupport.h"
+#include "Widgets/SymbolIcon.h"
 
 using namespace glimark;
 
