@@ -1372,6 +1372,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>About Glimark</source>
         <translation>Über Glimark</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>Angeheftete Bildschirmfotos entsperren</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>Angeheftete Bildschirmfotos schließen</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

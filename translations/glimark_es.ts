@@ -1372,6 +1372,14 @@ Do you want to replace it?</source>
         <source>About Glimark</source>
         <translation>Acerca de Glimark</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>Desbloquear capturas fijadas</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>Cerrar capturas fijadas</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

@@ -1372,6 +1372,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>About Glimark</source>
         <translation>À propos de Glimark</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>Déverrouiller les captures épinglées</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>Fermer les captures épinglées</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

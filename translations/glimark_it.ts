@@ -1372,6 +1372,14 @@ Vuoi sostituirlo?</translation>
         <source>About Glimark</source>
         <translation>Informazioni su Glimark</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>Sblocca schermate fissate</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>Chiudi schermate fissate</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

@@ -1370,6 +1370,14 @@ Do you want to replace it?</source>
         <source>About Glimark</source>
         <translation>Glimarkについて</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>ピン留めのロックを解除</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>ピン留めをすべて閉じる</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

@@ -1370,6 +1370,14 @@ Do you want to replace it?</source>
         <source>About Glimark</source>
         <translation>Glimark 정보</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>고정된 스크린샷 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>고정된 스크린샷 닫기</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

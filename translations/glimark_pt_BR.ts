@@ -1372,6 +1372,14 @@ Deseja substituí-lo?</translation>
         <source>About Glimark</source>
         <translation>Sobre o Glimark</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>Desbloquear capturas fixadas</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>Fechar capturas fixadas</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

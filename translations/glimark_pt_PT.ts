@@ -1372,6 +1372,14 @@ Pretende substituí-lo?</translation>
         <source>About Glimark</source>
         <translation>Acerca do Glimark</translation>
     </message>
+    <message>
+        <source>Unlock Pinned Screenshots</source>
+        <translation>Desbloquear capturas afixadas</translation>
+    </message>
+    <message>
+        <source>Close Pinned Screenshots</source>
+        <translation>Fechar capturas afixadas</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "Annotation/Tool.h"
+#include "Capture/PinnedScreenshotController.h"
 #include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorTabHost.h"
@@ -73,6 +74,17 @@ MenuEntry toggle(Settings *settings, const QString &key, bool fallback, const ch
     return entry;
 }
 
+// An item over all pinned screenshots, enabled while `count` is not 0.
+MenuEntry pinItem(const QString &title, Keys keys, const std::function<void()> &run, const std::function<int()> &count)
+{
+    MenuEntry entry = item(title, std::move(keys), [run] {
+        if (run)
+            run();
+    });
+    entry.isEnabled = [count] { return count && count() != 0; };
+    return entry;
+}
+
 } // namespace
 
 MenuEntry updatesItem(MenuActions *actions)
@@ -110,6 +122,10 @@ Sources standardSources()
         return data && data->hasImage();
     };
     sources.openFile = [](const QString &path) { DocumentOpener::shared().openFile(path); };
+    sources.pinCount = [] { return PinnedScreenshotController::shared().count(); };
+    sources.lockedPinCount = [] { return PinnedScreenshotController::shared().lockedCount(); };
+    sources.unlockPins = [] { PinnedScreenshotController::shared().unlockAll(); };
+    sources.closePins = [] { PinnedScreenshotController::shared().closeAll(); };
     return sources;
 }
 
@@ -242,6 +258,9 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
                   if (QWidget *window = actions->services().activeWindow())
                       window->showMinimized();
               }),
+            MenuEntry::separator(), pinItem(Text::tr("Unlock Pinned Screenshots"), { ctrlAlt(Qt::Key_U) },
+                                        sources.unlockPins, sources.lockedPinCount),
+            pinItem(Text::tr("Close Pinned Screenshots"), {}, sources.closePins, sources.pinCount),
             available(MenuEntry::separator(), has(&MenuActions::Services::startWindow)),
             available(item(Text::tr("Start Window"), { ctrlShift(Qt::Key_1) },
                           [actions] { actions->services().startWindow(); }),

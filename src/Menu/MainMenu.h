@@ -38,6 +38,12 @@ struct Sources
     // Whether the clipboard holds an image (Paste).
     std::function<bool()> clipboardHasImage;
     std::function<void(const QString &path)> openFile;
+    // The pinned screenshots: how many there are and how many are locked; unlocking and closing
+    // them all.
+    std::function<int()> pinCount;
+    std::function<int()> lockedPinCount;
+    std::function<void()> unlockPins;
+    std::function<void()> closePins;
 };
 
 // The program's own sources: the shared recent documents and settings, Qt's screens and clipboard.

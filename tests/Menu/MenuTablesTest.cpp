@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Capture/PinnedScreenshotController.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 #include "Menu/MenuTable.h"
 #include "Menu/TrayMenu.h"
@@ -60,7 +61,9 @@ TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
                 QStringLiteral("Flip Horizontal||on"), QStringLiteral("Flip Vertical||on"),
                 QStringLiteral("Resize Image…|Ctrl+Shift+R|on"), QStringLiteral("Sharpen…||on"),
                 QStringLiteral("Crop…||on"), QStringLiteral("Pin to Screen||on") } },
-        { QStringLiteral("Window"), { QStringLiteral("Minimize|Ctrl+M|on") } },
+        { QStringLiteral("Window"),
+            { QStringLiteral("Minimize|Ctrl+M|on"), QStringLiteral("Unlock Pinned Screenshots|Ctrl+Alt+U|off"),
+                QStringLiteral("Close Pinned Screenshots||off") } },
         { QStringLiteral("Help"), { QStringLiteral("Glimark Help|F1|on"), QStringLiteral("Keyboard Shortcuts||on") } },
     };
     for (const auto &[title, items] : expected) {
@@ -165,6 +168,44 @@ TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
     std::unique_ptr<QMenu> tray(TrayMenu::build(program, TrayMenu::standardSources()));
     EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Settings…")), nullptr);
     EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Start Window")), nullptr);
+}
+
+TEST(MainMenu, PinnedScreenshotItems_ActOnTheProgramsPins)
+{
+    MenuFixture f;
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, MainMenu::standardSources(), nullptr));
+    QMenu *window = MenuFixture::menuNamed(bar.get(), QStringLiteral("Window"));
+    ASSERT_NE(window, nullptr);
+    const auto states = [window] {
+        QStringList items;
+        for (QAction *action : MenuFixture::shown(window)) {
+            if (action->text().contains(QStringLiteral("Pinned")))
+                items.append(action->text() + (action->isEnabled() ? QStringLiteral("|on") : QStringLiteral("|off")));
+        }
+        return items;
+    };
+    const QString unlock = QStringLiteral("Unlock Pinned Screenshots");
+    const QString close = QStringLiteral("Close Pinned Screenshots");
+    PinnedScreenshotController &pins = PinnedScreenshotController::shared();
+    ASSERT_EQ(pins.count(), 0);
+    EXPECT_EQ(states(), QStringList({ unlock + QStringLiteral("|off"), close + QStringLiteral("|off") }));
+
+    QImage image(QSize(80, 60), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    pins.pin(image);
+    pins.pin(image);
+    EXPECT_EQ(states(), QStringList({ unlock + QStringLiteral("|off"), close + QStringLiteral("|on") }));
+    pins.windows().front()->lock();
+    EXPECT_EQ(states(), QStringList({ unlock + QStringLiteral("|on"), close + QStringLiteral("|on") }));
+
+    MenuFixture::itemNamed(window, unlock)->trigger();
+    EXPECT_EQ(pins.lockedCount(), 0);
+    EXPECT_FALSE(pins.windows().front()->isLocked());
+    EXPECT_EQ(states(), QStringList({ unlock + QStringLiteral("|off"), close + QStringLiteral("|on") }));
+
+    MenuFixture::itemNamed(window, close)->trigger();
+    EXPECT_EQ(pins.count(), 0);
+    EXPECT_EQ(states(), QStringList({ unlock + QStringLiteral("|off"), close + QStringLiteral("|off") }));
 }
 
 TEST(TrayMenu, RowsTimerAndPins)
