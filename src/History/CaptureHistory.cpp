@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPromise>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -242,6 +244,15 @@ void CaptureHistory::flush()
 void CaptureHistory::drain()
 {
     m_queue->sync();
+}
+
+void CaptureHistory::whenDiskWorkDone(QObject *context, std::function<void()> done)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    m_queue->async([promise] { promise->finish(); });
+    future.then(context, std::move(done));
 }
 
 QImage CaptureHistory::renderThumbnail(const AnnotationStore &store)

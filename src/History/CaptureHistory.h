@@ -117,6 +117,9 @@ public:
     void flush();
     // Waits for the disk work queued so far, leaving pending changes pending.
     void drain();
+    // Calls `done` on the GUI thread once the disk work queued so far has run, unless `context`
+    // is gone by then. Never blocks.
+    void whenDiskWorkDone(QObject *context, std::function<void()> done);
 
     // ---- Retention and removal -------------------------------------------------------------
 

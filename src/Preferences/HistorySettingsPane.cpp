@@ -109,6 +109,9 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
         box.setInformativeText(
             tr("All %n captures in the history will be deleted from this computer. This can't be undone.", nullptr, int(count)));
         QPushButton *empty = box.addButton(tr("Empty History"), QMessageBox::DestructiveRole);
+        // Return must never be the way to lose every capture.
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
         box.exec();
         return box.clickedButton() == empty;
     };
@@ -165,20 +168,30 @@ void HistorySettingsPane::update()
     m_retention->setEnabled(enabled);
     m_disabledNote->setVisible(!enabled);
     m_empty->setEnabled(!m_history.entries().isEmpty());
-    m_summary->setText(summary(m_history.entries().size(), m_diskSize));
     if (m_measuredCount != m_history.entries().size()) {
         m_measuredCount = m_history.entries().size();
+        // The size of another count would be a wrong pair until the new one is measured.
+        m_diskSize.reset();
         measure();
     }
+    m_summary->setText(summary(m_history.entries().size(), m_diskSize));
 }
 
 void HistorySettingsPane::measure()
 {
-    QtConcurrent::run([folder = m_history.files().directory()] { return diskSize(folder); })
-        .then(this, [this](qint64 bytes) {
-            m_diskSize = bytes;
-            m_summary->setText(summary(m_history.entries().size(), m_diskSize));
-        });
+    const quint64 generation = ++m_measureGeneration;
+    // Files are written and removed on the history's own disk queue: measuring before that work
+    // has run would count the files of entries already gone.
+    m_history.whenDiskWorkDone(this, [this, generation] {
+        QtConcurrent::run([folder = m_history.files().directory()] { return diskSize(folder); })
+            .then(this, [this, generation](qint64 bytes) {
+                // A later measurement is under way; this one is out of date.
+                if (generation != m_measureGeneration)
+                    return;
+                m_diskSize = bytes;
+                m_summary->setText(summary(m_history.entries().size(), m_diskSize));
+            });
+    });
 }
 
 } // namespace glimark

@@ -57,6 +57,7 @@ private:
     QPushButton *m_empty = nullptr;
     std::optional<qint64> m_diskSize;
     qsizetype m_measuredCount = -1;
+    quint64 m_measureGeneration = 0;
     std::function<bool(qint64 count)> m_confirm;
 };
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
@@ -98,6 +103,67 @@ TEST(HistorySettingsPane, ShowsCountAndSize_EmptiesTheHistoryAfterAsking)
     pane.enabledToggle()->setChecked(false);
     EXPECT_FALSE(f.settings.boolValue(QStringLiteral("historyEnabled"), true));
     EXPECT_FALSE(pane.retentionPicker()->isEnabled());
+}
+
+TEST(HistorySettingsPane, ReturnInTheConfirmationKeepsTheHistory)
+{
+    PaneFixture f;
+    f.record(2);
+    HistorySettingsPane pane(f.history, f.settings);
+    bool cancelIsDefault = false;
+    bool answered = false;
+    // The pane's own question: press Return in it as soon as it shows.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+        QTest::keyClick(box, Qt::Key_Return);
+        answered = true;
+    });
+    answer.start();
+    pane.emptyButton()->click();
+    f.history.drain();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(cancelIsDefault);
+    EXPECT_EQ(f.history.entries().size(), 2);
+}
+
+TEST(HistorySettingsPane, TheSizeIsMeasuredOnceTheRemovalHasEnded)
+{
+    PaneFixture f;
+    f.record(4);
+    HistorySettingsPane pane(f.history, f.settings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.summaryLabel()->text().startsWith(QStringLiteral("4 \u00B7 ")); }, 5000));
+
+    // Hold the history's disk queue, so the files of the emptied history are still there for a while.
+    QSemaphore gate;
+    f.history.setAfterPackageWritten([&gate] {
+        gate.acquire();
+        gate.release();
+    });
+    struct Open
+    {
+        QSemaphore &gate;
+        ~Open() { gate.release(); }
+    } open { gate };
+    QImage image(QSize(40, 30), QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    f.history.record(image, QStringLiteral("Capture"));
+    pane.setConfirm([](qint64) { return true; });
+    pane.emptyButton()->click();
+    // Any measurement already started ends while the queue is held.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
+    gate.release();
+    f.history.drain();
+    const QString expected = HistorySettingsPane::summary(0, HistorySettingsPane::diskSize(f.history.files().directory()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.summaryLabel()->text() == expected; }, 5000));
+    EXPECT_EQ(pane.summaryLabel()->text().toStdString(), expected.toStdString());
 }
 
 TEST(HistorySettingsPane, AShorterRetentionPrunesAtOnce)
