@@ -17,6 +17,7 @@
 
 #include "App/AppShell.h"
 #include "App/HistoryHooks.h"
+#include "App/ProgramServices.h"
 #include "App/ShellServices.h"
 #include "App/SingleInstance.h"
 #include "App/Startup.h"
@@ -192,13 +193,7 @@ int main(int argc, char *argv[])
     // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
     // letters; the window grows by both.
     auto &menuActions = MenuActions::shared();
-    MenuActions::Services &commands = menuActions.services();
-    commands.quit = [&quit] { quit.trigger(); };
-    commands.about = [] { AboutController::shared().show(); };
-    commands.whatsNew = [] { WhatsNewController::shared().show(); };
-    commands.updatesAvailable = [] { return DirectUpdates::shared().isAvailable(); };
-    commands.canCheckForUpdates = [] { return DirectUpdates::shared().canCheck(); };
-    commands.checkForUpdates = [] { DirectUpdates::shared().checkNow(); };
+    addMenuCommands(menuActions.services(), quit);
     OnboardingController::shared().setRegionHotKey(
         [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
     OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
@@ -218,13 +213,12 @@ int main(int argc, char *argv[])
     SystemScreenshotWatcher::shared().startIfEnabled();
 
     AppShell shell(Settings::shared(), editors, quit, HotkeyService::shared());
+    // Before anything can open the settings window: its switches act on this shell.
+    PreferencesWindow::setSharedServices(preferencesServices(shell));
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
     QObject::connect(&shell, &AppShell::nothingOpened, &app, [] { QCoreApplication::exit(1); });
-    TrayMenu::Sources traySources = TrayMenu::standardSources();
-    traySources.showNews = [] { NewsletterPrompt::showNow(); };
-    traySources.showWelcome = [] { OnboardingController::shared().show(); };
-    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, traySources));
+    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, traySources()));
     shell.setTrayMenu(trayMenu.get());
 
     AutomationService automation({}, &automationHistory(), [&shell] { shell.activate(); });

@@ -108,6 +108,7 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
     standard.recordInHistory
         = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
     standard.historyTitle = [] { return CaptureService::historyTitle(); };
+    standard.now = [] { return QDateTime::currentDateTime(); };
     return standard;
 }
 

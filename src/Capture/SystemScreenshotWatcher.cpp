@@ -38,6 +38,18 @@ SystemScreenshotWatcher::SystemScreenshotWatcher(
                                   QTimer::singleShot(delay, context, std::move(action));
                               }))
     , m_opener(opener ? std::move(opener) : Opener(PostCaptureRouter::handleSystemScreenshot))
+    , m_pickFolder([] {
+        QFileDialog dialog(nullptr,
+            QCoreApplication::translate("SystemScreenshotWatcher",
+                "Choose the folder where the system saves screenshots (usually the Desktop)."));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setLabelText(
+            QFileDialog::Accept, QCoreApplication::translate("SystemScreenshotWatcher", "Use This Folder"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    })
 {
 }
 
@@ -110,16 +122,8 @@ void SystemScreenshotWatcher::stop()
 
 bool SystemScreenshotWatcher::chooseFolder()
 {
-    QFileDialog dialog(nullptr,
-        QCoreApplication::translate(
-            "SystemScreenshotWatcher", "Choose the folder where the system saves screenshots (usually the Desktop)."));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("SystemScreenshotWatcher", "Use This Folder"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    const QString folder = dialog.selectedFiles().constFirst();
-    if (!QFileInfo(folder).isDir())
+    const QString folder = m_pickFolder ? m_pickFolder() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     m_settings->setValue(folderKey(), QDir::cleanPath(folder));
     return true;

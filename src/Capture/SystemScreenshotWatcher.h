@@ -30,6 +30,8 @@ public:
         = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
     // A settled new screenshot: its image and file name.
     using Opener = std::function<void(const QImage &image, const QString &fileName)>;
+    // Asks the user for the folder the desktop saves screenshots in; empty when cancelled.
+    using FolderPicker = std::function<QString()>;
 
     static constexpr std::chrono::milliseconds kStabilityInterval { 250 };
     static constexpr int kMaxStabilityChecks = 9;
@@ -55,6 +57,8 @@ public:
     bool enableChoosingFolder();
     // Asks for the folder; true when one was chosen and stored. Does not start watching.
     bool chooseFolder();
+    // Replaces the folder dialog chooseFolder() asks with.
+    void setFolderPicker(FolderPicker picker) { m_pickFolder = std::move(picker); }
     // The chosen folder, when it still exists.
     std::optional<QString> folderDisplayPath() const;
     // A file the program itself is about to write; it is skipped once.
@@ -75,6 +79,7 @@ private:
     Settings *m_settings = nullptr;
     Scheduler m_scheduler;
     Opener m_opener;
+    FolderPicker m_pickFolder;
     QPointer<QFileSystemWatcher> m_watcher;
     QString m_folder;
     QSet<QString> m_knownFiles;

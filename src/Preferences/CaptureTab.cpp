@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Capture/PostCaptureRouter.h"
 #include "Export/ExportFormat.h"
+#include "Platform/ServiceTable.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
 #include "Widgets/SymbolIcon.h"
@@ -90,33 +90,11 @@ void setRowVisible(const QList<QWidget *> &row, bool visible)
 
 } // namespace
 
-CaptureTab::CaptureTab(QWidget *parent)
-    : CaptureTab(Services {}, parent)
-{
-}
-
 CaptureTab::CaptureTab(Services services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
 {
-    if (!m_services.chooseSaveFolder) {
-        m_services.chooseSaveFolder = [](QWidget *parent) {
-            QFileDialog dialog(parent);
-            dialog.setFileMode(QFileDialog::Directory);
-            dialog.setOption(QFileDialog::ShowDirsOnly);
-            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                ? dialog.selectedFiles().constFirst()
-                : QString();
-        };
-    }
-    if (!m_services.setDefaultSaveFolder)
-        m_services.setDefaultSaveFolder = &PostCaptureRouter::setDefaultSaveFolder;
-    if (!m_services.watchedFolder)
-        m_services.watchedFolder = [] { return std::optional<QString>(); };
-    if (!m_services.chooseWatchedFolder)
-        m_services.chooseWatchedFolder = [] { return false; };
-    if (!m_services.applyWatchPreference)
-        m_services.applyWatchPreference = [] {};
+    ServiceTable::require(m_services, "CaptureTab");
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -285,6 +263,15 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     column->addStretch();
 
     refresh();
+}
+
+QString CaptureTab::askForFolder(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                                : QString();
 }
 
 QString CaptureTab::folderDisplay(const QString &path)

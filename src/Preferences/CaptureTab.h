@@ -20,6 +20,7 @@ class CaptureTab : public QWidget
     Q_OBJECT
 
 public:
+    // Every function is required: the tab stops the program when one is missing.
     struct Services
     {
         // A folder the user picks (empty when cancelled).
@@ -32,8 +33,10 @@ public:
         std::function<void()> applyWatchPreference;
     };
 
-    explicit CaptureTab(QWidget *parent = nullptr);
     explicit CaptureTab(Services services, QWidget *parent = nullptr);
+
+    // The folder dialog: the folder picked, or empty when cancelled.
+    static QString askForFolder(QWidget *parent);
 
     // "System default" when no folder is stored, else the folder's own name.
     static QString folderDisplay(const QString &path);

@@ -15,7 +15,7 @@
 
 #include "Direct/DirectUpdates.h"
 #include "Platform/BuildInfo.h"
-#include "Platform/LoginItem.h"
+#include "Platform/ServiceTable.h"
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"
 #include "Preferences/SettingsStyle.h"
@@ -125,22 +125,11 @@ private:
 
 } // namespace
 
-GeneralTab::GeneralTab(QWidget *parent)
-    : GeneralTab(Services {}, parent)
-{
-}
-
 GeneralTab::GeneralTab(Services services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
 {
-    if (!m_services.loginItemEnabled)
-        m_services.loginItemEnabled = [] { return LoginItem::isEnabled(); };
-    if (!m_services.setLoginItem) {
-        m_services.setLoginItem = [](bool on) {
-            return LoginItem::setEnabled(on, QCoreApplication::applicationFilePath());
-        };
-    }
+    ServiceTable::require(m_services, "GeneralTab");
     Settings &settings = Settings::shared();
     auto *column = new QVBoxLayout(this);
     column->setSpacing(12);
@@ -214,14 +203,12 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     connect(m_showInDock, &QCheckBox::toggled, this, [this](bool on) {
         Settings::shared().setValue(kShowInDock, on);
         refreshPresence();
-        if (m_services.applyPresence)
-            m_services.applyPresence();
+        m_services.applyPresence();
     });
     connect(m_showInMenuBar, &QCheckBox::toggled, this, [this](bool on) {
         Settings::shared().setValue(kShowInMenuBar, on);
         refreshPresence();
-        if (m_services.applyPresence)
-            m_services.applyPresence();
+        m_services.applyPresence();
     });
 
     // Updates, in the direct edition only.

@@ -19,6 +19,7 @@ class GeneralTab : public QWidget
     Q_OBJECT
 
 public:
+    // Every function is required: the tab stops the program when one is missing.
     struct Services
     {
         // Re-applies taskbar and tray presence after a toggle changed.
@@ -26,10 +27,9 @@ public:
         // Opening at login: the current state and the change (false when the system refused).
         std::function<bool()> loginItemEnabled;
         std::function<bool(bool enabled)> setLoginItem;
-        DirectUpdates *updates = nullptr;
+        DirectUpdates *updates = nullptr; // the shared update checker when null
     };
 
-    explicit GeneralTab(QWidget *parent = nullptr);
     explicit GeneralTab(Services services, QWidget *parent = nullptr);
 
     // Stores the language choice and the list the next launch reads; "system" removes it.

@@ -1,5 +1,7 @@
 #include "Preferences/PreferencesWindow.h"
 
+#include <optional>
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,6 +24,12 @@ namespace {
 
 const QString kTabKey = QStringLiteral("settingsTab");
 
+std::optional<PreferencesWindow::Services> &sharedServices()
+{
+    static std::optional<PreferencesWindow::Services> services;
+    return services;
+}
+
 } // namespace
 
 const QStringList &PreferencesWindow::tabTags()
@@ -31,7 +39,7 @@ const QStringList &PreferencesWindow::tabTags()
     return tags;
 }
 
-PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings, QWidget *parent)
+PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings, Services services, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_settings(settings)
 {
@@ -42,8 +50,10 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
     m_tabs->setIconSize(QSize(16, 16));
-    m_tabs->addTab(new GeneralTab(m_tabs), symbolIcon(QStringLiteral("gearshape")), tr("General"));
-    m_tabs->addTab(new CaptureTab(m_tabs), symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
+    m_general = new GeneralTab(std::move(services.general), m_tabs);
+    m_capture = new CaptureTab(std::move(services.capture), m_tabs);
+    m_tabs->addTab(m_general, symbolIcon(QStringLiteral("gearshape")), tr("General"));
+    m_tabs->addTab(m_capture, symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
     m_tabs->addTab(new ShortcutsTab(m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
     m_tabs->addTab(new EditorTab(m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
     m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs), symbolIcon(QStringLiteral("clock.arrow.circlepath")),
@@ -59,9 +69,18 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_settings.observe(kTabKey, this, [this] { selectStoredTab(); });
 }
 
+void PreferencesWindow::setSharedServices(Services services)
+{
+    sharedServices() = std::move(services);
+}
+
 PreferencesWindow &PreferencesWindow::shared()
 {
-    static PreferencesWindow *window = new PreferencesWindow(CaptureHistory::shared(), Settings::shared());
+    static PreferencesWindow *window = [] {
+        if (!sharedServices())
+            qFatal("The settings window was opened before its services were installed");
+        return new PreferencesWindow(CaptureHistory::shared(), Settings::shared(), *sharedServices());
+    }();
     return *window;
 }
 

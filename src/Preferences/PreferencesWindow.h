@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "Preferences/CaptureTab.h"
+#include "Preferences/GeneralTab.h"
+
 class QTabWidget;
 
 namespace glimark {
@@ -20,9 +23,19 @@ public:
     static constexpr QSize kSize { 580, 560 };
     static const QStringList &tabTags();
 
-    PreferencesWindow(CaptureHistory &history, Settings &settings, QWidget *parent = nullptr);
+    // What the tabs act on in the running program.
+    struct Services
+    {
+        GeneralTab::Services general;
+        CaptureTab::Services capture;
+    };
 
-    // The shared window, made on first use.
+    PreferencesWindow(CaptureHistory &history, Settings &settings, Services services, QWidget *parent = nullptr);
+
+    // The services the shared window is built with; start-up installs them before anything can
+    // open the window.
+    static void setSharedServices(Services services);
+    // The shared window, made on first use; the program stops when no services were installed.
     static PreferencesWindow &shared();
     // Brings the shared window forward on the stored tab.
     static void showShared();
@@ -34,6 +47,8 @@ public:
     void present();
 
     QTabWidget *tabs() const { return m_tabs; }
+    GeneralTab *generalTab() const { return m_general; }
+    CaptureTab *captureTab() const { return m_capture; }
     // Selects the stored tab; an unknown value leaves the selection as it is.
     void selectStoredTab();
 
@@ -43,6 +58,8 @@ protected:
 private:
     Settings &m_settings;
     QTabWidget *m_tabs = nullptr;
+    GeneralTab *m_general = nullptr;
+    CaptureTab *m_capture = nullptr;
 };
 
 } // namespace glimark

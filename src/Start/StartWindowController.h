@@ -30,6 +30,7 @@ public:
 
     StartWindowController(CaptureHistory &history, Settings &settings, StartView::Services services,
         QObject *parent = nullptr);
+    const StartView::Services &services() const { return m_services; }
     ~StartWindowController() override;
 
     // Over the shared history and settings, with the capture service's actions.

@@ -14,6 +14,7 @@
 #include "Hotkey/HotKeyRecorderView.h"
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
+#include "../Preferences/PreferencesTestServices.h"
 #include "Preferences/ShortcutsTab.h"
 #include "RunningGlimark.h"
 #include "TestSupport.h"
@@ -36,7 +37,7 @@ QPoint recorderInSettingsWindow(CaptureAction action)
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("glimark.conf")));
     CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
-    PreferencesWindow window(history, settings);
+    PreferencesWindow window(history, settings, test::lookOnlyPreferencesServices());
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.tabs()->setCurrentIndex(int(PreferencesWindow::tabTags().indexOf(QStringLiteral("shortcuts"))));
     window.show();

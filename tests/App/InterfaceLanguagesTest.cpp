@@ -36,6 +36,7 @@
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
 #include "Preferences/PreferencesWindow.h"
+#include "../Preferences/PreferencesTestServices.h"
 #include "Start/StartView.h"
 #include "Start/StartWindowController.h"
 
@@ -242,7 +243,7 @@ struct Program
         std::unique_ptr<QMenu> tray(TrayMenu::build(*actions, traySources));
         look(tray.get(), QStringLiteral("tray menu"));
 
-        PreferencesWindow preferences(history, settings);
+        PreferencesWindow preferences(history, settings, test::lookOnlyPreferencesServices());
         preferences.show();
         for (int i = 0; i < preferences.tabs()->count(); ++i) {
             preferences.tabs()->setCurrentIndex(i);

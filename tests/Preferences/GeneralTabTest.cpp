@@ -34,7 +34,7 @@ protected:
 
 TEST_F(GeneralTabTest, LanguageChoiceWritesBothKeysAndShowsTheRestartNote)
 {
-    GeneralTab tab({ {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab({ [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     EXPECT_EQ(tab.languagePicker()->currentData().toString(), QStringLiteral("system"));
     EXPECT_FALSE(tab.isRestartNoteShown());
 
@@ -85,7 +85,7 @@ TEST_F(GeneralTabTest, LoginToggleShowsWhatTheSystemHoldsAfterARefusal)
 {
     bool enabled = false;
     int calls = 0;
-    GeneralTab tab({ {}, [&enabled] { return enabled; },
+    GeneralTab tab({ [] {}, [&enabled] { return enabled; },
         [&calls](bool) {
             ++calls;
             return false;
@@ -98,7 +98,7 @@ TEST_F(GeneralTabTest, LoginToggleShowsWhatTheSystemHoldsAfterARefusal)
 
 TEST_F(GeneralTabTest, AppearanceTilesSwitchThePalette)
 {
-    GeneralTab tab({ {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab({ [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     auto *dark = static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("dark")));
     ASSERT_TRUE(dark);
     dark->click();
@@ -112,7 +112,7 @@ TEST_F(GeneralTabTest, AppearanceTilesSwitchThePalette)
 
 TEST_F(GeneralTabTest, NoUpdateControlsWithoutAKey)
 {
-    GeneralTab tab({ {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab({ [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     for (QAbstractButton *button : tab.findChildren<QAbstractButton *>())
         EXPECT_NE(button->text(), QStringLiteral("Check Now"));
 }

@@ -18,6 +18,7 @@
 #include "Platform/Settings.h"
 #include "Preferences/HistorySettingsPane.h"
 #include "Preferences/PreferencesWindow.h"
+#include "PreferencesTestServices.h"
 
 using namespace glimark;
 
@@ -54,7 +55,7 @@ TEST(PreferencesWindow, OpensOnTheStoredTab_AndStoresTheUsersChoice)
     Settings settings(dir.filePath(QStringLiteral("settings.conf")));
     CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
     {
-        PreferencesWindow window(history, settings);
+        PreferencesWindow window(history, settings, test::lookOnlyPreferencesServices());
         EXPECT_EQ(window.size(), PreferencesWindow::kSize);
         QStringList titles;
         for (int i = 0; i < window.tabs()->count(); ++i)
@@ -67,7 +68,7 @@ TEST(PreferencesWindow, OpensOnTheStoredTab_AndStoresTheUsersChoice)
         settings.setValue(QStringLiteral("settingsTab"), QStringLiteral("history"));
         EXPECT_EQ(window.tabs()->currentIndex(), 4);
     }
-    PreferencesWindow again(history, settings);
+    PreferencesWindow again(history, settings, test::lookOnlyPreferencesServices());
     EXPECT_EQ(again.tabs()->currentIndex(), 4);
 }
 

@@ -10,6 +10,7 @@
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
+#include "PreferencesTestServices.h"
 
 using namespace glimark;
 
@@ -21,7 +22,7 @@ TEST(PreferencesWindowX11, OpensCentred_WithItsWholeFrameOnTheScreen)
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("settings.conf")));
     CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
-    PreferencesWindow window(history, settings);
+    PreferencesWindow window(history, settings, test::lookOnlyPreferencesServices());
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     // An editor filling most of the screen, as when the settings open from its menu: the window
     // manager's own placement then looks for the corner it covers least.

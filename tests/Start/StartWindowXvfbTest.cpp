@@ -7,6 +7,7 @@
 
 #include "Editor/EditorWindowController.h"
 #include "Preferences/PreferencesWindow.h"
+#include "../Preferences/PreferencesTestServices.h"
 #include "Start/HistoryListModel.h"
 #include "StartFixture.h"
 #include "TestSupport.h"
@@ -75,7 +76,7 @@ TEST(StartWindowXvfb, SettingsWindowOnItsHistoryTab)
     StartFixture f;
     f.record(3);
     f.settings->setValue(QStringLiteral("settingsTab"), QStringLiteral("history"));
-    PreferencesWindow window(*f.history, *f.settings);
+    PreferencesWindow window(*f.history, *f.settings, test::lookOnlyPreferencesServices());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.tabs()->currentIndex(), 4);

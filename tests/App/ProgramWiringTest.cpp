@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "App/AppShell.h"
+#include "App/HistoryHooks.h"
+#include "App/ProgramServices.h"
+#include "App/ShellServices.h"
+#include "Capture/PostCaptureRouter.h"
+#include "Capture/RegionChooser.h"
+#include "Capture/ScreenCaptureService.h"
+#include "Capture/SystemScreenshotWatcher.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/QuitCommand.h"
+#include "Hotkey/CaptureHotKey.h"
+#include "Hotkey/HotKeyRecorderView.h"
+#include "Hotkey/HotkeyService.h"
+#include "Menu/MainMenu.h"
+#include "Menu/MenuActions.h"
+#include "Menu/TrayMenu.h"
+#include "Platform/ServiceTable.h"
+#include "Platform/Settings.h"
+#include "Preferences/CaptureTab.h"
+#include "Preferences/GeneralTab.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Preferences/ShortcutsTab.h"
+#include "Start/StartWindowController.h"
+
+using namespace glimark;
+
+namespace {
+
+// The keys the test changes, removed again at its end.
+const char *const kTouchedKeys[] = { "showInDock", "showInMenuBar", "watchSystemScreenshots",
+    "systemScreenshotsFolderBookmark", "afterCaptureShow", "afterCaptureSaveToDisk", "defaultSaveFolder",
+    "settingsTab" };
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 10000);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+} // namespace
+
+// The services start-up hands out: none is left empty where the program builds the object.
+TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
+{
+    // The check sees the services of each table: one built empty has them all missing.
+    EXPECT_EQ(ServiceTable::emptyMembers(GeneralTab::Services {}).size(), 3);
+    EXPECT_EQ(ServiceTable::emptyMembers(CaptureTab::Services {}).size(), 5);
+    EXPECT_FALSE(ServiceTable::emptyMembers(MenuActions::Services {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(MainMenu::Sources {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(TrayMenu::Sources {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(PostCaptureRouter::Services {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(StartView::Services {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(ScreenCaptureService::Hooks {}).isEmpty());
+
+    EditorWindowController editors;
+    AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
+    const PreferencesWindow::Services preferences = preferencesServices(shell);
+    EXPECT_EQ(ServiceTable::emptyMembers(preferences.general), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(preferences.capture), QList<int> {});
+
+    MenuActions::Services commands = MenuActions::shared().services();
+    addMenuCommands(commands, QuitCommand::shared());
+    EXPECT_EQ(ServiceTable::emptyMembers(commands), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(MainMenu::standardSources()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(traySources()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::standardServices()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
+
+    ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
+    installShellServices(capture);
+    addHistoryCaptureHooks(capture.hooks());
+    EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
+}
+
+// The settings window built as the program builds it: each switch acts on the running program.
+TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
+{
+    ASSERT_TRUE(waitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "no tray host";
+    Settings &settings = Settings::shared();
+    struct Restore
+    {
+        ~Restore()
+        {
+            for (const char *key : kTouchedKeys)
+                Settings::shared().remove(QString::fromLatin1(key));
+        }
+    } restore;
+    QTemporaryDir screenshots;
+    QTemporaryDir saved;
+
+    // As main does: the history keeps every editor's work, the shell, then the settings window's
+    // services over it. Nothing here may end the test program.
+    QuitCommand::shared().setTerminate([] { });
+    installHistoryHooks(EditorWindowController::shared(), QuitCommand::shared());
+    AppShell shell(settings, EditorWindowController::shared(), QuitCommand::shared(), HotkeyService::shared());
+    PreferencesWindow::setSharedServices(preferencesServices(shell));
+    shell.applyPresence();
+    ASSERT_NE(shell.trayIcon(), nullptr);
+    ASSERT_TRUE(waitFor([&shell] { return shell.trayIcon()->isVisible(); }));
+
+    MenuActions::shared().settings();
+    PreferencesWindow &window = PreferencesWindow::shared();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Taskbar on, then the tray icon off: both apply at once.
+    GeneralTab *general = window.generalTab();
+    general->showInTaskbar()->click();
+    EXPECT_TRUE(shell.presence().taskbar);
+    general->showInTray()->click();
+    EXPECT_FALSE(shell.presence().trayIcon);
+    EXPECT_TRUE(waitFor([&shell] { return !shell.trayIcon()->isVisible(); })) << "the tray icon stayed";
+    general->showInTray()->click();
+    EXPECT_TRUE(waitFor([&shell] { return shell.trayIcon()->isVisible(); }));
+    general->showInTaskbar()->click();
+    EXPECT_FALSE(shell.presence().taskbar);
+
+    // The watcher: ticking asks for the folder and starts watching it; a new screenshot there
+    // opens an editor.
+    SystemScreenshotWatcher &watcher = SystemScreenshotWatcher::shared();
+    int asked = 0;
+    watcher.setFolderPicker([&asked, &screenshots] {
+        ++asked;
+        return screenshots.path();
+    });
+    CaptureTab *capture = window.captureTab();
+    QCheckBox *watch = capture->toggle(SystemScreenshotWatcher::enabledKey());
+    watch->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(watch->isChecked());
+    EXPECT_TRUE(watcher.isWatching());
+    EXPECT_TRUE(capture->isWatchedFolderRowShown());
+    QImage image(QSize(64, 48), QImage::Format_RGB32);
+    image.fill(Qt::darkMagenta);
+    ASSERT_TRUE(image.save(QDir(screenshots.path()).filePath(QStringLiteral("Screenshot from today.png"))));
+    EXPECT_TRUE(waitFor([] { return !EditorWindowController::shared().editors().isEmpty(); }))
+        << "the new screenshot opened no editor";
+    watch->click();
+    EXPECT_FALSE(watcher.isWatching());
+
+    // After capturing: no editor, a file in the default save folder.
+    const int editorsBefore = int(EditorWindowController::shared().editors().size());
+    settings.setValue(QStringLiteral("defaultSaveFolder"), saved.path());
+    capture->toggle(QString(PostCaptureRouter::Key::show))->click();
+    capture->toggle(QString(PostCaptureRouter::Key::saveToDisk))->click();
+    PostCaptureRouter::handleCapturedImage(image, QStringLiteral("Capture"));
+    EXPECT_EQ(filesIn(saved.path()).size(), 1);
+    EXPECT_EQ(EditorWindowController::shared().editors().size(), editorsBefore);
+
+    // One shortcut, recorded in the Shortcuts tab, is the one registered now.
+    window.tabs()->setCurrentIndex(int(PreferencesWindow::tabTags().indexOf(QStringLiteral("shortcuts"))));
+    auto *shortcuts = qobject_cast<ShortcutsTab *>(window.tabs()->currentWidget());
+    ASSERT_NE(shortcuts, nullptr);
+    HotKeyRecorderView *recorder = shortcuts->recorder(CaptureAction::region);
+    recorder->button()->click();
+    ASSERT_TRUE(recorder->isRecording());
+    recorder->handleKey(QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    EXPECT_FALSE(recorder->isRecording());
+    const CaptureHotKey recorded = CaptureHotKey::load(CaptureAction::region, settings);
+    EXPECT_NE(recorded, CaptureHotKey::defaultHotKey(CaptureAction::region));
+    bool registered = false;
+    for (const HotkeyService::Registration &registration : HotkeyService::shared().registrations())
+        registered = registered || registration.action == CaptureAction::region;
+    EXPECT_TRUE(registered);
+    EXPECT_FALSE(HotkeyService::shared().refused().contains(CaptureAction::region));
+    shortcuts->reset(CaptureAction::region);
+
+    window.hide();
+    for (EditorView *editor : EditorWindowController::shared().editors())
+        EditorWindowController::shared().hostOf(editor)->close();
+    EXPECT_TRUE(waitFor([] { return EditorWindowController::shared().editors().isEmpty(); }));
+}
