@@ -1,5 +1,7 @@
 #include "App/AppShell.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -77,7 +79,9 @@ AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitComm
         if (!collaborators.showStartWindow)
             collaborators.showStartWindow = [this] { m_editors.openBlank(); };
     });
-    connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::lastEditorClosed);
+    connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::quitLaterIfNothingLeft);
+    // Any window leaving the screen may be the last one.
+    qApp->installEventFilter(this);
     // Queued: the failure happens inside a save or an open, which should finish first.
     connect(
         &RecentDocuments::shared(), &RecentDocuments::sharedFileFailed, this,
@@ -90,6 +94,8 @@ AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitComm
 
 AppShell::~AppShell()
 {
+    if (qApp)
+        qApp->removeEventFilter(this);
     delete m_tray;
 }
 
@@ -165,15 +171,14 @@ void AppShell::openNext()
     if (m_pending.isEmpty())
         return;
     m_isOpening = true;
-    if (openPath(m_pending.takeFirst()))
-        ++m_openedCount;
+    openPath(m_pending.takeFirst());
     m_isOpening = false;
     if (!m_pending.isEmpty()) {
         QTimer::singleShot(0, this, &AppShell::openNext);
         return;
     }
-    if (m_editors.editors().isEmpty() && !m_presence.trayIcon)
-        Q_EMIT nothingOpened();
+    // Files that did not open leave the program as it was: running while anything is left of it.
+    quitLaterIfNothingLeft();
 }
 
 void AppShell::activate()
@@ -181,11 +186,39 @@ void AppShell::activate()
     m_editors.activateOrOpenBlank();
 }
 
-void AppShell::lastEditorClosed()
+bool AppShell::hasNothingLeft() const
 {
-    // With a tray icon the program waits there; without one nothing would bring it back.
-    if (!m_presence.trayIcon && !isOpeningFiles())
-        m_quit.trigger();
+    if (m_presence.trayIcon || isOpeningFiles() || !m_editors.editors().isEmpty())
+        return false;
+    if (m_windowsComingBack && m_windowsComingBack())
+        return false;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        // Menus and tool tips belong to a window; they are not one to come back through.
+        const Qt::WindowType type = window->windowType();
+        return window->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+    });
+}
+
+bool AppShell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        quitLaterIfNothingLeft();
+    return QObject::eventFilter(watched, event);
+}
+
+void AppShell::quitLaterIfNothingLeft()
+{
+    // With a tray icon the program waits there. Without one, a window of it (or an editor) is the
+    // only way back to it, and its hot keys live as long as it runs.
+    if (m_presence.trayIcon || m_quitCheckQueued)
+        return;
+    m_quitCheckQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_quitCheckQueued = false;
+        if (hasNothingLeft())
+            m_quit.trigger();
+    });
 }
 
 } // namespace glimark

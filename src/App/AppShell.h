@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -18,7 +20,8 @@ class QuitCommand;
 class Settings;
 
 // The running program around its windows: the tray icon and taskbar presence, files handed to
-// it, bringing it forward, and the end of the program when nothing is left to come back through.
+// it, bringing it forward, and the end of the program when nothing is left to come back through:
+// no tray icon and no window of it on screen (editor, start window, settings, a dialog, a pin…).
 class AppShell : public QObject
 {
     Q_OBJECT
@@ -45,13 +48,21 @@ public:
     // Fronts the most recent editor, or shows the start window.
     void activate();
 
-Q_SIGNALS:
-    // The files of the command line are done and none of them opened, with nothing else to show.
-    void nothingOpened();
+    // Whether windows of the program are off the screen only for a moment and come back (those a
+    // capture hides); they keep the program running as if they were shown.
+    void setWindowsComingBack(std::function<bool()> windowsComingBack)
+    {
+        m_windowsComingBack = std::move(windowsComingBack);
+    }
+    // Whether the program has nothing left to come back through: no tray icon, no editor, no file
+    // being opened and no window of it on screen or coming back.
+    bool hasNothingLeft() const;
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void openNext();
-    void lastEditorClosed();
+    // Checks on a later turn of the event loop, once a window that replaces another has shown.
+    void quitLaterIfNothingLeft();
 
     Settings &m_settings;
     EditorWindowController &m_editors;
@@ -62,7 +73,8 @@ private:
     QPointer<QMenu> m_trayMenu;
     QStringList m_pending;
     bool m_isOpening = false;
-    int m_openedCount = 0;
+    bool m_quitCheckQueued = false;
+    std::function<bool()> m_windowsComingBack;
 };
 
 } // namespace glimark

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -96,6 +97,23 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Deletes every top-level window that is left at the end of main, before the application itself.
+struct WindowsClosedFirst
+{
+    WindowsClosedFirst() = default;
+    WindowsClosedFirst(const WindowsClosedFirst &) = delete;
+    WindowsClosedFirst &operator=(const WindowsClosedFirst &) = delete;
+    ~WindowsClosedFirst()
+    {
+        // Held by QPointer: a window deletes the dialogs and windows it parents along with it.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows.append(window);
+        for (const QPointer<QWidget> &window : std::as_const(windows))
+            delete window.data();
+    }
+};
+
 // A later start hands its work to the running program and ends.
 int handOver(const QString &action, const QStringList &paths)
 {
@@ -118,11 +136,16 @@ int handOver(const QString &action, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
-    // The images named are read while the program starts; a later start that hands them to the
-    // running program leaves its reading unused.
     GlimarkDocument::applyImageAllocationLimit();
-    DocumentOpener::prefetch(fileArguments(argc, argv));
     QApplication app(argc, argv);
+    // Every window goes while the application that drew it is still there. Their owners are the
+    // application's children, which it deletes only once it has shut its windowing down.
+    const WindowsClosedFirst windowsClosedFirst;
+    // The images named are read while the program starts; a later start that hands them to the
+    // running program leaves its reading unused. Not before the application exists: image
+    // readers and the MIME database look up Qt's plugins, which the application is still loading
+    // while it is built.
+    DocumentOpener::prefetch(fileArguments(argc, argv));
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvanta.com"));
@@ -178,6 +201,7 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
+    ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService);
     CaptureService::setShared(std::move(captureService));
     TextRecognizer::prewarm();
@@ -217,7 +241,7 @@ int main(int argc, char *argv[])
     PreferencesWindow::setSharedServices(preferencesServices(shell));
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
-    QObject::connect(&shell, &AppShell::nothingOpened, &app, [] { QCoreApplication::exit(1); });
+    shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });
     std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, traySources()));
     shell.setTrayMenu(trayMenu.get());
 

@@ -1,0 +1,267 @@
+// The real program's life: starts that never crash, a second start that never ends the first, and
+// an end only once nothing of it is left, an end that is clean.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "RunningGlimark.h"
+#include "TestSupport.h"
+
+namespace {
+
+using glimark::Settings;
+using glimark::test::PrivateBus;
+using glimark::test::RunningGlimark;
+using glimark::test::visibleWindows;
+using glimark::test::waitFor;
+using glimark::test::waitForWindow;
+using glimark::test::xdotool;
+
+// The program on a bus and in folders of its own, with its error output kept. The settings given
+// are stored before it starts; it never shows its welcome window.
+class Glimark
+{
+public:
+    Glimark(const PrivateBus &bus, const QTemporaryDir &folders, const QVariantMap &settings)
+        : m_bus(bus)
+    {
+        m_environment = bus.environment();
+        for (const char *name : { "config", "data", "cache" }) {
+            const QString folder = folders.filePath(QString::fromLatin1(name));
+            m_environment.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(name).toUpper()), folder);
+        }
+        // Qt warns when the runtime folder is missing; that warning is not the program's.
+        const QString runtime = folders.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+        const QString settingsPath = folders.filePath(QStringLiteral("config/glimark/glimark.conf"));
+        QDir().mkpath(QFileInfo(settingsPath).absolutePath());
+        Settings stored(settingsPath);
+        stored.setValue(QStringLiteral("showOnboardingOnLaunch"), false);
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            stored.setValue(it.key(), it.value());
+        stored.sync();
+    }
+    ~Glimark() { stop(); }
+
+    QProcessEnvironment &environment() { return m_environment; }
+
+    // Starts it as `launcher` followed by the program and its arguments.
+    void start(const QStringList &arguments, const QStringList &launcher = {})
+    {
+        m_process.setProcessEnvironment(m_environment);
+        m_error.clear();
+        const QStringList command = launcher + QStringList { QStringLiteral(GLIMARK_EXECUTABLE) } + arguments;
+        m_process.start(command.first(), command.mid(1));
+        ASSERT_TRUE(m_process.waitForStarted(20000));
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(20000);
+    }
+
+    QProcess &process() { return m_process; }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // What it has written to its error output so far, one line each.
+    QStringList errorLines()
+    {
+        m_error += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Its visible windows whose titles match `name`.
+    QStringList windows(const QString &name) const
+    {
+        const QStringList mine = visibleWindows(QStringLiteral("--pid"), QString::number(m_process.processId()));
+        const QStringList named = visibleWindows(QStringLiteral("--name"), name);
+        QStringList both;
+        for (const QString &window : mine) {
+            if (named.contains(window))
+                both.append(window);
+        }
+        return both;
+    }
+    // Whether it answers on the bus: it runs and its event loop turns.
+    bool answers() const
+    {
+        return m_bus
+                   .run(QStringLiteral("gdbus"),
+                       { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                           RunningGlimark::busName, QStringLiteral("--object-path"), QStringLiteral("/"),
+                           QStringLiteral("--method"), QStringLiteral("org.freedesktop.DBus.Peer.Ping") },
+                       10000)
+                   .exitCode
+            == 0;
+    }
+    // Another start of the program on the same bus and folders; its exit code (-1 when it crashed
+    // or never ended).
+    int startAgain(const QStringList &arguments)
+    {
+        QProcess second;
+        second.setProcessEnvironment(m_environment);
+        second.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+        if (!second.waitForFinished(30000)) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+private:
+    const PrivateBus &m_bus;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
+    QString m_error;
+};
+
+// Without the tray icon, shown in the taskbar.
+const QVariantMap withoutTray { { QStringLiteral("showInMenuBar"), false }, { QStringLiteral("showInDock"), true } };
+
+// Closes a window as the user does, with the window manager's close key.
+void closeWindow(const QString &window)
+{
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+    xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
+}
+
+// Lines of the error output that are not the program's own log (whose categories are "glimark.…"):
+// Qt's warnings.
+QStringList qtMessages(const QStringList &lines)
+{
+    QStringList foreign;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("glimark.")))
+            foreign.append(line);
+    }
+    return foreign;
+}
+
+} // namespace
+
+// A start with files decodes them while the program starts, which once raced Qt's loading of its
+// plugins: on two cores, with accessibility on (more plugins), about one start in fifteen crashed.
+TEST(GlimarkLifecycle, StartingWithFiles_OnTwoCoresWithAccessibility_NeverCrashes)
+{
+    QTemporaryDir folders;
+    // Files that Qt's readers and their plugins read, not our PNG decoder: grey, a palette, JPEG.
+    QImage colour(320, 200, QImage::Format_RGB32);
+    colour.fill(QColor(30, 120, 220));
+    const QStringList paths { folders.filePath(QStringLiteral("start-race-grey.png")),
+        folders.filePath(QStringLiteral("start-race-palette.png")),
+        folders.filePath(QStringLiteral("start-race.jpg")) };
+    ASSERT_TRUE(colour.convertToFormat(QImage::Format_Grayscale8).save(paths[0]));
+    ASSERT_TRUE(colour.convertToFormat(QImage::Format_Indexed8).save(paths[1]));
+    ASSERT_TRUE(colour.save(paths[2]));
+
+    PrivateBus bus;
+    Glimark glimark(bus, folders, {});
+    glimark.environment().insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    for (int run = 1; run <= 30; ++run) {
+        glimark.start(paths, { QStringLiteral("taskset"), QStringLiteral("-c"), QStringLiteral("0,1") });
+        ASSERT_TRUE(waitFor(
+            [&] { return !glimark.isRunning() || !glimark.windows(QStringLiteral("start-race")).isEmpty(); }, 60000))
+            << "start " << run << ": no editor came";
+        ASSERT_TRUE(glimark.isRunning()) << "start " << run << " ended before its first editor showed: "
+                                         << glimark.errorLines().join(QLatin1Char('\n')).toStdString();
+        glimark.stop();
+    }
+}
+
+// Without a tray, a second start naming a file that does not read shows the alert in the running
+// program, which goes on running: it once quit, and crashed on the way out.
+TEST(GlimarkLifecycle, WithoutTray_ASecondStartWithAnUnreadableFile_LeavesTheFirstRunning)
+{
+    QTemporaryDir folders;
+    PrivateBus bus;
+    Glimark glimark(bus, folders, withoutTray);
+    glimark.start({});
+    // In the taskbar with nothing to open, the program shows its start window.
+    const QString startWindow = waitForWindow(QStringLiteral("^Glimark$"));
+    ASSERT_FALSE(startWindow.isEmpty());
+
+    EXPECT_EQ(glimark.startAgain({ QStringLiteral("/etc/hostname") }), 0);
+    QString alert;
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList windows = glimark.windows(QStringLiteral("^Glimark$"));
+        alert = windows.value(windows.indexOf(startWindow) == 0 ? 1 : 0);
+        return windows.size() == 2;
+    })) << "no alert about the file";
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return") });
+    ASSERT_TRUE(waitFor([&] { return glimark.windows(QStringLiteral("^Glimark$")) == QStringList { startWindow }; }))
+        << "the alert stayed";
+
+    EXPECT_TRUE(glimark.answers()) << "the program ended with the alert";
+    EXPECT_TRUE(glimark.isRunning());
+    // And it still takes what later starts hand it.
+    EXPECT_EQ(glimark.startAgain({}), 0);
+    EXPECT_TRUE(glimark.isRunning());
+    EXPECT_EQ(glimark.windows(QStringLiteral("^Glimark$")), QStringList { startWindow });
+}
+
+// Without a tray, the program runs while any window of it is open: closing the last editor leaves
+// it (and its global keys) running while Settings is open. It ends when Settings closes, cleanly:
+// exit code 0 and no warning.
+TEST(GlimarkLifecycle, WithoutTray_ItRunsWhileAnyWindowIsOpen_AndEndsCleanlyWithTheLast)
+{
+    QTemporaryDir folders;
+    const QString path = folders.filePath(QStringLiteral("last-window.png"));
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(240, 200, 40));
+    ASSERT_TRUE(image.save(path));
+
+    PrivateBus bus;
+    Glimark glimark(bus, folders, withoutTray);
+    glimark.start({ path });
+    const QString editor = waitForWindow(QStringLiteral("last-window.png"));
+    ASSERT_FALSE(editor.isEmpty());
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), editor, QStringLiteral("ctrl+comma") });
+    const QString settings = waitForWindow(QStringLiteral("^Settings"));
+    ASSERT_FALSE(settings.isEmpty()) << "Ctrl+, opened no settings";
+
+    closeWindow(editor);
+    ASSERT_TRUE(waitFor([&] { return glimark.windows(QStringLiteral("last-window.png")).isEmpty(); }));
+    EXPECT_TRUE(glimark.answers()) << "the program ended with its last editor";
+    ASSERT_TRUE(glimark.isRunning());
+    EXPECT_EQ(glimark.windows(QStringLiteral("^Settings")), QStringList { settings });
+
+    // The full-screen key still captures into a new editor.
+    const auto editors = [&glimark] {
+        const QStringList all = visibleWindows(QStringLiteral("--pid"), QString::number(glimark.process().processId()));
+        return all.size();
+    };
+    const qsizetype before = editors();
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
+    ASSERT_TRUE(waitFor([&] { return editors() > before; })) << "Ctrl+Alt+3 opened no editor";
+    QStringList captures;
+    ASSERT_TRUE(waitFor([&] {
+        captures = visibleWindows(QStringLiteral("--pid"), QString::number(glimark.process().processId()));
+        captures.removeAll(settings);
+        return captures.size() == 1;
+    }));
+    closeWindow(captures.first());
+    ASSERT_TRUE(waitFor([&] {
+        return visibleWindows(QStringLiteral("--pid"), QString::number(glimark.process().processId()))
+            == QStringList { settings };
+    }));
+    EXPECT_TRUE(glimark.answers());
+
+    // The last window closes: the program ends, and says nothing on the way out.
+    const qsizetype said = glimark.errorLines().size();
+    closeWindow(settings);
+    // It may wait for work it started on a thread of low priority (a warm-up) on a busy machine.
+    ASSERT_TRUE(glimark.process().waitForFinished(100000)) << "the program did not end with its last window";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+    EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
+}
