@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "App/AppShell.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/QuitCommand.h"
+#include "Editor/UnsavedChangesAlert.h"
+#include "Hotkey/HotkeyService.h"
+#include "Platform/Settings.h"
+#include "../Hotkey/FakeHotKeys.h"
+
+using namespace glimark;
+
+namespace {
+
+class NeverAsked final : public UnsavedChangesAlert::Prompt
+{
+public:
+    UnsavedChangesAlert::Choice ask(QWidget *) override { return UnsavedChangesAlert::Choice::cancel; }
+};
+
+// The shell of a program without a tray icon, whose quit is only counted.
+struct ShellWithoutTray
+{
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
+    EditorWindowController editors;
+    NeverAsked prompt;
+    UnsavedChangesAlert alert { prompt, [](AnnotationStore &) { return false; } };
+    QuitCommand quit { editors, alert };
+    test::FakeHotKeyRegistrar registrar;
+    HotkeyService hotkeys { registrar, settings, [](CaptureAction) {} };
+    std::unique_ptr<AppShell> shell;
+    int quits = 0;
+    bool windowsComingBack = false;
+
+    ShellWithoutTray()
+    {
+        settings.setValue(QStringLiteral("showInMenuBar"), false);
+        settings.setValue(QStringLiteral("showInDock"), true);
+        quit.setTerminate([this] { ++quits; });
+        shell = std::make_unique<AppShell>(settings, editors, quit, hotkeys);
+        shell->applyPresence();
+        shell->setWindowsComingBack([this] { return windowsComingBack; });
+    }
+};
+
+// Lets the event loop run until what was queued before now has run.
+void runQueued()
+{
+    bool turned = false;
+    QTimer::singleShot(0, [&turned] { turned = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&turned] { return turned; }));
+}
+
+} // namespace
+
+// What keeps a program without a tray icon running: any window of it a person can come back
+// through, not a menu or a tool tip, and windows a capture hides for a moment.
+TEST(AppShell, WithoutATray_AnyWindowOfItKeepsItRunning_NotAMenuOrAToolTip)
+{
+    ShellWithoutTray f;
+    ASSERT_FALSE(f.shell->presence().trayIcon);
+    EXPECT_TRUE(f.shell->hasNothingLeft());
+
+    struct Case
+    {
+        const char *what;
+        Qt::WindowFlags flags;
+        bool keepsRunning;
+    } const cases[] = {
+        { "a window (Settings, the start window)", Qt::Window, true },
+        { "a dialog", Qt::Dialog, true },
+        { "a pin or a thumbnail", Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true },
+        { "a menu", Qt::Popup, false },
+        { "a tool tip", Qt::ToolTip, false },
+    };
+    for (const Case &c : cases) {
+        QWidget window(nullptr, c.flags);
+        window.resize(200, 100);
+        window.show();
+        EXPECT_EQ(f.shell->hasNothingLeft(), !c.keepsRunning) << c.what;
+        window.hide();
+        EXPECT_TRUE(f.shell->hasNothingLeft()) << c.what << ", hidden";
+        f.windowsComingBack = true;
+        EXPECT_FALSE(f.shell->hasNothingLeft()) << c.what << ", hidden by a capture";
+        f.windowsComingBack = false;
+    }
+}
+
+// The last editor closing while another window is open leaves the program running; the last
+// window leaving ends it, once.
+TEST(AppShell, WithoutATray_QuitsWhenTheLastWindowLeaves_NotTheLastEditor)
+{
+    ShellWithoutTray f;
+    QWidget settingsWindow;
+    settingsWindow.resize(300, 200);
+    settingsWindow.show();
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_NE(f.editors.open(image, {}), nullptr);
+    ASSERT_EQ(f.editors.editors().size(), 1);
+
+    ASSERT_TRUE(f.editors.closeEditor(f.editors.editors().first()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.editors.editors().isEmpty(); }));
+    runQueued();
+    EXPECT_EQ(f.quits, 0) << "the last editor ended the program while Settings was open";
+
+    // Hidden by a capture, the window comes back.
+    f.windowsComingBack = true;
+    settingsWindow.hide();
+    runQueued();
+    EXPECT_EQ(f.quits, 0);
+    f.windowsComingBack = false;
+    settingsWindow.show();
+
+    settingsWindow.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.quits > 0; }));
+    runQueued();
+    EXPECT_EQ(f.quits, 1);
+}
