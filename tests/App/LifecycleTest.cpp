@@ -126,6 +126,15 @@ private:
 // Without the tray icon, shown in the taskbar.
 const QVariantMap withoutTray { { QStringLiteral("showInMenuBar"), false }, { QStringLiteral("showInDock"), true } };
 
+// Whether a window manager runs on the display: the tests close windows through it.
+bool windowManagerRuns()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
+    return xprop.waitForFinished(10000) && xprop.exitCode() == 0
+        && QString::fromUtf8(xprop.readAllStandardOutput()).contains(QLatin1String("window id"));
+}
+
 // Closes a window as the user does, with the window manager's close key.
 void closeWindow(const QString &window)
 {
@@ -180,6 +189,7 @@ TEST(GlimarkLifecycle, StartingWithFiles_OnTwoCoresWithAccessibility_NeverCrashe
 // program, which goes on running: it once quit, and crashed on the way out.
 TEST(GlimarkLifecycle, WithoutTray_ASecondStartWithAnUnreadableFile_LeavesTheFirstRunning)
 {
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
     QTemporaryDir folders;
     PrivateBus bus;
     Glimark glimark(bus, folders, withoutTray);
@@ -213,6 +223,7 @@ TEST(GlimarkLifecycle, WithoutTray_ASecondStartWithAnUnreadableFile_LeavesTheFir
 // exit code 0 and no warning.
 TEST(GlimarkLifecycle, WithoutTray_ItRunsWhileAnyWindowIsOpen_AndEndsCleanlyWithTheLast)
 {
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
     QTemporaryDir folders;
     const QString path = folders.filePath(QStringLiteral("last-window.png"));
     QImage image(320, 200, QImage::Format_RGB32);
