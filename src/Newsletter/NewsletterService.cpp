@@ -10,14 +10,11 @@
 #include <QTimer>
 
 #include "Platform/BuildInfo.h"
+#include "Platform/Translations.h"
 
 namespace glimark {
 
 namespace {
-
-const QStringList kLocalizations = { QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-    QStringLiteral("de"), QStringLiteral("it"), QStringLiteral("pt-BR"), QStringLiteral("pt-PT"), QStringLiteral("ja"),
-    QStringLiteral("ko") };
 
 std::optional<NewsletterService::Failure> outcome(int status, const QByteArray &reply)
 {
@@ -75,15 +72,20 @@ QJsonObject NewsletterService::body(const QString &email, const QDateTime &now)
 
 QString NewsletterService::currentLanguage()
 {
-    for (QString language : QLocale().uiLanguages()) {
-        language.replace(QLatin1Char('_'), QLatin1Char('-'));
-        if (kLocalizations.contains(language))
-            return language;
-        const QString base = language.section(QLatin1Char('-'), 0, 0);
-        if (base == QLatin1String("pt"))
-            return QStringLiteral("pt-PT");
-        if (kLocalizations.contains(base))
-            return base;
+    return localizationFor(QLocale().uiLanguages());
+}
+
+QString NewsletterService::localizationFor(const QStringList &preferredLanguages)
+{
+    for (const QString &tag : preferredLanguages) {
+        // Qt lists a locale with its script first ("pt-Latn-BR"): the translations' own rule
+        // reads the region past it, so Brazil is not taken for Portugal.
+        const QString code = Translations::codeFor(tag);
+        if (!code.isEmpty())
+            return QString(code).replace(QLatin1Char('_'), QLatin1Char('-'));
+        const QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("en");
     }
     return QStringLiteral("en");
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -53,6 +54,9 @@ public:
     static QJsonObject body(const QString &email, const QDateTime &now);
     // The interface language as a localization name ("en" when there is none).
     static QString currentLanguage();
+    // The localization serving the first of `preferredLanguages` that has one: "pt-BR" for
+    // Brazil, "pt-PT" for every other Portuguese, else the bare language ("de" for "de-AT").
+    static QString localizationFor(const QStringList &preferredLanguages);
 
 private:
     QUrl m_endpoint;

@@ -170,6 +170,42 @@ TEST(NewsletterBody, HoldsTheFiveMembers)
     EXPECT_FALSE(body.value(QStringLiteral("lang")).toString().isEmpty());
 }
 
+TEST(NewsletterBody, LanguageIsTheFirstPreferredOneWithALocalization_PortugueseOutsideBrazilIsPortugal)
+{
+    const struct
+    {
+        QStringList preferred;
+        const char *localization;
+    } cases[] = {
+        { { QStringLiteral("pt") }, "pt-PT" },
+        { { QStringLiteral("pt-AO") }, "pt-PT" },
+        { { QStringLiteral("pt_PT") }, "pt-PT" },
+        { { QStringLiteral("pt-BR") }, "pt-BR" },
+        { { QStringLiteral("pt-Latn-BR"), QStringLiteral("pt-BR"), QStringLiteral("pt") }, "pt-BR" },
+        { { QStringLiteral("de-Latn-AT"), QStringLiteral("de-AT") }, "de" },
+        { { QStringLiteral("nl-NL"), QStringLiteral("ko") }, "ko" },
+        { { QStringLiteral("en-GB"), QStringLiteral("fr") }, "en" },
+        { { QStringLiteral("nl-NL"), QStringLiteral("nl") }, "en" },
+        { {}, "en" },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(NewsletterService::localizationFor(c.preferred), QString::fromLatin1(c.localization))
+            << c.preferred.join(u',').toStdString();
+    }
+
+    // The body names the language of the locale in use.
+    const QLocale previous;
+    for (const auto &[locale, localization] : { std::pair { "pt_AO", "pt-PT" }, std::pair { "pt_BR", "pt-BR" } }) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(NewsletterService::body(QStringLiteral("ana@example.org"), QDateTime::currentDateTimeUtc())
+                      .value(QStringLiteral("lang"))
+                      .toString(),
+            QString::fromLatin1(localization))
+            << locale;
+    }
+    QLocale::setDefault(previous);
+}
+
 // Runs one request against the loopback server and returns its outcome.
 std::optional<std::optional<NewsletterService::Failure>> run(NewsletterService &service, bool consent = true)
 {
