@@ -140,6 +140,33 @@ TEST_F(RouterFixture, DirectSaveFormatAndFallbackToThePanel)
     }
 }
 
+TEST_F(RouterFixture, DirectSaveCopiesAfterTheWriteOnlyWithAutoCopy)
+{
+    QDir().mkpath(folder());
+    const QString file = QStringLiteral("ignore:Screenshot 2025-03-07 at 14.05.09.png");
+    struct Case
+    {
+        bool autoCopy;
+        QString folder;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        { false, folder(), { file } },
+        { true, folder(), { file, QStringLiteral("copy") } },
+        // The save panel copies for itself once the user has saved.
+        { true, {}, { QStringLiteral("panel:png") } },
+    };
+    for (const Case &c : cases) {
+        for (const QString &name : savedFiles())
+            QFile::remove(QDir(folder()).filePath(name));
+        settings.setValue(QString(ExportSettingsKey::autoCopyAfterSave), c.autoCopy);
+        settings.setValue(QString(ExportSettingsKey::defaultSaveFolder), c.folder);
+        calls.clear();
+        PostCaptureRouter::saveDirectly(QImage(6, 4, QImage::Format_RGB32));
+        EXPECT_EQ(calls, c.expected) << "autoCopy " << c.autoCopy << " folder " << c.folder.toStdString();
+    }
+}
+
 TEST_F(RouterFixture, SystemScreenshotOpensTitledByItsFileAndIsCopiedWhenAsked)
 {
     settings.setValue(QString(PostCaptureRouter::Key::copy), true);

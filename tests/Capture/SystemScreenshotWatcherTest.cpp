@@ -129,6 +129,34 @@ TEST_F(WatcherFixture, EmptyFileIsDroppedAfterNineChecks)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(WatcherFixture, AFileStillGrowingWaitsForTheNextCheck)
+{
+    watcher->start();
+    const QByteArray png = pngBytes();
+    const QString shot = path(QStringLiteral("growing.png"));
+    writeFile(shot, png.left(png.size() / 2));
+    QDeadlineTimer deadline(5000);
+    while (pending.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(pending.size(), 1U) << "the new file was seen";
+
+    // The rest arrives between the two sizes the first check compares.
+    {
+        QFile file(shot);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(png.mid(png.size() / 2));
+    }
+    auto firstCheck = std::move(pending.front());
+    pending.pop_front();
+    firstCheck();
+    EXPECT_TRUE(opened.isEmpty()) << "opened while its size was changing";
+    ASSERT_EQ(pending.size(), 1U) << "another check follows";
+
+    settle(1);
+    EXPECT_EQ(opened, QStringList { QStringLiteral("growing.png") });
+    EXPECT_EQ(checks, 2);
+}
+
 TEST_F(WatcherFixture, BurstOfFilesIsHandledOncePerFile)
 {
     watcher->start();

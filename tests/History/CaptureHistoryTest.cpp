@@ -315,7 +315,9 @@ TEST(CaptureHistory, ForgetsTheTrackerOfADestroyedStore_AndADocumentIsNotKept)
 TEST(CaptureHistory, PrunesTheOldestClosedEntryBeyondTheCap)
 {
     HistoryFixture f;
-    // 1000 entries written straight into the folder, all older than anything recorded now.
+    // 1000 entries written straight into the folder, all older than anything recorded now. The
+    // history open so far goes first: its own first index write must not land over them.
+    f.history.reset();
     const HistoryStore files(f.folder());
     QList<HistoryEntry> entries;
     const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(-3600);
@@ -335,4 +337,53 @@ TEST(CaptureHistory, PrunesTheOldestClosedEntryBeyondTheCap)
     EXPECT_EQ(f.history->entries().size(), CaptureHistory::kMaxEntries);
     EXPECT_FALSE(f.history->entry(entries.last().id));
     EXPECT_FALSE(QFileInfo::exists(files.packagePath(entries.last().id)));
+}
+
+TEST(CaptureHistory, PrunesByTheRetentionSetting_SparingEntriesOpenInAnEditor)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct Case
+    {
+        const char *name;
+        int retentionDays;
+        bool yearOldKept, monthOldKept, openKept, newKept;
+    };
+    const Case cases[] = {
+        { "one month", 30, false, false, true, true },
+        { "one year", 365, false, true, true, true },
+        { "forever", 0, true, true, true, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryFixture f;
+        f.history.reset(); // its first index write must not land over the entries below
+        const HistoryStore files(f.folder());
+        const auto entryAged = [&files](const QDateTime &created) {
+            HistoryEntry entry;
+            entry.id = QUuid::createUuid();
+            entry.created = QDateTime::fromSecsSinceEpoch(created.toSecsSinceEpoch(), Qt::UTC);
+            entry.modified = entry.created;
+            QDir().mkpath(files.packagePath(entry.id)); // an empty package is enough to be listed
+            return entry;
+        };
+        const HistoryEntry fresh = entryAged(now.addSecs(-60));
+        const HistoryEntry open = entryAged(now.addDays(-400));
+        const HistoryEntry monthOld = entryAged(now.addDays(-40));
+        const HistoryEntry yearOld = entryAged(now.addDays(-366));
+        ASSERT_TRUE(files.save({ fresh, open, monthOld, yearOld }));
+        f.open();
+        f.settings->setValue(QStringLiteral("historyRetentionDays"), c.retentionDays);
+        AnnotationStore store(imageOf(Qt::white));
+        f.history->track(&store, QStringLiteral("Open"), open.id, true);
+
+        f.history->pruneExpired(now);
+        f.settle();
+        EXPECT_EQ(f.history->entry(fresh.id).has_value(), c.newKept);
+        EXPECT_EQ(f.history->entry(open.id).has_value(), c.openKept);
+        EXPECT_EQ(f.history->entry(monthOld.id).has_value(), c.monthOldKept);
+        EXPECT_EQ(f.history->entry(yearOld.id).has_value(), c.yearOldKept);
+        EXPECT_EQ(QFileInfo::exists(files.packagePath(yearOld.id)), c.yearOldKept) << "the package goes with its entry";
+        EXPECT_EQ(f.onDisk().size(), f.history->entries().size());
+        EXPECT_TRUE(f.history->keepsWork(&store));
+    }
 }

@@ -137,3 +137,16 @@ TEST(CaptureAction, RawValuesMatchExactly)
     EXPECT_EQ(captureActionFromRaw(QStringLiteral("")), std::nullopt);
     EXPECT_EQ(rawValue(CaptureAction::frontWindow), QStringLiteral("frontWindow"));
 }
+
+TEST(HotKeyKeys, ALetterInEitherCaseIsOneKeyCode)
+{
+    for (char lower = 'a'; lower <= 'z'; ++lower) {
+        const char upper = char(lower - 'a' + 'A');
+        SCOPED_TRACE(std::string(1, upper));
+        const std::optional<quint32> code = HotKeyKeys::keyCode(quint32(lower));
+        ASSERT_TRUE(code.has_value());
+        EXPECT_EQ(HotKeyKeys::keyCode(quint32(upper)), code);
+        EXPECT_EQ(HotKeyKeys::keysym(*code), quint32(lower)) << "stored codes name the unshifted symbol";
+    }
+    EXPECT_EQ(HotKeyKeys::keyCode('Z'), 6U);
+}

@@ -76,6 +76,13 @@ TEST_F(RecorderTest, ANewKey_IsStoredAsTheSettingsValues_AndTheOwnerTold)
     // Keys reach their widgets again.
     QTest::keyClick(field, Qt::Key_Q);
     EXPECT_EQ(field->text(), QStringLiteral("q"));
+
+    // Qt names a letter key by its capital; it is stored as the key's one code.
+    view.button()->click();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(view.isRecording());
+    EXPECT_EQ(settings.storedInt(QStringLiteral("captureHotKeyKeyCode")), 6);
+    EXPECT_EQ(view.button()->text(), QStringLiteral("Ctrl+Alt+Z"));
 }
 
 TEST_F(RecorderTest, AKeyAnotherActionUses_ShowsTheConflict_AndStoresNothing)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMenuBar>
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/EditorView.h"
@@ -61,6 +62,44 @@ TEST(MenuActions, CurrentEditorCommands_ReachTheLastEditor_KeyEditorCommandsDoNo
     EXPECT_TRUE(f.pinned.back().has_value());
     f.actions->undo();
     EXPECT_EQ(a->image().size(), QSize(300, 200));
+}
+
+TEST(MenuActions, DeleteNeedsASelection_CopyImageMarksTheKeyEditorExported)
+{
+    MenuFixture f;
+    AnnotationStore *store = f.editors.open(picture({ 300, 200 }), {});
+    ASSERT_NE(store, nullptr);
+    f.active = f.editors.editors().value(0)->window();
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    // The item as the Edit menu shows it now.
+    const auto deleteItem = [&bar] {
+        return MenuFixture::itemNamed(
+            MenuFixture::menuNamed(bar.get(), QStringLiteral("Edit")), QStringLiteral("Delete"));
+    };
+    ASSERT_NE(deleteItem(), nullptr);
+
+    const Annotation mark(AnnotationKind::rectangle, QPointF(10, 10), QPointF(40, 40));
+    store->setAnnotations({ mark });
+    store->setSelectedID(std::nullopt);
+    EXPECT_FALSE(f.actions->canDeleteSelection());
+    EXPECT_FALSE(deleteItem()->isEnabled());
+    store->setSelectedID(mark.id);
+    EXPECT_TRUE(f.actions->canDeleteSelection());
+    EXPECT_TRUE(deleteItem()->isEnabled());
+
+    // A copy counts as an export: it settles a capture, but not a document kept in a file.
+    const struct
+    {
+        bool hasDocument;
+        bool unsavedAfter;
+    } cases[] = { { false, false }, { true, true } };
+    for (const auto &c : cases) {
+        store->setDocumentURL(
+            c.hasDocument ? QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("a.glimark"))) : QUrl());
+        store->setHasUnsavedChanges(true);
+        ASSERT_TRUE(f.actions->copyImage());
+        EXPECT_EQ(store->hasUnsavedChanges(), c.unsavedAfter) << "document " << c.hasDocument;
+    }
 }
 
 TEST(MenuActions, ResizeEndsACropButKeepsAnotherTool)

@@ -30,6 +30,7 @@ TEST(CropBar, TypedSizesKeepTheDigitsBeforeTheDecimalPoint)
     } cases[] = {
         { "12.5", 12 },
         { "1200", 1200 },
+        { "1920", 1920 },
         { "-40", 40 },
         { " 3 0 px", 30 },
         { ".5", std::nullopt },

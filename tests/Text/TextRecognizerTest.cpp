@@ -85,6 +85,13 @@ TEST(RecognizedContentTest, JoinsLinesOfOneRowBySpacesAndRowsByLineFeeds)
         { "a little more than half",
             { line(QStringLiteral("a"), { 0, 0.0, 0.2, 0.2 }), line(QStringLiteral("b"), { 0.5, 0.099, 0.2, 0.2 }) },
             QStringLiteral("a b") },
+        // A small word inside a tall line: the overlap is all of the small height, a third of the tall one.
+        { "small beside tall",
+            { line(QStringLiteral("a"), { 0, 0.10, 0.2, 0.1 }), line(QStringLiteral("b"), { 0.5, 0.0, 0.2, 0.3 }) },
+            QStringLiteral("a b") },
+        { "tall beside small",
+            { line(QStringLiteral("a"), { 0, 0.0, 0.2, 0.3 }), line(QStringLiteral("b"), { 0.5, 0.10, 0.2, 0.1 }) },
+            QStringLiteral("a b") },
         { "a box that is not a number",
             { line(QStringLiteral("a"), { 0, 0, 0.2, 0.2 }),
                 line(QStringLiteral("b"), { 0.5, std::numeric_limits<double>::quiet_NaN(), 0.2, 0.2 }) },
@@ -114,6 +121,31 @@ TEST(TextRecognizerTest, ReadingOrderComparesWithTheRowsFirstLineWhileTextCompar
     const QList<Line> tied = TextRecognizer::readingOrder({ left, alsoLeft });
     EXPECT_EQ(tied[0].text, QStringLiteral("x"));
     EXPECT_EQ(tied[1].text, QStringLiteral("y"));
+}
+
+TEST(TextRecognizerTest, UpscaleBringsTextToTwoPixelsPerPointWithinThePixelBudget)
+{
+    const struct
+    {
+        QSize pixels;
+        qreal devicePixelRatio;
+        double factor;
+    } cases[] = {
+        { { 800, 600 }, 1, 2 },
+        { { 800, 600 }, 1.25, 1.6 },
+        { { 800, 600 }, 1.5, 4.0 / 3 },
+        { { 800, 600 }, 2, 1 },
+        { { 800, 600 }, 3, 1 }, // never shrinks
+        { { 800, 600 }, 0, 2 }, // no ratio counts as 1
+        { { 800, 600 }, -2, 2 },
+        { { 5000, 4000 }, 1, std::sqrt(2.0) }, // 40 million pixels at most
+        { { 8000, 6000 }, 1, 1 },
+        { { 0, 0 }, 1, 2 },
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(TextRecognizer::upscaleFactor(c.pixels, c.devicePixelRatio), c.factor, 1e-9)
+            << c.pixels.width() << "x" << c.pixels.height() << " at " << c.devicePixelRatio;
+    }
 }
 
 TEST(RecognizedContentTest, WebUrlOnlyForHttpLinksWithAHost)
