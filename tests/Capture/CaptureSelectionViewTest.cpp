@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include "Capture/CaptureCountdown.h"
 #include "Capture/CaptureModeBar.h"
+#include "Capture/CaptureOverlay.h"
 #include "Capture/LoupeView.h"
+#include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -120,9 +124,54 @@ TEST(CaptureSelectionView, Keys_NudgeAndResizeWithinBounds)
     QTest::keyClick(&f.view, Qt::Key_Down);
     EXPECT_EQ(f.view.selection(), QRectF(0, 10, 10, 50));
 
+    // Moves stop at the right and bottom edges too (the view is 800 × 600).
+    f.view.setSelection(QRectF(785, 585, 10, 10));
+    QTest::keyClick(&f.view, Qt::Key_Right);
+    EXPECT_EQ(f.view.selection(), QRectF(790, 585, 10, 10));
+    QTest::keyClick(&f.view, Qt::Key_Right);
+    EXPECT_EQ(f.view.selection(), QRectF(790, 585, 10, 10));
+    QTest::keyClick(&f.view, Qt::Key_Down);
+    EXPECT_EQ(f.view.selection(), QRectF(790, 590, 10, 10));
+    QTest::keyClick(&f.view, Qt::Key_Down);
+    EXPECT_EQ(f.view.selection(), QRectF(790, 590, 10, 10));
+    f.view.setSelection(QRectF(700, 500, 90, 50));
+    QTest::keyClick(&f.view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(f.view.selection(), QRectF(700, 500, 100, 50)) << "Shift-Right grows only to the edge";
+
     QTest::keyClick(&f.view, Qt::Key_Escape);
     EXPECT_TRUE(f.finished);
     EXPECT_FALSE(f.result);
+}
+
+TEST(CaptureOverlay, Keys123_SwitchToRegionOrWindow_OrTakeTheFullScreen)
+{
+    FakeScreenGrabber grabber(QImage(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32));
+    // Window mode reads the window list on a worker, which must be done before the grabber goes.
+    const auto workersDone = qScopeGuard([] { QThreadPool::globalInstance()->waitForDone(); });
+    CaptureOverlay overlay(&grabber);
+    std::optional<std::optional<OverlayResult>> outcome;
+    overlay.begin(
+        OverlayMode::region, std::nullopt, [&outcome](std::optional<OverlayResult> result) { outcome = result; });
+    CaptureSelectionView *keys = overlay.keyView();
+    ASSERT_NE(keys, nullptr);
+    const auto modes = [&overlay] {
+        QList<OverlayMode> result;
+        for (const CaptureSelectionView *view : overlay.views())
+            result.append(view->mode());
+        return result;
+    };
+
+    QTest::keyClick(keys, Qt::Key_2);
+    EXPECT_EQ(modes(), QList<OverlayMode>(overlay.views().size(), OverlayMode::window));
+    QTest::keyClick(keys, Qt::Key_1);
+    EXPECT_EQ(modes(), QList<OverlayMode>(overlay.views().size(), OverlayMode::region));
+    EXPECT_FALSE(outcome) << "switching modes ends nothing";
+
+    QTest::keyClick(keys, Qt::Key_3);
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ((*outcome)->kind, OverlayResult::Kind::fullScreen);
+    EXPECT_EQ((*outcome)->screen, keys->screen());
+    EXPECT_FALSE(overlay.isOpen());
 }
 
 TEST(CaptureSelectionView, Badge_SitsAboveTheSelectionOrInsideAtTheTop)

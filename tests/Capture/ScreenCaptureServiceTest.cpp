@@ -242,6 +242,31 @@ TEST_F(ScreenCaptureServiceTest, FrontWindow_TakesTheFrontmostOtherWindowOrAlert
     EXPECT_TRUE(QGuiApplication::clipboard()->image().hasAlphaChannel()) << "transparent background kept";
 }
 
+TEST_F(ScreenCaptureServiceTest, TwoDisplays_FullScreenIsThePrimaryListedSecond_AndAWindowAcrossBothIsWhole)
+{
+    // The primary display shows the Qt screen; a second one stands to its right.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen->geometry().size();
+    const QImage wide = pattern(QSize(2 * size.width(), size.height()));
+    grabber->setDesktop(wide);
+    const ScreenDisplay primary { 1, screen->name(), QRect(QPoint(0, 0), size), true };
+    const ScreenDisplay secondary { 2, QStringLiteral("SECOND"), QRect(QPoint(size.width(), 0), size), false };
+    grabber->setDisplays({ secondary, primary });
+
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), wide.copy(primary.pixelRect));
+
+    settings->setValue(QStringLiteral("windowCaptureShadow"), false);
+    settings->setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
+    const QRect across(size.width() - 30, 40, 70, 50);
+    grabber->setWindows({ { 9, across, QStringLiteral("Across"), 5, {}, {}, ScreenWindowType::normal, true } });
+    QGuiApplication::clipboard()->clear();
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), wide.copy(across));
+}
+
 TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
 {
     service->captureLastRegion();

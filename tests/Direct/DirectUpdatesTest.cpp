@@ -1,14 +1,19 @@
 #include "Direct/DirectUpdates.h"
 #include "Direct/UpdateFeed.h"
 
+#include <algorithm>
+
 #include <sodium.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpsServer.h"
+#include "Platform/Settings.h"
 
 namespace glimark {
 namespace {
@@ -124,6 +129,75 @@ TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
     ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }, 10000));
     EXPECT_FALSE(shown->newer);
     EXPECT_FALSE(shown->error.isEmpty());
+}
+
+TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
+{
+    const QString automaticKey = QStringLiteral("updatesCheckAutomatically");
+    const QString lastCheckKey = QStringLiteral("updatesLastCheck");
+    const KeyPair keys = makeKeys();
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    const QByteArray signature = sign(kFeed, keys.secret);
+    server.setHandler([&](const test::LoopbackHttpsServer::Request &request) {
+        if (request.path == "/feed.json")
+            return test::LoopbackHttpsServer::Response { 200, kFeed };
+        return test::LoopbackHttpsServer::Response { 200, signature };
+    });
+    const auto feedRequests = [&server] {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(),
+            [](const test::LoopbackHttpsServer::Request &request) { return request.path == "/feed.json"; });
+    };
+
+    const double now = double(QDateTime::currentSecsSinceEpoch());
+    const double day = double(DirectUpdates::kAutomaticInterval);
+    const struct
+    {
+        const char *name;
+        bool automatic;
+        std::optional<double> lastCheck;
+        bool checks;
+    } cases[] = {
+        { "never checked", true, std::nullopt, true },
+        { "an hour ago", true, now - 3600, false },
+        { "a minute short of the interval", true, now - day + 60, false },
+        { "the interval ago", true, now - day - 1, true },
+        { "later than now: the clock went back", true, now + 3600, true },
+        { "due, but switched off", false, std::nullopt, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::shared().setValue(automaticKey, c.automatic);
+        if (c.lastCheck)
+            Settings::shared().setValue(lastCheckKey, *c.lastCheck);
+        else
+            Settings::shared().remove(lastCheckKey);
+        const auto before = feedRequests();
+
+        DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())),
+            keys.publicKey, QStringLiteral("0.1.0") });
+        updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+        updates.setPresenter([](const DirectUpdates::Outcome &) {});
+        int finished = 0;
+        QObject::connect(&updates, &DirectUpdates::checkFinished, &updates, [&finished] { ++finished; });
+        updates.start();
+        // The check, when due, is queued for the next turn of the event loop.
+        QCoreApplication::processEvents();
+        if (c.checks) {
+            EXPECT_FALSE(updates.canCheck()) << "a check is under way";
+            ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished == 1; }, 10000));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(finished, 1);
+            EXPECT_EQ(feedRequests() - before, 1);
+            EXPECT_GE(Settings::shared().doubleValue(lastCheckKey), now);
+        } else {
+            EXPECT_TRUE(updates.canCheck()) << "no check was started";
+            EXPECT_EQ(finished, 0);
+            EXPECT_EQ(feedRequests() - before, 0);
+        }
+    }
+    Settings::shared().remove(automaticKey);
+    Settings::shared().remove(lastCheckKey);
 }
 
 } // namespace

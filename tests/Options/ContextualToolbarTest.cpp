@@ -330,8 +330,21 @@ TEST(ContextualToolbar, SliderDragMakesOneStepAndOneDefaultWrite)
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(f.undoSteps(), 3);
     EXPECT_DOUBLE_EQ(f.store.selected()->highlightOpacity, 0.83);
+    EXPECT_EQ(writes.count, 4) << "every key move ends its step by writing the default";
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultHighlightOpacity")), 0.83);
     f.store.undo();
     EXPECT_DOUBLE_EQ(f.store.annotations().at(0).highlightOpacity, 0.82);
+
+    // A click on the groove away from the handle pages the value: a step of its own, and a write.
+    f.store.setSelectedID(f.store.annotations().at(0).id);
+    f.clock.now += 2s;
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(1, slider->height() / 2));
+    EXPECT_FALSE(slider->isSliderDown());
+    EXPECT_LT(f.store.selected()->highlightOpacity, 0.82);
+    EXPECT_EQ(f.undoSteps(), 3);
+    EXPECT_EQ(writes.count, 5);
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultHighlightOpacity")),
+        f.store.selected()->highlightOpacity);
 
     // The menu shows the model's value, as a whole percent.
     f.store.setHighlightOpacity(0.456);
