@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "App/AppShell.h"
+#include "Capture/CaptureService.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Direct/DirectUpdates.h"
@@ -41,6 +42,14 @@ void addMenuCommands(MenuActions::Services &commands, QuitCommand &quit)
     commands.updatesAvailable = [] { return DirectUpdates::shared().isAvailable(); };
     commands.canCheckForUpdates = [] { return DirectUpdates::shared().canCheck(); };
     commands.checkForUpdates = [] { DirectUpdates::shared().checkNow(); };
+}
+
+EditorToolbar::Services editorToolbarServices()
+{
+    EditorToolbar::Services toolbar;
+    toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
+    toolbar.openImage = [] { CaptureService::shared().openImage(); };
+    return toolbar;
 }
 
 TrayMenu::Sources traySources()

@@ -225,10 +225,7 @@ int main(int argc, char *argv[])
     StartWindowController::shared().setMenuBarFactory([&menuActions](QWidget *window) {
         return MainMenu::build(menuActions, MainMenu::standardSources(), window);
     });
-    EditorToolbar::Services toolbar;
-    toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
-    toolbar.openImage = [] { CaptureService::shared().openImage(); };
-    EditorChrome::install(editors, nullptr, std::move(toolbar));
+    EditorChrome::install(editors, nullptr, editorToolbarServices());
     // The history keeps every capture and editor, so their work outlives a closed window.
     installHistoryHooks(editors, quit);
     // Shift+F10 and the Menu key open the focused widget's context menu.

@@ -21,6 +21,7 @@
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Editor/EditorTabHost.h"
+#include "Editor/EditorToolbar.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
 #include "Hotkey/CaptureHotKey.h"
@@ -84,6 +85,10 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_EQ(ServiceTable::emptyMembers(traySources()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::standardServices()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
+
+    // The toolbar has defaults for all but the captures and Open Image, which the program hands in.
+    const EditorToolbar::Services toolbar = editorToolbarServices();
+    EXPECT_TRUE(toolbar.capture && toolbar.openImage);
 
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
     installShellServices(capture);
