@@ -1,10 +1,11 @@
 // The real program beside another program that has the keyboard focus: Escape during the capture
-// countdown.
+// countdown, and the colour the loupe copies.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -101,5 +102,56 @@ TEST(GlimarkCountdown, EscapeWhileAnotherProgramHasTheKeys_CapturesNothing)
     QApplication::clipboard()->clear();
     ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("clipboard") }).exitCode, 0);
     EXPECT_TRUE(waitFor([&] { return historyPackages(glimark.folder()).size() == 1; }));
+    QApplication::clipboard()->clear();
+}
+
+// The loupe reads the screen, not the overlay's dimming over it: C copies the very colour.
+TEST(GlimarkLoupe, CopiesTheScreensColour)
+{
+    struct Patch
+    {
+        QColor colour;
+        QString hex;
+    };
+    const Patch patches[] = { { QColor(0xff, 0xff, 0xff), QStringLiteral("#FFFFFF") },
+        { QColor(0xa1, 0x1a, 0xe2), QStringLiteral("#A11AE2") } };
+    QWidget shown(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
+    auto *layout = new QHBoxLayout(&shown);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const Patch &patch : patches) {
+        auto *square = new QWidget(&shown);
+        square->setStyleSheet(QStringLiteral("background: %1").arg(patch.colour.name()));
+        layout->addWidget(square);
+    }
+    shown.setGeometry(100, 100, 400, 200);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+
+    RunningGlimark glimark(
+        {}, RunningGlimark::Folders::own, startSettings({ { QStringLiteral("showMagnifierWhileSelecting"), true } }));
+    ASSERT_TRUE(glimark.waitUntilReady());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    ASSERT_EQ(glimark.call(QStringLiteral("CaptureRegion"), { QStringLiteral("clipboard") }).exitCode, 0);
+    ASSERT_TRUE(waitFor([&] { return !windowOfSize(glimark, screen).isEmpty(); })) << "no overlay";
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(patches[i].hex.toStdString());
+        QApplication::clipboard()->clear();
+        const QPoint centre(200 + 200 * i, 200);
+        pointAt(centre + QPoint(1, 1));
+        pointAt(centre);
+        xdotool({ QStringLiteral("key"), QStringLiteral("c") });
+        QString copied;
+        waitFor(
+            [&] {
+                copied = QApplication::clipboard()->text();
+                return !copied.isEmpty();
+            },
+            5000);
+        EXPECT_EQ(copied, patches[i].hex);
+    }
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    EXPECT_TRUE(waitFor([&] { return windowOfSize(glimark, screen).isEmpty(); })) << "the overlay stayed";
     QApplication::clipboard()->clear();
 }

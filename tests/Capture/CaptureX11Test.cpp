@@ -1,5 +1,5 @@
 // Capture on a real X server with openbox: the X server's own pixels, the sinks, the overlay
-// driven by xdotool, and a window of another program.
+// driven by xdotool, the loupe and a window of another program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
+#include "Capture/LoupeView.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
@@ -330,6 +331,40 @@ TEST_F(CaptureX11Test, ClickInWindowMode_CapturesThatWindow)
     xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     ASSERT_TRUE(waitForClipboard());
     EXPECT_EQ(clipboardImage(), reference.copy(window->frame));
+}
+
+// The loupe magnifies the screen as it is, not the overlay's dimming over it.
+TEST_F(CaptureX11Test, TheLoupe_ShowsTheScreensOwnPixels)
+{
+    const std::optional<ScreenWindow> window = showForeignWindow(pattern(QSize(480, 320)));
+    ASSERT_TRUE(window);
+    const QImage reference = test::screenshot();
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(waitForOverlay());
+    CaptureSelectionView *view = overlay->keyView();
+    const QPoint pointer = window->frame.center();
+    const QString position = QStringLiteral("x %1   y %2").arg(pointer.x()).arg(pointer.y());
+    int step = 0;
+    // The pointer moves a little until the loupe has its still image and follows it.
+    const bool follows = QTest::qWaitFor(
+        [&] {
+            const QPoint at = pointer + QPoint(0, step++ % 2);
+            xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+            xdotool({ QStringLiteral("mousemove"), QString::number(pointer.x()), QString::number(pointer.y()) });
+            return view->loupe()->isVisible() && view->loupe()->position() == position;
+        },
+        10000);
+    ASSERT_TRUE(follows) << view->loupe()->position().toStdString();
+    const QImage sample = view->loupe()->sample().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = reference.copy(QRect(pointer - QPoint(7, 7), QSize(15, 15)));
+    if (sample != expected) {
+        sample.scaled(120, 120).save(test::artifactPath(QStringLiteral("loupe-sample.png")));
+        expected.scaled(120, 120).save(test::artifactPath(QStringLiteral("loupe-expected.png")));
+    }
+    EXPECT_EQ(sample, expected);
+    EXPECT_EQ(view->loupe()->hex(), LoupeView::toHex(reference.pixel(pointer)));
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !overlay->isOpen(); }, 5000));
 }
 
 } // namespace
