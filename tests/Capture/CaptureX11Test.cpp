@@ -1,5 +1,5 @@
 // Capture on a real X server with openbox: the X server's own pixels, the sinks, the overlay
-// driven by xdotool, the loupe and a window of another program.
+// driven by xdotool, the loupe, pinned screenshots and a window of another program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
 #include "Capture/LoupeView.h"
+#include "Capture/PinnedScreenshotController.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
@@ -83,6 +84,7 @@ protected:
             viewer.kill();
             viewer.waitForFinished(2000);
         }
+        PinnedScreenshotController::shared().closeAll();
         // The toast must not end up in the next test's pictures.
         if (QWidget *toast = CaptureToast::shared().currentToast())
             toast->close();
@@ -365,6 +367,59 @@ TEST_F(CaptureX11Test, TheLoupe_ShowsTheScreensOwnPixels)
     EXPECT_EQ(view->loupe()->hex(), LoupeView::toHex(reference.pixel(pointer)));
     xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
     EXPECT_TRUE(QTest::qWaitFor([this] { return !overlay->isOpen(); }, 5000));
+}
+
+// A click on a pin, also a drag that moves it, gives it the keyboard: its keys work at once while
+// another program was in front.
+TEST_F(CaptureX11Test, AClickOnAPin_GivesItItsKeys)
+{
+    const std::optional<ScreenWindow> other = showForeignWindow(pattern(QSize(300, 200)));
+    ASSERT_TRUE(other);
+    QImage image(240, 150, QImage::Format_RGB32);
+    image.fill(QColor(0x2b, 0x7a, 0x4f));
+    struct Case
+    {
+        const char *keys;
+        QPoint drag;
+        bool closes;
+    };
+    const Case cases[]
+        = { { "ctrl+w", {}, true }, { "Escape", {}, true }, { "ctrl+c", {}, false }, { "ctrl+w", { 60, -40 }, true } };
+    PinnedScreenshotController &pins = PinnedScreenshotController::shared();
+    int place = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.drag.isNull() ? " after a click" : " after a drag"));
+        QGuiApplication::clipboard()->clear();
+        // Each pin elsewhere, so that two clicks never make a double click.
+        pins.pin(image, QRect(1100 + 100 * place++, 650, 10, 10));
+        ASSERT_EQ(pins.count(), 1);
+        PinnedScreenshotWindow *pin = pins.windows().back();
+        const QRect placed = pin->geometry();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+        // Where it was placed, once the window manager has handled it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pin->geometry() == placed; }, 5000));
+        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(other->id) });
+        ASSERT_TRUE(QTest::qWaitFor([pin] { return QGuiApplication::focusWindow() != pin->windowHandle(); }, 5000));
+        const QPoint from = pin->geometry().center();
+        const QPoint to = from + c.drag;
+        xdotool({ QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+            QStringLiteral("mousedown"), QStringLiteral("1") });
+        xdotool({ QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+            QStringLiteral("mouseup"), QStringLiteral("1") });
+        ASSERT_TRUE(QTest::qWaitFor([pin] { return QGuiApplication::focusWindow() == pin->windowHandle(); }, 5000))
+            << "the click left the keys elsewhere";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pin->geometry().center() == to; }, 5000))
+            << "the pin did not follow the pointer";
+        xdotool({ QStringLiteral("key"), QString::fromLatin1(c.keys) });
+        if (c.closes) {
+            EXPECT_TRUE(QTest::qWaitFor([&pins] { return pins.count() == 0; }, 5000));
+        } else {
+            EXPECT_TRUE(waitForClipboard());
+            EXPECT_EQ(clipboardImage(), image);
+        }
+        pins.closeAll();
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
