@@ -4,15 +4,21 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
+#include "Platform/HotKeyRegistrar.h"
 #include "Platform/WindowMarkers.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 
 namespace glimark {
 
 namespace {
+
+constexpr quint32 kEscapeKeysym = 0xff1b;
 
 std::unique_ptr<CaptureCountdown> &currentSlot()
 {
@@ -140,7 +146,24 @@ void CaptureCountdown::start(int seconds, std::function<void()> then)
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &CaptureCountdown::tick);
     m_timer.start();
+    // Escape while one of our windows has the focus.
     qApp->installEventFilter(this);
+    grabEscape();
+    // A countdown still running at quit lets go of its key while the display is there.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CaptureCountdown::teardown);
+}
+
+// Only Escape is taken, not the whole keyboard: while the countdown runs the user may still type
+// into another program, or open its menus, to set up what the capture should show.
+void CaptureCountdown::grabEscape()
+{
+    std::unique_ptr<HotKeyRegistrar> escape = HotKeyRegistrar::create();
+    if (!escape->registerKey(0, kEscapeKeysym, Qt::NoModifier)) {
+        qCDebug(lcCapture) << "Escape is held by another program; it cancels the countdown only in our windows";
+        return;
+    }
+    connect(escape.get(), &HotKeyRegistrar::pressed, this, &CaptureCountdown::cancel);
+    m_escapeKey = escape.release();
 }
 
 void CaptureCountdown::tick()
@@ -176,6 +199,12 @@ void CaptureCountdown::teardown()
 {
     m_timer.stop();
     qApp->removeEventFilter(this);
+    if (HotKeyRegistrar *escape = std::exchange(m_escapeKey, nullptr)) {
+        escape->disconnect(this);
+        escape->unregisterKey(0);
+        // This may run inside the key's own signal.
+        escape->deleteLater();
+    }
     if (m_badge)
         m_badge->close();
     m_onDone = nullptr;

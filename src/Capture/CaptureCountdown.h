@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QPointer>
@@ -10,9 +11,13 @@ class QWidget;
 
 namespace glimark {
 
+class HotKeyRegistrar;
+
 // The capture timer: a round badge in the middle of the main screen counting down the seconds
 // of "captureDelay". Esc or a click on the badge cancels. One countdown at a time: a new run()
 // silently ends the one before, whose actions then never run. GUI thread only.
+// While it runs, Escape is grabbed on the root window: the keyboard focus is usually another
+// program's window (ours are hidden for the capture), and the badge never takes the focus.
 class CaptureCountdown : public QObject
 {
     Q_OBJECT
@@ -40,12 +45,14 @@ public:
 private:
     CaptureCountdown() = default;
     void start(int seconds, std::function<void()> then);
+    void grabEscape();
     void fire();
     void teardown();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPointer<QWidget> m_badge;
     QTimer m_timer;
+    HotKeyRegistrar *m_escapeKey = nullptr;
     int m_remaining = 0;
     std::function<void()> m_onDone;
     std::function<void()> m_onCancel;

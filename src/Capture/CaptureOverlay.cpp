@@ -198,6 +198,11 @@ bool CaptureOverlay::needsBackdrop() const
     return QGuiApplication::platformName() == QLatin1String("xcb") && !CaptureToast::compositorRunning();
 }
 
+bool CaptureOverlay::showsInScreenGrabs() const
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 void CaptureOverlay::closeWindows()
 {
     for (CaptureSelectionView *view : views()) {

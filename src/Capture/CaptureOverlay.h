@@ -28,6 +28,7 @@ public:
     void setSnapshots(const DisplaySnapshots &snapshots, int session) override;
     bool owns(const QWindow *window) const override;
     bool needsBackdrop() const override;
+    bool showsInScreenGrabs() const override;
 
     int session() const { return m_session; }
     bool isOpen() const { return bool(m_completion); }

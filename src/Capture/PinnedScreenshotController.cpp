@@ -23,6 +23,7 @@
 #include "Export/ExportFormat.h"
 #include "Export/ExportService.h"
 #include "Platform/Compositor.h"
+#include "Platform/KeyboardFocus.h"
 #include "Widgets/CaptureToast.h"
 
 namespace glimark {
@@ -185,8 +186,25 @@ void PinnedScreenshotWindow::paintEvent(QPaintEvent *)
 
 void PinnedScreenshotWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && windowHandle())
-        windowHandle()->startSystemMove();
+    // A pin is shown without the focus: a click gives it the keyboard, so Escape, Ctrl+C and
+    // Ctrl+W work at once.
+    takeKeyboardFocus(windowHandle(), event->timestamp());
+    if (event->button() == Qt::LeftButton)
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+}
+
+// The pin follows the pointer itself rather than through the window manager's move: a move the
+// window manager starts after a quick click has already ended never ends, and holds the keyboard.
+void PinnedScreenshotWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+}
+
+void PinnedScreenshotWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragOffset.reset();
 }
 
 void PinnedScreenshotWindow::mouseDoubleClickEvent(QMouseEvent *event)

@@ -43,6 +43,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -52,6 +54,8 @@ protected:
 private:
     QImage m_image;
     bool m_isLocked = false;
+    // Where the pointer holds the window while it is dragged, from the window's corner.
+    std::optional<QPoint> m_dragOffset;
 };
 
 // The single owner of the pinned screenshots; the menus watch how many there are and how many

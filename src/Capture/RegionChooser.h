@@ -25,6 +25,9 @@ public:
     // Whether a live session needs the still images before it opens, to paint the screen under
     // its dimming itself (without a compositor a translucent window shows nothing beneath it).
     virtual bool needsBackdrop() const { return false; }
+    // Whether the session's windows show in a grab of the screen, as every window does on X11:
+    // the loupe's still images must then be taken before it opens, or they hold its dimming.
+    virtual bool showsInScreenGrabs() const { return false; }
 };
 
 } // namespace glimark

@@ -262,9 +262,11 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
 void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink)
 {
     if (!m_settings.boolValue(kFreezeKey, false)) {
-        if (m_chooser->needsBackdrop()) {
-            // The overlay paints the screen itself, so the still image comes first; the capture
-            // is still taken live after the selection.
+        const bool showsLoupe = m_settings.boolValue(kMagnifierKey, true);
+        if (m_chooser->needsBackdrop() || (showsLoupe && m_chooser->showsInScreenGrabs())) {
+            // The still image comes first: the overlay may paint the screen itself, and a grab
+            // taken while it is open would give the loupe the dimming instead of the screen. The
+            // capture is still taken live after the selection.
             takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
                 const int session = openOverlay(mode, sink, std::nullopt);
                 if (snapshots)
@@ -272,9 +274,9 @@ void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink
             });
             return;
         }
-        later([this, mode, sink] {
+        later([this, mode, sink, showsLoupe] {
             const int session = openOverlay(mode, sink, std::nullopt);
-            if (!m_settings.boolValue(kMagnifierKey, true))
+            if (!showsLoupe)
                 return;
             takeSnapshots([this, session](const std::optional<DisplaySnapshots> &snapshots) {
                 if (snapshots)

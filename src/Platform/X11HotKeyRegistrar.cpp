@@ -176,24 +176,26 @@ bool X11HotKeyRegistrar::nativeEventFilter(const QByteArray &eventType, void *me
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
-    if (key->event != m_root)
+    if (key->event != m_root || !holdsKeycode(key->detail))
         return false;
 
+    // Other registrars of this program may hold the same key with other modifiers: a release is
+    // left for them too, or they would take the key's next press for autorepeat.
     if (type == XCB_KEY_RELEASE) {
         m_held[key->detail] = false;
         m_releasedAt[key->detail] = key->time;
-        return true;
+        return false;
     }
     // Autorepeat: either presses without releases between them, or (without detectable
     // autorepeat) a release with the very time of the next press.
     const bool repeated = m_held[key->detail] || m_releasedAt[key->detail] == key->time;
     m_held[key->detail] = true;
-    if (repeated)
-        return true;
     const quint16 state = key->state & ~(lockMask | m_numLock);
     for (const auto &[id, grabs] : m_grabs) {
         for (const Grab &grab : grabs) {
             if (grab.keycode == key->detail && grab.modifiers == state) {
+                if (repeated)
+                    return true;
                 const quint32 pressedID = id;
                 // Only schedule here; the press is handled on a later turn of the event loop.
                 QMetaObject::invokeMethod(this, [this, pressedID] { Q_EMIT pressed(pressedID); }, Qt::QueuedConnection);
@@ -201,8 +203,18 @@ bool X11HotKeyRegistrar::nativeEventFilter(const QByteArray &eventType, void *me
             }
         }
     }
-    qCDebug(lcHotKeys) << "A grabbed key without a registration:" << key->detail << state;
-    return true;
+    return false;
+}
+
+bool X11HotKeyRegistrar::holdsKeycode(quint8 keycode) const
+{
+    for (const auto &[id, grabs] : m_grabs) {
+        for (const Grab &grab : grabs) {
+            if (grab.keycode == keycode)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace glimark

@@ -12,7 +12,8 @@ struct xcb_connection_t;
 namespace glimark {
 
 // Global hot keys as passive key grabs on the root window. Each combination is grabbed once per
-// state of Caps Lock and Num Lock, so the key works whichever of them is on.
+// state of Caps Lock and Num Lock, so the key works whichever of them is on. Several registrars
+// may live side by side: each takes only the presses of its own combinations.
 class X11HotKeyRegistrar final : public HotKeyRegistrar, public QAbstractNativeEventFilter
 {
 public:
@@ -32,6 +33,7 @@ private:
     };
 
     void ungrab(const std::vector<Grab> &grabs);
+    bool holdsKeycode(quint8 keycode) const;
     quint16 numLockMask() const;
 
     xcb_connection_t *m_connection;

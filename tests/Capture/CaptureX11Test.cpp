@@ -1,5 +1,5 @@
 // Capture on a real X server with openbox: the X server's own pixels, the sinks, the overlay
-// driven by xdotool, and a window of another program.
+// driven by xdotool, the loupe, pinned screenshots and a window of another program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include "Annotation/AnnotationStore.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
+#include "Capture/LoupeView.h"
+#include "Capture/PinnedScreenshotController.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
@@ -82,6 +84,7 @@ protected:
             viewer.kill();
             viewer.waitForFinished(2000);
         }
+        PinnedScreenshotController::shared().closeAll();
         // The toast must not end up in the next test's pictures.
         if (QWidget *toast = CaptureToast::shared().currentToast())
             toast->close();
@@ -330,6 +333,93 @@ TEST_F(CaptureX11Test, ClickInWindowMode_CapturesThatWindow)
     xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     ASSERT_TRUE(waitForClipboard());
     EXPECT_EQ(clipboardImage(), reference.copy(window->frame));
+}
+
+// The loupe magnifies the screen as it is, not the overlay's dimming over it.
+TEST_F(CaptureX11Test, TheLoupe_ShowsTheScreensOwnPixels)
+{
+    const std::optional<ScreenWindow> window = showForeignWindow(pattern(QSize(480, 320)));
+    ASSERT_TRUE(window);
+    const QImage reference = test::screenshot();
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(waitForOverlay());
+    CaptureSelectionView *view = overlay->keyView();
+    const QPoint pointer = window->frame.center();
+    const QString position = QStringLiteral("x %1   y %2").arg(pointer.x()).arg(pointer.y());
+    int step = 0;
+    // The pointer moves a little until the loupe has its still image and follows it.
+    const bool follows = QTest::qWaitFor(
+        [&] {
+            const QPoint at = pointer + QPoint(0, step++ % 2);
+            xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+            xdotool({ QStringLiteral("mousemove"), QString::number(pointer.x()), QString::number(pointer.y()) });
+            return view->loupe()->isVisible() && view->loupe()->position() == position;
+        },
+        10000);
+    ASSERT_TRUE(follows) << view->loupe()->position().toStdString();
+    const QImage sample = view->loupe()->sample().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = reference.copy(QRect(pointer - QPoint(7, 7), QSize(15, 15)));
+    if (sample != expected) {
+        sample.scaled(120, 120).save(test::artifactPath(QStringLiteral("loupe-sample.png")));
+        expected.scaled(120, 120).save(test::artifactPath(QStringLiteral("loupe-expected.png")));
+    }
+    EXPECT_EQ(sample, expected);
+    EXPECT_EQ(view->loupe()->hex(), LoupeView::toHex(reference.pixel(pointer)));
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !overlay->isOpen(); }, 5000));
+}
+
+// A click on a pin, also a drag that moves it, gives it the keyboard: its keys work at once while
+// another program was in front.
+TEST_F(CaptureX11Test, AClickOnAPin_GivesItItsKeys)
+{
+    const std::optional<ScreenWindow> other = showForeignWindow(pattern(QSize(300, 200)));
+    ASSERT_TRUE(other);
+    QImage image(240, 150, QImage::Format_RGB32);
+    image.fill(QColor(0x2b, 0x7a, 0x4f));
+    struct Case
+    {
+        const char *keys;
+        QPoint drag;
+        bool closes;
+    };
+    const Case cases[]
+        = { { "ctrl+w", {}, true }, { "Escape", {}, true }, { "ctrl+c", {}, false }, { "ctrl+w", { 60, -40 }, true } };
+    PinnedScreenshotController &pins = PinnedScreenshotController::shared();
+    int place = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.drag.isNull() ? " after a click" : " after a drag"));
+        QGuiApplication::clipboard()->clear();
+        // Each pin elsewhere, so that two clicks never make a double click.
+        pins.pin(image, QRect(1100 + 100 * place++, 650, 10, 10));
+        ASSERT_EQ(pins.count(), 1);
+        PinnedScreenshotWindow *pin = pins.windows().back();
+        const QRect placed = pin->geometry();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+        // Where it was placed, once the window manager has handled it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pin->geometry() == placed; }, 5000));
+        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(other->id) });
+        ASSERT_TRUE(QTest::qWaitFor([pin] { return QGuiApplication::focusWindow() != pin->windowHandle(); }, 5000));
+        const QPoint from = pin->geometry().center();
+        const QPoint to = from + c.drag;
+        xdotool({ QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+            QStringLiteral("mousedown"), QStringLiteral("1") });
+        xdotool({ QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+            QStringLiteral("mouseup"), QStringLiteral("1") });
+        ASSERT_TRUE(QTest::qWaitFor([pin] { return QGuiApplication::focusWindow() == pin->windowHandle(); }, 5000))
+            << "the click left the keys elsewhere";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pin->geometry().center() == to; }, 5000))
+            << "the pin did not follow the pointer";
+        xdotool({ QStringLiteral("key"), QString::fromLatin1(c.keys) });
+        if (c.closes) {
+            EXPECT_TRUE(QTest::qWaitFor([&pins] { return pins.count() == 0; }, 5000));
+        } else {
+            EXPECT_TRUE(waitForClipboard());
+            EXPECT_EQ(clipboardImage(), image);
+        }
+        pins.closeAll();
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

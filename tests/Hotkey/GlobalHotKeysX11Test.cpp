@@ -127,3 +127,21 @@ TEST_F(GlobalHotKeys, ARecordedKey_WorksAtOnce_AndTheOldOneNoLonger)
     waitForRuns(1);
     EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::region }));
 }
+
+// A second registrar (the capture countdown's Escape) takes only its own keys: the first one's
+// keys keep working, every time.
+TEST_F(GlobalHotKeys, ASecondRegistrar_TakesOnlyItsOwnKeys)
+{
+    ASSERT_TRUE(service->reload().isEmpty());
+    std::unique_ptr<HotKeyRegistrar> second = HotKeyRegistrar::create();
+    int escapes = 0;
+    QObject::connect(second.get(), &HotKeyRegistrar::pressed, second.get(), [&escapes] { ++escapes; });
+    ASSERT_TRUE(second->registerKey(1, 0xff1b /* Escape */, Qt::NoModifier));
+    xdotoolKey(QStringLiteral("ctrl+alt+3"));
+    waitForRuns(1);
+    xdotoolKey(QStringLiteral("ctrl+alt+3"));
+    waitForRuns(2);
+    xdotoolKey(QStringLiteral("Escape"));
+    EXPECT_TRUE(QTest::qWaitFor([&escapes] { return escapes == 1; }, 5000));
+    EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::fullScreen, CaptureAction::fullScreen }));
+}
