@@ -179,8 +179,9 @@ SpotlightShapeGroup::SpotlightShapeGroup(AnnotationStore *store, QWidget *parent
     auto *row = OptionWidgets::row(this, 3);
     m_rectangle = OptionWidgets::optionButton(QStringLiteral("rectangle"), Text::tr("Rectangle"), this);
     m_ellipse = OptionWidgets::optionButton(QStringLiteral("circle"), Text::tr("Ellipse"), this);
-    for (auto [button, ellipse] : { std::pair { m_rectangle, false }, std::pair { m_ellipse, true } }) {
-        connect(button, &QAbstractButton::clicked, this, [this, ellipse] {
+    for (auto [button, isEllipse] : { std::pair { m_rectangle, false }, std::pair { m_ellipse, true } }) {
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(button, &QAbstractButton::clicked, this, [this, ellipse = isEllipse] {
             if (!m_store)
                 return;
             m_store->setSpotEllipse(ellipse);
@@ -319,8 +320,9 @@ FillGroup::FillGroup(AnnotationStore *store, QWidget *parent)
     m_outline = OptionWidgets::optionButton(QStringLiteral("square"), QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), this);
     //: Shape style: the rectangle/ellipse is filled with color. Pairs with shape.outline — NOT the arrow head style.
     m_filled = OptionWidgets::optionButton(QStringLiteral("square.fill"), QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), this);
-    for (auto [button, filled] : { std::pair { m_outline, false }, std::pair { m_filled, true } }) {
-        connect(button, &QAbstractButton::clicked, this, [this, filled] {
+    for (auto [button, isFilled] : { std::pair { m_outline, false }, std::pair { m_filled, true } }) {
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(button, &QAbstractButton::clicked, this, [this, filled = isFilled] {
             if (m_store)
                 OptionActions::setFill(*m_store, m_isRectangle, filled);
         });

@@ -113,11 +113,12 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     m_textKind = new QPushButton(Text::tr("Text"), kinds);
     m_imageKind = new QPushButton(Text::tr("Image"), kinds);
     auto *kindGroup = new QButtonGroup(this);
-    for (auto [button, kind] : { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
+    for (auto [button, choice] : { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
         button->setCheckable(true);
         kindGroup->addButton(button);
         kindRow->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, kind] { change(true, [kind](Watermark &w) { w.kind = kind; }); });
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(button, &QPushButton::clicked, this, [this, kind = choice] { change(true, [kind](Watermark &w) { w.kind = kind; }); });
     }
     body->addWidget(kinds);
 
