@@ -9,10 +9,10 @@
 #include "Capture/CaptureEngine.h"
 #include "Capture/CaptureSelectionView.h"
 #include "Capture/WindowPicker.h"
+#include "Platform/Compositor.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/Settings.h"
 #include "Platform/WindowMarkers.h"
-#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
@@ -195,7 +195,7 @@ bool CaptureOverlay::owns(const QWindow *window) const
 
 bool CaptureOverlay::needsBackdrop() const
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && !CaptureToast::compositorRunning();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !compositorRunning();
 }
 
 bool CaptureOverlay::showsInScreenGrabs() const

@@ -248,14 +248,18 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
         return;
     }
     ScreenGrabber *grabber = m_grabber.get();
+    // A probe that ends before the continuation is attached runs it inside this call; the
+    // capture must still begin on a later turn, after the caller has returned.
     QtConcurrent::run([grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); })
         .then(this, [this, body = std::move(body)](bool allowed) {
-            if (!allowed) {
-                if (m_hooks.showOnboarding)
-                    m_hooks.showOnboarding();
-                return;
-            }
-            body();
+            later([this, body, allowed] {
+                if (!allowed) {
+                    if (m_hooks.showOnboarding)
+                        m_hooks.showOnboarding();
+                    return;
+                }
+                body();
+            });
         });
 }
 

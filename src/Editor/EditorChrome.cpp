@@ -3,9 +3,9 @@
 #include <QBoxLayout>
 #include <QWindow>
 #include <QScreen>
-#include <QPainter>
 
 #include "Annotation/AnnotationStore.h"
+#include "Editor/EditorDivider.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorWindowController.h"
@@ -17,28 +17,6 @@
 namespace glimark {
 
 namespace {
-
-// The line under the toolbar, like the editor's own dividers.
-class ToolbarDivider : public QWidget
-{
-public:
-    explicit ToolbarDivider(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("editorToolbarDivider"));
-        setFixedHeight(EditorView::dividerThickness);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.16f);
-        painter.fillRect(rect(), line);
-    }
-};
 
 // The toolbar and its divider, and a menu bar the window carries above them.
 int chromeAbove(const EditorChrome::Parts &parts, const QWidget *host)
@@ -80,7 +58,9 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
     parts.toolbar = new EditorToolbar(store, view->zoom(), std::move(services), view);
     if (auto *column = qobject_cast<QBoxLayout *>(view->layout())) {
         column->insertWidget(0, parts.toolbar);
-        column->insertWidget(1, new ToolbarDivider(view));
+        auto *divider = new EditorDivider(Qt::Horizontal, view);
+        divider->setObjectName(QStringLiteral("editorToolbarDivider"));
+        column->insertWidget(1, divider);
     }
 
     parts.statusBar = new EditorStatusBar(store, view->zoom(), view->statusBar());

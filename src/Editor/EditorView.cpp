@@ -5,13 +5,13 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
+#include "Editor/EditorDivider.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/LiveTextModel.h"
 #include "Editor/LiveTextStatusBadge.h"
@@ -33,30 +33,6 @@ QList<EditorView *> &liveViews()
     static QList<EditorView *> views;
     return views;
 }
-
-// A 1-point separator line across (horizontal) or down (vertical) the layout.
-class Separator : public QWidget
-{
-public:
-    Separator(Qt::Orientation orientation, QWidget *parent)
-        : QWidget(parent)
-    {
-        if (orientation == Qt::Horizontal)
-            setFixedHeight(EditorView::dividerThickness);
-        else
-            setFixedWidth(EditorView::dividerThickness);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.16f);
-        painter.fillRect(rect(), line);
-    }
-};
 
 } // namespace
 
@@ -97,7 +73,7 @@ void EditorView::buildLayout()
     column->setSpacing(0);
 
     m_optionsBar = m_parts.optionsBar ? m_parts.optionsBar(m_store, this) : new ContextualToolbar(m_store, ContextualToolbar::Values::editor(), nullptr, this);
-    m_optionsDivider = new Separator(Qt::Horizontal, this);
+    m_optionsDivider = new EditorDivider(Qt::Horizontal, this);
     m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
     column->addWidget(m_optionsBar);
     column->addWidget(m_optionsDivider);
@@ -108,11 +84,11 @@ void EditorView::buildLayout()
     m_sidebar = new ToolSidebar(m_store, this);
     m_canvasArea = new CanvasArea(m_store, m_zoom, this);
     row->addWidget(m_sidebar);
-    row->addWidget(new Separator(Qt::Vertical, this));
+    row->addWidget(new EditorDivider(Qt::Vertical, this));
     row->addWidget(m_canvasArea, 1);
     column->addLayout(row, 1);
 
-    column->addWidget(new Separator(Qt::Horizontal, this));
+    column->addWidget(new EditorDivider(Qt::Horizontal, this));
     // Filled by the status bar's items (zoom, size, Live Text badge).
     m_statusBar = new QWidget(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));

@@ -33,21 +33,8 @@ QString text(const char *source)
 }
 
 using Keys = QList<QKeySequence>;
-
-MenuEntry item(const QString &title, Keys keys, std::function<void()> run)
-{
-    MenuEntry entry;
-    entry.title = title;
-    entry.keys = std::move(keys);
-    entry.run = std::move(run);
-    return entry;
-}
-
-MenuEntry available(MenuEntry entry, std::function<bool()> isAvailable)
-{
-    entry.isAvailable = std::move(isAvailable);
-    return entry;
-}
+using MenuItems::available;
+using MenuItems::item;
 
 QKeySequence ctrl(int key)
 {

@@ -46,6 +46,28 @@ struct MenuEntry
     }
 };
 
+// The builders the menus' tables are written with.
+namespace MenuItems {
+
+// An action item: its title, its keys and what it runs.
+inline MenuEntry item(const QString &title, QList<QKeySequence> keys, std::function<void()> run)
+{
+    MenuEntry entry;
+    entry.title = title;
+    entry.keys = std::move(keys);
+    entry.run = std::move(run);
+    return entry;
+}
+
+// `entry`, left out of the menu while `isAvailable` says false.
+inline MenuEntry available(MenuEntry entry, std::function<bool()> isAvailable)
+{
+    entry.isAvailable = std::move(isAvailable);
+    return entry;
+}
+
+} // namespace MenuItems
+
 struct MenuDefinition
 {
     QString title;

@@ -19,20 +19,8 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(TrayMenu)
 };
 
-MenuEntry item(const QString &title, QList<QKeySequence> keys, std::function<void()> run)
-{
-    MenuEntry entry;
-    entry.title = title;
-    entry.keys = std::move(keys);
-    entry.run = std::move(run);
-    return entry;
-}
-
-MenuEntry when(MenuEntry entry, std::function<bool()> condition)
-{
-    entry.isAvailable = std::move(condition);
-    return entry;
-}
+using MenuItems::available;
+using MenuItems::item;
 
 const QString captureDelayKey = QStringLiteral("captureDelay");
 
@@ -61,7 +49,7 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
 
     QList<MenuEntry> list;
     list.append(item(Text::tr("Open Glimark"), {}, sources.openGlimark));
-    list.append(when(item(Text::tr("Start Window"), {}, [services] { services().startWindow(); }),
+    list.append(available(item(Text::tr("Start Window"), {}, [services] { services().startWindow(); }),
         [services] { return bool(services().startWindow); }));
     list.append(MenuEntry::separator());
     list.append(item(Text::tr("Capture Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_4) },
@@ -132,23 +120,23 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     const auto pinCount = sources.pinCount;
     const auto lockedPinCount = sources.lockedPinCount;
     const auto hasPins = [pinCount] { return pinCount && pinCount() >= 1; };
-    list.append(when(MenuEntry::separator(), hasPins));
-    list.append(when(item(Text::tr("Unlock Pinned Screenshots"), {}, sources.unlockPins),
+    list.append(available(MenuEntry::separator(), hasPins));
+    list.append(available(item(Text::tr("Unlock Pinned Screenshots"), {}, sources.unlockPins),
         [hasPins, lockedPinCount] { return hasPins() && lockedPinCount && lockedPinCount() >= 1; }));
-    list.append(when(item(Text::tr("Close Pinned Screenshots"), {}, sources.closePins), hasPins));
+    list.append(available(item(Text::tr("Close Pinned Screenshots"), {}, sources.closePins), hasPins));
 
     list.append(MenuEntry::separator());
     list.append(MainMenu::updatesItem(actions));
-    list.append(when(item(Text::tr("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
+    list.append(available(item(Text::tr("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
         [services] { return bool(services().settings); }));
-    list.append(when(item(Text::tr("About Glimark"), {}, [actions] { actions->about(); }),
+    list.append(available(item(Text::tr("About Glimark"), {}, [actions] { actions->about(); }),
         [services] { return bool(services().about); }));
     const bool hasInformation = bool(actions->services().whatsNew) || bool(sources.showNews) || bool(sources.showWelcome);
-    list.append(when(MenuEntry::separator(), [hasInformation] { return hasInformation; }));
-    list.append(when(item(Text::tr("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
+    list.append(available(MenuEntry::separator(), [hasInformation] { return hasInformation; }));
+    list.append(available(item(Text::tr("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
         [services] { return bool(services().whatsNew); }));
-    list.append(when(item(Text::tr("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
-    list.append(when(item(Text::tr("Welcome & Permissions…").replace(u'&', QStringLiteral("&&")), {}, sources.showWelcome), present(sources.showWelcome)));
+    list.append(available(item(Text::tr("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
+    list.append(available(item(Text::tr("Welcome & Permissions…").replace(u'&', QStringLiteral("&&")), {}, sources.showWelcome), present(sources.showWelcome)));
     list.append(MenuEntry::separator());
     list.append(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, [actions] { actions->quit(); }));
     return list;

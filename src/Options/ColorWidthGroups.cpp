@@ -30,15 +30,7 @@ struct Text
 // A 16-point disc with a faint ring and, while chosen, a check mark that reads on its colour.
 void paintSwatch(QPainter &p, const QRectF &frame, const QString &hex, bool selected)
 {
-    const QRectF disc(frame.center() - QPointF(8, 8), QSizeF(16, 16));
-    p.setPen(Qt::NoPen);
-    p.setBrush(colorFromHex(hex));
-    p.drawEllipse(disc);
-    QColor ring(128, 128, 128);
-    ring.setAlphaF(0.35f);
-    p.setPen(QPen(ring, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    OptionWidgets::paintColorDisc(p, frame, hex);
     if (selected) {
         const QColor mark = ColorName::isLight(hex) ? Qt::black : Qt::white;
         const int side = 10;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "Render/Color.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {
@@ -67,6 +68,20 @@ QToolButton *menuButton(QMenu *menu, QWidget *parent)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+QRectF paintColorDisc(QPainter &p, const QRectF &frame, const QString &hex)
+{
+    const QRectF disc(frame.center() - QPointF(8, 8), QSizeF(16, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colorFromHex(hex));
+    p.drawEllipse(disc);
+    QColor ring(128, 128, 128);
+    ring.setAlphaF(0.35f);
+    p.setPen(QPen(ring, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    return disc;
 }
 
 } // namespace OptionWidgets

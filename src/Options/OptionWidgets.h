@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 class QHBoxLayout;
 class QMenu;
+class QPainter;
 
 namespace glimark {
 
@@ -32,6 +34,10 @@ QHBoxLayout *row(QWidget *owner, int spacing);
 
 // A borderless button that opens `menu` on press.
 QToolButton *menuButton(QMenu *menu, QWidget *parent);
+
+// A colour swatch's disc: 16 points across, centred in `frame`, with a faint grey ring just
+// inside its edge. Returns the disc, for the selection mark each swatch adds its own way.
+QRectF paintColorDisc(QPainter &p, const QRectF &frame, const QString &hex);
 
 } // namespace OptionWidgets
 

@@ -107,66 +107,82 @@ QList<int> tens(int from, int to)
 
 } // namespace
 
-// ---- Highlight opacity --------------------------------------------------------------------
+// ---- Percent of the store ----------------------------------------------------------------
 
-HighlightOpacityGroup::HighlightOpacityGroup(
-    AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
+PercentGroup::PercentGroup(AnnotationStore *store, Fraction fraction, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_fraction(std::move(fraction))
+{ }
+
+void PercentGroup::build(QWidget *lead, int lower, int upper, const QList<int> &choices, const QString &name,
+    const MergeWindow::Clock &clock, std::initializer_list<Property> properties)
 {
-    setObjectName(QStringLiteral("highlightOpacityGroup"));
-    setToolTip(Text::tr("Opacity"));
+    setToolTip(name);
     auto *row = OptionWidgets::row(this, 6);
-    m_tile = new OpacityTile(store, this);
-    row->addWidget(m_tile);
-    m_slider = new ModelSlider(int(std::lround(range.lower)), int(std::lround(range.upper)),
-        { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
+    m_lead = lead;
+    row->addWidget(m_lead);
+    m_slider = new ModelSlider(lower, upper, { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
     m_slider->setFixedWidth(110);
-    m_slider->setAccessibleName(Text::tr("Opacity"));
+    m_slider->setAccessibleName(name);
     row->addWidget(m_slider);
-    m_menu = new PercentMenu(tens(10, 100), Text::tr("Opacity"), this);
-    connect(m_menu, &PercentMenu::picked, this, &HighlightOpacityGroup::pick);
+    m_menu = new PercentMenu(choices, name, this);
+    connect(m_menu, &PercentMenu::picked, this, &PercentGroup::pick);
     row->addWidget(m_menu);
-    follow(this, store, { Property::highlightOpacity, Property::colorHex }, [this] { sync(); });
+    follow(this, m_store, properties, [this] { sync(); });
 }
 
-void HighlightOpacityGroup::begin()
+void PercentGroup::begin()
 {
-    if (m_store && selectedIs(*m_store, AnnotationKind::highlight))
+    if (m_store && selectedIs(*m_store, m_fraction.kind))
         m_store->beginChange();
 }
 
-void HighlightOpacityGroup::set(int percent)
+void PercentGroup::set(int percent)
 {
     if (!m_store)
         return;
-    m_store->setHighlightOpacity(percent / 100.0);
-    if (selectedIs(*m_store, AnnotationKind::highlight))
+    (m_store->*m_fraction.set)(percent / 100.0);
+    if (selectedIs(*m_store, m_fraction.kind))
         m_store->applyStyleToSelection(false);
 }
 
-void HighlightOpacityGroup::end()
+void PercentGroup::end()
 {
     if (m_store)
-        Settings::shared().setValue(QStringLiteral("defaultHighlightOpacity"), m_store->highlightOpacity());
+        Settings::shared().setValue(m_fraction.defaultsKey, (m_store->*m_fraction.get)());
 }
 
-void HighlightOpacityGroup::pick(int percent)
+void PercentGroup::pick(int percent)
 {
     begin();
     set(percent);
     end();
 }
 
-void HighlightOpacityGroup::sync()
+void PercentGroup::sync()
 {
     if (!m_store)
         return;
-    const int percent = wholePercent(m_store->highlightOpacity());
+    const int percent = wholePercent((m_store->*m_fraction.get)());
     m_slider->showValue(percent);
     m_slider->setAccessibleDescription(percentText(percent));
     m_menu->setValue(percent);
-    m_tile->update();
+    m_lead->update();
+}
+
+// ---- Highlight opacity --------------------------------------------------------------------
+
+HighlightOpacityGroup::HighlightOpacityGroup(
+    AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
+    : PercentGroup(store,
+        { AnnotationKind::highlight, &AnnotationStore::highlightOpacity, &AnnotationStore::setHighlightOpacity,
+            QStringLiteral("defaultHighlightOpacity") },
+        parent)
+{
+    setObjectName(QStringLiteral("highlightOpacityGroup"));
+    build(new OpacityTile(store, this), int(std::lround(range.lower)), int(std::lround(range.upper)), tens(10, 100),
+        Text::tr("Opacity"), clock, { Property::highlightOpacity, Property::colorHex });
 }
 
 // ---- Spotlight ----------------------------------------------------------------------------
@@ -179,8 +195,9 @@ SpotlightShapeGroup::SpotlightShapeGroup(AnnotationStore *store, QWidget *parent
     auto *row = OptionWidgets::row(this, 3);
     m_rectangle = OptionWidgets::optionButton(QStringLiteral("rectangle"), Text::tr("Rectangle"), this);
     m_ellipse = OptionWidgets::optionButton(QStringLiteral("circle"), Text::tr("Ellipse"), this);
-    for (auto [button, ellipse] : { std::pair { m_rectangle, false }, std::pair { m_ellipse, true } }) {
-        connect(button, &QAbstractButton::clicked, this, [this, ellipse] {
+    for (auto [button, isEllipse] : { std::pair { m_rectangle, false }, std::pair { m_ellipse, true } }) {
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(button, &QAbstractButton::clicked, this, [this, ellipse = isEllipse] {
             if (!m_store)
                 return;
             m_store->setSpotEllipse(ellipse);
@@ -200,59 +217,14 @@ void SpotlightShapeGroup::sync()
 }
 
 SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
-    : QWidget(parent)
-    , m_store(store)
+    : PercentGroup(store,
+        { AnnotationKind::spotlight, &AnnotationStore::spotDim, &AnnotationStore::setSpotDim,
+            QStringLiteral("defaultSpotlightDim") },
+        parent)
 {
     setObjectName(QStringLiteral("spotlightDimGroup"));
-    setToolTip(Text::tr("Dimming"));
-    auto *row = OptionWidgets::row(this, 6);
-    row->addWidget(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this));
-    m_slider = new ModelSlider(20, 90, { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
-    m_slider->setFixedWidth(110);
-    m_slider->setAccessibleName(Text::tr("Dimming"));
-    row->addWidget(m_slider);
-    m_menu = new PercentMenu(tens(20, 90), Text::tr("Dimming"), this);
-    connect(m_menu, &PercentMenu::picked, this, &SpotlightDimGroup::pick);
-    row->addWidget(m_menu);
-    follow(this, store, { Property::spotDim }, [this] { sync(); });
-}
-
-void SpotlightDimGroup::begin()
-{
-    if (m_store && selectedIs(*m_store, AnnotationKind::spotlight))
-        m_store->beginChange();
-}
-
-void SpotlightDimGroup::set(int percent)
-{
-    if (!m_store)
-        return;
-    m_store->setSpotDim(percent / 100.0);
-    if (selectedIs(*m_store, AnnotationKind::spotlight))
-        m_store->applyStyleToSelection(false);
-}
-
-void SpotlightDimGroup::end()
-{
-    if (m_store)
-        Settings::shared().setValue(QStringLiteral("defaultSpotlightDim"), m_store->spotDim());
-}
-
-void SpotlightDimGroup::pick(int percent)
-{
-    begin();
-    set(percent);
-    end();
-}
-
-void SpotlightDimGroup::sync()
-{
-    if (!m_store)
-        return;
-    const int percent = wholePercent(m_store->spotDim());
-    m_slider->showValue(percent);
-    m_slider->setAccessibleDescription(percentText(percent));
-    m_menu->setValue(percent);
+    build(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this), 20, 90, tens(20, 90), Text::tr("Dimming"),
+        clock, { Property::spotDim });
 }
 
 // ---- Arrow heads and fill -----------------------------------------------------------------
@@ -319,8 +291,9 @@ FillGroup::FillGroup(AnnotationStore *store, QWidget *parent)
     m_outline = OptionWidgets::optionButton(QStringLiteral("square"), QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), this);
     //: Shape style: the rectangle/ellipse is filled with color. Pairs with shape.outline — NOT the arrow head style.
     m_filled = OptionWidgets::optionButton(QStringLiteral("square.fill"), QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), this);
-    for (auto [button, filled] : { std::pair { m_outline, false }, std::pair { m_filled, true } }) {
-        connect(button, &QAbstractButton::clicked, this, [this, filled] {
+    for (auto [button, isFilled] : { std::pair { m_outline, false }, std::pair { m_filled, true } }) {
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(button, &QAbstractButton::clicked, this, [this, filled = isFilled] {
             if (m_store)
                 OptionActions::setFill(*m_store, m_isRectangle, filled);
         });

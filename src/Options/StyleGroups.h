@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationEnums.h"
+#include "Annotation/AnnotationStore.h"
 #include "Options/MergeWindow.h"
 #include "Options/OptionValues.h"
 
@@ -21,16 +22,31 @@ class SymbolButton;
 // The option groups of single tools. Each shows the store's values, updates its controls in place
 // when they change, and carries a choice into the selected mark of its kind.
 
-// The highlighter's opacity: a preview tile, a slider over `range` and a percent menu.
-class HighlightOpacityGroup : public QWidget
+// A fraction of the store shown as a percent: a leading picture, a slider and a percent menu. A
+// drag or a pick is one undo step, and changes the selected mark only when it is of `kind`; at
+// its end the value is kept as the default for new marks.
+class PercentGroup : public QWidget
 {
     Q_OBJECT
 public:
-    HighlightOpacityGroup(AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock,
-        QWidget *parent = nullptr);
     ModelSlider *slider() const { return m_slider; }
     PercentMenu *menu() const { return m_menu; }
     void pick(int percent);
+
+protected:
+    struct Fraction
+    {
+        AnnotationKind kind;
+        double (AnnotationStore::*get)() const;
+        void (AnnotationStore::*set)(double);
+        QString defaultsKey;
+    };
+
+    PercentGroup(AnnotationStore *store, Fraction fraction, QWidget *parent);
+    // Fills the row: `lead`, a slider from `lower` to `upper` percent and a menu of `choices`,
+    // the slider and menu named `name`; follows the store's `properties`.
+    void build(QWidget *lead, int lower, int upper, const QList<int> &choices, const QString &name,
+        const MergeWindow::Clock &clock, std::initializer_list<AnnotationStore::Property> properties);
 
 private:
     void begin();
@@ -39,9 +55,19 @@ private:
     void sync();
 
     QPointer<AnnotationStore> m_store;
-    QWidget *m_tile = nullptr;
+    Fraction m_fraction;
+    QWidget *m_lead = nullptr;
     ModelSlider *m_slider = nullptr;
     PercentMenu *m_menu = nullptr;
+};
+
+// The highlighter's opacity: a preview tile, a slider over `range` and a percent menu.
+class HighlightOpacityGroup : public PercentGroup
+{
+    Q_OBJECT
+public:
+    HighlightOpacityGroup(AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock,
+        QWidget *parent = nullptr);
 };
 
 // The spotlight's hole: rectangle or ellipse.
@@ -59,23 +85,11 @@ private:
 };
 
 // How dark the spotlight makes the rest of the image.
-class SpotlightDimGroup : public QWidget
+class SpotlightDimGroup : public PercentGroup
 {
     Q_OBJECT
 public:
     SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
-    ModelSlider *slider() const { return m_slider; }
-    void pick(int percent);
-
-private:
-    void begin();
-    void set(int percent);
-    void end();
-    void sync();
-
-    QPointer<AnnotationStore> m_store;
-    ModelSlider *m_slider = nullptr;
-    PercentMenu *m_menu = nullptr;
 };
 
 // The four head styles, a divider and the double-head toggle.

@@ -113,11 +113,12 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     m_textKind = new QPushButton(Text::tr("Text"), kinds);
     m_imageKind = new QPushButton(Text::tr("Image"), kinds);
     auto *kindGroup = new QButtonGroup(this);
-    for (auto [button, kind] : { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
+    for (auto [button, choice] : { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
         button->setCheckable(true);
         kindGroup->addButton(button);
         kindRow->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, kind] { change(true, [kind](Watermark &w) { w.kind = kind; }); });
+        // A copy: clang 14 cannot capture a structured binding.
+        connect(button, &QPushButton::clicked, this, [this, kind = choice] { change(true, [kind](Watermark &w) { w.kind = kind; }); });
     }
     body->addWidget(kinds);
 
@@ -134,15 +135,7 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     for (const QString &hex : textColors) {
         auto *swatch = new PaintedButton(QSize(22, 22), 11,
             [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) {
-                const QRectF disc(frame.center() - QPointF(8, 8), QSizeF(16, 16));
-                p.setPen(Qt::NoPen);
-                p.setBrush(colorFromHex(hex));
-                p.drawEllipse(disc);
-                QColor ring(128, 128, 128);
-                ring.setAlphaF(0.4f);
-                p.setPen(QPen(ring, 1));
-                p.setBrush(Qt::NoBrush);
-                p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+                const QRectF disc = OptionWidgets::paintColorDisc(p, frame, hex);
                 if (b.isChecked()) {
                     p.setPen(QPen(brandColor(), 2));
                     p.drawEllipse(disc.adjusted(-2, -2, 2, 2));

@@ -108,7 +108,7 @@ void StartWindowController::build()
     m_view = new StartView(m_history, m_settings, m_services, m_window);
     m_window->setCentralWidget(m_view);
     connect(m_search, &QLineEdit::textChanged, m_view, &StartView::setQuery);
-    auto showSearch = [this, toolbar](bool shows) { toolbar->setVisible(shows); };
+    auto showSearch = [toolbar](bool shows) { toolbar->setVisible(shows); };
     connect(m_view, &StartView::showsHistoryChanged, this, showSearch);
     showSearch(m_view->showsHistory());
 

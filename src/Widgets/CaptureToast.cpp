@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <xcb/xcb.h>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -17,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "Platform/Compositor.h"
 
 namespace glimark {
 
@@ -103,35 +103,6 @@ QScreen *mainScreen()
     return QGuiApplication::primaryScreen();
 }
 
-// A compositing manager owns the selection _NET_WM_CM_S<screen> while it runs.
-bool x11CompositorRunning()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t *connection = x11->connection();
-    int screenNumber = 0;
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (const qsizetype dot = display.lastIndexOf(QLatin1Char('.')); dot > display.lastIndexOf(QLatin1Char(':')))
-        screenNumber = display.mid(dot + 1).toInt();
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    free(atom);
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    xcb_get_selection_owner_reply_t *owner
-        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    if (!owner)
-        return false;
-    const bool running = owner->owner != XCB_NONE;
-    free(owner);
-    return running;
-}
-
 void timerScheduler(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)
 {
     QTimer::singleShot(delay, context, std::move(action));
@@ -147,15 +118,10 @@ std::chrono::milliseconds toMilliseconds(double seconds)
 
 } // namespace
 
-bool CaptureToast::compositorRunning()
-{
-    return x11CompositorRunning();
-}
-
 CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler ? std::move(scheduler) : Scheduler(timerScheduler))
-    , m_hasCompositor(hasCompositor ? std::move(hasCompositor) : CompositorProbe(x11CompositorRunning))
+    , m_hasCompositor(hasCompositor ? std::move(hasCompositor) : CompositorProbe(compositorRunning))
 { }
 
 CaptureToast::~CaptureToast()

@@ -38,8 +38,6 @@ public:
     ~CaptureToast() override;
 
     static CaptureToast &shared();
-    // Whether a compositing manager runs on the X server (false on any other platform).
-    static bool compositorRunning();
     // Shows `message` for `duration` seconds before it fades out, and returns a number that
     // names this toast for dismiss(). Main thread only.
     static quint64 show(const QString &message, double duration);
