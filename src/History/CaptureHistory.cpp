@@ -51,10 +51,13 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
 {
     m_defaults.registerDefault(kEnabledKey, true);
     m_defaults.registerDefault(kRetentionKey, 30);
+    // Before loading: a package that a killed save had moved aside counts as in the history.
+    m_files.removeLeftovers();
     HistoryStore::LoadResult loaded = m_files.load();
     m_entries = std::move(loaded.entries);
     if (loaded.repaired)
         saveIndex();
+    m_queue->async([files = m_files] { files.restrictAccess(); });
 }
 
 CaptureHistory::~CaptureHistory()

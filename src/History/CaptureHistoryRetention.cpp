@@ -67,6 +67,8 @@ void CaptureHistory::removeAll()
     for (const HistoryEntry &entry : std::as_const(m_entries))
         ids.append(entry.id);
     remove(ids);
+    // Writes cut short by a crash are part of the history too, screenshots and all.
+    m_queue->async([files = m_files] { files.removeLeftovers(); });
 }
 
 } // namespace glimark
