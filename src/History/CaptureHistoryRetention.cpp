@@ -45,6 +45,8 @@ void CaptureHistory::remove(const QList<QUuid> &ids)
     for (const QUuid &id : ids) {
         m_thumbnails.remove(id);
         m_searchCache.remove(id);
+        m_recognitionQueue.removeOne(id);
+        m_lastRecognized.remove(id);
     }
     for (auto it = m_trackers.begin(); it != m_trackers.end();) {
         if (it->second->entryID && doomed.contains(*it->second->entryID)) {
