@@ -359,7 +359,11 @@ std::optional<QUuid> CaptureHistory::write(
         publish(HistoryStore::sorted(std::move(updated)));
     }
 
-    if (!thumbnail.isNull())
+    // Kept at the size the start window shows, as when it is read back from the package.
+    if (!thumbnail.isNull() && std::max(thumbnail.width(), thumbnail.height()) > kDisplayThumbnailPixels)
+        cacheThumbnail(entry.id,
+            thumbnail.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else if (!thumbnail.isNull())
         cacheThumbnail(entry.id, thumbnail);
     if (tracker) {
         tracker->cachedImage = base;

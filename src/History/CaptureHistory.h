@@ -43,8 +43,9 @@ public:
     static constexpr int kDebounceMilliseconds = 1000;
     // Longer side of a thumbnail decoded for display.
     static constexpr int kDisplayThumbnailPixels = 480;
-    // The in-memory thumbnails, in bytes; the least recently used go first.
-    static constexpr qint64 kThumbnailCacheBytes = qint64(96) << 20;
+    // The in-memory thumbnails, in bytes; the least recently used go first. The start window
+    // keeps its own copies of those it shows, so this is only a head start for them.
+    static constexpr qint64 kThumbnailCacheBytes = qint64(16) << 20;
 
     // Text found in an image; may block for long and is called on a worker thread. Nothing
     // stands for a failed recognition.
