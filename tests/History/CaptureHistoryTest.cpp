@@ -203,6 +203,8 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
         }
     }
     EXPECT_EQ(calls, 3);
+    // The text reaches the disk through the history queue.
+    f.history->drain();
     EXPECT_EQ(f.onDisk().first().recognizedText, QStringLiteral("Hello"));
 }
 
