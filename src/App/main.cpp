@@ -44,6 +44,7 @@
 #include "Onboarding/ScreenAccessPermission.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
 #include "Platform/Version.h"
@@ -136,6 +137,8 @@ int handOver(const QString &action, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
+    // Before anything is allocated, so every thread's memory follows the same rules.
+    limitRetainedMemory();
     GlimarkDocument::applyImageAllocationLimit();
     QApplication app(argc, argv);
     // Every window goes while the application that drew it is still there. Their owners are the

@@ -509,7 +509,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::read(const QString &pa
     return contents(*package, failure);
 }
 
-void GlimarkDocument::removeLeftovers(const QString &path)
+void GlimarkDocument::removeLeftovers(const QString &path, int minimumAgeSeconds)
 {
     const QFileInfo info(resolvedDestination(path));
     const QString parent = info.absolutePath();
@@ -552,7 +552,7 @@ void GlimarkDocument::removeLeftovers(const QString &path)
     for (const QString &candidate : std::as_const(built)) {
         struct stat status;
         FolderLock lock;
-        if (!ours(candidate, status) || now - status.st_mtime < kLeftoverAgeSeconds || !lock.acquire(candidate, false))
+        if (!ours(candidate, status) || now - status.st_mtime < minimumAgeSeconds || !lock.acquire(candidate, false))
             continue;
         removeTree(candidate);
     }

@@ -125,8 +125,10 @@ public:
 
     // Puts back a package at `path` that an interrupted save left aside, then removes the hidden
     // folders that interrupted saves of `path` left beside it: only folders with the names this
-    // writer gives, owned by this user and held by no save in progress.
-    static void removeLeftovers(const QString &path);
+    // writer gives, owned by this user and held by no save in progress. A folder still being
+    // built is left alone until it is `minimumAgeSeconds` old; a caller that knows no save of
+    // `path` can have begun passes 0.
+    static void removeLeftovers(const QString &path, int minimumAgeSeconds = kLeftoverAgeSeconds);
 
     // "Glimark <version> (<build>)".
     static QString generator();

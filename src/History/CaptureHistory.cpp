@@ -15,6 +15,7 @@
 #include "Export/FlattenService.h"
 #include "History/CaptureHistoryTracker.h"
 #include "History/HistoryQueue.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
 
 Q_LOGGING_CATEGORY(lcHistory, "glimark.history")
@@ -40,7 +41,6 @@ bool isWatched(AnnotationStore::Property property)
 
 } // namespace
 
-
 CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QObject *parent)
     : QObject(parent)
     , m_files(directory)
@@ -48,13 +48,18 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     , m_queue(std::make_unique<HistoryQueue>())
     , m_thumbnails(int(kThumbnailCacheBytes / 1024))
     , m_workers(std::make_unique<QThreadPool>())
+    , m_recognition(std::make_unique<QThreadPool>())
 {
+    m_recognition->setMaxThreadCount(1);
     m_defaults.registerDefault(kEnabledKey, true);
     m_defaults.registerDefault(kRetentionKey, 30);
+    // Before loading: a package that a killed save had moved aside counts as in the history.
+    m_files.removeLeftovers();
     HistoryStore::LoadResult loaded = m_files.load();
     m_entries = std::move(loaded.entries);
     if (loaded.repaired)
         saveIndex();
+    m_queue->async([files = m_files] { files.restrictAccess(); });
 }
 
 CaptureHistory::~CaptureHistory()
@@ -62,9 +67,12 @@ CaptureHistory::~CaptureHistory()
     for (auto &[key, tracker] : m_trackers)
         releaseTracker(*tracker);
     m_trackers.clear();
-    // Recognitions and decodes finish first; their results go nowhere.
-    m_workers.reset();
+    // The disk work first, as it may hand a package to the recognition; then recognitions and
+    // decodes finish, and their results go nowhere.
     m_queue.reset();
+    m_recognition->clear();
+    m_recognition.reset();
+    m_workers.reset();
 }
 
 CaptureHistory &CaptureHistory::shared()
@@ -302,7 +310,9 @@ std::optional<QUuid> CaptureHistory::write(
         return entryID;
 
     std::optional<QByteArray> reusablePNG;
-    if (tracker && !tracker->cachedImage.isNull() && tracker->cachedImage.cacheKey() == base.cacheKey())
+    const bool sameImage
+        = tracker && !tracker->cachedImage.isNull() && tracker->cachedImage.cacheKey() == base.cacheKey();
+    if (sameImage)
         reusablePNG = tracker->cachedPNG;
 
     const QImage thumbnail = renderThumbnail(store);
@@ -323,7 +333,9 @@ std::optional<QUuid> CaptureHistory::write(
         entry.pixelHeight = base.height();
         bool resetsText = false;
         if (tracker) {
-            if (!reusablePNG && !tracker->cachedImage.isNull())
+            // The image itself decides, not whether its PNG is back yet: encoding a large image
+            // takes longer than the pause between two edits.
+            if (!tracker->cachedImage.isNull() && !sameImage)
                 resetsText = true;
             else
                 resetsText = !tracker->textLayer || !(*tracker->textLayer == layer);
@@ -347,15 +359,17 @@ std::optional<QUuid> CaptureHistory::write(
         publish(HistoryStore::sorted(std::move(updated)));
     }
 
-    if (!thumbnail.isNull())
+    // Kept at the size the start window shows, as when it is read back from the package.
+    if (!thumbnail.isNull() && std::max(thumbnail.width(), thumbnail.height()) > kDisplayThumbnailPixels)
+        cacheThumbnail(entry.id,
+            thumbnail.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else if (!thumbnail.isNull())
         cacheThumbnail(entry.id, thumbnail);
     if (tracker) {
         tracker->cachedImage = base;
         tracker->textLayer = layer;
     }
-    std::optional<QImage> recognitionImage;
-    if (!entry.recognizedText)
-        recognitionImage = ocrImage(store, base, layer);
+    const bool recognizes = !entry.recognizedText;
 
     std::weak_ptr<Tracker> weakTracker;
     if (tracker) {
@@ -364,7 +378,7 @@ std::optional<QUuid> CaptureHistory::write(
             weakTracker = found->second;
     }
     m_queue->async([this, reusablePNG, base, body, thumbnail, files = m_files, entry, list = m_entries, weakTracker,
-                       recognitionImage, creates, hook = m_writeHook, between = m_afterPackageWritten] {
+                       recognizes, creates, hook = m_writeHook, between = m_afterPackageWritten] {
         const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base);
         if (!png) {
             const QString error = tr("The image couldn't be encoded.");
@@ -391,11 +405,13 @@ std::optional<QUuid> CaptureHistory::write(
         if (!indexWritten)
             qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
 
+        // The follow-up holds only what an editor may still use: the PNG for its next write.
         const bool encodedHere = !reusablePNG;
+        const std::optional<QByteArray> trackerPNG = weakTracker.expired() ? std::nullopt : png;
         QMetaObject::invokeMethod(
             this,
-            [this, weakTracker, base, png, encodedHere, recognitionImage, id = entry.id, creates, packageWritten,
-                indexWritten, error] {
+            [this, weakTracker, baseKey = base.cacheKey(), png = trackerPNG, encodedHere, recognizes, id = entry.id,
+                creates, packageWritten, indexWritten, error] {
                 // The alert waits for its own turn: a modal loop must not run inside this update.
                 QMetaObject::invokeMethod(
                     this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); },
@@ -423,11 +439,11 @@ std::optional<QUuid> CaptureHistory::write(
                 if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
                     const auto found = m_trackers.find(tracker->key);
                     const bool stillTracked = found != m_trackers.end() && found->second == tracker;
-                    if (encodedHere && stillTracked && tracker->cachedImage.cacheKey() == base.cacheKey())
+                    if (encodedHere && stillTracked && tracker->cachedImage.cacheKey() == baseKey)
                         tracker->cachedPNG = png;
                 }
-                if (recognitionImage)
-                    recognizeText(*recognitionImage, id);
+                if (recognizes)
+                    requestRecognition(id);
             },
             Qt::QueuedConnection);
     });

@@ -43,8 +43,9 @@ public:
     static constexpr int kDebounceMilliseconds = 1000;
     // Longer side of a thumbnail decoded for display.
     static constexpr int kDisplayThumbnailPixels = 480;
-    // The in-memory thumbnails, in bytes; the least recently used go first.
-    static constexpr qint64 kThumbnailCacheBytes = qint64(96) << 20;
+    // The in-memory thumbnails, in bytes; the least recently used go first. The start window
+    // keeps its own copies of those it shows, so this is only a head start for them.
+    static constexpr qint64 kThumbnailCacheBytes = qint64(16) << 20;
 
     // Text found in an image; may block for long and is called on a worker thread. Nothing
     // stands for a failed recognition.
@@ -188,9 +189,20 @@ private:
     // logged, so a full disk gives one alert instead of one per change.
     void noteWriteOutcome(bool saved, const QString &error);
 
-    void recognizeText(const QImage &image, const QUuid &id);
+    // Asks for the entry's text; it is recognised from its package when its turn comes.
+    void requestRecognition(const QUuid &id);
+    void startNextRecognition();
+    // What this session last recognised for an entry: an image that reads the same is not read
+    // again when an edit changes nothing that the recognition sees.
+    struct Recognized
+    {
+        size_t fingerprint = 0;
+        std::optional<QString> text;
+    };
+    void finishRecognition(const QUuid &id, const QUuid &token, const std::optional<Recognized> &result);
+    static std::optional<Recognized> recognizePackage(
+        FileWrapper package, const TextRecognizer &recognizer, const std::optional<Recognized> &previous);
     void recognizeMissing();
-    void recognizeNextMissing();
     void skipInterruptedRecognitions();
 
     HistoryStore m_files;
@@ -202,10 +214,14 @@ private:
     QHash<QUuid, std::pair<SearchKey, QString>> m_searchCache;
     TextRecognizer m_textRecognizer;
     QHash<QUuid, QUuid> m_pendingRecognition;
-    QList<QUuid> m_missing; // entries the start-up sweep still has to recognise
-    bool m_isSweeping = false;
+    // Entries waiting for their text, the next one last: one is recognised at a time, the most
+    // recent request first, and only its identifier is held until its turn.
+    QList<QUuid> m_recognitionQueue;
+    std::optional<QUuid> m_recognizing;
+    QHash<QUuid, Recognized> m_lastRecognized;
     int m_recognitionsRunning = 0;
     std::unique_ptr<QThreadPool> m_workers;
+    std::unique_ptr<QThreadPool> m_recognition; // one thread, low priority
     Windows m_windows;
     bool m_writeFailureShown = false;
     GlimarkDocument::WriteHook m_writeHook;

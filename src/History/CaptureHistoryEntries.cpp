@@ -3,6 +3,7 @@
 
 #include "History/CaptureHistory.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFuture>
@@ -87,11 +88,14 @@ void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std:
         done(*cached);
         return;
     }
-    const QString path = QDir(m_files.packagePath(entry.id))
-                             .filePath(GlimarkDocument::previewFolder() + QLatin1Char('/') + GlimarkDocument::thumbnailEntry());
     QtConcurrent::run(m_workers.get(),
-        [path] {
-            QImageReader reader(path, "png");
+        [files = m_files, id = entry.id] {
+            const std::optional<QByteArray> bytes = files.thumbnailBytes(id);
+            if (!bytes)
+                return QImage();
+            QBuffer buffer;
+            buffer.setData(*bytes);
+            QImageReader reader(&buffer, "png");
             const QSize size = reader.size();
             if (!size.isValid() || size.isEmpty())
                 return QImage();
@@ -100,12 +104,13 @@ void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std:
                 reader.setScaledSize(size.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio));
             return reader.read();
         })
-        .then(this, [this, id = entry.id, context = QPointer<QObject>(context), done = std::move(done)](const QImage &image) {
-            if (!image.isNull())
-                cacheThumbnail(id, image);
-            if (context)
-                done(image);
-        });
+        .then(this,
+            [this, id = entry.id, context = QPointer<QObject>(context), done = std::move(done)](const QImage &image) {
+                if (!image.isNull())
+                    cacheThumbnail(id, image);
+                if (context)
+                    done(image);
+            });
 }
 
 } // namespace glimark

@@ -45,6 +45,8 @@ void CaptureHistory::remove(const QList<QUuid> &ids)
     for (const QUuid &id : ids) {
         m_thumbnails.remove(id);
         m_searchCache.remove(id);
+        m_recognitionQueue.removeOne(id);
+        m_lastRecognized.remove(id);
     }
     for (auto it = m_trackers.begin(); it != m_trackers.end();) {
         if (it->second->entryID && doomed.contains(*it->second->entryID)) {
@@ -67,6 +69,8 @@ void CaptureHistory::removeAll()
     for (const HistoryEntry &entry : std::as_const(m_entries))
         ids.append(entry.id);
     remove(ids);
+    // Writes cut short by a crash are part of the history too, screenshots and all.
+    m_queue->async([files = m_files] { files.removeLeftovers(); });
 }
 
 } // namespace glimark

@@ -3,13 +3,18 @@
 
 #include "History/CaptureHistory.h"
 
-#include <QFuture>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QHashFunctions>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "Annotation/AnnotationStore.h"
 #include "Export/FlattenService.h"
 #include "History/HistoryQueue.h"
+#include "Platform/FreedMemory.h"
+#include "Platform/Settings.h"
 
 namespace glimark {
 
@@ -38,7 +43,59 @@ bool isTextRelevant(const Annotation &annotation)
     return true;
 }
 
+// Worker threads of this pool run below the interface and the captures: a recognition may take
+// seconds of processor time and is never waited for.
+void lowerThreadPriority()
+{
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    // On Linux the nice value belongs to the thread.
+    ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
+}
+
+// Equal for images with the same size, format and pixels, whatever their rows are padded with.
+size_t fingerprintOf(const QImage &image)
+{
+    size_t seed = qHashMulti(0, image.width(), image.height(), int(image.format()));
+    const qsizetype rowBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    for (int y = 0; y < image.height(); ++y)
+        seed = qHashBits(image.constScanLine(y), size_t(rowBytes), seed);
+    return seed;
+}
+
 } // namespace
+
+// The text of a stored package, off the GUI thread: the image is the one the recognition reads
+// (see ocrImage()), and when it is the very image read last time, the text is what was found then.
+std::optional<CaptureHistory::Recognized> CaptureHistory::recognizePackage(
+    FileWrapper package, const TextRecognizer &recognizer, const std::optional<Recognized> &previous)
+{
+    std::optional<QImage> image;
+    {
+        std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::contents(package);
+        package = FileWrapper();
+        if (!contents || contents->image.isNull())
+            return std::nullopt;
+        // Blank drawing defaults: they shape only marks yet to be drawn, and the user's settings
+        // belong to the GUI thread.
+        const Settings blank { QString() };
+        AnnotationStore store(contents->image, blank);
+        store.setAnnotations(contents->document.annotations);
+        store.assignWatermark(contents->document.watermark);
+        image = ocrImage(store, contents->image, textLayer(store));
+    }
+    if (!image || image->isNull())
+        return std::nullopt;
+    Recognized result;
+    result.fingerprint = fingerprintOf(*image);
+    if (previous && previous->fingerprint == result.fingerprint)
+        result.text = previous->text;
+    else
+        result.text = recognizer(*image);
+    return result;
+}
 
 CaptureHistory::TextLayer CaptureHistory::textLayer(const AnnotationStore &store)
 {
@@ -68,79 +125,82 @@ void CaptureHistory::setTextRecognizer(TextRecognizer recognizer)
     recognizeMissing();
 }
 
-void CaptureHistory::recognizeText(const QImage &image, const QUuid &id)
+void CaptureHistory::requestRecognition(const QUuid &id)
 {
     if (!m_textRecognizer || m_pendingRecognition.contains(id))
         return;
     const qsizetype index = indexOf(id);
     if (index >= 0 && m_entries[index].recognizedText)
         return;
-    const QUuid token = QUuid::createUuid();
-    m_pendingRecognition.insert(id, token);
-    m_files.markRecognizing(id);
-    ++m_recognitionsRunning;
-    QtConcurrent::run(m_workers.get(), [recognizer = m_textRecognizer, image] { return recognizer(image); })
-        .then(this, [this, id, token](const std::optional<QString> &text) {
-            --m_recognitionsRunning;
-            m_files.clearRecognizing(id);
-            if (m_pendingRecognition.value(id) != token)
-                return; // a newer recognition or a reset superseded this one
-            m_pendingRecognition.remove(id);
-            setRecognizedText(text, id);
+    m_recognitionQueue.removeOne(id);
+    m_recognitionQueue.append(id);
+    startNextRecognition();
+}
+
+void CaptureHistory::startNextRecognition()
+{
+    while (!m_recognizing && m_textRecognizer && !m_recognitionQueue.isEmpty()) {
+        const QUuid id = m_recognitionQueue.takeLast();
+        const qsizetype index = indexOf(id);
+        if (index < 0 || m_entries[index].recognizedText || m_pendingRecognition.contains(id))
+            continue;
+        const QUuid token = QUuid::createUuid();
+        m_pendingRecognition.insert(id, token);
+        m_recognizing = id;
+        ++m_recognitionsRunning;
+        m_files.markRecognizing(id);
+        std::optional<Recognized> previous;
+        if (const auto found = m_lastRecognized.constFind(id); found != m_lastRecognized.cend())
+            previous = *found;
+        // Read on the history queue, so the package is the one the latest write left, never one
+        // being replaced; recognised on a thread of its own.
+        m_queue->async([this, files = m_files, id, token, previous, recognizer = m_textRecognizer,
+                           pool = m_recognition.get()] {
+            std::optional<FileWrapper> package = FileWrapper::read(files.packagePath(id),
+                { { GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes },
+                    { GlimarkDocument::imageEntry(), GlimarkDocument::kMaxImageBytes } });
+            pool->start([this, id, token, previous, recognizer, package = std::move(package)]() mutable {
+                lowerThreadPriority();
+                std::optional<Recognized> result;
+                if (package)
+                    result = recognizePackage(std::move(*package), recognizer, previous);
+                package.reset();
+                returnFreedMemory();
+                QMetaObject::invokeMethod(
+                    this, [this, id, token, result] { finishRecognition(id, token, result); }, Qt::QueuedConnection);
+            });
         });
+    }
+}
+
+void CaptureHistory::finishRecognition(const QUuid &id, const QUuid &token, const std::optional<Recognized> &result)
+{
+    --m_recognitionsRunning;
+    m_recognizing.reset();
+    m_files.clearRecognizing(id);
+    if (result && indexOf(id) >= 0)
+        m_lastRecognized.insert(id, *result);
+    if (m_pendingRecognition.value(id) == token) {
+        m_pendingRecognition.remove(id);
+        // A package that could not be read keeps its text absent, to be tried at the next start.
+        if (result)
+            setRecognizedText(result->text, id);
+    }
+    startNextRecognition();
 }
 
 void CaptureHistory::recognizeMissing()
 {
     if (!m_textRecognizer)
         return;
-    m_missing.clear();
-    for (const HistoryEntry &entry : std::as_const(m_entries)) {
-        if (!entry.recognizedText)
-            m_missing.append(entry.id);
+    // Below every request already waiting, the newest entry nearest the top.
+    QList<QUuid> missing;
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it) {
+        if (!it->recognizedText && !m_recognitionQueue.contains(it->id))
+            missing.append(it->id);
     }
-    if (!m_isSweeping)
-        recognizeNextMissing();
-}
-
-// One entry at a time: its package is read on a worker, the image to recognise is made here,
-// the recogniser runs on a worker, and the next entry follows its result.
-void CaptureHistory::recognizeNextMissing()
-{
-    if (m_missing.isEmpty() || !m_textRecognizer) {
-        m_isSweeping = false;
-        return;
-    }
-    m_isSweeping = true;
-    const QUuid id = m_missing.takeFirst();
-    ++m_recognitionsRunning;
-    QtConcurrent::run(m_workers.get(), [path = m_files.packagePath(id)] { return GlimarkDocument::read(path); })
-        .then(this, [this, id](const std::optional<GlimarkDocument::Contents> &contents) {
-            --m_recognitionsRunning;
-            if (!contents || contents->image.isNull()) {
-                recognizeNextMissing();
-                return;
-            }
-            AnnotationStore store(contents->image);
-            store.setAnnotations(contents->document.annotations);
-            store.assignWatermark(contents->document.watermark);
-            const std::optional<QImage> image = ocrImage(store, contents->image, textLayer(store));
-            if (!image || image->isNull() || !m_textRecognizer) {
-                recognizeNextMissing();
-                return;
-            }
-            m_files.markRecognizing(id);
-            ++m_recognitionsRunning;
-            QtConcurrent::run(m_workers.get(), [recognizer = m_textRecognizer, image = *image] { return recognizer(image); })
-                .then(this, [this, id](const std::optional<QString> &text) {
-                    --m_recognitionsRunning;
-                    m_files.clearRecognizing(id);
-                    const qsizetype index = indexOf(id);
-                    if (!m_pendingRecognition.contains(id) && index >= 0 && !m_entries[index].recognizedText)
-                        setRecognizedText(text, id);
-                    recognizeNextMissing();
-                });
-        });
+    m_recognitionQueue = missing + m_recognitionQueue;
+    startNextRecognition();
 }
 
 void CaptureHistory::skipInterruptedRecognitions()

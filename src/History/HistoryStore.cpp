@@ -1,7 +1,13 @@
 #include "History/HistoryStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "Document/AnnotationDocument.h"
+#include "Platform/FileErrors.h"
 
 namespace glimark {
 
@@ -21,23 +28,145 @@ namespace {
 const QString kHistoryRecord = QStringLiteral("History.json");
 const QString kMarkerSuffix = QStringLiteral(".recognizing");
 
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
+const QLatin1String kPartSuffix(".part");
+
 bool makeFolder(const QString &path, QString *error)
 {
-    if (QDir().mkpath(path))
+    if (QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), kFolderMode) == 0)
         return true;
     if (error)
         *error = QStringLiteral("The folder “%1” could not be created.").arg(path);
     return false;
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+// The name of the file that writePrivately() fills in before it takes `name`'s place.
+QString partialName(const QString &name)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    return QLatin1Char('.') + name + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate64(), 36)
+        + kPartSuffix;
+}
+
+// The name that `entry`, a file made by partialName(), was to take; empty for any other name.
+QString partialTarget(const QString &entry)
+{
+    if (!entry.startsWith(QLatin1Char('.')) || !entry.endsWith(kPartSuffix))
+        return {};
+    const QStringView middle = QStringView(entry).mid(1, entry.size() - 1 - kPartSuffix.size());
+    const qsizetype dot = middle.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return {};
+    const QStringView random = middle.mid(dot + 1);
+    // A 64-bit number in base 36 has at most 13 digits.
+    const bool isRandom = !random.isEmpty() && random.size() <= 13
+        && std::all_of(
+            random.begin(), random.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
+    return isRandom ? middle.left(dot).toString() : QString();
+}
+
+// Written beside `path` as a file only this user can read, then renamed over it: `path` holds
+// the old bytes or the new ones, never a part. A link at `path` is replaced, not followed.
+bool writePrivately(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(info.path() + QLatin1Char('/') + partialName(info.fileName()));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    int failure = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        // The creation mode went through the umask, which may have taken the owner's bits too.
+        if (::fchmod(fd, kFileMode) != 0)
+            failure = errno;
+        const char *data = bytes.constData();
+        qint64 left = bytes.size();
+        while (failure == 0 && left > 0) {
+            const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+            if (written < 0) {
+                if (errno != EINTR)
+                    failure = errno;
+                continue;
+            }
+            data += written;
+            left -= written;
+        }
+        if (failure == 0 && ::fsync(fd) != 0)
+            failure = errno;
+        if (::close(fd) != 0 && failure == 0)
+            failure = errno;
+        if (failure == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+            failure = errno;
+        if (failure != 0)
+            ::unlink(temporary.constData());
+    }
+    if (failure == 0)
         return true;
     if (error)
-        *error = file.errorString();
+        *error = describeFileError(failure, FileOperation::write, path);
     return false;
+}
+
+// Reads `name` inside `folder` only when it is a regular file of at most `maxBytes`: a pipe
+// would block the reader and a link to a device would never end.
+std::optional<QByteArray> readBounded(const QString &folder, const QString &name, qint64 maxBytes)
+{
+    const std::optional<FileWrapper> read = FileWrapper::read(folder, { { name, maxBytes } });
+    const FileWrapper *file = read ? &*read : nullptr;
+    for (const QString &part : name.split(QLatin1Char('/'))) {
+        if (file)
+            file = file->child(part);
+    }
+    if (!file || !file->isFile())
+        return std::nullopt;
+    return file->contents();
+}
+
+// Folders 0700, regular files 0600, below the open folder `fd`; links are never followed.
+// Package contents are no deeper than `depth`; leftovers of record writes go.
+void restrictBelow(int fd, int depth)
+{
+    const int listing = ::dup(fd);
+    DIR *folder = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!folder) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(folder);
+    for (const QByteArray &name : std::as_const(names)) {
+        struct stat status;
+        if (::fstatat(fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || status.st_uid != ::geteuid())
+            continue;
+        if (S_ISREG(status.st_mode)) {
+            if (!partialTarget(QFile::decodeName(name)).isEmpty())
+                ::unlinkat(fd, name.constData(), 0);
+            else if ((status.st_mode & 07777) != kFileMode)
+                ::fchmodat(fd, name.constData(), kFileMode, 0);
+            continue;
+        }
+        if (!S_ISDIR(status.st_mode))
+            continue;
+        const int inner = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0)
+            continue;
+        if ((status.st_mode & 07777) != kFolderMode)
+            ::fchmod(inner, kFolderMode);
+        if (depth > 1)
+            restrictBelow(inner, depth - 1);
+        ::close(inner);
+    }
 }
 
 qint64 truncatedSide(double value)
@@ -115,17 +244,17 @@ QSet<QUuid> HistoryStore::packageIDs() const
 std::optional<HistoryEntry> HistoryStore::readEntry(const QUuid &id) const
 {
     const QString package = packagePath(id);
-    QFile record(QDir(package).filePath(kHistoryRecord));
-    if (record.open(QIODevice::ReadOnly)) {
-        if (std::optional<HistoryEntry> entry = HistoryEntry::decoded(record.readAll())) {
+    if (const std::optional<QByteArray> record = readBounded(package, kHistoryRecord, kMaxRecordBytes)) {
+        if (std::optional<HistoryEntry> entry = HistoryEntry::decoded(*record)) {
             entry->id = id;
             return entry;
         }
     }
-    QFile body(QDir(package).filePath(GlimarkDocument::bodyEntry()));
-    if (!body.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> body
+        = readBounded(package, GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes);
+    if (!body)
         return std::nullopt;
-    const std::optional<AnnotationDocument> document = AnnotationDocument::decoded(body.readAll());
+    const std::optional<AnnotationDocument> document = AnnotationDocument::decoded(*body);
     if (!document)
         return std::nullopt;
     const QFileInfo info(package);
@@ -190,10 +319,10 @@ std::optional<QList<HistoryEntry>> HistoryStore::decodeIndex(const QByteArray &b
 HistoryStore::LoadResult HistoryStore::load() const
 {
     const QSet<QUuid> onDisk = packageIDs();
-    QFile file(indexPath());
     std::optional<QList<HistoryEntry>> index;
-    if (file.open(QIODevice::ReadOnly))
-        index = decodeIndex(file.readAll());
+    if (const std::optional<QByteArray> bytes
+        = readBounded(m_directory, QFileInfo(indexPath()).fileName(), kMaxIndexBytes))
+        index = decodeIndex(*bytes);
     if (!index)
         return { rebuild(onDisk), true };
 
@@ -224,8 +353,17 @@ bool HistoryStore::write(
         return false;
     package.setChild(FileWrapper::file(kHistoryRecord, entry.encoded()));
     GlimarkDocument::Failure failure;
-    if (GlimarkDocument::write(package, packagePath(entry.id), hook, &failure))
+    if (GlimarkDocument::write(package, packagePath(entry.id), hook, &failure)) {
+        // Built inside the private history folder, so no one else could reach it meanwhile.
+        const int fd = ::open(
+            QFile::encodeName(packagePath(entry.id)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, kFolderMode);
+            restrictBelow(fd, 2);
+            ::close(fd);
+        }
         return true;
+    }
     if (error)
         *error = failure.detail.isEmpty() ? failure.description() : failure.detail;
     return false;
@@ -236,14 +374,14 @@ bool HistoryStore::writeEntry(const HistoryEntry &entry, QString *error) const
     const QString package = packagePath(entry.id);
     if (!QFileInfo::exists(package))
         return true;
-    return writeAtomically(QDir(package).filePath(kHistoryRecord), entry.encoded(), error);
+    return writePrivately(QDir(package).filePath(kHistoryRecord), entry.encoded(), error);
 }
 
 bool HistoryStore::save(const QList<HistoryEntry> &entries, QString *error) const
 {
     if (!makeFolder(m_directory, error))
         return false;
-    return writeAtomically(indexPath(), encodeIndex(entries), error);
+    return writePrivately(indexPath(), encodeIndex(entries), error);
 }
 
 void HistoryStore::remove(const QList<QUuid> &ids) const
@@ -260,8 +398,53 @@ void HistoryStore::remove(const QList<QUuid> &ids) const
 
 void HistoryStore::markRecognizing(const QUuid &id) const
 {
-    QDir().mkpath(m_directory);
-    writeAtomically(markerPath(id), QByteArray(), nullptr);
+    if (makeFolder(m_directory, nullptr))
+        writePrivately(markerPath(id), QByteArray(), nullptr);
+}
+
+void HistoryStore::removeLeftovers() const
+{
+    const QString packageSuffix = QLatin1Char('.') + GlimarkDocument::fileExtension() + QLatin1Char('.');
+    QSet<QUuid> packages;
+    const QDir folder(m_directory);
+    const QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1Char('.')))
+            continue;
+        if (const QString target = partialTarget(name); !target.isEmpty()) {
+            const QFileInfo info(folder.filePath(name));
+            if (info.isFile() && !info.isSymLink())
+                QFile::remove(info.filePath());
+            continue;
+        }
+        // ".<identifier>.glimark.<random>[.old]": a package being built, or an old one set aside.
+        const qsizetype end = name.indexOf(packageSuffix);
+        if (end > 1) {
+            if (const std::optional<QUuid> id = HistoryEntry::parseCanonicalID(name.mid(1, end - 1)))
+                packages.insert(*id);
+        }
+    }
+    for (const QUuid &id : std::as_const(packages))
+        GlimarkDocument::removeLeftovers(packagePath(id), 0);
+}
+
+void HistoryStore::restrictAccess() const
+{
+    const int fd = ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 07777) != kFolderMode)
+        ::fchmod(fd, kFolderMode);
+    // Packages, their files, and the preview folder inside each.
+    restrictBelow(fd, 3);
+    ::close(fd);
+}
+
+std::optional<QByteArray> HistoryStore::thumbnailBytes(const QUuid &id) const
+{
+    return readBounded(packagePath(id),
+        GlimarkDocument::previewFolder() + QLatin1Char('/') + GlimarkDocument::thumbnailEntry(), kMaxThumbnailBytes);
 }
 
 void HistoryStore::clearRecognizing(const QUuid &id) const

@@ -20,9 +20,15 @@ namespace glimark {
 // entry's upper-case identifier, with "History.json" beside the document's own files) and an
 // empty ".recognizing" marker per entry whose text is being recognised. Holds nothing but the
 // folder's path; the packages on disk are the truth and the index may lag behind them.
+// Screenshots and their text are private: every folder it makes is 0700 and every file 0600.
 class HistoryStore
 {
 public:
+    // Larger files count as unreadable: "index.json", and an entry's "History.json" or body.
+    static constexpr qint64 kMaxIndexBytes = qint64(64) << 20;
+    static constexpr qint64 kMaxRecordBytes = qint64(8) << 20;
+    static constexpr qint64 kMaxThumbnailBytes = qint64(32) << 20;
+
     explicit HistoryStore(QString directory);
 
     // "History" under the application data folder (the temporary folder when there is none).
@@ -50,6 +56,17 @@ public:
     bool save(const QList<HistoryEntry> &entries, QString *error = nullptr) const;
     // Deletes packages; missing ones are skipped.
     void remove(const QList<QUuid> &ids) const;
+
+    // Puts back packages that an interrupted save had moved aside and removes every other
+    // leftover of an interrupted write: folders a package was being built in and files being
+    // written. Only while no write to this folder is under way (at start, on the history queue).
+    void removeLeftovers() const;
+    // Makes the folder, its packages and everything in them private to this user, as a history
+    // written under a looser umask or by an earlier version may not be.
+    void restrictAccess() const;
+
+    // The preview inside the entry's package, read only when it is a regular file of bounded size.
+    std::optional<QByteArray> thumbnailBytes(const QUuid &id) const;
 
     void markRecognizing(const QUuid &id) const;
     void clearRecognizing(const QUuid &id) const;

@@ -203,6 +203,8 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
         }
     }
     EXPECT_EQ(calls, 3);
+    // The text reaches the disk through the history queue.
+    f.history->drain();
     EXPECT_EQ(f.onDisk().first().recognizedText, QStringLiteral("Hello"));
 }
 
@@ -229,12 +231,99 @@ TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
     store.setAnnotations({ text(QStringLiteral("changed")) });
     f.history->editorWillClose(&store);
     f.settle();
-    QTRY_COMPARE(calls.load(), 2);
-    QTRY_COMPARE(f.history->entry(id)->recognizedText, std::optional<QString>(QStringLiteral("new")));
+    // Never two runs for one entry: the second waits for the first, whose result is dropped.
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(f.history->entry(id)->recognizedText, std::nullopt);
     firstMayFinish->release();
+    QTRY_COMPARE(calls.load(), 2);
     QTRY_COMPARE(f.history->recognitionsRunning(), 0);
     EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("new"));
     EXPECT_FALSE(QFileInfo::exists(f.history->files().markerPath(id)));
+}
+
+// A burst of captures queues one recognition at a time, the newest first, and only what the
+// recognition reads is read again: not an image that reads the same, nor one whose PNG is late.
+TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads)
+{
+    HistoryFixture f;
+    auto mayFinish = std::make_shared<std::counting_semaphore<64>>(0);
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::mutex mutex;
+    QList<QRgb> order;
+    f.history->setTextRecognizer([&, mayFinish](const QImage &image) {
+        mostAtOnce = std::max(mostAtOnce.load(), ++running);
+        {
+            std::lock_guard lock(mutex);
+            order.append(image.pixel(0, 0));
+        }
+        mayFinish->acquire();
+        --running;
+        return std::optional<QString>(QStringLiteral("text"));
+    });
+    const QList<QRgb> colours { qRgb(10, 0, 0), qRgb(20, 0, 0), qRgb(30, 0, 0), qRgb(40, 0, 0), qRgb(50, 0, 0) };
+    for (QRgb colour : colours) {
+        f.history->record(imageOf(QColor(colour)), QStringLiteral("Burst"));
+        f.settle();
+    }
+    mayFinish->release(64);
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    EXPECT_EQ(mostAtOnce.load(), 1);
+    // The first starts at once; the rest waited, and go newest first.
+    EXPECT_EQ(order, (QList<QRgb> { colours[0], colours[4], colours[3], colours[2], colours[1] }));
+
+    struct Step
+    {
+        const char *name;
+        std::function<void(AnnotationStore &store)> edit;
+        int runs; // recognitions after the edit
+    };
+    const Annotation note = text(QStringLiteral("Note"));
+    Annotation sameNote = note;
+    sameNote.id = QUuid::createUuid();
+    const Step steps[] = {
+        { "a text box", [&note](AnnotationStore &store) { store.setAnnotations({ note }); }, 1 },
+        // A new mark of the same look: the text layer changed, the image read did not.
+        { "the same text box anew", [&sameNote](AnnotationStore &store) { store.setAnnotations({ sameNote }); }, 0 },
+        { "other words", [](AnnotationStore &store) { store.setAnnotations({ text(QStringLiteral("Other")) }); }, 1 },
+    };
+    AnnotationStore store(imageOf(Qt::white));
+    f.history->track(&store, QStringLiteral("Edited"), std::nullopt, false);
+    f.settle();
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    const QUuid id = *f.history->trackedEntry(&store);
+    for (const Step &step : steps) {
+        const int before = int(order.size());
+        step.edit(store);
+        QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+        f.settle();
+        QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+        EXPECT_EQ(int(order.size()) - before, step.runs) << step.name;
+        EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("text")) << step.name;
+    }
+
+    // A reopened entry saved twice in a row: the second save comes before the first write's
+    // PNG is back, but the image is the same, and so is the text.
+    f.history->editorWillClose(&store);
+    f.settle();
+    AnnotationStore reopened(store.image());
+    reopened.setAnnotations(store.annotations());
+    f.history->track(&reopened, QStringLiteral("Edited"), id, false);
+    auto writeMayFinish = std::make_shared<std::counting_semaphore<4>>(0);
+    f.history->setAfterPackageWritten([writeMayFinish] { writeMayFinish->acquire(); });
+    const int before = int(order.size());
+    reopened.setAnnotations({ reopened.annotations().first(), arrow() });
+    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+    reopened.setAnnotations({ reopened.annotations().first(), arrow(), arrow() });
+    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+    f.history->setAfterPackageWritten({});
+    writeMayFinish->release(2);
+    f.settle();
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    EXPECT_EQ(int(order.size()) - before, 0);
+    EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("text"));
+    f.history->editorWillClose(&reopened);
+    f.settle();
 }
 
 TEST(CaptureHistory, SettlesInterruptedRecognitionsAndRecognisesTheRest)
