@@ -56,6 +56,11 @@ X11DepartureWatch::X11DepartureWatch(const QByteArray &displayName)
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(m_connection, &xcb_shape_id);
     m_hasShape = shape && shape->present;
 
+    const char extentsName[] = "_NET_FRAME_EXTENTS";
+    Reply<xcb_intern_atom_reply_t> extents(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, sizeof(extentsName) - 1, extentsName), nullptr));
+    m_frameExtents = extents ? extents->atom : xcb_atom_t(XCB_ATOM_NONE);
+
     // A compositing manager owns _NET_WM_CM_S<screen> while it runs.
     const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
     Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(m_connection,
@@ -91,8 +96,19 @@ void X11DepartureWatch::disconnect()
 
 quint32 X11DepartureWatch::frameOf(quint32 window)
 {
-    // The window manager's frame is the window's ancestor that is a child of the root.
-    quint32 current = window;
+    // The window manager's frame is the window's ancestor that is a child of the root. A window
+    // inside another program's (a tray icon) has no place of its own on the screen: it is not
+    // followed. Only the window manager sets _NET_FRAME_EXTENTS on the windows it frames.
+    Reply<xcb_query_tree_reply_t> own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    if (!own)
+        return 0;
+    if (own->parent == m_root)
+        return window;
+    Reply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, m_frameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!extents || extents->type == XCB_NONE)
+        return 0;
+    quint32 current = own->parent;
     for (int depth = 0; depth < 16; ++depth) {
         Reply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));

@@ -43,6 +43,7 @@ private:
     QRect m_rootRect;
     quint32 m_damage = 0;
     quint8 m_damageEvent = 0;
+    quint32 m_frameExtents = 0;
     bool m_hasShape = false;
     bool m_composited = false;
     QHash<quint32, Frame> m_frames;
