@@ -16,6 +16,7 @@
 
 #include "Platform/Settings.h"
 #include "PrivateBus.h"
+#include "TestSupport.h"
 
 #ifndef GLIMARK_EXECUTABLE
 #error "The test target defines GLIMARK_EXECUTABLE, the path of the program it starts."
@@ -136,10 +137,16 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(2000);
+        // Its windows must be off the screen before the next test looks at it.
+        QSet<quint32> shown;
+        for (const QString &window : windows())
+            shown.insert(window.toUInt());
+        leaveScreen(shown, [this] {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(2000);
+        });
     }
 
     // Waits until the program owns its name on the bus.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -45,5 +47,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
+    // Tests on a real X server share it one after another: each leaves it as it found it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        glimark::test::installDisplayKeeper();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QString>
+
+class QWidget;
 
 namespace glimark::test {
 
@@ -30,5 +35,35 @@ QRect boundsOf(const QImage &image, const QColor &color);
 // A valid PNG header claiming `width` × `height` pixels, and no pixel data: an image bomb that
 // costs nothing to make.
 QByteArray pngHeader(quint32 width, quint32 height);
+
+// Runs `leave`, which takes the X windows `windowIDs` off the screen (hides them, ends their
+// program), and waits until the X server reports them gone: unmapped, and the screen where they
+// were drawn again by the compositor. False when that did not happen within `timeoutMs`.
+bool leaveScreen(const QSet<quint32> &windowIDs, const std::function<void()> &leave, int timeoutMs = 20000);
+
+// Waits until the compositor has painted everything asked of it so far: a tiny window of ours is
+// shown and taken away, and its departure seen. False when that did not happen within `timeoutMs`.
+bool settleScreen(int timeoutMs = 20000);
+
+// Resizes the top-level `window` and waits until the window manager has applied that size and
+// this process has taken it in. The window manager answers each resize asked of it later, and in
+// turn: until the answer to this one has come, one to an earlier resize can still undo it.
+bool resizeOnScreen(QWidget &window, QSize size, int timeoutMs = 20000);
+
+// Where the X server has the client area of the top-level `window` now, in root coordinates.
+QRect geometryOnServer(const QWidget &window);
+
+// Returns once this process has handled every X event the server sent it before the call (such as
+// the keys of an xdotool that has finished): a property change of its own comes back after them.
+bool syncWithServer(int timeoutMs = 20000);
+
+// Returns once the window manager has handled every request sent to it before the call from this
+// process (activations among them), and this process the events that came of them: it is asked
+// for the frame extents of a window of ours, which it answers in turn.
+bool syncWithWindowManager(int timeoutMs = 20000);
+
+// Leaves the X display as a test found it: this process's windows off the screen, no pointer
+// button or modifier key held, the pointer where it was. Installed for X tests by the test main.
+void installDisplayKeeper();
 
 } // namespace glimark::test

@@ -218,10 +218,14 @@ void CaptureOverlay::closeWindows()
 
 void CaptureOverlay::finish(const std::optional<OverlayResult> &result)
 {
-    closeWindows();
+    // The completion runs while the windows still show, so the capture can follow them off the
+    // screen; one that opens a new session has closed these already.
     OverlayCompletion completion = std::exchange(m_completion, {});
+    const int session = m_session;
     if (completion)
         completion(result);
+    if (m_session == session)
+        closeWindows();
 }
 
 void CaptureOverlay::confirm()

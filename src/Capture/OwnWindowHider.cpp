@@ -43,7 +43,11 @@ std::optional<quint32> windowID(const QWidget *widget)
 OwnWindowHider::OwnWindowHider(ScreenGrabber *grabber)
     : m_grabber(grabber)
 {
+    m_poll.setInterval(kPollInterval);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
 }
+
+OwnWindowHider::~OwnWindowHider() = default;
 
 void OwnWindowHider::setExtraWindows(ExtraWindows extra)
 {
@@ -83,17 +87,19 @@ void OwnWindowHider::hide()
     const QList<QWidget *> windows = windowsToHide();
     if (windows.isEmpty())
         return;
+    // Followed before they go, so that their unmapping is seen however soon it comes.
+    follow(windows);
     for (QWidget *window : windows) {
         window->hide();
         m_hidden.append(window);
     }
-    m_hiddenAt = std::chrono::steady_clock::now();
 }
 
 void OwnWindowHider::restore()
 {
     const QList<QPointer<QWidget>> windows = std::exchange(m_hidden, {});
-    m_hiddenAt.reset();
+    // Nothing is on its way off the screen any more: a capture still waiting goes ahead.
+    settle();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
         if (!window)
@@ -104,6 +110,27 @@ void OwnWindowHider::restore()
         window->raise();
         window->setAttribute(Qt::WA_ShowWithoutActivating, hadAttribute);
     }
+}
+
+void OwnWindowHider::follow(const QList<QWidget *> &windows)
+{
+    QSet<quint32> ids;
+    for (QWidget *window : windows) {
+        if (!window || !window->isVisible())
+            continue;
+        if (const std::optional<quint32> id = windowID(window)) {
+            ids.insert(*id);
+            m_leaving.append(window);
+        }
+    }
+    if (ids.isEmpty())
+        return;
+    if (!m_watch && m_grabber)
+        m_watch = m_grabber->watchDepartures();
+    if (m_watch)
+        m_watch->follow(ids);
+    m_deadline = std::chrono::steady_clock::now() + kMaximumWait;
+    m_poll.start();
 }
 
 QSet<quint32> OwnWindowHider::visibleWindowIDs(const RegionChooser *chooser) const
@@ -122,40 +149,49 @@ QSet<quint32> OwnWindowHider::visibleWindowIDs(const RegionChooser *chooser) con
 
 void OwnWindowHider::waitUntilGone(QObject *context, std::function<void()> then)
 {
-    using namespace std::chrono;
-    QPointer<QObject> guard(context);
-    if (!m_hiddenAt) {
+    if (!m_poll.isActive()) {
         QTimer::singleShot(0, context, std::move(then));
         return;
     }
-    const auto elapsed = steady_clock::now() - *m_hiddenAt;
-    const auto rest = std::max<milliseconds>(milliseconds(0), kMinimumWait - duration_cast<milliseconds>(elapsed));
-    QTimer::singleShot(rest, context, [this, guard, then = std::move(then)]() mutable {
-        poll(guard, std::move(then), steady_clock::now() + kMaximumPoll);
-    });
+    m_waiting.append({ QPointer<QObject>(context), std::move(then) });
 }
 
-void OwnWindowHider::poll(
-    QPointer<QObject> context, std::function<void()> then, std::chrono::steady_clock::time_point deadline)
+bool OwnWindowHider::gone()
 {
-    if (!context)
-        return;
-    // Read afresh: windows restored meanwhile are no longer waited for.
+    if (m_watch)
+        return m_watch->allGone();
+    // Without a watch only the windows' own map state can be read.
     QSet<quint32> ids;
-    for (const QPointer<QWidget> &window : std::as_const(m_hidden)) {
+    for (const QPointer<QWidget> &window : std::as_const(m_leaving)) {
         if (window) {
             if (const std::optional<quint32> id = windowID(window))
                 ids.insert(*id);
         }
     }
-    const bool stillShown = !ids.isEmpty() && m_grabber && m_grabber->anyViewable(ids);
-    if (!stillShown || std::chrono::steady_clock::now() >= deadline) {
-        then();
+    return ids.isEmpty() || !m_grabber || !m_grabber->anyViewable(ids);
+}
+
+void OwnWindowHider::poll()
+{
+    if (gone()) {
+        settle();
         return;
     }
-    QTimer::singleShot(kPollInterval, context.data(), [this, context, then = std::move(then), deadline]() mutable {
-        poll(context, std::move(then), deadline);
-    });
+    if (std::chrono::steady_clock::now() >= m_deadline) {
+        qWarning("The display server did not report our windows off the screen in time; capturing anyway.");
+        settle();
+    }
+}
+
+void OwnWindowHider::settle()
+{
+    m_poll.stop();
+    m_watch.reset();
+    m_leaving.clear();
+    for (auto &[context, then] : std::exchange(m_waiting, {})) {
+        if (context)
+            QTimer::singleShot(0, context.data(), std::move(then));
+    }
 }
 
 } // namespace glimark

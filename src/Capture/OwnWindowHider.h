@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 namespace glimark {
@@ -14,20 +17,23 @@ namespace glimark {
 class RegionChooser;
 class ScreenGrabber;
 
+class DepartureWatch;
+
 // Takes the program's own windows off the screen before a capture and puts them back after it,
 // in their stacking order, without activating them. Hidden windows are held by QPointer, so a
 // window closed meanwhile is simply not restored. GUI thread only.
 class OwnWindowHider
 {
 public:
-    static constexpr std::chrono::milliseconds kMinimumWait { 150 };
     static constexpr std::chrono::milliseconds kPollInterval { 16 };
-    static constexpr std::chrono::milliseconds kMaximumPoll { 500 };
+    // How long a display server that never reports the screen drawn again is waited for.
+    static constexpr std::chrono::milliseconds kMaximumWait { 3000 };
 
     // Extra windows that are hidden although they have no title bar (toasts, pins, thumbnails).
     using ExtraWindows = std::function<QList<QWidget *>()>;
 
     explicit OwnWindowHider(ScreenGrabber *grabber);
+    ~OwnWindowHider();
 
     void setExtraWindows(ExtraWindows extra);
 
@@ -37,24 +43,33 @@ public:
 
     void hide();
     void restore();
-    // Starts the wait of waitUntilGone() afresh, for a window that left by other means.
-    void markHidden() { m_hiddenAt = std::chrono::steady_clock::now(); }
+    // Follows windows of ours that are about to leave the screen by other means (the selection
+    // overlay): waitUntilGone() waits for them as for the hidden ones. Call it while they show.
+    void follow(const QList<QWidget *> &windows);
     bool hasHidden() const { return !m_hidden.isEmpty(); }
     QList<QPointer<QWidget>> hidden() const { return m_hidden; }
     // The X window IDs of our windows still visible that neither are hidden nor belong to `chooser`.
     QSet<quint32> visibleWindowIDs(const RegionChooser *chooser) const;
 
-    // Runs `then` once the hidden windows have left the screen: at least 0.15 s after hiding, then
-    // polling every 16 ms for at most 0.5 s. Runs it on a later turn of the event loop in any case.
+    // Runs `then` once every window hidden or followed has left the screen as the display server
+    // reports it: its frame unmapped and the screen where it was drawn again. Runs it on a later
+    // turn of the event loop in any case, and never after `context` is gone.
     void waitUntilGone(QObject *context, std::function<void()> then);
 
 private:
-    void poll(QPointer<QObject> context, std::function<void()> then, std::chrono::steady_clock::time_point deadline);
+    void poll();
+    bool gone();
+    void settle();
 
     ScreenGrabber *m_grabber;
     ExtraWindows m_extra;
     QList<QPointer<QWidget>> m_hidden;
-    std::optional<std::chrono::steady_clock::time_point> m_hiddenAt;
+    // What is still on its way off the screen.
+    std::unique_ptr<DepartureWatch> m_watch;
+    QList<QPointer<QWidget>> m_leaving;
+    std::chrono::steady_clock::time_point m_deadline;
+    QTimer m_poll;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
 };
 
 } // namespace glimark

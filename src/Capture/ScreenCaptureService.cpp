@@ -327,9 +327,14 @@ void ScreenCaptureService::overlayFinished(
         later([this] { m_hider.restore(); });
         return;
     }
-    // Without a compositor the windows under the overlay repaint themselves once it is gone; a
-    // live grab waits for that as it waits for our own windows.
-    m_hider.markHidden();
+    // The overlay leaves the screen right after this call; a live grab waits for that as it waits
+    // for our own windows.
+    QList<QWidget *> overlay;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && m_chooser->owns(widget->windowHandle()))
+            overlay.append(widget);
+    }
+    m_hider.follow(overlay);
     if (result->kind == OverlayResult::Kind::fullScreen) {
         const std::optional<quint32> id = displayID(result->screen);
         if (id && frozen && frozen->contains(*id)) {

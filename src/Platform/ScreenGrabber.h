@@ -44,6 +44,24 @@ struct GrabResult
     bool ok() const { return !image.isNull(); }
 };
 
+// Follows windows of this program as they leave the screen, so that a capture taken after them
+// shows none of their pixels. The display server hides a window in steps that are not ours: the
+// window manager takes its frame down, then a compositor paints the screen where it was. GUI
+// thread only; one watch follows any number of windows.
+class DepartureWatch
+{
+public:
+    virtual ~DepartureWatch() = default;
+
+    // Follows the windows `windowIDs` from now on. Returns once the display server has taken
+    // note, so that their unmapping, even if already sent, is seen. Windows that are not on the
+    // screen now are not waited for.
+    virtual void follow(const QSet<quint32> &windowIDs) = 0;
+    // Whether every window followed has left the screen: its frame unmapped, and every pixel it
+    // showed drawn again since (by the compositor, or by what lay beneath it).
+    virtual bool allGone() = 0;
+};
+
 // Our way to the display server's screen pixels and window list. Implementations are safe to call
 // from any thread, one call at a time per thread.
 class ScreenGrabber
@@ -61,6 +79,9 @@ public:
     virtual std::optional<ScreenWindow> activeWindow() = 0;
     // Whether the display server still shows any of these windows.
     virtual bool anyViewable(const QSet<quint32> &windowIDs) = 0;
+    // A watch over windows leaving the screen, on the GUI thread; null when the display server
+    // cannot tell (then only anyViewable() does).
+    virtual std::unique_ptr<DepartureWatch> watchDepartures() { return nullptr; }
 
     // The grabber for this session's display server: X11, or null when there is none.
     static std::unique_ptr<ScreenGrabber> createDefault();

@@ -1,5 +1,7 @@
 #include "Platform/X11ScreenGrabber.h"
 
+#include "Platform/X11DepartureWatch.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -80,6 +82,7 @@ void releaseImageSegment(void *info)
 } // namespace
 
 X11ScreenGrabber::X11ScreenGrabber(const QByteArray &displayName)
+    : m_displayName(displayName)
 {
     int screenNumber = 0;
     m_connection = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
@@ -342,6 +345,16 @@ bool X11ScreenGrabber::anyViewable(const QSet<quint32> &windowIDs)
             any = true;
     }
     return any;
+}
+
+std::unique_ptr<DepartureWatch> X11ScreenGrabber::watchDepartures()
+{
+    if (!m_connection)
+        return nullptr;
+    auto watch = std::make_unique<X11DepartureWatch>(m_displayName);
+    if (!watch->isConnected())
+        return nullptr;
+    return watch;
 }
 
 // Asks for every property of every window first and reads the replies after, so a long window

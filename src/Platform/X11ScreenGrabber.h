@@ -26,6 +26,7 @@ public:
     QList<ScreenWindow> windowsFrontToBack() override;
     std::optional<ScreenWindow> activeWindow() override;
     bool anyViewable(const QSet<quint32> &windowIDs) override;
+    std::unique_ptr<DepartureWatch> watchDepartures() override;
 
     struct SharedSegment;
 
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<SharedSegment> freeSegment(size_t bytes);
     QList<ScreenWindow> describe(const QList<quint32> &ids);
 
+    QByteArray m_displayName;
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
     QRect m_rootRect;

@@ -41,7 +41,7 @@ QPoint recorderInSettingsWindow(CaptureAction action)
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.tabs()->setCurrentIndex(int(PreferencesWindow::tabTags().indexOf(QStringLiteral("shortcuts"))));
     window.show();
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const auto *tab = qobject_cast<ShortcutsTab *>(window.tabs()->currentWidget());
     if (!tab)
         return {};
@@ -61,13 +61,13 @@ TEST(GlimarkCapture, TheFullScreenKeyOpensAnEditor_AutomationCopiesTheScreen)
     marker.setStyleSheet(QStringLiteral("background: #12d4a7"));
     marker.setGeometry(0, 0, 120, 90);
     marker.show();
-    QTest::qWait(300);
+    const QColor markerColour(0x12, 0xd4, 0xa7);
+    ASSERT_TRUE(waitFor([&] { return screenshot().pixelColor(60, 45) == markerColour; })) << "the marker never showed";
 
     RunningGlimark glimark({}, RunningGlimark::Folders::own);
     ASSERT_TRUE(glimark.waitUntilReady());
     // The welcome window of a first start comes after the keys are registered.
     ASSERT_FALSE(waitForWindow(QStringLiteral("Welcome to Glimark")).isEmpty());
-    QTest::qWait(500);
 
     const qsizetype before = glimarkWindows();
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
@@ -83,7 +83,7 @@ TEST(GlimarkCapture, TheFullScreenKeyOpensAnEditor_AutomationCopiesTheScreen)
     })) << "no image on the clipboard";
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QGuiApplication::primaryScreen()->geometry().size());
-    EXPECT_EQ(copied.pixelColor(60, 45), QColor(0x12, 0xd4, 0xa7));
+    EXPECT_EQ(copied.pixelColor(60, 45), markerColour) << "a window of the program was on the screen";
 }
 
 // A key recorded in the Shortcuts tab of the settings, as a user records it there, captures the
@@ -99,28 +99,32 @@ TEST(GlimarkCapture, AShortcutRecordedInTheSettings_CapturesTheScreen)
             { QStringLiteral("settingsTab"), QStringLiteral("shortcuts") } });
     ASSERT_TRUE(glimark.waitUntilReady());
 
-    // The settings open from an editor's menu, on the tab stored last.
-    const QStringList first = glimark.windows();
+    // The settings open from an editor's menu, on the tab stored last. (The tray icon is a window
+    // of the program too: the editor is found by its title.)
     ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
-    QString editor;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString &window : glimark.windows()) {
-            if (!first.contains(window))
-                editor = window;
-        }
-        return !editor.isEmpty();
-    })) << "no editor opened";
+    const QString editor = waitForWindow(QStringLiteral("^Untitled"));
+    ASSERT_FALSE(editor.isEmpty()) << "no editor opened";
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    // The keys go where the X server has the input focus, which follows the active window.
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
+        << "the editor never got the input focus";
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
     const QString settingsWindow = waitForWindow(QStringLiteral("^Settings"));
-    ASSERT_FALSE(settingsWindow.isEmpty()) << "Ctrl+, opened no settings window";
-    QTest::qWait(500);
+    if (settingsWindow.isEmpty())
+        screenshot().save(artifactPath(QStringLiteral("settings-shortcut-no-window.png")));
+    ASSERT_FALSE(settingsWindow.isEmpty())
+        << "Ctrl+, opened no settings window; the active window: "
+        << xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") }).toStdString()
+        << "; the editor: " << xdotool({ QStringLiteral("getwindowname"), editor }).toStdString();
+    // Placed and given the focus by the window manager.
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getactivewindow") }) == settingsWindow; }))
+        << "the settings window never became active";
 
     // A click on Capture Full Screen's recorder, then the new keys.
     const QPoint click = windowGeometry(settingsWindow).topLeft() + recorder;
     xdotool({ QStringLiteral("mousemove"), QString::number(click.x()), QString::number(click.y()),
         QStringLiteral("click"), QStringLiteral("1") });
-    QTest::qWait(300);
+    // The click starts the recording as it is handled; the keys come after it in the same queue.
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+8") });
     const auto stored = [&glimark] {
         const Settings settings(glimark.settingsPath());
@@ -128,7 +132,6 @@ TEST(GlimarkCapture, AShortcutRecordedInTheSettings_CapturesTheScreen)
     };
     EXPECT_TRUE(waitFor([&] { return stored() == QLatin1String("Ctrl+Alt+8"); }, 5000))
         << "recorded " << stored().toStdString();
-    QTest::qWait(300);
     screenshot().save(artifactPath(QStringLiteral("settings-shortcut-recorded.png")));
 
     const qsizetype before = glimark.windows().size();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,13 +46,13 @@ QImage quarters()
     return image;
 }
 
-// Real pointer and key input through the X server. Our own events are handled while we wait.
+// Real pointer and key input through the X server, handled here by the time this returns.
 void xdotool(const QStringList &arguments)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
     ASSERT_TRUE(tool.waitForFinished(20000)) << arguments.join(u' ').toStdString();
-    QTest::qWait(50);
+    ASSERT_TRUE(glimark::test::syncWithServer());
 }
 
 void moveTo(QPoint global)
@@ -66,7 +68,6 @@ void drag(QPoint from, QPoint to)
     for (int step = 1; step <= 4; ++step)
         moveTo(from + (to - from) * step / 4);
     xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-    QTest::qWait(100);
 }
 
 // A key typed into `window` once the window manager has given it the focus.
@@ -94,7 +95,7 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     QWidget *window = editor->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
     SymbolButton *cropButton = editor->sidebar()->button(Tool::crop);
     ASSERT_NE(cropButton, nullptr);
@@ -105,7 +106,6 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
             break;
         }
     }
-    QTest::qWait(100);
     moveTo(cropButton->mapToGlobal(cropButton->rect().center()));
     xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->isCropping(); }, 5000)) << "the crop tool did not start cropping";
@@ -138,13 +138,20 @@ TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
     ASSERT_FALSE(store->isCropping()) << "Return did not apply the crop";
     EXPECT_FALSE(store->isCropping());
     EXPECT_EQ(store->image().size(), QSize(320, 200));
-    QTest::qWait(300);
 
     // The kept part is refitted to the window: four equal quarters, side by side. (At a fractional
     // zoom the seams are blends, so the quarters are checked by where they meet, not pixel by pixel.)
-    const QImage shot = screenshot();
+    QImage shot;
+    QRect whole;
+    const bool refitted = QTest::qWaitFor(
+        [&] {
+            shot = screenshot();
+            whole = boundsOf(shot, blue) | boundsOf(shot, yellow) | boundsOf(shot, green) | boundsOf(shot, red);
+            return !boundsOf(shot, blue).isEmpty() && std::abs(double(whole.width()) / whole.height() - 1.6) <= 0.02;
+        },
+        10000);
     shot.save(glimark::test::artifactPath(QStringLiteral("crop-in-editor-cropped.png")));
-    const QRect whole = boundsOf(shot, blue) | boundsOf(shot, yellow) | boundsOf(shot, green) | boundsOf(shot, red);
+    EXPECT_TRUE(refitted) << "the cropped image never showed refitted";
     ASSERT_FALSE(boundsOf(shot, blue).isEmpty());
     EXPECT_NEAR(double(whole.width()) / whole.height(), 1.6, 0.02);
     EXPECT_NEAR(boundsOf(shot, blue).right(), whole.center().x(), 3);
@@ -192,7 +199,6 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     ASSERT_NE(resize, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(resize));
     resize->apply(50);
-    QTest::qWait(200);
     // A key sent while the window manager is still moving focus to the sheet can be lost on a busy
     // machine; what matters is that the sheet answers the key once it has the focus.
     for (int attempt = 0; attempt < 3 && store->isResizing(); ++attempt) {
@@ -207,7 +213,6 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     auto *sharpen = qobject_cast<SharpenView *>(editor->presentedSheet(EditorView::Sheet::sharpen));
     ASSERT_NE(sharpen, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen));
-    QTest::qWait(200);
     screenshot().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet-in-editor.png")));
     for (int attempt = 0; attempt < 3 && store->isSharpening(); ++attempt) {
         pressKey(sharpen, QStringLiteral("Escape"));

@@ -50,22 +50,27 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
     EXPECT_EQ(members, 5) << automation.toStdString();
 
     // No editor opens by itself: the program sits in the tray, bottom right on this desktop.
-    QTest::qWait(1000);
-    const QImage shot = glimark::test::screenshot();
-    const QImage tray = shot.copy(shot.width() - 200, shot.height() - 24, 200, 24);
-    tray.save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
+    QImage shot;
     int coloured = 0;
     QRect icon;
-    for (int y = 0; y < tray.height(); ++y) {
-        for (int x = 0; x < tray.width(); ++x) {
-            const QColor c = tray.pixelColor(x, y);
-            if (std::abs(c.red() - c.blue()) > 40 || std::abs(c.green() - c.blue()) > 40) {
-                ++coloured;
-                icon |= QRect(x, y, 1, 1);
+    const auto trayShowsIcon = [&] {
+        shot = glimark::test::screenshot();
+        const QImage tray = shot.copy(shot.width() - 200, shot.height() - 24, 200, 24);
+        coloured = 0;
+        icon = QRect();
+        for (int y = 0; y < tray.height(); ++y) {
+            for (int x = 0; x < tray.width(); ++x) {
+                const QColor c = tray.pixelColor(x, y);
+                if (std::abs(c.red() - c.blue()) > 40 || std::abs(c.green() - c.blue()) > 40) {
+                    ++coloured;
+                    icon |= QRect(x, y, 1, 1);
+                }
             }
         }
-    }
-    ASSERT_GT(coloured, 20) << "no icon in the tray";
+        return coloured > 20;
+    };
+    ASSERT_TRUE(glimark::test::waitFor(trayShowsIcon)) << "no icon in the tray";
+    shot.copy(shot.width() - 200, shot.height() - 24, 200, 24).save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
 
     // A click on the icon opens its menu above it.
     const QPoint centre = icon.center() + QPoint(shot.width() - 200, shot.height() - 24);

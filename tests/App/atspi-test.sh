@@ -10,7 +10,11 @@ work=$(mktemp -d)
 trap 'kill "$app" 2>/dev/null; kill -- -"$bus" 2>/dev/null; rm -rf "$work"' EXIT
 setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-sleep 1
+# The launcher owns its name on the session bus once it hands out the accessibility bus.
+for _ in $(seq 600); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+done
 convert -size 640x400 xc:white -fill steelblue -draw "rectangle 40,40 200,160" "$work/shapes.png"
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 # Not a first launch: the welcome window would take the focus the checks look at.
@@ -18,7 +22,7 @@ mkdir -p "$XDG_CONFIG_HOME/glimark"
 printf '[General]\nshowOnboardingOnLaunch=false\n' >"$XDG_CONFIG_HOME/glimark/glimark.conf"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$work/shapes.png" >"$work/app.log" 2>&1 &
 app=$!
-sleep 2
+# The checks wait for the program to appear on the accessibility bus.
 /usr/bin/python3 "$check" 2>"$work/client.log"
 rc=$?
 cat "$work/client.log" >&2

@@ -80,15 +80,17 @@ protected:
 
     void TearDown() override
     {
+        // Its window must not end up in the next test's pictures.
         if (viewer.state() != QProcess::NotRunning) {
-            viewer.kill();
-            viewer.waitForFinished(2000);
+            EXPECT_TRUE(test::leaveScreen(viewerWindows, [this] {
+                viewer.kill();
+                viewer.waitForFinished(2000);
+            }));
         }
         PinnedScreenshotController::shared().closeAll();
         // The toast must not end up in the next test's pictures.
         if (QWidget *toast = CaptureToast::shared().currentToast())
             toast->close();
-        QTest::qWait(100);
     }
 
     // Another program's window showing `image` (ImageMagick's viewer), and its frame.
@@ -109,7 +111,19 @@ protected:
                 return found.has_value();
             },
             8000);
-        QTest::qWait(400); // painted
+        if (found)
+            viewerWindows.insert(found->id);
+        // Painted: the whole image shows, pixel for pixel, where its first band begins.
+        const QImage wanted = image.convertToFormat(QImage::Format_RGB32);
+        const bool painted = QTest::qWaitFor(
+            [&] {
+                const QImage screen = test::screenshot();
+                const QRect band = test::boundsOf(screen, QColor::fromRgb(wanted.pixel(0, 0)));
+                return !band.isEmpty() && screen.copy(QRect(band.topLeft(), wanted.size())) == wanted;
+            },
+            8000);
+        if (!painted)
+            return std::nullopt;
         if (found) {
             // The frame as it stands now that the window manager has placed it.
             for (const ScreenWindow &w : x11->windowsFrontToBack()) {
@@ -139,6 +153,7 @@ protected:
 
     QTemporaryDir folder;
     QProcess viewer;
+    QSet<quint32> viewerWindows;
     X11ScreenGrabber *x11 = nullptr;
     CaptureOverlay *overlay = nullptr;
     std::unique_ptr<ScreenCaptureService> service;
@@ -217,7 +232,6 @@ TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
     }
     // The middle one goes on top.
     windows[1]->raise();
-    QTest::qWait(300);
     auto ourOrder = [&] {
         QList<int> order;
         for (const ScreenWindow &listed : x11->windowsFrontToBack()) {
@@ -228,8 +242,8 @@ TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
         }
         return order;
     };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ourOrder() == QList<int> { 1, 2, 0 }; }, 5000)) << "raise() was not applied";
     const QList<int> before = ourOrder();
-    ASSERT_EQ(before, (QList<int> { 1, 2, 0 }));
 
     OwnWindowHider &hider = service->windowHider();
     hider.hide();
@@ -239,9 +253,53 @@ TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
     for (const auto &window : windows)
         EXPECT_FALSE(x11->anyViewable({ quint32(window->winId()) }));
     hider.restore();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ourOrder().size() == 3; }, 3000));
-    QTest::qWait(300);
-    EXPECT_EQ(ourOrder(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ourOrder() == before; }, 5000)) << "back in another order";
+}
+
+// The moment the wait for hidden windows ends, the screen shows none of their pixels: neither a
+// window framed by the window manager nor a frameless one of the kind toasts use, each painted in
+// a colour nothing else shows. Several rounds, as each hide races the window manager and the
+// compositor anew.
+TEST_F(CaptureX11Test, HiddenWindows_HaveLeftTheScreenWhenTheWaitEnds)
+{
+    const QColor framedColour(214, 26, 179);
+    const QColor framelessColour(26, 214, 61);
+    QWidget framed;
+    framed.setWindowTitle(QStringLiteral("Ours"));
+    framed.setGeometry(200, 150, 500, 350);
+    QWidget frameless(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    frameless.setGeometry(600, 400, 260, 120);
+    for (auto [window, colour] : { std::pair { &framed, framedColour }, std::pair { &frameless, framelessColour } }) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, colour);
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+    }
+    OwnWindowHider &hider = service->windowHider();
+    hider.setExtraWindows([&] { return QList<QWidget *> { &frameless }; });
+    for (int round = 0; round < 5; ++round) {
+        if (round == 0) {
+            framed.show();
+            frameless.show();
+        } else {
+            hider.restore();
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage shown = test::screenshot();
+                return !test::boundsOf(shown, framedColour).isEmpty() && !test::boundsOf(shown, framelessColour).isEmpty();
+            },
+            10000))
+            << "round " << round << ": our windows never showed";
+        hider.hide();
+        QImage atTheEnd;
+        hider.waitUntilGone(this->overlay, [&] { atTheEnd = test::screenshot(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !atTheEnd.isNull(); }, 10000));
+        EXPECT_TRUE(test::boundsOf(atTheEnd, framedColour).isEmpty()) << "round " << round << ": the framed window";
+        EXPECT_TRUE(test::boundsOf(atTheEnd, framelessColour).isEmpty()) << "round " << round << ": the frameless one";
+    }
+    hider.restore();
+    hider.setExtraWindows({});
 }
 
 TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)
@@ -259,7 +317,7 @@ TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)
     refused.setHooks(hooks);
     refused.capture(CaptureMode::region, CaptureSink::clipboard);
     ASSERT_TRUE(QTest::qWaitFor([&] { return onboarding == 1; }, 5000));
-    QTest::qWait(200);
+    // The failed probe ends the request in the same turn that shows the way to access.
     EXPECT_TRUE(ours.isVisible());
     EXPECT_TRUE(x11->anyViewable({ quint32(ours.winId()) }));
     EXPECT_FALSE(overlay->isOpen());
@@ -271,7 +329,6 @@ TEST_F(CaptureX11Test, DragOverTheOverlay_CapturesExactlyTheRectangle)
     const QImage reference = test::screenshot();
     service->capture(CaptureMode::region, CaptureSink::clipboard);
     ASSERT_TRUE(waitForOverlay());
-    QTest::qWait(200);
     if (qEnvironmentVariableIsSet("GLIMARK_OVERLAY_SHOT")) {
         xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"), QStringLiteral("mousedown"),
             QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500") });
@@ -303,8 +360,7 @@ TEST_F(CaptureX11Test, EscapeOverTheOverlay_CancelsAndRestoresOurWindows)
     EXPECT_FALSE(ours.isVisible());
     xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ours.isVisible() && !overlay->isOpen(); }, 5000));
-    QTest::qWait(200);
-    EXPECT_TRUE(x11->anyViewable({ quint32(ours.winId()) }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ quint32(ours.winId()) }); }, 5000));
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_TRUE(failures.isEmpty());
 }

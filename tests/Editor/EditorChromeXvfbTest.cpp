@@ -96,8 +96,9 @@ TEST(EditorChromeOnX11, LettersSwitchTools_AndQuestionMarkOpensTheShortcutsSheet
     f.type(Qt::Key_Question, Qt::ShiftModifier);
     QDialog *sheet = f.view->presentedSheet(EditorView::Sheet::shortcuts);
     ASSERT_NE(sheet, nullptr);
-    // The window manager hands the focus over in more than one step; let it settle.
-    QTest::qWait(200);
+    // The window manager hands the focus over in more than one step: all of them are taken.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_TRUE(test::syncWithWindowManager());
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
     EXPECT_TRUE(qobject_cast<KeyboardShortcutsSheet *>(sheet));
     // With the sheet open, letters reach the sheet.
@@ -106,7 +107,8 @@ TEST(EditorChromeOnX11, LettersSwitchTools_AndQuestionMarkOpensTheShortcutsSheet
     sheet->grab().save(test::artifactPath(QStringLiteral("editor-shortcuts-sheet.png")));
     f.type(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.view->presentedSheet(EditorView::Sheet::shortcuts); }));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.host));
+    ASSERT_TRUE(test::syncWithWindowManager());
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.host));
 
     // No letters while cropping.

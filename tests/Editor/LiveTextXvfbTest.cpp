@@ -94,7 +94,8 @@ TEST(LiveTextXvfb, DragOverTwoWordsAndCtrlCCopiesExactlyThem_AndAClickBesideSele
     drag << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1")
          << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("key") << QStringLiteral("ctrl+c");
     run(QStringLiteral("xdotool"), drag);
-    QTest::qWait(300);
+    // The drag and Ctrl+C handled before the clipboard is read.
+    ASSERT_TRUE(test::syncWithServer());
     test::screenshot().save(test::artifactPath(QStringLiteral("live-text-selection.png")));
     EXPECT_EQ(run(QStringLiteral("xclip"), { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard") }),
         QStringLiteral("Bravo Charlie"));

@@ -14,6 +14,7 @@
 #include "Hotkey/HotkeyService.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/Settings.h"
+#include "TestSupport.h"
 
 using namespace glimark;
 
@@ -62,14 +63,12 @@ struct GlobalHotKeys : ::testing::Test
         service = std::make_unique<HotkeyService>(*registrar, settings, [this](CaptureAction a) { ran.push_back(a); });
     }
 
-    // Waits until `count` actions ran, then a little longer to catch any extra one.
+    // Waits until `count` actions ran, then until every key event sent so far is handled, to
+    // catch any extra one.
     void waitForRuns(size_t count)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (ran.size() < count && clock.elapsed() < 5000)
-            QTest::qWait(20);
-        QTest::qWait(300);
+        (void)QTest::qWaitFor([&] { return ran.size() >= count; }, 10000);
+        ASSERT_TRUE(test::syncWithServer());
     }
 };
 
@@ -114,11 +113,7 @@ TEST_F(GlobalHotKeys, ARecordedKey_WorksAtOnce_AndTheOldOneNoLonger)
     recorder.button()->click();
     ASSERT_TRUE(recorder.isRecording());
     xdotoolKey(QStringLiteral("ctrl+alt+9"));
-    QElapsedTimer clock;
-    clock.start();
-    while (recorder.isRecording() && clock.elapsed() < 5000)
-        QTest::qWait(20);
-    ASSERT_FALSE(recorder.isRecording());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.isRecording(); }, 10000)) << "the keys were not recorded";
     EXPECT_EQ(CaptureHotKey::load(CaptureAction::region, settings), (CaptureHotKey { 25, 0x0900, QStringLiteral("9") }));
     EXPECT_TRUE(ran.empty()) << "recording ran a capture";
 

@@ -44,7 +44,8 @@ bool xdotool(const QStringList &arguments)
 void key(const QString &keys)
 {
     xdotool({ QStringLiteral("key"), keys });
-    QTest::qWait(150);
+    // Handled by the time this returns.
+    ASSERT_TRUE(glimark::test::syncWithServer());
 }
 
 // A real editor window with the program's menu bar and chrome, on this X server.
@@ -105,7 +106,6 @@ TEST(MainMenuOnX11, MenuKeysWorkWithTheCanvasFocused_AndNoneIsRegisteredTwice)
     // Draw a rectangle with the pointer, then undo and redo it by key.
     w.view->canvas()->setFocus();
     w.store->activate(Tool::rectangle);
-    QTest::qWait(200);
     const QPoint from = w.view->canvas()->mapToGlobal(w.view->canvas()->rect().center() - QPoint(80, 50));
     const QPoint to = from + QPoint(160, 100);
     QStringList drag { QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
@@ -132,7 +132,6 @@ TEST(MainMenuOnX11, MenuKeysWorkWithTheCanvasFocused_AndNoneIsRegisteredTwice)
     key(QStringLiteral("ctrl+shift+r"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.view->presentedSheet(EditorView::Sheet::resize) != nullptr; }, 3000));
     w.store->setResizing(false);
-    QTest::qWait(300);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.host));
 
     // Save on a new capture opens the save panel (closed again here).

@@ -45,10 +45,8 @@ QString densityName(Density density)
 // Every control of a full or compact row lies inside the bar's insets.
 void checkBar(ContextualToolbar &bar, QWidget &window, int width, Density expected, const QString &name)
 {
-    window.resize(width, 44);
-    // The window manager applies the size a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.width() == width; }, 3000)) << width;
-    QTest::qWait(50);
+    ASSERT_TRUE(test::resizeOnScreen(window, QSize(width, 44))) << width;
+    ASSERT_EQ(bar.width(), width);
     ASSERT_EQ(bar.density(), expected) << name.toStdString() << " at " << width;
     if (name == QStringLiteral("crop")) {
         EXPECT_EQ(bar.visibleSlots(), QList { ContextualToolbar::Slot::crop }) << "crop mode ended by itself";
@@ -131,11 +129,9 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
     QTest::mouseClick(popover->textField(), Qt::LeftButton);
     QTest::keyClicks(popover->textField(), QStringLiteral("Glimark"));
     EXPECT_EQ(store->watermark()->text, QStringLiteral("Glimark"));
-    QTest::qWait(500);
     test::screenshot().save(test::artifactPath(QStringLiteral("options-watermark-popover-screen.png")));
     popover->grab().save(test::artifactPath(QStringLiteral("options-watermark-popover.png")));
     popover->hide();
-    QTest::qWait(100);
     view->window()->grab().save(test::artifactPath(QStringLiteral("options-frame-in-editor.png")));
 
     auto *toolbar = view->findChild<EditorToolbar *>();

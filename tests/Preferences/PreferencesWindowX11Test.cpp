@@ -11,6 +11,7 @@
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
 #include "PreferencesTestServices.h"
+#include "TestSupport.h"
 
 using namespace glimark;
 
@@ -46,25 +47,26 @@ TEST(PreferencesWindowX11, OpensCentred_WithItsWholeFrameOnTheScreen)
         SCOPED_TRACE(c.name);
         if (!c.leftAt.isNull()) {
             window.move(c.leftAt);
-            QTest::qWait(300);
-            window.hide();
+            QTRY_VERIFY_WITH_TIMEOUT(test::geometryOnServer(window) == window.geometry(), 10000);
+            ASSERT_TRUE(test::leaveScreen({ quint32(window.winId()) }, [&] { window.hide(); }));
         }
         QCursor::setPos(c.pointer);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), c.pointer, 10000);
         window.present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The frame is reported, and the window kept inside, a moment after it is mapped.
         QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 3000);
         QTRY_VERIFY_WITH_TIMEOUT(available.contains(window.frameGeometry()), 3000);
-        QTest::qWait(500);
-        const QRect frame = window.frameGeometry();
-        EXPECT_TRUE(available.contains(frame))
-            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-        // Centred from an estimate of the frame: a pixel or two off is fine.
-        EXPECT_LE((frame.center() - available.center()).manhattanLength(), 4)
-            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        // Centred from an estimate of the frame: a pixel or two off is fine. The server has it there.
+        const auto centred = [&] {
+            const QRect frame = window.frameGeometry();
+            return available.contains(frame) && (frame.center() - available.center()).manhattanLength() <= 4
+                && test::geometryOnServer(window) == window.geometry();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(centred, 10000)) << window.frameGeometry().x() << "," << window.frameGeometry().y()
+                                                     << " " << window.frameGeometry().width() << "x"
+                                                     << window.frameGeometry().height();
         EXPECT_EQ(window.size(), PreferencesWindow::kSize);
-        window.hide();
-        QTest::qWait(200);
+        ASSERT_TRUE(test::leaveScreen({ quint32(window.winId()) }, [&] { window.hide(); }));
     }
 }

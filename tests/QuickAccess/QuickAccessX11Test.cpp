@@ -137,7 +137,9 @@ TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
     // The other window comes to the front: the pin still shows above it.
     other.raise();
     other.activateWindow();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // Raised, and the screen painted since.
+    ASSERT_TRUE(test::settleScreen());
     const QRect shown = waitForColor(red, [](const QRect &r) { return r.width() >= 290; });
     test::screenshot().save(test::artifactPath(QStringLiteral("pinned-above-window.png")));
     EXPECT_NEAR(shown.width(), 300, 2);
@@ -147,10 +149,7 @@ TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
     pin->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(pin));
     run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+w") });
-    QDeadlineTimer deadline(3000);
-    while (pins.count() > 0 && !deadline.hasExpired())
-        QTest::qWait(50);
-    EXPECT_EQ(pins.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pins.count() == 0; }, 5000)) << "Ctrl+W left the pin open";
     // The toast of an earlier copy may still show; it must not outlive the application.
     delete CaptureToast::shared().currentToast();
 }

@@ -34,11 +34,20 @@ TEST(StartWindowXvfb, ShowsThirtyCaptures_FiltersAsTheUserTypes_OpensOnEnter)
     QMainWindow *window = f.controller->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_GE(window->centralWidget()->width(), 820);
-    // Let the thumbnails arrive before the picture is taken.
-    QTest::qWait(1500);
+    // The thumbnails arrive before the picture is taken.
+    HistoryListModel *model = f.controller->view()->model();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (!model->data(model->index(row), Qt::DecorationRole).isValid())
+                    return false;
+            }
+            return true;
+        },
+        20000))
+        << "not every thumbnail arrived";
     window->grab().save(test::artifactPath(QStringLiteral("start-window-30.png")));
 
-    HistoryListModel *model = f.controller->view()->model();
     EXPECT_EQ(model->rowCount(), 30);
     f.controller->searchField()->setFocus();
     QTest::keyClicks(f.controller->searchField(), QStringLiteral("terminal"));
@@ -61,12 +70,10 @@ TEST(StartWindowXvfb, EmptyLayoutAndSettingsWindow_ForAPersonToLookAt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_FALSE(f.controller->view()->showsHistory());
     // Narrower than five buttons: they wrap into rows of three and two.
-    window->resize(StartWindowController::kMinimumContentSize);
-    QTest::qWait(300);
+    ASSERT_TRUE(test::resizeOnScreen(*window, StartWindowController::kMinimumContentSize));
     EXPECT_TRUE(f.controller->view()->actions()->isWrapped());
     window->grab().save(test::artifactPath(QStringLiteral("start-window-empty-narrow.png")));
-    window->resize(StartWindowController::kContentSize);
-    QTest::qWait(300);
+    ASSERT_TRUE(test::resizeOnScreen(*window, StartWindowController::kContentSize));
     EXPECT_FALSE(f.controller->view()->actions()->isWrapped());
     window->grab().save(test::artifactPath(QStringLiteral("start-window-empty.png")));
 }
@@ -80,6 +87,5 @@ TEST(StartWindowXvfb, SettingsWindowOnItsHistoryTab)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.tabs()->currentIndex(), 4);
-    QTest::qWait(500);
     window.grab().save(test::artifactPath(QStringLiteral("settings-history.png")));
 }
