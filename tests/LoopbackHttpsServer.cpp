@@ -4,6 +4,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 #include "TestSupport.h"
 
@@ -62,6 +63,16 @@ QSslConfiguration LoopbackHttpsServer::clientConfiguration()
     return configuration;
 }
 
+QList<LoopbackHttpsServer::Hostile> LoopbackHttpsServer::hostileReplies(int trickleMs)
+{
+    const QByteArray block(64 * 1024, 'x');
+    return {
+        { "100 MB", { 200, {}, true, block, 1600, 0 } },
+        { "endless chunks", { 200, {}, true, block, 0, 0 } },
+        { "a byte at a time", { 200, {}, true, QByteArray("x"), 100000, trickleMs } },
+    };
+}
+
 void LoopbackHttpsServer::serve(QSslSocket *socket)
 {
     auto buffer = std::make_shared<QByteArray>();
@@ -97,6 +108,10 @@ void LoopbackHttpsServer::serve(QSslSocket *socket)
             socket->disconnectFromHost();
             return;
         }
+        if (!response.piece.isEmpty()) {
+            stream(socket, response);
+            return;
+        }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
         if (response.status != 204)
             reply += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(response.body.size())
@@ -107,6 +122,67 @@ void LoopbackHttpsServer::serve(QSslSocket *socket)
         socket->write(reply);
         socket->disconnectFromHost();
     });
+}
+
+void LoopbackHttpsServer::stream(QSslSocket *socket, const Response &response)
+{
+    const bool chunked = response.pieces == 0;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    head += "Content-Type: application/json\r\n";
+    if (chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else
+        head += "Content-Length: " + QByteArray::number(response.piece.size() * response.pieces) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+
+    ++m_openStreams;
+    struct Progress
+    {
+        qint64 sent = 0;
+        qint64 pieces = 0;
+        bool ended = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    const QByteArray piece
+        = chunked ? QByteArray::number(response.piece.size(), 16) + "\r\n" + response.piece + "\r\n" : response.piece;
+    const qint64 limit = chunked ? kStreamCap / response.piece.size() : response.pieces;
+    connect(socket, &QSslSocket::disconnected, this, [this, progress] {
+        if (!progress->ended) {
+            progress->ended = true;
+            --m_openStreams;
+        }
+    });
+    // Keeps at most about a megabyte queued in the socket, so that what the server has sent
+    // follows what the client has read.
+    auto next = [this, socket, progress, piece, limit, chunked, paced = response.intervalMs > 0] {
+        if (progress->ended || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        do {
+            if (progress->pieces == limit) {
+                if (chunked)
+                    socket->write("0\r\n\r\n");
+                progress->ended = true;
+                --m_openStreams;
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(piece);
+            ++progress->pieces;
+            m_streamed += piece.size();
+        } while (!paced && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 1024 * 1024);
+    };
+    if (response.intervalMs > 0) {
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, next);
+        timer->start(response.intervalMs);
+    } else {
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket, next] {
+            if (socket->bytesToWrite() + socket->encryptedBytesToWrite() < 512 * 1024)
+                next();
+        });
+    }
+    next();
 }
 
 } // namespace glimark::test

@@ -1420,6 +1420,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Screenshot</source>
         <translation>Bildschirmfoto</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>Speichern im Standard-Speicherordner nicht möglich</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1420,6 +1420,18 @@ Do you want to replace it?</source>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>No se ha podido guardar en la carpeta de guardado predeterminada</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1420,6 +1420,18 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Screenshot</source>
         <translation>Capture d’écran</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>Impossible d’enregistrer dans le dossier d’enregistrement par défaut</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1420,6 +1420,18 @@ Vuoi sostituirlo?</translation>
         <source>Screenshot</source>
         <translation>Schermata</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>Impossibile salvare nella cartella di salvataggio predefinita</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non salvare</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

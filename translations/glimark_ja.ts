@@ -1418,6 +1418,18 @@ Do you want to replace it?</source>
         <source>Screenshot</source>
         <translation>スクリーンショット</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>既定の保存フォルダーに保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

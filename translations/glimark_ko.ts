@@ -1418,6 +1418,18 @@ Do you want to replace it?</source>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>기본 저장 폴더에 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>저장…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>저장 안 함</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

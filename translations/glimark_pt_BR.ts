@@ -1420,6 +1420,18 @@ Deseja substituí-lo?</translation>
         <source>Screenshot</source>
         <translation>Captura de tela</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>Não foi possível salvar na pasta padrão de salvamento</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Não salvar</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1420,6 +1420,18 @@ Pretende substituí-lo?</translation>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save to the default save folder</source>
+        <translation>Não foi possível guardar na pasta predefinida para guardar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Não guardar</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QLoggingCategory>
 
@@ -39,10 +40,30 @@ public Q_SLOTS:
     {
         reply(m_service->captureFullScreen(destination), destination, message);
     }
-    void CopyTextFromRegion(const QDBusMessage &message) { reply(m_service->copyTextFromRegion(), {}, message); }
-    void OpenLastCapture(const QDBusMessage &message) { reply(m_service->openLastCapture(), {}, message); }
+    // A slot whose only parameter is the message is called whatever the call carries, so these
+    // two refuse arguments themselves, with the answer the bus gives a capture called with too many.
+    void CopyTextFromRegion(const QDBusMessage &message)
+    {
+        if (!refuseArguments(message))
+            reply(m_service->copyTextFromRegion(), {}, message);
+    }
+    void OpenLastCapture(const QDBusMessage &message)
+    {
+        if (!refuseArguments(message))
+            reply(m_service->openLastCapture(), {}, message);
+    }
 
 private:
+    static bool refuseArguments(const QDBusMessage &message)
+    {
+        if (message.signature().isEmpty())
+            return false;
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(message.createErrorReply(QDBusError::UnknownMethod,
+            QStringLiteral("No such method '%1' in interface '%2' at object path '%3' (signature '%4')")
+                .arg(message.member(), message.interface(), message.path(), message.signature())));
+        return true;
+    }
     static void reply(AutomationService::Error error, const QString &destination, const QDBusMessage &message)
     {
         if (error == AutomationService::Error::none)

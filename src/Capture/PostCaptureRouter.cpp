@@ -1,11 +1,17 @@
 #include "Capture/PostCaptureRouter.h"
 
+#include <cstring>
+#include <utility>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "Capture/CaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
@@ -13,6 +19,8 @@
 #include "Export/ExportEncoder.h"
 #include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
 
@@ -63,23 +71,81 @@ void showSavePanel(const QImage &image, ExportFormat format)
         services().savePanel(image, format);
 }
 
+// A capture waiting for the user after its direct save failed.
+struct Unsaved
+{
+    QImage image;
+    ExportFormat format = ExportFormat::png;
+    QString reason; // empty: the save panel was the plan from the start (no folder, no encoding)
+};
+
+struct UnsavedQueue
+{
+    QList<Unsaved> waiting;
+    bool presenting = false;
+};
+
+UnsavedQueue &unsaved()
+{
+    static UnsavedQueue queue;
+    return queue;
+}
+
+// Runs until nothing waits, however many captures join while a window is open.
+void presentUnsaved()
+{
+    UnsavedQueue &queue = unsaved();
+    if (queue.presenting)
+        return;
+    queue.presenting = true;
+    while (!queue.waiting.isEmpty()) {
+        const QList<Unsaved> batch = std::exchange(queue.waiting, {});
+        QStringList reasons;
+        for (const Unsaved &capture : batch) {
+            if (!capture.reason.isEmpty())
+                reasons.append(capture.reason);
+        }
+        bool saveElsewhere = true;
+        if (!reasons.isEmpty() && services().askToSaveElsewhere) {
+            saveElsewhere = services().askToSaveElsewhere(
+                QCoreApplication::translate("PostCaptureRouter", "Couldn't save to the default save folder"),
+                reasons.join(u'\n'));
+        }
+        if (!saveElsewhere)
+            continue;
+        for (const Unsaved &capture : batch)
+            showSavePanel(capture.image, capture.format);
+    }
+    queue.presenting = false;
+}
+
+void keepUnsaved(const QImage &image, ExportFormat format, const QString &reason = {})
+{
+    unsaved().waiting.append(Unsaved { image, format, reason });
+    presentUnsaved();
+}
+
 void saveToDisk(const QImage &image)
 {
     const ExportFormat format = storedExportFormat(settings());
     const QString folder = settings().stringValue(QString(ExportSettingsKey::defaultSaveFolder));
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        showSavePanel(image, format);
+        keepUnsaved(image, format);
         return;
     }
     const std::optional<QByteArray> bytes = ExportEncoder::data(image, format);
     if (!bytes) {
-        showSavePanel(image, format);
+        keepUnsaved(image, format);
         return;
     }
     const QDateTime now = services().now ? services().now() : QDateTime::currentDateTime();
-    if (!PostCaptureRouter::writeNewFile(folder, PostCaptureRouter::baseName(now), ext(format), *bytes,
-            services().willWriteFile)) {
-        showSavePanel(image, format);
+    const QString base = PostCaptureRouter::baseName(now);
+    int error = 0;
+    const std::optional<QString> written = services().writeFile
+        ? services().writeFile(folder, base, ext(format), *bytes, services().willWriteFile, &error)
+        : PostCaptureRouter::writeNewFile(folder, base, ext(format), *bytes, services().willWriteFile, &error);
+    if (!written) {
+        keepUnsaved(image, format, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
         return;
     }
     if (settings().boolValue(QString(ExportSettingsKey::autoCopyAfterSave)))
@@ -109,6 +175,17 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
         = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
     standard.historyTitle = [] { return CaptureService::historyTitle(); };
     standard.now = [] { return QDateTime::currentDateTime(); };
+    standard.writeFile = PostCaptureRouter::writeNewFile;
+    standard.askToSaveElsewhere = [](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, QApplication::activeWindow());
+        box.setInformativeText(text);
+        QPushButton *save
+            = box.addButton(QCoreApplication::translate("PostCaptureRouter", "Save…"), QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("PostCaptureRouter", "Don't Save"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(save);
+        box.exec();
+        return box.clickedButton() == save;
+    };
     return standard;
 }
 
@@ -169,40 +246,34 @@ void PostCaptureRouter::handleSystemScreenshot(const QImage &image, const QStrin
     openAndTrack(image, title, QFileInfo(title).completeBaseName());
 }
 
+void PostCaptureRouter::recordSystemScreenshot(const QImage &image, const QString &title)
+{
+    if (services().recordInHistory)
+        services().recordInHistory(image, QFileInfo(title).completeBaseName());
+}
+
 QString PostCaptureRouter::baseName(const QDateTime &time)
 {
     return QStringLiteral("Screenshot ") + QLocale().toString(time, QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
 }
 
 std::optional<QString> PostCaptureRouter::writeNewFile(const QString &folder, const QString &base, const QString &ext,
-    const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate)
+    const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate, int *error)
 {
-    const QDir dir(folder);
-    for (int n = 1; n <= kMaxNameNumber; ++n) {
-        const QString name = n == 1 ? QString(base + u'.' + ext) : QString(base + u' ' + QString::number(n) + u'.' + ext);
-        const QString path = dir.filePath(name);
-        if (QFileInfo::exists(path))
-            continue;
-        if (willCreate)
-            willCreate(name);
-        // Created exclusively: a file that appeared since the check above is never replaced.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path))
-                continue;
-            qCWarning(lcCapture) << "Could not create" << path << file.errorString();
-            return std::nullopt;
-        }
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
-        file.close();
-        if (!written || file.error() != QFileDevice::NoError) {
-            qCWarning(lcCapture) << "Could not write" << path << file.errorString();
-            file.remove();
-            return std::nullopt;
-        }
-        return path;
+    // Written beside its name and moved in only when complete: a crash or a full disk never
+    // leaves a part of an image under a name that looks like a finished screenshot.
+    const auto nameFor = [&base, &ext](int n) {
+        return n == 1 ? QString(base + u'.' + ext) : QString(base + u' ' + QString::number(n) + u'.' + ext);
+    };
+    int code = 0;
+    const std::optional<QString> path
+        = writeNewFileAtomically(folder, nameFor, kMaxNameNumber, bytes, &code, willCreate);
+    if (!path) {
+        qCWarning(lcCapture) << "Could not save a screenshot in" << folder << std::strerror(code);
+        if (error)
+            *error = code;
     }
-    return std::nullopt;
+    return path;
 }
 
 } // namespace glimark

@@ -43,6 +43,13 @@ struct Services
     std::function<QString()> historyTitle;
     // A file the program is about to write into a folder the screenshot watcher may watch.
     std::function<void(const QString &fileName)> willWriteFile;
+    // Writes a direct save: PostCaptureRouter::writeNewFile (also when empty).
+    std::function<std::optional<QString>(const QString &folder, const QString &base, const QString &ext,
+        const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate, int *error)>
+        writeFile;
+    // The alert for direct saves that failed: `text` says why for each one. True when the user
+    // chooses to save them elsewhere, false when they are let go.
+    std::function<bool(const QString &title, const QString &text)> askToSaveElsewhere;
     std::function<QDateTime()> now;
 };
 
@@ -52,19 +59,25 @@ Services standardServices();
 void setServices(Services services);
 
 void registerDefaults();
+// A direct save that fails is never dropped: it waits until the user saves it elsewhere through
+// the save panel or lets it go. Failures that come while an alert or panel is open are told
+// together once it closes, never in a second window over it.
 void handleCapturedImage(const QImage &image, const QString &title);
 void saveDirectly(const QImage &image);
 void setDefaultSaveFolder(const QString &folder);
 void handleSystemScreenshot(const QImage &image, const QString &title);
+// A system screenshot that opens no editor (one of a burst): into the history only, titled like
+// one that does.
+void recordSystemScreenshot(const QImage &image, const QString &title);
 
 // "Screenshot 2025-03-07 at 14.05.09".
 QString baseName(const QDateTime &time);
-// Creates `base` + "." + `ext` in `folder`, or the first free "base n.ext" (n = 2, 3, …), never
-// replacing a file, and writes `bytes` into it. `willCreate` hears each name just before its file
-// is made. The path written, or nothing when the folder cannot take the file; a file whose write
-// failed is removed again.
+// Saves `bytes` as `base` + "." + `ext` in `folder`, or the first free "base n.ext" (n = 2, 3, …),
+// never replacing a file; the name appears only once the file is complete. `willCreate` hears each
+// name just before it is taken. The path written, or nothing (the system's error number in
+// `error`) when the folder cannot take the file; nothing of a failed write stays behind.
 std::optional<QString> writeNewFile(const QString &folder, const QString &base, const QString &ext,
-    const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate = {});
+    const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate = {}, int *error = nullptr);
 
 } // namespace PostCaptureRouter
 

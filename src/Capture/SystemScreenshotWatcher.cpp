@@ -30,13 +30,14 @@ std::optional<qint64> fileSize(const QString &path)
 } // namespace
 
 SystemScreenshotWatcher::SystemScreenshotWatcher(
-    Settings *settings, Scheduler scheduler, Opener opener, QObject *parent)
+    Settings *settings, Scheduler scheduler, Opener opener, QObject *parent, Opener keeper)
     : QObject(parent)
     , m_settings(settings ? settings : &Settings::shared())
-    , m_scheduler(scheduler ? std::move(scheduler)
-                            : Scheduler([](std::chrono::milliseconds delay, QObject *context, std::function<void()> action) {
-                                  QTimer::singleShot(delay, context, std::move(action));
-                              }))
+    , m_scheduler(scheduler
+              ? std::move(scheduler)
+              : Scheduler([](std::chrono::milliseconds delay, QObject *context, std::function<void()> action) {
+                    QTimer::singleShot(delay, context, std::move(action));
+                }))
     , m_opener(opener ? std::move(opener) : Opener(PostCaptureRouter::handleSystemScreenshot))
     , m_pickFolder([] {
         QFileDialog dialog(nullptr,
@@ -50,6 +51,7 @@ SystemScreenshotWatcher::SystemScreenshotWatcher(
             return QString();
         return dialog.selectedFiles().constFirst();
     })
+    , m_keeper(keeper ? std::move(keeper) : Opener(PostCaptureRouter::recordSystemScreenshot))
 {
 }
 
@@ -170,8 +172,10 @@ void SystemScreenshotWatcher::scan()
         if (m_ignoredNames.remove(name))
             continue;
         const QString path = QDir(m_folder).filePath(name);
-        if (isScreenshotImage(path))
+        if (isScreenshotImage(path)) {
+            ++m_settling;
             waitUntilStable(path, 0);
+        }
     }
 }
 
@@ -192,12 +196,47 @@ void SystemScreenshotWatcher::waitUntilStable(const QString &path, int attempt)
     m_scheduler(kStabilityInterval, this, [this, path, attempt, first] {
         const std::optional<qint64> second = fileSize(path);
         if (first && second && *first >= 1 && *first == *second) {
-            openInEditor(path);
+            settled(path, true);
             return;
         }
         if (attempt + 1 < kMaxStabilityChecks)
             waitUntilStable(path, attempt + 1);
+        else
+            settled(path, false);
     });
+}
+
+void SystemScreenshotWatcher::settled(const QString &path, bool usable)
+{
+    if (usable) {
+        if (m_openedInBurst < kMaxEditorsPerBurst) {
+            ++m_openedInBurst;
+            openInEditor(path);
+        } else {
+            m_toKeep.append(path);
+            if (!m_keeping) {
+                m_keeping = true;
+                m_scheduler(kStabilityInterval, this, [this] { keepNext(); });
+            }
+        }
+    }
+    if (m_settling > 0 && --m_settling == 0)
+        m_openedInBurst = 0;
+}
+
+void SystemScreenshotWatcher::keepNext()
+{
+    if (m_toKeep.isEmpty()) {
+        m_keeping = false;
+        return;
+    }
+    const QString path = m_toKeep.takeFirst();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        m_keeper(image, QFileInfo(path).fileName());
+    m_scheduler(kStabilityInterval, this, [this] { keepNext(); });
 }
 
 void SystemScreenshotWatcher::openInEditor(const QString &path)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QFileSystemWatcher;
 
@@ -35,10 +36,15 @@ public:
 
     static constexpr std::chrono::milliseconds kStabilityInterval { 250 };
     static constexpr int kMaxStabilityChecks = 9;
+    // Screenshots that settle while others are still settling come as one burst (a folder of
+    // files dropped at once): only this many open editors, the rest go into the history, one
+    // every stability interval, read only when their turn comes.
+    static constexpr int kMaxEditorsPerBurst = 5;
 
-    // Empty arguments use the shared settings, a QTimer and the after-capture router.
-    explicit SystemScreenshotWatcher(
-        Settings *settings = nullptr, Scheduler scheduler = {}, Opener opener = {}, QObject *parent = nullptr);
+    // Empty arguments use the shared settings, a QTimer and the after-capture router (`keeper`:
+    // into the history without an editor).
+    explicit SystemScreenshotWatcher(Settings *settings = nullptr, Scheduler scheduler = {}, Opener opener = {},
+        QObject *parent = nullptr, Opener keeper = {});
     ~SystemScreenshotWatcher() override;
 
     static SystemScreenshotWatcher &shared();
@@ -75,16 +81,23 @@ private:
     bool isScreenshotImage(const QString &path) const;
     void waitUntilStable(const QString &path, int attempt);
     void openInEditor(const QString &path);
+    void settled(const QString &path, bool usable);
+    void keepNext();
 
     Settings *m_settings = nullptr;
     Scheduler m_scheduler;
     Opener m_opener;
     FolderPicker m_pickFolder;
+    Opener m_keeper;
     QPointer<QFileSystemWatcher> m_watcher;
     QString m_folder;
     QSet<QString> m_knownFiles;
     QDateTime m_startedAt;
     QSet<QString> m_ignoredNames;
+    int m_settling = 0; // new files still being watched until they stop growing
+    int m_openedInBurst = 0;
+    QStringList m_toKeep;
+    bool m_keeping = false;
 };
 
 } // namespace glimark

@@ -1,5 +1,7 @@
 #include "Direct/DirectUpdates.h"
 
+#include <chrono>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "Platform/BoundedReply.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
@@ -39,25 +42,14 @@ QString checkTitle()
         QCoreApplication::translate("Direct", "updates.check"), "updates.check", "Check for Updates…");
 }
 
-QNetworkRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration> &ssl)
+QNetworkRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration> &ssl, int timeoutMs)
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(DirectUpdates::kTimeoutMs);
+    request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (ssl)
         request.setSslConfiguration(*ssl);
     return request;
-}
-
-// Reads at most the feed's limit; a longer reply is refused rather than held in memory.
-std::optional<QByteArray> body(QNetworkReply *reply)
-{
-    if (reply->error() != QNetworkReply::NoError)
-        return std::nullopt;
-    const QByteArray bytes = reply->read(UpdateFeed::kMaxFeedBytes + 1);
-    if (bytes.size() > UpdateFeed::kMaxFeedBytes)
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace
@@ -143,24 +135,26 @@ void DirectUpdates::check(bool userInitiated)
 
     QUrl signatureUrl = m_configuration.feed;
     signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
-    QNetworkReply *feedReply = m_network->get(requestFor(m_configuration.feed, m_ssl));
-    QNetworkReply *signatureReply = m_network->get(requestFor(signatureUrl, m_ssl));
-    auto pending = std::make_shared<int>(2);
-    auto done = [this, feedReply, signatureReply, pending, userInitiated] {
-        if (--*pending > 0)
+    QNetworkReply *feedReply = m_network->get(requestFor(m_configuration.feed, m_ssl, m_timeoutMs));
+    QNetworkReply *signatureReply = m_network->get(requestFor(signatureUrl, m_ssl, m_timeoutMs));
+    struct Pending
+    {
+        int replies = 2;
+        std::optional<QByteArray> feed;
+        std::optional<QByteArray> signature;
+    };
+    auto pending = std::make_shared<Pending>();
+    auto done = [this, pending, userInitiated] {
+        if (--pending->replies > 0)
             return;
-        feedReply->deleteLater();
-        signatureReply->deleteLater();
-        const std::optional<QByteArray> feed = body(feedReply);
-        const std::optional<QByteArray> signature = body(signatureReply);
-        if (!feed || !signature) {
+        if (!pending->feed || !pending->signature) {
             finish(Outcome { std::nullopt, tr("Couldn't reach the update server. Check your connection and try again.") },
                 userInitiated);
             return;
         }
         QString reason;
         const std::optional<UpdateRelease> release
-            = UpdateFeed::verify(*feed, *signature, m_configuration.publicKey, &reason);
+            = UpdateFeed::verify(*pending->feed, *pending->signature, m_configuration.publicKey, &reason);
         if (!release) {
             qCWarning(lcUpdates) << "Update feed refused:" << reason;
             finish(Outcome { std::nullopt, tr("The update information could not be verified.") }, userInitiated);
@@ -172,8 +166,18 @@ void DirectUpdates::check(bool userInitiated)
             outcome.newer = release;
         finish(outcome, userInitiated);
     };
-    connect(feedReply, &QNetworkReply::finished, this, done);
-    connect(signatureReply, &QNetworkReply::finished, this, done);
+    // A reply longer than the feed's limit is refused as it streams, never held in memory.
+    const auto read = [done](std::optional<QByteArray> *into) {
+        return [done, into](QNetworkReply *reply, std::optional<QByteArray> body) {
+            reply->deleteLater();
+            if (reply->error() == QNetworkReply::NoError)
+                *into = std::move(body);
+            done();
+        };
+    };
+    const std::chrono::milliseconds deadline(m_timeoutMs);
+    readBounded(feedReply, UpdateFeed::kMaxFeedBytes, deadline, read(&pending->feed));
+    readBounded(signatureReply, UpdateFeed::kMaxFeedBytes, deadline, read(&pending->signature));
 }
 
 void DirectUpdates::finish(const Outcome &outcome, bool userInitiated)

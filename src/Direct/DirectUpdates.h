@@ -38,6 +38,7 @@ public:
         QString error;
     };
 
+    // A deadline for each whole request, not only for a silence.
     static constexpr int kTimeoutMs = 20000;
     static constexpr qint64 kAutomaticInterval = 24 * 60 * 60; // seconds between automatic checks
 
@@ -57,6 +58,7 @@ public:
     // Tests trust their own certificate authority and see the outcome instead of a message box.
     void setSslConfiguration(const QSslConfiguration &configuration);
     void setPresenter(std::function<void(const Outcome &)> presenter);
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
 Q_SIGNALS:
     void canCheckChanged(bool canCheck);
@@ -72,6 +74,7 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     std::optional<QSslConfiguration> m_ssl;
     std::function<void(const Outcome &)> m_presenter;
+    int m_timeoutMs = kTimeoutMs;
     bool m_started = false;
     bool m_checking = false;
 };

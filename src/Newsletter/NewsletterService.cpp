@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "Platform/BoundedReply.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Translations.h"
 
@@ -119,16 +120,18 @@ void NewsletterService::subscribe(const QString &email, bool acceptedPrivacyPoli
         = QJsonDocument(body(email, QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
 
     QNetworkReply *reply = m_network->post(request, payload);
-    connect(reply, &QNetworkReply::finished, this, [reply, finish] {
-        reply->deleteLater();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        // An HTTP error status still carries a usable reply; anything without a status does not.
-        if (!status.isValid()) {
-            finish(Failure { Failure::Kind::network, {} });
-            return;
-        }
-        finish(outcome(status.toInt(), reply->readAll()));
-    });
+    readBounded(reply, kMaxReplyBytes, std::chrono::milliseconds(m_timeoutMs),
+        [finish](QNetworkReply *reply, std::optional<QByteArray> body) {
+            reply->deleteLater();
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            // An HTTP error status still carries a usable reply; anything without a status does not,
+            // nor does one cut off at the deadline or the size bound.
+            if (!status.isValid() || !body) {
+                finish(Failure { Failure::Kind::network, {} });
+                return;
+            }
+            finish(outcome(status.toInt(), *body));
+        });
 }
 
 QString NewsletterService::message(const Failure &failure) const

@@ -30,7 +30,10 @@ public:
     };
     using Completion = std::function<void(std::optional<Failure> failure)>;
 
+    // The whole request, not only a silence, must end within the time-out.
     static constexpr int kTimeoutMs = 20000;
+    // The reply is a small JSON object; anything longer is not read on.
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
     explicit NewsletterService(QUrl endpoint, QObject *parent = nullptr);
     ~NewsletterService() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,7 +28,98 @@ QString resolved(const QString &path)
     return canonical.isEmpty() ? QFileInfo(info.symLinkTarget()).absoluteFilePath() : canonical;
 }
 
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Moves `from` to `to` unless `to` exists: 0, or the error number (EEXIST when the name is taken).
+// A file system without an exclusive rename gets a hard link and an unlink, which fail the same way.
+int moveIntoFreeName(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
 } // namespace
+
+std::optional<QString> writeNewFileAtomically(const QString &folder, const std::function<QString(int n)> &nameFor,
+    int limit, const QByteArray &bytes, int *error, const std::function<void(const QString &name)> &willTake)
+{
+    const auto failed = [error](int code) -> std::optional<QString> {
+        if (error)
+            *error = code;
+        return std::nullopt;
+    };
+    const QString base = QFileInfo(folder).absoluteFilePath();
+    // The hidden name starts with a dot and ends in ".part", so that nothing taking image files
+    // from the folder picks it up before it is finished.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(base + QLatin1String("/.") + nameFor(1) + QLatin1Char('.')
+            + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part"));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed(errno);
+    }
+    if (fd < 0)
+        return failed(EEXIST);
+    const auto abandon = [&temporary, &failed](int code) {
+        ::unlink(temporary.constData());
+        return failed(code);
+    };
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            const int code = errno;
+            ::close(fd);
+            return abandon(code);
+        }
+        data += written;
+        left -= written;
+    }
+    if (::fsync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return abandon(code);
+    }
+    if (::close(fd) != 0)
+        return abandon(errno);
+
+    for (int n = 1; n <= limit; ++n) {
+        const QString name = nameFor(n);
+        const QString path = base + QLatin1Char('/') + name;
+        const QByteArray target = QFile::encodeName(path);
+        struct stat existing;
+        if (::lstat(target.constData(), &existing) == 0)
+            continue;
+        if (willTake)
+            willTake(name);
+        const int code = moveIntoFreeName(temporary, target);
+        if (code == EEXIST)
+            continue;
+        if (code != 0)
+            return abandon(code);
+        syncFolder(QFile::encodeName(base));
+        return path;
+    }
+    return abandon(EEXIST);
+}
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, int *error)
 {
@@ -136,11 +228,7 @@ bool AtomicFileWriter::commit()
         ::unlink(m_temporary.constData());
         return fail(code);
     }
-    const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(QFile::encodeName(m_folder));
     return true;
 }
 

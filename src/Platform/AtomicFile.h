@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +14,15 @@ namespace glimark {
 // target. On failure nothing of the attempt stays behind and `error` receives the system's
 // error number (errno).
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, int *error = nullptr);
+
+// Writes `bytes` as a new file in `folder` under the first free name of `nameFor(1)`,
+// `nameFor(2)`, … `nameFor(limit)`. The file is written and synced under a hidden name beside them
+// and then moved to its name in a way that fails when the name is taken, so a name only ever holds
+// a complete file and no existing file or folder is replaced. `willTake` hears each name just
+// before the move. The path taken, or none and the system's error number in `error`.
+std::optional<QString> writeNewFileAtomically(const QString &folder, const std::function<QString(int n)> &nameFor,
+    int limit, const QByteArray &bytes, int *error = nullptr,
+    const std::function<void(const QString &name)> &willTake = {});
 
 // The same, for contents that come in pieces: the file appears at its path only on commit(), and
 // an attempt that is never committed leaves nothing behind. Data handed to write() starts on its

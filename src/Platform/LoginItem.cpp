@@ -1,5 +1,7 @@
 #include "Platform/LoginItem.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +24,37 @@ QString quotedArgument(const QString &argument)
             quoted += QLatin1Char('%');
         quoted += c;
     }
-    // In a desktop file's string value a backslash is itself escaped once more.
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A string value of a desktop entry: a backslash is escaped once more, and a line break or tab
+// is written as its escape so that the value stays on its own line. Other control characters
+// cannot be written in a desktop entry at all; the value is refused (none).
+std::optional<QString> stringValue(const QString &value)
+{
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case '\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        case '\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return std::nullopt;
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 } // namespace
@@ -55,7 +85,10 @@ QByteArray LoginItem::entryText(const QString &executable)
                       "Type=Application\n"
                       "Name=Glimark\n"
                       "Icon=com.quorvanta.glimark\n";
-    text += "Exec=" + quotedArgument(executable).toUtf8() + "\n";
+    const std::optional<QString> exec = stringValue(quotedArgument(executable));
+    if (!exec)
+        return {};
+    text += "Exec=" + exec->toUtf8() + "\n";
     text += "X-GNOME-Autostart-enabled=true\n"
             "NoDisplay=true\n";
     return text;
@@ -76,8 +109,14 @@ bool LoginItem::setEnabled(bool enabled, const QString &executable, QString *err
             *error = QStringLiteral("Couldn't create the autostart folder.");
         return false;
     }
+    const QByteArray text = entryText(executable);
+    if (text.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The program's path holds a character an autostart entry cannot hold.");
+        return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entryText(executable)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

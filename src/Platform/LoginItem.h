@@ -13,7 +13,8 @@ QString entryPath();
 bool isEnabled();
 // Writes or removes the entry for `executable`; false with a reason when the file system refuses.
 bool setEnabled(bool enabled, const QString &executable, QString *error = nullptr);
-// The entry's text; `executable` is quoted as desktop entries require.
+// The entry's text; `executable` is quoted and escaped as desktop entries require. Empty when
+// the path holds a control character no desktop entry can hold (a line break or tab is escaped).
 QByteArray entryText(const QString &executable);
 
 } // namespace LoginItem

@@ -111,6 +111,24 @@ TEST(GlimarkInstance, Errors_ForAnUnknownDestination_AndAnEmptyHistory)
     EXPECT_NE(bogus.exitCode, 0);
     EXPECT_TRUE(bogus.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))) << bogus.error.toStdString();
 
+    // Every method refuses arguments it does not take, before doing anything.
+    const struct
+    {
+        const char *method;
+        QStringList arguments;
+    } extra[] = {
+        { "CaptureFullScreen", { QStringLiteral("editor"), QStringLiteral("extra") } },
+        { "CopyTextFromRegion", { QStringLiteral("editor") } },
+        { "OpenLastCapture", { QStringLiteral("1") } },
+    };
+    for (const auto &c : extra) {
+        SCOPED_TRACE(c.method);
+        const PrivateBus::Result refused = glimark.call(QString::fromLatin1(c.method), c.arguments);
+        EXPECT_NE(refused.exitCode, 0);
+        EXPECT_TRUE(refused.error.contains(QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")))
+            << refused.error.toStdString();
+    }
+
     // The launcher's actions reach the running program and report its answer.
     const PrivateBus::Result action = glimark.bus().run(
         QStringLiteral(GLIMARK_EXECUTABLE), { QStringLiteral("--action"), QStringLiteral("open-last-capture") });

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -21,10 +29,13 @@ struct RouterFixture : ::testing::Test
     QStringList calls;
     AnnotationStore store { QImage(4, 4, QImage::Format_ARGB32) };
     QDateTime now { QDate(2025, 3, 7), QTime(14, 5, 9) };
+    bool saveElsewhere = true;
+    std::function<void()> duringAlert; // runs once while the next alert is open
+
+    PostCaptureRouter::Services services;
 
     void SetUp() override
     {
-        PostCaptureRouter::Services services;
         services.settings = &settings;
         services.copy = [this](const QImage &) { calls << QStringLiteral("copy"); };
         services.savePanel = [this](const QImage &, ExportFormat format) { calls << u"panel:" + rawValue(format); };
@@ -41,6 +52,12 @@ struct RouterFixture : ::testing::Test
         services.historyTitle = [] { return QStringLiteral("Terminal"); };
         services.willWriteFile = [this](const QString &name) { calls << u"ignore:" + name; };
         services.now = [this] { return now; };
+        services.askToSaveElsewhere = [this](const QString &title, const QString &text) {
+            calls << u"ask:" + title + u'|' + text;
+            if (duringAlert)
+                std::exchange(duringAlert, {})();
+            return saveElsewhere;
+        };
         PostCaptureRouter::setServices(services);
         PostCaptureRouter::registerDefaults();
     }
@@ -176,6 +193,112 @@ TEST_F(RouterFixture, SystemScreenshotOpensTitledByItsFileAndIsCopiedWhenAsked)
     PostCaptureRouter::handleSystemScreenshot(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("Shot.png"));
     EXPECT_EQ(calls,
         QStringList({ QStringLiteral("copy"), QStringLiteral("editor:Shot.png"), QStringLiteral("track:Shot") }));
+}
+
+// A disk that refuses every direct save: each capture reaches the user with the system's reason,
+// also those that come while the alert is open, and none is dropped unless the user says so.
+TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePanel)
+{
+    QDir().mkpath(folder());
+    PostCaptureRouter::setDefaultSaveFolder(folder());
+    PostCaptureRouter::Services full = services;
+    full.writeFile = [](const QString &, const QString &, const QString &, const QByteArray &,
+                         const std::function<void(const QString &)> &, int *error) -> std::optional<QString> {
+        *error = ENOSPC;
+        return std::nullopt;
+    };
+    PostCaptureRouter::setServices(full);
+    const QImage image(6, 4, QImage::Format_RGB32);
+    const QString title = QStringLiteral("ask:Couldn't save to the default save folder|");
+    const QString noSpace = QStringLiteral("There isn't enough space on the disk to save “Screenshot 2025-03-07 at "
+                                           "14.05.09.png”. Free some space and try again.");
+
+    // Two more captures fail while the first alert is open: one alert names both once it closes.
+    duringAlert = [&image] {
+        PostCaptureRouter::saveDirectly(image);
+        PostCaptureRouter::saveDirectly(image);
+    };
+    PostCaptureRouter::saveDirectly(image);
+    EXPECT_EQ(calls,
+        QStringList({ title + noSpace, QStringLiteral("panel:png"), title + noSpace + u'\n' + noSpace,
+            QStringLiteral("panel:png"), QStringLiteral("panel:png") }));
+
+    // Don't Save lets them go; nothing is written or left behind.
+    calls.clear();
+    saveElsewhere = false;
+    PostCaptureRouter::saveDirectly(image);
+    EXPECT_EQ(calls, QStringList { title + noSpace });
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The disk itself refuses the write (a file size limit stands in for a full disk): the real
+// reason is told, and the folder holds neither a part of the image nor a hidden leftover.
+TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
+{
+    QDir().mkpath(folder());
+    PostCaptureRouter::setDefaultSaveFolder(folder());
+    QImage noise(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) & 255));
+    }
+    struct rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    PostCaptureRouter::saveDirectly(noise);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(calls,
+        QStringList({ QStringLiteral("ask:Couldn't save to the default save folder|“Screenshot 2025-03-07 at "
+                                     "14.05.09.png” is too large for this disk."),
+            QStringLiteral("panel:png") }));
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The file's name only ever appears complete: it is moved into place, never created and then
+// written, so a crash in the middle cannot leave a truncated image that looks finished.
+TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
+{
+    QDir().mkpath(folder());
+    PostCaptureRouter::setDefaultSaveFolder(folder());
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(
+                  watch, QFile::encodeName(folder()).constData(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
+        0);
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    PostCaptureRouter::saveDirectly(image);
+    PostCaptureRouter::saveDirectly(image);
+
+    QStringList named; // what happened to the final names
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (!name.startsWith(u'.'))
+                named << (event->mask & IN_MOVED_TO        ? u"moved:"
+                                 : event->mask & IN_CREATE ? u"created:"
+                                                           : u"written:")
+                        + name;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    const QString first = QStringLiteral("Screenshot 2025-03-07 at 14.05.09.png");
+    const QString second = QStringLiteral("Screenshot 2025-03-07 at 14.05.09 2.png");
+    // An exclusive rename shows as a move; a hard link, on file systems without one, as a creation.
+    for (const QString &name : { first, second }) {
+        const bool once = named.count(u"moved:" + name) + named.count(u"created:" + name) == 1;
+        EXPECT_TRUE(once && !named.contains(u"written:" + name)) << named.join(u',').toStdString();
+    }
+    EXPECT_EQ(savedFiles(), QStringList({ second, first }));
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Hidden | QDir::Files).size() == 2) << "a hidden leftover";
 }
 
 TEST(PostCaptureRouterFile, AFolderThatCannotTakeTheFileWritesNothing)

@@ -43,6 +43,7 @@ struct WatcherFixture : ::testing::Test
     std::deque<std::function<void()>> pending;
     int checks = 0;
     QStringList opened;
+    QStringList kept; // into the history without an editor
     std::unique_ptr<SystemScreenshotWatcher> watcher;
 
     void SetUp() override
@@ -60,13 +61,19 @@ struct WatcherFixture : ::testing::Test
             [this](const QImage &image, const QString &name) {
                 EXPECT_FALSE(image.isNull());
                 opened << name;
+            },
+            nullptr,
+            [this](const QImage &image, const QString &name) {
+                EXPECT_FALSE(image.isNull());
+                kept << name;
             });
     }
 
-    // Lets inotify report, then runs every stability check (and the ones they schedule).
+    // Lets inotify report, then runs every stability check (and the ones they schedule), until
+    // `expectedOpens` files were opened or kept.
     void settle(int expectedOpens = -1)
     {
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(20000);
         do {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             while (!pending.empty()) {
@@ -74,7 +81,7 @@ struct WatcherFixture : ::testing::Test
                 pending.pop_front();
                 action();
             }
-        } while (expectedOpens >= 0 && opened.size() < expectedOpens && !deadline.hasExpired());
+        } while (expectedOpens >= 0 && opened.size() + kept.size() < expectedOpens && !deadline.hasExpired());
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         while (!pending.empty()) {
             auto action = std::move(pending.front());
@@ -157,15 +164,23 @@ TEST_F(WatcherFixture, AFileStillGrowingWaitsForTheNextCheck)
     EXPECT_EQ(checks, 2);
 }
 
-TEST_F(WatcherFixture, BurstOfFilesIsHandledOncePerFile)
+// A thousand files dropped at once open a handful of editors; every other one goes into the
+// history, each file once. The next screenshot on its own opens its editor again.
+TEST_F(WatcherFixture, BurstOfFilesOpensAHandfulOfEditors_AndKeepsEveryOtherOnce)
 {
     watcher->start();
     const QByteArray png = pngBytes();
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 1000; ++i)
         writeFile(path(QStringLiteral("burst %1.png").arg(i)), png);
-    settle(100);
-    EXPECT_EQ(opened.size(), 100);
-    EXPECT_EQ(QSet<QString>(opened.begin(), opened.end()).size(), 100);
+    settle(1000);
+    EXPECT_EQ(opened.size(), SystemScreenshotWatcher::kMaxEditorsPerBurst);
+    EXPECT_EQ(kept.size(), 1000 - SystemScreenshotWatcher::kMaxEditorsPerBurst);
+    const QStringList all = opened + kept;
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 1000);
+
+    writeFile(path(QStringLiteral("alone.png")), png);
+    settle(1001);
+    EXPECT_EQ(opened.value(SystemScreenshotWatcher::kMaxEditorsPerBurst), QStringLiteral("alone.png"));
 }
 
 TEST_F(WatcherFixture, AFailedListingKeepsTheKnownFiles)

@@ -200,5 +200,40 @@ TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
     Settings::shared().remove(lastCheckKey);
 }
 
+// A feed that keeps coming is refused as it streams, and the whole check has a deadline.
+TEST(DirectUpdatesTest, CutsOffFeedsThatAreTooLongOrNeverEnd)
+{
+    constexpr int deadlineMs = 1500;
+    const KeyPair keys = makeKeys();
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    const QByteArray signature = sign(kFeed, keys.secret);
+    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
+        QStringLiteral("0.1.0") });
+    updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    updates.setTimeout(deadlineMs);
+    std::optional<DirectUpdates::Outcome> shown;
+    updates.setPresenter([&shown](const DirectUpdates::Outcome &outcome) { shown = outcome; });
+    updates.start();
+    updates.setAutomaticallyChecks(false);
+    ASSERT_TRUE(QTest::qWaitFor([&updates] { return updates.canCheck(); }, 5000));
+    for (const auto &hostile : test::LoopbackHttpsServer::hostileReplies(deadlineMs / 6)) {
+        SCOPED_TRACE(hostile.name);
+        const qint64 before = server.streamedBytes();
+        server.setHandler([&](const test::LoopbackHttpsServer::Request &request) {
+            if (request.path == "/feed.json.sig")
+                return test::LoopbackHttpsServer::Response { 200, signature };
+            return hostile.response;
+        });
+        shown.reset();
+        updates.checkNow();
+        ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }, 15000)) << "the check never ended";
+        EXPECT_FALSE(shown->newer);
+        EXPECT_FALSE(shown->error.isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&server] { return server.openStreams() == 0; }, 5000)) << "the feed is still read";
+        EXPECT_LT(server.streamedBytes() - before, 16 * 1024 * 1024);
+    }
+}
+
 } // namespace
 } // namespace glimark

@@ -305,6 +305,33 @@ TEST(NewsletterServiceTest, TimesOutWhenTheServerNeverAnswers)
     EXPECT_EQ((*outcome)->kind, NewsletterService::Failure::Kind::network);
 }
 
+// The deadline covers the whole request: a reply that keeps coming is cut off at the size bound
+// or the deadline, whichever is first, and the client reads no more than it keeps.
+TEST(NewsletterServiceTest, CutsOffRepliesThatAreTooLongOrNeverEnd)
+{
+    constexpr int deadlineMs = 1500;
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    service.setTimeout(deadlineMs);
+    for (const auto &hostile : test::LoopbackHttpsServer::hostileReplies(deadlineMs / 6)) {
+        SCOPED_TRACE(hostile.name);
+        const qint64 before = server.streamedBytes();
+        server.setHandler([&hostile](const auto &) { return hostile.response; });
+        std::optional<std::optional<NewsletterService::Failure>> result;
+        QObject context;
+        service.subscribe(QStringLiteral("ana@example.org"), true, &context,
+            [&result](std::optional<NewsletterService::Failure> failure) { result = failure; });
+        ASSERT_TRUE(QTest::qWaitFor([&result] { return result.has_value(); }, 15000)) << "the request never ended";
+        ASSERT_TRUE(result->has_value());
+        EXPECT_EQ((*result)->kind, NewsletterService::Failure::Kind::network);
+        EXPECT_TRUE(QTest::qWaitFor([&server] { return server.openStreams() == 0; }, 5000))
+            << "the reply is still read";
+        EXPECT_LT(server.streamedBytes() - before, 16 * 1024 * 1024);
+    }
+}
+
 TEST(NewsletterViewTest, SendsTrimmedAddressAndSubscribesOnSuccess)
 {
     Settings::shared().remove(QStringLiteral("newsletterSubscribed"));

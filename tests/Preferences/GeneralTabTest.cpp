@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,39 @@ TEST(LoginItemTest, WritesAQuotedEntryAndRemovesIt)
     ASSERT_TRUE(LoginItem::setEnabled(false, executable));
     EXPECT_FALSE(QFileInfo::exists(LoginItem::entryPath()));
     EXPECT_FALSE(LoginItem::isEnabled());
+}
+
+// A path may hold any byte but a slash and NUL: a line break must not start a key of its own.
+TEST(LoginItemTest, ControlCharactersInThePath_AreEscapedOrRefused_NeverANewKey)
+{
+    const struct
+    {
+        QString executable;
+        bool written;
+    } cases[] = {
+        { QStringLiteral("/opt/two\nlines/glimark\nExec=/bin/evil"), true },
+        { QStringLiteral("/opt/tab\there/back\\slash/cr\r/glimark"), true },
+        { QStringLiteral("/opt/bell\a/glimark"), false },
+        { QStringLiteral("/opt/escape\x1b[0m/glimark"), false },
+        { QStringLiteral("/opt/delete\x7f/glimark"), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.executable.toStdString());
+        ASSERT_TRUE(LoginItem::setEnabled(false, {}));
+        EXPECT_EQ(LoginItem::setEnabled(true, c.executable), c.written);
+        EXPECT_EQ(QFileInfo::exists(LoginItem::entryPath()), c.written);
+        if (!c.written)
+            continue;
+        QFile file(LoginItem::entryPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_EQ(text.count("\nExec="), 1) << text.toStdString();
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), { LoginItem::entryPath() });
+        ASSERT_TRUE(validate.waitForFinished(10000));
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString() << text.toStdString();
+    }
+    ASSERT_TRUE(LoginItem::setEnabled(false, {}));
 }
 
 } // namespace
