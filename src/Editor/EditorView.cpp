@@ -89,7 +89,7 @@ void EditorView::buildLayout()
     column->addLayout(row, 1);
 
     column->addWidget(new EditorDivider(Qt::Horizontal, this));
-    // Filled by the status bar's items (zoom, size, Live Text badge).
+    // Filled by the status bar's items (zoom, size).
     m_statusBar = new QWidget(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     m_statusBar->setFixedHeight(statusBarHeight);
@@ -98,9 +98,8 @@ void EditorView::buildLayout()
     auto *status = new QHBoxLayout(m_statusBar);
     status->setContentsMargins(10, 0, 10, 0);
     status->setSpacing(8);
-    m_liveTextBadge = new LiveTextStatusBadge(m_liveText, m_statusBar);
-    status->addWidget(m_liveTextBadge);
     column->addWidget(m_statusBar);
+    m_liveTextBadge = new LiveTextStatusBadge(m_liveText, m_canvasArea);
 
     m_liveTextOverlay = new LiveTextOverlay(m_store, canvas());
     m_liveTextOverlay->setVisible(m_liveTextOn);

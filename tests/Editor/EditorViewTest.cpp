@@ -337,6 +337,30 @@ TEST(EditorView, LiveText_WithoutRecognition_ReportsItUnavailable)
     EXPECT_EQ(f.view.liveTextModel()->status(), LiveTextModel::Status::unsupported);
 }
 
+TEST(EditorView, LiveText_BadgeFloatsCentredAtTheBottomOfTheCanvasArea)
+{
+    const ScopedSetting on(liveTextKey, true);
+    ViewFixture f;
+    QApplication::processEvents();
+    auto *badge = f.view.findChild<QLabel *>(QStringLiteral("liveTextBadge"));
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->isVisible());
+    EXPECT_FALSE(f.view.statusBar()->isAncestorOf(badge));
+    CanvasArea *area = f.view.canvasArea();
+    ASSERT_TRUE(area->isAncestorOf(badge));
+    // Whatever the window's size, and with a canvas that scrolls.
+    for (const QSize size : { QSize(1000, 800), QSize(1400, 650) }) {
+        f.view.resize(size);
+        f.zoom.setScale(size.width() == 1000 ? 1 : 12);
+        QApplication::processEvents();
+        const QRect visible(area->viewport()->mapTo(f.view.window(), QPoint(0, 0)), area->viewport()->size());
+        const QRect placed(badge->mapTo(f.view.window(), QPoint(0, 0)), badge->size());
+        EXPECT_LE(std::abs(placed.center().x() - visible.center().x()), 1) << size.width();
+        EXPECT_EQ(visible.bottom() - placed.bottom(), 12) << size.width();
+        EXPECT_GT(placed.width(), badge->fontMetrics().horizontalAdvance(badge->text()));
+    }
+}
+
 TEST(EditorView, LiveText_SwitchingOnSelectsTheSelectToolInTheKeyEditorOnly)
 {
     auto analyzer = std::make_shared<FakeAnalyzer>();
