@@ -44,6 +44,8 @@ QLabel *heading(const QString &text, QWidget *parent)
     font.setPointSizeF(font.pointSizeF() * 1.35);
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
+    // Longer in some languages than the narrow window is wide.
+    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

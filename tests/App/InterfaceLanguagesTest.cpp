@@ -30,6 +30,8 @@
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
 #include "Menu/TrayMenu.h"
+#include "Newsletter/NewsletterService.h"
+#include "Newsletter/NewsletterWindow.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
@@ -217,7 +219,8 @@ struct Program
     }
 
     // Calls `look` on each window state the walk shows: the editor with every tool, its menus,
-    // the tray menu, each settings tab, the start window and each welcome step.
+    // the tray menu, each settings tab, the start window, each welcome step, What's New, About and
+    // the newsletter sign-up.
     void walk(const std::function<void(QWidget *, const QString &)> &look)
     {
         QImage image(QSize(1200, 800), QImage::Format_RGB32);
@@ -285,6 +288,15 @@ struct Program
         settle();
         look(about.window(), QStringLiteral("about"));
         about.close();
+
+        // Never sent: the walk only looks at the form.
+        NewsletterService newsletter(QUrl(QStringLiteral("https://127.0.0.1:9/")));
+        {
+            NewsletterWindowController signUp(newsletter);
+            signUp.show();
+            settle();
+            look(signUp.window(), QStringLiteral("newsletter"));
+        }
         editor->close();
         settle();
     }
