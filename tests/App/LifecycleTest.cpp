@@ -205,8 +205,11 @@ TEST(GlimarkLifecycle, WithoutTray_ASecondStartWithAnUnreadableFile_LeavesTheFir
         alert = windows.value(windows.indexOf(startWindow) == 0 ? 1 : 0);
         return windows.size() == 2;
     })) << "no alert about the file";
+    // A key sent before the alert has the keyboard is lost: wait for the focus, then type.
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
-    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return") });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+        << "the alert never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
     ASSERT_TRUE(waitFor([&] { return glimark.windows(QStringLiteral("^Glimark$")) == QStringList { startWindow }; }))
         << "the alert stayed";
 
@@ -236,7 +239,9 @@ TEST(GlimarkLifecycle, WithoutTray_ItRunsWhileAnyWindowIsOpen_AndEndsCleanlyWith
     const QString editor = waitForWindow(QStringLiteral("last-window.png"));
     ASSERT_FALSE(editor.isEmpty());
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
-    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), editor, QStringLiteral("ctrl+comma") });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
+        << "the editor never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
     const QString settings = waitForWindow(QStringLiteral("^Settings"));
     ASSERT_FALSE(settings.isEmpty()) << "Ctrl+, opened no settings";
 
