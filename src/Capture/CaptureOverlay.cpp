@@ -260,7 +260,7 @@ void CaptureOverlay::setMode(OverlayMode mode)
     if (mode != OverlayMode::window || !m_grabber)
         return;
     QPointer<CaptureOverlay> self(this);
-    WindowPicker::prepare(*m_grabber, this, [self] {
+    WindowPicker::prepare(*m_grabber, m_workers, this, [self] {
         if (!self)
             return;
         for (CaptureSelectionView *view : self->views()) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 
 #include "Capture/CaptureSelectionView.h"
 #include "Capture/RegionChooser.h"
@@ -56,6 +57,8 @@ private:
     QPointer<CaptureSelectionView> m_barView;
     bool m_frozen = false;
     int m_session = 0;
+    // Last, so it is destroyed first: its destructor waits for listings still reading the grabber.
+    QThreadPool m_workers;
 };
 
 } // namespace glimark

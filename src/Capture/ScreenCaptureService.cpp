@@ -250,7 +250,7 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
     ScreenGrabber *grabber = m_grabber.get();
     // A probe that ends before the continuation is attached runs it inside this call; the
     // capture must still begin on a later turn, after the caller has returned.
-    QtConcurrent::run([grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); })
+    QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); })
         .then(this, [this, body = std::move(body)](bool allowed) {
             later([this, body, allowed] {
                 if (!allowed) {
@@ -306,7 +306,7 @@ void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<Displa
     // Our hidden windows must have left the screen: the X server cannot leave them out of a grab.
     m_hider.waitUntilGone(this, [this, then = std::move(then)] {
         ScreenGrabber *grabber = m_grabber.get();
-        QtConcurrent::run([grabber] { return CaptureEngine::snapshotDisplays(*grabber); })
+        QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::snapshotDisplays(*grabber); })
             .then(this, [then](const std::optional<DisplaySnapshots> &snapshots) { then(snapshots); });
     });
 }
@@ -469,7 +469,7 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
     const QList<ScreenDisplay> displays = grabber->displays();
     const bool shadow = m_settings.boolValue(QStringLiteral("windowCaptureShadow"), true);
     const bool transparent = m_settings.boolValue(QStringLiteral("windowCaptureTransparentBackground"), true);
-    QtConcurrent::run([grabber, ownPid] { return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid); })
+    QtConcurrent::run(&m_workers, [grabber, ownPid] { return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid); })
         .then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
             if (windows.isEmpty()) {
                 handle(description(CaptureEngineError::noFrontWindow));
@@ -540,7 +540,7 @@ void ScreenCaptureService::handle(const QString &detail)
 
 void ScreenCaptureService::offThread(std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done)
 {
-    QtConcurrent::run(std::move(work)).then(this, std::move(done));
+    QtConcurrent::run(&m_workers, std::move(work)).then(this, std::move(done));
 }
 
 void ScreenCaptureService::later(std::function<void()> step)

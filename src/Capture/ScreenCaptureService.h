@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QObject>
+#include <QThreadPool>
 
 #include "Capture/CaptureEngine.h"
 #include "Capture/CaptureService.h"
@@ -105,6 +106,9 @@ private:
     Settings &m_settings;
     OwnWindowHider m_hider;
     Hooks m_hooks;
+    // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
+    // work still reading the grabber or the chooser.
+    QThreadPool m_workers;
 };
 
 } // namespace glimark

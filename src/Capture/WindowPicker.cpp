@@ -32,11 +32,11 @@ QList<ScreenWindow> WindowPicker::pickable(const QList<ScreenWindow> &windows, q
     return result;
 }
 
-void WindowPicker::prepare(ScreenGrabber &grabber, QObject *context, std::function<void()> done)
+void WindowPicker::prepare(ScreenGrabber &grabber, QThreadPool &workers, QObject *context, std::function<void()> done)
 {
     const qint64 ownPid = QCoreApplication::applicationPid();
     QPointer<QObject> guard(context);
-    QtConcurrent::run([&grabber, ownPid] { return pickable(grabber.windowsFrontToBack(), ownPid); })
+    QtConcurrent::run(&workers, [&grabber, ownPid] { return pickable(grabber.windowsFrontToBack(), ownPid); })
         .then(context, [guard, done = std::move(done)](const QList<ScreenWindow> &windows) {
             cached() = windows;
             if (guard && done)

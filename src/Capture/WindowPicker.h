@@ -10,6 +10,8 @@
 
 class QObject;
 
+class QThreadPool;
+
 namespace glimark {
 
 // Which window lies under the pointer while the overlay picks windows. Keeps one list of
@@ -23,7 +25,8 @@ public:
 
     // Reads the window list off the GUI thread; `done` runs on the GUI thread unless `context`
     // is gone. A failed read leaves the list empty.
-    static void prepare(ScreenGrabber &grabber, QObject *context, std::function<void()> done = {});
+    // The listing runs on `workers`, which the caller keeps alive no longer than `grabber`.
+    static void prepare(ScreenGrabber &grabber, QThreadPool &workers, QObject *context, std::function<void()> done = {});
     // The first pickable window whose frame holds `rootPoint` (root window pixels), right and
     // bottom edges excluded.
     static std::optional<ScreenWindow> window(QPoint rootPoint);

@@ -10,6 +10,27 @@ FakeScreenGrabber::FakeScreenGrabber(const QImage &desktop)
     setDesktop(desktop);
 }
 
+namespace {
+std::atomic<int> s_destroyedWhileGrabbing { 0 };
+}
+
+FakeScreenGrabber::~FakeScreenGrabber()
+{
+    if (m_grabsRunning.load() > 0)
+        ++s_destroyedWhileGrabbing;
+}
+
+int FakeScreenGrabber::destroyedWhileGrabbing()
+{
+    return s_destroyedWhileGrabbing.load();
+}
+
+void FakeScreenGrabber::setBeforeGrab(std::function<void()> step)
+{
+    std::lock_guard lock(m_mutex);
+    m_beforeGrab = std::move(step);
+}
+
 void FakeScreenGrabber::setDesktop(const QImage &desktop)
 {
     std::lock_guard lock(m_mutex);
@@ -62,6 +83,19 @@ QList<ScreenDisplay> FakeScreenGrabber::displays()
 
 GrabResult FakeScreenGrabber::grab(const QRect &rootRect)
 {
+    ++m_grabsRunning;
+    struct Done
+    {
+        std::atomic<int> &running;
+        ~Done() { --running; }
+    } done { m_grabsRunning };
+    std::function<void()> before;
+    {
+        std::lock_guard lock(m_mutex);
+        before = m_beforeGrab;
+    }
+    if (before)
+        before();
     std::lock_guard lock(m_mutex);
     ++m_grabCount;
     if (!m_grabError.isEmpty())

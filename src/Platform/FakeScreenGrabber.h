@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "Platform/ScreenGrabber.h"
@@ -12,6 +14,7 @@ class FakeScreenGrabber final : public ScreenGrabber
 public:
     // One display covering `desktop`, named as the primary QScreen so screens and displays match.
     explicit FakeScreenGrabber(const QImage &desktop = {});
+    ~FakeScreenGrabber() override;
 
     void setDesktop(const QImage &desktop);
     void setDisplays(const QList<ScreenDisplay> &displays);
@@ -21,6 +24,10 @@ public:
     // Makes every grab fail with `error` (empty: grabs work again).
     void setGrabError(const QString &error);
     int grabCount() const;
+    // Runs at the start of every grab, on the grabbing thread, before the grab takes the lock.
+    void setBeforeGrab(std::function<void()> step);
+    // How many fakes were destroyed while one of their grabs was still running.
+    static int destroyedWhileGrabbing();
 
     QList<ScreenDisplay> displays() override;
     GrabResult grab(const QRect &rootRect) override;
@@ -37,6 +44,8 @@ private:
     QSet<quint32> m_viewable;
     QString m_grabError;
     int m_grabCount = 0;
+    std::function<void()> m_beforeGrab;
+    std::atomic<int> m_grabsRunning { 0 };
 };
 
 } // namespace glimark

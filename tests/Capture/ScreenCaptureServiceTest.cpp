@@ -1,5 +1,9 @@
 #include "Capture/ScreenCaptureService.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -111,6 +115,21 @@ TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAnd
     EXPECT_EQ(events.sounds, 0) << "the sound is off unless the setting is on";
     ASSERT_TRUE(CaptureToast::shared().currentToast());
     EXPECT_TRUE(events.failures.isEmpty());
+}
+
+TEST_F(ScreenCaptureServiceTest, ClosedWhileAGrabRuns_TheGrabberOutlivesTheGrab)
+{
+    std::atomic<bool> started { false };
+    // The grab lingers so the service is closed while it runs; the pause only widens that window.
+    grabber->setBeforeGrab([&started] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    const int before = FakeScreenGrabber::destroyedWhileGrabbing();
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    service.reset();
+    EXPECT_EQ(FakeScreenGrabber::destroyedWhileGrabbing(), before);
 }
 
 TEST_F(ScreenCaptureServiceTest, TextSink_CopiesTextOnlyAndPlaysTheSoundWhenOn)
