@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+
+#include <pthread.h>
+#include <sched.h>
 
 #include <QDir>
 #include <QLocale>
@@ -204,18 +209,43 @@ QFuture<RecognitionOutcome> TextRecognizer::recognizeAsync(
 
 void TextRecognizer::prewarm()
 {
-    // A thread of its own at idle priority: the warm-up takes only time no one else wants, so it
-    // never holds up the start or an image being opened, and leaves the shared pool alone.
+    // The warm-up runs at idle priority, so it only takes time no one else wants; on a busy
+    // machine that can be a long while. Quitting waits for a warm-up that has begun (the engine
+    // must not be torn down under it), so at quit it gets its fair share back and ends soon.
+    struct Running
+    {
+        std::mutex mutex;
+        std::optional<pthread_t> thread;
+    };
+    static Running running;
+    // A thread of its own at idle priority: the warm-up never holds up the start or an image
+    // being opened, and leaves the shared pool alone.
     static QThreadPool *background = [] {
         auto *pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
         pool->setThreadPriority(QThread::IdlePriority);
-        // A warm-up that has not started by the time the program quits is dropped, not waited for.
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] { pool->clear(); });
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] {
+                // One that has not started is dropped, not waited for.
+                pool->clear();
+                std::lock_guard lock(running.mutex);
+                if (running.thread) {
+                    sched_param normal {};
+                    pthread_setschedparam(*running.thread, SCHED_OTHER, &normal);
+                }
+            });
+        }
         return pool;
     }();
-    background->start([] { recognize(blankImage(), Level::accurate, false); });
+    background->start([] {
+        {
+            std::lock_guard lock(running.mutex);
+            running.thread = pthread_self();
+        }
+        recognize(blankImage(), Level::accurate, false);
+        std::lock_guard lock(running.mutex);
+        running.thread.reset();
+    });
 }
 
 } // namespace glimark
