@@ -113,8 +113,10 @@ bool X11HotKeyRegistrar::registerKey(quint32 id, quint32 keysym, Qt::KeyboardMod
     xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(m_connection);
     xcb_keycode_t *keycodes = xcb_key_symbols_get_keycode(symbols, keysym);
     xcb_key_symbols_free(symbols);
-    if (!keycodes)
+    if (!keycodes) {
+        qCInfo(lcHotKeys) << "No key on this keyboard types keysym" << Qt::hex << keysym;
         return false;
+    }
 
     const quint16 base = xModifiers(modifiers);
     const quint16 numLock = m_numLock;
@@ -139,6 +141,7 @@ bool X11HotKeyRegistrar::registerKey(quint32 id, quint32 keysym, Qt::KeyboardMod
     }
     if (refused || grabs.empty()) {
         // Another client holds (some variant of) the combination: keep none of it.
+        qCInfo(lcHotKeys) << "Another program holds the key combination" << Qt::hex << keysym << "with modifiers" << base;
         ungrab(grabs);
         xcb_flush(m_connection);
         return false;
