@@ -24,6 +24,7 @@
 #include "Editor/UnsavedChangesAlert.h"
 #include "Editor/WindowPlacement.h"
 #include "Frame/FrameSettings.h"
+#include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -58,6 +59,7 @@ EditorWindowController &EditorWindowController::shared()
 {
     static EditorWindowController *instance = [] {
         Collaborators collaborators;
+        collaborators.targetScreen = &EditorWindowController::screenUnderPointer;
         collaborators.viewParts.resizeSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
             return new ResizeView(store, parent);
         };
@@ -65,6 +67,9 @@ EditorWindowController &EditorWindowController::shared()
             return new SharpenView(store, nullptr, parent);
         };
         collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
+        collaborators.viewParts.optionsBar = [](AnnotationStore *store, QWidget *parent) -> QWidget * {
+            return new ContextualToolbar(store, ContextualToolbar::Values::editor(), nullptr, parent);
+        };
         collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
         collaborators.confirmClose = [](AnnotationStore *store) {
             // The question is about the editor shown: a tab behind others comes forward first.

@@ -143,6 +143,7 @@ public:
     QList<HistoryEntry> search(const QString &query);
 
     void setWindows(Windows windows) { m_windows = std::move(windows); }
+    const Windows &windows() const { return m_windows; }
     // Brings an editor already showing the entry forward, or reads its package into a new one.
     void open(const HistoryEntry &entry);
     // The entry's image with annotations, frame and watermark baked in.

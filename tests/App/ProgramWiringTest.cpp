@@ -24,6 +24,7 @@
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "History/CaptureHistory.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotKeyRecorderView.h"
 #include "Hotkey/HotkeyService.h"
@@ -94,6 +95,19 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     installShellServices(capture);
     addHistoryCaptureHooks(capture.hooks());
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
+}
+
+// The editors' neighbours and the history's windows, as start-up joins them.
+TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
+{
+    EXPECT_FALSE(ServiceTable::emptyMembers(EditorWindowController::Collaborators {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
+
+    EditorWindowController &editors = EditorWindowController::shared();
+    installHistoryHooks(editors, QuitCommand::shared());
+    AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
+    EXPECT_EQ(ServiceTable::emptyMembers(editors.collaborators()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
 }
 
 // The settings window built as the program builds it: each switch acts on the running program.
