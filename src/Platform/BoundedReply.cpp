@@ -41,6 +41,13 @@ void readBounded(QNetworkReply *reply, qint64 maxBytes, std::chrono::millisecond
     QObject::connect(timer, &QTimer::timeout, reply, cutOff);
     timer->start(deadline);
     QObject::connect(reply, &QIODevice::readyRead, reply, take);
+    // A body announced as larger than the bound is refused with its headers: Qt's network thread
+    // would otherwise go on reading it until the cut-off reaches that thread.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, maxBytes, cutOff] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!state->cutOff && length.isValid() && length.toLongLong() > maxBytes)
+            cutOff();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state, timer, take, done = std::move(done)] {
         timer->stop();
         if (state->reported)
