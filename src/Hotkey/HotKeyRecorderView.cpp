@@ -11,6 +11,7 @@
 #include "Hotkey/HotkeyService.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Render/Color.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -77,7 +78,7 @@ HotKeyRecorderView::HotKeyRecorderView(CaptureAction action, Settings &settings,
     QFont small = m_conflictLabel->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_conflictLabel->setFont(small);
-    m_conflictLabel->setStyleSheet(QStringLiteral("color: #d0302f;"));
+    SecondaryText::applyTint(m_conflictLabel, QColor(0xd0, 0x30, 0x2f));
     m_conflictLabel->hide();
     refresh();
 }
