@@ -306,6 +306,14 @@ bool WatermarkOptions::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+void WatermarkOptions::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The tile button's and the logo's colours are made from the palette.
+    if (event->type() == QEvent::PaletteChange && m_tile)
+        sync();
+}
+
 void WatermarkOptions::sync()
 {
     if (!m_store)

@@ -17,6 +17,7 @@
 #include "Start/HistoryListModel.h"
 #include "Start/HistoryTile.h"
 #include "Widgets/SecondaryText.h"
+#include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -32,6 +33,7 @@ QFrame *divider(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    restyleOnPaletteChange(line);
     return line;
 }
 
@@ -203,6 +205,7 @@ QWidget *StartView::buildHistoryLayout()
     settingsLink->setFlat(true);
     settingsLink->setCursor(Qt::PointingHandCursor);
     settingsLink->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); border: none; padding: 0; }"));
+    restyleOnPaletteChange(settingsLink);
     connect(settingsLink, &QPushButton::clicked, this, [this] {
         if (m_services.showHistorySettings)
             m_services.showHistorySettings();

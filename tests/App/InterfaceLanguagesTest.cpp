@@ -454,9 +454,9 @@ QColor backgroundOf(const QWidget *widget)
 
 } // namespace
 
-// Secondary text included, every label reads at 4.5 : 1 in the dark and in the light appearance,
-// also after a switch between them while the windows are open.
-TEST(Appearance, EveryLabelReadsInDarkAndLight)
+// Secondary text included, every label and button reads at 4.5 : 1 in the dark and in the light
+// appearance, also after a switch between them while the windows are open.
+TEST(Appearance, EveryLabelAndButtonReadsInDarkAndLight)
 {
     QStringList faint;
     const auto look = [&faint](QWidget *window, const QString &state) {
@@ -465,22 +465,29 @@ TEST(Appearance, EveryLabelReadsInDarkAndLight)
         for (const QString &appearance : { QStringLiteral("dark"), QStringLiteral("light") }) {
             AppAppearance::apply(appearance);
             Program::settle();
-            for (QLabel *label : window->findChildren<QLabel *>()) {
-                if (!label->isVisibleTo(window) || !label->isEnabled() || plain(label->text()).isEmpty())
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(w);
+                auto *button = qobject_cast<QAbstractButton *>(w);
+                const QString text = label ? label->text() : button ? button->text() : QString();
+                if (!w->isVisibleTo(window) || !w->isEnabled() || plain(text).isEmpty())
                     continue;
-                const QColor background = SecondaryText::over(backgroundOf(label), Qt::white);
-                // The label's colour, and those its rich text sets itself.
-                QList<QColor> inks { label->palette().color(label->foregroundRole()) };
+                // A button's text lies on its own plate, which may be translucent or follow a
+                // style sheet, over what is behind the button.
+                QColor background = SecondaryText::over(backgroundOf(label ? w : w->parentWidget()), Qt::white);
+                if (button)
+                    background = SecondaryText::over(w->palette().color(QPalette::Button), background);
+                // The widget's colour, and those its rich text sets itself.
+                QList<QColor> inks { w->palette().color(w->foregroundRole()) };
                 static const QRegularExpression spanColor(QStringLiteral("color:\\s*(#[0-9A-Fa-f]{6})"));
-                for (const QRegularExpressionMatch &m : spanColor.globalMatch(label->text()))
+                for (const QRegularExpressionMatch &m : spanColor.globalMatch(text))
                     inks.append(QColor(m.captured(1)));
                 for (const QColor &color : std::as_const(inks)) {
                     const QColor ink = SecondaryText::over(color, background);
                     const double ratio = SecondaryText::contrast(ink, background);
                     if (ratio >= 4.5)
                         continue;
-                    const QString line = appearance + u' ' + state + QStringLiteral(": ") + nameOf(label)
-                        + QStringLiteral(" \"") + plain(label->text()).left(40) + QStringLiteral("\" ") + ink.name()
+                    const QString line = appearance + u' ' + state + QStringLiteral(": ") + nameOf(w)
+                        + QStringLiteral(" \"") + plain(text).left(40) + QStringLiteral("\" ") + ink.name()
                         + QStringLiteral(" on ") + background.name() + QStringLiteral(" = ")
                         + QString::number(ratio, 'f', 2);
                     if (!faint.contains(line))
