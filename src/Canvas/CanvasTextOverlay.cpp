@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationStore.h"
@@ -103,10 +104,20 @@ void CanvasTextOverlay::sync()
         textColor = colorFromHex(a.colorHex);
         m_background = QColor();
         m_cornerRadius = 0;
-        setTextMargins(0, 0, 0, 0);
-        const double height = std::ceil(QFontMetricsF(font, this).height()) + 2 * kLineEditInnerMargin.y();
-        const QPointF topLeft = m_mapping.toWidget(a.p1) - kLineEditInnerMargin;
-        setGeometry(QRectF(topLeft, QSizeF(kTextFieldWidth * scale, height)).toAlignedRect());
+        // The field grows with the text, as a line edit would otherwise scroll its start out of
+        // view; slanted and large glyphs may reach left of the pen, so the field starts that much
+        // earlier and keeps the text where the renderer draws it.
+        const QFontMetricsF metrics(font, this);
+        const QString shown = m_interaction->editedText();
+        const QRectF ink = metrics.boundingRect(shown);
+        const double overhang = std::ceil(std::max(0.0, -ink.left()));
+        const double cursor = 2 * style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) + 2;
+        const double textWidth = std::max(metrics.horizontalAdvance(shown), ink.right()) + overhang + cursor;
+        const double width = std::max(kTextFieldWidth * scale, std::ceil(textWidth) + 2 * kLineEditInnerMargin.x());
+        setTextMargins(int(overhang), 0, 0, 0);
+        const double height = std::ceil(metrics.height()) + 2 * kLineEditInnerMargin.y();
+        const QPointF topLeft = m_mapping.toWidget(a.p1) - kLineEditInnerMargin - QPointF(overhang, 0);
+        setGeometry(QRectF(topLeft, QSizeF(width, height)).toAlignedRect());
     }
 
     setFont(font);

@@ -18,6 +18,7 @@
 #include "Editor/CropView.h"
 #include "Editor/EditorZoom.h"
 #include "Editor/ToolCursor.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -149,9 +150,8 @@ CanvasArea::CanvasArea(AnnotationStore *store, EditorZoom *zoom, QWidget *parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Window, underPageColor(palette()));
-    viewport()->setPalette(pal);
+    // Made again from the window's palette when the appearance changes.
+    SecondaryText::follow(viewport(), QPalette::Window, &underPageColor);
     viewport()->setAutoFillBackground(true);
 
     m_backdrop = new Backdrop(this);

@@ -15,6 +15,7 @@
 #include "Editor/AccessibleRole.h"
 #include "Editor/ToolSidebar.h"
 #include "Widgets/HoverBackground.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -48,15 +49,12 @@ QFont monospacedCallout(bool semibold)
     return font;
 }
 
-QLabel *styledLabel(const QString &content, QWidget *parent, const QFont &font, qreal alpha)
+QLabel *styledLabel(const QString &content, QWidget *parent, const QFont &font, bool secondary)
 {
     auto *label = new QLabel(content, parent);
     label->setFont(font);
-    if (alpha < 1) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, faded(palette, alpha));
-        label->setPalette(palette);
-    }
+    if (secondary)
+        SecondaryText::apply(label);
     return label;
 }
 
@@ -104,9 +102,7 @@ QFrame *divider(QWidget *parent)
     setAccessibleRole(line, QAccessible::Separator);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, faded(palette, 0.16));
-    line->setPalette(palette);
+    SecondaryText::follow(line, QPalette::WindowText, [](const QPalette &palette) { return faded(palette, 0.16); });
     line->setFixedHeight(1);
     return line;
 }
@@ -161,11 +157,12 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.45);
     titleFont.setWeight(QFont::DemiBold);
-    header->addWidget(styledLabel(Text::tr("Keyboard Shortcuts"), this, titleFont, 1));
-    QLabel *hint = styledLabel(Text::tr("Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu "
-                                    "still work.")
-                                   .arg(toolsMenuModifiers()),
-        this, font(), 0.62);
+    header->addWidget(styledLabel(Text::tr("Keyboard Shortcuts"), this, titleFont, false));
+    QLabel *hint
+        = styledLabel(Text::tr("Press a letter on the canvas to switch tools. The %1 shortcuts in the Tools menu "
+                               "still work.")
+                          .arg(toolsMenuModifiers()),
+            this, font(), true);
     hint->setObjectName(QStringLiteral("shortcutsHint"));
     hint->setWordWrap(true);
     header->addWidget(hint);
@@ -182,7 +179,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     // Tools, in the sidebar's groups.
     auto *tools = new QVBoxLayout;
     tools->setSpacing(6);
-    tools->addWidget(styledLabel(Text::tr("Tools"), this, headline, 1));
+    tools->addWidget(styledLabel(Text::tr("Tools"), this, headline, false));
     auto *toolGrid = new QGridLayout;
     toolGrid->setHorizontalSpacing(10);
     toolGrid->setVerticalSpacing(5);
@@ -201,13 +198,13 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
             icon->setPixmap(symbolPixmap(outlineSymbol(tool, dark), 16, faded(palette(), 0.62), devicePixelRatioF()));
             const QString letter = QString(menuShortcut(tool)).toUpper();
             const QString menuKeys = native(menuKeySequence(tool));
-            QLabel *name = styledLabel(label(tool), this, font(), 1);
+            QLabel *name = styledLabel(label(tool), this, font(), false);
             name->setAccessibleName(label(tool) + QStringLiteral(", ") + letter + QStringLiteral(", ") + menuKeys);
             toolGrid->addWidget(icon, row, 0);
             toolGrid->addWidget(name, row, 1);
             // The row is read once, from its name; the keys beside it only repeat it.
             auto *keycap = new Keycap(letter, this);
-            QLabel *keys = styledLabel(menuKeys, this, keysFont, 0.42);
+            QLabel *keys = styledLabel(menuKeys, this, keysFont, true);
             hideFromAccessibility(keycap);
             hideFromAccessibility(keys);
             toolGrid->addWidget(keycap, row, 2, Qt::AlignLeft);
@@ -222,17 +219,17 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     // General.
     auto *general = new QVBoxLayout;
     general->setSpacing(6);
-    general->addWidget(styledLabel(Text::tr("General"), this, headline, 1));
+    general->addWidget(styledLabel(Text::tr("General"), this, headline, false));
     auto *generalGrid = new QGridLayout;
     generalGrid->setHorizontalSpacing(10);
     generalGrid->setVerticalSpacing(5);
     row = 0;
     for (const Row &entry : generalRows()) {
-        QLabel *name = styledLabel(entry.label, this, font(), 1);
+        QLabel *name = styledLabel(entry.label, this, font(), false);
         name->setObjectName(QStringLiteral("generalRow"));
         name->setAccessibleName(entry.label + QStringLiteral(", ") + entry.keys);
         generalGrid->addWidget(name, row, 0);
-        QLabel *keys = styledLabel(entry.keys, this, keysFont, 0.62);
+        QLabel *keys = styledLabel(entry.keys, this, keysFont, true);
         hideFromAccessibility(keys);
         generalGrid->addWidget(keys, row, 1);
         ++row;

@@ -1,4 +1,5 @@
 #include "Editor/ResizeView.h"
+#include "Widgets/SecondaryText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,15 +40,6 @@ QFont scaledFont(const QFont &base, double factor, bool bold)
     return font;
 }
 
-void makeSecondary(QLabel *label)
-{
-    QPalette palette = label->palette();
-    QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(0.6f);
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
@@ -75,7 +67,7 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
     subtitle->setObjectName(QStringLiteral("originalSize"));
     subtitle->setAccessibleName(tr("Original"));
     subtitle->setFont(scaledFont(font(), 12.0 / 13.0, false));
-    makeSecondary(subtitle);
+    SecondaryText::apply(subtitle);
     header->addWidget(subtitle);
     column->addLayout(header);
 
@@ -86,7 +78,7 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
         box->setSpacing(4);
         auto *caption = new QLabel(label, this);
         caption->setFont(scaledFont(font(), 10.0 / 13.0, false));
-        makeSecondary(caption);
+        SecondaryText::apply(caption);
         auto *field = new QLineEdit(this);
         field->setObjectName(isWidth ? QStringLiteral("widthField") : QStringLiteral("heightField"));
         field->setAccessibleName(label);
@@ -130,7 +122,7 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
     m_limitHint->setObjectName(QStringLiteral("limitHint"));
     m_limitHint->setWordWrap(true);
     m_limitHint->setFont(scaledFont(font(), 10.0 / 13.0, false));
-    makeSecondary(m_limitHint);
+    SecondaryText::apply(m_limitHint);
     m_limitHint->hide();
     column->addWidget(m_limitHint);
 

@@ -15,6 +15,7 @@
 
 #include "Render/DrawingSupport.h"
 #include "Platform/Settings.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -42,13 +43,6 @@ QFont scaledFont(const QFont &base, double factor, bool bold)
         font.setPointSizeF(font.pointSizeF() * factor);
     font.setBold(bold);
     return font;
-}
-
-QColor secondaryColor(const QPalette &palette)
-{
-    QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(0.6f);
-    return color;
 }
 
 // The image shrunk to the grid, as grey values composited over black (transparent parts count as
@@ -123,9 +117,7 @@ public:
         column->addWidget(m_area);
         auto *caption = new QLabel(label, this);
         caption->setFont(scaledFont(font(), 10.0 / 13.0, false));
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, secondaryColor(palette));
-        caption->setPalette(palette);
+        SecondaryText::apply(caption);
         column->addWidget(caption);
     }
 

@@ -1,6 +1,7 @@
 #include "Hotkey/HotKeyRecorderView.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "Hotkey/HotkeyService.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Render/Color.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -77,7 +79,7 @@ HotKeyRecorderView::HotKeyRecorderView(CaptureAction action, Settings &settings,
     QFont small = m_conflictLabel->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_conflictLabel->setFont(small);
-    m_conflictLabel->setStyleSheet(QStringLiteral("color: #d0302f;"));
+    SecondaryText::applyTint(m_conflictLabel, QColor(0xd0, 0x30, 0x2f));
     m_conflictLabel->hide();
     refresh();
 }
@@ -115,6 +117,15 @@ void HotKeyRecorderView::reloadHotKey()
     refresh();
 }
 
+void HotKeyRecorderView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The button's style sheet holds colours of the palette, and a widget with a style sheet no
+    // longer follows its parent's palette: both are made again.
+    if (event->type() == QEvent::PaletteChange && m_button)
+        refresh();
+}
+
 void HotKeyRecorderView::refresh()
 {
     const QColor brand = brandColor();
@@ -122,12 +133,12 @@ void HotKeyRecorderView::refresh()
     fill.setAlphaF(m_isRecording ? 0.16f : 0.12f);
     const QString edge = m_isRecording ? brand.name() : QStringLiteral("transparent");
     m_button->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: 1px solid %5;"
-                                           " border-radius: 5px; padding: 3px 8px; }")
+                                           " border-radius: 5px; padding: 3px 8px; color: %6; }")
                                 .arg(fill.red())
                                 .arg(fill.green())
                                 .arg(fill.blue())
                                 .arg(fill.alpha())
-                                .arg(edge));
+                                .arg(edge, palette().color(QPalette::WindowText).name()));
     m_button->setText(m_isRecording ? Text::tr("Press shortcut…") : m_hotKey.displayString());
     m_button->setAccessibleDescription(m_hotKey.displayString());
     if (m_conflict) {

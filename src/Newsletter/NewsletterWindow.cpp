@@ -18,6 +18,7 @@
 #include "Newsletter/NewsletterService.h"
 #include "Platform/BuildInfo.h"
 #include "Render/Color.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -55,9 +56,7 @@ QLabel *secondary(const QString &text, QWidget *parent, qreal scale = 1.0)
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
+    SecondaryText::apply(label);
     if (scale != 1.0) {
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() * scale);
@@ -141,9 +140,7 @@ NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
     m_error->setWordWrap(true);
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setFont(caption);
-    QPalette errorPalette = m_error->palette();
-    errorPalette.setColor(QPalette::WindowText, QColor(0xd7, 0x26, 0x1e));
-    m_error->setPalette(errorPalette);
+    SecondaryText::applyTint(m_error, QColor(0xd7, 0x26, 0x1e));
     m_error->hide();
     column->addWidget(m_error);
 

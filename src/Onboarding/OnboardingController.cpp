@@ -1,6 +1,7 @@
 #include "Onboarding/OnboardingController.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "Onboarding/OnboardingWindow.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -326,16 +328,30 @@ QWidget *OnboardingView::permissionStep()
     return page;
 }
 
+void OnboardingView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The badge's colours are made for the palette: a switch of appearance makes them again.
+    if (event->type() == QEvent::PaletteChange && m_badge && m_stateBlock && m_fallback)
+        refreshPermission();
+}
+
 void OnboardingView::refreshPermission()
 {
     const State state = m_permission->state();
     const Badge badge = badgeFor(state, palette().color(QPalette::PlaceholderText));
     auto *label = static_cast<BadgeLabel *>(m_badge);
     label->tint = badge.color;
-    // Icon and title in the state's colour, as one label a screen reader reads at once.
+    // Icon and title in the state's colour, as one label a screen reader reads at once. The title
+    // is darkened or lightened as far as it takes to read on the capsule.
     QPixmap pixmap = symbolPixmap(QString::fromLatin1(badge.symbol), 16, badge.color, devicePixelRatioF());
+    QColor capsule = badge.color;
+    capsule.setAlphaF(0.14f);
+    QPalette onCapsule = palette();
+    onCapsule.setColor(QPalette::Window, SecondaryText::over(capsule, palette().color(QPalette::Window)));
+    const QColor title = SecondaryText::readable(badge.color, onCapsule);
     label->setText(QStringLiteral("<span style=\"color:%1; font-weight:500\">%2</span>")
-                       .arg(badge.color.name(), badge.title.toHtmlEscaped()));
+                       .arg(title.name(), badge.title.toHtmlEscaped()));
     label->setAccessibleName(badge.title);
     label->setProperty("badgeSymbol", QString::fromLatin1(badge.symbol));
     label->setProperty("badgeTitle", badge.title);

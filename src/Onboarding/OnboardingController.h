@@ -43,6 +43,9 @@ Q_SIGNALS:
     void closeRequested();
     void tryItNow();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void refreshPermission();
     QWidget *permissionStep();

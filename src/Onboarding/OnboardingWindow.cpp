@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -87,11 +88,8 @@ QWidget *OnboardingWindow::row(const QString &symbol, const QString &text, bool 
     layout->addWidget(icon, 0, Qt::AlignTop);
     auto *label = new QLabel(text, widget);
     label->setWordWrap(true);
-    if (secondary) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, secondaryColor(widget));
-        label->setPalette(palette);
-    }
+    if (secondary)
+        SecondaryText::apply(label);
     layout->addWidget(label, 1);
     return widget;
 }
@@ -111,9 +109,7 @@ QLabel *OnboardingWindow::note(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, secondaryColor(parent));
-    label->setPalette(palette);
+    SecondaryText::apply(label);
     return label;
 }
 

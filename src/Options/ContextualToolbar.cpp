@@ -21,6 +21,7 @@
 #include "Options/SavedStyleMenu.h"
 #include "Options/StyleGroups.h"
 #include "Options/TextGroup.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -85,9 +86,7 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     addSlot(Slot::crop, m_crop, false);
     m_hint = new QLabel(m_row);
     m_hint->setObjectName(QStringLiteral("optionsHint"));
-    QPalette hintPalette = m_hint->palette();
-    hintPalette.setColor(QPalette::WindowText, hintPalette.color(QPalette::PlaceholderText));
-    m_hint->setPalette(hintPalette);
+    SecondaryText::apply(m_hint);
     addSlot(Slot::hint, m_hint, false);
     m_color = new ColorGroup(store, clock, m_row);
     addSlot(Slot::color, m_color, false);

@@ -15,6 +15,7 @@
 #include "Annotation/AnnotationStore.h"
 #include "Options/OptionWidgets.h"
 #include "Render/Color.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolButton.h"
 #include "Widgets/SymbolIcon.h"
 
@@ -31,9 +32,7 @@ struct Text
 QLabel *secondaryLabel(const QString &text, QWidget *parent, bool small)
 {
     auto *label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::PlaceholderText));
-    label->setPalette(pal);
+    SecondaryText::apply(label);
     if (small) {
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() * 0.85);

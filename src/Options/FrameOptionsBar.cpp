@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QConicalGradient>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -276,6 +277,14 @@ void FrameOptionsBar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     sync();
+}
+
+void FrameOptionsBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The watermark button's colours are made from the palette.
+    if (event->type() == QEvent::PaletteChange && m_watermarkButton)
+        sync();
 }
 
 bool FrameOptionsBar::isDragging() const

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "Annotation/AnnotationStore.h"
@@ -97,13 +98,26 @@ const QList<int> &TextGroup::sizes()
 
 const QStringList &TextGroup::allFonts()
 {
-    static const QStringList families = [] {
-        QStringList list = QFontDatabase::families();
-        list.removeDuplicates();
-        std::sort(list.begin(), list.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseSensitive) < 0; });
-        return list;
-    }();
+    static const QStringList families = plainFamilies(QFontDatabase::families());
     return families;
+}
+
+QStringList TextGroup::plainFamilies(const QStringList &families)
+{
+    // The font database adds " [foundry]" to a family that more than one foundry makes.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
+    QStringList list;
+    list.reserve(families.size());
+    for (const QString &family : families) {
+        QString plain = family;
+        plain.remove(foundry);
+        if (!plain.isEmpty())
+            list.append(plain);
+    }
+    list.removeDuplicates();
+    std::sort(list.begin(), list.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseSensitive) < 0; });
+    return list;
 }
 
 QStringList TextGroup::commonFonts(const QStringList &installed)

@@ -29,9 +29,13 @@ public:
     // "System" for an empty family.
     QString fontName() const;
 
-    // Installed families in code-point order, and those of a few common ones that are installed;
-    // both read once per run.
+    // Installed families in code-point order, each once under its plain name, and those of a few
+    // common ones that are installed; both read once per run.
     static const QStringList &allFonts();
+    // The families as the font database names them ("C059 [urw]" where two foundries make one
+    // family), each once without its foundry, in code-point order. A plain name picks an
+    // installed foundry when the text is drawn.
+    static QStringList plainFamilies(const QStringList &families);
     static const QStringList &commonFonts();
     static QStringList commonFonts(const QStringList &installed);
     static const QList<int> &sizes();

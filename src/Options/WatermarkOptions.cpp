@@ -25,6 +25,7 @@
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"
 #include "Render/Color.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -42,9 +43,7 @@ const QStringList textColors = { QStringLiteral("#FFFFFF"), QStringLiteral("#1C1
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::PlaceholderText));
-    label->setPalette(pal);
+    SecondaryText::apply(label);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     label->setFont(font);
@@ -305,6 +304,14 @@ bool WatermarkOptions::eventFilter(QObject *watched, QEvent *event)
             m_store->beginChange();
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void WatermarkOptions::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The tile button's and the logo's colours are made from the palette.
+    if (event->type() == QEvent::PaletteChange && m_tile)
+        sync();
 }
 
 void WatermarkOptions::sync()

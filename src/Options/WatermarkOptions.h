@@ -60,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void change(bool recordingUndo, const std::function<void(Watermark &)> &edit);

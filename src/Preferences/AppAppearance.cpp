@@ -63,7 +63,8 @@ QPalette darkPalette()
     p.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3c));
     p.setColor(QPalette::ToolTipText, QColor(0xeb, 0xeb, 0xf0));
     p.setColor(QPalette::PlaceholderText, QColor(0x98, 0x98, 0x9d));
-    p.setColor(QPalette::Highlight, QColor(0x2f, 0x81, 0xf7));
+    // Dark enough that white text on it still reads at 4.5 : 1.
+    p.setColor(QPalette::Highlight, QColor(0x24, 0x70, 0xe0));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Link, QColor(0x58, 0x9d, 0xff));
     p.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4d));

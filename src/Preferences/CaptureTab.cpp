@@ -21,6 +21,7 @@
 #include "Platform/ServiceTable.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -49,9 +50,7 @@ QLabel *folderLabel(QWidget *parent)
     auto *label = new QLabel(parent);
     label->setMaximumWidth(170);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
+    SecondaryText::apply(label);
     return label;
 }
 

@@ -19,6 +19,7 @@
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
 #include "Render/Color.h"
+#include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -110,6 +111,7 @@ EditorTab::EditorTab(QWidget *parent)
     auto *drawingForm = new QFormLayout(drawing);
     drawingForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_colorWell = new QPushButton(drawing);
+    restyleOnPaletteChange(m_colorWell);
     m_colorWell->setFixedSize(44, 24);
     SettingsStyle::addRow(drawingForm, QStringLiteral("paintpalette"), tr("Default color"), m_colorWell);
 

@@ -19,6 +19,7 @@
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"
 #include "Preferences/SettingsStyle.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -114,7 +115,7 @@ protected:
         QFont caption = font();
         caption.setPointSizeF(caption.pointSizeF() * 0.85);
         painter.setFont(caption);
-        painter.setPen(isChecked() ? palette().color(QPalette::WindowText) : palette().color(QPalette::PlaceholderText));
+        painter.setPen(isChecked() ? palette().color(QPalette::WindowText) : SecondaryText::color(palette()));
         painter.drawText(QRectF(0, preview.bottom() + 5, this->width(), height() - preview.bottom() - 5),
             Qt::AlignHCenter | Qt::AlignTop, text());
     }
@@ -239,9 +240,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     QFont caption = version->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     version->setFont(caption);
-    QPalette faint = version->palette();
-    faint.setColor(QPalette::WindowText, faint.color(QPalette::PlaceholderText));
-    version->setPalette(faint);
+    SecondaryText::apply(version);
     column->addSpacing(12);
     column->addWidget(version);
 

@@ -11,6 +11,7 @@
 #include "Hotkey/HotkeyService.h"
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -62,9 +63,7 @@ ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *
         line->addWidget(row.recorder);
         fieldColumn->addLayout(line);
         row.refused = SettingsStyle::note(tr("Another program is using this shortcut, so it doesn't work. Record a different one."), field);
-        QPalette warning = row.refused->palette();
-        warning.setColor(QPalette::WindowText, QColor(0xd7, 0x26, 0x1e));
-        row.refused->setPalette(warning);
+        SecondaryText::applyTint(row.refused, QColor(0xd7, 0x26, 0x1e));
         row.refused->setAlignment(Qt::AlignRight);
         fieldColumn->addWidget(row.refused);
         SettingsStyle::addRow(form, symbolOf(action), label(action), field);

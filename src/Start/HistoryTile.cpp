@@ -15,6 +15,7 @@
 #include "History/CaptureHistory.h"
 #include "Start/HistoryListModel.h"
 #include "Start/StartView.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -140,7 +141,7 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     small.setPointSizeF(option.font.pointSizeF() * 0.85);
     const QFontMetrics smallMetrics(small);
     painter->setFont(small);
-    painter->setPen(palette.color(QPalette::PlaceholderText));
+    painter->setPen(SecondaryText::color(palette));
     const QString subtitle = smallMetrics.elidedText(index.data(HistoryListModel::SubtitleRole).toString(), Qt::ElideRight, textWidth);
     painter->drawText(QRect(textLeft, y, textWidth, smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     painter->restore();

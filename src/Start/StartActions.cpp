@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <QToolButton>
 
+#include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -77,6 +78,7 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
                 "QToolButton { border: 1px solid palette(mid); border-radius: 8px; padding: 4px; background: palette(button); }"
                 " QToolButton:pressed { background: palette(midlight); } QToolButton:disabled { color: palette(mid); }"));
         }
+        restyleOnPaletteChange(button);
         button->setAccessibleName(item.title);
         if (item.action)
             connect(button, &QToolButton::clicked, this, [action = item.action] { action(); });

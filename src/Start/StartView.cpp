@@ -16,6 +16,8 @@
 #include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"
 #include "Start/HistoryTile.h"
+#include "Widgets/SecondaryText.h"
+#include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -31,6 +33,7 @@ QFrame *divider(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    restyleOnPaletteChange(line);
     return line;
 }
 
@@ -195,15 +198,14 @@ QWidget *StartView::buildHistoryLayout()
     footer->addWidget(lock);
     m_footerNote = new QLabel(page);
     m_footerNote->setObjectName(QStringLiteral("retentionNote"));
-    QPalette secondary = m_footerNote->palette();
-    secondary.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
-    m_footerNote->setPalette(secondary);
+    SecondaryText::apply(m_footerNote);
     footer->addWidget(m_footerNote);
     footer->addStretch();
     auto *settingsLink = new QPushButton(tr("History Settings\u2026"), page);
     settingsLink->setFlat(true);
     settingsLink->setCursor(Qt::PointingHandCursor);
     settingsLink->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); border: none; padding: 0; }"));
+    restyleOnPaletteChange(settingsLink);
     connect(settingsLink, &QPushButton::clicked, this, [this] {
         if (m_services.showHistorySettings)
             m_services.showHistorySettings();
@@ -234,9 +236,7 @@ QWidget *StartView::buildEmptyLayout()
     m_emptyDescription = new QLabel(page);
     m_emptyDescription->setAlignment(Qt::AlignCenter);
     m_emptyDescription->setWordWrap(true);
-    QPalette secondary = m_emptyDescription->palette();
-    secondary.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
-    m_emptyDescription->setPalette(secondary);
+    SecondaryText::apply(m_emptyDescription);
     column->addWidget(m_emptyDescription);
     column->addSpacing(8);
     m_emptyActions = new StartActions(m_services.actions, page);

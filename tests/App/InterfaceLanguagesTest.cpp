@@ -24,8 +24,13 @@
 #include "Annotation/AnnotationStore.h"
 #include "Annotation/Tool.h"
 #include "Editor/EditorChrome.h"
+#include "Editor/EditorToolbarConfiguration.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
+#include "Editor/KeyboardShortcutsSheet.h"
+#include "Editor/ResizeView.h"
+#include "Editor/SharpenView.h"
+#include "Editor/ToolbarCustomizeDialog.h"
 #include "History/CaptureHistory.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
@@ -37,10 +42,12 @@
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
+#include "Preferences/AppAppearance.h"
 #include "Preferences/PreferencesWindow.h"
 #include "../Preferences/PreferencesTestServices.h"
 #include "Start/StartView.h"
 #include "Start/StartWindowController.h"
+#include "Widgets/SecondaryText.h"
 
 using namespace glimark;
 
@@ -430,4 +437,85 @@ TEST(InterfaceLanguages, EachLanguageLoadsOursAndQtsCatalogues)
     EXPECT_TRUE(Translations::install({}));
     EXPECT_EQ(QCoreApplication::translate("EditorToolbar", "Copy"), QStringLiteral("Copy"));
     EXPECT_EQ(label(Tool::frame), QStringLiteral("Frame"));
+}
+
+namespace {
+
+// What a label's text is drawn on: the nearest widget up its parents that paints a background,
+// else its window's.
+QColor backgroundOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
+} // namespace
+
+// Secondary text included, every label and button reads at 4.5 : 1 in the dark and in the light
+// appearance, also after a switch between them while the windows are open.
+TEST(Appearance, EveryLabelAndButtonReadsInDarkAndLight)
+{
+    QStringList faint;
+    const auto look = [&faint](QWidget *window, const QString &state) {
+        if (qobject_cast<QMenu *>(window))
+            return;
+        for (const QString &appearance : { QStringLiteral("dark"), QStringLiteral("light") }) {
+            AppAppearance::apply(appearance);
+            Program::settle();
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(w);
+                auto *button = qobject_cast<QAbstractButton *>(w);
+                const QString text = label ? label->text() : button ? button->text() : QString();
+                if (!w->isVisibleTo(window) || !w->isEnabled() || plain(text).isEmpty())
+                    continue;
+                // A button's text lies on its own plate, which may be translucent or follow a
+                // style sheet, over what is behind the button.
+                QColor background = SecondaryText::over(backgroundOf(label ? w : w->parentWidget()), Qt::white);
+                if (button)
+                    background = SecondaryText::over(w->palette().color(QPalette::Button), background);
+                // The widget's colour, and those its rich text sets itself.
+                QList<QColor> inks { w->palette().color(w->foregroundRole()) };
+                static const QRegularExpression spanColor(QStringLiteral("color:\\s*(#[0-9A-Fa-f]{6})"));
+                for (const QRegularExpressionMatch &m : spanColor.globalMatch(text))
+                    inks.append(QColor(m.captured(1)));
+                for (const QColor &color : std::as_const(inks)) {
+                    const QColor ink = SecondaryText::over(color, background);
+                    const double ratio = SecondaryText::contrast(ink, background);
+                    if (ratio >= 4.5)
+                        continue;
+                    const QString line = appearance + u' ' + state + QStringLiteral(": ") + nameOf(w)
+                        + QStringLiteral(" \"") + plain(text).left(40) + QStringLiteral("\" ") + ink.name()
+                        + QStringLiteral(" on ") + background.name() + QStringLiteral(" = ")
+                        + QString::number(ratio, 'f', 2);
+                    if (!faint.contains(line))
+                        faint.append(line);
+                }
+            }
+        }
+    };
+    {
+        Program program;
+        program.walk(look);
+        // The editor's sheets and dialogs, which the walk leaves closed.
+        QImage image(QSize(640, 480), QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        AnnotationStore store(image, program.settings);
+        const std::unique_ptr<QWidget> sheets[] = {
+            std::make_unique<KeyboardShortcutsSheet>(),
+            std::make_unique<ResizeView>(&store),
+            std::make_unique<SharpenView>(&store, &program.settings),
+            std::make_unique<ToolbarCustomizeDialog>(EditorToolbarConfiguration::load(program.settings)),
+        };
+        for (const std::unique_ptr<QWidget> &sheet : sheets) {
+            sheet->show();
+            Program::settle();
+            look(sheet.get(), QString::fromLatin1(sheet->metaObject()->className()));
+            sheet->close();
+        }
+    }
+    AppAppearance::apply(QStringLiteral("system"));
+    EXPECT_TRUE(faint.isEmpty()) << faint.size() << " hard to read:\n" << qPrintable(faint.join(u'\n'));
 }

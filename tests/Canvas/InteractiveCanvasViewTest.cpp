@@ -121,6 +121,81 @@ TEST_F(CanvasWindow, TypedText_GoesIntoTheAnnotationAsOneStep)
     EXPECT_EQ(undoDepth(), 1);
 }
 
+// The columns of `image` that hold dark ink: first and last, or (-1, -1) when there is none.
+std::pair<int, int> inkColumns(const QImage &image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return { first, last };
+}
+
+// Large and slanted text included, the field shows all of what is typed: nothing scrolled out of
+// it, no ink cut at its edges.
+TEST_F(CanvasWindow, TextField_ShowsTheWholeTextAtEverySizeAndStyle)
+{
+    const struct
+    {
+        double size;
+        bool bold, italic;
+    } cases[] = {
+        { 12, false, false },
+        { 24, true, false },
+        { 48, false, true },
+        { 48, true, true },
+        { 96, false, false },
+        { 96, true, true },
+    };
+    const QString typed = QStringLiteral("Hello OCR 42");
+    for (const auto &c : cases) {
+        const QString name
+            = QStringLiteral("%1 px%2%3")
+                  .arg(c.size)
+                  .arg(c.bold ? QStringLiteral(" bold") : QString(), c.italic ? QStringLiteral(" italic") : QString());
+        Annotation text(AnnotationKind::text, { 20, 40 }, { 20, 40 });
+        text.text = typed;
+        text.fontSize = c.size;
+        text.bold = c.bold;
+        text.italic = c.italic;
+        text.colorHex = QStringLiteral("#000000");
+        store->setAnnotations({ text });
+        view->interaction()->beginTextEditing(text.id, false, CanvasInteraction::EditField::text);
+        CanvasTextOverlay *field = view->textField();
+        ASSERT_TRUE(field->isVisible()) << qPrintable(name);
+        ASSERT_EQ(field->text(), typed);
+
+        QImage shown(field->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::white);
+        field->render(&shown);
+        // The same text drawn whole in the field's font.
+        const QFontMetricsF metrics(field->font());
+        QImage whole(QSize(int(metrics.horizontalAdvance(typed) * 2) + 40, int(metrics.height()) + 4),
+            QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.setFont(field->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(20, metrics.ascent() + 2), typed);
+        painter.end();
+
+        const auto [first, last] = inkColumns(shown);
+        const auto [wholeFirst, wholeLast] = inkColumns(whole);
+        EXPECT_GT(first, 0) << qPrintable(name) << ": ink cut at the left edge";
+        EXPECT_LT(last, shown.width() - 1) << qPrintable(name) << ": ink cut at the right edge";
+        EXPECT_GE(last - first, wholeLast - wholeFirst - 2) << qPrintable(name) << ": part of the text is out of view";
+        view->interaction()->finishTextEditing();
+    }
+}
+
 TEST_F(CanvasWindow, StampLabelField_StartsRightOfTheDiscWithItsColour)
 {
     Annotation stamp(AnnotationKind::stamp, { 80, 80 }, { 120, 120 });

@@ -1,6 +1,9 @@
 #include "Options/ContextualToolbar.h"
 
 #include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QSet>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -20,6 +23,7 @@
 #include "Options/StyleGroups.h"
 #include "Options/TextGroup.h"
 #include "Platform/Settings.h"
+#include "Render/DrawingSupport.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {
@@ -441,6 +445,47 @@ TEST(ContextualToolbar, SaveCurrentStyleProposesTheNextName)
 
 namespace glimark {
 namespace {
+
+// The font database names a family that several foundries make once per foundry, with the
+// foundry in brackets; the menu shows each family once, plainly.
+TEST(TextGroup, FontMenuShowsEachFamilyOnceWithoutItsFoundry)
+{
+    const struct
+    {
+        QStringList raw;
+        QStringList shown;
+    } cases[] = {
+        { { QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]") }, { QStringLiteral("C059") } },
+        { { QStringLiteral("D050000L [URW ]"), QStringLiteral("D050000L [urw]") }, { QStringLiteral("D050000L") } },
+        { { QStringLiteral("Nimbus Sans [URW ]"), QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans [UKWN]"),
+              QStringLiteral("Nimbus Sans [urw]"), QStringLiteral("DejaVu Sans Mono") },
+            { QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Sans") } },
+        { { QStringLiteral("NanumGothic"), QStringLiteral("IPAGothic") },
+            { QStringLiteral("IPAGothic"), QStringLiteral("NanumGothic") } },
+        { { QStringLiteral("Zed [1] Serif"), QStringLiteral("arial"), QStringLiteral("Arial") },
+            { QStringLiteral("Arial"), QStringLiteral("Zed [1] Serif"), QStringLiteral("arial") } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextGroup::plainFamilies(c.raw), c.shown) << qPrintable(c.raw.join(u','));
+
+    // The fonts of this machine: a family that came with foundries is listed once, and choosing
+    // it draws in that family.
+    QStringList tagged;
+    for (const QString &family : QFontDatabase::families()) {
+        if (family.endsWith(u']'))
+            tagged.append(family.left(family.lastIndexOf(u'[')).trimmed());
+    }
+    const QStringList &shown = TextGroup::allFonts();
+    EXPECT_EQ(shown.size(), QSet<QString>(shown.begin(), shown.end()).size());
+    for (const QString &family : std::as_const(tagged)) {
+        EXPECT_EQ(shown.count(family), 1) << qPrintable(family);
+        // The font found is one foundry's, which the database names with its tag.
+        const QFontInfo found(Drawing::font(family, 24, QFont::Normal, false, nullptr));
+        EXPECT_EQ(TextGroup::plainFamilies({ found.family() }).value(0).toStdString(), family.toStdString());
+    }
+    for (const QString &family : shown)
+        EXPECT_FALSE(family.endsWith(u']')) << qPrintable(family);
+}
 
 TEST(TextGroup, LabelsTruncateSizesAndKeepOnlyInstalledCommonFamilies)
 {

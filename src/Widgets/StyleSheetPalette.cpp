@@ -1,0 +1,64 @@
+#include "Widgets/StyleSheetPalette.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace glimark {
+
+namespace {
+
+// Watches the widget's parent, which still takes palette changes, and moves along when the
+// widget is given another parent (as a layout does).
+class Restyler : public QObject
+{
+public:
+    explicit Restyler(QWidget *widget)
+        : QObject(widget)
+        , m_widget(widget)
+    {
+        widget->installEventFilter(this);
+        watch(widget->parentWidget());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::ParentChange)
+            watch(m_widget->parentWidget());
+        else if (watched == m_parent && event->type() == QEvent::PaletteChange)
+            restyle();
+        return false;
+    }
+
+private:
+    void watch(QWidget *parent)
+    {
+        if (m_parent == parent)
+            return;
+        if (m_parent)
+            m_parent->removeEventFilter(this);
+        m_parent = parent;
+        if (parent)
+            parent->installEventFilter(this);
+    }
+
+    void restyle()
+    {
+        // Without its sheet for a moment, the widget takes its parent's palette again.
+        const QString sheet = m_widget->styleSheet();
+        m_widget->setStyleSheet(QString());
+        m_widget->setStyleSheet(sheet);
+    }
+
+    QWidget *m_widget;
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace
+
+void restyleOnPaletteChange(QWidget *widget)
+{
+    new Restyler(widget);
+}
+
+} // namespace glimark
