@@ -20,8 +20,6 @@ namespace glimark {
 
 namespace {
 
-const QString kAmountKey = QStringLiteral("sharpenAmount");
-
 // Larger images are searched off the GUI thread: the scan reads every pixel, some 25 ms for a 5K
 // capture and twice that for 8K (bench/sheets), enough to make the sheet stutter as it opens.
 constexpr qint64 kSynchronousPixels = qint64(10) * 1000 * 1000;
@@ -276,7 +274,7 @@ SharpenView::~SharpenView()
 
 int SharpenView::storedAmount(const Settings &settings)
 {
-    const std::optional<double> stored = settings.storedDouble(kAmountKey);
+    const std::optional<double> stored = settings.storedDouble(Setting::sharpenAmount);
     if (!stored || std::isnan(*stored) || !(*stored > 0))
         return defaultAmount;
     // A value from an edited or foreign settings file may lie anywhere; the slider shows 1…100.
@@ -322,7 +320,7 @@ void SharpenView::refreshAfter()
 void SharpenView::commit()
 {
     const int value = amount();
-    m_settings->setValue(kAmountKey, double(value));
+    m_settings->setValue(Setting::sharpenAmount, double(value));
     if (m_store)
         m_store->sharpen(value / 100.0);
     accept(); // clears isSharpening
