@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Render/DrawingSupport.h"
+#include "Editor/SheetButtons.h"
 #include "Platform/Settings.h"
+#include "Render/DrawingSupport.h"
 
 namespace glimark {
 
@@ -31,15 +32,6 @@ constexpr int kMaximumGridHeight = 16384;
 qint64 roundHalfAway(double value)
 {
     return std::llround(value);
-}
-
-QFont scaledFont(const QFont &base, double factor, bool bold)
-{
-    QFont font = base;
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    font.setBold(bold);
-    return font;
 }
 
 QColor secondaryColor(const QPalette &palette)
@@ -217,19 +209,8 @@ SharpenView::SharpenView(AnnotationStore *store, Settings *settings, QWidget *pa
     amountRow->addWidget(m_valueLabel);
     column->addLayout(amountRow);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    auto *sharpen = new QPushButton(tr("Sharpen"), this);
-    sharpen->setObjectName(QStringLiteral("sharpenButton"));
-    sharpen->setDefault(true);
+    auto *sharpen = addSheetButtons(this, column, tr("Sharpen"), QStringLiteral("sharpenButton"));
     connect(sharpen, &QPushButton::clicked, this, &SharpenView::commit);
-    buttons->addWidget(sharpen);
-    column->addLayout(buttons);
 
     setFixedWidth(sheetWidth);
     setFixedHeight(sizeHint().height());
