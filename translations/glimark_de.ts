@@ -1610,6 +1610,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -3002,10 +3009,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Höchstens %1 px pro Seite und insgesamt %2 Megapixel.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>Größe ändern</translation>
     </message>
@@ -3054,10 +3057,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Amount</source>
         <translation>Stärke</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sharpen</source>

@@ -1610,6 +1610,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -3002,10 +3009,6 @@ Do you want to replace it?</source>
         <translation>Como máximo %1 px por lado y %2 megapíxeles en total.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>Redimensionar</translation>
     </message>
@@ -3054,10 +3057,6 @@ Do you want to replace it?</source>
     <message>
         <source>Amount</source>
         <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sharpen</source>

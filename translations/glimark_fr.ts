@@ -1610,6 +1610,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -3002,10 +3009,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Au maximum %1 px de côté et %2 mégapixels au total.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>Redimensionner</translation>
     </message>
@@ -3054,10 +3057,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Amount</source>
         <translation>Intensité</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Sharpen</source>

@@ -1610,6 +1610,13 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -3002,10 +3009,6 @@ Vuoi sostituirlo?</translation>
         <translation>Al massimo %1 px per lato e %2 megapixel in totale.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>Ridimensiona</translation>
     </message>
@@ -3054,10 +3057,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Amount</source>
         <translation>Quantità</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Sharpen</source>

@@ -1608,6 +1608,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -2999,10 +3006,6 @@ Do you want to replace it?</source>
         <translation>1辺は最大%1 px、全体で最大%2メガピクセルです。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>サイズ変更</translation>
     </message>
@@ -3051,10 +3054,6 @@ Do you want to replace it?</source>
     <message>
         <source>Amount</source>
         <translation>適用量</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Sharpen</source>

@@ -1608,6 +1608,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -2999,10 +3006,6 @@ Do you want to replace it?</source>
         <translation>한 변은 최대 %1 px, 전체는 최대 %2메가픽셀입니다.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>크기 조정</translation>
     </message>
@@ -3051,10 +3054,6 @@ Do you want to replace it?</source>
     <message>
         <source>Amount</source>
         <translation>강도</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Sharpen</source>

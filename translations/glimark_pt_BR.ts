@@ -1610,6 +1610,13 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>SheetButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>
@@ -3002,10 +3009,6 @@ Deseja substituí-lo?</translation>
         <translation>No máximo %1 px por lado e %2 megapixels no total.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Resize</source>
         <translation>Redimensionar</translation>
     </message>
@@ -3054,10 +3057,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Amount</source>
         <translation>Intensidade</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sharpen</source>

@@ -5,31 +5,11 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include "Annotation/JsonFields.h"
+
 namespace glimark {
 
 namespace {
-
-// Standard alphabet with padding only: no whitespace, no URL alphabet, no missing '='. Checked
-// character by character, so text of any length is judged in one linear pass.
-bool isPaddedBase64(const QString &text)
-{
-    const qsizetype size = text.size();
-    if (size % 4 != 0)
-        return false;
-    const auto isAlphabet = [](char16_t c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+'
-            || c == u'/';
-    };
-    qsizetype padding = 0;
-    if (size > 0 && text.at(size - 1) == u'=')
-        padding = size > 1 && text.at(size - 2) == u'=' ? 2 : 1;
-    const qsizetype dataEnd = size - padding;
-    for (qsizetype i = 0; i < dataEnd; ++i) {
-        if (!isAlphabet(text.at(i).unicode()))
-            return false;
-    }
-    return true;
-}
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -67,166 +47,6 @@ QJsonArray pointJson(QPointF p)
 {
     return QJsonArray { p.x(), p.y() };
 }
-
-// Reading one value. The functions hand back nullopt for a malformed value and fill `error`
-// with a message naming the key.
-class Reader
-{
-public:
-    Reader(const QJsonObject &object, QString *error)
-        : m_object(object)
-        , m_error(error)
-    { }
-
-    // Missing and null both count as absent.
-    bool has(const QString &key) const
-    {
-        const QJsonValue v = m_object.value(key);
-        return !v.isUndefined() && !v.isNull();
-    }
-
-    QJsonValue value(const QString &key) const { return m_object.value(key); }
-
-    bool fail(const QString &key, const QString &what)
-    {
-        if (m_error)
-            *m_error = QStringLiteral("\"%1\": %2").arg(key, what);
-        return false;
-    }
-
-    bool readDouble(const QString &key, double &out)
-    {
-        if (!has(key))
-            return true;
-        const QJsonValue v = value(key);
-        // JSON has no form for infinities; a number too large for a double is refused rather
-        // than read as one that could never be written back.
-        if (!v.isDouble() || !std::isfinite(v.toDouble()))
-            return fail(key, QStringLiteral("expected a number"));
-        out = v.toDouble();
-        return true;
-    }
-
-    bool readOptionalDouble(const QString &key, std::optional<double> &out)
-    {
-        if (!has(key))
-            return true;
-        double d = 0;
-        if (!readDouble(key, d))
-            return false;
-        out = d;
-        return true;
-    }
-
-    bool readBool(const QString &key, bool &out)
-    {
-        if (!has(key))
-            return true;
-        const QJsonValue v = value(key);
-        if (!v.isBool())
-            return fail(key, QStringLiteral("expected true or false"));
-        out = v.toBool();
-        return true;
-    }
-
-    bool readOptionalBool(const QString &key, std::optional<bool> &out)
-    {
-        if (!has(key))
-            return true;
-        bool b = false;
-        if (!readBool(key, b))
-            return false;
-        out = b;
-        return true;
-    }
-
-    bool readString(const QString &key, QString &out)
-    {
-        if (!has(key))
-            return true;
-        const QJsonValue v = value(key);
-        if (!v.isString())
-            return fail(key, QStringLiteral("expected a string"));
-        out = v.toString();
-        return true;
-    }
-
-    static std::optional<QPointF> pointFrom(const QJsonValue &v)
-    {
-        if (!v.isArray())
-            return std::nullopt;
-        const QJsonArray a = v.toArray();
-        if (a.size() < 2 || !a.at(0).isDouble() || !a.at(1).isDouble())
-            return std::nullopt;
-        const double x = a.at(0).toDouble();
-        const double y = a.at(1).toDouble();
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return std::nullopt;
-        return QPointF(x, y);
-    }
-
-    bool readPoint(const QString &key, QPointF &out)
-    {
-        if (!has(key))
-            return true;
-        auto p = pointFrom(value(key));
-        if (!p)
-            return fail(key, QStringLiteral("expected an array of two numbers"));
-        out = *p;
-        return true;
-    }
-
-    bool readPoints(const QString &key, QList<QPointF> &out)
-    {
-        if (!has(key))
-            return true;
-        const QJsonValue v = value(key);
-        if (!v.isArray())
-            return fail(key, QStringLiteral("expected an array of points"));
-        const QJsonArray a = v.toArray();
-        QList<QPointF> points;
-        points.reserve(a.size());
-        for (const QJsonValue &element : a) {
-            auto p = pointFrom(element);
-            if (!p)
-                return fail(key, QStringLiteral("expected an array of points"));
-            points.append(*p);
-        }
-        out = std::move(points);
-        return true;
-    }
-
-    bool readBase64(const QString &key, std::optional<QByteArray> &out)
-    {
-        if (!has(key))
-            return true;
-        const QJsonValue v = value(key);
-        if (!v.isString())
-            return fail(key, QStringLiteral("expected Base64 text"));
-        const QString text = v.toString();
-        if (!isPaddedBase64(text))
-            return fail(key, QStringLiteral("expected Base64 text"));
-        auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            return fail(key, QStringLiteral("expected Base64 text"));
-        out = std::move(decoded.decoded);
-        return true;
-    }
-
-    // Style enums that a newer version may extend: anything unreadable keeps the default.
-    template <typename E, typename FromRaw> void readLenientEnum(const QString &key, E &out, FromRaw fromRaw)
-    {
-        const QJsonValue v = value(key);
-        if (!v.isString())
-            return;
-        if (std::optional<E> e = fromRaw(v.toString()))
-            out = *e;
-    }
-
-private:
-    QJsonObject m_object;
-    QString *m_error;
-};
 
 } // namespace
 
@@ -338,7 +158,7 @@ std::optional<QJsonObject> Annotation::toJson(QString *error) const
 
 std::optional<Annotation> Annotation::fromJson(const QJsonObject &object, QString *error)
 {
-    Reader r(object, error);
+    JsonFields r(object, error);
 
     // kind, p1 and p2 have no default: a record without them (or of a kind this version does not
     // know) is refused rather than guessed.
@@ -350,12 +170,12 @@ std::optional<Annotation> Annotation::fromJson(const QJsonObject &object, QStrin
         r.fail(QStringLiteral("kind"), QStringLiteral("expected a known kind"));
         return std::nullopt;
     }
-    const std::optional<QPointF> p1 = Reader::pointFrom(object.value(QStringLiteral("p1")));
+    const std::optional<QPointF> p1 = JsonFields::pointFrom(object.value(QStringLiteral("p1")));
     if (!p1) {
         r.fail(QStringLiteral("p1"), QStringLiteral("expected an array of two numbers"));
         return std::nullopt;
     }
-    const std::optional<QPointF> p2 = Reader::pointFrom(object.value(QStringLiteral("p2")));
+    const std::optional<QPointF> p2 = JsonFields::pointFrom(object.value(QStringLiteral("p2")));
     if (!p2) {
         r.fail(QStringLiteral("p2"), QStringLiteral("expected an array of two numbers"));
         return std::nullopt;

@@ -41,26 +41,26 @@ AnnotationStore::~AnnotationStore() = default;
 // store never writes them. A value that fails its test keeps the built-in setting.
 void AnnotationStore::applyDrawingDefaults(const Settings &defaults)
 {
-    if (const QString color = defaults.stringValue(QStringLiteral("defaultColor")); !color.isEmpty())
+    if (const QString color = defaults.stringValue(Setting::defaultColor); !color.isEmpty())
         m_colorHex = color;
-    if (auto head = arrowHeadStyleFromRaw(defaults.stringValue(QStringLiteral("defaultArrowHead"))))
+    if (auto head = arrowHeadStyleFromRaw(defaults.stringValue(Setting::defaultArrowHead)))
         m_arrowHead = *head;
-    if (const double width = defaults.doubleValue(QStringLiteral("defaultLineWidth"), 0); width > 0)
+    if (const double width = defaults.doubleValue(Setting::defaultLineWidth, 0); width > 0)
         m_lineWidth = width;
-    if (const double size = defaults.doubleValue(QStringLiteral("defaultTextSize"), 0); size > 0)
+    if (const double size = defaults.doubleValue(Setting::defaultTextSize, 0); size > 0)
         m_textSize = size;
-    if (auto style = obscureStyleFromRaw(defaults.stringValue(QStringLiteral("defaultObscureStyle"))))
+    if (auto style = obscureStyleFromRaw(defaults.stringValue(Setting::defaultObscureStyle)))
         m_obscureStyle = *style;
-    if (const double strength = defaults.doubleValue(QStringLiteral("defaultObscureStrength"), 0); strength > 0)
+    if (const double strength = defaults.doubleValue(Setting::defaultObscureStrength, 0); strength > 0)
         m_obscureStrength = strength;
-    if (const double opacity = defaults.doubleValue(QStringLiteral("defaultHighlightOpacity"), 0); opacity > 0)
+    if (const double opacity = defaults.doubleValue(Setting::defaultHighlightOpacity, 0); opacity > 0)
         m_highlightOpacity = opacity;
-    if (const double dim = defaults.doubleValue(QStringLiteral("defaultSpotlightDim"), 0); dim > 0)
+    if (const double dim = defaults.doubleValue(Setting::defaultSpotlightDim, 0); dim > 0)
         m_spotDim = std::clamp(dim, 0.2, 0.9);
-    const QString ellipseKey = QStringLiteral("defaultSpotlightEllipse");
+    const SettingKey ellipseKey = Setting::defaultSpotlightEllipse;
     if (defaults.isStored(ellipseKey) || defaults.registeredDefault(ellipseKey))
         m_spotEllipse = defaults.boolValue(ellipseKey, false);
-    if (auto stamp = stampKindFromRaw(defaults.stringValue(QStringLiteral("defaultStampKind"))))
+    if (auto stamp = stampKindFromRaw(defaults.stringValue(Setting::defaultStampKind)))
         m_stampKind = *stamp;
 }
 

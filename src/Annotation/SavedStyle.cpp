@@ -6,6 +6,7 @@
 
 #include "Annotation/Annotation.h"
 #include "Annotation/AnnotationStore.h"
+#include "Annotation/JsonFields.h"
 #include "Platform/Translations.h"
 
 namespace glimark {
@@ -62,51 +63,6 @@ QList<SavedStyle> makePresets()
     list.append(thinBlueFrame);
 
     return list;
-}
-
-// Reads one optional key. Absent or null leaves `out` alone; a value of another type fails.
-bool readString(const QJsonObject &object, const QString &key, QString &out)
-{
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
-bool readOptionalString(const QJsonObject &object, const QString &key, std::optional<QString> &out)
-{
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
-bool readDouble(const QJsonObject &object, const QString &key, double &out)
-{
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isDouble())
-        return false;
-    out = v.toDouble();
-    return true;
-}
-
-bool readBool(const QJsonObject &object, const QString &key, bool &out)
-{
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isBool())
-        return false;
-    out = v.toBool();
-    return true;
 }
 
 void writeDouble(QJsonObject &object, const QString &key, double value)
@@ -301,24 +257,24 @@ std::optional<SavedStyle> SavedStyle::fromJson(const QJsonValue &value)
         style.id = *id;
     }
 
-    bool ok = readOptionalString(o, QStringLiteral("name"), style.name)
-        && readOptionalString(o, QStringLiteral("preset"), style.preset)
-        && readString(o, QStringLiteral("colorHex"), style.colorHex)
-        && readDouble(o, QStringLiteral("lineWidth"), style.lineWidth);
+    JsonFields fields(o);
+    bool ok = fields.readOptionalString(QStringLiteral("name"), style.name)
+        && fields.readOptionalString(QStringLiteral("preset"), style.preset)
+        && fields.readString(QStringLiteral("colorHex"), style.colorHex)
+        && fields.readDouble(QStringLiteral("lineWidth"), style.lineWidth);
     if (!ok)
         return std::nullopt;
 
     // An unknown head shape (say, one a newer version added) keeps the style usable.
-    const QJsonValue head = o.value(QStringLiteral("arrowHead"));
-    if (head.isString())
-        style.arrowHead = arrowHeadStyleFromRaw(head.toString()).value_or(ArrowHeadStyle::tapered);
+    fields.readLenientEnum(QStringLiteral("arrowHead"), style.arrowHead, arrowHeadStyleFromRaw);
 
-    ok = readBool(o, QStringLiteral("doubleHeaded"), style.doubleHeaded)
-        && readBool(o, QStringLiteral("curved"), style.curved)
-        && readDouble(o, QStringLiteral("textSize"), style.textSize) && readBool(o, QStringLiteral("bold"), style.bold)
-        && readBool(o, QStringLiteral("italic"), style.italic)
-        && readString(o, QStringLiteral("fontName"), style.fontName)
-        && readBool(o, QStringLiteral("filled"), style.filled);
+    ok = fields.readBool(QStringLiteral("doubleHeaded"), style.doubleHeaded)
+        && fields.readBool(QStringLiteral("curved"), style.curved)
+        && fields.readDouble(QStringLiteral("textSize"), style.textSize)
+        && fields.readBool(QStringLiteral("bold"), style.bold)
+        && fields.readBool(QStringLiteral("italic"), style.italic)
+        && fields.readString(QStringLiteral("fontName"), style.fontName)
+        && fields.readBool(QStringLiteral("filled"), style.filled);
     if (!ok)
         return std::nullopt;
     return style;

@@ -14,7 +14,7 @@ SavedStyles::SavedStyles(Settings &settings, QObject *parent)
     , m_settings(settings)
 {
     std::optional<QList<SavedStyle>> stored;
-    if (std::optional<QJsonDocument> document = m_settings.storedJson(settingsKey))
+    if (std::optional<QJsonDocument> document = m_settings.storedJson(Setting::savedAnnotationStyles))
         stored = decode(*document);
     // An empty stored list is the user's choice (every style deleted) and is kept.
     m_styles = stored ? *stored : SavedStyle::presets();
@@ -117,7 +117,7 @@ std::optional<QList<SavedStyle>> SavedStyles::decode(const QJsonDocument &docume
 
 void SavedStyles::save()
 {
-    m_settings.setJson(settingsKey, encode(m_styles));
+    m_settings.setJson(Setting::savedAnnotationStyles, encode(m_styles));
     Q_EMIT stylesChanged();
 }
 

@@ -14,7 +14,7 @@ namespace glimark {
 
 class Settings;
 
-// The program's library of saved annotation styles, kept as JSON under "savedAnnotationStyles".
+// The program's library of saved annotation styles, kept as JSON under `Setting::savedAnnotationStyles`.
 // It starts with the built-in styles; every change is written at once, so what is stored always
 // matches the list. Changes made to the setting from outside are seen at the next start.
 class SavedStyles : public QObject
@@ -22,8 +22,6 @@ class SavedStyles : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString settingsKey = QStringLiteral("savedAnnotationStyles");
-
     // Loads the library from `settings`; nothing is written at start-up.
     explicit SavedStyles(Settings &settings, QObject *parent = nullptr);
 

@@ -4,27 +4,20 @@
 
 namespace glimark::AppPresence {
 
-namespace {
-
-const QString dockKey = QStringLiteral("showInDock");
-const QString menuBarKey = QStringLiteral("showInMenuBar");
-
-} // namespace
-
 bool showInDock(const Settings &settings)
 {
-    return settings.storedBool(dockKey).value_or(false);
+    return settings.value(Setting::showInDock);
 }
 
 bool showInMenuBar(const Settings &settings)
 {
-    return settings.storedBool(menuBarKey).value_or(true);
+    return settings.value(Setting::showInMenuBar);
 }
 
 State apply(Settings &settings, bool trayAvailable)
 {
     if (!showInDock(settings) && !showInMenuBar(settings))
-        settings.setValue(menuBarKey, true);
+        settings.setValue(Setting::showInMenuBar, true);
     State state;
     state.trayIcon = showInMenuBar(settings) && trayAvailable;
     state.taskbar = showInDock(settings) || !state.trayIcon;

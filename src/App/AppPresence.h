@@ -4,8 +4,8 @@ namespace glimark {
 
 class Settings;
 
-// Where the program shows itself: in the taskbar ("showInDock", default false), as a tray icon
-// ("showInMenuBar", default true), or both, never in neither. Without a tray host a wanted tray
+// Where the program shows itself: in the taskbar (`Setting::showInDock`, default false), as a tray icon
+// (`Setting::showInMenuBar`, default true), or both, never in neither. Without a tray host a wanted tray
 // icon cannot show, and the program behaves as if it showed in the taskbar.
 namespace AppPresence {
 
@@ -20,7 +20,7 @@ struct State
 bool showInDock(const Settings &settings);
 bool showInMenuBar(const Settings &settings);
 
-// Stores "showInMenuBar" true when both are off, then decides what shows.
+// Stores `Setting::showInMenuBar` true when both are off, then decides what shows.
 State apply(Settings &settings, bool trayAvailable);
 
 } // namespace AppPresence

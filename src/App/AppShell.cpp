@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "Capture/CaptureEngine.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Direct/DirectUpdates.h"
 #include "Document/GlimarkDocument.h"
@@ -107,17 +108,11 @@ StartupSteps AppShell::standardSteps()
     steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
     steps.registerAfterCaptureDefaults = [] { PostCaptureRouter::registerDefaults(); };
-    steps.registerCaptureEngineDefaults = [this] {
-        m_settings.registerDefaults({ { QStringLiteral("windowCaptureShadow"), true },
-            { QStringLiteral("windowCaptureTransparentBackground"), true },
-            { QStringLiteral("showMagnifierWhileSelecting"), true } });
-    };
+    steps.registerCaptureEngineDefaults = [this] { CaptureEngine::registerDefaults(m_settings); };
     steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
     steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
     steps.applyPresence = [this] { applyPresence(); };
-    steps.applyAppearance = [this] {
-        AppAppearance::apply(m_settings.storedString(QStringLiteral("appearance")).value_or(QStringLiteral("system")));
-    };
+    steps.applyAppearance = [this] { AppAppearance::apply(m_settings.value(Setting::appearance)); };
     steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
     steps.showOnboardingIfNeeded = [] { OnboardingController::shared().showIfNeeded(); };
     steps.showsInTaskbar = [this] { return m_presence.taskbar; };

@@ -14,7 +14,7 @@ namespace glimark {
 class HotKeyRegistrar;
 
 // The capture timer: a round badge in the middle of the main screen counting down the seconds
-// of "captureDelay". Esc or a click on the badge cancels. One countdown at a time: a new run()
+// of `Setting::captureDelay`. Esc or a click on the badge cancels. One countdown at a time: a new run()
 // silently ends the one before, whose actions then never run. GUI thread only.
 // While it runs, Escape is grabbed on the root window: the keyboard focus is usually another
 // program's window (ours are hidden for the capture), and the badge never takes the focus.

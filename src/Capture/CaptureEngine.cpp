@@ -14,11 +14,6 @@ namespace glimark {
 
 namespace {
 
-const QString kShadowKey = QStringLiteral("windowCaptureShadow");
-const QString kTransparentKey = QStringLiteral("windowCaptureTransparentBackground");
-const QString kMagnifierKey = QStringLiteral("showMagnifierWhileSelecting");
-const QString kHideIconsKey = QStringLiteral("hideDesktopIconsWhileCapturing");
-
 // std::round rounds halves away from zero, as every rounding here must.
 qreal roundedEdge(qreal edge, qreal scale)
 {
@@ -49,12 +44,14 @@ QString description(CaptureEngineError error)
 
 void CaptureEngine::registerDefaults(Settings &settings)
 {
-    settings.registerDefaults({ { kShadowKey, true }, { kTransparentKey, true }, { kMagnifierKey, true } });
+    settings.registerDefault(Setting::windowCaptureShadow);
+    settings.registerDefault(Setting::windowCaptureTransparentBackground);
+    settings.registerDefault(Setting::showMagnifierWhileSelecting);
 }
 
 bool CaptureEngine::hidesDesktopIcons(const Settings &settings)
 {
-    return settings.boolValue(kHideIconsKey, false);
+    return settings.value(Setting::hideDesktopIconsWhileCapturing);
 }
 
 std::optional<ScreenDisplay> CaptureEngine::mainDisplay(const QList<ScreenDisplay> &displays)
@@ -131,8 +128,8 @@ CaptureEngine::WindowCaptureOptions CaptureEngine::windowCaptureOptions(
     const Settings &settings, const ScreenWindow &window, const QList<ScreenDisplay> &displays)
 {
     WindowCaptureOptions options;
-    options.shadow = settings.boolValue(kShadowKey, true);
-    options.transparentBackground = settings.boolValue(kTransparentKey, true);
+    options.shadow = settings.value(Setting::windowCaptureShadow);
+    options.transparentBackground = settings.value(Setting::windowCaptureTransparentBackground);
     options.scale = 2;
     for (const ScreenDisplay &display : displays) {
         if (display.pixelRect.intersects(window.frame)) {

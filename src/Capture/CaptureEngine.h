@@ -37,9 +37,9 @@ inline constexpr qreal kShadowOffsetY = -18; // measured upward, so the shadow f
 inline constexpr qreal kShadowOpacity = 0.33;
 inline constexpr qreal kShadowMargin = 64;
 
-// "windowCaptureShadow", "windowCaptureTransparentBackground" and "showMagnifierWhileSelecting".
+// The window shadow, its transparent background and the magnifier.
 void registerDefaults(Settings &settings);
-// "hideDesktopIconsWhileCapturing". X11 desktops draw their icons in an ordinary window, so the
+// X11 desktops draw their icons in an ordinary window, so the
 // setting is kept but changes nothing.
 bool hidesDesktopIcons(const Settings &settings);
 

@@ -74,7 +74,7 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
         finish(std::nullopt);
         return m_session;
     }
-    const bool showsLoupe = Settings::shared().boolValue(QStringLiteral("showMagnifierWhileSelecting"), true);
+    const bool showsLoupe = Settings::shared().value(Setting::showMagnifierWhileSelecting);
     const QList<ScreenDisplay> displays = m_grabber ? m_grabber->displays() : QList<ScreenDisplay>();
     QPointer<CaptureOverlay> self(this);
 

@@ -269,7 +269,7 @@ void CaptureSelectionView::nudge(qreal dx, qreal dy, bool resize)
 
 bool CaptureSelectionView::adjustsBeforeCapture() const
 {
-    return m_mode == OverlayMode::region && Settings::shared().boolValue(QStringLiteral("adjustRegionBeforeCapture"), false);
+    return m_mode == OverlayMode::region && Settings::shared().value(Setting::adjustRegionBeforeCapture);
 }
 
 QRectF CaptureSelectionView::handleRect(const QRectF &selection, Handle handle)

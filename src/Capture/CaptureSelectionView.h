@@ -75,7 +75,7 @@ public:
     void refreshLoupe();
     bool wantsLoupe(QPointF point) const;
     bool copyLoupeColor();
-    // Whether the user chose to adjust a region before it is taken ("adjustRegionBeforeCapture").
+    // Whether the user chose to adjust a region before it is taken (`Setting::adjustRegionBeforeCapture`).
     bool adjustsBeforeCapture() const;
 
     // The drawing geometry, in view points.

@@ -8,12 +8,6 @@
 
 namespace glimark {
 
-namespace {
-
-const QString kKey = QStringLiteral("lastRegionRect");
-
-} // namespace
-
 std::optional<LastRegion::Stored> LastRegion::parse(const QStringList &values)
 {
     if (values.size() != 5)
@@ -45,13 +39,13 @@ void LastRegion::save(Settings &settings, const RegionSelection &selection, std:
 {
     if (!displayID)
         return;
-    settings.setValue(kKey, format(Stored { *displayID, selection.rect.normalized() }));
+    settings.setValue(Setting::lastRegionRect, format(Stored { *displayID, selection.rect.normalized() }));
 }
 
 std::optional<RegionSelection> LastRegion::load(
     const Settings &settings, const std::function<QScreen *(quint32)> &screenOf)
 {
-    const std::optional<QStringList> values = settings.storedStringList(kKey);
+    const std::optional<QStringList> values = settings.storedStringList(Setting::lastRegionRect);
     if (!values)
         return std::nullopt;
     const std::optional<Stored> stored = parse(*values);

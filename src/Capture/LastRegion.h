@@ -11,7 +11,7 @@ namespace glimark {
 
 class Settings;
 
-// The region the user selected last ("lastRegionRect": display ID, x, y, width, height), so it
+// The region the user selected last (`Setting::lastRegionRect`: display ID, x, y, width, height), so it
 // can be captured again.
 namespace LastRegion {
 

@@ -128,7 +128,7 @@ void keepUnsaved(const QImage &image, ExportFormat format, const QString &reason
 void saveToDisk(const QImage &image)
 {
     const ExportFormat format = storedExportFormat(settings());
-    const QString folder = settings().stringValue(QString(ExportSettingsKey::defaultSaveFolder));
+    const QString folder = settings().value(Setting::defaultSaveFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         keepUnsaved(image, format);
         return;
@@ -148,7 +148,7 @@ void saveToDisk(const QImage &image)
         keepUnsaved(image, format, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
         return;
     }
-    if (settings().boolValue(QString(ExportSettingsKey::autoCopyAfterSave)))
+    if (settings().value(Setting::autoCopyAfterSave))
         copy(image);
 }
 
@@ -196,20 +196,17 @@ void PostCaptureRouter::setServices(Services replacement)
 
 void PostCaptureRouter::registerDefaults()
 {
-    settings().registerDefaults({
-        { QString(Key::show), true },
-        { QString(Key::copy), false },
-        { QString(Key::saveToDisk), false },
-        { QString(Key::quickAccess), false },
-    });
+    for (const BoolSetting &setting : { Setting::afterCaptureShow, Setting::afterCaptureCopy,
+             Setting::afterCaptureSaveToDisk, Setting::afterCaptureQuickAccess })
+        settings().registerDefault(setting);
 }
 
 void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &title)
 {
-    const bool show = settings().boolValue(QString(Key::show), true);
-    const bool copyOn = settings().boolValue(QString(Key::copy));
-    const bool save = settings().boolValue(QString(Key::saveToDisk));
-    const bool quickAccess = settings().boolValue(QString(Key::quickAccess));
+    const bool show = settings().value(Setting::afterCaptureShow);
+    const bool copyOn = settings().value(Setting::afterCaptureCopy);
+    const bool save = settings().value(Setting::afterCaptureSaveToDisk);
+    const bool quickAccess = settings().value(Setting::afterCaptureQuickAccess);
 
     if (copyOn)
         copy(image);
@@ -236,12 +233,12 @@ void PostCaptureRouter::saveDirectly(const QImage &image)
 
 void PostCaptureRouter::setDefaultSaveFolder(const QString &folder)
 {
-    settings().setValue(QString(ExportSettingsKey::defaultSaveFolder), QDir::cleanPath(folder));
+    settings().setValue(Setting::defaultSaveFolder, QDir::cleanPath(folder));
 }
 
 void PostCaptureRouter::handleSystemScreenshot(const QImage &image, const QString &title)
 {
-    if (settings().boolValue(QString(Key::copy)))
+    if (settings().value(Setting::afterCaptureCopy))
         copy(image);
     openAndTrack(image, title, QFileInfo(title).completeBaseName());
 }

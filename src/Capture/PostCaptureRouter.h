@@ -20,13 +20,6 @@ class Settings;
 // GUI thread only.
 namespace PostCaptureRouter {
 
-namespace Key {
-inline constexpr QLatin1StringView show { "afterCaptureShow" };
-inline constexpr QLatin1StringView copy { "afterCaptureCopy" };
-inline constexpr QLatin1StringView saveToDisk { "afterCaptureSaveToDisk" };
-inline constexpr QLatin1StringView quickAccess { "afterCaptureQuickAccess" };
-} // namespace Key
-
 // What the router hands work to. Every member may be empty; start-up and tests install their own.
 struct Services
 {

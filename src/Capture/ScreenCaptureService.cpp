@@ -32,11 +32,6 @@ namespace glimark {
 
 namespace {
 
-const QString kDelayKey = QStringLiteral("captureDelay");
-const QString kFreezeKey = QStringLiteral("freezeScreenWhileSelecting");
-const QString kMagnifierKey = QStringLiteral("showMagnifierWhileSelecting");
-const QString kSoundKey = QStringLiteral("captureSound");
-
 // The texts of this file, under the "CaptureService" translation context.
 struct Text
 {
@@ -265,8 +260,8 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
 
 void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink)
 {
-    if (!m_settings.boolValue(kFreezeKey, false)) {
-        const bool showsLoupe = m_settings.boolValue(kMagnifierKey, true);
+    if (!m_settings.value(Setting::freezeScreenWhileSelecting)) {
+        const bool showsLoupe = m_settings.value(Setting::showMagnifierWhileSelecting);
         if (m_chooser->needsBackdrop() || (showsLoupe && m_chooser->showsInScreenGrabs())) {
             // The still image comes first: the overlay may paint the screen itself, and a grab
             // taken while it is open would give the loupe the dimming instead of the screen. The
@@ -457,7 +452,7 @@ void ScreenCaptureService::deliverFullScreen(std::optional<quint32> displayID, C
 void ScreenCaptureService::deliverFrozen(const QImage &image, CaptureSink sink)
 {
     m_hider.restore();
-    if (m_settings.boolValue(kSoundKey, false))
+    if (m_settings.value(Setting::captureSound))
         m_hooks.playSound();
     route(image, sink);
 }
@@ -467,8 +462,8 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
     ScreenGrabber *grabber = m_grabber.get();
     const qint64 ownPid = QCoreApplication::applicationPid();
     const QList<ScreenDisplay> displays = grabber->displays();
-    const bool shadow = m_settings.boolValue(QStringLiteral("windowCaptureShadow"), true);
-    const bool transparent = m_settings.boolValue(QStringLiteral("windowCaptureTransparentBackground"), true);
+    const bool shadow = m_settings.value(Setting::windowCaptureShadow);
+    const bool transparent = m_settings.value(Setting::windowCaptureTransparentBackground);
     QtConcurrent::run(&m_workers, [grabber, ownPid] { return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid); })
         .then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
             if (windows.isEmpty()) {
@@ -494,7 +489,7 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
         handle(taken.error);
         return;
     }
-    if (m_settings.boolValue(kSoundKey, false))
+    if (m_settings.value(Setting::captureSound))
         m_hooks.playSound();
     route(taken.image, sink);
 }
@@ -550,7 +545,7 @@ void ScreenCaptureService::later(std::function<void()> step)
 
 int ScreenCaptureService::captureDelay() const
 {
-    return int(std::clamp<qint64>(m_settings.intValue(kDelayKey, 0), 0, 3600));
+    return int(std::clamp<qint64>(m_settings.value(Setting::captureDelay), 0, 3600));
 }
 
 std::optional<quint32> ScreenCaptureService::displayID(const QScreen *screen) const

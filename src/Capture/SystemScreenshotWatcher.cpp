@@ -72,13 +72,13 @@ bool SystemScreenshotWatcher::hasImageExtension(const QString &fileName)
 
 void SystemScreenshotWatcher::startIfEnabled()
 {
-    if (m_settings->boolValue(enabledKey()))
+    if (m_settings->value(Setting::watchSystemScreenshots))
         start();
 }
 
 void SystemScreenshotWatcher::applyPreference()
 {
-    if (m_settings->boolValue(enabledKey()))
+    if (m_settings->value(Setting::watchSystemScreenshots))
         start();
     else
         stop();
@@ -86,7 +86,7 @@ void SystemScreenshotWatcher::applyPreference()
 
 std::optional<QString> SystemScreenshotWatcher::folderDisplayPath() const
 {
-    const QString folder = m_settings->stringValue(folderKey());
+    const QString folder = m_settings->value(Setting::systemScreenshotsFolderBookmark);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return std::nullopt;
     return folder;
@@ -127,7 +127,7 @@ bool SystemScreenshotWatcher::chooseFolder()
     const QString folder = m_pickFolder ? m_pickFolder() : QString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
-    m_settings->setValue(folderKey(), QDir::cleanPath(folder));
+    m_settings->setValue(Setting::systemScreenshotsFolderBookmark, QDir::cleanPath(folder));
     return true;
 }
 
@@ -135,7 +135,7 @@ bool SystemScreenshotWatcher::enableChoosingFolder()
 {
     if (!folderDisplayPath() && !chooseFolder())
         return false;
-    m_settings->setValue(enabledKey(), true);
+    m_settings->setValue(Setting::watchSystemScreenshots, true);
     applyPreference();
     return true;
 }

@@ -49,10 +49,6 @@ public:
 
     static SystemScreenshotWatcher &shared();
 
-    // Watching is wanted ("watchSystemScreenshots"); the folder (its path under the bookmark key).
-    static QString enabledKey() { return QStringLiteral("watchSystemScreenshots"); }
-    static QString folderKey() { return QStringLiteral("systemScreenshotsFolderBookmark"); }
-
     void startIfEnabled();
     // (Re)starts watching the chosen folder; stays stopped when there is none or it cannot be read.
     void start();

@@ -32,9 +32,6 @@ namespace glimark {
 
 namespace {
 
-const QString kAutomaticKey = QStringLiteral("updatesCheckAutomatically");
-const QString kLastCheckKey = QStringLiteral("updatesLastCheck");
-
 QString checkTitle()
 {
     //: Menu item and settings row that looks for a newer version of the program.
@@ -65,7 +62,7 @@ DirectUpdates::DirectUpdates(Configuration configuration, QObject *parent)
     : QObject(parent)
     , m_configuration(std::move(configuration))
 {
-    Settings::shared().registerDefault(kAutomaticKey, true);
+    Settings::shared().registerDefault(Setting::updatesCheckAutomatically);
 }
 
 DirectUpdates::~DirectUpdates() = default;
@@ -75,14 +72,14 @@ void DirectUpdates::start()
     if (m_started)
         return;
     if (m_configuration.publicKey.trimmed().isEmpty()) {
-        qCInfo(lcUpdates) << "No se inicia el sistema de actualizaciones: falta la clave pública de firma.";
+        qCInfo(lcUpdates) << "Updates are off: this build has no update signing key.";
         return;
     }
     m_network = new QNetworkAccessManager(this);
     m_started = true;
     Q_EMIT canCheckChanged(canCheck());
     if (automaticallyChecks()) {
-        const double last = Settings::shared().doubleValue(kLastCheckKey, 0);
+        const double last = Settings::shared().doubleValue(Setting::updatesLastCheck, 0);
         const double now = QDateTime::currentSecsSinceEpoch();
         if (!(last > 0) || now - last >= kAutomaticInterval || now < last)
             QTimer::singleShot(0, this, [this] { check(false); });
@@ -91,14 +88,14 @@ void DirectUpdates::start()
 
 bool DirectUpdates::automaticallyChecks() const
 {
-    return m_started && Settings::shared().boolValue(kAutomaticKey, true);
+    return m_started && Settings::shared().value(Setting::updatesCheckAutomatically);
 }
 
 void DirectUpdates::setAutomaticallyChecks(bool on)
 {
     if (!m_started)
         return;
-    Settings::shared().setValue(kAutomaticKey, on);
+    Settings::shared().setValue(Setting::updatesCheckAutomatically, on);
     Q_EMIT automaticallyChecksChanged(on);
 }
 
@@ -160,7 +157,7 @@ void DirectUpdates::check(bool userInitiated)
             finish(Outcome { std::nullopt, tr("The update information could not be verified.") }, userInitiated);
             return;
         }
-        Settings::shared().setValue(kLastCheckKey, double(QDateTime::currentSecsSinceEpoch()));
+        Settings::shared().setValue(Setting::updatesLastCheck, double(QDateTime::currentSecsSinceEpoch()));
         Outcome outcome;
         if (UpdateFeed::isNewer(release->version, m_configuration.currentVersion))
             outcome.newer = release;

@@ -62,7 +62,7 @@ bool DocumentActions::saveAsDocument(AnnotationStore &store)
         name = current.fileName();
     } else {
         name = Text::tr("Screenshot") + u'.' + GlimarkDocument::fileExtension();
-        folder = m_settings.stringValue(QString(ExportSettingsKey::defaultSaveFolder));
+        folder = m_settings.value(Setting::defaultSaveFolder);
     }
     const std::optional<QString> path = m_panels.chooseDocument(folder, name);
     if (!path || path->isEmpty())

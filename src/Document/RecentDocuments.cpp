@@ -57,7 +57,7 @@ QString RecentDocuments::defaultRecentlyUsedPath()
 
 QStringList RecentDocuments::storedList() const
 {
-    QStringList list = m_settings.stringListValue(settingsKey());
+    QStringList list = m_settings.stringListValue(Setting::recentDocuments);
     list.removeAll(QString());
     list.removeDuplicates();
     if (list.size() > kMaxEntries)
@@ -82,7 +82,7 @@ void RecentDocuments::note(const QString &path)
     list.prepend(absolute);
     if (list.size() > kMaxEntries)
         list.resize(kMaxEntries);
-    m_settings.setValue(settingsKey(), list);
+    m_settings.setValue(Setting::recentDocuments, list);
 
     if (!m_recentlyUsedPath.isEmpty()) {
         QString error;
@@ -98,7 +98,7 @@ void RecentDocuments::note(const QString &path)
 
 void RecentDocuments::clear()
 {
-    m_settings.remove(settingsKey());
+    m_settings.remove(Setting::recentDocuments);
     if (!m_recentlyUsedPath.isEmpty()) {
         QString error;
         if (!RecentlyUsedFile(m_recentlyUsedPath).removeApplication(kApplication.name, &error)) {

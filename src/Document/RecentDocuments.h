@@ -17,7 +17,6 @@ class RecentDocuments : public QObject
 
 public:
     static constexpr int kMaxEntries = 10;
-    static QString settingsKey() { return QStringLiteral("recentDocuments"); }
 
     static RecentDocuments &shared();
     // `recentlyUsedPath` is the XBEL file shared with other applications; empty keeps none.

@@ -45,7 +45,6 @@ QString text(const char *source)
     return Text::tr(source);
 }
 
-const QString liveTextKey = QStringLiteral("liveTextEnabled");
 constexpr QSize iconSize(18, 18);
 
 void setUp(QToolButton *button)
@@ -282,8 +281,9 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     QToolButton *liveText = addButton(QStringLiteral("liveText"), itemTitle(QStringLiteral("liveText")),
         QStringLiteral("text.viewfinder"), Text::tr("Live Text"));
     liveText->setCheckable(true);
-    connect(liveText, &QToolButton::clicked, this, [](bool on) { Settings::shared().setValue(liveTextKey, on); });
-    Settings::shared().observe(liveTextKey, this, [this] { updateStates(); });
+    connect(liveText, &QToolButton::clicked, this,
+        [](bool on) { Settings::shared().setValue(Setting::liveTextEnabled, on); });
+    Settings::shared().observe(Setting::liveTextEnabled, this, [this] { updateStates(); });
     connect(addButton(QStringLiteral("copyText"), itemTitle(QStringLiteral("copyText")),
                 QStringLiteral("doc.on.clipboard"), Text::tr("Copy Text from Image")),
         &QToolButton::clicked, this, [this] {
@@ -316,7 +316,7 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
 
     if (m_store)
         connect(m_store, &AnnotationStore::changed, this, [this] { updateStates(); });
-    Settings::shared().observe(EditorToolbarConfiguration::settingsKey(), this, [this] { applyArrangement(); });
+    Settings::shared().observe(Setting::editorToolbar, this, [this] { applyArrangement(); });
     updateStates();
     applyArrangement();
 }
@@ -371,7 +371,7 @@ void EditorToolbar::updateStates()
     m_items.value(QStringLiteral("redo"))->setEnabled(m_store->canRedo());
     m_items.value(QStringLiteral("delete"))->setEnabled(m_store->selectedID().has_value());
     auto *liveText = static_cast<QToolButton *>(m_items.value(QStringLiteral("liveText")));
-    liveText->setChecked(Settings::shared().boolValue(liveTextKey, false));
+    liveText->setChecked(Settings::shared().value(Setting::liveTextEnabled));
 }
 
 void EditorToolbar::applyArrangement()

@@ -56,7 +56,7 @@ bool EditorToolbarConfiguration::isKnown(const QString &item)
 
 QStringList EditorToolbarConfiguration::load(const Settings &settings)
 {
-    const std::optional<QJsonDocument> stored = settings.storedJson(settingsKey());
+    const std::optional<QJsonDocument> stored = settings.storedJson(Setting::editorToolbar);
     if (!stored || !stored->isArray())
         return defaultItems();
     QStringList items;
@@ -79,12 +79,12 @@ void EditorToolbarConfiguration::save(Settings &settings, const QStringList &ite
         if (isKnown(item) && !array.contains(item))
             array.append(item);
     }
-    settings.setJson(settingsKey(), QJsonDocument(array));
+    settings.setJson(Setting::editorToolbar, QJsonDocument(array));
 }
 
 void EditorToolbarConfiguration::restoreDefaults(Settings &settings)
 {
-    settings.remove(settingsKey());
+    settings.remove(Setting::editorToolbar);
 }
 
 QStringList EditorToolbarConfiguration::displayOrder(const QStringList &items)

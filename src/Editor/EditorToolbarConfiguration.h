@@ -7,16 +7,12 @@ namespace glimark {
 
 class Settings;
 
-// The items of the editor window toolbar and the user's arrangement of them, kept in the settings
-// under the toolbar's identifier "editor" and shared by every editor window.
+// The items of the editor window toolbar and the user's arrangement of them (a JSON array of item
+// identifiers in the settings), shared by every editor window.
 class EditorToolbarConfiguration
 {
 public:
     EditorToolbarConfiguration() = delete;
-
-    static QString identifier() { return QStringLiteral("editor"); }
-    // The settings key of the arrangement: a JSON array of item identifiers.
-    static QString settingsKey() { return QStringLiteral("toolbar/") + identifier(); }
 
     // All fourteen items, in declaration order.
     static const QStringList &allItems();

@@ -25,9 +25,6 @@ namespace glimark {
 
 namespace {
 
-const QString showOptionsBarKey = QStringLiteral("showOptionsBar");
-const QString liveTextEnabledKey = QStringLiteral("liveTextEnabled");
-
 QList<EditorView *> &liveViews()
 {
     static QList<EditorView *> views;
@@ -49,10 +46,9 @@ EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts
     buildLayout();
 
     Settings &settings = Settings::shared();
-    settings.observe(showOptionsBarKey, this, [this] { applyOptionsBarSetting(); });
-    settings.observe(liveTextEnabledKey, this, [this] { liveTextSettingChanged(); });
-    settings.observe(
-        QString(ExportSettingsKey::exportFormat), this, [this] { Q_EMIT exportFormatChanged(exportFormat()); });
+    settings.observe(Setting::showOptionsBar, this, [this] { applyOptionsBarSetting(); });
+    settings.observe(Setting::liveTextEnabled, this, [this] { liveTextSettingChanged(); });
+    settings.observe(Setting::exportFormat, this, [this] { Q_EMIT exportFormatChanged(exportFormat()); });
     m_liveTextOn = liveTextSetting();
 
     connect(store, &AnnotationStore::changed, this,
@@ -123,12 +119,12 @@ ExportFormat EditorView::exportFormat()
 
 bool EditorView::showsOptionsBarSetting()
 {
-    return Settings::shared().boolValue(showOptionsBarKey, true);
+    return Settings::shared().value(Setting::showOptionsBar);
 }
 
 bool EditorView::liveTextSetting()
 {
-    return Settings::shared().boolValue(liveTextEnabledKey, false);
+    return Settings::shared().value(Setting::liveTextEnabled);
 }
 
 void EditorView::applyOptionsBarSetting()

@@ -45,8 +45,8 @@ struct EditorViewParts
 
 // The content of one editor window: the tool options bar, the tool sidebar beside the scrollable,
 // zoomable canvas, and the status bar. It works on the window's store and zoom and keeps no
-// document state of its own. The settings "showOptionsBar", "liveTextEnabled" and "exportFormat"
-// are shared by every editor view and follow a change made anywhere at once.
+// document state of its own. The settings `Setting::showOptionsBar`, `Setting::liveTextEnabled` and
+// `Setting::exportFormat` are shared by every editor view and follow a change made anywhere at once.
 class EditorView : public QWidget
 {
     Q_OBJECT

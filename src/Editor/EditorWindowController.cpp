@@ -116,7 +116,7 @@ QImage EditorWindowController::blankImage(QSize size)
 
 qreal EditorWindowController::chromeHeight()
 {
-    const std::optional<bool> shows = Settings::shared().storedBool(QStringLiteral("showOptionsBar"));
+    const std::optional<bool> shows = Settings::shared().storedBool(Setting::showOptionsBar);
     return shows == false ? chromeHeightWithoutOptionsBar : chromeHeightWithOptionsBar;
 }
 

@@ -131,7 +131,7 @@ public:
 
     // An opaque white image of `size` points at one pixel per point.
     static QImage blankImage(QSize size);
-    // 77 when the stored setting "showOptionsBar" is false, else 122.
+    // 77 when the stored setting `Setting::showOptionsBar` is false, else 122.
     static qreal chromeHeight();
     // The content size of a new window for a canvas of `canvasSize` points: the canvas plus the
     // chrome, at least 800 × 600, at most what the screen (less its insets and the frame) holds.

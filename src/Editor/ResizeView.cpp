@@ -1,5 +1,4 @@
 #include "Editor/ResizeView.h"
-#include "Widgets/SecondaryText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "Editor/SheetButtons.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -29,15 +31,6 @@ qint64 roundedAtLeastOne(double value)
         return 1;
     value = std::clamp(value, -kLargestComputedSide, kLargestComputedSide);
     return std::max<qint64>(std::llround(value), 1);
-}
-
-QFont scaledFont(const QFont &base, double factor, bool bold)
-{
-    QFont font = base;
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace
@@ -126,19 +119,8 @@ ResizeView::ResizeView(AnnotationStore *store, QWidget *parent)
     m_limitHint->hide();
     column->addWidget(m_limitHint);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    m_resizeButton = new QPushButton(tr("Resize"), this);
-    m_resizeButton->setObjectName(QStringLiteral("resizeButton"));
-    m_resizeButton->setDefault(true);
+    m_resizeButton = addSheetButtons(this, column, tr("Resize"), QStringLiteral("resizeButton"));
     connect(m_resizeButton, &QPushButton::clicked, this, &ResizeView::commit);
-    buttons->addWidget(m_resizeButton);
-    column->addLayout(buttons);
 
     if (m_store) {
         // Whoever clears the flag closes the sheet; however the sheet closes, the flag is cleared.

@@ -80,7 +80,7 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
         action->setData(rawValue(each));
         connect(action, &QAction::triggered, this, [this, each] {
             // Remembered before the panel opens: cancelling it keeps the choice.
-            Settings::shared().setValue(QString(ExportSettingsKey::exportFormat), rawValue(each));
+            Settings::shared().setValue(Setting::exportFormat, rawValue(each));
             Q_EMIT saveRequested(each);
         });
     }
@@ -91,7 +91,7 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
     connect(m_menu, &QMenu::aboutToShow, this, [this] { formatMenu(); });
     connect(m_save, &QToolButton::clicked, this, [this] { Q_EMIT saveRequested(format()); });
 
-    Settings::shared().observe(QString(ExportSettingsKey::exportFormat), this, [this] { updateFormat(); });
+    Settings::shared().observe(Setting::exportFormat, this, [this] { updateFormat(); });
     updateFormat();
 }
 

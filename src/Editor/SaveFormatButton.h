@@ -11,7 +11,7 @@ namespace glimark {
 
 // The Save control of the editor toolbar: two segments side by side. The main one saves in the
 // remembered export format; the second opens a menu of all formats, where choosing one remembers
-// it and saves in it. The format follows the shared setting "exportFormat" in every window.
+// it and saves in it. The format follows the shared setting `Setting::exportFormat` in every window.
 class SaveFormatButton : public QWidget
 {
     Q_OBJECT

@@ -13,15 +13,14 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Render/DrawingSupport.h"
+#include "Editor/SheetButtons.h"
 #include "Platform/Settings.h"
+#include "Render/DrawingSupport.h"
 #include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
 namespace {
-
-const QString kAmountKey = QStringLiteral("sharpenAmount");
 
 // Larger images are searched off the GUI thread: the scan reads every pixel, some 25 ms for a 5K
 // capture and twice that for 8K (bench/sheets), enough to make the sheet stutter as it opens.
@@ -34,15 +33,6 @@ constexpr int kMaximumGridHeight = 16384;
 qint64 roundHalfAway(double value)
 {
     return std::llround(value);
-}
-
-QFont scaledFont(const QFont &base, double factor, bool bold)
-{
-    QFont font = base;
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    font.setBold(bold);
-    return font;
 }
 
 // The image shrunk to the grid, as grey values composited over black (transparent parts count as
@@ -211,19 +201,8 @@ SharpenView::SharpenView(AnnotationStore *store, Settings *settings, QWidget *pa
     amountRow->addWidget(m_valueLabel);
     column->addLayout(amountRow);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    auto *sharpen = new QPushButton(tr("Sharpen"), this);
-    sharpen->setObjectName(QStringLiteral("sharpenButton"));
-    sharpen->setDefault(true);
+    auto *sharpen = addSheetButtons(this, column, tr("Sharpen"), QStringLiteral("sharpenButton"));
     connect(sharpen, &QPushButton::clicked, this, &SharpenView::commit);
-    buttons->addWidget(sharpen);
-    column->addLayout(buttons);
 
     setFixedWidth(sheetWidth);
     setFixedHeight(sizeHint().height());
@@ -268,7 +247,7 @@ SharpenView::~SharpenView()
 
 int SharpenView::storedAmount(const Settings &settings)
 {
-    const std::optional<double> stored = settings.storedDouble(kAmountKey);
+    const std::optional<double> stored = settings.storedDouble(Setting::sharpenAmount);
     if (!stored || std::isnan(*stored) || !(*stored > 0))
         return defaultAmount;
     // A value from an edited or foreign settings file may lie anywhere; the slider shows 1…100.
@@ -314,7 +293,7 @@ void SharpenView::refreshAfter()
 void SharpenView::commit()
 {
     const int value = amount();
-    m_settings->setValue(kAmountKey, double(value));
+    m_settings->setValue(Setting::sharpenAmount, double(value));
     if (m_store)
         m_store->sharpen(value / 100.0);
     accept(); // clears isSharpening

@@ -22,7 +22,7 @@ class SharpenPreviewTile;
 
 // The Sharpen Image sheet: Before and After tiles cut from the most detailed part of the image, an
 // amount from 1 to 100 and Cancel/Sharpen. The store sharpens; the sheet previews on a small crop
-// and remembers the last amount under "sharpenAmount". The editor opens it window-modal
+// and remembers the last amount under `Setting::sharpenAmount`. The editor opens it window-modal
 // (QDialog::open) while the store's isSharpening is set; it closes when the flag is cleared and
 // clears it however it closes.
 class SharpenView : public QDialog

@@ -12,9 +12,9 @@ std::optional<QString> qualityKey(ExportFormat format)
 {
     switch (format) {
     case ExportFormat::jpeg:
-        return QString(ExportSettingsKey::jpegQuality);
+        return Setting::jpegQuality.name();
     case ExportFormat::webp:
-        return QString(ExportSettingsKey::webpQuality);
+        return Setting::webpQuality.name();
     default:
         return std::nullopt;
     }
@@ -125,7 +125,7 @@ void setQuality(ExportFormat format, double value)
 
 ExportFormat storedExportFormat(const Settings &settings)
 {
-    return settings.enumValue(QString(ExportSettingsKey::exportFormat), ExportFormat::png, exportFormatFromRaw);
+    return settings.enumValue(Setting::exportFormat, exportFormatFromRaw);
 }
 
 ExportFormat storedExportFormat()

@@ -38,10 +38,4 @@ void setQuality(ExportFormat format, double value);
 ExportFormat storedExportFormat(const Settings &settings);
 ExportFormat storedExportFormat();
 
-namespace ExportSettingsKey {
-inline constexpr QLatin1StringView exportFormat { "exportFormat" };
-inline constexpr QLatin1StringView jpegQuality { "jpegQuality" };
-inline constexpr QLatin1StringView webpQuality { "webpQuality" };
-} // namespace ExportSettingsKey
-
 } // namespace glimark

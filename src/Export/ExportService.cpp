@@ -80,7 +80,7 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
 
     // Remembered before encoding, so the next panel proposes them even if this export fails.
     const ExportFormat chosen = choice->format;
-    m_settings.setValue(QString(ExportSettingsKey::exportFormat), rawValue(chosen));
+    m_settings.setValue(Setting::exportFormat, rawValue(chosen));
     if (isLossy(chosen))
         setQuality(chosen, choice->quality, m_settings);
 
@@ -95,10 +95,10 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
         m_panels.alert(title, error);
         return false;
     }
-    m_settings.setValue(QString(ExportSettingsKey::lastSaveFolder), QFileInfo(choice->path).absolutePath());
+    m_settings.setValue(Setting::lastSaveFolder, QFileInfo(choice->path).absolutePath());
     if (document && request.offersDocument && choice->alsoSaveDocument && m_companionWriter)
         m_companionWriter(*document, choice->path);
-    if (m_settings.boolValue(QString(ExportSettingsKey::autoCopyAfterSave), false))
+    if (m_settings.value(Setting::autoCopyAfterSave))
         copy(image, false);
     ReviewPrompt::countExport(m_settings);
     return true;
@@ -106,8 +106,8 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
 
 QString ExportService::panelFolder() const
 {
-    for (const QLatin1StringView key : { ExportSettingsKey::defaultSaveFolder, ExportSettingsKey::lastSaveFolder }) {
-        const QString folder = m_settings.stringValue(QString(key));
+    for (const TextSetting &setting : { Setting::defaultSaveFolder, Setting::lastSaveFolder }) {
+        const QString folder = m_settings.value(setting);
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     }
@@ -122,7 +122,7 @@ void ExportService::copy(const QImage &image, bool countsAsExport)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
-    const bool fullSize = m_settings.boolValue(QString(ExportSettingsKey::copyAtFullSize), false);
+    const bool fullSize = m_settings.value(Setting::copyAtFullSize);
     clipboard->setMimeData(new ImagePasteboardProvider(image, fullSize), QClipboard::Clipboard);
 }
 

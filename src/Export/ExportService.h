@@ -23,15 +23,6 @@ class ExportPanels;
 class Settings;
 class ShareTargets;
 
-namespace ExportSettingsKey {
-inline constexpr QLatin1StringView defaultSaveFolder { "defaultSaveFolder" };
-inline constexpr QLatin1StringView autoCopyAfterSave { "autoCopyAfterSave" };
-inline constexpr QLatin1StringView copyAtFullSize { "copyAtFullSize" };
-// The folder of the last image saved through the panel, where the next panel opens when no
-// default save folder is set.
-inline constexpr QLatin1StringView lastSaveFolder { "lastSaveFolder" };
-} // namespace ExportSettingsKey
-
 // The one way a finished (already flattened) image leaves the program: saved through the export
 // save panel, copied to the clipboard, dragged out as a file, or shared from a menu. Holds no
 // state between calls. Main thread only.

@@ -8,7 +8,7 @@ namespace glimark {
 
 void ReviewPrompt::countExport(Settings &settings)
 {
-    const QString key(exportCountKey);
+    const QString key = Setting::reviewExportCount;
     const qint64 count = settings.storedInt(key).value_or(0);
     settings.setValue(key, count < std::numeric_limits<qint64>::max() ? count + 1 : count);
 }
@@ -20,7 +20,7 @@ void ReviewPrompt::countExport()
 
 void ReviewPrompt::registerLaunch(Settings &settings, const QDateTime &now)
 {
-    const QString key(firstLaunchKey);
+    const QString key = Setting::reviewFirstLaunch;
     if (settings.storedDouble(key))
         return;
     settings.setValue(key, double(now.toMSecsSinceEpoch()) / 1000.0);

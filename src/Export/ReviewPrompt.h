@@ -14,9 +14,6 @@ class ReviewPrompt
 public:
     ReviewPrompt() = delete;
 
-    static constexpr QLatin1StringView exportCountKey { "reviewExportCount" };
-    static constexpr QLatin1StringView firstLaunchKey { "reviewFirstLaunch" };
-
     // Adds one to the stored count (0 when absent).
     static void countExport(Settings &settings);
     static void countExport();

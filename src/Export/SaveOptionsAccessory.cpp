@@ -16,12 +16,6 @@
 
 namespace glimark {
 
-namespace {
-
-const QString kAlsoSaveDocumentKey = QStringLiteral("alsoSaveGlimarkDocument");
-
-} // namespace
-
 SaveOptionsAccessory::SaveOptionsAccessory(
     ExportFormat format, bool offersDocument, Settings &settings, QWidget *parent)
     : QWidget(parent)
@@ -93,7 +87,7 @@ void SaveOptionsAccessory::build()
     stack->addWidget(m_percent);
 
     m_documentCheckbox = new QCheckBox(tr("Also save Glimark document"), this);
-    m_documentCheckbox->setChecked(m_settings.boolValue(kAlsoSaveDocumentKey, false));
+    m_documentCheckbox->setChecked(m_settings.value(Setting::alsoSaveGlimarkDocument));
     m_documentCheckbox->setToolTip(tr("Saves an .glimark file next to the image, so you can reopen it later and "
                                       "keep editing the annotations."));
     connect(m_documentCheckbox, &QCheckBox::toggled, this, &SaveOptionsAccessory::onDocumentToggled);
@@ -158,7 +152,7 @@ void SaveOptionsAccessory::onQualityChanged()
 
 void SaveOptionsAccessory::onDocumentToggled()
 {
-    m_settings.setValue(kAlsoSaveDocumentKey, m_documentCheckbox->isChecked());
+    m_settings.setValue(Setting::alsoSaveGlimarkDocument, m_documentCheckbox->isChecked());
 }
 
 } // namespace glimark

@@ -79,11 +79,11 @@ bool writeLogoCopy(const QByteArray &bytes)
 FrameSettings::Start FrameSettings::forNewCapture(const Settings &settings)
 {
     Start start;
-    if (!settings.boolValue(applyAlwaysKey()))
+    if (!settings.value(Setting::frameApplyAlways))
         return start;
-    if (settings.boolValue(frameLastOnKey()))
+    if (settings.value(Setting::frameLastOn))
         start.frame = rememberedFrame(settings);
-    if (settings.boolValue(watermarkLastOnKey())) {
+    if (settings.value(Setting::watermarkLastOn)) {
         Watermark watermark = rememberedWatermark(settings);
         if (watermark.isVisible())
             start.watermark = std::move(watermark);
@@ -93,30 +93,30 @@ FrameSettings::Start FrameSettings::forNewCapture(const Settings &settings)
 
 FrameStyle FrameSettings::rememberedFrame(const Settings &settings)
 {
-    return FrameStyle::fromJson(storedObject(settings, frameStyleKey())).value_or(FrameStyle());
+    return FrameStyle::fromJson(storedObject(settings, Setting::frameStyle)).value_or(FrameStyle());
 }
 
 Watermark FrameSettings::rememberedWatermark(const Settings &settings)
 {
-    Watermark watermark = Watermark::fromJson(storedObject(settings, watermarkStyleKey())).value_or(Watermark());
+    Watermark watermark = Watermark::fromJson(storedObject(settings, Setting::watermarkStyle)).value_or(Watermark());
     watermark.imageData = readLogoCopy();
     return watermark;
 }
 
 void FrameSettings::remember(const std::optional<FrameStyle> &frame, Settings &settings)
 {
-    settings.setValue(frameLastOnKey(), frame.has_value());
+    settings.setValue(Setting::frameLastOn, frame.has_value());
     if (frame)
-        storeJson(settings, frameStyleKey(), frame->toJson());
+        storeJson(settings, Setting::frameStyle, frame->toJson());
 }
 
 void FrameSettings::remember(const std::optional<Watermark> &watermark, Settings &settings)
 {
-    settings.setValue(watermarkLastOnKey(), watermark.has_value());
+    settings.setValue(Setting::watermarkLastOn, watermark.has_value());
     if (watermark) {
         Watermark withoutLogo = *watermark;
         withoutLogo.imageData.reset();
-        storeJson(settings, watermarkStyleKey(), withoutLogo.toJson());
+        storeJson(settings, Setting::watermarkStyle, withoutLogo.toJson());
         // A document may bring its own logo: new captures must get the logo the user saw, so
         // the copy follows the remembered watermark.
         if (watermark->imageData && watermark->imageData != readLogoCopy())

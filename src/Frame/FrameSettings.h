@@ -18,12 +18,7 @@ class FrameSettings
 public:
     FrameSettings() = delete;
 
-    // Keys; JSON values use the form of FrameStyle::toJson() and Watermark::toJson().
-    static QString applyAlwaysKey() { return QStringLiteral("frameApplyAlways"); }
-    static QString frameLastOnKey() { return QStringLiteral("frameLastOn"); }
-    static QString frameStyleKey() { return QStringLiteral("frameStyle"); }
-    static QString watermarkLastOnKey() { return QStringLiteral("watermarkLastOn"); }
-    static QString watermarkStyleKey() { return QStringLiteral("watermarkStyle"); }
+    // The styles are stored in the form of FrameStyle::toJson() and Watermark::toJson().
 
     // Longer side of the logo copy, in pixels.
     static constexpr int kMaxLogoPixels = 1024;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+#include "Annotation/JsonFields.h"
+
 namespace glimark {
 
 namespace {
@@ -93,11 +95,10 @@ std::optional<FrameStyle> FrameStyle::fromJson(const QJsonValue &value)
         return std::nullopt;
     const QJsonObject object = value.toObject();
     FrameStyle style;
+    // A field of the wrong type keeps its default: a frame never makes a setting unreadable.
+    JsonFields fields(object);
 
-    if (const QJsonValue v = object.value(u"background"); v.isString()) {
-        if (const auto kind = frameBackgroundKindFromRaw(v.toString()))
-            style.background = *kind;
-    }
+    fields.readLenientEnum(QStringLiteral("background"), style.background, frameBackgroundKindFromRaw);
     if (const QJsonValue v = object.value(u"gradientColors"); v.isArray()) {
         // Only a list of strings replaces the preset colours; an empty or mixed list keeps them.
         const QJsonArray array = v.toArray();
@@ -113,18 +114,11 @@ std::optional<FrameStyle> FrameStyle::fromJson(const QJsonValue &value)
         if (allStrings && !colors.isEmpty())
             style.gradientColors = colors;
     }
-    if (const QJsonValue v = object.value(u"solidHex"); v.isString())
-        style.solidHex = v.toString();
-    if (const QJsonValue v = object.value(u"padding"); v.isDouble())
-        style.padding = v.toDouble();
-    if (const QJsonValue v = object.value(u"cornerRadius"); v.isDouble())
-        style.cornerRadius = v.toDouble();
-    if (const QJsonValue v = object.value(u"shadow"); v.isDouble())
-        style.shadow = v.toDouble();
-    if (const QJsonValue v = object.value(u"aspect"); v.isString()) {
-        if (const auto aspect = cropAspectFromRaw(v.toString()))
-            style.aspect = *aspect;
-    }
+    fields.readString(QStringLiteral("solidHex"), style.solidHex);
+    fields.readDouble(QStringLiteral("padding"), style.padding);
+    fields.readDouble(QStringLiteral("cornerRadius"), style.cornerRadius);
+    fields.readDouble(QStringLiteral("shadow"), style.shadow);
+    fields.readLenientEnum(QStringLiteral("aspect"), style.aspect, cropAspectFromRaw);
 
     style.padding = clamped(style.padding, 0, kMaxPadding);
     style.cornerRadius = clamped(style.cornerRadius, 0, kMaxCornerRadius);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Annotation/JsonFields.h"
+
 namespace glimark {
 
 namespace {
@@ -123,29 +125,21 @@ std::optional<Watermark> Watermark::fromJson(const QJsonValue &value)
         return std::nullopt;
     const QJsonObject object = value.toObject();
     Watermark watermark;
+    // A field of the wrong type keeps its default: a watermark never makes a setting unreadable.
+    JsonFields fields(object);
 
-    if (const QJsonValue v = object.value(u"kind"); v.isString()) {
-        if (const auto kind = watermarkKindFromRaw(v.toString()))
-            watermark.kind = *kind;
-    }
-    if (const QJsonValue v = object.value(u"text"); v.isString())
-        watermark.text = v.toString();
+    fields.readLenientEnum(QStringLiteral("kind"), watermark.kind, watermarkKindFromRaw);
+    fields.readString(QStringLiteral("text"), watermark.text);
     if (const QJsonValue v = object.value(u"imageData"); v.isString()) {
         const auto decoded
             = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (decoded)
             watermark.imageData = *decoded;
     }
-    if (const QJsonValue v = object.value(u"colorHex"); v.isString())
-        watermark.colorHex = v.toString();
-    if (const QJsonValue v = object.value(u"position"); v.isString()) {
-        if (const auto position = watermarkPositionFromRaw(v.toString()))
-            watermark.position = *position;
-    }
-    if (const QJsonValue v = object.value(u"opacity"); v.isDouble())
-        watermark.opacity = v.toDouble();
-    if (const QJsonValue v = object.value(u"size"); v.isDouble())
-        watermark.size = v.toDouble();
+    fields.readString(QStringLiteral("colorHex"), watermark.colorHex);
+    fields.readLenientEnum(QStringLiteral("position"), watermark.position, watermarkPositionFromRaw);
+    fields.readDouble(QStringLiteral("opacity"), watermark.opacity);
+    fields.readDouble(QStringLiteral("size"), watermark.size);
 
     watermark.opacity = clamped(watermark.opacity, kMinOpacity, kMaxOpacity);
     watermark.size = clamped(watermark.size, kMinSize, kMaxSize);

@@ -24,9 +24,6 @@ namespace glimark {
 
 namespace {
 
-const QString kEnabledKey = QStringLiteral("historyEnabled");
-const QString kRetentionKey = QStringLiteral("historyRetentionDays");
-
 QDateTime nowInWholeSeconds()
 {
     return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
@@ -51,8 +48,8 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     , m_recognition(std::make_unique<QThreadPool>())
 {
     m_recognition->setMaxThreadCount(1);
-    m_defaults.registerDefault(kEnabledKey, true);
-    m_defaults.registerDefault(kRetentionKey, 30);
+    m_defaults.registerDefault(Setting::historyEnabled);
+    m_defaults.registerDefault(Setting::historyRetentionDays);
     // Before loading: a package that a killed save had moved aside counts as in the history.
     m_files.removeLeftovers();
     HistoryStore::LoadResult loaded = m_files.load();
@@ -85,12 +82,12 @@ CaptureHistory &CaptureHistory::shared()
 
 bool CaptureHistory::isEnabled() const
 {
-    return m_defaults.boolValue(kEnabledKey, true);
+    return m_defaults.value(Setting::historyEnabled);
 }
 
 int CaptureHistory::retentionDays() const
 {
-    return int(std::clamp<qint64>(m_defaults.intValue(kRetentionKey, 30), -1, 1000000));
+    return int(std::clamp<qint64>(m_defaults.value(Setting::historyRetentionDays), -1, 1000000));
 }
 
 qsizetype CaptureHistory::indexOf(const QUuid &id) const

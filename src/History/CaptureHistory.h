@@ -97,7 +97,7 @@ public:
 
     const QList<HistoryEntry> &entries() const { return m_entries; }
     const HistoryStore &files() const { return m_files; }
-    // The setting "historyEnabled", read at every use.
+    // The setting `Setting::historyEnabled`, read at every use.
     bool isEnabled() const;
     int retentionDays() const;
     std::optional<HistoryEntry> entry(const QUuid &id) const;

@@ -51,13 +51,11 @@ QKeySequence ctrlAlt(int key)
     return QKeySequence(Qt::CTRL | Qt::ALT | key);
 }
 
-MenuEntry toggle(Settings *settings, const QString &key, bool fallback, const char *hide, const char *show)
+MenuEntry toggle(Settings *settings, const BoolSetting &setting, const char *hide, const char *show)
 {
     MenuEntry entry;
-    entry.dynamicTitle = [settings, key, fallback, hide, show] {
-        return settings->boolValue(key, fallback) ? text(hide) : text(show);
-    };
-    entry.run = [settings, key, fallback] { settings->setValue(key, !settings->boolValue(key, fallback)); };
+    entry.dynamicTitle = [settings, setting, hide, show] { return settings->value(setting) ? text(hide) : text(show); };
+    entry.run = [settings, setting] { settings->setValue(setting, !settings->value(setting)); };
     return entry;
 }
 
@@ -172,10 +170,10 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
                 has(&MenuActions::Services::settings)) } });
 
     Settings *settings = sources.settings;
-    MenuEntry optionsBar = toggle(settings, QStringLiteral("showOptionsBar"), true,
-        QT_TRANSLATE_NOOP("MainMenu", "Hide Options Bar"), QT_TRANSLATE_NOOP("MainMenu", "Show Options Bar"));
-    MenuEntry liveText = toggle(settings, QStringLiteral("liveTextEnabled"), false,
-        QT_TRANSLATE_NOOP("MainMenu", "Hide Live Text"), QT_TRANSLATE_NOOP("MainMenu", "Show Live Text"));
+    MenuEntry optionsBar = toggle(settings, Setting::showOptionsBar, QT_TRANSLATE_NOOP("MainMenu", "Hide Options Bar"),
+        QT_TRANSLATE_NOOP("MainMenu", "Show Options Bar"));
+    MenuEntry liveText = toggle(settings, Setting::liveTextEnabled, QT_TRANSLATE_NOOP("MainMenu", "Hide Live Text"),
+        QT_TRANSLATE_NOOP("MainMenu", "Show Live Text"));
     menus.append({ Text::tr("&View"),
         { item(Text::tr("Zoom In"), { ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal) }, run(&MenuActions::zoomIn)),
             item(Text::tr("Zoom Out"), { ctrl(Qt::Key_Minus) }, run(&MenuActions::zoomOut)),

@@ -22,8 +22,6 @@ struct Text
 using MenuItems::available;
 using MenuItems::item;
 
-const QString captureDelayKey = QStringLiteral("captureDelay");
-
 } // namespace
 
 Sources standardSources()
@@ -98,11 +96,10 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
         QList<MenuEntry> items;
         for (int seconds : { 0, 3, 5, 10 }) {
             MenuEntry timer = item(seconds == 0 ? Text::tr("Off")
-                                                  //: A countdown of %1 seconds, as short as the language allows.
-                                                  : Text::tr("%1s").arg(seconds),
-                {},
-                [settings, seconds] { settings->setValue(captureDelayKey, seconds); });
-            timer.isChecked = [settings, seconds] { return settings->intValue(captureDelayKey, 0) == seconds; };
+                                                //: A countdown of %1 seconds, as short as the language allows.
+                                                : Text::tr("%1s").arg(seconds),
+                {}, [settings, seconds] { settings->setValue(Setting::captureDelay, seconds); });
+            timer.isChecked = [settings, seconds] { return settings->value(Setting::captureDelay) == seconds; };
             items.append(timer);
         }
         return items;

@@ -14,11 +14,6 @@ namespace glimark {
 
 namespace {
 
-const QString kFirstLaunch = QStringLiteral("newsletterFirstLaunch");
-const QString kNextPrompt = QStringLiteral("newsletterNextPrompt");
-const QString kCaptureCount = QStringLiteral("newsletterCaptureCount");
-const QString kSubscribed = QStringLiteral("newsletterSubscribed");
-
 NewsletterPrompt::Environment &environment()
 {
     static NewsletterPrompt::Environment env;
@@ -67,26 +62,27 @@ void NewsletterPrompt::setEnvironment(Environment env)
 void NewsletterPrompt::registerLaunch()
 {
     Settings &settings = Settings::shared();
-    if (settings.isStored(kFirstLaunch))
+    if (settings.isStored(Setting::newsletterFirstLaunch))
         return;
-    settings.setValue(kFirstLaunch, now());
+    settings.setValue(Setting::newsletterFirstLaunch, now());
 }
 
 void NewsletterPrompt::countCapture()
 {
     Settings &settings = Settings::shared();
-    settings.setValue(kCaptureCount, settings.storedInt(kCaptureCount).value_or(0) + 1);
+    settings.setValue(
+        Setting::newsletterCaptureCount, settings.storedInt(Setting::newsletterCaptureCount).value_or(0) + 1);
 }
 
 bool NewsletterPrompt::isDue()
 {
     const Settings &settings = Settings::shared();
     const double current = now();
-    const double next = settings.storedDouble(kNextPrompt).value_or(0);
+    const double next = settings.storedDouble(Setting::newsletterNextPrompt).value_or(0);
     if (next > 0)
         return next <= current;
-    const qint64 count = settings.storedInt(kCaptureCount).value_or(0);
-    const double first = settings.storedDouble(kFirstLaunch).value_or(0);
+    const qint64 count = settings.storedInt(Setting::newsletterCaptureCount).value_or(0);
+    const double first = settings.storedDouble(Setting::newsletterFirstLaunch).value_or(0);
     if (!(first > 0))
         return false;
     const double elapsed = current - first;
@@ -123,18 +119,18 @@ void NewsletterPrompt::showNow()
 void NewsletterPrompt::markSubscribed()
 {
     Settings &settings = Settings::shared();
-    settings.setValue(kSubscribed, true);
-    settings.setValue(kNextPrompt, now() + kAfterSubscribing);
+    settings.setValue(Setting::newsletterSubscribed, true);
+    settings.setValue(Setting::newsletterNextPrompt, now() + kAfterSubscribing);
 }
 
 void NewsletterPrompt::postpone()
 {
-    Settings::shared().setValue(kNextPrompt, now() + kSnooze);
+    Settings::shared().setValue(Setting::newsletterNextPrompt, now() + kSnooze);
 }
 
 bool NewsletterPrompt::hasSubscribed()
 {
-    return Settings::shared().storedBool(kSubscribed).value_or(false);
+    return Settings::shared().value(Setting::newsletterSubscribed);
 }
 
 } // namespace glimark

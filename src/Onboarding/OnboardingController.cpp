@@ -410,15 +410,15 @@ OnboardingController::~OnboardingController()
 void OnboardingController::showIfNeeded()
 {
     Settings &settings = Settings::shared();
-    if (settings.storedBool(QStringLiteral("showOnboardingOnLaunch")) == false)
+    if (settings.storedBool(Setting::showOnboardingOnLaunch) == false)
         return;
-    if (!settings.storedBool(QStringLiteral("didShowOnboarding")).value_or(false))
+    if (!settings.value(Setting::didShowOnboarding))
         show();
 }
 
 void OnboardingController::show()
 {
-    Settings::shared().setValue(QStringLiteral("didShowOnboarding"), true);
+    Settings::shared().setValue(Setting::didShowOnboarding, true);
     if (m_window) {
         OnboardingWindow::present(m_window);
         return;

@@ -80,7 +80,7 @@ public:
     void setRegionHotKey(std::function<QString()> text) { m_regionHotKey = std::move(text); }
     void setCaptureRegion(std::function<void()> capture) { m_captureRegion = std::move(capture); }
 
-    // At launch: opens the window unless "showOnboardingOnLaunch" is stored as false or it was
+    // At launch: opens the window unless `Setting::showOnboardingOnLaunch` is stored as false or it was
     // shown before.
     void showIfNeeded();
     void show();

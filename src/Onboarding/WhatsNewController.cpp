@@ -18,8 +18,6 @@ namespace glimark {
 
 namespace {
 
-const QString kShownKey = QStringLiteral("whatsNew2Shown");
-
 QLabel *symbolLabel(const QString &symbol, const QColor &color, int width, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -208,12 +206,12 @@ WhatsNewController::~WhatsNewController()
 
 bool WhatsNewController::consumeFirstLaunch(Settings &settings)
 {
-    if (settings.storedBool(kShownKey).value_or(false))
+    if (settings.value(Setting::whatsNew2Shown))
         return false;
     // Read before the mark below is written, so the mark never counts.
-    const bool earlierUser = settings.isStored(QStringLiteral("didShowOnboarding"))
-        || settings.isStored(QStringLiteral("newsletterFirstLaunch")) || settings.isStored(QStringLiteral("exportFormat"));
-    settings.setValue(kShownKey, true);
+    const bool earlierUser = settings.isStored(Setting::didShowOnboarding)
+        || settings.isStored(Setting::newsletterFirstLaunch) || settings.isStored(Setting::exportFormat);
+    settings.setValue(Setting::whatsNew2Shown, true);
     return earlierUser;
 }
 

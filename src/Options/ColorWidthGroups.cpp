@@ -191,7 +191,7 @@ void WidthGroup::applyWidth(double width)
         return;
     m_store->setLineWidth(width);
     m_store->updateSelection(true, [width](Annotation &a) { a.lineWidth = width; });
-    Settings::shared().setValue(QStringLiteral("defaultLineWidth"), width);
+    Settings::shared().setValue(Setting::defaultLineWidth, width);
 }
 
 void WidthGroup::sync()

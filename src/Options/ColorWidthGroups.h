@@ -43,7 +43,7 @@ private:
     QToolButton *m_well = nullptr;
 };
 
-// Preset width bars and the width menu; every choice is remembered as "defaultLineWidth".
+// Preset width bars and the width menu; every choice is remembered as `Setting::defaultLineWidth`.
 class WidthGroup : public QWidget
 {
     Q_OBJECT

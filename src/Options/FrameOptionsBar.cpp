@@ -235,7 +235,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
         "New captures open with this frame and watermark. Off by default, so captures stay exactly as taken."));
     m_applyAlways->setFocusPolicy(Qt::TabFocus);
     connect(m_applyAlways, &QCheckBox::toggled, this,
-        [](bool on) { Settings::shared().setValue(FrameSettings::applyAlwaysKey(), on); });
+        [](bool on) { Settings::shared().setValue(Setting::frameApplyAlways, on); });
     row->addWidget(m_applyAlways);
 
     m_overflowMenu = new QMenu(this);
@@ -244,10 +244,9 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     QAction *applyItem = m_overflowMenu->addAction(Text::tr("Apply to new captures"));
     applyItem->setCheckable(true);
     connect(applyItem, &QAction::triggered, this,
-        [](bool on) { Settings::shared().setValue(FrameSettings::applyAlwaysKey(), on); });
-    connect(m_overflowMenu, &QMenu::aboutToShow, this, [applyItem] {
-        applyItem->setChecked(Settings::shared().boolValue(FrameSettings::applyAlwaysKey(), false));
-    });
+        [](bool on) { Settings::shared().setValue(Setting::frameApplyAlways, on); });
+    connect(m_overflowMenu, &QMenu::aboutToShow, this,
+        [applyItem] { applyItem->setChecked(Settings::shared().value(Setting::frameApplyAlways)); });
     m_overflowButton = new QToolButton(this);
     m_overflowButton->setMenu(m_overflowMenu);
     m_overflowButton->setPopupMode(QToolButton::InstantPopup);
@@ -262,7 +261,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
 
     m_watermark = new WatermarkOptions(store, this);
 
-    Settings::shared().observe(FrameSettings::applyAlwaysKey(), this, [this] { sync(); });
+    Settings::shared().observe(Setting::frameApplyAlways, this, [this] { sync(); });
     connect(store, &AnnotationStore::changed, this,
         [this](AnnotationStore::Property property) { storeChanged(int(property)); });
     setDensity(OptionDensity::full);
@@ -411,7 +410,7 @@ void FrameOptionsBar::sync()
     m_watermarkButton->setPalette(pal);
     m_watermarkButton->setAccessibleDescription(hasWatermark ? Text::tr("On") : QString());
 
-    const bool always = Settings::shared().boolValue(FrameSettings::applyAlwaysKey(), false);
+    const bool always = Settings::shared().value(Setting::frameApplyAlways);
     if (m_applyAlways->isChecked() != always) {
         const QSignalBlocker blocker(m_applyAlways);
         m_applyAlways->setChecked(always);

@@ -9,7 +9,7 @@ void setArrowHead(AnnotationStore &store, ArrowHeadStyle style)
 {
     store.setArrowHead(style);
     store.applyStyleToSelection(true);
-    Settings::shared().setValue(QStringLiteral("defaultArrowHead"), rawValue(style));
+    Settings::shared().setValue(Setting::defaultArrowHead, rawValue(style));
 }
 
 void toggleDoubleHeaded(AnnotationStore &store)

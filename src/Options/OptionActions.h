@@ -12,7 +12,7 @@ class AnnotationStore;
 // menu: set the tool setting, then carry it into the selected mark as one undo step.
 namespace OptionActions {
 
-// Also remembers the style as "defaultArrowHead", whether or not anything changed.
+// Also remembers the style as `Setting::defaultArrowHead`, whether or not anything changed.
 void setArrowHead(AnnotationStore &store, ArrowHeadStyle style);
 void toggleDoubleHeaded(AnnotationStore &store);
 // `rectangle`: the fill of rectangles, else of ellipses.

@@ -177,7 +177,7 @@ HighlightOpacityGroup::HighlightOpacityGroup(
     AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
     : PercentGroup(store,
         { AnnotationKind::highlight, &AnnotationStore::highlightOpacity, &AnnotationStore::setHighlightOpacity,
-            QStringLiteral("defaultHighlightOpacity") },
+            Setting::defaultHighlightOpacity },
         parent)
 {
     setObjectName(QStringLiteral("highlightOpacityGroup"));
@@ -219,7 +219,7 @@ void SpotlightShapeGroup::sync()
 SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
     : PercentGroup(store,
         { AnnotationKind::spotlight, &AnnotationStore::spotDim, &AnnotationStore::setSpotDim,
-            QStringLiteral("defaultSpotlightDim") },
+            Setting::defaultSpotlightDim },
         parent)
 {
     setObjectName(QStringLiteral("spotlightDimGroup"));
@@ -357,7 +357,7 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
     };
     const auto end = [this] {
         if (m_store)
-            Settings::shared().setValue(QStringLiteral("defaultObscureStrength"), m_store->obscureStrength());
+            Settings::shared().setValue(Setting::defaultObscureStrength, m_store->obscureStrength());
     };
     m_slider = new ModelSlider(40, 300, { begin, set, end }, clock, m_strength);
     m_slider->setFixedWidth(90);

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "Platform/SettingsCatalogue.h"
+
 class QSettings;
 
 namespace glimark {
@@ -36,6 +38,13 @@ public:
     // Defaults live in memory only; registering never writes the file.
     void registerDefaults(const QVariantMap &defaults);
     void registerDefault(const QString &key, const QVariant &value);
+    template <typename T> void registerDefault(const TypedSetting<T> &setting)
+    {
+        if constexpr (std::is_same_v<T, QLatin1StringView>)
+            registerDefault(setting.name(), QString(setting.fallback));
+        else
+            registerDefault(setting.name(), QVariant::fromValue(setting.fallback));
+    }
     std::optional<QVariant> registeredDefault(const QString &key) const;
 
     // True only when the file itself holds the key.
@@ -55,6 +64,10 @@ public:
     qint64 intValue(const QString &key, qint64 fallback = 0) const;
     QString stringValue(const QString &key, const QString &fallback = {}) const;
     QStringList stringListValue(const QString &key, const QStringList &fallback = {}) const;
+    // The same reads with the catalogue's default as the fallback.
+    bool value(const BoolSetting &setting) const { return boolValue(setting, setting.fallback); }
+    qint64 value(const IntSetting &setting) const { return intValue(setting, setting.fallback); }
+    QString value(const TextSetting &setting) const { return stringValue(setting, QString(setting.fallback)); }
     // Structured settings are kept as compact JSON text.
     std::optional<QJsonDocument> jsonValue(const QString &key) const;
 
@@ -71,6 +84,13 @@ public:
                 return *e;
         }
         return fallback;
+    }
+    // An unknown raw text reads as the catalogue's default, which must be a known one.
+    template <typename FromRaw> auto enumValue(const TextSetting &setting, FromRaw fromRaw) const
+    {
+        const auto fallback = fromRaw(QString(setting.fallback));
+        Q_ASSERT(fallback);
+        return enumValue(setting, *fallback, fromRaw);
     }
 
     void setValue(const QString &key, const QVariant &value);

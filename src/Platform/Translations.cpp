@@ -96,10 +96,10 @@ QString codeFor(const QString &tag)
 
 QString chosenCode(const Settings &settings, const QStringList &systemLanguages)
 {
-    const QStringList chosen = settings.storedStringList(QStringLiteral("AppleLanguages")).value_or(QStringList());
+    const QStringList chosen = settings.storedStringList(Setting::appleLanguages).value_or(QStringList());
     if (!chosen.isEmpty())
         return codeFor(chosen.first());
-    const QString language = settings.storedString(QStringLiteral("appLanguage")).value_or(QString());
+    const QString language = settings.storedString(Setting::appLanguage).value_or(QString());
     if (!language.isEmpty() && language != QLatin1String("system"))
         return codeFor(language);
     // The desktop's list in order of preference: the first language we speak, English included.

@@ -21,8 +21,8 @@ QStringList embedded();
 // that serves it, or an empty string for English and for languages we have no translation of.
 QString codeFor(const QString &tag);
 
-// The language this run uses: the first entry of "AppleLanguages" (written by the settings
-// window when the user picks a language), else "appLanguage" unless it is "system", else the
+// The language this run uses: the first entry of `Setting::appleLanguages` (written by the settings
+// window when the user picks a language), else `Setting::appLanguage` unless it is "system", else the
 // desktop's languages in order of preference. Returns an embedded code or "" for English.
 QString chosenCode(const Settings &settings, const QStringList &systemLanguages);
 

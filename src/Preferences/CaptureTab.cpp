@@ -28,22 +28,6 @@ namespace glimark {
 
 namespace {
 
-const QString kFormat = QStringLiteral("exportFormat");
-const QString kSaveFolder = QStringLiteral("defaultSaveFolder");
-const QString kSaveFolderBookmark = QStringLiteral("defaultSaveFolderBookmark");
-const QString kCorner = QStringLiteral("quickAccessCorner");
-const QString kDelay = QStringLiteral("captureDelay");
-const QString kQuickAccess = QStringLiteral("afterCaptureQuickAccess");
-const QString kShow = QStringLiteral("afterCaptureShow");
-const QString kWatch = QStringLiteral("watchSystemScreenshots");
-
-struct Toggle
-{
-    const char *key;
-    bool fallback;
-    const char *symbol;
-};
-
 // A label whose text is cut in the middle and never wider than 170 points.
 QLabel *folderLabel(QWidget *parent)
 {
@@ -107,16 +91,16 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     column->setSpacing(12);
     Settings &settings = Settings::shared();
 
-    auto addToggle = [this, &settings](QFormLayout *form, const char *key, bool fallback, const char *symbol,
-                         const QString &title) {
+    auto addToggle = [this, &settings](
+                         QFormLayout *form, const BoolSetting &setting, const char *symbol, const QString &title) {
         QCheckBox *box = SettingsStyle::addToggle(form, QString::fromLatin1(symbol), title);
-        const QString name = QString::fromLatin1(key);
-        box->setChecked(settings.boolValue(name, fallback));
+        const QString name = setting.name();
+        box->setChecked(settings.value(setting));
         m_toggles.insert(name, box);
         connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
             Settings::shared().setValue(name, on);
             refresh();
-            if (name == kWatch)
+            if (name == Setting::watchSystemScreenshots.name())
                 toggleSystemWatch(on);
         });
         return box;
@@ -125,23 +109,23 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     // After capturing.
     QFormLayout *form = nullptr;
     QGroupBox *after = section(tr("After capturing"), column, content, &form);
-    addToggle(form, "afterCaptureQuickAccess", false, "inset.filled.bottomtrailing.rectangle",
+    addToggle(form, Setting::afterCaptureQuickAccess, "inset.filled.bottomtrailing.rectangle",
         tr("Show a quick access thumbnail"));
     m_corner = new QComboBox(after);
     m_corner->addItem(tr("Bottom right"), QStringLiteral("bottomRight"));
     m_corner->addItem(tr("Bottom left"), QStringLiteral("bottomLeft"));
     SettingsStyle::addRow(form, QStringLiteral("arrow.down.left.and.arrow.up.right"), tr("Thumbnail position"), m_corner);
     m_cornerRow = { form->labelForField(m_corner), m_corner };
-    addToggle(form, "afterCaptureShow", true, "macwindow", tr("Open the editor"));
-    addToggle(form, "afterCaptureCopy", false, "doc.on.clipboard", tr("Copy to clipboard"));
-    addToggle(form, "afterCaptureSaveToDisk", false, "square.and.arrow.down", tr("Save to file"));
+    addToggle(form, Setting::afterCaptureShow, "macwindow", tr("Open the editor"));
+    addToggle(form, Setting::afterCaptureCopy, "doc.on.clipboard", tr("Copy to clipboard"));
+    addToggle(form, Setting::afterCaptureSaveToDisk, "square.and.arrow.down", tr("Save to file"));
     addNotes(after,
         { tr("Choose what happens right after you take a screenshot. “Save to file” uses your default save folder "
              "when set."),
             tr("The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, "
                "save, annotate or pin the screenshot. While it's on, Annotate opens the editor.") });
     connect(m_corner, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kCorner, m_corner->itemData(index)); });
+        [this](int index) { Settings::shared().setValue(Setting::quickAccessCorner, m_corner->itemData(index)); });
 
     // Output.
     QGroupBox *output = section(tr("Output"), column, content, &form);
@@ -181,16 +165,17 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     auto *choose = new QPushButton(tr("Choose…"), folder);
     folderLayout->addWidget(choose);
     SettingsStyle::addRow(form, QStringLiteral("folder"), tr("Default save folder"), folder);
-    addToggle(form, "autoCopyAfterSave", false, "doc.on.doc", tr("Auto-copy to clipboard after saving"));
-    addToggle(form, "copyAtFullSize", false, "arrow.up.left.and.arrow.down.right", tr("Copy to clipboard at full size (1×)"));
+    addToggle(form, Setting::autoCopyAfterSave, "doc.on.doc", tr("Auto-copy to clipboard after saving"));
+    addToggle(
+        form, Setting::copyAtFullSize, "arrow.up.left.and.arrow.down.right", tr("Copy to clipboard at full size (1×)"));
     m_outputNote = SettingsStyle::note({}, output);
     static_cast<QVBoxLayout *>(output->layout())->addWidget(m_outputNote);
     connect(m_format, &QComboBox::activated, this, [this](int index) {
-        Settings::shared().setValue(kFormat, m_format->itemData(index));
+        Settings::shared().setValue(Setting::exportFormat, m_format->itemData(index));
         refresh();
     });
     connect(m_quality, &QSlider::valueChanged, this, [this](int step) {
-        const auto format = exportFormatFromRaw(Settings::shared().stringValue(kFormat, QStringLiteral("png")));
+        const auto format = exportFormatFromRaw(Settings::shared().value(Setting::exportFormat));
         if (format && isLossy(*format))
             setQuality(*format, step * 0.05);
         refresh();
@@ -200,16 +185,17 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
 
     // Region capture.
     QGroupBox *region = section(tr("Region capture"), column, content, &form);
-    addToggle(form, "adjustRegionBeforeCapture", false, "crop", tr("Adjust the selection before capturing"));
+    addToggle(form, Setting::adjustRegionBeforeCapture, "crop", tr("Adjust the selection before capturing"));
     addNotes(region,
         { tr("After dragging, the selection keeps its handles so you can resize or move it. Press Return or Space, "
              "or double-click inside it, to capture — handy for catching the right frame of a video.") });
 
     // While capturing.
     QGroupBox *whileCapturing = section(tr("While capturing"), column, content, &form);
-    addToggle(form, "showMagnifierWhileSelecting", true, "plus.magnifyingglass", tr("Show a magnifier while selecting"));
-    addToggle(form, "freezeScreenWhileSelecting", false, "snowflake", tr("Freeze the screen while selecting"));
-    addToggle(form, "hideDesktopIconsWhileCapturing", false, "eye.slash", tr("Hide desktop icons"));
+    addToggle(
+        form, Setting::showMagnifierWhileSelecting, "plus.magnifyingglass", tr("Show a magnifier while selecting"));
+    addToggle(form, Setting::freezeScreenWhileSelecting, "snowflake", tr("Freeze the screen while selecting"));
+    addToggle(form, Setting::hideDesktopIconsWhileCapturing, "eye.slash", tr("Hide desktop icons"));
     addNotes(whileCapturing,
         { tr("Shows the pixels under the pointer with its position and color, and the size of the selection in "
              "pixels. Press C to copy the color."),
@@ -219,8 +205,9 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
 
     // Window capture.
     QGroupBox *window = section(tr("Window capture"), column, content, &form);
-    addToggle(form, "windowCaptureShadow", true, "shadow", tr("Include the window shadow"));
-    addToggle(form, "windowCaptureTransparentBackground", true, "square.on.square.dashed", tr("Transparent background"));
+    addToggle(form, Setting::windowCaptureShadow, "shadow", tr("Include the window shadow"));
+    addToggle(
+        form, Setting::windowCaptureTransparentBackground, "square.on.square.dashed", tr("Transparent background"));
     addNotes(window,
         { tr("Captures the window with its shadow and rounded corners, on transparency instead of the desktop behind "
              "it. JPEG and BMP have no transparency, so those export on white.") });
@@ -234,16 +221,17 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
         m_delay->addItem(tr("%1s").arg(seconds), seconds);
     }
     SettingsStyle::addRow(form, QStringLiteral("timer"), tr("Countdown before capturing"), m_delay);
-    addToggle(form, "captureSound", false, "speaker.wave.2", tr("Play sound when capturing"));
+    addToggle(form, Setting::captureSound, "speaker.wave.2", tr("Play sound when capturing"));
     addNotes(timing,
         { tr("Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and "
              "window, the countdown starts after you pick the area.") });
     connect(m_delay, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kDelay, m_delay->itemData(index)); });
+        [this](int index) { Settings::shared().setValue(Setting::captureDelay, m_delay->itemData(index)); });
 
     // System screenshots.
     QGroupBox *system = section(tr("System screenshots"), column, content, &form);
-    addToggle(form, "watchSystemScreenshots", false, "camera.on.rectangle", tr("Open editor after a system screenshot"));
+    addToggle(
+        form, Setting::watchSystemScreenshots, "camera.on.rectangle", tr("Open editor after a system screenshot"));
     auto *watched = new QWidget(system);
     auto *watchedLayout = new QHBoxLayout(watched);
     watchedLayout->setContentsMargins(0, 0, 0, 0);
@@ -314,14 +302,14 @@ void CaptureTab::chooseFolder()
     if (folder.isEmpty())
         return;
     m_services.setDefaultSaveFolder(folder);
-    Settings::shared().setValue(kSaveFolder, QDir::cleanPath(folder));
+    Settings::shared().setValue(Setting::defaultSaveFolder, QDir::cleanPath(folder));
     refresh();
 }
 
 void CaptureTab::resetFolder()
 {
-    Settings::shared().setValue(kSaveFolder, QString());
-    Settings::shared().remove(kSaveFolderBookmark);
+    Settings::shared().setValue(Setting::defaultSaveFolder, QString());
+    Settings::shared().remove(Setting::defaultSaveFolderBookmark);
     refresh();
 }
 
@@ -330,7 +318,7 @@ void CaptureTab::toggleSystemWatch(bool on)
     if (on && !m_services.watchedFolder()) {
         if (!m_services.chooseWatchedFolder()) {
             // Cancelled: the switch goes back off, which stops the watcher in turn.
-            m_toggles.value(kWatch)->setChecked(false);
+            m_toggles.value(Setting::watchSystemScreenshots)->setChecked(false);
             return;
         }
         m_systemFolder = m_services.watchedFolder();
@@ -358,12 +346,12 @@ void CaptureTab::showEvent(QShowEvent *event)
 void CaptureTab::refresh()
 {
     const Settings &settings = Settings::shared();
-    const bool quickAccess = settings.boolValue(kQuickAccess, false);
+    const bool quickAccess = settings.value(Setting::afterCaptureQuickAccess);
     setRowVisible(m_cornerRow, quickAccess);
-    m_corner->setCurrentIndex(m_corner->findData(settings.stringValue(kCorner, QStringLiteral("bottomRight"))));
-    m_toggles.value(kShow)->setEnabled(!quickAccess);
+    m_corner->setCurrentIndex(m_corner->findData(settings.value(Setting::quickAccessCorner)));
+    m_toggles.value(Setting::afterCaptureShow)->setEnabled(!quickAccess);
 
-    const QString raw = settings.stringValue(kFormat, QStringLiteral("png"));
+    const QString raw = settings.value(Setting::exportFormat);
     m_format->setCurrentIndex(m_format->findData(raw));
     const std::optional<ExportFormat> format = exportFormatFromRaw(raw);
     const bool lossy = format && isLossy(*format);
@@ -382,15 +370,15 @@ void CaptureTab::refresh()
                     "paste at full pixel size — just as sharp, but the image lands larger in the document."));
     m_outputNote->setText(notes.join(QLatin1Char('\n')));
 
-    const QString folder = settings.stringValue(kSaveFolder);
+    const QString folder = settings.value(Setting::defaultSaveFolder);
     setElided(m_folderText, folderDisplay(folder));
     m_reset->setVisible(!folder.isEmpty());
 
-    const bool watching = settings.boolValue(kWatch, false);
+    const bool watching = settings.value(Setting::watchSystemScreenshots);
     setRowVisible(m_watchedRow, watching);
     setElided(m_watchedText, m_systemFolder ? QFileInfo(*m_systemFolder).fileName() : tr("Not set"));
 
-    m_delay->setCurrentIndex(m_delay->findData(int(settings.intValue(kDelay, 0))));
+    m_delay->setCurrentIndex(m_delay->findData(int(settings.value(Setting::captureDelay))));
     for (auto it = m_toggles.cbegin(); it != m_toggles.cend(); ++it) {
         const QSignalBlocker blocker(it.value());
         it.value()->setChecked(settings.boolValue(it.key(), it.value()->isChecked()));

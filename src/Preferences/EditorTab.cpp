@@ -26,27 +26,19 @@ namespace glimark {
 
 namespace {
 
-const QString kColor = QStringLiteral("defaultColor");
-const QString kWidth = QStringLiteral("defaultLineWidth");
-const QString kArrow = QStringLiteral("defaultArrowHead");
-const QString kTextSize = QStringLiteral("defaultTextSize");
-const QString kObscure = QStringLiteral("defaultObscureStyle");
-const QString kSpotlight = QStringLiteral("defaultSpotlightEllipse");
-const QString kStamp = QStringLiteral("defaultStampKind");
-
 constexpr double kDefaultWidth = 20;
 constexpr double kDefaultTextSize = 18;
 const int kTextSizes[] = { 10, 12, 14, 18, 24, 36, 48 };
 
 QString storedColor()
 {
-    const QString hex = Settings::shared().stringValue(kColor);
+    const QString hex = Settings::shared().stringValue(Setting::defaultColor);
     return hex.isEmpty() ? QString::fromUtf16(kBrandHex) : hex;
 }
 
 double storedWidth()
 {
-    const double width = Settings::shared().doubleValue(kWidth, 0);
+    const double width = Settings::shared().doubleValue(Setting::defaultLineWidth, 0);
     return width > 0 ? width : kDefaultWidth;
 }
 
@@ -175,19 +167,20 @@ EditorTab::EditorTab(QWidget *parent)
             chooseColor(color);
     });
     connect(m_width, &QSlider::valueChanged, this, [this](int value) {
-        Settings::shared().setValue(kWidth, double(value));
+        Settings::shared().setValue(Setting::defaultLineWidth, double(value));
         refresh();
     });
     connect(m_arrow, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kArrow, m_arrow->itemData(index)); });
+        [this](int index) { Settings::shared().setValue(Setting::defaultArrowHead, m_arrow->itemData(index)); });
     connect(m_textSize, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kTextSize, m_textSize->itemData(index)); });
+        [this](int index) { Settings::shared().setValue(Setting::defaultTextSize, m_textSize->itemData(index)); });
     connect(m_obscure, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kObscure, m_obscure->itemData(index)); });
-    connect(m_spotlight, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kSpotlight, m_spotlight->itemData(index)); });
+        [this](int index) { Settings::shared().setValue(Setting::defaultObscureStyle, m_obscure->itemData(index)); });
+    connect(m_spotlight, &QComboBox::activated, this, [this](int index) {
+        Settings::shared().setValue(Setting::defaultSpotlightEllipse, m_spotlight->itemData(index));
+    });
     connect(m_stamp, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(kStamp, m_stamp->itemData(index)); });
+        [this](int index) { Settings::shared().setValue(Setting::defaultStampKind, m_stamp->itemData(index)); });
     // The options bar writes some of these keys too; the tab always shows what is stored.
     connect(&Settings::shared(), &Settings::valueChanged, this, [this](const QString &key) {
         if (key.startsWith(QLatin1String("default")))
@@ -198,7 +191,7 @@ EditorTab::EditorTab(QWidget *parent)
 
 void EditorTab::chooseColor(const QColor &color)
 {
-    Settings::shared().setValue(kColor, toHex(color));
+    Settings::shared().setValue(Setting::defaultColor, toHex(color));
     refresh();
 }
 
@@ -227,12 +220,12 @@ void EditorTab::refresh()
     swatch->width = width;
     swatch->update();
 
-    select(m_arrow, settings.stringValue(kArrow, QStringLiteral("tapered")));
-    const double size = settings.doubleValue(kTextSize, 0);
+    select(m_arrow, settings.stringValue(Setting::defaultArrowHead, QStringLiteral("tapered")));
+    const double size = settings.doubleValue(Setting::defaultTextSize, 0);
     select(m_textSize, size > 0 ? size : kDefaultTextSize);
-    select(m_obscure, settings.stringValue(kObscure, QStringLiteral("pixelate")));
-    select(m_spotlight, settings.storedBool(kSpotlight).value_or(true));
-    select(m_stamp, settings.stringValue(kStamp, QStringLiteral("check")));
+    select(m_obscure, settings.stringValue(Setting::defaultObscureStyle, QStringLiteral("pixelate")));
+    select(m_spotlight, settings.storedBool(Setting::defaultSpotlightEllipse).value_or(true));
+    select(m_stamp, settings.stringValue(Setting::defaultStampKind, QStringLiteral("check")));
 }
 
 } // namespace glimark

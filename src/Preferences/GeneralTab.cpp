@@ -26,13 +26,6 @@ namespace glimark {
 
 namespace {
 
-const QString kAppearance = QStringLiteral("appearance");
-const QString kLanguage = QStringLiteral("appLanguage");
-const QString kLanguages = QStringLiteral("AppleLanguages");
-const QString kShowInDock = QStringLiteral("showInDock");
-const QString kShowInMenuBar = QStringLiteral("showInMenuBar");
-const QString kShowOnboarding = QStringLiteral("showOnboardingOnLaunch");
-
 using SettingsStyle::note;
 using SettingsStyle::rowLabel;
 
@@ -147,7 +140,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
         { QStringLiteral("light"), tr("Light") },
         { QStringLiteral("dark"), tr("Dark") },
     };
-    const QString stored = settings.stringValue(kAppearance, QStringLiteral("system"));
+    const QString stored = settings.value(Setting::appearance);
     for (const auto &[value, title] : options) {
         auto *tile = new AppearanceTile(value, title, tiles);
         tile->setChecked(stored == value);
@@ -157,9 +150,9 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
             const QString chosen = static_cast<AppearanceTile *>(tile)->value();
             for (QWidget *other : std::as_const(m_tiles))
                 static_cast<AppearanceTile *>(other)->setChecked(other == tile);
-            if (Settings::shared().stringValue(kAppearance, QStringLiteral("system")) == chosen)
+            if (Settings::shared().value(Setting::appearance) == chosen)
                 return;
-            Settings::shared().setValue(kAppearance, chosen);
+            Settings::shared().setValue(Setting::appearance, chosen);
             AppAppearance::apply(chosen);
         });
     }
@@ -179,7 +172,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     const QStringList tags = languageTags();
     for (int i = 0; i < tags.size(); ++i)
         m_language->addItem(names.at(i), tags.at(i));
-    m_language->setCurrentIndex(tags.indexOf(settings.stringValue(kLanguage, QStringLiteral("system"))));
+    m_language->setCurrentIndex(tags.indexOf(settings.value(Setting::appLanguage)));
     m_language->setAccessibleName(tr("Language"));
     languageForm->addRow(rowLabel(QStringLiteral("globe"), tr("Language"), languageBox, m_language), m_language);
     languageColumn->addLayout(languageForm);
@@ -202,12 +195,12 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     behaviourColumn->addWidget(note(tr("At least one needs to stay active."), behaviourBox));
     column->addWidget(behaviourBox);
     connect(m_showInDock, &QCheckBox::toggled, this, [this](bool on) {
-        Settings::shared().setValue(kShowInDock, on);
+        Settings::shared().setValue(Setting::showInDock, on);
         refreshPresence();
         m_services.applyPresence();
     });
     connect(m_showInMenuBar, &QCheckBox::toggled, this, [this](bool on) {
-        Settings::shared().setValue(kShowInMenuBar, on);
+        Settings::shared().setValue(Setting::showInMenuBar, on);
         refreshPresence();
         m_services.applyPresence();
     });
@@ -228,10 +221,10 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     m_showWelcome = toggleRow(QStringLiteral("hand.wave"), tr("Show welcome on launch"), startForm, startBox);
     column->addWidget(startBox);
     m_openAtLogin->setChecked(m_services.loginItemEnabled());
-    m_showWelcome->setChecked(settings.boolValue(kShowOnboarding, true));
+    m_showWelcome->setChecked(settings.value(Setting::showOnboardingOnLaunch));
     connect(m_openAtLogin, &QCheckBox::toggled, this, &GeneralTab::setOpenAtLogin);
     connect(m_showWelcome, &QCheckBox::toggled, this,
-        [](bool on) { Settings::shared().setValue(kShowOnboarding, on); });
+        [](bool on) { Settings::shared().setValue(Setting::showOnboardingOnLaunch, on); });
 
     column->addStretch();
     auto *version = new QLabel(QStringLiteral("Glimark %1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildNumber)), this);
@@ -257,19 +250,19 @@ QStringList GeneralTab::languageTags()
 void GeneralTab::applyLanguage(const QString &tag)
 {
     Settings &settings = Settings::shared();
-    settings.setValue(kLanguage, tag);
+    settings.setValue(Setting::appLanguage, tag);
     if (tag == QLatin1String("system"))
-        settings.remove(kLanguages);
+        settings.remove(Setting::appleLanguages);
     else
-        settings.setValue(kLanguages, QStringList { tag });
+        settings.setValue(Setting::appleLanguages, QStringList { tag });
 }
 
 void GeneralTab::migrateLanguage()
 {
     Settings &settings = Settings::shared();
-    if (settings.storedString(kLanguage) == QLatin1String("pt")) {
-        settings.setValue(kLanguage, QStringLiteral("pt-PT"));
-        settings.setValue(kLanguages, QStringList { QStringLiteral("pt-PT") });
+    if (settings.storedString(Setting::appLanguage) == QLatin1String("pt")) {
+        settings.setValue(Setting::appLanguage, QStringLiteral("pt-PT"));
+        settings.setValue(Setting::appleLanguages, QStringList { QStringLiteral("pt-PT") });
     }
 }
 
@@ -290,8 +283,8 @@ QWidget *GeneralTab::appearanceTile(const QString &value) const
 void GeneralTab::refreshPresence()
 {
     const Settings &settings = Settings::shared();
-    const bool dock = settings.boolValue(kShowInDock, false);
-    const bool tray = settings.boolValue(kShowInMenuBar, true);
+    const bool dock = settings.value(Setting::showInDock);
+    const bool tray = settings.value(Setting::showInMenuBar);
     const QSignalBlocker blockDock(m_showInDock);
     const QSignalBlocker blockTray(m_showInMenuBar);
     m_showInDock->setChecked(dock);

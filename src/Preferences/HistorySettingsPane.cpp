@@ -22,9 +22,6 @@ namespace glimark {
 
 namespace {
 
-const QString kEnabledKey = QStringLiteral("historyEnabled");
-const QString kRetentionKey = QStringLiteral("historyRetentionDays");
-
 QGroupBox *section(QWidget *parent)
 {
     auto *box = new QGroupBox(parent);
@@ -85,19 +82,21 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
         tr("Emptying the history doesn't touch the images and documents you saved yourself."), this));
     column->addStretch();
 
-    m_enabled->setChecked(m_settings.boolValue(kEnabledKey, true));
-    const int stored = int(std::clamp<qint64>(m_settings.intValue(kRetentionKey, 30), INT_MIN, INT_MAX));
+    m_enabled->setChecked(m_settings.value(Setting::historyEnabled));
+    const int stored = int(std::clamp<qint64>(m_settings.value(Setting::historyRetentionDays), INT_MIN, INT_MAX));
     // A value that is no choice (written by hand) leaves the picker without a selection.
     m_retention->setCurrentIndex(m_retention->findData(stored));
-    connect(m_enabled, &QCheckBox::toggled, this, [this](bool on) { m_settings.setValue(kEnabledKey, on); });
+    connect(
+        m_enabled, &QCheckBox::toggled, this, [this](bool on) { m_settings.setValue(Setting::historyEnabled, on); });
     connect(m_retention, &QComboBox::activated, this, [this](int index) {
         const int days = m_retention->itemData(index).toInt();
-        if (m_settings.isStored(kRetentionKey) && m_settings.intValue(kRetentionKey, 30) == days)
+        if (m_settings.isStored(Setting::historyRetentionDays)
+            && m_settings.value(Setting::historyRetentionDays) == days)
             return;
-        m_settings.setValue(kRetentionKey, days);
+        m_settings.setValue(Setting::historyRetentionDays, days);
         m_history.pruneExpired(QDateTime::currentDateTimeUtc());
     });
-    m_settings.observe(kEnabledKey, this, [this] { update(); });
+    m_settings.observe(Setting::historyEnabled, this, [this] { update(); });
     connect(&m_history, &CaptureHistory::entriesChanged, this, &HistorySettingsPane::update);
 
     m_confirm = [this](qint64 count) {
@@ -164,7 +163,7 @@ void HistorySettingsPane::emptyHistory()
 
 void HistorySettingsPane::update()
 {
-    const bool enabled = m_settings.boolValue(kEnabledKey, true);
+    const bool enabled = m_settings.value(Setting::historyEnabled);
     m_retention->setEnabled(enabled);
     m_disabledNote->setVisible(!enabled);
     m_empty->setEnabled(!m_history.entries().isEmpty());

@@ -22,8 +22,6 @@ namespace glimark {
 
 namespace {
 
-const QString kTabKey = QStringLiteral("settingsTab");
-
 std::optional<PreferencesWindow::Services> &sharedServices()
 {
     static std::optional<PreferencesWindow::Services> services;
@@ -46,7 +44,7 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(tr("Settings"));
     setFixedSize(kSize);
-    m_settings.registerDefault(kTabKey, QStringLiteral("general"));
+    m_settings.registerDefault(Setting::settingsTab);
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
     m_tabs->setIconSize(QSize(16, 16));
@@ -64,9 +62,9 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     selectStoredTab();
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && index < tabTags().size())
-            m_settings.setValue(kTabKey, tabTags().at(index));
+            m_settings.setValue(Setting::settingsTab, tabTags().at(index));
     });
-    m_settings.observe(kTabKey, this, [this] { selectStoredTab(); });
+    m_settings.observe(Setting::settingsTab, this, [this] { selectStoredTab(); });
 }
 
 void PreferencesWindow::setSharedServices(Services services)
@@ -103,13 +101,13 @@ void PreferencesWindow::present()
 
 void PreferencesWindow::showTab(const QString &tag)
 {
-    Settings::shared().setValue(kTabKey, tag);
+    Settings::shared().setValue(Setting::settingsTab, tag);
     showShared();
 }
 
 void PreferencesWindow::selectStoredTab()
 {
-    const int index = int(tabTags().indexOf(m_settings.stringValue(kTabKey, QStringLiteral("general"))));
+    const int index = int(tabTags().indexOf(m_settings.value(Setting::settingsTab)));
     if (index >= 0 && index != m_tabs->currentIndex())
         m_tabs->setCurrentIndex(index);
 }

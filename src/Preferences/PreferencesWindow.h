@@ -13,7 +13,7 @@ class CaptureHistory;
 class Settings;
 
 // The settings window: five tabs ("General", "Capture", "Shortcuts", "Editor", "History") in a
-// 580 × 560 frame. The selected tab is the stored setting "settingsTab", so the window opens
+// 580 × 560 frame. The selected tab is the stored setting `Setting::settingsTab`, so the window opens
 // where it was left, or where another window asked it to.
 class PreferencesWindow : public QWidget
 {

@@ -89,9 +89,8 @@ QSize QuickAccessController::thumbSize(QSizeF points)
 
 QuickAccessController::Corner QuickAccessController::corner() const
 {
-    return m_environment.settings->stringValue(QStringLiteral("quickAccessCorner")) == u"bottomLeft"
-        ? Corner::bottomLeft
-        : Corner::bottomRight;
+    return m_environment.settings->value(Setting::quickAccessCorner) == u"bottomLeft" ? Corner::bottomLeft
+                                                                                      : Corner::bottomRight;
 }
 
 bool QuickAccessController::reduceMotion() const

@@ -89,7 +89,7 @@ public:
 
     static bool isQuickAccessWindow(const QWidget *window);
     static bool isLive(const QWidget *window);
-    // From "quickAccessCorner": "bottomLeft", else the bottom right.
+    // From `Setting::quickAccessCorner`: "bottomLeft", else the bottom right.
     Corner corner() const;
     // The thumbnail's frame for an image of `points`: fitted into 220 × 140, never enlarged, at
     // least 40 × 30.

@@ -24,9 +24,6 @@ namespace glimark {
 
 namespace {
 
-const QString kEnabledKey = QStringLiteral("historyEnabled");
-const QString kRetentionKey = QStringLiteral("historyRetentionDays");
-
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -87,8 +84,8 @@ StartView::StartView(CaptureHistory &history, Settings &settings, Services servi
     connect(&history, &CaptureHistory::entriesChanged, this, &StartView::update);
     connect(m_model, &QAbstractItemModel::modelReset, this, &StartView::restoreSelection);
     connect(m_model, &QAbstractItemModel::modelReset, this, &StartView::update);
-    settings.observe(kEnabledKey, this, [this] { update(); });
-    settings.observe(kRetentionKey, this, [this] { update(); });
+    settings.observe(Setting::historyEnabled, this, [this] { update(); });
+    settings.observe(Setting::historyRetentionDays, this, [this] { update(); });
 
     // The clipboard is looked at again whenever the program or one of its windows comes forward.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -254,7 +251,7 @@ QString StartView::retentionNote(qint64 days)
 
 bool StartView::showsHistory() const
 {
-    return m_history.isEnabled() && m_settings.boolValue(kEnabledKey, true) && !m_history.entries().isEmpty();
+    return m_history.isEnabled() && m_settings.value(Setting::historyEnabled) && !m_history.entries().isEmpty();
 }
 
 StartActions *StartView::actions() const
@@ -291,11 +288,11 @@ void StartView::refreshClipboard()
 void StartView::update()
 {
     const bool shows = showsHistory();
-    const bool enabled = m_settings.boolValue(kEnabledKey, true);
+    const bool enabled = m_settings.value(Setting::historyEnabled);
     m_emptyTitle->setText(enabled ? tr("No Recent Captures") : tr("Start a New Capture"));
     m_emptyDescription->setText(enabled ? tr("Capture, mark up and share. Your recent captures will appear here.")
                                         : tr("Capture, mark up and share."));
-    m_footerNote->setText(retentionNote(m_settings.intValue(kRetentionKey, 30)));
+    m_footerNote->setText(retentionNote(m_settings.value(Setting::historyRetentionDays)));
     const bool noResults = m_model->rowCount() == 0;
     m_noResults->setText(tr("No Results for \u201C%1\u201D").arg(m_model->query()));
     m_results->setCurrentIndex(noResults ? 1 : 0);

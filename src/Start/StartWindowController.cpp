@@ -23,8 +23,6 @@ namespace glimark {
 
 namespace {
 
-const QString kFrameKey = QStringLiteral("GlimarkStartWindow");
-
 bool clipboardHasImage()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -115,7 +113,7 @@ void StartWindowController::build()
     const int chrome = toolbar->isVisible() ? toolbar->sizeHint().height() : 0;
     m_window->setMinimumSize(kMinimumContentSize + QSize(0, chrome));
     m_window->resize(kContentSize + QSize(0, chrome));
-    const std::optional<QString> frame = m_settings.storedString(kFrameKey);
+    const std::optional<QString> frame = m_settings.storedString(Setting::startWindowFrame);
     if (!frame || !m_window->restoreGeometry(QByteArray::fromBase64(frame->toLatin1()))) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
             m_window->move(screen->availableGeometry().center() - m_window->rect().center());
@@ -126,7 +124,7 @@ void StartWindowController::build()
 bool StartWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
-        m_settings.setValue(kFrameKey, QString::fromLatin1(m_window->saveGeometry().toBase64()));
+        m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(m_window->saveGeometry().toBase64()));
         if (event->type() == QEvent::Close)
             Q_EMIT closed();
     }

@@ -26,14 +26,14 @@ protected:
         m_settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("settings.conf")));
     }
 
-    void storeRaw(const QString &json) { m_settings->setValue(SavedStyles::settingsKey, json); }
+    void storeRaw(const QString &json) { m_settings->setValue(Setting::savedAnnotationStyles.name(), json); }
 
     // What a fresh start would read back from the file.
     QJsonObject storedFile()
     {
         m_settings->sync();
         Settings fresh(m_settings->filePath());
-        auto doc = fresh.storedJson(SavedStyles::settingsKey);
+        auto doc = fresh.storedJson(Setting::savedAnnotationStyles.name());
         return doc ? doc->object() : QJsonObject();
     }
 
@@ -76,7 +76,7 @@ TEST_F(SavedStylesTest, NothingStored_LoadsPresetsInOrder_WithoutWriting)
 {
     SavedStyles library(*m_settings);
     EXPECT_EQ(presetKeys(library.styles()), kPresetOrder);
-    EXPECT_FALSE(m_settings->isStored(SavedStyles::settingsKey));
+    EXPECT_FALSE(m_settings->isStored(Setting::savedAnnotationStyles.name()));
 
     const SavedStyle &curved = library.styles()[2];
     EXPECT_EQ(curved.category, StyleCategory::arrow);
@@ -164,7 +164,7 @@ TEST_F(SavedStylesTest, StoredForm_HasSortedKeysVersionAndUpperCaseIds)
     SavedStyle s = userStyle(StyleCategory::text, QStringLiteral("T"));
     library.add(s);
     m_settings->sync();
-    const QString raw = *m_settings->storedString(SavedStyles::settingsKey);
+    const QString raw = *m_settings->storedString(Setting::savedAnnotationStyles.name());
     EXPECT_LT(raw.indexOf(u"\"styles\""), raw.indexOf(u"\"version\":1"));
     EXPECT_FALSE(raw.contains(u'\n'));
 

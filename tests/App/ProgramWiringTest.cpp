@@ -161,7 +161,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
         return screenshots.path();
     });
     CaptureTab *capture = window.captureTab();
-    QCheckBox *watch = capture->toggle(SystemScreenshotWatcher::enabledKey());
+    QCheckBox *watch = capture->toggle(Setting::watchSystemScreenshots.name());
     watch->click();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(watch->isChecked());
@@ -178,8 +178,8 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // After capturing: no editor, a file in the default save folder.
     const int editorsBefore = int(EditorWindowController::shared().editors().size());
     settings.setValue(QStringLiteral("defaultSaveFolder"), saved.path());
-    capture->toggle(QString(PostCaptureRouter::Key::show))->click();
-    capture->toggle(QString(PostCaptureRouter::Key::saveToDisk))->click();
+    capture->toggle(Setting::afterCaptureShow)->click();
+    capture->toggle(Setting::afterCaptureSaveToDisk)->click();
     PostCaptureRouter::handleCapturedImage(image, QStringLiteral("Capture"));
     EXPECT_EQ(filesIn(saved.path()).size(), 1);
     EXPECT_EQ(EditorWindowController::shared().editors().size(), editorsBefore);

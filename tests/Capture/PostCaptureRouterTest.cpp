@@ -88,9 +88,9 @@ TEST_F(RouterFixture, FollowsTheAfterCaptureSettingsInOrder)
             { QStringLiteral("copy"), file, QStringLiteral("editor:Untitled"), QStringLiteral("track:Terminal") } },
     };
     for (const Case &c : cases) {
-        const std::pair<QLatin1StringView, std::optional<bool>> keys[] = { { PostCaptureRouter::Key::show, c.show },
-            { PostCaptureRouter::Key::copy, c.copy }, { PostCaptureRouter::Key::saveToDisk, c.save },
-            { PostCaptureRouter::Key::quickAccess, c.quickAccess } };
+        const std::pair<QLatin1StringView, std::optional<bool>> keys[] = { { Setting::afterCaptureShow.key, c.show },
+            { Setting::afterCaptureCopy.key, c.copy }, { Setting::afterCaptureSaveToDisk.key, c.save },
+            { Setting::afterCaptureQuickAccess.key, c.quickAccess } };
         for (const auto &[key, value] : keys) {
             if (value)
                 settings.setValue(QString(key), *value);
@@ -147,8 +147,8 @@ TEST_F(RouterFixture, DirectSaveFormatAndFallbackToThePanel)
     for (const Case &c : cases) {
         for (const QString &name : savedFiles())
             QFile::remove(QDir(folder()).filePath(name));
-        settings.setValue(QString(ExportSettingsKey::exportFormat), c.format);
-        settings.setValue(QString(ExportSettingsKey::defaultSaveFolder), c.folder);
+        settings.setValue(Setting::exportFormat, c.format);
+        settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
         PostCaptureRouter::saveDirectly(image);
         const QStringList files = savedFiles();
@@ -176,8 +176,8 @@ TEST_F(RouterFixture, DirectSaveCopiesAfterTheWriteOnlyWithAutoCopy)
     for (const Case &c : cases) {
         for (const QString &name : savedFiles())
             QFile::remove(QDir(folder()).filePath(name));
-        settings.setValue(QString(ExportSettingsKey::autoCopyAfterSave), c.autoCopy);
-        settings.setValue(QString(ExportSettingsKey::defaultSaveFolder), c.folder);
+        settings.setValue(Setting::autoCopyAfterSave, c.autoCopy);
+        settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
         PostCaptureRouter::saveDirectly(QImage(6, 4, QImage::Format_RGB32));
         EXPECT_EQ(calls, c.expected) << "autoCopy " << c.autoCopy << " folder " << c.folder.toStdString();
@@ -186,10 +186,10 @@ TEST_F(RouterFixture, DirectSaveCopiesAfterTheWriteOnlyWithAutoCopy)
 
 TEST_F(RouterFixture, SystemScreenshotOpensTitledByItsFileAndIsCopiedWhenAsked)
 {
-    settings.setValue(QString(PostCaptureRouter::Key::copy), true);
-    settings.setValue(QString(PostCaptureRouter::Key::saveToDisk), true);
-    settings.setValue(QString(PostCaptureRouter::Key::quickAccess), true);
-    settings.setValue(QString(PostCaptureRouter::Key::show), false);
+    settings.setValue(Setting::afterCaptureCopy, true);
+    settings.setValue(Setting::afterCaptureSaveToDisk, true);
+    settings.setValue(Setting::afterCaptureQuickAccess, true);
+    settings.setValue(Setting::afterCaptureShow, false);
     PostCaptureRouter::handleSystemScreenshot(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("Shot.png"));
     EXPECT_EQ(calls,
         QStringList({ QStringLiteral("copy"), QStringLiteral("editor:Shot.png"), QStringLiteral("track:Shot") }));

@@ -49,8 +49,8 @@ struct WatcherFixture : ::testing::Test
     void SetUp() override
     {
         QDir().mkpath(folder);
-        settings.setValue(SystemScreenshotWatcher::folderKey(), folder);
-        settings.setValue(SystemScreenshotWatcher::enabledKey(), true);
+        settings.setValue(Setting::systemScreenshotsFolderBookmark.name(), folder);
+        settings.setValue(Setting::watchSystemScreenshots.name(), true);
         watcher = std::make_unique<SystemScreenshotWatcher>(
             &settings,
             [this](std::chrono::milliseconds delay, QObject *, std::function<void()> action) {
@@ -189,7 +189,7 @@ TEST_F(WatcherFixture, AFailedListingKeepsTheKnownFiles)
     // the watch on the real folder goes on reporting.
     const QString link = dir.filePath(QStringLiteral("Link"));
     ASSERT_TRUE(QFile::link(folder, link));
-    settings.setValue(SystemScreenshotWatcher::folderKey(), link);
+    settings.setValue(Setting::systemScreenshotsFolderBookmark.name(), link);
     watcher->start();
     const QByteArray png = pngBytes();
     writeFile(path(QStringLiteral("first.png")), png);

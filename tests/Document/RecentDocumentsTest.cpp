@@ -161,7 +161,7 @@ TEST_F(RecentDocumentsTest, RefreshPublishesOnlyChanges_AndClearEmpties)
     EXPECT_EQ(changed.count(), 0);
 
     // Another window of the program added one.
-    m_settings->setValue(RecentDocuments::settingsKey(), QStringList { path("b.png"), path("a.png") });
+    m_settings->setValue(Setting::recentDocuments.name(), QStringList { path("b.png"), path("a.png") });
     recent.refresh();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(recent.urls().first(), path("b.png"));
@@ -169,7 +169,7 @@ TEST_F(RecentDocumentsTest, RefreshPublishesOnlyChanges_AndClearEmpties)
     recent.clear();
     EXPECT_TRUE(recent.urls().isEmpty());
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_FALSE(m_settings->isStored(RecentDocuments::settingsKey()));
+    EXPECT_FALSE(m_settings->isStored(Setting::recentDocuments.name()));
 }
 
 TEST_F(RecentDocumentsTest, TitlesSharedNames_WithTheirFolder)

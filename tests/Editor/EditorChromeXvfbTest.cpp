@@ -55,7 +55,7 @@ struct ChromeFixture
 
     ChromeFixture()
     {
-        Settings::shared().remove(EditorToolbarConfiguration::settingsKey());
+        Settings::shared().remove(Setting::editorToolbar.name());
         EditorWindowController::Collaborators collaborators;
         collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
         controller = std::make_unique<EditorWindowController>(collaborators);

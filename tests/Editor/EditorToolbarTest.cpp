@@ -112,7 +112,7 @@ TEST(EditorToolbarConfiguration, ReadsOddStoredArrangements)
 {
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("glimark.conf")));
-    const QString key = EditorToolbarConfiguration::settingsKey();
+    const QString key = Setting::editorToolbar.name();
     struct Case
     {
         const char *stored;
@@ -135,7 +135,7 @@ TEST(EditorToolbarConfiguration, ReadsOddStoredArrangements)
 
 TEST(EditorToolbar, ShowsTheDefaultItems_AndFollowsASharedCustomisation)
 {
-    SharedKeys keys({ EditorToolbarConfiguration::settingsKey() });
+    SharedKeys keys({ Setting::editorToolbar.name() });
     AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
     EditorZoom zoom(1);
     EditorToolbar first(&store, &zoom);

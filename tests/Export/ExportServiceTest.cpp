@@ -130,7 +130,7 @@ TEST_F(ExportServiceTest, Save_WritesTheFormatChosenInThePanel_AndRemembersIt)
     EXPECT_EQ(written.size(), QSize(64, 48));
     EXPECT_EQ(m_settings.storedString(QStringLiteral("exportFormat")), QStringLiteral("png"));
     EXPECT_FALSE(m_settings.isStored(QStringLiteral("jpegQuality")));
-    EXPECT_EQ(m_settings.storedInt(QString(ReviewPrompt::exportCountKey)), 1);
+    EXPECT_EQ(m_settings.storedInt(Setting::reviewExportCount.name()), 1);
     EXPECT_TRUE(m_panels.alerts.isEmpty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(ExportServiceTest, Save_CancelledPanel_StoresAndWritesNothing)
     m_panels.exportAnswer.reset();
     EXPECT_FALSE(m_service.save(image(), ExportFormat::jpeg));
     EXPECT_FALSE(m_settings.isStored(QStringLiteral("exportFormat")));
-    EXPECT_FALSE(m_settings.isStored(QString(ReviewPrompt::exportCountKey)));
+    EXPECT_FALSE(m_settings.isStored(Setting::reviewExportCount.name()));
     EXPECT_TRUE(m_panels.alerts.isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(ExportServiceTest, Save_FailedWrite_KeepsTheOldFile_AlertsAndNeitherCopie
     EXPECT_FALSE(m_panels.alerts.first().text.isEmpty());
     EXPECT_TRUE(m_companions.isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    EXPECT_FALSE(m_settings.isStored(QString(ReviewPrompt::exportCountKey)));
+    EXPECT_FALSE(m_settings.isStored(Setting::reviewExportCount.name()));
     // The choice was remembered before the write.
     EXPECT_EQ(m_settings.storedString(QStringLiteral("exportFormat")), QStringLiteral("png"));
 }
@@ -237,7 +237,7 @@ TEST_F(ExportServiceTest, Save_WithAutoCopy_CopiesTheImage_AndCountsOneExport)
     ASSERT_NE(provider, nullptr);
     // The image as flattened, with its transparency, not the white-backed JPEG copy.
     EXPECT_EQ(provider->image().cacheKey(), original.cacheKey());
-    EXPECT_EQ(m_settings.storedInt(QString(ReviewPrompt::exportCountKey)), 1);
+    EXPECT_EQ(m_settings.storedInt(Setting::reviewExportCount.name()), 1);
     EXPECT_EQ(m_settings.storedDouble(QStringLiteral("jpegQuality")), 0.5);
 }
 
@@ -254,7 +254,7 @@ TEST_F(ExportServiceTest, Copy_OffersPngAndTiff_AndEncodesOnlyWhenAsked)
     EXPECT_TRUE(data->hasFormat(QStringLiteral("image/tiff")));
     EXPECT_TRUE(data->hasImage());
     EXPECT_EQ(provider->encodeCount(), 0);
-    EXPECT_EQ(m_settings.storedInt(QString(ReviewPrompt::exportCountKey)), 1);
+    EXPECT_EQ(m_settings.storedInt(Setting::reviewExportCount.name()), 1);
 
     QByteArray format;
     const QImage png = decoded(data->data(QStringLiteral("image/png")), &format);
@@ -294,7 +294,7 @@ TEST_F(ExportServiceTest, Copy_AtFullSize_TellsReceiversOnePointPerPixel)
         }
         EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).devicePixelRatio(), c.fullSize ? 1.0 : 2.0);
     }
-    EXPECT_FALSE(m_settings.isStored(QString(ReviewPrompt::exportCountKey)));
+    EXPECT_FALSE(m_settings.isStored(Setting::reviewExportCount.name()));
 }
 
 TEST_F(ExportServiceTest, DragName_IsTheLocalTime_InAFixedPattern)
@@ -493,12 +493,12 @@ TEST(ReviewPrompt, CountsExports_AndKeepsTheFirstLaunch)
     Settings settings(dir.filePath(QStringLiteral("settings.conf")));
     ReviewPrompt::countExport(settings);
     ReviewPrompt::countExport(settings);
-    EXPECT_EQ(settings.storedInt(QString(ReviewPrompt::exportCountKey)), 2);
+    EXPECT_EQ(settings.storedInt(Setting::reviewExportCount.name()), 2);
 
     const QDateTime first = QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc());
     ReviewPrompt::registerLaunch(settings, first);
     ReviewPrompt::registerLaunch(settings, first.addDays(3));
-    EXPECT_EQ(settings.storedDouble(QString(ReviewPrompt::firstLaunchKey)), 1'700'000'000.0);
+    EXPECT_EQ(settings.storedDouble(Setting::reviewFirstLaunch.name()), 1'700'000'000.0);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(FrameSettingsTest, StartsNewCaptures_FromWhatWasRemembered)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        m_settings->setValue(FrameSettings::applyAlwaysKey(), c.applyAlways);
+        m_settings->setValue(Setting::frameApplyAlways.name(), c.applyAlways);
         FrameSettings::remember(c.frame, *m_settings);
         FrameSettings::remember(c.watermark, *m_settings);
         QFile::remove(*FrameSettings::logoPath());
@@ -127,13 +127,13 @@ TEST_F(FrameSettingsTest, StartsNewCaptures_FromWhatWasRemembered)
 
 TEST_F(FrameSettingsTest, StartsWithDefaultFrame_WhenFrameWasOnButNothingStored)
 {
-    m_settings->setValue(FrameSettings::applyAlwaysKey(), true);
-    m_settings->setValue(FrameSettings::frameLastOnKey(), true);
+    m_settings->setValue(Setting::frameApplyAlways.name(), true);
+    m_settings->setValue(Setting::frameLastOn.name(), true);
     EXPECT_EQ(FrameSettings::forNewCapture(*m_settings).frame, FrameStyle());
 
-    m_settings->setValue(FrameSettings::frameStyleKey(), QStringLiteral("[1, 2"));
+    m_settings->setValue(Setting::frameStyle.name(), QStringLiteral("[1, 2"));
     EXPECT_EQ(FrameSettings::rememberedFrame(*m_settings), FrameStyle());
-    m_settings->setValue(FrameSettings::watermarkStyleKey(), QStringLiteral("\"text\""));
+    m_settings->setValue(Setting::watermarkStyle.name(), QStringLiteral("\"text\""));
     EXPECT_EQ(FrameSettings::rememberedWatermark(*m_settings), Watermark());
 }
 
@@ -141,12 +141,12 @@ TEST_F(FrameSettingsTest, SwitchingOffAndOn_RestoresLastFrameAndWatermark)
 {
     FrameSettings::remember(customFrame(), *m_settings);
     FrameSettings::remember(std::optional<FrameStyle>(), *m_settings);
-    EXPECT_FALSE(m_settings->boolValue(FrameSettings::frameLastOnKey(), true));
+    EXPECT_FALSE(m_settings->boolValue(Setting::frameLastOn.name(), true));
     EXPECT_EQ(FrameSettings::rememberedFrame(*m_settings), customFrame());
 
     FrameSettings::remember(textWatermark(QStringLiteral("© me")), *m_settings);
     FrameSettings::remember(std::optional<Watermark>(), *m_settings);
-    EXPECT_FALSE(m_settings->boolValue(FrameSettings::watermarkLastOnKey(), true));
+    EXPECT_FALSE(m_settings->boolValue(Setting::watermarkLastOn.name(), true));
     EXPECT_EQ(FrameSettings::rememberedWatermark(*m_settings), textWatermark(QStringLiteral("© me")));
 }
 
@@ -157,7 +157,7 @@ TEST_F(FrameSettingsTest, RemembersWatermark_WithoutItsLogoBytes)
     watermark.imageData = QByteArray(5000, 'L');
     FrameSettings::remember(watermark, *m_settings);
 
-    const std::optional<QJsonDocument> stored = m_settings->storedJson(FrameSettings::watermarkStyleKey());
+    const std::optional<QJsonDocument> stored = m_settings->storedJson(Setting::watermarkStyle.name());
     ASSERT_TRUE(stored && stored->isObject());
     EXPECT_FALSE(stored->object().contains(QStringLiteral("imageData")));
     // The logo travels in the program's own copy instead, which follows the logo remembered last
@@ -176,7 +176,7 @@ TEST_F(FrameSettingsTest, KeepsEarlierValue_WhenNewOneHasNoJsonForm)
     FrameStyle broken = customFrame();
     broken.padding = std::numeric_limits<double>::quiet_NaN();
     FrameSettings::remember(broken, *m_settings);
-    EXPECT_TRUE(m_settings->boolValue(FrameSettings::frameLastOnKey()));
+    EXPECT_TRUE(m_settings->boolValue(Setting::frameLastOn.name()));
     EXPECT_EQ(FrameSettings::rememberedFrame(*m_settings), customFrame());
 }
 

@@ -190,6 +190,32 @@ TEST(WatermarkJsonTest, BadFieldsKeepTheirDefaults)
     EXPECT_FALSE(Watermark::fromJson(parse("[]")).has_value());
 }
 
+// A value of the wrong type in one field neither refuses the whole style nor leaks into the field.
+TEST(FrameJsonTest, WrongTypedFieldsKeepTheirDefaults_AndTheRestIsRead)
+{
+    const auto first = FrameStyle::fromJson(parse(R"({"solidHex":5,"background":"solid","padding":0.2})"));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->solidHex, FrameStyle().solidHex);
+    EXPECT_EQ(first->background, FrameBackgroundKind::solid);
+    EXPECT_DOUBLE_EQ(first->padding, 0.2);
+    const auto second
+        = FrameStyle::fromJson(parse(R"({"solidHex":"#123456","background":true,"aspect":[1],"padding":0.2})"));
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->solidHex, QStringLiteral("#123456"));
+    EXPECT_EQ(second->background, FrameStyle().background);
+    EXPECT_EQ(second->aspect, FrameStyle().aspect);
+    EXPECT_DOUBLE_EQ(second->padding, 0.2);
+
+    const auto watermark = Watermark::fromJson(
+        parse(R"({"text":false,"colorHex":["#FFFFFF"],"kind":1,"position":"topLeft","opacity":0.35})"));
+    ASSERT_TRUE(watermark.has_value());
+    EXPECT_EQ(watermark->text, Watermark().text);
+    EXPECT_EQ(watermark->colorHex, Watermark().colorHex);
+    EXPECT_EQ(watermark->kind, Watermark().kind);
+    EXPECT_EQ(watermark->position, WatermarkPosition::topLeft);
+    EXPECT_DOUBLE_EQ(watermark->opacity, 0.35);
+}
+
 TEST(WatermarkJsonTest, LogoTravelsAsBase64AndIsLeftOutWhenAbsent)
 {
     Watermark watermark;

@@ -397,7 +397,7 @@ TEST(ContextualToolbar, RoundLoupeBecomesSquareAboutItsCentre)
 
 TEST(ContextualToolbar, SaveCurrentStyleProposesTheNextName)
 {
-    Settings::shared().remove(SavedStyles::settingsKey);
+    Settings::shared().remove(Setting::savedAnnotationStyles.name());
     SavedStyles library(Settings::shared());
     AnnotationStore store(canvas());
     SavedStyleMenu menu(&store, &library);
@@ -437,7 +437,7 @@ TEST(ContextualToolbar, SaveCurrentStyleProposesTheNextName)
     ASSERT_EQ(left.size(), 5);
     EXPECT_EQ(left.at(0)->text(), QStringLiteral("No saved styles"));
     EXPECT_FALSE(left.at(0)->isEnabled());
-    Settings::shared().remove(SavedStyles::settingsKey);
+    Settings::shared().remove(Setting::savedAnnotationStyles.name());
 }
 
 } // namespace

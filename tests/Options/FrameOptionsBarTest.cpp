@@ -27,8 +27,8 @@ using namespace std::chrono_literals;
 void forgetFrameSettings()
 {
     Settings &settings = Settings::shared();
-    for (const QString &key : { FrameSettings::applyAlwaysKey(), FrameSettings::frameLastOnKey(),
-             FrameSettings::frameStyleKey(), FrameSettings::watermarkLastOnKey(), FrameSettings::watermarkStyleKey() })
+    for (const QString &key : { Setting::frameApplyAlways.name(), Setting::frameLastOn.name(),
+             Setting::frameStyle.name(), Setting::watermarkLastOn.name(), Setting::watermarkStyle.name() })
         settings.remove(key);
     if (const std::optional<QString> logo = FrameSettings::logoPath())
         QFile::remove(*logo);
@@ -92,7 +92,7 @@ TEST(FrameOptionsBar, OffAndOnAgainBringsTheSameStyleBackInTwoSteps)
 
     frameSwitch->click();
     EXPECT_FALSE(f.store.frame());
-    EXPECT_EQ(Settings::shared().storedBool(FrameSettings::frameLastOnKey()), false);
+    EXPECT_EQ(Settings::shared().storedBool(Setting::frameLastOn.name()), false);
     frameSwitch->click();
     EXPECT_EQ(f.store.frame(), styled);
     EXPECT_EQ(f.undoSteps(), before + 2);
@@ -150,7 +150,7 @@ TEST(FrameOptionsBar, SliderDragIsOneStepRememberedWhenItEnds)
     int writes = 0;
     QObject context;
     QObject::connect(&Settings::shared(), &Settings::valueChanged, &context, [&](const QString &key) {
-        if (key == FrameSettings::frameStyleKey())
+        if (key == Setting::frameStyle.name())
             ++writes;
     });
     padding->setSliderDown(true);

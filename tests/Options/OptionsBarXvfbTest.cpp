@@ -96,8 +96,8 @@ TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
 // composition the export path makes (frame, shadow and watermark included).
 TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
 {
-    for (const QString &key : { FrameSettings::applyAlwaysKey(), FrameSettings::frameLastOnKey(),
-             FrameSettings::frameStyleKey(), FrameSettings::watermarkLastOnKey(), FrameSettings::watermarkStyleKey() })
+    for (const QString &key : { Setting::frameApplyAlways.name(), Setting::frameLastOn.name(),
+             Setting::frameStyle.name(), Setting::watermarkLastOn.name(), Setting::watermarkStyle.name() })
         Settings::shared().remove(key);
     EditorWindowController controller;
     EditorChrome::install(controller);
@@ -149,8 +149,8 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
     EXPECT_LE(test::maxChannelDifference(copied, wanted), 1);
     EXPECT_GT(wanted.width(), 480) << "the frame adds its padding";
     store->setHasUnsavedChanges(false);
-    for (const QString &key : { FrameSettings::frameLastOnKey(), FrameSettings::frameStyleKey(),
-             FrameSettings::watermarkLastOnKey(), FrameSettings::watermarkStyleKey() })
+    for (const QString &key : { Setting::frameLastOn.name(), Setting::frameStyle.name(),
+             Setting::watermarkLastOn.name(), Setting::watermarkStyle.name() })
         Settings::shared().remove(key);
 }
 

@@ -71,7 +71,7 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
         GTEST_SKIP() << "needs an X server";
     Settings &settings = Settings::shared();
     PostCaptureRouter::registerDefaults();
-    settings.setValue(QString(PostCaptureRouter::Key::quickAccess), true);
+    settings.setValue(Setting::afterCaptureQuickAccess, true);
     settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("bottomLeft"));
 
     const QColor magenta(255, 0, 255);
@@ -109,7 +109,7 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
     ASSERT_FALSE(pasted.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(pasted.size(), capture.size());
     EXPECT_EQ(pasted.pixelColor(10, 10), magenta);
-    settings.remove(QString(PostCaptureRouter::Key::quickAccess));
+    settings.remove(Setting::afterCaptureQuickAccess);
 }
 
 TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
