@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "Annotation/AnnotationKinds.h"
 #include "Platform/Translations.h"
 
 namespace glimark {
@@ -19,59 +20,11 @@ template <typename E> std::optional<E> fromRawIn(const QList<E> &cases, const QS
     return std::nullopt;
 }
 
-const QList<AnnotationKind> &allAnnotationKinds()
-{
-    static const QList<AnnotationKind> kinds {
-        AnnotationKind::arrow,
-        AnnotationKind::text,
-        AnnotationKind::rectangle,
-        AnnotationKind::ellipse,
-        AnnotationKind::line,
-        AnnotationKind::highlight,
-        AnnotationKind::pixelate,
-        AnnotationKind::stamp,
-        AnnotationKind::pen,
-        AnnotationKind::spotlight,
-        AnnotationKind::sticker,
-        AnnotationKind::imageOverlay,
-        AnnotationKind::magnifier,
-    };
-    return kinds;
-}
-
 } // namespace
 
 QString rawValue(AnnotationKind kind)
 {
-    switch (kind) {
-    case AnnotationKind::arrow:
-        return QStringLiteral("arrow");
-    case AnnotationKind::text:
-        return QStringLiteral("text");
-    case AnnotationKind::rectangle:
-        return QStringLiteral("rectangle");
-    case AnnotationKind::ellipse:
-        return QStringLiteral("ellipse");
-    case AnnotationKind::line:
-        return QStringLiteral("line");
-    case AnnotationKind::highlight:
-        return QStringLiteral("highlight");
-    case AnnotationKind::pixelate:
-        return QStringLiteral("pixelate");
-    case AnnotationKind::stamp:
-        return QStringLiteral("stamp");
-    case AnnotationKind::pen:
-        return QStringLiteral("pen");
-    case AnnotationKind::spotlight:
-        return QStringLiteral("spotlight");
-    case AnnotationKind::sticker:
-        return QStringLiteral("sticker");
-    case AnnotationKind::imageOverlay:
-        return QStringLiteral("imageOverlay");
-    case AnnotationKind::magnifier:
-        return QStringLiteral("magnifier");
-    }
-    return {};
+    return row(kind).raw.toString();
 }
 
 QString rawValue(ArrowHeadStyle style)
@@ -344,9 +297,14 @@ std::optional<QString> glyph(StampKind kind)
         return QStringLiteral("!");
     case StampKind::question:
         return QStringLiteral("?");
-    default:
+    case StampKind::check:
+    case StampKind::cross:
+    case StampKind::star:
+    case StampKind::dot:
+    case StampKind::number:
         return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::optional<double> ratio(CropAspect aspect)

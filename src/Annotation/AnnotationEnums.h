@@ -24,6 +24,30 @@ enum class AnnotationKind {
     magnifier,
 };
 
+// The sixteen editor tools; each drawing tool makes its namesake kind. The raw value is the case
+// name.
+enum class Tool {
+    select,
+    arrow,
+    text,
+    rectangle,
+    ellipse,
+    line,
+    highlight,
+    pixelate,
+    stamp,
+    pen,
+    spotlight,
+    sticker,
+    imageOverlay,
+    crop,
+    magnifier,
+    frame,
+};
+
+// The family of tools a saved style is for. Stored by its raw string, which equals the case name.
+enum class StyleCategory { arrow, text, shape };
+
 enum class ArrowHeadStyle { tapered, filled, open, concave };
 enum class StampKind { check, cross, exclamation, question, star, dot, number };
 enum class ObscureStyle { pixelate, blur, solid, stripes };

@@ -81,9 +81,19 @@ QRectF boundingRect(const Annotation &a)
         const int n = characterCount(a.text);
         return QRectF(a.p1, QSizeF(std::max(n * a.fontSize * 0.6, 24.0), a.fontSize * 1.3));
     }
-    default:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+    case AnnotationKind::line:
+    case AnnotationKind::highlight:
+    case AnnotationKind::pixelate:
+    case AnnotationKind::pen:
+    case AnnotationKind::spotlight:
+    case AnnotationKind::sticker:
+    case AnnotationKind::imageOverlay:
+    case AnnotationKind::magnifier:
         return rect(a);
     }
+    return rect(a);
 }
 
 bool contains(const Annotation &a, QPointF point)
@@ -104,13 +114,22 @@ bool contains(const Annotation &a, QPointF point)
         }
         return false;
     }
-    default: {
+    case AnnotationKind::text:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+    case AnnotationKind::highlight:
+    case AnnotationKind::stamp:
+    case AnnotationKind::spotlight:
+    case AnnotationKind::sticker:
+    case AnnotationKind::imageOverlay:
+    case AnnotationKind::magnifier: {
         const QRectF box = boundingRect(a);
         const double minX = box.x() - 6, minY = box.y() - 6;
         const double maxX = minX + box.width() + 12, maxY = minY + box.height() + 12;
         return minX <= point.x() && point.x() < maxX && minY <= point.y() && point.y() < maxY;
     }
     }
+    return false;
 }
 
 double distance(QPointF p, QPointF from, QPointF to)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Annotation/AnnotationGeometry.h"
+#include "Annotation/AnnotationKinds.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -43,25 +44,13 @@ void AnnotationStore::applyDrawingDefaults(const Settings &defaults)
 {
     if (const QString color = defaults.stringValue(Setting::defaultColor); !color.isEmpty())
         m_colorHex = color;
-    if (auto head = arrowHeadStyleFromRaw(defaults.stringValue(Setting::defaultArrowHead)))
-        m_arrowHead = *head;
     if (const double width = defaults.doubleValue(Setting::defaultLineWidth, 0); width > 0)
         m_lineWidth = width;
-    if (const double size = defaults.doubleValue(Setting::defaultTextSize, 0); size > 0)
-        m_textSize = size;
-    if (auto style = obscureStyleFromRaw(defaults.stringValue(Setting::defaultObscureStyle)))
-        m_obscureStyle = *style;
-    if (const double strength = defaults.doubleValue(Setting::defaultObscureStrength, 0); strength > 0)
-        m_obscureStrength = strength;
-    if (const double opacity = defaults.doubleValue(Setting::defaultHighlightOpacity, 0); opacity > 0)
-        m_highlightOpacity = opacity;
-    if (const double dim = defaults.doubleValue(Setting::defaultSpotlightDim, 0); dim > 0)
-        m_spotDim = std::clamp(dim, 0.2, 0.9);
-    const SettingKey ellipseKey = Setting::defaultSpotlightEllipse;
-    if (defaults.isStored(ellipseKey) || defaults.registeredDefault(ellipseKey))
-        m_spotEllipse = defaults.boolValue(ellipseKey, false);
-    if (auto stamp = stampKindFromRaw(defaults.stringValue(Setting::defaultStampKind)))
-        m_stampKind = *stamp;
+    for (AnnotationKind kind : allAnnotationKinds()) {
+        Annotation style;
+        row(kind).initialStyle(defaults, style);
+        m_nextStyles.append(style);
+    }
 }
 
 // ---- Plain setters ------------------------------------------------------------------------
@@ -96,99 +85,9 @@ void AnnotationStore::setLineWidth(double lineWidth)
     assign(m_lineWidth, lineWidth, Property::lineWidth);
 }
 
-void AnnotationStore::setRectFilled(bool filled)
-{
-    assign(m_rectFilled, filled, Property::rectFilled);
-}
-
-void AnnotationStore::setEllipseFilled(bool filled)
-{
-    assign(m_ellipseFilled, filled, Property::ellipseFilled);
-}
-
-void AnnotationStore::setArrowDoubleHeaded(bool doubleHeaded)
-{
-    assign(m_arrowDoubleHeaded, doubleHeaded, Property::arrowDoubleHeaded);
-}
-
-void AnnotationStore::setArrowHead(ArrowHeadStyle style)
-{
-    assign(m_arrowHead, style, Property::arrowHead);
-}
-
-void AnnotationStore::setTextSize(double size)
-{
-    assign(m_textSize, size, Property::textSize);
-}
-
-void AnnotationStore::setTextBold(bool bold)
-{
-    assign(m_textBold, bold, Property::textBold);
-}
-
-void AnnotationStore::setTextItalic(bool italic)
-{
-    assign(m_textItalic, italic, Property::textItalic);
-}
-
-void AnnotationStore::setTextFont(const QString &family)
-{
-    assign(m_textFont, family, Property::textFont);
-}
-
-void AnnotationStore::setStampKind(StampKind kind)
-{
-    assign(m_stampKind, kind, Property::stampKind);
-}
-
 void AnnotationStore::setNextStampNumber(qint64 number)
 {
     assign(m_nextStampNumber, number, Property::nextStampNumber);
-}
-
-void AnnotationStore::setSpotEllipse(bool ellipse)
-{
-    assign(m_spotEllipse, ellipse, Property::spotEllipse);
-}
-
-void AnnotationStore::setSpotDim(double dim)
-{
-    assign(m_spotDim, dim, Property::spotDim);
-}
-
-void AnnotationStore::setStickerEmoji(const QString &emoji)
-{
-    assign(m_stickerEmoji, emoji, Property::stickerEmoji);
-}
-
-void AnnotationStore::setObscureStyle(ObscureStyle style)
-{
-    assign(m_obscureStyle, style, Property::obscureStyle);
-}
-
-void AnnotationStore::setObscureStrength(double strength)
-{
-    assign(m_obscureStrength, strength, Property::obscureStrength);
-}
-
-void AnnotationStore::setHighlightOpacity(double opacity)
-{
-    assign(m_highlightOpacity, opacity, Property::highlightOpacity);
-}
-
-void AnnotationStore::setArrowCurved(bool curved)
-{
-    assign(m_arrowCurved, curved, Property::arrowCurved);
-}
-
-void AnnotationStore::setMagnifierZoom(double zoom)
-{
-    assign(m_magnifierZoom, zoom, Property::magnifierZoom);
-}
-
-void AnnotationStore::setMagnifierRound(bool round)
-{
-    assign(m_magnifierRound, round, Property::magnifierRound);
 }
 
 void AnnotationStore::setImage(const QImage &image)
@@ -348,112 +247,25 @@ void AnnotationStore::updateSelection(bool recordingUndo, const std::function<vo
 
 void AnnotationStore::applyStyleToSelection(bool recordingUndo)
 {
-    updateSelection(recordingUndo, [this](Annotation &a) {
-        switch (a.kind) {
-        case AnnotationKind::arrow:
-            a.doubleHeaded = m_arrowDoubleHeaded;
-            a.arrowHead = m_arrowHead;
-            a.curved = m_arrowCurved;
-            break;
-        case AnnotationKind::text:
-            a.fontSize = m_textSize;
-            a.bold = m_textBold;
-            a.italic = m_textItalic;
-            a.fontName = m_textFont;
-            break;
-        case AnnotationKind::rectangle:
-            a.filled = m_rectFilled;
-            break;
-        case AnnotationKind::ellipse:
-            a.filled = m_ellipseFilled;
-            break;
-        case AnnotationKind::highlight:
-            a.highlightOpacity = m_highlightOpacity;
-            break;
-        case AnnotationKind::pixelate:
-            a.obscure = m_obscureStyle;
-            a.obscureStrength = m_obscureStrength;
-            break;
-        case AnnotationKind::stamp:
-            a.stamp = m_stampKind;
-            break;
-        case AnnotationKind::spotlight:
-            a.spotEllipse = m_spotEllipse;
-            a.spotDim = m_spotDim;
-            break;
-        case AnnotationKind::sticker:
-            a.text = m_stickerEmoji;
-            break;
-        case AnnotationKind::magnifier:
-            a.magnification = m_magnifierZoom;
-            a.magnifierRound = m_magnifierRound;
-            break;
-        case AnnotationKind::line:
-        case AnnotationKind::pen:
-        case AnnotationKind::imageOverlay:
-            break;
-        }
-    });
+    updateSelection(recordingUndo, [this](Annotation &a) { copyStyle(a.kind, nextStyle(a.kind), a); });
 }
 
 void AnnotationStore::adoptStyle(const Annotation &a)
 {
     setColorHex(a.colorHex);
-    switch (a.kind) {
-    case AnnotationKind::arrow:
-    case AnnotationKind::rectangle:
-    case AnnotationKind::ellipse:
-    case AnnotationKind::line:
-    case AnnotationKind::pen:
+    if (row(a.kind).hasStyledWidth)
         setLineWidth(a.lineWidth);
-        break;
-    default:
-        break;
-    }
-    switch (a.kind) {
-    case AnnotationKind::arrow:
-        setArrowDoubleHeaded(a.doubleHeaded);
-        setArrowHead(a.arrowHead);
-        setArrowCurved(a.curved);
-        break;
-    case AnnotationKind::text:
-        setTextSize(a.fontSize);
-        setTextBold(a.bold);
-        setTextItalic(a.italic);
-        setTextFont(a.fontName);
-        break;
-    case AnnotationKind::rectangle:
-        setRectFilled(a.filled);
-        break;
-    case AnnotationKind::ellipse:
-        setEllipseFilled(a.filled);
-        break;
-    case AnnotationKind::highlight:
-        setHighlightOpacity(a.highlightOpacity);
-        break;
-    case AnnotationKind::pixelate:
-        setObscureStyle(a.obscure);
-        setObscureStrength(a.obscureStrength);
-        break;
-    case AnnotationKind::stamp:
-        setStampKind(a.stamp);
-        break;
-    case AnnotationKind::spotlight:
-        setSpotEllipse(a.spotEllipse);
-        setSpotDim(a.spotDim);
-        break;
-    case AnnotationKind::sticker:
-        setStickerEmoji(a.text);
-        break;
-    case AnnotationKind::magnifier:
-        setMagnifierZoom(a.magnification);
-        setMagnifierRound(a.magnifierRound);
-        break;
-    case AnnotationKind::line:
-    case AnnotationKind::pen:
-    case AnnotationKind::imageOverlay:
-        break;
-    }
+    copyStyle(a.kind, a, m_nextStyles[qsizetype(a.kind)]);
+    Q_EMIT changed(Property::nextStyle);
+}
+
+Annotation AnnotationStore::nextMark(AnnotationKind kind, QPointF p1, QPointF p2) const
+{
+    Annotation a(kind, p1, p2);
+    a.colorHex = m_colorHex;
+    a.lineWidth = m_lineWidth;
+    copyStyle(kind, nextStyle(kind), a);
+    return a;
 }
 
 void AnnotationStore::activate(Tool tool)

@@ -56,25 +56,8 @@ public:
         tool,
         colorHex,
         lineWidth,
-        rectFilled,
-        ellipseFilled,
-        arrowDoubleHeaded,
-        arrowHead,
-        textSize,
-        textBold,
-        textItalic,
-        textFont,
-        stampKind,
+        nextStyle,
         nextStampNumber,
-        spotEllipse,
-        spotDim,
-        stickerEmoji,
-        obscureStyle,
-        obscureStrength,
-        highlightOpacity,
-        arrowCurved,
-        magnifierZoom,
-        magnifierRound,
         image,
         isCropping,
         isResizing,
@@ -115,44 +98,18 @@ public:
     void setColorHex(const QString &colorHex);
     double lineWidth() const { return m_lineWidth; }
     void setLineWidth(double lineWidth);
-    bool rectFilled() const { return m_rectFilled; }
-    void setRectFilled(bool filled);
-    bool ellipseFilled() const { return m_ellipseFilled; }
-    void setEllipseFilled(bool filled);
-    bool arrowDoubleHeaded() const { return m_arrowDoubleHeaded; }
-    void setArrowDoubleHeaded(bool doubleHeaded);
-    ArrowHeadStyle arrowHead() const { return m_arrowHead; }
-    void setArrowHead(ArrowHeadStyle style);
-    double textSize() const { return m_textSize; }
-    void setTextSize(double size);
-    bool textBold() const { return m_textBold; }
-    void setTextBold(bool bold);
-    bool textItalic() const { return m_textItalic; }
-    void setTextItalic(bool italic);
-    QString textFont() const { return m_textFont; } // empty: no family chosen
-    void setTextFont(const QString &family);
-    StampKind stampKind() const { return m_stampKind; }
-    void setStampKind(StampKind kind);
+    // The style the next mark of `kind` gets: the fields of its row's style; the colour and width
+    // above are shared by every kind.
+    const Annotation &nextStyle(AnnotationKind kind) const { return m_nextStyles.at(qsizetype(kind)); }
+    template <typename T, typename V> void setNextStyle(AnnotationKind kind, T Annotation::*field, V &&value)
+    {
+        m_nextStyles[qsizetype(kind)].*field = std::forward<V>(value);
+        Q_EMIT changed(Property::nextStyle);
+    }
+    // A new mark of `kind` from p1 to p2 in the current colour and width and the kind's next style.
+    Annotation nextMark(AnnotationKind kind, QPointF p1, QPointF p2) const;
     qint64 nextStampNumber() const { return m_nextStampNumber; }
     void setNextStampNumber(qint64 number);
-    bool spotEllipse() const { return m_spotEllipse; }
-    void setSpotEllipse(bool ellipse);
-    double spotDim() const { return m_spotDim; }
-    void setSpotDim(double dim);
-    QString stickerEmoji() const { return m_stickerEmoji; }
-    void setStickerEmoji(const QString &emoji);
-    ObscureStyle obscureStyle() const { return m_obscureStyle; }
-    void setObscureStyle(ObscureStyle style);
-    double obscureStrength() const { return m_obscureStrength; }
-    void setObscureStrength(double strength);
-    double highlightOpacity() const { return m_highlightOpacity; }
-    void setHighlightOpacity(double opacity);
-    bool arrowCurved() const { return m_arrowCurved; }
-    void setArrowCurved(bool curved);
-    double magnifierZoom() const { return m_magnifierZoom; }
-    void setMagnifierZoom(double zoom);
-    bool magnifierRound() const { return m_magnifierRound; }
-    void setMagnifierRound(bool round);
 
     // The base image; devicePixelRatio() is its pixels per point.
     const QImage &image() const { return m_image; }
@@ -217,7 +174,7 @@ public:
     // With `recordingUndo` an undo step is recorded first; pass false for an edit that continues
     // one already recorded.
     void updateSelection(bool recordingUndo, const std::function<void(Annotation &)> &edit);
-    // Writes the kind-specific tool settings (not colour or width) into the selected annotation.
+    // Writes the next style of its kind (not colour or width) into the selected annotation.
     void applyStyleToSelection(bool recordingUndo);
     // Copies an annotation's style into the tool settings.
     void adoptStyle(const Annotation &annotation);
@@ -317,25 +274,8 @@ private:
     Tool m_tool = Tool::arrow;
     QString m_colorHex = QStringLiteral("#FF3366");
     double m_lineWidth = 20;
-    bool m_rectFilled = false;
-    bool m_ellipseFilled = false;
-    bool m_arrowDoubleHeaded = false;
-    ArrowHeadStyle m_arrowHead = ArrowHeadStyle::tapered;
-    double m_textSize = 18;
-    bool m_textBold = false;
-    bool m_textItalic = false;
-    QString m_textFont;
-    StampKind m_stampKind = StampKind::check;
+    QList<Annotation> m_nextStyles; // by kind
     qint64 m_nextStampNumber = 1;
-    bool m_spotEllipse = true;
-    double m_spotDim = 0.5;
-    QString m_stickerEmoji = QStringLiteral("\U0001F600");
-    ObscureStyle m_obscureStyle = ObscureStyle::pixelate;
-    double m_obscureStrength = 1.0;
-    double m_highlightOpacity = 0.45;
-    bool m_arrowCurved = false;
-    double m_magnifierZoom = 2.0;
-    bool m_magnifierRound = true;
     QImage m_image;
     bool m_isCropping = false;
     bool m_isResizing = false;

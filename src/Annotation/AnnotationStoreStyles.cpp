@@ -14,23 +14,21 @@ void AnnotationStore::apply(const SavedStyle &style, Tool tool)
     switch (style.category) {
     case StyleCategory::arrow:
         setLineWidth(style.lineWidth);
-        setArrowHead(style.arrowHead);
-        setArrowDoubleHeaded(style.doubleHeaded);
-        setArrowCurved(style.curved);
+        setNextStyle(AnnotationKind::arrow, &Annotation::arrowHead, style.arrowHead);
+        setNextStyle(AnnotationKind::arrow, &Annotation::doubleHeaded, style.doubleHeaded);
+        setNextStyle(AnnotationKind::arrow, &Annotation::curved, style.curved);
         break;
     case StyleCategory::text:
-        setTextSize(style.textSize);
-        setTextBold(style.bold);
-        setTextItalic(style.italic);
-        setTextFont(style.fontName);
+        setNextStyle(AnnotationKind::text, &Annotation::fontSize, style.textSize);
+        setNextStyle(AnnotationKind::text, &Annotation::bold, style.bold);
+        setNextStyle(AnnotationKind::text, &Annotation::italic, style.italic);
+        setNextStyle(AnnotationKind::text, &Annotation::fontName, style.fontName);
         break;
     case StyleCategory::shape:
         setLineWidth(style.lineWidth);
         // The menu's tool decides which fill setting the style feeds, whatever is selected.
-        if (tool == Tool::ellipse)
-            setEllipseFilled(style.filled);
-        else
-            setRectFilled(style.filled);
+        setNextStyle(tool == Tool::ellipse ? AnnotationKind::ellipse : AnnotationKind::rectangle, &Annotation::filled,
+            style.filled);
         break;
     }
 

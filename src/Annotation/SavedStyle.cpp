@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "Annotation/Annotation.h"
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/AnnotationStore.h"
 #include "Annotation/JsonFields.h"
 #include "Platform/Translations.h"
@@ -97,32 +98,12 @@ std::optional<StyleCategory> styleCategoryFromRaw(const QString &raw)
 
 std::optional<StyleCategory> styleCategory(Tool tool)
 {
-    switch (tool) {
-    case Tool::arrow:
-        return StyleCategory::arrow;
-    case Tool::text:
-        return StyleCategory::text;
-    case Tool::rectangle:
-    case Tool::ellipse:
-        return StyleCategory::shape;
-    default:
-        return std::nullopt;
-    }
+    return row(tool).savedStyle;
 }
 
 std::optional<StyleCategory> styleCategory(AnnotationKind kind)
 {
-    switch (kind) {
-    case AnnotationKind::arrow:
-        return StyleCategory::arrow;
-    case AnnotationKind::text:
-        return StyleCategory::text;
-    case AnnotationKind::rectangle:
-    case AnnotationKind::ellipse:
-        return StyleCategory::shape;
-    default:
-        return std::nullopt;
-    }
+    return row(kind).savedStyle;
 }
 
 SavedStyle SavedStyle::capturing(const AnnotationStore &store, Tool tool, const QString &name)
@@ -137,14 +118,16 @@ SavedStyle SavedStyle::capturing(const AnnotationStore &store, Tool tool, const 
     style.name = name;
     style.colorHex = store.colorHex();
     style.lineWidth = store.lineWidth();
-    style.arrowHead = store.arrowHead();
-    style.doubleHeaded = store.arrowDoubleHeaded();
-    style.curved = store.arrowCurved();
-    style.textSize = store.textSize();
-    style.bold = store.textBold();
-    style.italic = store.textItalic();
-    style.fontName = store.textFont();
-    style.filled = tool == Tool::ellipse ? store.ellipseFilled() : store.rectFilled();
+    const Annotation &arrow = store.nextStyle(AnnotationKind::arrow);
+    style.arrowHead = arrow.arrowHead;
+    style.doubleHeaded = arrow.doubleHeaded;
+    style.curved = arrow.curved;
+    const Annotation &text = store.nextStyle(AnnotationKind::text);
+    style.textSize = text.fontSize;
+    style.bold = text.bold;
+    style.italic = text.italic;
+    style.fontName = text.fontName;
+    style.filled = store.nextStyle(tool == Tool::ellipse ? AnnotationKind::ellipse : AnnotationKind::rectangle).filled;
     return style;
 }
 

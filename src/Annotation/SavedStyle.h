@@ -15,9 +15,6 @@ namespace glimark {
 
 class AnnotationStore;
 
-// The family of tools a saved style is for. Stored by its raw string, which equals the case name.
-enum class StyleCategory { arrow, text, shape };
-
 QString rawValue(StyleCategory category);
 std::optional<StyleCategory> styleCategoryFromRaw(const QString &raw);
 

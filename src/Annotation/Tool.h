@@ -11,26 +11,7 @@
 
 namespace glimark {
 
-// The sixteen editor tools in their fixed order. The raw value is the case name.
-enum class Tool {
-    select,
-    arrow,
-    text,
-    rectangle,
-    ellipse,
-    line,
-    highlight,
-    pixelate,
-    stamp,
-    pen,
-    spotlight,
-    sticker,
-    imageOverlay,
-    crop,
-    magnifier,
-    frame,
-};
-
+// The tools in their fixed order.
 const QList<Tool> &allTools();
 QString rawValue(Tool tool);
 std::optional<Tool> toolFromRaw(const QString &raw);

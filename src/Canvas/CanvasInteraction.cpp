@@ -40,9 +40,20 @@ bool drawsByDragging(Tool tool)
     case Tool::sticker:
     case Tool::imageOverlay:
         return false;
-    default:
+    case Tool::arrow:
+    case Tool::rectangle:
+    case Tool::ellipse:
+    case Tool::line:
+    case Tool::highlight:
+    case Tool::pixelate:
+    case Tool::pen:
+    case Tool::spotlight:
+    case Tool::crop:
+    case Tool::magnifier:
+    case Tool::frame:
         return true;
     }
+    return true;
 }
 
 } // namespace
@@ -152,7 +163,17 @@ void CanvasInteraction::dragEnded(const CanvasDrag &drag)
     case Tool::imageOverlay:
         imageTap(drag);
         break;
-    default:
+    case Tool::arrow:
+    case Tool::rectangle:
+    case Tool::ellipse:
+    case Tool::line:
+    case Tool::highlight:
+    case Tool::pixelate:
+    case Tool::pen:
+    case Tool::spotlight:
+    case Tool::crop:
+    case Tool::magnifier:
+    case Tool::frame:
         createEnded();
         break;
     }
@@ -205,44 +226,9 @@ void CanvasInteraction::createChanged(const CanvasDrag &drag)
     if (!m_draftID) {
         // One undo step covers the whole drawing, its growth and the release rules.
         m_store->beginChange();
-        Annotation a(*kind, drag.startLocation, drag.location);
-        a.colorHex = m_store->colorHex();
-        a.lineWidth = m_store->lineWidth();
-        a.text.clear();
-        a.fontSize = 18;
-        switch (*kind) {
-        case AnnotationKind::rectangle:
-            a.filled = m_store->rectFilled();
-            break;
-        case AnnotationKind::ellipse:
-            a.filled = m_store->ellipseFilled();
-            break;
-        case AnnotationKind::arrow:
-            a.doubleHeaded = m_store->arrowDoubleHeaded();
-            a.arrowHead = m_store->arrowHead();
-            a.curved = m_store->arrowCurved();
-            break;
-        case AnnotationKind::pixelate:
-            a.obscure = m_store->obscureStyle();
-            a.obscureStrength = m_store->obscureStrength();
-            break;
-        case AnnotationKind::highlight:
-            a.highlightOpacity = m_store->highlightOpacity();
-            break;
-        case AnnotationKind::pen:
+        Annotation a = m_store->nextMark(*kind, drag.startLocation, drag.location);
+        if (*kind == AnnotationKind::pen)
             a.points = { drag.startLocation };
-            break;
-        case AnnotationKind::spotlight:
-            a.spotEllipse = m_store->spotEllipse();
-            a.spotDim = m_store->spotDim();
-            break;
-        case AnnotationKind::magnifier:
-            a.magnification = m_store->magnifierZoom();
-            a.magnifierRound = m_store->magnifierRound();
-            break;
-        default:
-            break;
-        }
         m_draftID = a.id;
         appendAndSelect(a);
         return;
@@ -285,7 +271,16 @@ void CanvasInteraction::createEnded()
         // A click repeats its one point: a stroke needs the pointer to have moved.
         keep = std::any_of(a.points.cbegin(), a.points.cend(), [&a](QPointF p) { return p != a.points.first(); });
         break;
-    default: {
+    case AnnotationKind::text:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+    case AnnotationKind::highlight:
+    case AnnotationKind::pixelate:
+    case AnnotationKind::stamp:
+    case AnnotationKind::spotlight:
+    case AnnotationKind::sticker:
+    case AnnotationKind::imageOverlay:
+    case AnnotationKind::magnifier: {
         const QRectF r = AnnotationGeometry::rect(a);
         if (r.width() >= kMinimumDrawing && r.height() >= kMinimumDrawing)
             break;
@@ -314,12 +309,9 @@ void CanvasInteraction::stampTap(const CanvasDrag &drag)
         return;
     m_store->beginChange();
     const QPointF half(kStampSide / 2, kStampSide / 2);
-    Annotation a(AnnotationKind::stamp, drag.startLocation - half, drag.startLocation + half);
-    a.colorHex = m_store->colorHex();
+    Annotation a = m_store->nextMark(AnnotationKind::stamp, drag.startLocation - half, drag.startLocation + half);
     a.lineWidth = 4;
-    a.stamp = m_store->stampKind();
     a.disc = true;
-    a.fontSize = 18;
     if (a.stamp == StampKind::number) {
         const qint64 number = m_store->nextStampNumber();
         a.text = QString::number(number);
@@ -334,12 +326,10 @@ void CanvasInteraction::stickerTap(const CanvasDrag &drag)
         return;
     m_store->beginChange();
     const QPointF half(kStickerSide / 2, kStickerSide / 2);
-    Annotation a(AnnotationKind::sticker, drag.startLocation - half, drag.startLocation + half);
+    Annotation a = m_store->nextMark(AnnotationKind::sticker, drag.startLocation - half, drag.startLocation + half);
     // Emoji bring their own colours; the stored colour is the brand colour whatever is current.
     a.colorHex = QString::fromUtf16(kBrandHex);
     a.lineWidth = 4;
-    a.stamp = StampKind::check;
-    a.text = m_store->stickerEmoji();
     a.fontSize = kStickerFontSize;
     appendAndSelect(a);
 }

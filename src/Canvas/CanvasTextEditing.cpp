@@ -16,9 +16,20 @@ std::optional<CanvasInteraction::EditField> CanvasInteraction::editField(const A
     case AnnotationKind::stamp:
         // A numbered stamp keeps its number in `text`; the others can only be labelled.
         return a.stamp == StampKind::number ? EditField::text : EditField::stampLabel;
-    default:
+    case AnnotationKind::arrow:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+    case AnnotationKind::line:
+    case AnnotationKind::highlight:
+    case AnnotationKind::pixelate:
+    case AnnotationKind::pen:
+    case AnnotationKind::spotlight:
+    case AnnotationKind::sticker:
+    case AnnotationKind::imageOverlay:
+    case AnnotationKind::magnifier:
         return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void CanvasInteraction::textTap(const CanvasDrag &drag)
@@ -32,14 +43,8 @@ void CanvasInteraction::textTap(const CanvasDrag &drag)
     }
     // Nothing or another kind on top: a new text, even over that annotation.
     m_store->beginChange();
-    Annotation a(AnnotationKind::text, drag.startLocation, drag.startLocation);
-    a.colorHex = m_store->colorHex();
+    Annotation a = m_store->nextMark(AnnotationKind::text, drag.startLocation, drag.startLocation);
     a.lineWidth = 4;
-    a.text.clear();
-    a.fontSize = m_store->textSize();
-    a.bold = m_store->textBold();
-    a.italic = m_store->textItalic();
-    a.fontName = m_store->textFont();
     appendAndSelect(a);
     m_editingTextID = a.id;
     m_editingIsNew = true;

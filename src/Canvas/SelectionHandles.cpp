@@ -61,9 +61,18 @@ QList<Handle> handlePoints(const Annotation &a)
         handles.append({ HandleID::tail, tailPoint(a) });
         return handles;
     }
-    default:
+    case AnnotationKind::rectangle:
+    case AnnotationKind::ellipse:
+    case AnnotationKind::highlight:
+    case AnnotationKind::pixelate:
+    case AnnotationKind::pen:
+    case AnnotationKind::spotlight:
+    case AnnotationKind::sticker:
+    case AnnotationKind::imageOverlay:
+    case AnnotationKind::magnifier:
         return boxHandles(AnnotationGeometry::boundingRect(a));
     }
+    return {};
 }
 
 std::optional<HandleID> handleHit(QPointF point, const Annotation &a)

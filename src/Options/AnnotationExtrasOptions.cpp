@@ -42,7 +42,7 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
     connect(m_curve, &QAbstractButton::clicked, this, [this] {
         if (!m_store)
             return;
-        m_store->setArrowCurved(!m_store->arrowCurved());
+        m_store->setNextStyle(AnnotationKind::arrow, &Annotation::curved, !m_store->nextStyle(AnnotationKind::arrow).curved);
         m_store->applyStyleToSelection(true);
     });
     row->addWidget(m_curve);
@@ -75,7 +75,7 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
         connect(button, &QAbstractButton::clicked, this, [this, zoom] {
             if (!m_store)
                 return;
-            m_store->setMagnifierZoom(zoom);
+            m_store->setNextStyle(AnnotationKind::magnifier, &Annotation::magnification, zoom);
             m_store->applyStyleToSelection(true);
         });
         loupe->addWidget(button);
@@ -85,7 +85,7 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
 
     connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
         using P = AnnotationStore::Property;
-        if (property == P::arrowCurved || property == P::magnifierRound || property == P::magnifierZoom)
+        if (property == P::nextStyle)
             sync();
     });
     setTool(Tool::arrow);
@@ -103,7 +103,7 @@ void AnnotationExtrasOptions::setRound(bool round)
 {
     if (!m_store)
         return;
-    m_store->setMagnifierRound(round);
+    m_store->setNextStyle(AnnotationKind::magnifier, &Annotation::magnifierRound, round);
     const std::optional<Annotation> selected = m_store->selected();
     if (round && selected && selected->kind == AnnotationKind::magnifier) {
         m_store->updateSelection(true, [](Annotation &a) {
@@ -123,12 +123,12 @@ void AnnotationExtrasOptions::sync()
 {
     if (!m_store)
         return;
-    m_curve->setActive(m_store->arrowCurved());
-    m_circle->setActive(m_store->magnifierRound());
-    m_square->setActive(!m_store->magnifierRound());
+    m_curve->setActive(m_store->nextStyle(AnnotationKind::arrow).curved);
+    m_circle->setActive(m_store->nextStyle(AnnotationKind::magnifier).magnifierRound);
+    m_square->setActive(!m_store->nextStyle(AnnotationKind::magnifier).magnifierRound);
     const QList<double> zooms = { 2.0, 3.0, 4.0 };
     for (int i = 0; i < m_zooms.size(); ++i)
-        m_zooms.at(i)->setChecked(m_store->magnifierZoom() == zooms.at(i));
+        m_zooms.at(i)->setChecked(m_store->nextStyle(AnnotationKind::magnifier).magnification == zooms.at(i));
 }
 
 } // namespace glimark

@@ -1,5 +1,7 @@
 #include "Options/ContextualToolbar.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,7 +137,10 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     row->addStretch(1);
     m_scroll->setWidget(m_row);
 
-    connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
+    // The redaction style changes the width of its group, and so what fits.
+    const auto obscure = [store] { return store->nextStyle(AnnotationKind::pixelate).obscure; };
+    connect(store, &AnnotationStore::changed, this, [this, obscure, shownObscure = obscure()](
+                                                        AnnotationStore::Property property) mutable {
         using P = AnnotationStore::Property;
         switch (property) {
         case P::annotations:
@@ -146,9 +151,12 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
         case P::tool:
         case P::selectedID:
         case P::isCropping:
-        case P::obscureStyle:
         case P::cropAspect:
             relayout();
+            break;
+        case P::nextStyle:
+            if (obscure() != std::exchange(shownObscure, obscure()))
+                relayout();
             break;
         default:
             break;
@@ -199,7 +207,18 @@ QList<ContextualToolbar::Slot> ContextualToolbar::slotsFor(const AnnotationStore
         if (store.tool() == Tool::imageOverlay && density == Density::full)
             return { Slot::hint };
         return {};
-    default: break;
+    case Tool::select:
+    case Tool::arrow:
+    case Tool::text:
+    case Tool::rectangle:
+    case Tool::ellipse:
+    case Tool::line:
+    case Tool::highlight:
+    case Tool::stamp:
+    case Tool::pen:
+    case Tool::crop:
+    case Tool::magnifier:
+        break;
     }
     const Tool t = *tool;
     const bool overflow = density == Density::overflow;
@@ -343,11 +362,11 @@ void ContextualToolbar::fillOverflowMenu()
     switch (*tool) {
     case Tool::arrow:
         for (ArrowHeadStyle style : allArrowHeadStyles()) {
-            toggle(label(style), store.arrowHead() == style,
+            toggle(label(style), store.nextStyle(AnnotationKind::arrow).arrowHead == style,
                 [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
         }
         m_overflowMenu->addSeparator();
-        toggle(Text::tr("Double-headed"), store.arrowDoubleHeaded(), OptionActions::toggleDoubleHeaded);
+        toggle(Text::tr("Double-headed"), store.nextStyle(AnnotationKind::arrow).doubleHeaded, OptionActions::toggleDoubleHeaded);
         break;
     case Tool::rectangle:
     case Tool::ellipse: {
@@ -360,10 +379,21 @@ void ContextualToolbar::fillOverflowMenu()
         break;
     }
     case Tool::text:
-        toggle(Text::tr("Bold"), store.textBold(), OptionActions::toggleBold);
-        toggle(Text::tr("Italic"), store.textItalic(), OptionActions::toggleItalic);
+        toggle(Text::tr("Bold"), store.nextStyle(AnnotationKind::text).bold, OptionActions::toggleBold);
+        toggle(Text::tr("Italic"), store.nextStyle(AnnotationKind::text).italic, OptionActions::toggleItalic);
         break;
-    default:
+    case Tool::select:
+    case Tool::line:
+    case Tool::highlight:
+    case Tool::pixelate:
+    case Tool::stamp:
+    case Tool::pen:
+    case Tool::spotlight:
+    case Tool::sticker:
+    case Tool::imageOverlay:
+    case Tool::crop:
+    case Tool::magnifier:
+    case Tool::frame:
         break;
     }
 }

@@ -7,52 +7,52 @@ namespace glimark::OptionActions {
 
 void setArrowHead(AnnotationStore &store, ArrowHeadStyle style)
 {
-    store.setArrowHead(style);
+    store.setNextStyle(AnnotationKind::arrow, &Annotation::arrowHead, style);
     store.applyStyleToSelection(true);
     Settings::shared().setValue(Setting::defaultArrowHead, rawValue(style));
 }
 
 void toggleDoubleHeaded(AnnotationStore &store)
 {
-    store.setArrowDoubleHeaded(!store.arrowDoubleHeaded());
+    store.setNextStyle(AnnotationKind::arrow, &Annotation::doubleHeaded, !store.nextStyle(AnnotationKind::arrow).doubleHeaded);
     store.applyStyleToSelection(true);
 }
 
 bool currentFill(const AnnotationStore &store, bool rectangle)
 {
-    return rectangle ? store.rectFilled() : store.ellipseFilled();
+    return rectangle ? store.nextStyle(AnnotationKind::rectangle).filled : store.nextStyle(AnnotationKind::ellipse).filled;
 }
 
 void setFill(AnnotationStore &store, bool rectangle, bool filled)
 {
     if (rectangle)
-        store.setRectFilled(filled);
+        store.setNextStyle(AnnotationKind::rectangle, &Annotation::filled, filled);
     else
-        store.setEllipseFilled(filled);
+        store.setNextStyle(AnnotationKind::ellipse, &Annotation::filled, filled);
     store.applyStyleToSelection(true);
 }
 
 void toggleBold(AnnotationStore &store)
 {
-    store.setTextBold(!store.textBold());
+    store.setNextStyle(AnnotationKind::text, &Annotation::bold, !store.nextStyle(AnnotationKind::text).bold);
     store.applyStyleToSelection(true);
 }
 
 void toggleItalic(AnnotationStore &store)
 {
-    store.setTextItalic(!store.textItalic());
+    store.setNextStyle(AnnotationKind::text, &Annotation::italic, !store.nextStyle(AnnotationKind::text).italic);
     store.applyStyleToSelection(true);
 }
 
 void setFont(AnnotationStore &store, const QString &family)
 {
-    store.setTextFont(family);
+    store.setNextStyle(AnnotationKind::text, &Annotation::fontName, family);
     store.applyStyleToSelection(true);
 }
 
 void setTextSize(AnnotationStore &store, double size)
 {
-    store.setTextSize(size);
+    store.setNextStyle(AnnotationKind::text, &Annotation::fontSize, size);
     store.applyStyleToSelection(true);
 }
 

@@ -76,7 +76,7 @@ protected:
         p.setPen(QColor(0, 0, 0, 204));
         p.drawText(frame, Qt::AlignCenter, QStringLiteral("Aa"));
         QColor color = colorFromHex(m_store->colorHex());
-        color.setAlphaF(float(std::clamp(m_store->highlightOpacity(), 0.0, 1.0)));
+        color.setAlphaF(float(std::clamp(m_store->nextStyle(AnnotationKind::highlight).highlightOpacity, 0.0, 1.0)));
         p.fillPath(shape, color);
         QColor ring(128, 128, 128);
         ring.setAlphaF(0.35f);
@@ -142,7 +142,7 @@ void PercentGroup::set(int percent)
 {
     if (!m_store)
         return;
-    (m_store->*m_fraction.set)(percent / 100.0);
+    m_store->setNextStyle(m_fraction.kind, m_fraction.field, percent / 100.0);
     if (selectedIs(*m_store, m_fraction.kind))
         m_store->applyStyleToSelection(false);
 }
@@ -150,7 +150,7 @@ void PercentGroup::set(int percent)
 void PercentGroup::end()
 {
     if (m_store)
-        Settings::shared().setValue(m_fraction.defaultsKey, (m_store->*m_fraction.get)());
+        Settings::shared().setValue(m_fraction.defaultsKey, m_store->nextStyle(m_fraction.kind).*m_fraction.field);
 }
 
 void PercentGroup::pick(int percent)
@@ -164,7 +164,7 @@ void PercentGroup::sync()
 {
     if (!m_store)
         return;
-    const int percent = wholePercent((m_store->*m_fraction.get)());
+    const int percent = wholePercent(m_store->nextStyle(m_fraction.kind).*m_fraction.field);
     m_slider->showValue(percent);
     m_slider->setAccessibleDescription(percentText(percent));
     m_menu->setValue(percent);
@@ -176,13 +176,13 @@ void PercentGroup::sync()
 HighlightOpacityGroup::HighlightOpacityGroup(
     AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
     : PercentGroup(store,
-        { AnnotationKind::highlight, &AnnotationStore::highlightOpacity, &AnnotationStore::setHighlightOpacity,
+        { AnnotationKind::highlight, &Annotation::highlightOpacity,
             Setting::defaultHighlightOpacity },
         parent)
 {
     setObjectName(QStringLiteral("highlightOpacityGroup"));
     build(new OpacityTile(store, this), int(std::lround(range.lower)), int(std::lround(range.upper)), tens(10, 100),
-        Text::tr("Opacity"), clock, { Property::highlightOpacity, Property::colorHex });
+        Text::tr("Opacity"), clock, { Property::nextStyle, Property::colorHex });
 }
 
 // ---- Spotlight ----------------------------------------------------------------------------
@@ -200,31 +200,31 @@ SpotlightShapeGroup::SpotlightShapeGroup(AnnotationStore *store, QWidget *parent
         connect(button, &QAbstractButton::clicked, this, [this, ellipse = isEllipse] {
             if (!m_store)
                 return;
-            m_store->setSpotEllipse(ellipse);
+            m_store->setNextStyle(AnnotationKind::spotlight, &Annotation::spotEllipse, ellipse);
             m_store->applyStyleToSelection(true);
         });
         row->addWidget(button);
     }
-    follow(this, store, { Property::spotEllipse }, [this] { sync(); });
+    follow(this, store, { Property::nextStyle }, [this] { sync(); });
 }
 
 void SpotlightShapeGroup::sync()
 {
     if (!m_store)
         return;
-    m_rectangle->setActive(!m_store->spotEllipse());
-    m_ellipse->setActive(m_store->spotEllipse());
+    m_rectangle->setActive(!m_store->nextStyle(AnnotationKind::spotlight).spotEllipse);
+    m_ellipse->setActive(m_store->nextStyle(AnnotationKind::spotlight).spotEllipse);
 }
 
 SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
     : PercentGroup(store,
-        { AnnotationKind::spotlight, &AnnotationStore::spotDim, &AnnotationStore::setSpotDim,
+        { AnnotationKind::spotlight, &Annotation::spotDim,
             Setting::defaultSpotlightDim },
         parent)
 {
     setObjectName(QStringLiteral("spotlightDimGroup"));
     build(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this), 20, 90, tens(20, 90), Text::tr("Dimming"),
-        clock, { Property::spotDim });
+        clock, { Property::nextStyle });
 }
 
 // ---- Arrow heads and fill -----------------------------------------------------------------
@@ -269,7 +269,7 @@ ArrowHeadGroup::ArrowHeadGroup(AnnotationStore *store, QWidget *parent)
             OptionActions::toggleDoubleHeaded(*m_store);
     });
     row->addWidget(m_double);
-    follow(this, store, { Property::arrowHead, Property::arrowDoubleHeaded }, [this] { sync(); });
+    follow(this, store, { Property::nextStyle }, [this] { sync(); });
 }
 
 void ArrowHeadGroup::sync()
@@ -277,8 +277,8 @@ void ArrowHeadGroup::sync()
     if (!m_store)
         return;
     for (int i = 0; i < m_heads.size(); ++i)
-        m_heads.at(i)->setActive(allArrowHeadStyles().at(i) == m_store->arrowHead());
-    m_double->setActive(m_store->arrowDoubleHeaded());
+        m_heads.at(i)->setActive(allArrowHeadStyles().at(i) == m_store->nextStyle(AnnotationKind::arrow).arrowHead);
+    m_double->setActive(m_store->nextStyle(AnnotationKind::arrow).doubleHeaded);
 }
 
 FillGroup::FillGroup(AnnotationStore *store, QWidget *parent)
@@ -299,7 +299,7 @@ FillGroup::FillGroup(AnnotationStore *store, QWidget *parent)
         });
         row->addWidget(button);
     }
-    follow(this, store, { Property::rectFilled, Property::ellipseFilled }, [this] { sync(); });
+    follow(this, store, { Property::nextStyle }, [this] { sync(); });
 }
 
 void FillGroup::setRectangle(bool rectangle)
@@ -332,7 +332,7 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
         connect(button, &QAbstractButton::clicked, this, [this, style] {
             if (!m_store)
                 return;
-            m_store->setObscureStyle(style);
+            m_store->setNextStyle(AnnotationKind::pixelate, &Annotation::obscure, style);
             m_store->applyStyleToSelection(true);
         });
         row->addWidget(button);
@@ -351,13 +351,13 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
     const auto set = [this](int value) {
         if (!m_store)
             return;
-        m_store->setObscureStrength(value / 100.0);
+        m_store->setNextStyle(AnnotationKind::pixelate, &Annotation::obscureStrength, value / 100.0);
         if (selectedIs(*m_store, AnnotationKind::pixelate))
             m_store->applyStyleToSelection(false);
     };
     const auto end = [this] {
         if (m_store)
-            Settings::shared().setValue(Setting::defaultObscureStrength, m_store->obscureStrength());
+            Settings::shared().setValue(Setting::defaultObscureStrength, m_store->nextStyle(AnnotationKind::pixelate).obscureStrength);
     };
     m_slider = new ModelSlider(40, 300, { begin, set, end }, clock, m_strength);
     m_slider->setFixedWidth(90);
@@ -365,7 +365,7 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
     m_slider->setAccessibleName(Text::tr("Strength"));
     strengthRow->addWidget(m_slider);
     row->addWidget(m_strength);
-    follow(this, store, { Property::obscureStyle, Property::obscureStrength }, [this] { sync(); });
+    follow(this, store, { Property::nextStyle }, [this] { sync(); });
 }
 
 bool ObscureStyleGroup::showsStrength() const
@@ -382,12 +382,12 @@ void ObscureStyleGroup::sync()
 {
     if (!m_store)
         return;
-    const ObscureStyle current = m_store->obscureStyle();
+    const ObscureStyle current = m_store->nextStyle(AnnotationKind::pixelate).obscure;
     for (int i = 0; i < m_styles.size(); ++i)
         m_styles.at(i)->setActive(allObscureStyles().at(i) == current);
     m_strength->setVisible(current == ObscureStyle::pixelate || current == ObscureStyle::blur);
-    m_slider->showValue(int(std::lround(m_store->obscureStrength() * 100)));
-    m_slider->setAccessibleDescription(strengthText(m_store->obscureStrength()));
+    m_slider->showValue(int(std::lround(m_store->nextStyle(AnnotationKind::pixelate).obscureStrength * 100)));
+    m_slider->setAccessibleDescription(strengthText(m_store->nextStyle(AnnotationKind::pixelate).obscureStrength));
 }
 
 StampGroup::StampGroup(AnnotationStore *store, QWidget *parent)
@@ -401,13 +401,13 @@ StampGroup::StampGroup(AnnotationStore *store, QWidget *parent)
         connect(button, &QAbstractButton::clicked, this, [this, kind] {
             if (!m_store)
                 return;
-            m_store->setStampKind(kind);
+            m_store->setNextStyle(AnnotationKind::stamp, &Annotation::stamp, kind);
             m_store->applyStyleToSelection(true);
         });
         row->addWidget(button);
         m_buttons.append(button);
     }
-    follow(this, store, { Property::stampKind }, [this] { sync(); });
+    follow(this, store, { Property::nextStyle }, [this] { sync(); });
 }
 
 void StampGroup::sync()
@@ -415,7 +415,7 @@ void StampGroup::sync()
     if (!m_store)
         return;
     for (int i = 0; i < m_buttons.size(); ++i)
-        m_buttons.at(i)->setActive(allStampKinds().at(i) == m_store->stampKind());
+        m_buttons.at(i)->setActive(allStampKinds().at(i) == m_store->nextStyle(AnnotationKind::stamp).stamp);
 }
 
 StickerGroup::StickerGroup(AnnotationStore *store, const QStringList &emojis, QWidget *parent)
@@ -445,13 +445,13 @@ StickerGroup::StickerGroup(AnnotationStore *store, const QStringList &emojis, QW
         connect(button, &QAbstractButton::clicked, this, [this, emoji] {
             if (!m_store)
                 return;
-            m_store->setStickerEmoji(emoji);
+            m_store->setNextStyle(AnnotationKind::sticker, &Annotation::text, emoji);
             m_store->applyStyleToSelection(true);
         });
         row->addWidget(button);
         m_buttons.append(button);
     }
-    follow(this, store, { Property::stickerEmoji }, [this] { sync(); });
+    follow(this, store, { Property::nextStyle }, [this] { sync(); });
 }
 
 void StickerGroup::sync()
@@ -459,7 +459,7 @@ void StickerGroup::sync()
     if (!m_store)
         return;
     for (PaintedButton *button : std::as_const(m_buttons))
-        button->setChecked(button->objectName() == m_store->stickerEmoji());
+        button->setChecked(button->objectName() == m_store->nextStyle(AnnotationKind::sticker).text);
 }
 
 } // namespace glimark

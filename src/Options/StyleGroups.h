@@ -37,8 +37,7 @@ protected:
     struct Fraction
     {
         AnnotationKind kind;
-        double (AnnotationStore::*get)() const;
-        void (AnnotationStore::*set)(double);
+        double Annotation::*field;
         QString defaultsKey;
     };
 

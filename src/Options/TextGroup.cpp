@@ -84,7 +84,7 @@ TextGroup::TextGroup(AnnotationStore *store, QWidget *parent)
 
     connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
         using P = AnnotationStore::Property;
-        if (property == P::textFont || property == P::textSize || property == P::textBold || property == P::textItalic)
+        if (property == P::nextStyle)
             sync();
     });
     sync();
@@ -148,9 +148,9 @@ const QStringList &TextGroup::commonFonts()
 
 QString TextGroup::fontName() const
 {
-    if (!m_store || m_store->textFont().isEmpty())
+    if (!m_store || m_store->nextStyle(AnnotationKind::text).fontName.isEmpty())
         return Text::tr("System");
-    return m_store->textFont();
+    return m_store->nextStyle(AnnotationKind::text).fontName;
 }
 
 void TextGroup::fillFontMenu()
@@ -198,9 +198,9 @@ void TextGroup::sync()
     m_fontButton->setToolTip(name);
     m_fontButton->setAccessibleDescription(name);
     m_fontButton->setAccessibleName(Text::tr("Font"));
-    m_sizeButton->setText(pxText(m_store->textSize()));
-    m_bold->setActive(m_store->textBold());
-    m_italic->setActive(m_store->textItalic());
+    m_sizeButton->setText(pxText(m_store->nextStyle(AnnotationKind::text).fontSize));
+    m_bold->setActive(m_store->nextStyle(AnnotationKind::text).bold);
+    m_italic->setActive(m_store->nextStyle(AnnotationKind::text).italic);
 }
 
 } // namespace glimark

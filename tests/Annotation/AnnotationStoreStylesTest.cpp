@@ -64,12 +64,12 @@ TEST_F(ApplyStyleTest, StyleOfAnotherFamily_ChangesSettingsOnly)
     const Annotation arrow = select(AnnotationKind::arrow);
     m_store->apply(style(StyleCategory::text), Tool::text);
     EXPECT_EQ(m_store->colorHex(), QStringLiteral("#2E7DF6"));
-    EXPECT_EQ(m_store->textSize(), 31);
-    EXPECT_TRUE(m_store->textBold());
-    EXPECT_TRUE(m_store->textItalic());
-    EXPECT_EQ(m_store->textFont(), QStringLiteral("Serif"));
+    EXPECT_EQ(m_store->nextStyle(AnnotationKind::text).fontSize, 31);
+    EXPECT_TRUE(m_store->nextStyle(AnnotationKind::text).bold);
+    EXPECT_TRUE(m_store->nextStyle(AnnotationKind::text).italic);
+    EXPECT_EQ(m_store->nextStyle(AnnotationKind::text).fontName, QStringLiteral("Serif"));
     EXPECT_EQ(m_store->lineWidth(), 20); // arrow settings untouched
-    EXPECT_FALSE(m_store->arrowCurved());
+    EXPECT_FALSE(m_store->nextStyle(AnnotationKind::arrow).curved);
     EXPECT_EQ(m_store->annotations()[0], arrow);
     EXPECT_FALSE(m_store->canUndo());
 
@@ -77,9 +77,9 @@ TEST_F(ApplyStyleTest, StyleOfAnotherFamily_ChangesSettingsOnly)
     const Annotation line = select(AnnotationKind::line);
     m_store->apply(style(StyleCategory::arrow), Tool::arrow);
     EXPECT_EQ(m_store->lineWidth(), 7);
-    EXPECT_EQ(m_store->arrowHead(), ArrowHeadStyle::concave);
-    EXPECT_TRUE(m_store->arrowDoubleHeaded());
-    EXPECT_TRUE(m_store->arrowCurved());
+    EXPECT_EQ(m_store->nextStyle(AnnotationKind::arrow).arrowHead, ArrowHeadStyle::concave);
+    EXPECT_TRUE(m_store->nextStyle(AnnotationKind::arrow).doubleHeaded);
+    EXPECT_TRUE(m_store->nextStyle(AnnotationKind::arrow).curved);
     EXPECT_EQ(m_store->annotations()[0], line);
     EXPECT_FALSE(m_store->canUndo());
     EXPECT_FALSE(m_store->hasUnsavedChanges());
@@ -120,24 +120,24 @@ TEST_F(ApplyStyleTest, ShapeStyle_FeedsTheMenuToolsFill_AndFillsTheSelectedShape
     // From the rectangle menu while an ellipse is selected.
     select(AnnotationKind::ellipse);
     m_store->apply(style(StyleCategory::shape), Tool::rectangle);
-    EXPECT_TRUE(m_store->rectFilled());
-    EXPECT_FALSE(m_store->ellipseFilled());
+    EXPECT_TRUE(m_store->nextStyle(AnnotationKind::rectangle).filled);
+    EXPECT_FALSE(m_store->nextStyle(AnnotationKind::ellipse).filled);
     EXPECT_TRUE(m_store->annotations()[0].filled);
     EXPECT_EQ(m_store->annotations()[0].lineWidth, 7);
 
     m_store->apply(style(StyleCategory::shape), Tool::ellipse);
-    EXPECT_TRUE(m_store->ellipseFilled());
+    EXPECT_TRUE(m_store->nextStyle(AnnotationKind::ellipse).filled);
 }
 
 TEST_F(ApplyStyleTest, Capturing_TakesTheToolSettings_AndTheToolsFamily)
 {
     m_store->setColorHex(QStringLiteral("#ABCDEF"));
     m_store->setLineWidth(3);
-    m_store->setArrowHead(ArrowHeadStyle::open);
-    m_store->setTextSize(12);
-    m_store->setTextFont(QStringLiteral("Mono"));
-    m_store->setRectFilled(false);
-    m_store->setEllipseFilled(true);
+    m_store->setNextStyle(AnnotationKind::arrow, &Annotation::arrowHead, ArrowHeadStyle::open);
+    m_store->setNextStyle(AnnotationKind::text, &Annotation::fontSize, 12);
+    m_store->setNextStyle(AnnotationKind::text, &Annotation::fontName, QStringLiteral("Mono"));
+    m_store->setNextStyle(AnnotationKind::rectangle, &Annotation::filled, false);
+    m_store->setNextStyle(AnnotationKind::ellipse, &Annotation::filled, true);
 
     const SavedStyle line = SavedStyle::capturing(*m_store, Tool::line, QStringLiteral("Line"));
     EXPECT_EQ(line.category, StyleCategory::arrow);

@@ -69,11 +69,11 @@ TEST_F(StoreTest, StartsWithInitialValues_WithoutDefaults)
     const auto store = makeStore();
     EXPECT_EQ(store->tool(), Tool::arrow);
     EXPECT_EQ(store->lineWidth(), 20);
-    EXPECT_EQ(store->textSize(), 18);
+    EXPECT_EQ(store->nextStyle(AnnotationKind::text).fontSize, 18);
     EXPECT_EQ(store->nextStampNumber(), 1);
     EXPECT_EQ(store->colorHex(), QStringLiteral("#FF3366"));
-    EXPECT_EQ(store->stickerEmoji(), QString::fromUcs4(U"\U0001F600"));
-    EXPECT_TRUE(store->spotEllipse());
+    EXPECT_EQ(store->nextStyle(AnnotationKind::sticker).text, QString::fromUcs4(U"\U0001F600"));
+    EXPECT_TRUE(store->nextStyle(AnnotationKind::spotlight).spotEllipse);
     EXPECT_FALSE(store->frame());
     EXPECT_FALSE(store->watermark());
     EXPECT_FALSE(store->hasUnsavedChanges());
@@ -93,25 +93,25 @@ TEST_F(StoreTest, DrawingDefaults_AreTakenOnlyWhenTheyPassTheirTest)
     const Case cases[] = {
         { "defaultColor", QString(), [](auto &s) { return s.colorHex() == u"#FF3366"; } },
         { "defaultColor", u"not a colour"_qs, [](auto &s) { return s.colorHex() == u"not a colour"; } },
-        { "defaultArrowHead", u"concave"_qs, [](auto &s) { return s.arrowHead() == ArrowHeadStyle::concave; } },
-        { "defaultArrowHead", u"Concave"_qs, [](auto &s) { return s.arrowHead() == ArrowHeadStyle::tapered; } },
+        { "defaultArrowHead", u"concave"_qs, [](auto &s) { return s.nextStyle(AnnotationKind::arrow).arrowHead == ArrowHeadStyle::concave; } },
+        { "defaultArrowHead", u"Concave"_qs, [](auto &s) { return s.nextStyle(AnnotationKind::arrow).arrowHead == ArrowHeadStyle::tapered; } },
         { "defaultLineWidth", 7.5, [](auto &s) { return s.lineWidth() == 7.5; } },
         { "defaultLineWidth", 0, [](auto &s) { return s.lineWidth() == 20; } },
         { "defaultLineWidth", u"wide"_qs, [](auto &s) { return s.lineWidth() == 20; } },
-        { "defaultTextSize", -3, [](auto &s) { return s.textSize() == 18; } },
-        { "defaultTextSize", 30, [](auto &s) { return s.textSize() == 30; } },
-        { "defaultObscureStyle", u"blur"_qs, [](auto &s) { return s.obscureStyle() == ObscureStyle::blur; } },
-        { "defaultObscureStyle", u"fog"_qs, [](auto &s) { return s.obscureStyle() == ObscureStyle::pixelate; } },
-        { "defaultObscureStrength", 2.5, [](auto &s) { return s.obscureStrength() == 2.5; } },
-        { "defaultHighlightOpacity", 0.8, [](auto &s) { return s.highlightOpacity() == 0.8; } },
-        { "defaultSpotlightDim", 0.05, [](auto &s) { return s.spotDim() == 0.2; } },
-        { "defaultSpotlightDim", 0.95, [](auto &s) { return s.spotDim() == 0.9; } },
-        { "defaultSpotlightDim", 0.6, [](auto &s) { return s.spotDim() == 0.6; } },
-        { "defaultSpotlightDim", 0, [](auto &s) { return s.spotDim() == 0.5; } },
-        { "defaultSpotlightDim", -1, [](auto &s) { return s.spotDim() == 0.5; } },
-        { "defaultSpotlightEllipse", false, [](auto &s) { return !s.spotEllipse(); } },
-        { "defaultStampKind", u"star"_qs, [](auto &s) { return s.stampKind() == StampKind::star; } },
-        { "defaultStampKind", u"heart"_qs, [](auto &s) { return s.stampKind() == StampKind::check; } },
+        { "defaultTextSize", -3, [](auto &s) { return s.nextStyle(AnnotationKind::text).fontSize == 18; } },
+        { "defaultTextSize", 30, [](auto &s) { return s.nextStyle(AnnotationKind::text).fontSize == 30; } },
+        { "defaultObscureStyle", u"blur"_qs, [](auto &s) { return s.nextStyle(AnnotationKind::pixelate).obscure == ObscureStyle::blur; } },
+        { "defaultObscureStyle", u"fog"_qs, [](auto &s) { return s.nextStyle(AnnotationKind::pixelate).obscure == ObscureStyle::pixelate; } },
+        { "defaultObscureStrength", 2.5, [](auto &s) { return s.nextStyle(AnnotationKind::pixelate).obscureStrength == 2.5; } },
+        { "defaultHighlightOpacity", 0.8, [](auto &s) { return s.nextStyle(AnnotationKind::highlight).highlightOpacity == 0.8; } },
+        { "defaultSpotlightDim", 0.05, [](auto &s) { return s.nextStyle(AnnotationKind::spotlight).spotDim == 0.2; } },
+        { "defaultSpotlightDim", 0.95, [](auto &s) { return s.nextStyle(AnnotationKind::spotlight).spotDim == 0.9; } },
+        { "defaultSpotlightDim", 0.6, [](auto &s) { return s.nextStyle(AnnotationKind::spotlight).spotDim == 0.6; } },
+        { "defaultSpotlightDim", 0, [](auto &s) { return s.nextStyle(AnnotationKind::spotlight).spotDim == 0.5; } },
+        { "defaultSpotlightDim", -1, [](auto &s) { return s.nextStyle(AnnotationKind::spotlight).spotDim == 0.5; } },
+        { "defaultSpotlightEllipse", false, [](auto &s) { return !s.nextStyle(AnnotationKind::spotlight).spotEllipse; } },
+        { "defaultStampKind", u"star"_qs, [](auto &s) { return s.nextStyle(AnnotationKind::stamp).stamp == StampKind::star; } },
+        { "defaultStampKind", u"heart"_qs, [](auto &s) { return s.nextStyle(AnnotationKind::stamp).stamp == StampKind::check; } },
     };
     for (const Case &c : cases) {
         const QString key = QString::fromLatin1(c.key);
@@ -204,14 +204,14 @@ TEST_F(StoreTest, SelectingWithSelectTool_AdoptsTheAnnotationsStyle)
     store->setSelectedID(red.id);
     EXPECT_EQ(store->colorHex(), u"#FF3366");
     EXPECT_EQ(store->lineWidth(), 20);
-    EXPECT_FALSE(store->rectFilled());
+    EXPECT_FALSE(store->nextStyle(AnnotationKind::rectangle).filled);
 
     store->setSelectedID(std::nullopt);
     store->setTool(Tool::select);
     store->setSelectedID(red.id);
     EXPECT_EQ(store->colorHex(), u"#FF0000");
     EXPECT_EQ(store->lineWidth(), 6);
-    EXPECT_TRUE(store->rectFilled());
+    EXPECT_TRUE(store->nextStyle(AnnotationKind::rectangle).filled);
     EXPECT_FALSE(store->canUndo()) << "selection is not an undo step";
 
     // The same id again adopts nothing.
@@ -232,9 +232,9 @@ TEST_F(StoreTest, AdoptStyle_TakesLineWidthOnlyFromStrokedKinds)
     text.fontName = u"Serif"_qs;
     store->adoptStyle(text);
     EXPECT_EQ(store->lineWidth(), 20);
-    EXPECT_EQ(store->textSize(), 44);
-    EXPECT_TRUE(store->textBold());
-    EXPECT_EQ(store->textFont(), u"Serif");
+    EXPECT_EQ(store->nextStyle(AnnotationKind::text).fontSize, 44);
+    EXPECT_TRUE(store->nextStyle(AnnotationKind::text).bold);
+    EXPECT_EQ(store->nextStyle(AnnotationKind::text).fontName, u"Serif");
 
     Annotation pen(AnnotationKind::pen, { 0, 0 }, { 1, 1 });
     pen.lineWidth = 3;

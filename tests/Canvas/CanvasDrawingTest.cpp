@@ -87,7 +87,7 @@ TEST(CanvasDrawing, RoundLoupeDrag_StaysSquareTowardThePointersQuadrant)
              LoupeCase { { 90, 50 }, { 50, 50 } } }) {
         CanvasFixture f;
         f.store->setTool(Tool::magnifier);
-        f.store->setMagnifierRound(true);
+        f.store->setNextStyle(AnnotationKind::magnifier, &Annotation::magnifierRound, true);
         f.drag({ 100, 100 }, c.to, { { 101, 101 } });
         ASSERT_EQ(f.store->annotations().size(), 1);
         EXPECT_EQ(f.only().p2, c.p2) << c.to.x() << "," << c.to.y();
@@ -99,7 +99,7 @@ TEST(CanvasDrawing, RectangularLoupe_FollowsThePointerFreely)
 {
     CanvasFixture f;
     f.store->setTool(Tool::magnifier);
-    f.store->setMagnifierRound(false);
+    f.store->setNextStyle(AnnotationKind::magnifier, &Annotation::magnifierRound, false);
     f.drag({ 100, 100 }, { 130, 90 }, { { 101, 101 } });
     EXPECT_EQ(f.only().p2, QPointF(130, 90));
 }
@@ -120,10 +120,10 @@ TEST(CanvasDrawing, NewArrow_TakesTheStoresArrowStyleAndLeavesOtherFieldsAtTheir
     f.store->setTool(Tool::arrow);
     f.store->setColorHex(QStringLiteral("#00FF00"));
     f.store->setLineWidth(7);
-    f.store->setArrowCurved(true);
-    f.store->setArrowDoubleHeaded(true);
-    f.store->setArrowHead(ArrowHeadStyle::concave);
-    f.store->setRectFilled(true);
+    f.store->setNextStyle(AnnotationKind::arrow, &Annotation::curved, true);
+    f.store->setNextStyle(AnnotationKind::arrow, &Annotation::doubleHeaded, true);
+    f.store->setNextStyle(AnnotationKind::arrow, &Annotation::arrowHead, ArrowHeadStyle::concave);
+    f.store->setNextStyle(AnnotationKind::rectangle, &Annotation::filled, true);
     f.drag({ 10, 10 }, { 100, 50 });
 
     const Annotation &a = f.only();
@@ -145,15 +145,15 @@ TEST(CanvasDrawing, NewArrow_TakesTheStoresArrowStyleAndLeavesOtherFieldsAtTheir
 TEST(CanvasDrawing, EachKindTakesItsOwnStyleFromTheStore)
 {
     CanvasFixture f;
-    f.store->setRectFilled(true);
-    f.store->setEllipseFilled(false);
-    f.store->setObscureStyle(ObscureStyle::blur);
-    f.store->setObscureStrength(0.3);
-    f.store->setHighlightOpacity(0.7);
-    f.store->setSpotEllipse(false);
-    f.store->setSpotDim(0.8);
-    f.store->setMagnifierZoom(3);
-    f.store->setMagnifierRound(false);
+    f.store->setNextStyle(AnnotationKind::rectangle, &Annotation::filled, true);
+    f.store->setNextStyle(AnnotationKind::ellipse, &Annotation::filled, false);
+    f.store->setNextStyle(AnnotationKind::pixelate, &Annotation::obscure, ObscureStyle::blur);
+    f.store->setNextStyle(AnnotationKind::pixelate, &Annotation::obscureStrength, 0.3);
+    f.store->setNextStyle(AnnotationKind::highlight, &Annotation::highlightOpacity, 0.7);
+    f.store->setNextStyle(AnnotationKind::spotlight, &Annotation::spotEllipse, false);
+    f.store->setNextStyle(AnnotationKind::spotlight, &Annotation::spotDim, 0.8);
+    f.store->setNextStyle(AnnotationKind::magnifier, &Annotation::magnification, 3);
+    f.store->setNextStyle(AnnotationKind::magnifier, &Annotation::magnifierRound, false);
 
     const auto drawn = [&f](Tool tool) {
         f.store->setTool(tool);

@@ -31,7 +31,7 @@ TEST(CanvasPlacing, NumberedStamps_CountUpAndUndoGivesTheNumberBack)
 {
     CanvasFixture f;
     f.store->setTool(Tool::stamp);
-    f.store->setStampKind(StampKind::number);
+    f.store->setNextStyle(AnnotationKind::stamp, &Annotation::stamp, StampKind::number);
     f.click({ 100, 100 });
     f.click({ 200, 100 });
     f.click({ 300, 100 });
@@ -52,8 +52,8 @@ TEST(CanvasPlacing, StampAndSticker_AreCentredOnThePressWithTheirFixedFields)
 {
     CanvasFixture f;
     f.store->setColorHex(QStringLiteral("#00AA00"));
-    f.store->setStampKind(StampKind::star);
-    f.store->setStickerEmoji(QStringLiteral("\U0001F389"));
+    f.store->setNextStyle(AnnotationKind::stamp, &Annotation::stamp, StampKind::star);
+    f.store->setNextStyle(AnnotationKind::sticker, &Annotation::text, QStringLiteral("\U0001F389"));
 
     f.store->setTool(Tool::stamp);
     f.click({ 100, 100 });

@@ -42,10 +42,10 @@ protected:
 TEST_F(TextTool, ClickOnEmptyImage_CreatesASelectedTextInTheStoresStyleAndFocusesIt)
 {
     f.store->setColorHex(QStringLiteral("#123456"));
-    f.store->setTextSize(30);
-    f.store->setTextBold(true);
-    f.store->setTextItalic(true);
-    f.store->setTextFont(QStringLiteral("DejaVu Serif"));
+    f.store->setNextStyle(AnnotationKind::text, &Annotation::fontSize, 30);
+    f.store->setNextStyle(AnnotationKind::text, &Annotation::bold, true);
+    f.store->setNextStyle(AnnotationKind::text, &Annotation::italic, true);
+    f.store->setNextStyle(AnnotationKind::text, &Annotation::fontName, QStringLiteral("DejaVu Serif"));
     f.store->setLineWidth(12);
     f.click({ 50, 60 });
 

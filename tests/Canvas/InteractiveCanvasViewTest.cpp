@@ -106,7 +106,7 @@ TEST_F(CanvasWindow, EmptyNewTextWithReturn_LeavesNoUndoStep)
 TEST_F(CanvasWindow, TypedText_GoesIntoTheAnnotationAsOneStep)
 {
     store->setTool(Tool::text);
-    store->setTextSize(20);
+    store->setNextStyle(AnnotationKind::text, &Annotation::fontSize, 20);
     QTest::mouseClick(view, Qt::LeftButton, {}, at({ 50, 60 }));
     CanvasTextOverlay *field = view->textField();
     ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));

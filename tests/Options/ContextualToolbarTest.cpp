@@ -351,7 +351,7 @@ TEST(ContextualToolbar, SliderDragMakesOneStepAndOneDefaultWrite)
         f.store.selected()->highlightOpacity);
 
     // The menu shows the model's value, as a whole percent.
-    f.store.setHighlightOpacity(0.456);
+    f.store.setNextStyle(AnnotationKind::highlight, &Annotation::highlightOpacity, 0.456);
     auto *menu = f.bar->slotWidget(Slot::highlightOpacity)->findChild<PercentMenu *>();
     EXPECT_EQ(menu->text(), QStringLiteral("46 %"));
     EXPECT_EQ(slider->value(), 46);
@@ -371,7 +371,7 @@ TEST(ContextualToolbar, StrengthIsAnnouncedWithOneDecimal)
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->showsStrength());
     group->styleButtons().at(2)->click();
-    EXPECT_EQ(f.store.obscureStyle(), ObscureStyle::solid);
+    EXPECT_EQ(f.store.nextStyle(AnnotationKind::pixelate).obscure, ObscureStyle::solid);
     EXPECT_FALSE(group->showsStrength());
 }
 
@@ -383,7 +383,7 @@ TEST(ContextualToolbar, RoundLoupeBecomesSquareAboutItsCentre)
     f.store.setAnnotations({ loupe });
     f.store.setTool(Tool::select);
     f.store.setSelectedID(loupe.id);
-    ASSERT_FALSE(f.store.magnifierRound());
+    ASSERT_FALSE(f.store.nextStyle(AnnotationKind::magnifier).magnifierRound);
 
     f.bar->extras()->circleButton()->click();
     EXPECT_EQ(f.store.selected()->p1, QPointF(50, 0));
@@ -495,7 +495,7 @@ TEST(TextGroup, LabelsTruncateSizesAndKeepOnlyInstalledCommonFamilies)
 
     AnnotationStore store(canvas());
     TextGroup group(&store);
-    store.setTextSize(26.9);
+    store.setNextStyle(AnnotationKind::text, &Annotation::fontSize, 26.9);
     EXPECT_EQ(group.sizeMenuButton()->text(), QStringLiteral("26 px"));
     EXPECT_EQ(group.fontMenuButton()->toolTip(), QStringLiteral("System"));
 
