@@ -123,8 +123,6 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
     return engine;
 }
 
-constexpr float minimumConfidence = 40;
-
 bool cancelRequested(void *flag, int)
 {
     return static_cast<std::atomic_bool *>(flag)->load();
@@ -207,26 +205,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     };
     std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
     if (it && !it->Empty(tesseract::RIL_WORD)) {
+        // Every word stays, however unsure Tesseract is of it: small light-on-dark text reads with
+        // low confidence, and a hash or a path missing from the copied text is worse than a
+        // misread character. Codes, which read as a scatter of such words, are taken out later.
         RecognizedContent::Line *line = nullptr;
-        bool droppedWord = false;
-        auto finishLine = [&] {
-            // A line that lost words keeps only what was read with confidence.
-            if (line && droppedWord) {
-                QStringList words;
-                QRectF box;
-                for (const RecognizedContent::Word &word : std::as_const(line->words)) {
-                    words.append(word.text);
-                    box = box.isNull() ? word.boundingBox : box.united(word.boundingBox);
-                }
-                line->text = words.join(QLatin1Char(' '));
-                line->boundingBox = box;
-            }
-            droppedWord = false;
-        };
         do {
             int left = 0, top = 0, right = 0, bottom = 0;
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-                finishLine();
                 result.lines.append(RecognizedContent::Line());
                 line = &result.lines.last();
                 line->text = textOf(*it, tesseract::RIL_TEXTLINE);
@@ -236,15 +221,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             const QString word = textOf(*it, tesseract::RIL_WORD);
             if (word.isEmpty())
                 continue;
-            // Pictures, icons and codes read as a scatter of low-confidence "words".
-            if (it->Confidence(tesseract::RIL_WORD) < minimumConfidence) {
-                droppedWord = true;
-                continue;
-            }
             if (line && it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
                 line->words.append(RecognizedContent::Word { word, normalized(left, top, right, bottom) });
         } while (it->Next(tesseract::RIL_WORD));
-        finishLine();
     }
     it.reset();
     result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });

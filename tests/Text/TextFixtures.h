@@ -21,6 +21,10 @@ InterfaceText interfaceText(const QString &family, int pixelSize, TextScheme sch
 // The lines of every interface sample, for a text as long as a busy screen holds.
 QStringList interfaceLines();
 
+// A terminal in a dark theme at 9 pixels: light monospace text holding values that must come
+// through whole (hashes, Windows paths, phone numbers with their country prefix).
+InterfaceText terminalText(const QString &family);
+
 // A screenshot-sized image full of interface text, for timing.
 QImage interfaceScreenshot(QSize size);
 

@@ -326,3 +326,24 @@ TEST(TextRecognizerTest, AnImageWithNothingYieldsNothing)
     EXPECT_EQ(TextRecognizer::recognize(QImage(), TextRecognizer::Level::accurate, true).status,
         RecognitionOutcome::Status::recognized);
 }
+
+// Small light-on-dark text reads with low confidence, yet a value missing from the copied text is
+// worse than a misread character: every word stays. The tesseract command line reads 0.89 of these
+// characters right in DejaVu Sans Mono and 0.81 in Nimbus Mono PS.
+TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
+{
+    for (const char *family : { "DejaVu Sans Mono", "Nimbus Mono PS" }) {
+        SCOPED_TRACE(family);
+        const test::InterfaceText sample = test::terminalText(QString::fromLatin1(family));
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(sample.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QString text = outcome.content.text();
+        const QStringList lines = text.split(u'\n');
+        ASSERT_EQ(lines.size(), sample.lines.size()) << text.toStdString();
+        // A misread character costs a line a few hundredths; a dropped hash or path most of it.
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_GE(test::characterAccuracy(sample.lines[i], lines[i]), 0.8) << lines[i].toStdString();
+        EXPECT_GE(test::characterAccuracy(sample.lines.join(u'\n'), text), 0.92) << text.toStdString();
+    }
+}
