@@ -115,6 +115,17 @@ QImage interfaceScreenshot(QSize size)
     return image;
 }
 
+QString interfaceScreenshotText(QSize size)
+{
+    const QStringList lines = interfaceLines();
+    QStringList drawn;
+    for (int x = 20; x + 420 < size.width(); x += 460) {
+        for (int y = 30; y < size.height() - 10; y += 26)
+            drawn.append(lines[drawn.size() % lines.size()]);
+    }
+    return drawn.join(u'\n');
+}
+
 double characterAccuracy(const QString &expected, const QString &actual)
 {
     const QString a = normalized(expected);

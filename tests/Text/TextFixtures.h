@@ -28,6 +28,9 @@ InterfaceText terminalText(const QString &family);
 // A screenshot-sized image full of interface text, for timing.
 QImage interfaceScreenshot(QSize size);
 
+// The text of that image, column by column.
+QString interfaceScreenshotText(QSize size);
+
 // Characters right, from 0 to 1: one minus the edit distance over the longer length, white space
 // runs counted as one space.
 double characterAccuracy(const QString &expected, const QString &actual);
