@@ -2,7 +2,8 @@
 // OMP_THREAD_LIMIT=1, in turns on a 1080p screenshot of known text. Counters: the medians of the
 // per-turn ratios of time ("ratio") and peak memory ("memory_ratio"), and the characters each
 // reads right ("accuracy_ours", "accuracy_cli"). BM_Fast_VsAccurate times `--fast` against the
-// accurate level the same way. Peak memory comes from GNU time (scripts/setup installs it).
+// accurate level the same way, on that screenshot and on the same shrunk to 10 px text, which the
+// accurate level enlarges. Peak memory comes from GNU time (scripts/setup installs it).
 //
 // Reading order differs (the command line reads column by column), so accuracy compares the
 // sorted words of the text.
@@ -73,25 +74,23 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The screenshot as it is (13 px text), or shrunk to `percent` for smaller text.
 struct Fixture
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("screen.png"));
     QString expected;
 
-    Fixture()
+    explicit Fixture(int percent)
     {
         const QSize size(1920, 1080);
-        test::interfaceScreenshot(size).save(path);
+        QImage image = test::interfaceScreenshot(size);
+        if (percent != 100)
+            image = image.scaled(size * percent / 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.save(path);
         expected = sortedWords(test::interfaceScreenshotText(size));
     }
 };
-
-const Fixture &fixture()
-{
-    static const Fixture f;
-    return f;
-}
 
 bool ready(benchmark::State &state)
 {
@@ -108,7 +107,7 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
 {
     if (!ready(state))
         return;
-    const Fixture &f = fixture();
+    const Fixture f(100);
     const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
     std::vector<double> times, memories, ours, theirs;
     for (auto _ : state) {
@@ -131,7 +130,8 @@ void BM_Fast_VsAccurate(benchmark::State &state)
 {
     if (!ready(state))
         return;
-    const Fixture &f = fixture();
+    const Fixture f(int(state.range(0)));
+    state.SetLabel(state.range(0) == 100 ? "13 px text" : "10 px text");
     std::vector<double> times, fast, accurate;
     for (auto _ : state) {
         const Run quick = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { f.path, QStringLiteral("--fast") });
@@ -145,7 +145,7 @@ void BM_Fast_VsAccurate(benchmark::State &state)
     state.counters["accuracy_fast"] = median(fast);
     state.counters["accuracy_accurate"] = median(accurate);
 }
-BENCHMARK(BM_Fast_VsAccurate)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fast_VsAccurate)->Arg(100)->Arg(75)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
