@@ -347,3 +347,18 @@ TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
         EXPECT_GE(test::characterAccuracy(sample.lines.join(u'\n'), text), 0.92) << text.toStdString();
     }
 }
+
+// Text of ordinary size is read as it is: enlarged, Tesseract took the full stop after the last
+// word of a sentence for a speck.
+TEST(TextRecognizerTest, OrdinaryTextReadsWordForWord)
+{
+    for (int size : { 13, 16 }) {
+        SCOPED_TRACE(size);
+        const test::InterfaceText sample
+            = test::interfaceText(QStringLiteral("DejaVu Sans"), size, test::TextScheme::darkOnLight);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(sample.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized);
+        EXPECT_EQ(outcome.content.text().toStdString(), sample.lines.join(u'\n').toStdString());
+    }
+}
