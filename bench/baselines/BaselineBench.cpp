@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QProcess>
@@ -141,6 +142,22 @@ void BM_RenderPng_VsVips(benchmark::State &state)
         [&] { run(QStringLiteral("vips"), { QStringLiteral("copy"), f.png, f.out("vips.png") }); });
 }
 BENCHMARK(BM_RenderPng_VsVips)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// glimark-render to GIF against ImageMagick's `convert in.png out.gif` on the same 5K PNG; also
+// the ratio of the files' sizes ("size_ratio"). bench_gif compares their PSNR.
+void BM_RenderGif_VsConvert(benchmark::State &state)
+{
+    if (!hasTool(state, "convert"))
+        return;
+    const Files &f = files();
+    interleaved(
+        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.gif") }); },
+        [&] { run(QStringLiteral("convert"), { f.png, f.out("convert.gif") }); });
+    const qint64 theirs = QFileInfo(f.out("convert.gif")).size();
+    if (theirs > 0)
+        state.counters["size_ratio"] = double(QFileInfo(f.out("render.gif")).size()) / double(theirs);
+}
+BENCHMARK(BM_RenderGif_VsConvert)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // glimark-render to lossy WebP at quality 0.9 against cwebp -q 90 on the same PNG; also the ratio
 // of their peak memory ("memory_ratio", one run each).

@@ -4,13 +4,16 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 #include <gif_lib.h>
 
 #include <QtGlobal>
+
+#include "Export/ImageRows.h"
+#include "Imaging/ParallelLoop.h"
 
 // After the Qt headers: leptonica defines macros of common names.
 #include <leptonica/allheaders.h>
@@ -81,6 +84,13 @@ bool isTransparent(QRgb pixel)
 void compositeKeptPixels(QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        // Most images have no such pixel: they are read where they lie, never copied.
+        if (std::none_of(row, row + image.width(), [](QRgb pixel) {
+                const int alpha = qAlpha(pixel);
+                return alpha != 255 && alpha >= kOpaqueAlpha;
+            }))
+            continue;
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
@@ -153,39 +163,98 @@ struct PixDestroy
 };
 using PixPtr = std::unique_ptr<PIX, PixDestroy>;
 
-// Maps colours to the nearest entry of a palette (squared distance in RGB), remembering each
-// colour's answer: screenshots repeat few colours many times.
+// Maps colours to the nearest entry of a palette (squared distance in RGB, the lowest index on a
+// tie), remembering each colour's answer: screenshots repeat few colours many times. The entries
+// are searched in order of red outward from the colour's own, stopping once red alone is farther
+// than the best found.
 class NearestEntry
 {
 public:
     explicit NearestEntry(const std::vector<QRgb> &colors)
-        : m_colors(colors)
-    { }
+        : m_keys(kInitialSlots, kEmpty)
+        , m_values(kInitialSlots)
+    {
+        m_byRed.reserve(colors.size());
+        for (size_t i = 0; i < colors.size(); ++i)
+            m_byRed.push_back({ qRed(colors[i]), qGreen(colors[i]), qBlue(colors[i]), int(i) });
+        std::sort(m_byRed.begin(), m_byRed.end(), [](const Entry &a, const Entry &b) { return a.r < b.r; });
+    }
 
     int operator()(QRgb rgb)
     {
         const quint32 key = rgb & 0xFFFFFFu;
-        if (const auto it = m_known.find(key); it != m_known.end())
-            return it->second;
-        int best = 0;
-        int bestDistance = std::numeric_limits<int>::max();
-        for (size_t i = 0; i < m_colors.size(); ++i) {
-            const int dr = qRed(rgb) - qRed(m_colors[i]);
-            const int dg = qGreen(rgb) - qGreen(m_colors[i]);
-            const int db = qBlue(rgb) - qBlue(m_colors[i]);
-            const int distance = dr * dr + dg * dg + db * db;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = int(i);
-            }
+        quint32 slot = (key * 2654435761u) & m_mask;
+        for (; m_keys[slot] != kEmpty; slot = (slot + 1) & m_mask) {
+            if (m_keys[slot] == key)
+                return m_values[slot];
         }
-        m_known.emplace(key, best);
-        return best;
+        const int index = search(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        m_keys[slot] = key;
+        m_values[slot] = index;
+        if (++m_count * 2 > m_keys.size())
+            grow();
+        return index;
     }
 
 private:
-    const std::vector<QRgb> &m_colors;
-    std::unordered_map<quint32, int> m_known;
+    struct Entry
+    {
+        int r, g, b, index;
+    };
+
+    int search(int r, int g, int b) const
+    {
+        const auto start = std::lower_bound(
+            m_byRed.begin(), m_byRed.end(), r, [](const Entry &e, int red) { return e.r < red; });
+        int best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        const auto consider = [&](const Entry &e) {
+            const int dr = r - e.r;
+            const int dg = g - e.g;
+            const int db = b - e.b;
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance || (distance == bestDistance && e.index < best)) {
+                bestDistance = distance;
+                best = e.index;
+            }
+        };
+        for (auto it = start; it != m_byRed.end() && (it->r - r) * (it->r - r) <= bestDistance; ++it)
+            consider(*it);
+        for (auto it = start; it != m_byRed.begin();) {
+            --it;
+            if ((r - it->r) * (r - it->r) > bestDistance)
+                break;
+            consider(*it);
+        }
+        return best;
+    }
+
+    void grow()
+    {
+        std::vector<quint32> keys(m_keys.size() * 2, kEmpty);
+        std::vector<int> values(keys.size());
+        const quint32 mask = quint32(keys.size() - 1);
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i] == kEmpty)
+                continue;
+            quint32 slot = (m_keys[i] * 2654435761u) & mask;
+            while (keys[slot] != kEmpty)
+                slot = (slot + 1) & mask;
+            keys[slot] = m_keys[i];
+            values[slot] = m_values[i];
+        }
+        m_keys = std::move(keys);
+        m_values = std::move(values);
+        m_mask = mask;
+    }
+
+    static constexpr quint32 kEmpty = 0xFFFFFFFFu;
+    static constexpr size_t kInitialSlots = 4096;
+    std::vector<Entry> m_byRed;
+    std::vector<quint32> m_keys;
+    std::vector<int> m_values;
+    quint32 m_mask = kInitialSlots - 1;
+    size_t m_count = 0;
 };
 
 // A median-cut palette, refined to the mean of the pixels each entry stands for (so a large
@@ -203,19 +272,21 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
         return std::nullopt;
     l_uint32 *data = pixGetData(source.get());
     const int wpl = pixGetWpl(source.get());
-    for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        l_uint32 *words = data + qsizetype(y) * wpl;
-        QRgb fill = qRgb(0, 0, 0);
-        for (int x = 0; x < width; ++x) {
-            QRgb pixel = line[x];
-            if (isTransparent(pixel))
-                pixel = fill;
-            else
-                fill = pixel;
-            words[x] = (l_uint32(qRed(pixel)) << 24) | (l_uint32(qGreen(pixel)) << 16) | (l_uint32(qBlue(pixel)) << 8);
+    Parallel::forEachRange(height, width, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            l_uint32 *words = data + qsizetype(y) * wpl;
+            QRgb fill = qRgb(0, 0, 0);
+            for (int x = 0; x < width; ++x) {
+                QRgb pixel = line[x];
+                if (isTransparent(pixel))
+                    pixel = fill;
+                else
+                    fill = pixel;
+                words[x] = (l_uint32(qRed(pixel)) << 24) | (l_uint32(qGreen(pixel)) << 16) | (l_uint32(qBlue(pixel)) << 8);
+            }
         }
-    }
+    });
 
     const int maxColors = withTransparency ? 255 : 256;
     // Not dithered, 8 bits per pixel, 6 significant bits per channel, histogram from every pixel.
@@ -236,35 +307,46 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
         palette.colors.push_back(qRgb(r, g, b));
     }
 
-    // Two rounds of moving each entry to the mean of its pixels, then the final mapping.
+    // Two rounds of moving each entry to the mean of its pixels, then the final mapping. Bands of
+    // rows are mapped on several threads, each remembering its own colours; the sums are whole
+    // numbers, so the result does not depend on how the rows were shared out.
     palette.indices.resize(size_t(width) * size_t(height));
     for (int round = 0; round < 3; ++round) {
-        NearestEntry nearest(palette.colors);
         std::vector<std::array<qint64, 4>> sums(palette.colors.size(), { 0, 0, 0, 0 });
-        GifPixelType *out = palette.indices.data();
-        for (int y = 0; y < height; ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            // Runs of one colour are looked up once.
-            QRgb runColor = 0;
-            int index = -1;
-            for (int x = 0; x < width; ++x) {
-                const QRgb pixel = line[x];
-                if (withTransparency && isTransparent(pixel)) {
-                    *out++ = GifPixelType(count);
-                    continue;
+        std::mutex sumsMutex;
+        Parallel::forEachRange(height, width, [&](int begin, int end) {
+            NearestEntry nearest(palette.colors);
+            std::vector<std::array<qint64, 4>> bandSums(palette.colors.size(), { 0, 0, 0, 0 });
+            GifPixelType *out = palette.indices.data() + size_t(begin) * size_t(width);
+            for (int y = begin; y < end; ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                // Runs of one colour are looked up once.
+                QRgb runColor = 0;
+                int index = -1;
+                for (int x = 0; x < width; ++x) {
+                    const QRgb pixel = line[x];
+                    if (withTransparency && isTransparent(pixel)) {
+                        *out++ = GifPixelType(count);
+                        continue;
+                    }
+                    if (index < 0 || pixel != runColor) {
+                        runColor = pixel;
+                        index = nearest(pixel);
+                    }
+                    *out++ = GifPixelType(index);
+                    std::array<qint64, 4> &sum = bandSums[size_t(index)];
+                    sum[0] += qRed(pixel);
+                    sum[1] += qGreen(pixel);
+                    sum[2] += qBlue(pixel);
+                    ++sum[3];
                 }
-                if (index < 0 || pixel != runColor) {
-                    runColor = pixel;
-                    index = nearest(pixel);
-                }
-                *out++ = GifPixelType(index);
-                std::array<qint64, 4> &sum = sums[size_t(index)];
-                sum[0] += qRed(pixel);
-                sum[1] += qGreen(pixel);
-                sum[2] += qBlue(pixel);
-                ++sum[3];
             }
-        }
+            const std::lock_guard lock(sumsMutex);
+            for (size_t i = 0; i < sums.size(); ++i) {
+                for (size_t c = 0; c < 4; ++c)
+                    sums[i][c] += bandSums[i][c];
+            }
+        });
         if (round == 2)
             break;
         for (size_t i = 0; i < sums.size(); ++i) {
@@ -345,7 +427,11 @@ std::optional<QByteArray> GifEncoder::encode(const QImage &input)
     if (input.isNull() || input.width() > maxDimension || input.height() > maxDimension)
         return std::nullopt;
     try {
-        QImage image = input.convertToFormat(QImage::Format_ARGB32);
+        // Opaque pixels read the same in all three formats: a capture or a flattened image is
+        // used as it is, without a copy as large as itself.
+        const bool asItIs = input.format() == QImage::Format_RGB32 || input.format() == QImage::Format_ARGB32
+            || (input.format() == QImage::Format_ARGB32_Premultiplied && !ImageRows::hasTransparentPixel(input));
+        QImage image = asItIs ? input : input.convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             return std::nullopt;
         compositeKeptPixels(image);

@@ -9,6 +9,8 @@
 
 #include <QColorSpace>
 
+#include "Export/ImageRows.h"
+
 namespace glimark::TiffWriter {
 
 namespace {
@@ -104,7 +106,9 @@ bool writeImage(TIFF *tiff, const QImage &image)
     if (!profile.isEmpty() && !TIFFSetField(tiff, TIFFTAG_ICCPROFILE, quint32(profile.size()), profile.data()))
         return false;
 
-    const bool withAlpha = image.hasAlphaChannel();
+    // An opaque image is written as RGB, as Qt writes one without an alpha channel: a quarter
+    // smaller, and no reader has to make sense of an alpha that says nothing.
+    const bool withAlpha = image.hasAlphaChannel() && ImageRows::hasTransparentPixel(image);
     const int samples = withAlpha ? 4 : 3;
     if (!TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) || !TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples)
         || !TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8))

@@ -1,6 +1,7 @@
 // The part of text recognition that needs Tesseract, built as the module TesseractLines loads.
 #include "Text/TesseractModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -123,7 +124,28 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
     return engine;
 }
 
-constexpr float minimumConfidence = 40;
+// Lines lower than this read markedly worse as they are (measured on interface and terminal
+// text of 9 to 16 pixels: 0.93 of the characters right at 10 pixels, at least 0.97 from 11).
+constexpr int smallLineHeight = 11;
+
+bool hasSmallLines(tesseract::TessBaseAPI &engine)
+{
+    std::vector<int> heights;
+    std::unique_ptr<tesseract::PageIterator> layout(engine.AnalyseLayout());
+    if (layout && !layout->Empty(tesseract::RIL_TEXTLINE)) {
+        do {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (layout->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                heights.push_back(bottom - top);
+        } while (layout->Next(tesseract::RIL_TEXTLINE));
+    }
+    // Nothing found may be text too small to be found as it is.
+    if (heights.empty())
+        return true;
+    const auto quartile = heights.begin() + qsizetype(heights.size() / 4);
+    std::nth_element(heights.begin(), quartile, heights.end());
+    return *quartile < smallLineHeight;
+}
 
 bool cancelRequested(void *flag, int)
 {
@@ -166,25 +188,34 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         return result;
     }
 
-    // Grey on white: a transparent background reads as white, as it shows in the editor.
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, image);
+    // Grey on white: a transparent background reads as white, as it shows in the editor. An
+    // opaque image goes to grey directly, without a colour copy as large as the screen.
+    QImage grey;
+    if (image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        {
+            QPainter painter(&flat);
+            painter.drawImage(0, 0, image);
+        }
+        grey = flat.convertToFormat(QImage::Format_Grayscale8);
+    } else {
+        grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
-    QImage grey = flat.convertToFormat(QImage::Format_Grayscale8);
-    flat = QImage();
-    if (scale > 1.0) {
+    // Screen pixels at about 96 dpi.
+    engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    engine->SetSourceResolution(96);
+    // Small text reads far better enlarged, but enlarging a page costs the time and memory of
+    // several: the lines are found first, and the page is enlarged only when a quarter of them are
+    // small. Otherwise recognition goes on with the lines already found.
+    if (scale > 1.0 && hasSmallLines(*engine)) {
         grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
             Qt::SmoothTransformation);
+        engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+        engine->SetSourceResolution(int(std::lround(96 * scale)));
     }
     const double sx = grey.width();
     const double sy = grey.height();
-
-    engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    // Screen pixels at about 96 dpi, enlarged by the scale.
-    engine->SetSourceResolution(int(std::lround(96 * std::max(1.0, scale))));
 
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = &cancelRequested;
@@ -207,26 +238,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     };
     std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
     if (it && !it->Empty(tesseract::RIL_WORD)) {
+        // Every word stays, however unsure Tesseract is of it: small light-on-dark text reads with
+        // low confidence, and a hash or a path missing from the copied text is worse than a
+        // misread character. Codes, which read as a scatter of such words, are taken out later.
         RecognizedContent::Line *line = nullptr;
-        bool droppedWord = false;
-        auto finishLine = [&] {
-            // A line that lost words keeps only what was read with confidence.
-            if (line && droppedWord) {
-                QStringList words;
-                QRectF box;
-                for (const RecognizedContent::Word &word : std::as_const(line->words)) {
-                    words.append(word.text);
-                    box = box.isNull() ? word.boundingBox : box.united(word.boundingBox);
-                }
-                line->text = words.join(QLatin1Char(' '));
-                line->boundingBox = box;
-            }
-            droppedWord = false;
-        };
         do {
             int left = 0, top = 0, right = 0, bottom = 0;
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-                finishLine();
                 result.lines.append(RecognizedContent::Line());
                 line = &result.lines.last();
                 line->text = textOf(*it, tesseract::RIL_TEXTLINE);
@@ -236,15 +254,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             const QString word = textOf(*it, tesseract::RIL_WORD);
             if (word.isEmpty())
                 continue;
-            // Pictures, icons and codes read as a scatter of low-confidence "words".
-            if (it->Confidence(tesseract::RIL_WORD) < minimumConfidence) {
-                droppedWord = true;
-                continue;
-            }
             if (line && it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
                 line->words.append(RecognizedContent::Word { word, normalized(left, top, right, bottom) });
         } while (it->Next(tesseract::RIL_WORD));
-        finishLine();
     }
     it.reset();
     result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });

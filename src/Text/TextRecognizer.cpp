@@ -181,7 +181,8 @@ RecognitionOutcome TextRecognizer::recognize(
         codes = QtConcurrent::run([image] { return code_reader::read(image); });
 
     const QStringList languages = recognitionLanguages();
-    const double scale = upscaleFactor(image.size(), image.devicePixelRatio());
+    // The fast level never enlarges: small text reads less well, in a fraction of the time.
+    const double scale = level == Level::fast ? 1.0 : upscaleFactor(image.size(), image.devicePixelRatio());
     tesseract_lines::Result lines;
     if (languages.isEmpty())
         lines.error = QStringLiteral("No language data for text recognition in %1").arg(dataPath());

@@ -84,8 +84,9 @@ public:
     // engines. For tests and tools.
     static void setDataPath(const QString &path);
 
-    // How much an image is enlarged before Tesseract reads it: screen text is small, and
-    // Tesseract reads glyphs a few times larger far better. Never enlarges past a pixel budget.
+    // How much an image is enlarged, at most, before Tesseract reads it at the accurate level:
+    // small screen text reads far better a few times larger. Only a page whose lines are small is
+    // enlarged, and never past a pixel budget.
     static double upscaleFactor(const QSize &pixelSize, qreal devicePixelRatio);
     static constexpr qint64 upscaledPixelBudget = 40'000'000;
 };

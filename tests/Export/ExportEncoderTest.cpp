@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QImageWriter>
 
 #include "Export/ExportEncoder.h"
@@ -40,6 +41,18 @@ const char *qtFormatName(ExportFormat format)
 QImage decode(const QByteArray &bytes, ExportFormat format)
 {
     return QImage::fromData(bytes, qtFormatName(format)).convertToFormat(QImage::Format_ARGB32);
+}
+
+bool everyPixelOpaque(const QImage &image)
+{
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        for (int x = 0; x < straight.width(); ++x) {
+            if (qAlpha(straight.pixel(x, y)) != 255)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Left half fully transparent, right half opaque red, a half-transparent black stripe in between.
@@ -204,11 +217,53 @@ TEST(ExportEncoderTest, JpegAndTiffWriters_WriteQtsFilesByteForByte)
         if (image.format() != QImage::Format_ARGB32) {
             EXPECT_EQ(JpegWriter::encode(image, 69), qtJpeg(ExportEncoder::opaque(image), 69));
         }
-        EXPECT_EQ(TiffWriter::encode(image), qtWriter(image, "tiff"));
+        // An image with nothing transparent is written as Qt writes it without an alpha channel.
+        const auto asQtWritesIt = [](const QImage &image) {
+            return everyPixelOpaque(image) ? ExportEncoder::opaque(image) : image;
+        };
+        EXPECT_EQ(TiffWriter::encode(image), qtWriter(asQtWritesIt(image), "tiff"));
         // And through the encoder, which writes untagged sRGB.
         const QImage untagged = ExportEncoder::untaggedSrgb(c.image);
         EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::jpeg, 0.9), qtJpeg(ExportEncoder::opaque(untagged), 69));
-        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::tiff, 0.9), qtWriter(untagged, "tiff"));
+        EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::tiff, 0.9), qtWriter(asQtWritesIt(untagged), "tiff"));
+    }
+}
+
+QImage withOneTranslucentPixel()
+{
+    QImage image = test::exportPattern(21, 13, false).convertToFormat(QImage::Format_ARGB32);
+    image.setPixel(20, 12, qRgba(0, 0, 0, 0));
+    return image;
+}
+
+// A TIFF has an alpha channel only when something is transparent; either way Qt reads back the
+// pixels that were written.
+TEST(ExportEncoderTest, Tiff_HasAlphaOnlyWhenSomethingIsTransparent)
+{
+    const struct
+    {
+        const char *name;
+        QImage image;
+        bool alpha;
+    } cases[] = {
+        { "RGB32", test::exportPattern(64, 48, false).convertToFormat(QImage::Format_RGB32), false },
+        { "opaque premultiplied", test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            false },
+        { "opaque straight", test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32), false },
+        { "half transparent", halfTransparent(), true },
+        { "straight, one pixel translucent", withOneTranslucentPixel(), true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = ExportEncoder::data(c.image, ExportFormat::tiff, 1.0).value_or(QByteArray());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "tiff");
+        const QImage read = reader.read();
+        ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(read.hasAlphaChannel(), c.alpha) << read.format();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            c.image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
 

@@ -71,6 +71,31 @@ InterfaceText interfaceText(const QString &family, int pixelSize, TextScheme sch
     return sample;
 }
 
+InterfaceText terminalText(const QString &family)
+{
+    InterfaceText sample;
+    sample.lines = {
+        QStringLiteral("commit 4b825dc642cb6eb9a060e54bf8d69288fbee4904"),
+        QStringLiteral("sha256 e3b0c44298fc1c149afbf4c8996fb924"),
+        QStringLiteral("PS C:\\Program Files (x86)\\Contoso\\bin> .\\setup.exe /quiet"),
+        QStringLiteral("Saved C:\\Users\\dana.k\\AppData\\Local\\Temp\\~df3A2.tmp"),
+        QStringLiteral("Call +1 (415) 555-0132 or +44 20 7946 0958"),
+        QStringLiteral("tel: +81-3-5555-0199 ext. 42"),
+    };
+    constexpr int pixelSize = 9;
+    constexpr int rowHeight = 14;
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    sample.image = QImage(420, rowHeight * int(sample.lines.size()) + 16, QImage::Format_RGB32);
+    sample.image.fill(QColor(0x1e, 0x1e, 0x1e));
+    QPainter painter(&sample.image);
+    painter.setFont(font);
+    painter.setPen(QColor(0xcc, 0xcc, 0xcc));
+    for (int i = 0; i < sample.lines.size(); ++i)
+        painter.drawText(QPoint(8, 8 + rowHeight * i + pixelSize), sample.lines[i]);
+    return sample;
+}
+
 QImage interfaceScreenshot(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -88,6 +113,17 @@ QImage interfaceScreenshot(QSize size)
             painter.drawText(QPoint(x, y), lines[index++ % lines.size()]);
     }
     return image;
+}
+
+QString interfaceScreenshotText(QSize size)
+{
+    const QStringList lines = interfaceLines();
+    QStringList drawn;
+    for (int x = 20; x + 420 < size.width(); x += 460) {
+        for (int y = 30; y < size.height() - 10; y += 26)
+            drawn.append(lines[drawn.size() % lines.size()]);
+    }
+    return drawn.join(u'\n');
 }
 
 double characterAccuracy(const QString &expected, const QString &actual)

@@ -21,8 +21,15 @@ InterfaceText interfaceText(const QString &family, int pixelSize, TextScheme sch
 // The lines of every interface sample, for a text as long as a busy screen holds.
 QStringList interfaceLines();
 
+// A terminal in a dark theme at 9 pixels: light monospace text holding values that must come
+// through whole (hashes, Windows paths, phone numbers with their country prefix).
+InterfaceText terminalText(const QString &family);
+
 // A screenshot-sized image full of interface text, for timing.
 QImage interfaceScreenshot(QSize size);
+
+// The text of that image, column by column.
+QString interfaceScreenshotText(QSize size);
 
 // Characters right, from 0 to 1: one minus the edit distance over the longer length, white space
 // runs counted as one space.

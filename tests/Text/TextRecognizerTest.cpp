@@ -326,3 +326,39 @@ TEST(TextRecognizerTest, AnImageWithNothingYieldsNothing)
     EXPECT_EQ(TextRecognizer::recognize(QImage(), TextRecognizer::Level::accurate, true).status,
         RecognitionOutcome::Status::recognized);
 }
+
+// Small light-on-dark text reads with low confidence, yet a value missing from the copied text is
+// worse than a misread character: every word stays. The tesseract command line reads 0.89 of these
+// characters right in DejaVu Sans Mono and 0.81 in Nimbus Mono PS.
+TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
+{
+    for (const char *family : { "DejaVu Sans Mono", "Nimbus Mono PS" }) {
+        SCOPED_TRACE(family);
+        const test::InterfaceText sample = test::terminalText(QString::fromLatin1(family));
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(sample.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QString text = outcome.content.text();
+        const QStringList lines = text.split(u'\n');
+        ASSERT_EQ(lines.size(), sample.lines.size()) << text.toStdString();
+        // A misread character costs a line a few hundredths; a dropped hash or path most of it.
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_GE(test::characterAccuracy(sample.lines[i], lines[i]), 0.8) << lines[i].toStdString();
+        EXPECT_GE(test::characterAccuracy(sample.lines.join(u'\n'), text), 0.92) << text.toStdString();
+    }
+}
+
+// Text of ordinary size is read as it is: enlarged, Tesseract took the full stop after the last
+// word of a sentence for a speck.
+TEST(TextRecognizerTest, OrdinaryTextReadsWordForWord)
+{
+    for (int size : { 13, 16 }) {
+        SCOPED_TRACE(size);
+        const test::InterfaceText sample
+            = test::interfaceText(QStringLiteral("DejaVu Sans"), size, test::TextScheme::darkOnLight);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(sample.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized);
+        EXPECT_EQ(outcome.content.text().toStdString(), sample.lines.join(u'\n').toStdString());
+    }
+}

@@ -21,11 +21,16 @@ int main(int argc, char *argv[])
     }
     QImageReader reader(arguments.first());
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         err << "glimark-recognize: cannot read " << arguments.first() << ": " << reader.errorString() << "\n";
         return 1;
     }
+    // Text and codes are read from grey: an opaque image is kept as grey alone, a quarter of its
+    // size, and converted once instead of once for each. Transparency is laid on white by the
+    // recognizer itself.
+    if (!image.hasAlphaChannel())
+        image = image.convertToFormat(QImage::Format_Grayscale8);
     const RecognitionOutcome outcome = TextRecognizer::recognize(
         image, fast ? TextRecognizer::Level::fast : TextRecognizer::Level::accurate, true);
     if (outcome.status != RecognitionOutcome::Status::recognized) {
