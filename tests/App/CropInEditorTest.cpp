@@ -70,12 +70,15 @@ void drag(QPoint from, QPoint to)
     xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
 }
 
+// How long a window is waited for on a busy machine, where eight X tests share the cores.
+constexpr int kWindowTimeoutMs = 20000;
+
 // A key typed into `window` once the window manager has given it the focus.
 void pressKey(QWidget *window, const QString &key)
 {
     const QString id = QString::number(window->winId());
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), id });
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWindowTimeoutMs));
     xdotool({ QStringLiteral("key"), QStringLiteral("--window"), id, key });
 }
 
@@ -192,34 +195,29 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     ASSERT_NE(store, nullptr);
     EditorView *editor = EditorWindowController::shared().editors().value(0);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+    // The editor's own activation must be over before a sheet opens: the window manager handling
+    // it late would take the focus back from the sheet, and the sheet's key would go astray.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window(), kWindowTimeoutMs));
 
     store->setResizing(true);
     auto *resize = qobject_cast<ResizeView *>(editor->presentedSheet(EditorView::Sheet::resize));
     ASSERT_NE(resize, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(resize));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(resize, kWindowTimeoutMs));
     resize->apply(50);
-    // A key sent while the window manager is still moving focus to the sheet can be lost on a busy
-    // machine; what matters is that the sheet answers the key once it has the focus.
-    for (int attempt = 0; attempt < 3 && store->isResizing(); ++attempt) {
-        pressKey(resize, QStringLiteral("Return"));
-        if (QTest::qWaitFor([&] { return !store->isResizing(); }, 3000))
-            break;
-    }
-    ASSERT_FALSE(store->isResizing());
+    pressKey(resize, QStringLiteral("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isResizing(); }, kWindowTimeoutMs)) << "Return did not resize";
     EXPECT_EQ(store->image().size(), QSize(320, 200));
+    // The focus goes back to the editor as the sheet closes; that too is over first.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window(), kWindowTimeoutMs));
 
     store->setSharpening(true);
     auto *sharpen = qobject_cast<SharpenView *>(editor->presentedSheet(EditorView::Sheet::sharpen));
     ASSERT_NE(sharpen, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen, kWindowTimeoutMs));
     screenshot().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet-in-editor.png")));
-    for (int attempt = 0; attempt < 3 && store->isSharpening(); ++attempt) {
-        pressKey(sharpen, QStringLiteral("Escape"));
-        if (QTest::qWaitFor([&] { return !store->isSharpening(); }, 3000))
-            break;
-    }
-    ASSERT_FALSE(store->isSharpening());
+    pressKey(sharpen, QStringLiteral("Escape"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isSharpening(); }, kWindowTimeoutMs))
+        << "Escape did not close the sheet";
     EXPECT_EQ(store->canUndo(), true) << "only the resize was recorded";
     store->undo();
     EXPECT_FALSE(store->canUndo());
