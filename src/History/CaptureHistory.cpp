@@ -229,6 +229,14 @@ bool CaptureHistory::isTracking(const AnnotationStore *store) const
     return it != m_trackers.end() && it->second->store == store;
 }
 
+std::optional<int> CaptureHistory::pendingWriteInMilliseconds(const AnnotationStore *store) const
+{
+    const auto found = m_trackers.find(store);
+    if (found == m_trackers.end() || !found->second->debounce || !found->second->debounce->isActive())
+        return std::nullopt;
+    return std::max(0, found->second->debounce->remainingTime());
+}
+
 std::optional<QUuid> CaptureHistory::trackedEntry(const AnnotationStore *store) const
 {
     const auto it = m_trackers.find(store);

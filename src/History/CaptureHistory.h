@@ -166,6 +166,8 @@ public:
     void setAfterPackageWritten(std::function<void()> hook) { m_afterPackageWritten = std::move(hook); }
     std::optional<QUuid> trackedEntry(const AnnotationStore *store) const;
     bool isTracking(const AnnotationStore *store) const;
+    // How long until a change to the tracked store is written; nothing when no change waits.
+    std::optional<int> pendingWriteInMilliseconds(const AnnotationStore *store) const;
     int recognitionsRunning() const { return m_recognitionsRunning; }
 
 Q_SIGNALS:
