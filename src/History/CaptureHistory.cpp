@@ -78,8 +78,14 @@ CaptureHistory::~CaptureHistory()
 CaptureHistory &CaptureHistory::shared()
 {
     // Owned by the application object, so it goes before Qt does.
-    static CaptureHistory *history
-        = new CaptureHistory(HistoryStore::defaultDirectory(), Settings::shared(), QCoreApplication::instance());
+    static CaptureHistory *history = [] {
+        auto *made
+            = new CaptureHistory(HistoryStore::defaultDirectory(), Settings::shared(), QCoreApplication::instance());
+        // Children of the application go only after its own teardown, which a recognition still
+        // running would not survive; post routines run before it.
+        qAddPostRoutine([] { CaptureHistory::shared().stopRecognitions(); });
+        return made;
+    }();
     return *history;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <semaphore>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,6 +150,44 @@ TEST(CaptureHistory, WritesOneBurstOfEditsOnceASecondAfterTheLast)
     EXPECT_FALSE(f.history->pendingWriteInMilliseconds(&capture));
     f.settle();
     EXPECT_EQ(*f.packageWrites, 2);
+}
+
+// The program's last act before Qt goes: the recognition running is waited for, and none starts
+// after it.
+TEST(CaptureHistory, StoppingRecognitionWaitsForTheRunningOne_AndStartsNoMore)
+{
+    HistoryFixture f;
+    std::atomic<int> calls = 0;
+    std::atomic<bool> stopping = false, finished = false;
+    auto mayFinish = std::make_shared<std::binary_semaphore>(0);
+    f.history->setTextRecognizer([&, mayFinish](const QImage &) -> std::optional<QString> {
+        ++calls;
+        mayFinish->acquire();
+        finished = true;
+        return QStringLiteral("text");
+    });
+    f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
+    // Lets the recognition end from a thread of its own, as the stop holds this one: once the
+    // stop has begun and had a while to return, or as soon as it has returned.
+    std::atomic<bool> returned = false;
+    std::thread release([&stopping, &returned, mayFinish] {
+        while (!stopping)
+            std::this_thread::yield();
+        for (int turn = 0; turn < 100000 && !returned; ++turn)
+            std::this_thread::yield();
+        mayFinish->release();
+    });
+    stopping = true;
+    f.history->stopRecognitions();
+    const bool finishedBeforeTheStopReturned = finished;
+    returned = true;
+    release.join();
+    EXPECT_TRUE(finishedBeforeTheStopReturned) << "the stop returned while the recognition ran";
+
+    f.history->record(imageOf(Qt::black), QStringLiteral("After"));
+    f.settle();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(CaptureHistory, WritesAPendingChangeAtCloseAndAtQuit)
