@@ -104,6 +104,11 @@ def main():
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_DATA_HOME=os.path.join(root, "data"),
                XDG_CACHE_HOME=os.path.join(root, "cache"))
     data_home = env["XDG_DATA_HOME"]
+    # Captures to "file" are saved straight into a folder when one is set; the welcome is over.
+    config = os.path.join(env["XDG_CONFIG_HOME"], "glimark")
+    os.makedirs(config)
+    with open(os.path.join(config, "glimark.conf"), "w") as conf:
+        conf.write(f"[General]\ndefaultSaveFolder={pictures}\ndidShowOnboarding=true\n")
     program = subprocess.Popen([options.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if not wait_until(owns_name, 30):

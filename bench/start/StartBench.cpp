@@ -150,12 +150,7 @@ void BM_StartWindowSearchKeystroke(benchmark::State &state)
     }
     state.counters["entries"] = double(history.entries().size());
 }
-BENCHMARK(BM_StartWindowSearchKeystroke)
-    ->Arg(10)
-    ->Arg(200)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWindowSearchKeystroke)->Arg(10)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,8 +31,8 @@ public:
     // user cancels. With a `hider`, the badge is followed off the screen by it and `then` runs
     // once the display server reports it gone, so a capture made then never shows it; without
     // one, `then` runs on the next turn of the event loop. The hider must outlive the countdown.
-    static void run(int seconds, std::function<void()> cancelled, std::function<void()> then,
-        OwnWindowHider *hider = nullptr);
+    static void run(
+        int seconds, std::function<void()> cancelled, std::function<void()> then, OwnWindowHider *hider = nullptr);
     // Ends a running countdown that would follow its badge with `hider`, silently: the hider is
     // going away.
     static void endUsing(const OwnWindowHider *hider);

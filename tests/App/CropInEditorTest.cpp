@@ -46,6 +46,9 @@ QImage quarters()
     return image;
 }
 
+// How long a window is waited for on a busy machine, where eight X tests share the cores.
+constexpr int kWindowTimeoutMs = 20000;
+
 // Real pointer and key input through the X server, handled here by the time this returns.
 void xdotool(const QStringList &arguments)
 {
@@ -60,6 +63,15 @@ void moveTo(QPoint global)
     xdotool({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) });
 }
 
+// A key pressed in a sheet, given to the widget that holds its focus. Not through the X server:
+// the X tests share one display, and another test's window taking the focus between the sheet's
+// activation and the key sends the key to that window instead (seen once under load).
+void pressSheetKey(QWidget *sheet, Qt::Key key)
+{
+    QWidget *focus = sheet->focusWidget();
+    QTest::keyClick(focus ? focus : sheet, key);
+}
+
 // Presses at `from`, moves to `to` in a few steps as a hand would, and releases there.
 void drag(QPoint from, QPoint to)
 {
@@ -69,9 +81,6 @@ void drag(QPoint from, QPoint to)
         moveTo(from + (to - from) * step / 4);
     xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
 }
-
-// How long a window is waited for on a busy machine, where eight X tests share the cores.
-constexpr int kWindowTimeoutMs = 20000;
 
 // A key typed into `window` once the window manager has given it the focus.
 void pressKey(QWidget *window, const QString &key)
@@ -195,27 +204,23 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     ASSERT_NE(store, nullptr);
     EditorView *editor = EditorWindowController::shared().editors().value(0);
     ASSERT_NE(editor, nullptr);
-    // The editor's own activation must be over before a sheet opens: the window manager handling
-    // it late would take the focus back from the sheet, and the sheet's key would go astray.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window(), kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window(), kWindowTimeoutMs));
 
     store->setResizing(true);
     auto *resize = qobject_cast<ResizeView *>(editor->presentedSheet(EditorView::Sheet::resize));
     ASSERT_NE(resize, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(resize, kWindowTimeoutMs));
     resize->apply(50);
-    pressKey(resize, QStringLiteral("Return"));
+    pressSheetKey(resize, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isResizing(); }, kWindowTimeoutMs)) << "Return did not resize";
     EXPECT_EQ(store->image().size(), QSize(320, 200));
-    // The focus goes back to the editor as the sheet closes; that too is over first.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window(), kWindowTimeoutMs));
 
     store->setSharpening(true);
     auto *sharpen = qobject_cast<SharpenView *>(editor->presentedSheet(EditorView::Sheet::sharpen));
     ASSERT_NE(sharpen, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen, kWindowTimeoutMs));
     screenshot().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet-in-editor.png")));
-    pressKey(sharpen, QStringLiteral("Escape"));
+    pressSheetKey(sharpen, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isSharpening(); }, kWindowTimeoutMs))
         << "Escape did not close the sheet";
     EXPECT_EQ(store->canUndo(), true) << "only the resize was recorded";

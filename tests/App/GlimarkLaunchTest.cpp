@@ -110,7 +110,8 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     ASSERT_FALSE(alert.isEmpty()) << "no message about the broken file";
     // The next file waits until the message has been read: while the alert is up, and after the
     // program has answered a later call from its event loop, no editor shows it.
-    auto nextFileShows = [] { return !visibleWindows(QStringLiteral("--name"), QStringLiteral("after-broken.png")).isEmpty(); };
+    auto nextFileShows
+        = [] { return !visibleWindows(QStringLiteral("--name"), QStringLiteral("after-broken.png")).isEmpty(); };
     EXPECT_FALSE(nextFileShows());
     screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-unreadable-file.png")));
     EXPECT_TRUE(glimark.answersFromItsEventLoop());

@@ -172,8 +172,9 @@ TEST(StartWindow, WithAThousandEntries_EachKeystrokePaintsItsOwnResults)
         }
         const int before = paints.count;
         QTest::keyClick(field, typed.at(length - 1).toLatin1());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > before && paints.query == query && !paints.ids.isEmpty(); }))
-            << "the grid never painted \"" << query.toStdString() << "\"";
+        const bool painted
+            = QTest::qWaitFor([&] { return paints.count > before && paints.query == query && !paints.ids.isEmpty(); });
+        EXPECT_TRUE(painted) << "the grid never painted \"" << query.toStdString() << "\"";
         EXPECT_EQ(paints.ids, expected) << "for \"" << query.toStdString() << "\"";
     }
     EXPECT_EQ(paints.ids.size(), 1);
