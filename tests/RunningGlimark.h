@@ -162,6 +162,15 @@ public:
                 + arguments);
     }
 
+    // Whether its event loop has answered a call made now: a capture with a destination it
+    // refuses, which does nothing but come back with an error. Everything the program had queued
+    // before the call (zero-time timers, posted events) has run by then.
+    bool answersFromItsEventLoop() const
+    {
+        const PrivateBus::Result result = call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("nowhere") });
+        return result.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"));
+    }
+
     // Its visible top-level windows.
     QStringList windows() const
     {

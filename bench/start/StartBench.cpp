@@ -1,5 +1,6 @@
-// The start window's first paint with 10 and with 1000 history entries: the grid is lazy, so
-// the two should cost nearly the same.
+// The start window with 10, 200 and 1000 history entries: its first paint (the grid is lazy, so
+// the sizes should cost nearly the same), and a search keystroke in its field until the grid has
+// painted that query's results. Offscreen by default; under Xvfb with QT_QPA_PLATFORM=xcb.
 
 #include <benchmark/benchmark.h>
 
@@ -7,17 +8,24 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "Document/GlimarkDocument.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
+#include "Start/HistoryListModel.h"
 #include "Start/StartWindowController.h"
 
 using namespace glimark;
 
 namespace {
+
+const QStringList kTitles { QStringLiteral("Firefox"), QStringLiteral("Terminal"), QStringLiteral("Invoice"),
+    QStringLiteral("Design review"), QStringLiteral("Files"), QString() };
 
 const QString &folderWith(int count)
 {
@@ -37,11 +45,16 @@ const QString &folderWith(int count)
         for (int i = 0; i < count; ++i) {
             HistoryEntry entry;
             entry.id = QUuid::createUuid();
-            entry.title = QStringLiteral("Capture %1").arg(i);
-            entry.created = QDateTime::fromSecsSinceEpoch(now - i * 3600, Qt::UTC);
+            entry.title = kTitles[i % kTitles.size()];
+            // Minutes apart, so all of them stay within any retention.
+            entry.created = QDateTime::fromSecsSinceEpoch(now - i * 60, Qt::UTC);
             entry.modified = entry.created;
             entry.pixelWidth = 960;
             entry.pixelHeight = 600;
+            entry.recognizedText = QStringLiteral("Order %1 shipped to warehouse %2\nTotal due %3 EUR")
+                                       .arg(10000 + i)
+                                       .arg(i % 17)
+                                       .arg(i * 7 % 1000);
             store.write(*GlimarkDocument::wrapper(body, imagePNG, thumbnailPNG), entry);
             entries.append(entry);
         }
@@ -64,6 +77,80 @@ void BM_StartWindowFirstPaint(benchmark::State &state)
     state.counters["entries"] = double(history.entries().size());
 }
 BENCHMARK(BM_StartWindowFirstPaint)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Counts the grid's paints that show tiles of the model's current query.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(StartGridView *grid, HistoryListModel *model)
+        : m_grid(grid)
+        , m_model(model)
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+    int shown = 0;
+    QString shownQuery;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_model->rowCount() > 0
+            && m_grid->viewport()->rect().intersects(m_grid->visualRect(m_model->index(0)))) {
+            ++shown;
+            shownQuery = m_model->query();
+        }
+        return false;
+    }
+
+private:
+    StartGridView *m_grid;
+    HistoryListModel *m_model;
+};
+
+// From a key press in the search field until the grid has painted the new query's results
+// (painting included). Each keystroke narrows the query by one character, then the field is
+// cleared again untimed.
+void BM_StartWindowSearchKeystroke(benchmark::State &state)
+{
+    QTemporaryDir settingsDir;
+    Settings settings(settingsDir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(folderWith(int(state.range(0))), settings);
+    StartWindowController controller(history, settings, {});
+    controller.show();
+    if (!QTest::qWaitForWindowExposed(controller.window())) {
+        state.SkipWithError("the start window never showed");
+        return;
+    }
+    QLineEdit *field = controller.searchField();
+    HistoryListModel *model = controller.view()->model();
+    PaintWatch watch(controller.view()->grid(), model);
+    const QString typed = QStringLiteral("order 1");
+    int next = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        if (next == typed.size()) {
+            state.PauseTiming();
+            field->clear();
+            next = 0;
+            state.ResumeTiming();
+        }
+        const QChar key = typed.at(next++);
+        const QString expected = field->text() + key;
+        const int before = watch.shown;
+        clock.start();
+        QTest::keyClick(field, key.toLatin1());
+        while (watch.shown == before || watch.shownQuery != expected) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            if (clock.elapsed() > 10000) {
+                state.SkipWithError("the grid never showed the results");
+                return;
+            }
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["entries"] = double(history.entries().size());
+}
+BENCHMARK(BM_StartWindowSearchKeystroke)->Arg(10)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

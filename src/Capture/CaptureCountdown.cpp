@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "Capture/OwnWindowHider.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/WindowMarkers.h"
 
@@ -95,7 +96,8 @@ private:
 
 } // namespace
 
-void CaptureCountdown::run(int seconds, std::function<void()> cancelled, std::function<void()> then)
+void CaptureCountdown::run(
+    int seconds, std::function<void()> cancelled, std::function<void()> then, OwnWindowHider *hider)
 {
     if (CaptureCountdown *running = current())
         running->teardown();
@@ -107,7 +109,15 @@ void CaptureCountdown::run(int seconds, std::function<void()> cancelled, std::fu
     currentSlot().reset(new CaptureCountdown);
     CaptureCountdown *countdown = currentSlot().get();
     countdown->m_onCancel = std::move(cancelled);
+    countdown->m_hider = hider;
     countdown->start(seconds, std::move(then));
+}
+
+void CaptureCountdown::endUsing(const OwnWindowHider *hider)
+{
+    CaptureCountdown *running = current();
+    if (running && hider && running->m_hider == hider)
+        running->teardown();
 }
 
 CaptureCountdown *CaptureCountdown::current()
@@ -180,9 +190,17 @@ void CaptureCountdown::tick()
 void CaptureCountdown::fire()
 {
     std::function<void()> done = std::move(m_onDone);
+    OwnWindowHider *hider = std::exchange(m_hider, nullptr);
+    // Followed while it still shows, so that its unmapping is seen however soon it comes.
+    if (hider && m_badge)
+        hider->follow({ m_badge.data() });
     teardown();
-    if (done)
-        QTimer::singleShot(kFireDelayMs, qApp, std::move(done));
+    if (!done)
+        return;
+    if (hider)
+        hider->waitUntilGone(qApp, std::move(done));
+    else
+        QTimer::singleShot(0, qApp, std::move(done));
 }
 
 void CaptureCountdown::cancel()
@@ -209,6 +227,7 @@ void CaptureCountdown::teardown()
         m_badge->close();
     m_onDone = nullptr;
     m_onCancel = nullptr;
+    m_hider = nullptr;
     if (currentSlot().get() == this)
         currentSlot().release()->deleteLater();
 }

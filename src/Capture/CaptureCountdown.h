@@ -12,6 +12,7 @@ class QWidget;
 namespace glimark {
 
 class HotKeyRegistrar;
+class OwnWindowHider;
 
 // The capture timer: a round badge in the middle of the main screen counting down the seconds
 // of `Setting::captureDelay`. Esc or a click on the badge cancels. One countdown at a time: a new run()
@@ -25,12 +26,16 @@ class CaptureCountdown : public QObject
 public:
     static constexpr int kBadgeSide = 150;
     static constexpr int kCircleDiameter = 116;
-    // The continuation runs this long after the badge has gone, so the screen is clean by then.
-    static constexpr int kFireDelayMs = 60;
 
     // Runs `then` at once when `seconds` < 1, else after the countdown; `cancelled` when the
-    // user cancels.
-    static void run(int seconds, std::function<void()> cancelled, std::function<void()> then);
+    // user cancels. With a `hider`, the badge is followed off the screen by it and `then` runs
+    // once the display server reports it gone, so a capture made then never shows it; without
+    // one, `then` runs on the next turn of the event loop. The hider must outlive the countdown.
+    static void run(
+        int seconds, std::function<void()> cancelled, std::function<void()> then, OwnWindowHider *hider = nullptr);
+    // Ends a running countdown that would follow its badge with `hider`, silently: the hider is
+    // going away.
+    static void endUsing(const OwnWindowHider *hider);
     // The countdown that is running, or null.
     static CaptureCountdown *current();
 
@@ -56,6 +61,7 @@ private:
     int m_remaining = 0;
     std::function<void()> m_onDone;
     std::function<void()> m_onCancel;
+    OwnWindowHider *m_hider = nullptr;
 };
 
 } // namespace glimark

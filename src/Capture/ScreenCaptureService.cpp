@@ -77,7 +77,10 @@ ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabbe
     });
 }
 
-ScreenCaptureService::~ScreenCaptureService() = default;
+ScreenCaptureService::~ScreenCaptureService()
+{
+    CaptureCountdown::endUsing(&m_hider);
+}
 
 std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault()
 {
@@ -379,7 +382,7 @@ void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID, C
 
 void ScreenCaptureService::delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then)
 {
-    CaptureCountdown::run(seconds, std::move(cancelled), std::move(then));
+    CaptureCountdown::run(seconds, std::move(cancelled), std::move(then), &m_hider);
 }
 
 // The deliveries

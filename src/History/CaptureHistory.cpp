@@ -75,8 +75,14 @@ CaptureHistory::~CaptureHistory()
 CaptureHistory &CaptureHistory::shared()
 {
     // Owned by the application object, so it goes before Qt does.
-    static CaptureHistory *history
-        = new CaptureHistory(HistoryStore::defaultDirectory(), Settings::shared(), QCoreApplication::instance());
+    static CaptureHistory *history = [] {
+        auto *made
+            = new CaptureHistory(HistoryStore::defaultDirectory(), Settings::shared(), QCoreApplication::instance());
+        // Children of the application go only after its own teardown, which a recognition still
+        // running would not survive; post routines run before it.
+        qAddPostRoutine([] { CaptureHistory::shared().stopRecognitions(); });
+        return made;
+    }();
     return *history;
 }
 
@@ -224,6 +230,14 @@ bool CaptureHistory::isTracking(const AnnotationStore *store) const
 {
     const auto it = m_trackers.find(store);
     return it != m_trackers.end() && it->second->store == store;
+}
+
+std::optional<int> CaptureHistory::pendingWriteInMilliseconds(const AnnotationStore *store) const
+{
+    const auto found = m_trackers.find(store);
+    if (found == m_trackers.end() || !found->second->debounce || !found->second->debounce->isActive())
+        return std::nullopt;
+    return std::max(0, found->second->debounce->remainingTime());
 }
 
 std::optional<QUuid> CaptureHistory::trackedEntry(const AnnotationStore *store) const

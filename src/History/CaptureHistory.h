@@ -132,6 +132,9 @@ public:
 
     // Settles recognitions a crash cut off, then recognises every entry still without text.
     void setTextRecognizer(TextRecognizer recognizer);
+    // Ends recognition for good, waiting for the one running: the recogniser must not outlive
+    // the application object it relies on. Entries still waiting are recognised at the next start.
+    void stopRecognitions();
     static TextLayer textLayer(const AnnotationStore &store);
     // The base image when nothing text-relevant is drawn on it, else the flattened image.
     static std::optional<QImage> ocrImage(const AnnotationStore &store, const QImage &base, const TextLayer &layer);
@@ -167,6 +170,8 @@ public:
     void setAfterPackageWritten(std::function<void()> hook) { m_afterPackageWritten = std::move(hook); }
     std::optional<QUuid> trackedEntry(const AnnotationStore *store) const;
     bool isTracking(const AnnotationStore *store) const;
+    // How long until a change to the tracked store is written; nothing when no change waits.
+    std::optional<int> pendingWriteInMilliseconds(const AnnotationStore *store) const;
     int recognitionsRunning() const { return m_recognitionsRunning; }
 
 Q_SIGNALS:

@@ -125,6 +125,15 @@ void CaptureHistory::setTextRecognizer(TextRecognizer recognizer)
     recognizeMissing();
 }
 
+void CaptureHistory::stopRecognitions()
+{
+    m_textRecognizer = nullptr;
+    m_recognitionQueue.clear();
+    // A package read already queued may still hand its recognition to the thread.
+    drain();
+    m_recognition->waitForDone();
+}
+
 void CaptureHistory::requestRecognition(const QUuid &id)
 {
     if (!m_textRecognizer || m_pendingRecognition.contains(id))

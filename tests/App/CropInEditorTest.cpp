@@ -46,6 +46,9 @@ QImage quarters()
     return image;
 }
 
+// How long a window is waited for on a busy machine, where eight X tests share the cores.
+constexpr int kWindowTimeoutMs = 20000;
+
 // Real pointer and key input through the X server, handled here by the time this returns.
 void xdotool(const QStringList &arguments)
 {
@@ -58,6 +61,15 @@ void xdotool(const QStringList &arguments)
 void moveTo(QPoint global)
 {
     xdotool({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) });
+}
+
+// A key pressed in a sheet, given to the widget that holds its focus. Not through the X server:
+// the X tests share one display, and another test's window taking the focus between the sheet's
+// activation and the key sends the key to that window instead (seen once under load).
+void pressSheetKey(QWidget *sheet, Qt::Key key)
+{
+    QWidget *focus = sheet->focusWidget();
+    QTest::keyClick(focus ? focus : sheet, key);
 }
 
 // Presses at `from`, moves to `to` in a few steps as a hand would, and releases there.
@@ -75,7 +87,7 @@ void pressKey(QWidget *window, const QString &key)
 {
     const QString id = QString::number(window->winId());
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), id });
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWindowTimeoutMs));
     xdotool({ QStringLiteral("key"), QStringLiteral("--window"), id, key });
 }
 
@@ -192,34 +204,25 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
     ASSERT_NE(store, nullptr);
     EditorView *editor = EditorWindowController::shared().editors().value(0);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window(), kWindowTimeoutMs));
 
     store->setResizing(true);
     auto *resize = qobject_cast<ResizeView *>(editor->presentedSheet(EditorView::Sheet::resize));
     ASSERT_NE(resize, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(resize));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(resize, kWindowTimeoutMs));
     resize->apply(50);
-    // A key sent while the window manager is still moving focus to the sheet can be lost on a busy
-    // machine; what matters is that the sheet answers the key once it has the focus.
-    for (int attempt = 0; attempt < 3 && store->isResizing(); ++attempt) {
-        pressKey(resize, QStringLiteral("Return"));
-        if (QTest::qWaitFor([&] { return !store->isResizing(); }, 3000))
-            break;
-    }
-    ASSERT_FALSE(store->isResizing());
+    pressSheetKey(resize, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isResizing(); }, kWindowTimeoutMs)) << "Return did not resize";
     EXPECT_EQ(store->image().size(), QSize(320, 200));
 
     store->setSharpening(true);
     auto *sharpen = qobject_cast<SharpenView *>(editor->presentedSheet(EditorView::Sheet::sharpen));
     ASSERT_NE(sharpen, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sharpen, kWindowTimeoutMs));
     screenshot().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet-in-editor.png")));
-    for (int attempt = 0; attempt < 3 && store->isSharpening(); ++attempt) {
-        pressKey(sharpen, QStringLiteral("Escape"));
-        if (QTest::qWaitFor([&] { return !store->isSharpening(); }, 3000))
-            break;
-    }
-    ASSERT_FALSE(store->isSharpening());
+    pressSheetKey(sharpen, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isSharpening(); }, kWindowTimeoutMs))
+        << "Escape did not close the sheet";
     EXPECT_EQ(store->canUndo(), true) << "only the resize was recorded";
     store->undo();
     EXPECT_FALSE(store->canUndo());

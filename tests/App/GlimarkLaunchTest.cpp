@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +19,7 @@ namespace {
 using glimark::test::boundsOf;
 using glimark::test::RunningGlimark;
 using glimark::test::screenshot;
+using glimark::test::visibleWindows;
 using glimark::test::waitForWindow;
 using glimark::test::windowGeometry;
 using glimark::test::xdotool;
@@ -44,13 +44,13 @@ QImage quarters()
 // Screenshots until the image has been drawn (the window may be mapped before its first paint).
 QImage screenshotShowing(const QColor &color)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QImage shot = screenshot();
-    while (boundsOf(shot, color).isEmpty() && clock.elapsed() < 10000) {
-        QTest::qWait(200);
-        shot = screenshot();
-    }
+    QImage shot;
+    glimark::test::waitFor(
+        [&] {
+            shot = screenshot();
+            return !boundsOf(shot, color).isEmpty();
+        },
+        10000);
     return shot;
 }
 
@@ -108,9 +108,14 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     RunningGlimark glimark({ broken, good });
     const QString alert = waitForWindow(QStringLiteral("Glimark"));
     ASSERT_FALSE(alert.isEmpty()) << "no message about the broken file";
-    // The next file waits until the message has been read.
-    EXPECT_TRUE(waitForWindow(QStringLiteral("after-broken.png"), 1000).isEmpty());
+    // The next file waits until the message has been read: while the alert is up, and after the
+    // program has answered a later call from its event loop, no editor shows it.
+    auto nextFileShows
+        = [] { return !visibleWindows(QStringLiteral("--name"), QStringLiteral("after-broken.png")).isEmpty(); };
+    EXPECT_FALSE(nextFileShows());
     screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-unreadable-file.png")));
+    EXPECT_TRUE(glimark.answersFromItsEventLoop());
+    EXPECT_FALSE(nextFileShows());
 
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
     xdotool({ QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return") });
@@ -130,11 +135,12 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     // The window manager's close key, as a user would press it.
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
     xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
-    QElapsedTimer clock;
-    clock.start();
-    while (!waitForWindow(QStringLiteral("close-check.png"), 100).isEmpty() && clock.elapsed() < 10000)
-        QTest::qWait(100);
-    // The desktop of the X tests has a tray: the program waits there for the next capture.
-    EXPECT_FALSE(glimark.process().waitForFinished(2000));
+    ASSERT_TRUE(glimark::test::waitFor([] {
+        return visibleWindows(QStringLiteral("--name"), QStringLiteral("close-check.png")).isEmpty();
+    })) << "the editor stayed";
+    // The desktop of the X tests has a tray: the program waits there for the next capture. Its
+    // check whether anything is left runs on the next turn of its event loop; a call it answers
+    // from that loop comes after it.
+    EXPECT_TRUE(glimark.answersFromItsEventLoop()) << "the program ended";
     EXPECT_EQ(glimark.process().state(), QProcess::Running);
 }

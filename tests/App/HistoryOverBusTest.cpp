@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
-#include <QTest>
 
 #include "RunningGlimark.h"
 
@@ -37,10 +36,8 @@ TEST(HistoryOverBus, AClipboardCapture_IsKept_AndOpenLastCaptureOpensIt)
     const PrivateBus::Result capture
         = glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("clipboard") });
     ASSERT_EQ(capture.exitCode, 0) << capture.error.toStdString();
-    glimark::test::waitFor([&home] { return !historyPackages(home).isEmpty(); }, 15000);
-    // Give a second write the chance to show up before counting.
-    QTest::qWait(1500);
-    EXPECT_EQ(historyPackages(home).size(), 1) << historyPackages(home).join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(glimark::test::waitFor([&home] { return !historyPackages(home).isEmpty(); }, 15000))
+        << "the capture never reached the history";
 
     const QStringList before = glimark.windows();
     const PrivateBus::Result last = glimark.call(QStringLiteral("OpenLastCapture"));
@@ -52,11 +49,19 @@ TEST(HistoryOverBus, AClipboardCapture_IsKept_AndOpenLastCaptureOpensIt)
             return after.size() > before.size();
         },
         15000);
-    EXPECT_GT(after.size(), before.size()) << "no editor opened";
-    // Opening it again fronts the same editor rather than a second one.
+    ASSERT_GT(after.size(), before.size()) << "no editor opened";
+    QString editor;
+    for (const QString &window : after) {
+        if (!before.contains(window))
+            editor = window;
+    }
+    // Opening it again fronts the same editor rather than a second one. Once the program has
+    // answered a later call, any window it meant to open has been asked for; once the window
+    // manager has activated the editor for us, it has mapped whatever was asked before.
     ASSERT_EQ(glimark.call(QStringLiteral("OpenLastCapture")).exitCode, 0);
-    QTest::qWait(1000);
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    glimark::test::xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
     EXPECT_EQ(glimark.windows().size(), after.size());
-    // Opening keeps the one entry.
-    EXPECT_EQ(historyPackages(home).size(), 1);
+    // One capture made one entry, and opening it twice kept it the only one.
+    EXPECT_EQ(historyPackages(home).size(), 1) << historyPackages(home).join(QLatin1Char(' ')).toStdString();
 }

@@ -283,7 +283,6 @@ TEST(CaptureCountdown, TicksDownThenRunsOnceAndANewOneSupersedes)
     CaptureCountdown::run(5, [&] { ++firstCancelled; }, [&] { ++firstDone; });
     QPointer<QWidget> firstBadge = CaptureCountdown::current()->badge();
     CaptureCountdown::run(2, [&] { ++cancelled; }, [&] { ++done; });
-    QTest::qWait(50);
     EXPECT_TRUE(!firstBadge || !firstBadge->isVisible());
     EXPECT_EQ(firstDone + firstCancelled, 0);
     QTest::mouseClick(CaptureCountdown::current()->badge(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -295,7 +294,8 @@ TEST(CaptureCountdown, TicksDownThenRunsOnceAndANewOneSupersedes)
     other.show();
     QTest::keyClick(&other, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 2);
-    QTest::qWait(100);
+    // Whatever the cancelled countdown left queued has run.
+    QCoreApplication::processEvents();
     EXPECT_EQ(done, 2);
 }
 

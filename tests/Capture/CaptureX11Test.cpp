@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationStore.h"
+#include "Capture/CaptureCountdown.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
 #include "Capture/LoupeView.h"
@@ -300,6 +301,47 @@ TEST_F(CaptureX11Test, HiddenWindows_HaveLeftTheScreenWhenTheWaitEnds)
     }
     hider.restore();
     hider.setExtraWindows({});
+}
+
+// The capture timer's badge has left the screen when the capture it counted down to begins.
+TEST_F(CaptureX11Test, CountdownBadge_HasLeftTheScreenWhenTheCaptureBegins)
+{
+    const QColor backdropColour(214, 26, 179);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect badgeRect(screen.center() - QPoint(CaptureCountdown::kBadgeSide, CaptureCountdown::kBadgeSide) / 2,
+        QSize(CaptureCountdown::kBadgeSide, CaptureCountdown::kBadgeSide));
+    // A plain colour behind the badge, so that any of its pixels left on the screen shows.
+    QWidget backdrop(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    backdrop.setGeometry(badgeRect.adjusted(-100, -100, 100, 100));
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, backdropColour);
+    backdrop.setPalette(palette);
+    backdrop.setAutoFillBackground(true);
+    backdrop.show();
+    // The badge's square as a capture reads it: from the grabber's own connection to the server.
+    auto grabBadge = [&] { return x11->grab(badgeRect).image; };
+    auto badgePixels = [&](const QImage &shot) {
+        if (shot.isNull())
+            return -1;
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                count += (shot.pixel(x, y) | 0xFF000000u) != backdropColour.rgb();
+        }
+        return count;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return badgePixels(grabBadge()) == 0; }, 10000)) << "the backdrop never showed";
+
+    for (int round = 0; round < 5; ++round) {
+        QImage atTheStart;
+        CaptureCountdown::run(1, {}, [&] { atTheStart = grabBadge(); }, &service->windowHider());
+        ASSERT_TRUE(CaptureCountdown::current());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return badgePixels(grabBadge()) > 0; }, 10000))
+            << "round " << round << ": the badge never showed";
+        CaptureCountdown::current()->tick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !atTheStart.isNull(); }, 10000));
+        EXPECT_EQ(badgePixels(atTheStart), 0) << "round " << round << ": the badge was still on the screen";
+    }
 }
 
 TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)

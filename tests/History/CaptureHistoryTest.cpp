@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <semaphore>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,13 @@ struct HistoryFixture
     }
 
     QList<HistoryEntry> onDisk() const { return HistoryStore(folder()).load().entries; }
+
+    // Waits until no change of the store waits for its quiet second any more: it has been handed
+    // to the disk work (or was never waiting).
+    bool waitForPendingWrite(const AnnotationStore &store) const
+    {
+        return QTest::qWaitFor([&] { return !history->pendingWriteInMilliseconds(&store); }, 20000);
+    }
 };
 
 } // namespace
@@ -117,20 +125,69 @@ TEST(CaptureHistory, WritesOneBurstOfEditsOnceASecondAfterTheLast)
     f.settle();
     EXPECT_EQ(f.history->entries().size(), 1); // a blank canvas waits for its first change
 
-    for (int i = 0; i < 5; ++i) {
+    // Each change starts the quiet second again: once part of it has gone, the next change gives
+    // back the whole of it.
+    capture.setAnnotations({ arrow() });
+    for (int i = 0; i < 4; ++i) {
+        std::optional<int> left;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                left = f.history->pendingWriteInMilliseconds(&capture);
+                return !left || *left < CaptureHistory::kDebounceMilliseconds - 50;
+            },
+            20000));
+        ASSERT_TRUE(left) << "the change was written before the next one came";
         capture.setAnnotations({ arrow() });
-        QTest::qWait(150);
+        ASSERT_TRUE(f.history->pendingWriteInMilliseconds(&capture));
+        EXPECT_GT(*f.history->pendingWriteInMilliseconds(&capture), *left) << "change " << i + 2;
+        f.history->drain();
+        EXPECT_EQ(*f.packageWrites, 1) << "written while changes kept coming";
     }
-    QTest::qWait(CaptureHistory::kDebounceMilliseconds - 400);
-    f.history->drain();
-    EXPECT_EQ(*f.packageWrites, 1);
-    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 200);
+    ASSERT_TRUE(f.waitForPendingWrite(capture));
     f.settle();
     EXPECT_EQ(*f.packageWrites, 2);
     // An untouched editor is not written again.
-    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 200);
+    EXPECT_FALSE(f.history->pendingWriteInMilliseconds(&capture));
     f.settle();
     EXPECT_EQ(*f.packageWrites, 2);
+}
+
+// The program's last act before Qt goes: the recognition running is waited for, and none starts
+// after it.
+TEST(CaptureHistory, StoppingRecognitionWaitsForTheRunningOne_AndStartsNoMore)
+{
+    HistoryFixture f;
+    std::atomic<int> calls = 0;
+    std::atomic<bool> stopping = false, finished = false;
+    auto mayFinish = std::make_shared<std::binary_semaphore>(0);
+    f.history->setTextRecognizer([&, mayFinish](const QImage &) -> std::optional<QString> {
+        ++calls;
+        mayFinish->acquire();
+        finished = true;
+        return QStringLiteral("text");
+    });
+    f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
+    // Lets the recognition end from a thread of its own, as the stop holds this one: once the
+    // stop has begun and had a while to return, or as soon as it has returned.
+    std::atomic<bool> returned = false;
+    std::thread release([&stopping, &returned, mayFinish] {
+        while (!stopping)
+            std::this_thread::yield();
+        for (int turn = 0; turn < 100000 && !returned; ++turn)
+            std::this_thread::yield();
+        mayFinish->release();
+    });
+    stopping = true;
+    f.history->stopRecognitions();
+    const bool finishedBeforeTheStopReturned = finished;
+    returned = true;
+    release.join();
+    EXPECT_TRUE(finishedBeforeTheStopReturned) << "the stop returned while the recognition ran";
+
+    f.history->record(imageOf(Qt::black), QStringLiteral("After"));
+    f.settle();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(CaptureHistory, WritesAPendingChangeAtCloseAndAtQuit)
@@ -193,7 +250,7 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
     };
     for (const Step &step : steps) {
         step.edit();
-        QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+        ASSERT_TRUE(f.waitForPendingWrite(store)) << step.name;
         f.settle();
         if (step.keepsText) {
             EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello")) << step.name;
@@ -295,7 +352,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     for (const Step &step : steps) {
         const int before = int(order.size());
         step.edit(store);
-        QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+        ASSERT_TRUE(f.waitForPendingWrite(store)) << step.name;
         f.settle();
         QTRY_COMPARE(f.history->recognitionsRunning(), 0);
         EXPECT_EQ(int(order.size()) - before, step.runs) << step.name;
@@ -313,9 +370,9 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     f.history->setAfterPackageWritten([writeMayFinish] { writeMayFinish->acquire(); });
     const int before = int(order.size());
     reopened.setAnnotations({ reopened.annotations().first(), arrow() });
-    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+    ASSERT_TRUE(f.waitForPendingWrite(reopened));
     reopened.setAnnotations({ reopened.annotations().first(), arrow(), arrow() });
-    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+    ASSERT_TRUE(f.waitForPendingWrite(reopened));
     f.history->setAfterPackageWritten({});
     writeMayFinish->release(2);
     f.settle();
@@ -370,7 +427,7 @@ TEST(CaptureHistory, RemovingAnOpenEntryStopsItsEditorsTracking)
     EXPECT_EQ(f.history->entries().size(), 1);
     EXPECT_FALSE(f.history->keepsWork(&store));
     store.setAnnotations({ arrow() });
-    QTest::qWait(CaptureHistory::kDebounceMilliseconds + 150);
+    ASSERT_TRUE(f.waitForPendingWrite(store));
     f.settle();
     EXPECT_FALSE(QFileInfo::exists(f.history->files().packagePath(id)));
     EXPECT_EQ(f.onDisk().size(), 1);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Document/GlimarkDocument.h"
 #include "Start/HistoryListModel.h"
 #include "Start/HistoryTile.h"
 #include "StartFixture.h"
@@ -71,6 +72,113 @@ TEST(StartWindow, ListsTilesNewestFirst_AndSearchesAsTheUserTypes)
     EXPECT_TRUE(f.controller->view()->noResults()->text().contains(QStringLiteral("nothing like this")));
     f.controller->searchField()->clear();
     EXPECT_EQ(model->rowCount(), 6);
+}
+
+namespace {
+
+// The entry's code in its recognised text: "zq" and its number spelt with the letters a to j
+// ("zqbcd" for 123), so typing a code narrows the grid tenfold per letter.
+QString codeOf(int index)
+{
+    QString code = QStringLiteral("zq");
+    for (int divisor : { 100, 10, 1 })
+        code.append(QLatin1Char(char('a' + index / divisor % 10)));
+    return code;
+}
+
+// A full history: 1000 packages written straight to the folder, as earlier sessions left them.
+void writeThousandEntries(const QString &folder, QHash<QUuid, QString> &codes)
+{
+    const HistoryStore store(folder);
+    QImage image(QSize(320, 200), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QByteArray png = *GlimarkDocument::pngData(image);
+    const AnnotationDocument body(QSizeF(320, 200), {}, 1, QSizeF(320, 200));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QList<HistoryEntry> entries;
+    for (int i = 0; i < CaptureHistory::kMaxEntries; ++i) {
+        HistoryEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.title = QStringLiteral("Capture");
+        entry.created = QDateTime::fromSecsSinceEpoch(now - i * 60, Qt::UTC);
+        entry.modified = entry.created;
+        entry.pixelWidth = 320;
+        entry.pixelHeight = 200;
+        entry.recognizedText = QStringLiteral("Ticket %1").arg(codeOf(i));
+        ASSERT_TRUE(store.write(*GlimarkDocument::wrapper(body, png, png), entry));
+        entries.append(entry);
+        codes.insert(entry.id, codeOf(i));
+    }
+    ASSERT_TRUE(store.save(entries));
+}
+
+// What the grid showed at its last paint: the query and the entries the model held then, kept
+// only when the first tile lay in view (the layout had run).
+struct GridPaints : QObject
+{
+    GridPaints(StartGridView *grid, HistoryListModel *model)
+        : grid(grid)
+        , model(model)
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++count;
+        query = model->query();
+        ids.clear();
+        if (model->rowCount() > 0 && grid->viewport()->rect().intersects(grid->visualRect(model->index(0)))) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                ids.insert(model->entryAt(row).id);
+        }
+        return false;
+    }
+    StartGridView *grid;
+    HistoryListModel *model;
+    int count = 0;
+    QString query;
+    QSet<QUuid> ids;
+};
+
+} // namespace
+
+// At the history's limit, every keystroke typed in quick succession reaches the screen with its
+// own results, and the grid ends on the last query's.
+TEST(StartWindow, WithAThousandEntries_EachKeystrokePaintsItsOwnResults)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("History"));
+    QHash<QUuid, QString> codes;
+    writeThousandEntries(folder, codes);
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(folder, settings);
+    ASSERT_EQ(history.entries().size(), CaptureHistory::kMaxEntries);
+    StartWindowController controller(history, settings, {});
+    controller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window()));
+    GridPaints paints(controller.view()->grid(), controller.view()->model());
+    QLineEdit *field = controller.searchField();
+    field->setFocus();
+
+    const QString typed = QStringLiteral("zqbcd");
+    for (int length = 1; length <= typed.size(); ++length) {
+        const QString query = typed.left(length);
+        QSet<QUuid> expected;
+        for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
+            if (it.value().startsWith(query))
+                expected.insert(it.key());
+        }
+        const int before = paints.count;
+        QTest::keyClick(field, typed.at(length - 1).toLatin1());
+        const bool painted
+            = QTest::qWaitFor([&] { return paints.count > before && paints.query == query && !paints.ids.isEmpty(); });
+        EXPECT_TRUE(painted) << "the grid never painted \"" << query.toStdString() << "\"";
+        EXPECT_EQ(paints.ids, expected) << "for \"" << query.toStdString() << "\"";
+    }
+    EXPECT_EQ(paints.ids.size(), 1);
+    history.flush();
 }
 
 TEST(StartWindow, FooterSaysHowLongCapturesAreKept)
