@@ -177,6 +177,30 @@ public:
         return visibleWindows(QStringLiteral("--pid"), QString::number(m_process.processId()));
     }
 
+    // Its visible top-level windows whose titles match `name`.
+    QStringList windows(const QString &name) const
+    {
+        const QStringList named = visibleWindows(QStringLiteral("--name"), name);
+        QStringList both;
+        for (const QString &window : windows()) {
+            if (named.contains(window))
+                both.append(window);
+        }
+        return both;
+    }
+    // Its first visible window whose title matches `name`, waiting for it; empty when none came.
+    QString waitForWindow(const QString &name, int timeoutMs = 20000) const
+    {
+        QString found;
+        waitFor(
+            [&] {
+                found = windows(name).value(0);
+                return !found.isEmpty();
+            },
+            timeoutMs);
+        return found;
+    }
+
     const PrivateBus &bus() const { return m_bus; }
     QProcess &process() { return m_process; }
     // Where its own folders are; empty when it shares the test process's.

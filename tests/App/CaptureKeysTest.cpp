@@ -102,14 +102,15 @@ TEST(GlimarkCapture, AShortcutRecordedInTheSettings_CapturesTheScreen)
     // The settings open from an editor's menu, on the tab stored last. (The tray icon is a window
     // of the program too: the editor is found by its title.)
     ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
-    const QString editor = waitForWindow(QStringLiteral("^Untitled"));
+    // Its own: a window of an earlier program may still be leaving the display under that title.
+    const QString editor = glimark.waitForWindow(QStringLiteral("^Untitled"));
     ASSERT_FALSE(editor.isEmpty()) << "no editor opened";
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
     // The keys go where the X server has the input focus, which follows the active window.
     ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
         << "the editor never got the input focus";
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
-    const QString settingsWindow = waitForWindow(QStringLiteral("^Settings"));
+    const QString settingsWindow = glimark.waitForWindow(QStringLiteral("^Settings"));
     if (settingsWindow.isEmpty())
         screenshot().save(artifactPath(QStringLiteral("settings-shortcut-no-window.png")));
     ASSERT_FALSE(settingsWindow.isEmpty())

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -87,14 +86,12 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
         return count;
     };
     QImage withMenu;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QTest::qWait(200);
+    const bool menuShows = glimark::test::waitFor([&] {
         withMenu = glimark::test::screenshot();
-    } while (light(withMenu) < 1000 && clock.elapsed() < 5000);
+        return light(withMenu) > 1000;
+    });
     withMenu.copy(above).save(glimark::test::artifactPath(QStringLiteral("glimark-tray-menu.png")));
-    EXPECT_GT(light(withMenu), 1000) << "no menu opened";
+    EXPECT_TRUE(menuShows) << "no menu opened";
     QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 using glimark::Settings;
+using glimark::test::leaveScreen;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::visibleWindows;
@@ -65,8 +66,14 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        m_process.kill();
-        m_process.waitForFinished(20000);
+        // Its windows must be off the screen before anything else looks at it.
+        QSet<quint32> shown;
+        for (const QString &window : visibleWindows(QStringLiteral("--pid"), QString::number(m_process.processId())))
+            shown.insert(window.toUInt());
+        leaveScreen(shown, [this] {
+            m_process.kill();
+            m_process.waitForFinished(20000);
+        });
     }
 
     QProcess &process() { return m_process; }
@@ -194,9 +201,14 @@ TEST(GlimarkLifecycle, WithoutTray_ASecondStartWithAnUnreadableFile_LeavesTheFir
     PrivateBus bus;
     Glimark glimark(bus, folders, withoutTray);
     glimark.start({});
-    // In the taskbar with nothing to open, the program shows its start window.
-    const QString startWindow = waitForWindow(QStringLiteral("^Glimark$"));
-    ASSERT_FALSE(startWindow.isEmpty());
+    // In the taskbar with nothing to open, the program shows its start window. Its own: a window
+    // of an earlier program may still be leaving the display under the same title.
+    QString startWindow;
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList windows = glimark.windows(QStringLiteral("^Glimark$"));
+        startWindow = windows.value(0);
+        return windows.size() == 1;
+    })) << "no start window";
 
     EXPECT_EQ(glimark.startAgain({ QStringLiteral("/etc/hostname") }), 0);
     QString alert;
