@@ -517,19 +517,29 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
         PostCaptureRouter::handleCapturedImage(image, Text::tr("Untitled"));
         break;
     case CaptureSink::clipboard:
-        if (m_hooks.recordInHistory)
-            m_hooks.recordInHistory(image, historyTitle());
         ExportService::shared().copy(image, true);
         CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
+        recordLater(image);
         break;
     case CaptureSink::file:
-        if (m_hooks.recordInHistory)
-            m_hooks.recordInHistory(image, historyTitle());
         PostCaptureRouter::saveDirectly(image);
+        recordLater(image);
         break;
     case CaptureSink::text:
         break;
     }
+}
+
+void ScreenCaptureService::recordLater(const QImage &image)
+{
+    if (!m_hooks.recordInHistory)
+        return;
+    // The history's thumbnail and package come after what the user asked for, on a later turn, so
+    // the clipboard or the file is there first and a paste is answered without waiting on them.
+    later([this, image, title = historyTitle()] {
+        if (m_hooks.recordInHistory)
+            m_hooks.recordInHistory(image, title);
+    });
 }
 
 void ScreenCaptureService::handle(const QString &detail)

@@ -93,6 +93,7 @@ private:
     void deliverFrontWindow(CaptureSink sink);
     void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
     void route(const QImage &image, CaptureSink sink);
+    void recordLater(const QImage &image);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
     // Runs `work` on a worker thread and `done` with its result back on the GUI thread.

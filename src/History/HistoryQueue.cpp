@@ -2,6 +2,10 @@
 
 #include <future>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace glimark {
 
 HistoryQueue::HistoryQueue()
@@ -38,6 +42,9 @@ void HistoryQueue::sync()
 
 void HistoryQueue::run()
 {
+    // Packages and thumbnails are written after the user already has the capture: they yield to
+    // the interface and to the next capture. On Linux the nice value belongs to the thread.
+    ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
     for (;;) {
         std::function<void()> job;
         {
