@@ -198,6 +198,16 @@ bool CaptureOverlay::needsBackdrop() const
     return QGuiApplication::platformName() == QLatin1String("xcb") && !compositorRunning();
 }
 
+void CaptureOverlay::prepare()
+{
+    // A screen's window, made now and kept hidden, is the one the overlay shows on it: the first
+    // hot key then finds it ready instead of waiting for the window system.
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (QWidget *host = hostFor(screen))
+            host->winId();
+    }
+}
+
 bool CaptureOverlay::showsInScreenGrabs() const
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");

@@ -29,6 +29,7 @@ public:
     bool owns(const QWindow *window) const override;
     bool needsBackdrop() const override;
     bool showsInScreenGrabs() const override;
+    void prepare() override;
 
     int session() const { return m_session; }
     bool isOpen() const { return bool(m_completion); }

@@ -23,6 +23,7 @@
 #include "Export/ExportService.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/DesktopApplications.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 
@@ -36,6 +37,8 @@ const QString kDelayKey = QStringLiteral("captureDelay");
 const QString kFreezeKey = QStringLiteral("freezeScreenWhileSelecting");
 const QString kMagnifierKey = QStringLiteral("showMagnifierWhileSelecting");
 const QString kSoundKey = QStringLiteral("captureSound");
+// How long after the last capture a burst counts as over.
+constexpr int kSettleMilliseconds = 3000;
 
 // The texts of this file, under the "CaptureService" translation context.
 struct Text
@@ -74,6 +77,13 @@ ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabbe
     , m_hider(m_grabber.get())
 {
     setHooks({});
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        if (m_grabber)
+            m_grabber->releaseSpareBuffers();
+        returnFreedMemory();
+    });
     m_hider.setExtraWindows([] {
         QList<QWidget *> extra;
         if (QWidget *toast = CaptureToast::shared().currentToast())
@@ -118,6 +128,20 @@ QString ScreenCaptureService::failureDetails(const QString &detail)
         + Text::tr("Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
              "screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.")
         + QStringLiteral("\n\n") + Text::tr("Detail:") + QLatin1Char(' ') + detail;
+}
+
+void ScreenCaptureService::prepare()
+{
+    if (!m_grabber)
+        return;
+    m_chooser->prepare();
+    // One grab of the main display, thrown away: its buffer is kept for the first real capture,
+    // and the X server has already mapped it.
+    ScreenGrabber *grabber = m_grabber.get();
+    (void)QtConcurrent::run([grabber] {
+        if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
+            CaptureEngine::captureDisplay(*grabber, *display);
+    });
 }
 
 // The entry points
@@ -501,6 +525,7 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
 
 void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
 {
+    m_settle.start();
     if (sink == CaptureSink::text) {
         if (m_hooks.copyText)
             m_hooks.copyText(image);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QObject>
+#include <QTimer>
 
 #include "Capture/CaptureEngine.h"
 #include "Capture/CaptureService.h"
@@ -69,6 +70,10 @@ public:
     std::optional<quint32> displayID(const QScreen *screen) const override;
     bool hasLastRegion() const override;
 
+    // Builds, once the program has started, what the first capture would otherwise build while the
+    // user waits: the overlay's windows and the grab buffer of the main display.
+    void prepare();
+
     std::optional<RegionSelection> loadLastRegion() const;
     ScreenGrabber *grabber() const { return m_grabber.get(); }
     RegionChooser *chooser() const { return m_chooser.get(); }
@@ -106,6 +111,8 @@ private:
     Settings &m_settings;
     OwnWindowHider m_hider;
     Hooks m_hooks;
+    // Gives back what a burst of captures left behind once captures have stopped for a while.
+    QTimer m_settle;
 };
 
 } // namespace glimark

@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "Platform/FreedMemory.h"
+
 namespace glimark {
 
 HistoryQueue::HistoryQueue()
@@ -56,6 +58,14 @@ void HistoryQueue::run()
             m_jobs.pop_front();
         }
         job();
+        bool drained = false;
+        {
+            std::lock_guard lock(m_mutex);
+            drained = m_jobs.empty();
+        }
+        // A package of a large capture leaves large blocks behind in this thread's pool.
+        if (drained)
+            returnFreedMemory();
     }
 }
 
