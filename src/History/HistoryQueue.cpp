@@ -2,12 +2,6 @@
 
 #include <future>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include "Platform/FreedMemory.h"
-
 namespace glimark {
 
 HistoryQueue::HistoryQueue()
@@ -44,9 +38,6 @@ void HistoryQueue::sync()
 
 void HistoryQueue::run()
 {
-    // Packages and thumbnails are written after the user already has the capture: they yield to
-    // the interface and to the next capture. On Linux the nice value belongs to the thread.
-    ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
     for (;;) {
         std::function<void()> job;
         {
@@ -58,14 +49,6 @@ void HistoryQueue::run()
             m_jobs.pop_front();
         }
         job();
-        bool drained = false;
-        {
-            std::lock_guard lock(m_mutex);
-            drained = m_jobs.empty();
-        }
-        // A package of a large capture leaves large blocks behind in this thread's pool.
-        if (drained)
-            returnFreedMemory();
     }
 }
 
