@@ -462,7 +462,6 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
         state.SkipWithError("the screen's content did not show");
         return;
     }
-    const QImage clear = display.band();
     QTemporaryDir dir;
     const QString home = preparedHome(dir);
     std::vector<double> ratios, firsts, laters;
@@ -474,15 +473,25 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
         }
         // A person presses the hot key some time after the program started, not at once.
         waitUntilQuiet(program.pid());
+        // The screen as the program left it once started (a window of its own may show).
+        const QImage clear = display.band();
         const std::optional<double> first = overlaySeconds(display, clear);
-        if (!first || !cancelOverlay(display, clear)) {
-            state.SkipWithError("the overlay did not appear or did not leave");
+        if (!first) {
+            state.SkipWithError("the first overlay did not appear");
+            return;
+        }
+        if (!cancelOverlay(display, clear)) {
+            state.SkipWithError("the first overlay did not leave");
             return;
         }
         waitUntilQuiet(program.pid());
         const std::optional<double> later = overlaySeconds(display, clear);
-        if (!later || !cancelOverlay(display, clear)) {
-            state.SkipWithError("the overlay did not appear or did not leave");
+        if (!later) {
+            state.SkipWithError("a later overlay did not appear");
+            return;
+        }
+        if (!cancelOverlay(display, clear)) {
+            state.SkipWithError("a later overlay did not leave");
             return;
         }
         state.SetIterationTime(*first);

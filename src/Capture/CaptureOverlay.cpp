@@ -1,7 +1,6 @@
 #include "Capture/CaptureOverlay.h"
 
 #include <QAccessible>
-#include <QBackingStore>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -197,25 +196,6 @@ bool CaptureOverlay::owns(const QWindow *window) const
 bool CaptureOverlay::needsBackdrop() const
 {
     return QGuiApplication::platformName() == QLatin1String("xcb") && !compositorRunning();
-}
-
-void CaptureOverlay::prepare()
-{
-    // A screen's window, made now and kept hidden, is the one the overlay shows on it: the first
-    // hot key then finds it ready instead of waiting for the window system.
-    for (QScreen *screen : QGuiApplication::screens()) {
-        QWidget *host = hostFor(screen);
-        host->setGeometry(screen->geometry());
-        host->winId();
-        // Its buffer too, painted once so its pages exist: a first paint of a whole screen into
-        // a fresh buffer costs many times a later one.
-        if (QBackingStore *store = host->backingStore()) {
-            const QRect area(QPoint(), host->size());
-            store->resize(area.size());
-            store->beginPaint(area);
-            store->endPaint();
-        }
-    }
 }
 
 bool CaptureOverlay::showsInScreenGrabs() const

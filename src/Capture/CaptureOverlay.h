@@ -29,7 +29,6 @@ public:
     bool owns(const QWindow *window) const override;
     bool needsBackdrop() const override;
     bool showsInScreenGrabs() const override;
-    void prepare() override;
 
     int session() const { return m_session; }
     bool isOpen() const { return bool(m_completion); }

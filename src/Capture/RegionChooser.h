@@ -28,8 +28,6 @@ public:
     // Whether the session's windows show in a grab of the screen, as every window does on X11:
     // the loupe's still images must then be taken before it opens, or they hold its dimming.
     virtual bool showsInScreenGrabs() const { return false; }
-    // Builds what the first begin() would otherwise build while the user waits (windows).
-    virtual void prepare() { }
 };
 
 } // namespace glimark

@@ -134,7 +134,6 @@ void ScreenCaptureService::prepare()
 {
     if (!m_grabber)
         return;
-    m_chooser->prepare();
     // One grab of the main display, thrown away: its buffer is kept for the first real capture,
     // and the X server has already mapped it.
     ScreenGrabber *grabber = m_grabber.get();

@@ -71,7 +71,7 @@ public:
     bool hasLastRegion() const override;
 
     // Builds, once the program has started, what the first capture would otherwise build while the
-    // user waits: the overlay's windows and the grab buffer of the main display.
+    // user waits: the grab buffer of the main display.
     void prepare();
 
     std::optional<RegionSelection> loadLastRegion() const;

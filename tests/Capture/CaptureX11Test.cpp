@@ -206,31 +206,6 @@ TEST(X11ScreenGrabberBuffers, ABurstOfGrabsHeldAtOnce_LeavesOneSegmentWhenSpareB
     EXPECT_EQ(attachedSegments(bytes), 1);
 }
 
-TEST(CaptureOverlayPrepare, PreparedOverlay_OpensWithTheWindowsMadeBeforeAndShowsNothingUntilThen)
-{
-    X11ScreenGrabber grabber;
-    if (!grabber.isConnected())
-        GTEST_SKIP() << "needs an X server";
-    CaptureOverlay overlay(&grabber);
-    const auto visibleOverlays = [] {
-        int count = 0;
-        for (const QWidget *widget : QApplication::topLevelWidgets())
-            count += widget->objectName() == u"captureOverlay" && widget->isVisible();
-        return count;
-    };
-    const qsizetype before = QApplication::topLevelWidgets().size();
-    overlay.prepare();
-    const QWidgetList prepared = QApplication::topLevelWidgets();
-    EXPECT_EQ(prepared.size(), before + QGuiApplication::screens().size()) << "one window per screen";
-    EXPECT_EQ(visibleOverlays(), 0) << "prepared, not shown";
-
-    overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) { });
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), prepared.size()) << "the first overlay made no window of its own";
-    EXPECT_EQ(visibleOverlays(), QGuiApplication::screens().size());
-    overlay.finish(std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return visibleOverlays() == 0; }, 10000));
-}
-
 TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
 {
     ASSERT_TRUE(showForeignWindow(pattern(QSize(480, 320))));
