@@ -207,6 +207,8 @@ int main(int argc, char *argv[])
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService);
     CaptureService::setShared(std::move(captureService));
+    // Once the start is over, so the first hot key finds the overlay and the grab ready.
+    QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
     TextRecognizer::prewarm();
 
     // Services of other areas are installed here, before anything can ask for them: the capture

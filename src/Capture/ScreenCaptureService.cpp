@@ -23,6 +23,7 @@
 #include "Export/ExportService.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/DesktopApplications.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 
@@ -31,6 +32,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 namespace glimark {
 
 namespace {
+
+// How long after the last capture a burst counts as over.
+constexpr int kSettleMilliseconds = 3000;
 
 // The texts of this file, under the "CaptureService" translation context.
 struct Text
@@ -69,6 +73,13 @@ ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabbe
     , m_hider(m_grabber.get())
 {
     setHooks({});
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        if (m_grabber)
+            m_grabber->releaseSpareBuffers();
+        returnFreedMemory();
+    });
     m_hider.setExtraWindows([] {
         QList<QWidget *> extra;
         if (QWidget *toast = CaptureToast::shared().currentToast())
@@ -116,6 +127,19 @@ QString ScreenCaptureService::failureDetails(const QString &detail)
         + Text::tr("Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
              "screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.")
         + QStringLiteral("\n\n") + Text::tr("Detail:") + QLatin1Char(' ') + detail;
+}
+
+void ScreenCaptureService::prepare()
+{
+    if (!m_grabber)
+        return;
+    // One grab of the main display, thrown away: its buffer is kept for the first real capture,
+    // and the X server has already mapped it.
+    ScreenGrabber *grabber = m_grabber.get();
+    (void)QtConcurrent::run(&m_workers, [grabber] {
+        if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
+            CaptureEngine::captureDisplay(*grabber, *display);
+    });
 }
 
 // The entry points
@@ -499,6 +523,7 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
 
 void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
 {
+    m_settle.start();
     if (sink == CaptureSink::text) {
         if (m_hooks.copyText)
             m_hooks.copyText(image);
@@ -515,19 +540,29 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
         PostCaptureRouter::handleCapturedImage(image, Text::tr("Untitled"));
         break;
     case CaptureSink::clipboard:
-        if (m_hooks.recordInHistory)
-            m_hooks.recordInHistory(image, historyTitle());
         ExportService::shared().copy(image, true);
         CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
+        recordLater(image);
         break;
     case CaptureSink::file:
-        if (m_hooks.recordInHistory)
-            m_hooks.recordInHistory(image, historyTitle());
         PostCaptureRouter::saveDirectly(image);
+        recordLater(image);
         break;
     case CaptureSink::text:
         break;
     }
+}
+
+void ScreenCaptureService::recordLater(const QImage &image)
+{
+    if (!m_hooks.recordInHistory)
+        return;
+    // The history's thumbnail and package come after what the user asked for, on a later turn, so
+    // the clipboard or the file is there first and a paste is answered without waiting on them.
+    later([this, image, title = historyTitle()] {
+        if (m_hooks.recordInHistory)
+            m_hooks.recordInHistory(image, title);
+    });
 }
 
 void ScreenCaptureService::handle(const QString &detail)

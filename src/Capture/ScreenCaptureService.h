@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "Capture/CaptureEngine.h"
 #include "Capture/CaptureService.h"
@@ -70,6 +71,10 @@ public:
     std::optional<quint32> displayID(const QScreen *screen) const override;
     bool hasLastRegion() const override;
 
+    // Builds, once the program has started, what the first capture would otherwise build while the
+    // user waits: the grab buffer of the main display.
+    void prepare();
+
     std::optional<RegionSelection> loadLastRegion() const;
     ScreenGrabber *grabber() const { return m_grabber.get(); }
     RegionChooser *chooser() const { return m_chooser.get(); }
@@ -94,6 +99,7 @@ private:
     void deliverFrontWindow(CaptureSink sink);
     void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
     void route(const QImage &image, CaptureSink sink);
+    void recordLater(const QImage &image);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
     // Runs `work` on a worker thread and `done` with its result back on the GUI thread.
@@ -106,6 +112,8 @@ private:
     Settings &m_settings;
     OwnWindowHider m_hider;
     Hooks m_hooks;
+    // Gives back what a burst of captures left behind once captures have stopped for a while.
+    QTimer m_settle;
     // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
     // work still reading the grabber or the chooser.
     QThreadPool m_workers;

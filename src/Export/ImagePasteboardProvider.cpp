@@ -48,14 +48,22 @@ bool ImagePasteboardProvider::hasFormat(const QString &mimeType) const
     return formats().contains(mimeType);
 }
 
+double ImagePasteboardProvider::offeredPixelsPerPoint() const
+{
+    return m_fullSize ? 1.0 : std::max(m_image.devicePixelRatio(), 1.0);
+}
+
+int ImagePasteboardProvider::offeredDotsPerMeter() const
+{
+    return int(std::lround(kPointDotsPerMeter * offeredPixelsPerPoint()));
+}
+
 QImage ImagePasteboardProvider::offered() const
 {
     QImage image = m_image;
-    const double pixelsPerPoint = m_fullSize ? 1.0 : std::max(image.devicePixelRatio(), 1.0);
-    const int dotsPerMeter = int(std::lround(kPointDotsPerMeter * pixelsPerPoint));
-    image.setDevicePixelRatio(pixelsPerPoint);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    image.setDevicePixelRatio(offeredPixelsPerPoint());
+    image.setDotsPerMeterX(offeredDotsPerMeter());
+    image.setDotsPerMeterY(offeredDotsPerMeter());
     return image;
 }
 
@@ -70,10 +78,11 @@ QVariant ImagePasteboardProvider::retrieveData(const QString &mimeType, QMetaTyp
     std::optional<QByteArray> bytes;
     try {
         if (mimeType == pngType()) {
-            const QImage image = offered();
+            // The encoder takes the resolution as an option: the pixels go in as they are, with
+            // no copy of a whole screen made just to carry other metadata.
             PngEncoder::Options options;
-            options.dotsPerMeter = image.dotsPerMeterX();
-            bytes = PngEncoder::encode(image, options);
+            options.dotsPerMeter = offeredDotsPerMeter();
+            bytes = PngEncoder::encode(m_image, options);
         } else if (mimeType == tiffType()) {
             bytes = tiffData(offered());
         } else {

@@ -35,6 +35,8 @@ protected:
 private:
     // The image with the resolution receivers are told.
     QImage offered() const;
+    double offeredPixelsPerPoint() const;
+    int offeredDotsPerMeter() const;
 
     QImage m_image;
     bool m_fullSize = false;

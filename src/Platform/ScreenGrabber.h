@@ -82,6 +82,9 @@ public:
     // A watch over windows leaving the screen, on the GUI thread; null when the display server
     // cannot tell (then only anyViewable() does).
     virtual std::unique_ptr<DepartureWatch> watchDepartures() { return nullptr; }
+    // Lets go of the buffers kept for later grabs, all but the one the next grab of a whole screen
+    // needs.
+    virtual void releaseSpareBuffers() { }
 
     // The grabber for this session's display server: X11, or null when there is none.
     static std::unique_ptr<ScreenGrabber> createDefault();

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <xcb/randr.h>
@@ -141,6 +142,7 @@ X11ScreenGrabber::~X11ScreenGrabber()
 {
     // The server lets go of our segments when we disconnect; images still on them keep our mapping.
     m_segments.clear();
+    m_retired.clear();
     if (m_connection)
         xcb_disconnect(m_connection);
 }
@@ -213,7 +215,7 @@ GrabResult X11ScreenGrabber::grab(const QRect &rootRect)
 std::shared_ptr<X11ScreenGrabber::SharedSegment> X11ScreenGrabber::freeSegment(size_t bytes)
 {
     // Keep a few free segments around; one that is too small for this grab makes room.
-    std::erase_if(m_segments, [bytes](const auto &segment) { return !segment->inUse && segment->size < bytes; });
+    detachFree([bytes](const SharedSegment &segment) { return segment.size < bytes; });
     for (const auto &segment : m_segments) {
         if (!segment->inUse)
             return segment;
@@ -226,6 +228,12 @@ std::shared_ptr<X11ScreenGrabber::SharedSegment> X11ScreenGrabber::freeSegment(s
         shmctl(shmId, IPC_RMID, nullptr);
         return nullptr;
     }
+#ifdef MADV_POPULATE_WRITE
+    // The pages are made in one go rather than one fault at a time as the server and then we
+    // first touch them, which costs a first grab of a large screen several times a later one.
+    // Kernels without it fault the pages in as before.
+    madvise(address, bytes, MADV_POPULATE_WRITE);
+#endif
     auto segment = std::make_shared<SharedSegment>();
     segment->data = static_cast<uchar *>(address);
     segment->size = bytes;
@@ -240,16 +248,50 @@ std::shared_ptr<X11ScreenGrabber::SharedSegment> X11ScreenGrabber::freeSegment(s
         return nullptr;
     }
     if (m_segments.size() >= 4) {
-        // Too many are out with images: this one is not kept for reuse.
+        // Too many are out with images: this one is not kept for reuse, only detached once free.
+        m_retired.push_back(segment);
         return segment;
     }
     m_segments.push_back(segment);
     return segment;
 }
 
+void X11ScreenGrabber::releaseSpareBuffers()
+{
+    std::lock_guard lock(m_segmentMutex);
+    const std::shared_ptr<SharedSegment> *kept = nullptr;
+    for (const auto &segment : m_segments) {
+        if (!segment->inUse && (!kept || segment->size > (*kept)->size))
+            kept = &segment;
+    }
+    const SharedSegment *keep = kept ? kept->get() : nullptr;
+    detachFree([keep](const SharedSegment &segment) { return &segment != keep; });
+}
+
+void X11ScreenGrabber::detachFree(const std::function<bool(const SharedSegment &)> &drops)
+{
+    // The server holds its own attachment to every segment: unless it is told to let go, a
+    // dropped segment's memory stays with the server until we disconnect.
+    bool detached = false;
+    const auto detach = [&](std::vector<std::shared_ptr<SharedSegment>> &list, bool all) {
+        std::erase_if(list, [&](const std::shared_ptr<SharedSegment> &segment) {
+            if (segment->inUse || (!all && !drops(*segment)))
+                return false;
+            xcb_shm_detach(m_connection, segment->seg);
+            detached = true;
+            return true;
+        });
+    };
+    detach(m_segments, false);
+    detach(m_retired, true);
+    if (detached)
+        xcb_flush(m_connection);
+}
+
 GrabResult X11ScreenGrabber::grabShared(const QRect &rect)
 {
     std::lock_guard lock(m_segmentMutex);
+    detachFree([](const SharedSegment &) { return false; });
     const size_t bytes = size_t(rect.width()) * size_t(rect.height()) * 4;
     std::shared_ptr<SharedSegment> segment = freeSegment(bytes);
     if (!segment)

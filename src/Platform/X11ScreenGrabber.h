@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 #include "Platform/ScreenGrabber.h"
@@ -27,6 +28,7 @@ public:
     std::optional<ScreenWindow> activeWindow() override;
     bool anyViewable(const QSet<quint32> &windowIDs) override;
     std::unique_ptr<DepartureWatch> watchDepartures() override;
+    void releaseSpareBuffers() override;
 
     struct SharedSegment;
 
@@ -36,6 +38,9 @@ private:
     GrabResult grabShared(const QRect &rect);
     GrabResult grabPlain(const QRect &rect);
     std::shared_ptr<SharedSegment> freeSegment(size_t bytes);
+    // Detaches and drops the free kept segments `drops` chooses, and every free retired one.
+    // Called with m_segmentMutex held.
+    void detachFree(const std::function<bool(const SharedSegment &)> &drops);
     QList<ScreenWindow> describe(const QList<quint32> &ids);
 
     QByteArray m_displayName;
@@ -49,6 +54,8 @@ private:
     std::mutex m_segmentMutex;
     // Segments are handed out with the images made on them and come back when those are gone.
     std::vector<std::shared_ptr<SharedSegment>> m_segments;
+    // Segments out with images beyond those kept; the grabber detaches them once they are free.
+    std::vector<std::shared_ptr<SharedSegment>> m_retired;
 };
 
 } // namespace glimark

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -161,6 +162,50 @@ protected:
     QStringList failures;
     int onboarding = 0;
 };
+
+// Shared-memory segments this process made of `bytes` bytes that are still attached somewhere
+// (the server's attachment counts too): what a burst of grabs leaves behind.
+int attachedSegments(qsizetype bytes)
+{
+    QFile table(QStringLiteral("/proc/sysvipc/shm"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const QByteArray &line : lines.mid(1)) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        // key shmid perms size cpid lpid nattch …
+        if (f.size() > 6 && f[3].toLongLong() == bytes && f[4].toLongLong() == QCoreApplication::applicationPid()
+            && f[6].toInt() > 0)
+            ++count;
+    }
+    return count;
+}
+
+TEST(X11ScreenGrabberBuffers, ABurstOfGrabsHeldAtOnce_LeavesOneSegmentWhenSpareBuffersGo)
+{
+    X11ScreenGrabber grabber;
+    if (!grabber.isConnected() || !grabber.usesSharedMemory())
+        GTEST_SKIP() << "needs an X server with shared memory";
+    // A size no window's buffer has, so only the grabs' own segments are counted.
+    const QRect area(3, 5, 123, 77);
+    const qsizetype bytes = qsizetype(area.width()) * area.height() * 4;
+    ASSERT_EQ(attachedSegments(bytes), 0);
+    {
+        QList<QImage> held;
+        for (int i = 0; i < 7; ++i) {
+            GrabResult grabbed = grabber.grab(area);
+            ASSERT_TRUE(grabbed.ok()) << grabbed.error.toStdString();
+            held.append(grabbed.image);
+        }
+        EXPECT_EQ(attachedSegments(bytes), 7);
+    }
+    grabber.releaseSpareBuffers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return attachedSegments(bytes) == 1; }, 10000))
+        << attachedSegments(bytes) << " still attached: the server keeps what it was never told to let go";
+    ASSERT_TRUE(grabber.grab(area).ok()) << "the kept one serves the next grab";
+    EXPECT_EQ(attachedSegments(bytes), 1);
+}
 
 TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
 {

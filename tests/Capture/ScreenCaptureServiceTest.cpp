@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -41,6 +42,8 @@ QImage pattern(QSize size)
 struct Events
 {
     QList<std::pair<QImage, QString>> recorded;
+    // Whether the clipboard already offered an image when each capture reached the history.
+    QList<bool> offeredBeforeRecording;
     QList<QImage> textCopies;
     QStringList failures;
     int onboarding = 0;
@@ -64,7 +67,11 @@ protected:
         CaptureEngine::registerDefaults(*settings);
         service = std::make_unique<ScreenCaptureService>(std::move(grabberOwned), std::move(chooserOwned), *settings);
         ScreenCaptureService::Hooks hooks;
-        hooks.recordInHistory = [this](const QImage &image, const QString &title) { events.recorded.append({ image, title }); };
+        hooks.recordInHistory = [this](const QImage &image, const QString &title) {
+            events.recorded.append({ image, title });
+            const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
+            events.offeredBeforeRecording.append(offered && offered->hasImage());
+        };
         hooks.copyText = [this](const QImage &image) { events.textCopies.append(image); };
         hooks.showOnboarding = [this] { ++events.onboarding; };
         hooks.countCapture = [this] { ++events.counted; };
@@ -109,8 +116,9 @@ TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
     EXPECT_EQ(clipboardImage(), desktop);
     EXPECT_TRUE(editorLike->isVisible()) << "our window is back";
-    ASSERT_EQ(events.recorded.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 10000));
     EXPECT_EQ(events.recorded[0].second, QStringLiteral("Screenshot"));
+    EXPECT_EQ(events.offeredBeforeRecording, QList<bool> { true }) << "the history waits for the user's own result";
     EXPECT_EQ(events.counted, 1);
     EXPECT_EQ(events.sounds, 0) << "the sound is off unless the setting is on";
     ASSERT_TRUE(CaptureToast::shared().currentToast());

@@ -1,0 +1,523 @@
+// The running program, as a person meets it: a full-screen capture asked for over the session bus
+// until the clipboard offers the image and until a paste has every byte, and the selection
+// overlay from the request until it is painted, the first time after start and later. Run it on
+// a screen of the size to measure, under a window manager, e.g.
+//   xvfb-run -a -s "-screen 0 3840x2160x24" dbus-run-session -- bash scripts/with-wm build/bench/capture/bench_capture_program
+// GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's.
+//
+// The peers, measured in turns with the program in the same run:
+// - "grab_png": a plain GetImage of the root written to a PNG file at zlib's default level, which
+//   is what a minimal command-line screenshot tool does;
+// - "shm": a bare XShmGetImage of the root into a segment made beforehand, the floor.
+// Ratios are medians of the per-round ratios.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SyntheticScreenshot.h"
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+const QString kService = QStringLiteral("com.quorvanta.glimark");
+
+class Display
+{
+public:
+    Display()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        m_width = screen->width_in_pixels;
+        m_height = screen->height_in_pixels;
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, 9, "CLIPBOARD"), nullptr), &std::free);
+        m_clipboard = atom ? atom->atom : 0;
+        const size_t bytes = size_t(m_width) * m_height * 4;
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (id >= 0) {
+            m_shm = static_cast<uchar *>(shmat(id, nullptr, 0));
+            m_seg = xcb_generate_id(m_connection);
+            xcb_shm_attach(m_connection, m_seg, uint32_t(id), 0);
+            shmctl(id, IPC_RMID, nullptr);
+            // One grab unmeasured, so the segment's pages exist on both sides.
+            bareSharedGrabSeconds();
+        }
+        m_ok = m_clipboard != 0 && m_shm;
+    }
+    ~Display()
+    {
+        if (m_shm)
+            shmdt(m_shm);
+        xcb_disconnect(m_connection);
+    }
+
+    bool isOk() const { return m_ok; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    xcb_window_t clipboardOwner() const
+    {
+        const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr),
+            &std::free);
+        return reply ? reply->owner : 0;
+    }
+
+    double bareSharedGrabSeconds() const
+    {
+        const auto start = Clock::now();
+        free(xcb_shm_get_image_reply(m_connection,
+            xcb_shm_get_image(m_connection, m_root, 0, 0, m_width, m_height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_seg, 0),
+            nullptr));
+        return secondsSince(start);
+    }
+
+    // What a minimal screenshot tool does: the root's pixels over the wire, then a PNG file.
+    double grabAndWritePngSeconds(const QString &path) const
+    {
+        const auto start = Clock::now();
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(m_connection,
+                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0, m_width, m_height, ~0u), nullptr),
+            &std::free);
+        if (!reply)
+            return -1;
+        const QImage image(xcb_get_image_data(reply.get()), m_width, m_height, m_width * 4, QImage::Format_RGB32);
+        QImageWriter writer(path, "png");
+        if (!writer.write(image))
+            return -1;
+        return secondsSince(start);
+    }
+
+    // Pixels of a band across the middle of the screen that differ from `reference`.
+    QImage band() const
+    {
+        const int y = m_height / 2 - 50;
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(m_connection,
+                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, int16_t(y), m_width, 100, ~0u),
+                nullptr),
+            &std::free);
+        if (!reply)
+            return {};
+        return QImage(xcb_get_image_data(reply.get()), m_width, 100, m_width * 4, QImage::Format_RGB32).copy();
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_clipboard = 0;
+    uint16_t m_width = 0;
+    uint16_t m_height = 0;
+    uchar *m_shm = nullptr;
+    xcb_shm_seg_t m_seg = 0;
+    bool m_ok = false;
+};
+
+// Share of the pixels of two bands (0 … 1) that differ.
+double changed(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const quint32 *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const quint32 *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            differing += ((p[x] ^ q[x]) & 0xF0F0F0) != 0;
+    }
+    return double(differing) / (qint64(a.width()) * a.height());
+}
+
+// Waits for `condition`, keeping this program's event loop turning meanwhile.
+bool waitFor(const std::function<bool()> &condition, int ms = 30000)
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+// Processor time the process has used so far, in clock ticks.
+long long cpuTicks(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which may hold spaces: utime and stime are 14 and 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// Waits until the process has used (almost) no processor time for half a second: its start, or
+// the deferred work of the last capture (history, recognition), is over.
+bool waitUntilQuiet(pid_t pid)
+{
+    long long last = cpuTicks(pid);
+    auto quietSince = Clock::now();
+    return waitFor([&] {
+        const long long now = cpuTicks(pid);
+        if (now < 0)
+            return true;
+        if (now - last > 1)
+            quietSince = Clock::now();
+        last = now;
+        return secondsSince(quietSince) >= 0.5;
+    }, 120000);
+}
+
+int run(const std::vector<std::string> &argv)
+{
+    std::vector<char *> args;
+    for (const std::string &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Program
+{
+public:
+    explicit Program(const QString &home)
+    {
+        const char *program = std::getenv("GLIMARK_BENCH_PROGRAM");
+        const std::string path = program && *program ? program : GLIMARK_PATH;
+        std::vector<std::string> environment;
+        for (char **e = environ; *e; ++e) {
+            const std::string entry(*e);
+            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+                environment.push_back(entry);
+        }
+        const std::string h = home.toStdString();
+        for (const auto &[name, value] : std::vector<std::pair<std::string, std::string>> { { "HOME", h },
+                 { "XDG_CONFIG_HOME", h + "/.config" }, { "XDG_DATA_HOME", h + "/.local/share" },
+                 { "XDG_CACHE_HOME", h + "/.cache" }, { "XDG_STATE_HOME", h + "/.local/state" } })
+            environment.push_back(name + '=' + value);
+        std::vector<char *> env;
+        for (const std::string &e : environment)
+            env.push_back(const_cast<char *>(e.c_str()));
+        env.push_back(nullptr);
+        char *args[] = { const_cast<char *>(path.c_str()), nullptr };
+        if (posix_spawn(&m_pid, args[0], nullptr, nullptr, args, env.data()) != 0)
+            m_pid = 0;
+    }
+    ~Program()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+    }
+    bool waitUntilOnTheBus() const
+    {
+        return m_pid > 0 && waitFor([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value(); });
+    }
+    pid_t pid() const { return m_pid; }
+
+    static void call(const QString &method, const QString &destination)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            kService, QStringLiteral("/com/quorvanta/glimark"), QStringLiteral("com.quorvanta.glimark.Automation"), method);
+        message << destination;
+        QDBusConnection::sessionBus().asyncCall(message);
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+// A first start in a new home shows the welcome window; it is started and ended once unmeasured.
+QString preparedHome(QTemporaryDir &dir)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    Program first(home);
+    first.waitUntilOnTheBus();
+    return home;
+}
+
+// The screen the captures take: a synthetic screenshot over the whole display.
+std::unique_ptr<QLabel> showScreenContent()
+{
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    auto label = std::make_unique<QLabel>();
+    label->setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    label->setPixmap(QPixmap::fromImage(glimark::bench::syntheticScreenshot(size.width(), size.height())));
+    label->setGeometry(QRect(QPoint(0, 0), size));
+    label->show();
+    if (!QTest::qWaitForWindowExposed(label.get()))
+        return nullptr;
+    return label;
+}
+
+void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
+{
+    Display display;
+    if (!display.isOk()) {
+        state.SkipWithError("needs an X server with shared memory and a session bus, see the top of this file");
+        return;
+    }
+    const std::unique_ptr<QLabel> content = showScreenContent();
+    if (!content) {
+        state.SkipWithError("the screen's content did not show");
+        return;
+    }
+    QTemporaryDir dir;
+    Program program(preparedHome(dir));
+    if (!program.waitUntilOnTheBus() || !waitUntilQuiet(program.pid())) {
+        state.SkipWithError("the program never appeared on the session bus");
+        return;
+    }
+    const QString pasted = dir.filePath(QStringLiteral("pasted.png"));
+    const QString written = dir.filePath(QStringLiteral("written.png"));
+    std::vector<double> offerRatios, pasteRatios, offerToShm, offers, pastes, peers, floors;
+    for (auto _ : state) {
+        // This program takes the clipboard, so the capture's offer shows as a change of owner.
+        QGuiApplication::clipboard()->setText(QStringLiteral("bench"));
+        waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); });
+        const xcb_window_t ours = display.clipboardOwner();
+
+        const auto start = Clock::now();
+        Program::call(QStringLiteral("CaptureFullScreen"), QStringLiteral("clipboard"));
+        while (display.clipboardOwner() == ours) {
+            if (secondsSince(start) > 30) {
+                state.SkipWithError("the clipboard was never offered an image");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const double offer = secondsSince(start);
+        const int status = run({ "sh", "-c",
+            "xclip -selection clipboard -t image/png -o > '" + pasted.toStdString() + "'" });
+        const double paste = secondsSince(start);
+        if (status != 0 || QImage(pasted).size() != QSize(display.width(), display.height())) {
+            state.SkipWithError("the pasted PNG is not the screen");
+            return;
+        }
+        const double peer = display.grabAndWritePngSeconds(written);
+        const double floor = display.bareSharedGrabSeconds();
+        state.SetIterationTime(offer);
+        offers.push_back(offer);
+        pastes.push_back(paste);
+        peers.push_back(peer);
+        floors.push_back(floor);
+        offerRatios.push_back(offer / peer);
+        pasteRatios.push_back(paste / peer);
+        offerToShm.push_back(offer / floor);
+        // The history work of this capture belongs to it, not to the next round.
+        waitUntilQuiet(program.pid());
+    }
+    state.SetLabel(QStringLiteral("%1x%2").arg(display.width()).arg(display.height()).toStdString());
+    state.counters["offer/grab_png"] = median(offerRatios);
+    state.counters["paste/grab_png"] = median(pasteRatios);
+    state.counters["offer/shm"] = median(offerToShm);
+    state.counters["offer_ms"] = 1000 * median(offers);
+    state.counters["paste_ms"] = 1000 * median(pastes);
+    state.counters["grab_png_ms"] = 1000 * median(peers);
+    state.counters["shm_ms"] = 1000 * median(floors);
+}
+BENCHMARK(BM_FullScreenToClipboard_VsPeers)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double residentMiB(pid_t pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// A burst of full-screen captures to the clipboard, each taken as soon as the last was offered:
+// the most memory the program held, and what it holds once its work is over, against idle.
+void BM_ClipboardBurst_Memory(benchmark::State &state)
+{
+    Display display;
+    if (!display.isOk()) {
+        state.SkipWithError("needs an X server with shared memory and a session bus, see the top of this file");
+        return;
+    }
+    const std::unique_ptr<QLabel> content = showScreenContent();
+    if (!content) {
+        state.SkipWithError("the screen's content did not show");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString home = preparedHome(dir);
+    for (auto _ : state) {
+        Program program(home);
+        if (!program.waitUntilOnTheBus() || !waitUntilQuiet(program.pid())) {
+            state.SkipWithError("the program never appeared on the session bus");
+            return;
+        }
+        const double idle = residentMiB(program.pid(), "VmRSS:");
+        const auto start = Clock::now();
+        for (int i = 0; i < state.range(0); ++i) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("bench"));
+            waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); });
+            const xcb_window_t ours = display.clipboardOwner();
+            Program::call(QStringLiteral("CaptureFullScreen"), QStringLiteral("clipboard"));
+            if (!waitFor([&] { return display.clipboardOwner() != ours; })) {
+                state.SkipWithError("the clipboard was never offered an image");
+                return;
+            }
+        }
+        state.SetIterationTime(secondsSince(start));
+        waitUntilQuiet(program.pid());
+        // The program gives back what the burst left once it has been quiet a while.
+        waitFor([] { return false; }, 5000);
+        const double settled = residentMiB(program.pid(), "VmRSS:");
+        state.counters["idle_MiB"] = idle;
+        state.counters["peak_MiB"] = residentMiB(program.pid(), "VmHWM:");
+        state.counters["settled_MiB"] = settled;
+        state.counters["settled/idle"] = settled / idle;
+    }
+    state.SetLabel(QStringLiteral("%1x%2").arg(display.width()).arg(display.height()).toStdString());
+}
+BENCHMARK(BM_ClipboardBurst_Memory)->Arg(20)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From the request until the overlay's dimming shows in the middle of the screen.
+std::optional<double> overlaySeconds(const Display &display, const QImage &clear)
+{
+    const auto start = Clock::now();
+    Program::call(QStringLiteral("CaptureRegion"), QStringLiteral("clipboard"));
+    while (changed(display.band(), clear) < 0.5) {
+        if (secondsSince(start) > 30)
+            return std::nullopt;
+        QCoreApplication::processEvents();
+    }
+    return secondsSince(start);
+}
+
+bool cancelOverlay(const Display &display, const QImage &clear)
+{
+    run({ "xdotool", "key", "Escape" });
+    return waitFor([&] { return changed(display.band(), clear) < 0.01; });
+}
+
+void BM_OverlayFirstAndLater(benchmark::State &state)
+{
+    Display display;
+    if (!display.isOk()) {
+        state.SkipWithError("needs an X server with shared memory and a session bus, see the top of this file");
+        return;
+    }
+    const std::unique_ptr<QLabel> content = showScreenContent();
+    if (!content) {
+        state.SkipWithError("the screen's content did not show");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString home = preparedHome(dir);
+    std::vector<double> ratios, firsts, laters;
+    for (auto _ : state) {
+        Program program(home);
+        if (!program.waitUntilOnTheBus()) {
+            state.SkipWithError("the program never appeared on the session bus");
+            return;
+        }
+        // A person presses the hot key some time after the program started, not at once.
+        waitUntilQuiet(program.pid());
+        // The screen as the program left it once started (a window of its own may show).
+        const QImage clear = display.band();
+        const std::optional<double> first = overlaySeconds(display, clear);
+        if (!first) {
+            state.SkipWithError("the first overlay did not appear");
+            return;
+        }
+        if (!cancelOverlay(display, clear)) {
+            state.SkipWithError("the first overlay did not leave");
+            return;
+        }
+        waitUntilQuiet(program.pid());
+        const std::optional<double> later = overlaySeconds(display, clear);
+        if (!later) {
+            state.SkipWithError("a later overlay did not appear");
+            return;
+        }
+        if (!cancelOverlay(display, clear)) {
+            state.SkipWithError("a later overlay did not leave");
+            return;
+        }
+        state.SetIterationTime(*first);
+        ratios.push_back(*first / *later);
+        firsts.push_back(*first);
+        laters.push_back(*later);
+    }
+    state.SetLabel(QStringLiteral("%1x%2").arg(display.width()).arg(display.height()).toStdString());
+    state.counters["first/later"] = median(ratios);
+    state.counters["first_ms"] = 1000 * median(firsts);
+    state.counters["later_ms"] = 1000 * median(laters);
+}
+BENCHMARK(BM_OverlayFirstAndLater)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        std::fprintf(stderr, "bench_capture_program needs an X server and a session bus: see the top of CaptureProgramBench.cpp.\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
