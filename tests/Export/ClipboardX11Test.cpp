@@ -106,7 +106,7 @@ TEST(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
     QImage image = test::exportPattern(96, 64, true);
     image.setDevicePixelRatio(2);
     for (const Case &c : cases) {
-        settings.setValue(QString(ExportSettingsKey::copyAtFullSize), c.fullSize);
+        settings.setValue(Setting::copyAtFullSize, c.fullSize);
         service.copy(image, false);
         const QByteArray pasted = xclip({ QStringLiteral("-t"), QString::fromLatin1(c.type), QStringLiteral("-o") });
         EXPECT_EQ(QCryptographicHash::hash(pasted, QCryptographicHash::Sha256).toHex().toStdString(), c.sha256)
