@@ -40,7 +40,8 @@ public:
     using Handler = std::function<Response(const Request &)>;
 
     // `certificateName`: "localhost" or "other.example".
-    explicit LoopbackHttpsServer(const QString &certificateName = QStringLiteral("localhost"), QObject *parent = nullptr);
+    explicit LoopbackHttpsServer(
+        const QString &certificateName = QStringLiteral("localhost"), QObject *parent = nullptr);
 
     bool listen();
     quint16 port() const;

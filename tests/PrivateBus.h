@@ -78,8 +78,9 @@ public:
         do {
             const Result owner = run(QStringLiteral("gdbus"),
                 { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"), QStringLiteral("/org/freedesktop/DBus"),
-                    QStringLiteral("--method"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"), name },
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"),
+                    QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+                    QStringLiteral("org.freedesktop.DBus.NameHasOwner"), name },
                 5000);
             if (owner.output.contains(QLatin1String("true")))
                 return true;

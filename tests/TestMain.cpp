@@ -33,13 +33,14 @@ int main(int argc, char **argv)
     // Every test process gets its own settings, data, cache and runtime folders, so no test
     // sees another's files or the developer's own.
     QTemporaryDir home;
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    for (const char *var : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
         const QByteArray dir = (home.path() + QLatin1Char('/') + QLatin1String(var)).toLocal8Bit();
         qputenv(var, dir);
     }
     const QByteArray runtime = (home.path() + QStringLiteral("/runtime")).toLocal8Bit();
     QDir().mkpath(QString::fromLocal8Bit(runtime));
-    QFile::setPermissions(QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -50,8 +50,8 @@ int maxChannelDifference(const QImage &a, const QImage &b)
         auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
         auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-                              std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+            worst = std::max({ worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col])) });
         }
     }
     return worst;
@@ -113,7 +113,8 @@ QByteArray pngHeader(quint32 width, quint32 height)
             out[i] = char((value >> (24 - 8 * i)) & 0xFF);
         return out;
     };
-    const QByteArray header = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\0\0\0", 5);
+    const QByteArray header
+        = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\0\0\0", 5);
     const QByteArray data("IDAT");
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0) + data
         + bigEndian(crc32(data));
@@ -151,7 +152,8 @@ bool settleScreen(int timeoutMs)
     };
     if (!QTest::qWaitForWindowExposed(&probe, timeoutMs) || !QTest::qWaitFor(shown, timeoutMs))
         return false;
-    return leaveScreen({ quint32(probe.winId()) }, [&] { probe.hide(); }, timeoutMs);
+    return leaveScreen(
+        { quint32(probe.winId()) }, [&] { probe.hide(); }, timeoutMs);
 }
 
 namespace {
@@ -197,8 +199,8 @@ QRect geometryOnServer(const QWidget &window)
     const auto id = xcb_window_t(window.internalWinId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-    xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+    xcb_translate_coordinates_reply_t *origin
+        = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
     QRect rect;
     if (geometry && origin)
         rect = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
@@ -247,8 +249,8 @@ namespace {
 
 xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *reply
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return value;

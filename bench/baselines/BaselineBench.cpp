@@ -116,7 +116,8 @@ long peakMemory(const QString &program, const QStringList &arguments)
         return 0;
     QTemporaryDir dir;
     const QString report = dir.filePath(QStringLiteral("peak"));
-    if (!run(time, QStringList { QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), report, program }
+    if (!run(time,
+            QStringList { QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), report, program }
                 + arguments))
         return 0;
     QFile file(report);
@@ -138,8 +139,13 @@ void BM_RenderPng_VsVips(benchmark::State &state)
         return;
     const Files &f = files();
     interleaved(
-        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.png") }); },
-        [&] { run(QStringLiteral("vips"), { QStringLiteral("copy"), f.png, f.out("vips.png") }); });
+        state,
+        [&] {
+            run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.png") });
+        },
+        [&] {
+            run(QStringLiteral("vips"), { QStringLiteral("copy"), f.png, f.out("vips.png") });
+        });
 }
 BENCHMARK(BM_RenderPng_VsVips)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -151,8 +157,13 @@ void BM_RenderGif_VsConvert(benchmark::State &state)
         return;
     const Files &f = files();
     interleaved(
-        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.gif") }); },
-        [&] { run(QStringLiteral("convert"), { f.png, f.out("convert.gif") }); });
+        state,
+        [&] {
+            run(QStringLiteral(GLIMARK_RENDER_PATH), { f.body, f.png, f.out("render.gif") });
+        },
+        [&] {
+            run(QStringLiteral("convert"), { f.png, f.out("convert.gif") });
+        });
     const qint64 theirs = QFileInfo(f.out("convert.gif")).size();
     if (theirs > 0)
         state.counters["size_ratio"] = double(QFileInfo(f.out("render.gif")).size()) / double(theirs);
@@ -170,11 +181,11 @@ void BM_RenderWebP_VsCwebp(benchmark::State &state)
     const QStringList theirs { QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("90"), f.png,
         QStringLiteral("-o"), f.out("cwebp.webp") };
     interleaved(
-        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), ours); },
-        [&] { run(QStringLiteral("cwebp"), theirs); });
+        state, [&] { run(QStringLiteral(GLIMARK_RENDER_PATH), ours); }, [&] { run(QStringLiteral("cwebp"), theirs); });
     const long cwebpMemory = peakMemory(QStringLiteral("cwebp"), theirs);
     if (cwebpMemory > 0)
-        state.counters["memory_ratio"] = double(peakMemory(QStringLiteral(GLIMARK_RENDER_PATH), ours)) / double(cwebpMemory);
+        state.counters["memory_ratio"]
+            = double(peakMemory(QStringLiteral(GLIMARK_RENDER_PATH), ours)) / double(cwebpMemory);
 }
 BENCHMARK(BM_RenderWebP_VsCwebp)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -203,8 +214,8 @@ void BM_QtFormats_VsQtWriter(benchmark::State &state)
         ExportFormat format;
         const char *qtName;
     };
-    const Format formats[] = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" },
-        { ExportFormat::tiff, "tiff" } };
+    const Format formats[]
+        = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
     const Format &f = formats[state.range(0)];
     state.SetLabel(f.qtName);
     AnnotationStore store(capture());

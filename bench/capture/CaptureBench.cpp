@@ -116,7 +116,8 @@ void BM_OverlayShown(benchmark::State &state)
         const bool shown = QTest::qWaitFor(
             [overlay] {
                 CaptureSelectionView *view = overlay->keyView();
-                return view && view->isVisible() && view->window()->windowHandle() && view->window()->windowHandle()->isExposed();
+                return view && view->isVisible() && view->window()->windowHandle()
+                    && view->window()->windowHandle()->isExposed();
             },
             5000);
         // The first paint is delivered with the expose.

@@ -2,7 +2,8 @@
 // until the clipboard offers the image and until a paste has every byte, and the selection
 // overlay from the request until it is painted, the first time after start and later. Run it on
 // a screen of the size to measure, under a window manager, e.g.
-//   xvfb-run -a -s "-screen 0 3840x2160x24" dbus-run-session -- bash scripts/with-wm build/bench/capture/bench_capture_program
+//   xvfb-run -a -s "-screen 0 3840x2160x24" dbus-run-session -- bash scripts/with-wm
+//   build/bench/capture/bench_capture_program
 // GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's.
 //
 // The peers, measured in turns with the program in the same run:
@@ -202,15 +203,17 @@ bool waitUntilQuiet(pid_t pid)
 {
     long long last = cpuTicks(pid);
     auto quietSince = Clock::now();
-    return waitFor([&] {
-        const long long now = cpuTicks(pid);
-        if (now < 0)
-            return true;
-        if (now - last > 1)
-            quietSince = Clock::now();
-        last = now;
-        return secondsSince(quietSince) >= 0.5;
-    }, 120000);
+    return waitFor(
+        [&] {
+            const long long now = cpuTicks(pid);
+            if (now < 0)
+                return true;
+            if (now - last > 1)
+                quietSince = Clock::now();
+            last = now;
+            return secondsSince(quietSince) >= 0.5;
+        },
+        120000);
 }
 
 int run(const std::vector<std::string> &argv)
@@ -263,14 +266,15 @@ public:
     }
     bool waitUntilOnTheBus() const
     {
-        return m_pid > 0 && waitFor([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value(); });
+        return m_pid > 0
+            && waitFor([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value(); });
     }
     pid_t pid() const { return m_pid; }
 
     static void call(const QString &method, const QString &destination)
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(
-            kService, QStringLiteral("/com/quorvanta/glimark"), QStringLiteral("com.quorvanta.glimark.Automation"), method);
+        QDBusMessage message = QDBusMessage::createMethodCall(kService, QStringLiteral("/com/quorvanta/glimark"),
+            QStringLiteral("com.quorvanta.glimark.Automation"), method);
         message << destination;
         QDBusConnection::sessionBus().asyncCall(message);
     }
@@ -340,8 +344,8 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         const double offer = secondsSince(start);
-        const int status = run({ "sh", "-c",
-            "xclip -selection clipboard -t image/png -o > '" + pasted.toStdString() + "'" });
+        const int status
+            = run({ "sh", "-c", "xclip -selection clipboard -t image/png -o > '" + pasted.toStdString() + "'" });
         const double paste = secondsSince(start);
         if (status != 0 || QImage(pasted).size() != QSize(display.width(), display.height())) {
             state.SkipWithError("the pasted PNG is not the screen");
@@ -511,7 +515,8 @@ BENCHMARK(BM_OverlayFirstAndLater)->Iterations(7)->UseManualTime()->Unit(benchma
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        std::fprintf(stderr, "bench_capture_program needs an X server and a session bus: see the top of CaptureProgramBench.cpp.\n");
+        std::fprintf(stderr,
+            "bench_capture_program needs an X server and a session bus: see the top of CaptureProgramBench.cpp.\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");

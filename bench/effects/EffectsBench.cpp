@@ -119,7 +119,12 @@ void BM_ObscuredRegion5K_PooledVsFresh(benchmark::State &state)
     std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios[ratios.size() / 2];
 }
-BENCHMARK(BM_ObscuredRegion5K_PooledVsFresh)->Arg(0)->Arg(1)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObscuredRegion5K_PooledVsFresh)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnsharpMask5K)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

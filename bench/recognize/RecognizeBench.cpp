@@ -112,7 +112,8 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
     std::vector<double> times, memories, ours, theirs;
     for (auto _ : state) {
         const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { f.path });
-        const Run cli = run(QStringLiteral("tesseract"), { f.path, QStringLiteral("-"), QStringLiteral("-l"), languages });
+        const Run cli
+            = run(QStringLiteral("tesseract"), { f.path, QStringLiteral("-"), QStringLiteral("-l"), languages });
         state.SetIterationTime(mine.seconds);
         times.push_back(mine.seconds / cli.seconds);
         memories.push_back(cli.peakKiB > 0 ? mine.peakKiB / cli.peakKiB : 0);

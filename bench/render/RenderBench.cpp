@@ -74,9 +74,9 @@ void paintMixedDocument(benchmark::State &state)
     canvas.imageSize = QSizeF(kPoints);
     canvas.source = source;
     QRandomGenerator random(5);
-    const AnnotationKind kinds[] = { AnnotationKind::arrow, AnnotationKind::rectangle, AnnotationKind::text,
-        AnnotationKind::magnifier, AnnotationKind::highlight, AnnotationKind::stamp, AnnotationKind::pen,
-        AnnotationKind::pixelate };
+    const AnnotationKind kinds[]
+        = { AnnotationKind::arrow, AnnotationKind::rectangle, AnnotationKind::text, AnnotationKind::magnifier,
+              AnnotationKind::highlight, AnnotationKind::stamp, AnnotationKind::pen, AnnotationKind::pixelate };
     for (int i = 0; i < state.range(0); ++i) {
         const QPointF p1(random.bounded(1380), random.bounded(840));
         Annotation a(kinds[i % 8], p1, p1 + QPointF(20 + random.bounded(40), 20 + random.bounded(40)));

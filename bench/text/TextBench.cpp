@@ -30,7 +30,8 @@ double cliSeconds(const QString &path, const QString &languages)
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral("tesseract"),
-        { path, QStringLiteral("stdout"), QStringLiteral("-l"), languages, QStringLiteral("--psm"), QStringLiteral("11") });
+        { path, QStringLiteral("stdout"), QStringLiteral("-l"), languages, QStringLiteral("--psm"),
+            QStringLiteral("11") });
     process.waitForFinished(-1);
     return timer.nsecsElapsed() / 1e9;
 }
@@ -63,7 +64,11 @@ void BM_RecognizeScreenshot(benchmark::State &state)
     state.counters["ratio_cli"] = ours / cli;
     state.counters["ratio_cli_upscaled"] = ours / cliUpscaled;
 }
-BENCHMARK(BM_RecognizeScreenshot)->Args({ 1920, 1080 })->Args({ 5120, 2880 })->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RecognizeScreenshot)
+    ->Args({ 1920, 1080 })
+    ->Args({ 5120, 2880 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // The longest the GUI thread waits for its turn while a recognition runs in the background.
 void BM_GuiLatencyDuringRecognition(benchmark::State &state)

@@ -45,7 +45,7 @@ struct Annotation
     std::optional<double> tailAngle;
     double tailLength = 34;
     bool curved = false;
-    QPointF curveHandle{0.5, -0.22};
+    QPointF curveHandle { 0.5, -0.22 };
     double magnification = 2;
     bool magnifierRound = true;
 

@@ -23,7 +23,7 @@ std::optional<double> positive(const Settings &defaults, const QString &key)
 QList<ToolRow> makeRows()
 {
     using A = Annotation;
-    const auto noDefaults = [](const Settings &, Annotation &) { };
+    const auto noDefaults = [](const Settings &, Annotation &) {};
     return {
         { Tool::select, std::nullopt, u"select", [] { return QCoreApplication::translate("Tool", "Select"); },
             u"cursorarrow", u'v' },
@@ -147,19 +147,32 @@ Tool toolFor(AnnotationKind kind)
 {
     // A switch, not a search: a kind without a tool (and so without a row) does not compile.
     switch (kind) {
-    case AnnotationKind::arrow: return Tool::arrow;
-    case AnnotationKind::text: return Tool::text;
-    case AnnotationKind::rectangle: return Tool::rectangle;
-    case AnnotationKind::ellipse: return Tool::ellipse;
-    case AnnotationKind::line: return Tool::line;
-    case AnnotationKind::highlight: return Tool::highlight;
-    case AnnotationKind::pixelate: return Tool::pixelate;
-    case AnnotationKind::stamp: return Tool::stamp;
-    case AnnotationKind::pen: return Tool::pen;
-    case AnnotationKind::spotlight: return Tool::spotlight;
-    case AnnotationKind::sticker: return Tool::sticker;
-    case AnnotationKind::imageOverlay: return Tool::imageOverlay;
-    case AnnotationKind::magnifier: return Tool::magnifier;
+    case AnnotationKind::arrow:
+        return Tool::arrow;
+    case AnnotationKind::text:
+        return Tool::text;
+    case AnnotationKind::rectangle:
+        return Tool::rectangle;
+    case AnnotationKind::ellipse:
+        return Tool::ellipse;
+    case AnnotationKind::line:
+        return Tool::line;
+    case AnnotationKind::highlight:
+        return Tool::highlight;
+    case AnnotationKind::pixelate:
+        return Tool::pixelate;
+    case AnnotationKind::stamp:
+        return Tool::stamp;
+    case AnnotationKind::pen:
+        return Tool::pen;
+    case AnnotationKind::spotlight:
+        return Tool::spotlight;
+    case AnnotationKind::sticker:
+        return Tool::sticker;
+    case AnnotationKind::imageOverlay:
+        return Tool::imageOverlay;
+    case AnnotationKind::magnifier:
+        return Tool::magnifier;
     }
     return Tool::select;
 }

@@ -156,8 +156,7 @@ std::optional<QString> SavedStyle::presetName(const QString &preset)
     }
     if (preset == u"title") {
         //: Saved style: large bold pink text for headings
-        return keyed(
-            QCoreApplication::translate("SavedStyle", "style.preset.title"), "style.preset.title", "Title");
+        return keyed(QCoreApplication::translate("SavedStyle", "style.preset.title"), "style.preset.title", "Title");
     }
     if (preset == u"note") {
         //: Saved style: plain dark text for short notes

@@ -66,8 +66,8 @@ bool openPath(const QString &path)
 
 } // namespace
 
-AppShell::AppShell(Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys,
-    QObject *parent)
+AppShell::AppShell(
+    Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_editors(editors)

@@ -49,7 +49,8 @@ public:
 
 void addHistoryCaptureHooks(ScreenCaptureService::Hooks &hooks)
 {
-    hooks.recordInHistory = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
+    hooks.recordInHistory
+        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
     hooks.trackInHistory = [](AnnotationStore *store, const QString &title) {
         EditorWindowController::shared().trackInHistory(store, title, false);
     };
@@ -102,9 +103,8 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [] { CaptureHistory::shared().flush(); });
 
     CaptureHistory::Windows windows;
-    windows.bringToFront = [](const AnnotationStore *store) {
-        return EditorWindowController::shared().bringToFront(store);
-    };
+    windows.bringToFront
+        = [](const AnnotationStore *store) { return EditorWindowController::shared().bringToFront(store); };
     windows.openEditor = [](const GlimarkDocument::Contents &contents, const QString &title) {
         EditorOpenOptions options;
         options.title = title;

@@ -68,9 +68,8 @@ SingleInstance::Role SingleInstance::claim()
 
 bool SingleInstance::handOver(const QStringList &absolutePaths)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QString(serviceName), QString(handOverPath), QString(handOverInterface),
-        absolutePaths.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString(serviceName), QString(handOverPath),
+        QString(handOverInterface), absolutePaths.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
     if (!absolutePaths.isEmpty())
         call << absolutePaths;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs);
@@ -83,8 +82,8 @@ bool SingleInstance::handOver(const QStringList &absolutePaths)
 
 QString SingleInstance::callAutomation(const QString &method, const QStringList &arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QString(serviceName),
-        QString(AutomationService::objectPath), QString(AutomationService::interfaceName), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(QString(serviceName), QString(AutomationService::objectPath),
+        QString(AutomationService::interfaceName), method);
     for (const QString &argument : arguments)
         call << argument;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs);

@@ -19,9 +19,9 @@ public:
     static constexpr QLatin1StringView handOverInterface { "com.quorvanta.glimark.Instance" };
 
     enum class Role {
-        first,  // this process holds the name
+        first, // this process holds the name
         second, // another process holds it
-        alone,  // there is no session bus: run without one
+        alone, // there is no session bus: run without one
     };
 
     explicit SingleInstance(QObject *parent = nullptr);

@@ -19,10 +19,9 @@ void runStartup(const StartupSteps &steps)
 {
     for (const std::function<void()> *step : { &steps.connectTextCopier, &steps.installHistoryRecognizer,
              &steps.startUpdates, &steps.prewarmRecognizer, &steps.noteWhatsNew, &steps.migrateLanguage,
-             &steps.registerHotKeyDefaults, &steps.registerAfterCaptureDefaults,
-             &steps.registerCaptureEngineDefaults, &steps.registerNewsletterLaunch, &steps.registerReviewLaunch,
-             &steps.applyPresence, &steps.applyAppearance, &steps.reloadHotKeys, &steps.startScreenshotWatcher,
-             &steps.showOnboardingIfNeeded, &steps.pruneHistory })
+             &steps.registerHotKeyDefaults, &steps.registerAfterCaptureDefaults, &steps.registerCaptureEngineDefaults,
+             &steps.registerNewsletterLaunch, &steps.registerReviewLaunch, &steps.applyPresence, &steps.applyAppearance,
+             &steps.reloadHotKeys, &steps.startScreenshotWatcher, &steps.showOnboardingIfNeeded, &steps.pruneHistory })
         runIfSet(*step);
 
     QTimer::singleShot(0, QCoreApplication::instance(), [steps] {

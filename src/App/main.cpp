@@ -227,9 +227,8 @@ int main(int argc, char *argv[])
         [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
     OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, MainMenu::standardSources());
-    StartWindowController::shared().setMenuBarFactory([&menuActions](QWidget *window) {
-        return MainMenu::build(menuActions, MainMenu::standardSources(), window);
-    });
+    StartWindowController::shared().setMenuBarFactory(
+        [&menuActions](QWidget *window) { return MainMenu::build(menuActions, MainMenu::standardSources(), window); });
     EditorChrome::install(editors, nullptr, editorToolbarServices());
     // The history keeps every capture and editor, so their work outlives a closed window.
     installHistoryHooks(editors, quit);

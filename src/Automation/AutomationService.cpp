@@ -109,8 +109,8 @@ QString AutomationService::errorMessage(Error error, const QString &destination)
     case Error::none:
         return {};
     case Error::invalidDestination:
-        return QCoreApplication::translate("AutomationService",
-            "Unknown destination “%1”: use “editor”, “clipboard” or “file”.")
+        return QCoreApplication::translate(
+            "AutomationService", "Unknown destination “%1”: use “editor”, “clipboard” or “file”.")
             .arg(destination);
     case Error::noCaptures:
         return QCoreApplication::translate("AutomationService", "There are no captures in the history yet.");

@@ -19,8 +19,7 @@ public:
 
     QString chooseImageFile() override
     {
-        const QStringList files = ImageOpenPanel::choose(
-            m_window ? m_window->window() : nullptr,
+        const QStringList files = ImageOpenPanel::choose(m_window ? m_window->window() : nullptr,
             QCoreApplication::translate("ImageFileChooser", "Choose an image"), false);
         return files.isEmpty() ? QString() : files.constFirst();
     }

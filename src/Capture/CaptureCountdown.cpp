@@ -32,8 +32,8 @@ class CountdownBadge final : public QWidget
 public:
     explicit CountdownBadge(std::function<void()> onClick)
         : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
-                  | Qt::WindowDoesNotAcceptFocus)
+            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+                | Qt::WindowDoesNotAcceptFocus)
         , m_onClick(std::move(onClick))
     {
         setObjectName(QStringLiteral("captureCountdown"));

@@ -184,7 +184,8 @@ std::optional<DisplaySnapshots> CaptureEngine::snapshotDisplays(ScreenGrabber &g
     return snapshots;
 }
 
-QImage CaptureEngine::withShadow(const QImage &image, qreal scale, qreal blur, qreal offsetY, qreal opacity, qreal margin)
+QImage CaptureEngine::withShadow(
+    const QImage &image, qreal scale, qreal blur, qreal offsetY, qreal opacity, qreal margin)
 {
     const int pad = int(std::round(margin * scale));
     const QSize canvasSize(image.width() + 2 * pad, image.height() + 2 * pad);

@@ -65,14 +65,15 @@ struct WindowCaptureOptions
     qreal scale = 1; // pixels per point where the window is
 };
 // The window settings, and the scale of the first display the window touches (2 when none does).
-WindowCaptureOptions windowCaptureOptions(const Settings &settings, const ScreenWindow &window,
-    const QList<ScreenDisplay> &displays);
+WindowCaptureOptions windowCaptureOptions(
+    const Settings &settings, const ScreenWindow &window, const QList<ScreenDisplay> &displays);
 // The window's pixels as the screen shows them, decorations included. With the shadow on, on a
 // transparent canvas with our drawn shadow; with only the transparent background on, with an
 // alpha channel; with both off, opaque.
 CaptureImage captureWindow(ScreenGrabber &grabber, const ScreenWindow &window, const WindowCaptureOptions &options);
 // The same, sized in points.
-CaptureImage captureWindowImage(ScreenGrabber &grabber, const ScreenWindow &window, const WindowCaptureOptions &options);
+CaptureImage captureWindowImage(
+    ScreenGrabber &grabber, const ScreenWindow &window, const WindowCaptureOptions &options);
 // Every display, one after another; the first failure fails the whole.
 std::optional<DisplaySnapshots> snapshotDisplays(ScreenGrabber &grabber, QString *error = nullptr);
 

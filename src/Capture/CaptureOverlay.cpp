@@ -19,8 +19,7 @@ namespace glimark {
 CaptureOverlay::CaptureOverlay(ScreenGrabber *grabber, QObject *parent)
     : QObject(parent)
     , m_grabber(grabber)
-{
-}
+{ }
 
 CaptureOverlay::~CaptureOverlay()
 {

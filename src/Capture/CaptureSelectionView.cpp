@@ -195,8 +195,8 @@ void CaptureSelectionView::layoutModeBar()
         return;
     m_modeBar->adjustSize();
     const QSize size = m_modeBar->sizeHint();
-    m_modeBar->setGeometry((width() - size.width()) / 2, height() - kModeBarBottom - size.height(), size.width(),
-        size.height());
+    m_modeBar->setGeometry(
+        (width() - size.width()) / 2, height() - kModeBarBottom - size.height(), size.width(), size.height());
 }
 
 std::optional<RegionSelection> CaptureSelectionView::currentResult() const
@@ -216,7 +216,8 @@ void CaptureSelectionView::clearSelection()
 
 void CaptureSelectionView::updateHover(QPointF point)
 {
-    const QPoint root = m_rootOrigin + QPoint(int(std::floor(point.x() * m_scale)), int(std::floor(point.y() * m_scale)));
+    const QPoint root
+        = m_rootOrigin + QPoint(int(std::floor(point.x() * m_scale)), int(std::floor(point.y() * m_scale)));
     m_pickedWindow = WindowPicker::window(root);
     if (!m_pickedWindow) {
         setSelection({});
@@ -238,8 +239,8 @@ void CaptureSelectionView::nudge(qreal dx, qreal dy, bool resize)
 {
     if (m_selection.width() < kSmallestResult || m_selection.height() < kSmallestResult) {
         const QPointF centre = QRectF(rect()).center();
-        setSelection(QRectF(centre.x() - kKeyboardStart / 2, centre.y() - kKeyboardStart / 2, kKeyboardStart,
-            kKeyboardStart));
+        setSelection(
+            QRectF(centre.x() - kKeyboardStart / 2, centre.y() - kKeyboardStart / 2, kKeyboardStart, kKeyboardStart));
         update();
         if (adjustsBeforeCapture()) {
             if (onBeginSelection)
@@ -365,9 +366,10 @@ void CaptureSelectionView::paintEvent(QPaintEvent *event)
             if (sameSize)
                 painter.drawImage(area.topLeft(), image, area);
             else
-                painter.drawImage(QRectF(area), image, QRectF(area.x() * image.width() / qreal(width()),
-                    area.y() * image.height() / qreal(height()), area.width() * image.width() / qreal(width()),
-                    area.height() * image.height() / qreal(height())));
+                painter.drawImage(QRectF(area), image,
+                    QRectF(area.x() * image.width() / qreal(width()), area.y() * image.height() / qreal(height()),
+                        area.width() * image.width() / qreal(width()),
+                        area.height() * image.height() / qreal(height())));
         };
         for (const QRect &area : event->region())
             draw(m_dimmedBackdrop, area);

@@ -21,7 +21,10 @@ namespace {
 class FileOnlyCaptureService final : public CaptureService
 {
 public:
-    void capture(CaptureMode, CaptureSink) override { qCInfo(lcCapture) << "No capture service is installed; nothing captured."; }
+    void capture(CaptureMode, CaptureSink) override
+    {
+        qCInfo(lcCapture) << "No capture service is installed; nothing captured.";
+    }
     void openImage() override { DocumentOpener::shared().openFromPanel(); }
 };
 

@@ -91,8 +91,7 @@ void PinnedScreenshotWindow::resizeBy(qreal factor)
     const qreal aspect = points.width() / points.height();
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const qreal largest = screen ? screen->availableGeometry().width() : 4000;
-    const qreal width
-        = PinnedScreenshotController::resizedWidth(geometry().width(), factor, minimumWidth(), largest);
+    const qreal width = PinnedScreenshotController::resizedWidth(geometry().width(), factor, minimumWidth(), largest);
     QRect frame(0, 0, rounded(width), std::max(1, rounded(width / aspect)));
     frame.moveCenter(geometry().center());
     setGeometry(frame);
@@ -126,8 +125,8 @@ void PinnedScreenshotWindow::actualSize()
 {
     const QSizeF points = m_image.deviceIndependentSize();
     const qreal largest = PinnedScreenshotController::kLargestWindowPixels / std::max(devicePixelRatioF(), 1.0);
-    const QSize size(std::clamp(rounded(points.width()), 1, int(largest)),
-        std::clamp(rounded(points.height()), 1, int(largest)));
+    const QSize size(
+        std::clamp(rounded(points.width()), 1, int(largest)), std::clamp(rounded(points.height()), 1, int(largest)));
     QRect frame(QPoint(), size);
     frame.moveCenter(geometry().center());
     setMinimumSize(minimumSize().boundedTo(size));
@@ -156,8 +155,8 @@ QMenu *PinnedScreenshotWindow::contextMenu()
     QMenu *opacity = menu->addMenu(tr("Opacity"));
     const int current = rounded(windowOpacity() * 100);
     for (int percent : { 100, 75, 50, 25 }) {
-        QAction *item = opacity->addAction(QLocale().toString(percent) + QLocale().percent(),
-            this, [this, percent] { setOpacityPercent(percent); });
+        QAction *item = opacity->addAction(
+            QLocale().toString(percent) + QLocale().percent(), this, [this, percent] { setOpacityPercent(percent); });
         item->setCheckable(true);
         item->setChecked(percent == current);
     }
@@ -216,8 +215,8 @@ void PinnedScreenshotWindow::mouseDoubleClickEvent(QMouseEvent *event)
 void PinnedScreenshotWindow::wheelEvent(QWheelEvent *event)
 {
     // A trackpad reports pixels, a wheel notches of 120.
-    const qreal change = !event->pixelDelta().isNull() ? event->pixelDelta().y() / 200.0
-                                                        : event->angleDelta().y() / 120.0 / 20.0;
+    const qreal change
+        = !event->pixelDelta().isNull() ? event->pixelDelta().y() / 200.0 : event->angleDelta().y() / 120.0 / 20.0;
     setWindowOpacity(std::clamp(windowOpacity() + change, kMinimumOpacity, 1.0));
     event->accept();
 }
@@ -240,8 +239,8 @@ void PinnedScreenshotWindow::keyPressEvent(QKeyEvent *event)
 
 void PinnedScreenshotWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    contextMenu()->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                     : mapToGlobal(rect().center()));
+    contextMenu()->popup(
+        event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center()));
 }
 
 bool PinnedScreenshotWindow::event(QEvent *event)
@@ -268,9 +267,10 @@ PinnedScreenshotController &PinnedScreenshotController::shared()
 QRect PinnedScreenshotController::placement(
     QSizeF imagePoints, std::optional<QRect> near, const QRect &visible, int pinnedCount)
 {
-    const qreal scale = std::min(
-        { 1.0, visible.width() * 0.5 / imagePoints.width(), visible.height() * 0.5 / imagePoints.height() });
-    const QSize size(std::max(1, rounded(imagePoints.width() * scale)), std::max(1, rounded(imagePoints.height() * scale)));
+    const qreal scale
+        = std::min({ 1.0, visible.width() * 0.5 / imagePoints.width(), visible.height() * 0.5 / imagePoints.height() });
+    const QSize size(
+        std::max(1, rounded(imagePoints.width() * scale)), std::max(1, rounded(imagePoints.height() * scale)));
     const QPointF centre = near ? QRectF(*near).center() : QRectF(visible).center();
     const int step = kCascadeStep * (pinnedCount % kCascadeLength);
     // Each further pin moves right and down.
@@ -368,7 +368,8 @@ void PinnedScreenshotController::refreshCounts()
 {
     std::erase_if(m_windows, [](const auto &window) { return window.isNull(); });
     const int count = int(m_windows.size());
-    const int locked = int(std::count_if(m_windows.begin(), m_windows.end(), [](const auto &w) { return w->isLocked(); }));
+    const int locked
+        = int(std::count_if(m_windows.begin(), m_windows.end(), [](const auto &w) { return w->isLocked(); }));
     if (count == m_count && locked == m_lockedCount)
         return;
     m_count = count;

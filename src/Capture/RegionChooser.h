@@ -17,7 +17,8 @@ public:
 
     // Opens a session and returns its number. `frozen` holds still images of the displays that
     // the session shows instead of the live screen.
-    virtual int begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion) = 0;
+    virtual int begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion)
+        = 0;
     // Gives the loupe its images, unless `session` has ended.
     virtual void setSnapshots(const DisplaySnapshots &snapshots, int session) = 0;
     // Whether `window` is one of the open session's windows.

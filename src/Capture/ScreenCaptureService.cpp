@@ -44,7 +44,8 @@ struct Text
 
 void showFailureAlert(const QString &detail, const std::function<void()> &useSystemScreenshots)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ScreenCaptureService::failureMessage());
+    QMessageBox box(
+        QMessageBox::Warning, QApplication::applicationDisplayName(), ScreenCaptureService::failureMessage());
     box.setInformativeText(ScreenCaptureService::failureDetails(detail));
     QPushButton *settings = box.addButton(Text::tr("Open Settings"), QMessageBox::AcceptRole);
     QPushButton *system = box.addButton(Text::tr("Use System Screenshots\u2026"), QMessageBox::ActionRole);
@@ -58,14 +59,14 @@ void showFailureAlert(const QString &detail, const std::function<void()> &useSys
         // The X server asks for no permission; what can stop a capture is the session itself.
         QMessageBox::information(nullptr, QApplication::applicationDisplayName(),
             Text::tr("This desktop has no screen-recording permission to grant. Make sure Glimark runs in an X11 "
-               "session (not Wayland) and that no screen-sharing or privacy setting of the desktop blocks it."));
+                     "session (not Wayland) and that no screen-sharing or privacy setting of the desktop blocks it."));
     }
 }
 
 } // namespace
 
-ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabber,
-    std::unique_ptr<RegionChooser> chooser, Settings &settings, QObject *parent)
+ScreenCaptureService::ScreenCaptureService(
+    std::unique_ptr<ScreenGrabber> grabber, std::unique_ptr<RegionChooser> chooser, Settings &settings, QObject *parent)
     : QObject(parent)
     , m_grabber(std::move(grabber))
     , m_chooser(std::move(chooser))
@@ -121,11 +122,13 @@ QString ScreenCaptureService::failureMessage()
 
 QString ScreenCaptureService::failureDetails(const QString &detail)
 {
-    return Text::tr("If this is the first time with this version, make sure Glimark runs in an X11 session and that the "
-              "desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.")
+    return Text::tr(
+               "If this is the first time with this version, make sure Glimark runs in an X11 session and that the "
+               "desktop's screen-sharing or privacy settings allow it to read the screen, then restart the app.")
         + QStringLiteral("\n\n")
-        + Text::tr("Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
-             "screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.")
+        + Text::tr(
+            "Can't capture this way? Keep using the desktop's own screenshot key (Print) and Glimark will open each "
+            "screenshot in the editor, or paste a screenshot with Ctrl+Shift+N.")
         + QStringLiteral("\n\n") + Text::tr("Detail:") + QLatin1Char(' ') + detail;
 }
 
@@ -195,7 +198,8 @@ void ScreenCaptureService::captureLastRegion()
     noteSourceApp();
     withScreenCaptureAccess([this, region = *region] {
         m_hider.hide();
-        delayStep(captureDelay(), [this] { m_hider.restore(); },
+        delayStep(
+            captureDelay(), [this] { m_hider.restore(); },
             [this, region] { later([this, region] { deliverCropped(region, CaptureSink::editor); }); });
     });
 }
@@ -272,17 +276,18 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
     ScreenGrabber *grabber = m_grabber.get();
     // A probe that ends before the continuation is attached runs it inside this call; the
     // capture must still begin on a later turn, after the caller has returned.
-    QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); })
-        .then(this, [this, body = std::move(body)](bool allowed) {
-            later([this, body, allowed] {
-                if (!allowed) {
-                    if (m_hooks.showOnboarding)
-                        m_hooks.showOnboarding();
-                    return;
-                }
-                body();
-            });
+    QtConcurrent::run(&m_workers, [grabber] {
+        return CaptureEngine::probeScreenCaptureAccess(*grabber);
+    }).then(this, [this, body = std::move(body)](bool allowed) {
+        later([this, body, allowed] {
+            if (!allowed) {
+                if (m_hooks.showOnboarding)
+                    m_hooks.showOnboarding();
+                return;
+            }
+            body();
         });
+    });
 }
 
 void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink)
@@ -311,16 +316,18 @@ void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink
         });
         return;
     }
-    delayStep(captureDelay(), [this] { m_hider.restore(); }, [this, mode, sink] {
-        later([this, mode, sink] {
-            takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
-                if (snapshots && !snapshots->isEmpty())
-                    openOverlay(mode, sink, snapshots);
-                else
-                    openOverlay(mode, sink, std::nullopt);
+    delayStep(
+        captureDelay(), [this] { m_hider.restore(); },
+        [this, mode, sink] {
+            later([this, mode, sink] {
+                takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
+                    if (snapshots && !snapshots->isEmpty())
+                        openOverlay(mode, sink, snapshots);
+                    else
+                        openOverlay(mode, sink, std::nullopt);
+                });
             });
         });
-    });
 }
 
 void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then)
@@ -328,8 +335,9 @@ void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<Displa
     // Our hidden windows must have left the screen: the X server cannot leave them out of a grab.
     m_hider.waitUntilGone(this, [this, then = std::move(then)] {
         ScreenGrabber *grabber = m_grabber.get();
-        QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::snapshotDisplays(*grabber); })
-            .then(this, [then](const std::optional<DisplaySnapshots> &snapshots) { then(snapshots); });
+        QtConcurrent::run(&m_workers, [grabber] {
+            return CaptureEngine::snapshotDisplays(*grabber);
+        }).then(this, [then](const std::optional<DisplaySnapshots> &snapshots) { then(snapshots); });
     });
 }
 
@@ -391,7 +399,8 @@ void ScreenCaptureService::overlayFinished(
     }
     const int delay = frozen ? 0 : captureDelay();
     later([this, delay, selection, sink] {
-        delayStep(delay, [this] { m_hider.restore(); },
+        delayStep(
+            delay, [this] { m_hider.restore(); },
             [this, selection, sink] { later([this, selection, sink] { deliverCropped(selection, sink); }); });
     });
 }
@@ -399,7 +408,8 @@ void ScreenCaptureService::overlayFinished(
 void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID, CaptureSink sink)
 {
     later([this, displayID, sink] {
-        delayStep(captureDelay(), [this] { m_hider.restore(); },
+        delayStep(
+            captureDelay(), [this] { m_hider.restore(); },
             [this, displayID, sink] { later([this, displayID, sink] { deliverFullScreen(displayID, sink); }); });
     });
 }
@@ -419,7 +429,8 @@ void ScreenCaptureService::deliverCropped(const RegionSelection &selection, Capt
         if (selection.window) {
             const ScreenWindow window = *selection.window;
             const auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
-            offThread([grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
+            offThread(
+                [grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
                 [this, sink](const CaptureImage &taken) { delivered(taken, sink, true); });
             return;
         }
@@ -433,10 +444,10 @@ void ScreenCaptureService::deliverCropped(const RegionSelection &selection, Capt
         // Whole points first, then the display's pixels: an area never covers half a point.
         const qreal scale = CaptureEngine::scaleOf(*display);
         const QRectF aligned = CaptureEngine::pixelAligned(selection.rect, 1);
-        const QRect pixels = QRectF(aligned.x() * scale, aligned.y() * scale, aligned.width() * scale,
-            aligned.height() * scale)
-                                 .toRect()
-                                 .translated(display->pixelRect.topLeft());
+        const QRect pixels
+            = QRectF(aligned.x() * scale, aligned.y() * scale, aligned.width() * scale, aligned.height() * scale)
+                  .toRect()
+                  .translated(display->pixelRect.topLeft());
         offThread([grabber, pixels] { return CaptureEngine::captureRootRect(*grabber, pixels); },
             [this, sink, aligned, scale](CaptureImage taken) {
                 if (taken.ok()) {
@@ -491,19 +502,20 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
     const QList<ScreenDisplay> displays = grabber->displays();
     const bool shadow = m_settings.value(Setting::windowCaptureShadow);
     const bool transparent = m_settings.value(Setting::windowCaptureTransparentBackground);
-    QtConcurrent::run(&m_workers, [grabber, ownPid] { return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid); })
-        .then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
-            if (windows.isEmpty()) {
-                handle(description(CaptureEngineError::noFrontWindow));
-                return;
-            }
-            const ScreenWindow window = windows.first();
-            auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
-            options.shadow = shadow;
-            options.transparentBackground = transparent;
-            offThread([grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
-                [this, sink](const CaptureImage &taken) { delivered(taken, sink, false); });
-        });
+    QtConcurrent::run(&m_workers, [grabber, ownPid] {
+        return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid);
+    }).then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
+        if (windows.isEmpty()) {
+            handle(description(CaptureEngineError::noFrontWindow));
+            return;
+        }
+        const ScreenWindow window = windows.first();
+        auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
+        options.shadow = shadow;
+        options.transparentBackground = transparent;
+        offThread([grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
+            [this, sink](const CaptureImage &taken) { delivered(taken, sink, false); });
+    });
 }
 
 // Our windows come back before the sound and the routing, so a window or alert the routing

@@ -89,8 +89,8 @@ private:
     void withScreenCaptureAccess(std::function<void()> body);
     void captureWithOverlay(OverlayMode mode, CaptureSink sink);
     int openOverlay(OverlayMode mode, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
-    void overlayFinished(const std::optional<OverlayResult> &result, CaptureSink sink,
-        const std::optional<DisplaySnapshots> &frozen);
+    void overlayFinished(
+        const std::optional<OverlayResult> &result, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
     void captureFullScreen(std::optional<quint32> displayID, CaptureSink sink);
     void delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then);
     void deliverCropped(const RegionSelection &selection, CaptureSink sink);

@@ -52,8 +52,7 @@ SystemScreenshotWatcher::SystemScreenshotWatcher(
         return dialog.selectedFiles().constFirst();
     })
     , m_keeper(keeper ? std::move(keeper) : Opener(PostCaptureRouter::recordSystemScreenshot))
-{
-}
+{ }
 
 SystemScreenshotWatcher::~SystemScreenshotWatcher() = default;
 

@@ -36,12 +36,13 @@ void WindowPicker::prepare(ScreenGrabber &grabber, QThreadPool &workers, QObject
 {
     const qint64 ownPid = QCoreApplication::applicationPid();
     QPointer<QObject> guard(context);
-    QtConcurrent::run(&workers, [&grabber, ownPid] { return pickable(grabber.windowsFrontToBack(), ownPid); })
-        .then(context, [guard, done = std::move(done)](const QList<ScreenWindow> &windows) {
-            cached() = windows;
-            if (guard && done)
-                done();
-        });
+    QtConcurrent::run(&workers, [&grabber, ownPid] {
+        return pickable(grabber.windowsFrontToBack(), ownPid);
+    }).then(context, [guard, done = std::move(done)](const QList<ScreenWindow> &windows) {
+        cached() = windows;
+        if (guard && done)
+            done();
+    });
 }
 
 std::optional<ScreenWindow> WindowPicker::window(QPoint rootPoint)

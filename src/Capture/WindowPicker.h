@@ -26,7 +26,8 @@ public:
     // Reads the window list off the GUI thread; `done` runs on the GUI thread unless `context`
     // is gone. A failed read leaves the list empty.
     // The listing runs on `workers`, which the caller keeps alive no longer than `grabber`.
-    static void prepare(ScreenGrabber &grabber, QThreadPool &workers, QObject *context, std::function<void()> done = {});
+    static void prepare(
+        ScreenGrabber &grabber, QThreadPool &workers, QObject *context, std::function<void()> done = {});
     // The first pickable window whose frame holds `rootPoint` (root window pixels), right and
     // bottom edges excluded.
     static std::optional<ScreenWindow> window(QPoint rootPoint);

@@ -145,7 +145,8 @@ void DirectUpdates::check(bool userInitiated)
         if (--pending->replies > 0)
             return;
         if (!pending->feed || !pending->signature) {
-            finish(Outcome { std::nullopt, tr("Couldn't reach the update server. Check your connection and try again.") },
+            finish(
+                Outcome { std::nullopt, tr("Couldn't reach the update server. Check your connection and try again.") },
                 userInitiated);
             return;
         }

@@ -58,8 +58,8 @@ EntryResult readEntry(int top, const QString &entry, qint64 maxBytes, QByteArray
         folder = fd;
     }
     // Non-blocking, so a pipe planted under an entry's name cannot stall the reader.
-    const Descriptor file(::openat(
-        folder, QFile::encodeName(names.last()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(
+        ::openat(folder, QFile::encodeName(names.last()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         error = errno;
         return absent(error) ? EntryResult::absent : EntryResult::failed;
@@ -124,7 +124,8 @@ FileWrapper FileWrapper::folder(const QString &name, std::vector<FileWrapper> ch
     return node;
 }
 
-std::optional<FileWrapper> FileWrapper::read(const QString &path, const std::vector<Entry> &entries, ReadFailure *failure)
+std::optional<FileWrapper> FileWrapper::read(
+    const QString &path, const std::vector<Entry> &entries, ReadFailure *failure)
 {
     const QString name = QFileInfo(path).fileName();
     const auto fail = [failure](int error, const QString &where) -> std::optional<FileWrapper> {

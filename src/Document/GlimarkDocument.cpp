@@ -161,8 +161,8 @@ bool isHiddenSiblingName(const QString &entry, const QString &name, bool *aside)
     // A 64-bit number in base 36 has at most 13 digits.
     if (random.isEmpty() || random.size() > 13)
         return false;
-    return std::all_of(random.begin(), random.end(),
-        [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
+    return std::all_of(
+        random.begin(), random.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
 }
 
 // An exclusive lock on a folder, held while a save uses it so that removeLeftovers() leaves it
@@ -309,8 +309,8 @@ public:
     {
         if (injected(GlimarkDocument::WriteStep::writeFile))
             return fail(errno);
-        const int fd = ::open(
-            QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd
+            = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return fail(errno);
         const char *data = contents.constData();
@@ -343,7 +343,8 @@ public:
             if (!FileWrapper::isValidName(child.name()))
                 return fail(EINVAL);
             const QString childPath = path + QLatin1Char('/') + child.name();
-            const QString childRelative = relative.isEmpty() ? child.name() : relative + QLatin1Char('/') + child.name();
+            const QString childRelative
+                = relative.isEmpty() ? child.name() : relative + QLatin1Char('/') + child.name();
             if (child.isFolder()) {
                 if (::mkdir(QFile::encodeName(childPath).constData(), 0777) != 0)
                     return fail(errno);
@@ -498,8 +499,8 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::read(const QString &pa
 {
     removeLeftovers(path);
     FileWrapper::ReadFailure readFailure;
-    const std::optional<FileWrapper> package = FileWrapper::read(
-        path, { { bodyEntry(), kMaxBodyBytes }, { imageEntry(), kMaxImageBytes } }, &readFailure);
+    const std::optional<FileWrapper> package
+        = FileWrapper::read(path, { { bodyEntry(), kMaxBodyBytes }, { imageEntry(), kMaxImageBytes } }, &readFailure);
     if (!package) {
         report(failure,
             makeFailure(Failure::Kind::fileSystem,
@@ -590,7 +591,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
         report(failure,
             makeFailure(Failure::Kind::tooLarge,
                 Text::tr("The document holds more annotations than Glimark can open (at most %L1 annotations and "
-                   "%L2 drawn points).")
+                         "%L2 drawn points).")
                     .arg(kMaxAnnotations)
                     .arg(kMaxPoints)));
         return std::nullopt;

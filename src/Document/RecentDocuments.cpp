@@ -87,8 +87,7 @@ void RecentDocuments::note(const QString &path)
     if (!m_recentlyUsedPath.isEmpty()) {
         QString error;
         if (!RecentlyUsedFile(m_recentlyUsedPath)
-                 .note(absolute, mimeTypeOf(absolute), kApplication, QDateTime::currentDateTimeUtc(), &error))
-        {
+                 .note(absolute, mimeTypeOf(absolute), kApplication, QDateTime::currentDateTimeUtc(), &error)) {
             qCWarning(lcRecent) << "Could not update" << m_recentlyUsedPath << error;
             Q_EMIT sharedFileFailed(error);
         }

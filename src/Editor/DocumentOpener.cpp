@@ -226,7 +226,7 @@ std::optional<DocumentOpener::CopyNotice> DocumentOpener::copyNotice(const Glima
     if (contents.document.version > 1) {
         return CopyNotice { Text::tr("This document comes from a newer version of Glimark"),
             Text::tr("It has been opened as a copy, so saving won't remove anything this version doesn't "
-                 "understand. To keep editing the original, update Glimark.") };
+                     "understand. To keep editing the original, update Glimark.") };
     }
     // A document of this version that lost marks while reading is damaged, not newer: say so,
     // and how much is missing.

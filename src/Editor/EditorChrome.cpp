@@ -82,8 +82,7 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit, EditorToolbar::Services services)
 {
     controller.setChromeAbove(EditorToolbar::rowHeight + EditorView::dividerThickness);
-    QObject::connect(
-        &controller, &EditorWindowController::editorOpened, &controller,
+    QObject::connect(&controller, &EditorWindowController::editorOpened, &controller,
         [&controller, quit, services = std::move(services)](EditorView *view) {
             const Parts parts = attach(view, quit, services);
             EditorTabHost *host = controller.hostOf(view);
@@ -91,7 +90,8 @@ void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit
                 return;
             // A window of its own was sized for the toolbar already; a menu bar adds its row.
             if (host->count() == 1) {
-                if (const int menuBar = chromeAbove(parts, host) - parts.toolbar->height() - EditorView::dividerThickness;
+                if (const int menuBar
+                    = chromeAbove(parts, host) - parts.toolbar->height() - EditorView::dividerThickness;
                     menuBar > 0)
                     growForToolbar(host, menuBar);
                 return;

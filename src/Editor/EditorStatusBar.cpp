@@ -162,10 +162,12 @@ EditorStatusBar::EditorStatusBar(AnnotationStore *store, EditorZoom *zoom, QWidg
     m_readout = new ReadoutButton(this);
     m_readout->setObjectName(QStringLiteral("dimensionReadout"));
     // As rich text, a tooltip wraps instead of running across the screen in one line.
-    m_readout->setToolTip(QStringLiteral("<p>%1</p>")
-            .arg(Text::tr("Document size in real pixels and its resolution. HiDPI captures are 2\u00D7 (144 dpi) and some "
-                      "apps paste them at half size \u2014 turn on “Copy to clipboard at full size” in "
-                      "Settings \u25B8 Capture to always paste at 1\u00D7.")
+    m_readout->setToolTip(
+        QStringLiteral("<p>%1</p>")
+            .arg(Text::tr(
+                "Document size in real pixels and its resolution. HiDPI captures are 2\u00D7 (144 dpi) and some "
+                "apps paste them at half size \u2014 turn on “Copy to clipboard at full size” in "
+                "Settings \u25B8 Capture to always paste at 1\u00D7.")
                      .toHtmlEscaped()));
     row->addWidget(m_readout);
 

@@ -295,8 +295,8 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
         &QToolButton::clicked, this, [this] { m_services.resize(); });
 
     // Items 11 to 14, trailing.
-    connect(addButton(
-                QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"), Text::tr("Copy")),
+    connect(addButton(QStringLiteral("copy"), itemTitle(QStringLiteral("copy")), QStringLiteral("doc.on.doc"),
+                Text::tr("Copy")),
         &QToolButton::clicked, this, &EditorToolbar::copy);
 
     m_save = new SaveFormatButton(this);
@@ -357,7 +357,8 @@ void EditorToolbar::buildCaptureMenu()
     m_captureMenu->addSeparator();
     add(m_captureMenu, Text::tr("Open Image\u2026"), QStringLiteral("folder"), [this] { m_services.openImage(); });
     add(m_captureMenu, Text::tr("Blank Canvas"), QStringLiteral("doc"), [this] { m_services.openBlank(); });
-    QMenu *collage = m_captureMenu->addMenu(symbolIcon(QStringLiteral("square.grid.2x2")), Text::tr("New Collage\u2026"));
+    QMenu *collage
+        = m_captureMenu->addMenu(symbolIcon(QStringLiteral("square.grid.2x2")), Text::tr("New Collage\u2026"));
     collage->setObjectName(QStringLiteral("collageMenu"));
     add(collage, Text::tr("Side by side"), {}, [this] { m_services.collage(CollageService::Layout::horizontal); });
     add(collage, Text::tr("Stacked"), {}, [this] { m_services.collage(CollageService::Layout::vertical); });

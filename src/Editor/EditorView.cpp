@@ -68,7 +68,9 @@ void EditorView::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_optionsBar = m_parts.optionsBar ? m_parts.optionsBar(m_store, this) : new ContextualToolbar(m_store, ContextualToolbar::Values::editor(), nullptr, this);
+    m_optionsBar = m_parts.optionsBar
+        ? m_parts.optionsBar(m_store, this)
+        : new ContextualToolbar(m_store, ContextualToolbar::Values::editor(), nullptr, this);
     m_optionsDivider = new EditorDivider(Qt::Horizontal, this);
     m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
     column->addWidget(m_optionsBar);

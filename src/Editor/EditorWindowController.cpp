@@ -60,9 +60,8 @@ EditorWindowController &EditorWindowController::shared()
     static EditorWindowController *instance = [] {
         Collaborators collaborators;
         collaborators.targetScreen = &EditorWindowController::screenUnderPointer;
-        collaborators.viewParts.resizeSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
-            return new ResizeView(store, parent);
-        };
+        collaborators.viewParts.resizeSheet
+            = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
         collaborators.viewParts.sharpenSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
             return new SharpenView(store, nullptr, parent);
         };

@@ -18,15 +18,14 @@ constexpr qreal notch = 120.0;
 
 const QList<qreal> &EditorZoom::presets()
 {
-    static const QList<qreal> values{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0};
+    static const QList<qreal> values { 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0 };
     return values;
 }
 
 EditorZoom::EditorZoom(qreal scale, QObject *parent)
     : QObject(parent)
     , m_scale(scale)
-{
-}
+{ }
 
 void EditorZoom::setScale(qreal scale)
 {
@@ -99,15 +98,15 @@ EditorZoom::WheelZoom EditorZoom::wheelZoom(Qt::KeyboardModifiers modifiers, QPo
     if (!pixelDelta.isNull()) {
         const int dy = pixelDelta.y();
         if (dy == 0)
-            return {true, std::nullopt};
-        return {true, 1.0 + dy / 100.0};
+            return { true, std::nullopt };
+        return { true, 1.0 + dy / 100.0 };
     }
     const int dy = angleDelta.y();
     if (dy == 0)
-        return {true, std::nullopt};
+        return { true, std::nullopt };
     // One notch steps by 1.25 up and 0.8 down; the finer steps of high-resolution wheels
     // compound to the same per notch.
-    return {true, std::pow(step, dy / notch)};
+    return { true, std::pow(step, dy / notch) };
 }
 
 } // namespace glimark

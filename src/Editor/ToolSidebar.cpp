@@ -113,8 +113,7 @@ class ColorSwatchAccessible : public QAccessibleWidget
 public:
     explicit ColorSwatchAccessible(ColorSwatch *swatch)
         : QAccessibleWidget(swatch, QAccessible::Graphic)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -192,7 +191,7 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
                     m_store->activate(tool);
             });
             buttons->addWidget(button, 0, Qt::AlignHCenter);
-            m_buttons.append({tool, button});
+            m_buttons.append({ tool, button });
         }
     }
     buttons->addStretch(1);
@@ -215,11 +214,11 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
 const QList<QList<Tool>> &ToolSidebar::displayGroups()
 {
     static const QList<QList<Tool>> groups = completedGroups({
-        {Tool::select},
-        {Tool::arrow, Tool::rectangle, Tool::ellipse, Tool::line, Tool::highlight, Tool::pen},
-        {Tool::text, Tool::stamp, Tool::sticker},
-        {Tool::pixelate, Tool::spotlight, Tool::magnifier},
-        {Tool::imageOverlay, Tool::crop, Tool::frame},
+        { Tool::select },
+        { Tool::arrow, Tool::rectangle, Tool::ellipse, Tool::line, Tool::highlight, Tool::pen },
+        { Tool::text, Tool::stamp, Tool::sticker },
+        { Tool::pixelate, Tool::spotlight, Tool::magnifier },
+        { Tool::imageOverlay, Tool::crop, Tool::frame },
     });
     return groups;
 }

@@ -21,7 +21,7 @@ class ToolSidebar : public QWidget
 
 public:
     static constexpr int columnWidth = 60;
-    static constexpr QSize buttonSize{38, 34};
+    static constexpr QSize buttonSize { 38, 34 };
     static constexpr qreal buttonCornerRadius = 8;
     static constexpr int symbolSize = 18;
 

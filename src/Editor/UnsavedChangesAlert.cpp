@@ -24,8 +24,8 @@ public:
         box.setInformativeText(
             QCoreApplication::translate("UnsavedChangesAlert", "Your changes will be lost if you don't save them."));
         box.setWindowModality(Qt::ApplicationModal);
-        QPushButton *save = box.addButton(
-            QCoreApplication::translate("UnsavedChangesAlert", "Save\u2026"), QMessageBox::AcceptRole);
+        QPushButton *save
+            = box.addButton(QCoreApplication::translate("UnsavedChangesAlert", "Save\u2026"), QMessageBox::AcceptRole);
         QPushButton *cancel
             = box.addButton(QCoreApplication::translate("UnsavedChangesAlert", "Cancel"), QMessageBox::RejectRole);
         QPushButton *discard = box.addButton(

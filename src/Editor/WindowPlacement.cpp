@@ -54,8 +54,8 @@ private:
         if (frame == client)
             return; // no frame reported yet
         m_done = true;
-        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom());
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom());
         QSize content = client.size();
         const QSize room = m_available.size().shrunkBy(margins);
         if (content.width() > room.width() || content.height() > room.height())

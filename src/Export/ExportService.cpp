@@ -216,7 +216,8 @@ QMenu *ExportService::shareMenu(const QImage &image, QWidget *parent)
     QAction *show = menu->addAction(Text::tr("Show in Folder"));
     QObject::connect(show, &QAction::triggered, menu, [this, image, failed] {
         if (const std::optional<QString> path = writeShareFile(image))
-            m_shareTargets.showInFileManager(*path, [this, failed](const QString &error) { m_panels.alert(failed, error); });
+            m_shareTargets.showInFileManager(
+                *path, [this, failed](const QString &error) { m_panels.alert(failed, error); });
     });
     menu->addSeparator();
     QAction *copyAction = menu->addAction(Text::tr("Copy"));
@@ -239,7 +240,7 @@ QString ExportService::encodingFailureReason(const QImage &image, ExportFormat f
         limit = GifEncoder::maxDimension;
     if (limit > 0 && (image.width() > limit || image.height() > limit)) {
         return Text::tr("A %1 image can be at most %2 pixels wide and high; this one is %3 × %4 pixels. Choose another "
-                    "format, or make the image smaller.")
+                        "format, or make the image smaller.")
             .arg(label(format))
             .arg(limit)
             .arg(image.width())

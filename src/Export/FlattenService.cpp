@@ -50,8 +50,8 @@ QImage sharedPremultiplied(const QImage &image)
     // RGB32 keeps 0xFF in the alpha byte, so its pixels are premultiplied ARGB as they stand.
     auto *owner = new QImage(image);
     QImage view(
-        owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(),
-        QImage::Format_ARGB32_Premultiplied, [](void *held) { delete static_cast<QImage *>(held); }, owner);
+        owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(), QImage::Format_ARGB32_Premultiplied,
+        [](void *held) { delete static_cast<QImage *>(held); }, owner);
     return view;
 }
 

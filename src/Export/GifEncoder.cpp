@@ -204,8 +204,8 @@ private:
 
     int search(int r, int g, int b) const
     {
-        const auto start = std::lower_bound(
-            m_byRed.begin(), m_byRed.end(), r, [](const Entry &e, int red) { return e.r < red; });
+        const auto start
+            = std::lower_bound(m_byRed.begin(), m_byRed.end(), r, [](const Entry &e, int red) { return e.r < red; });
         int best = 0;
         int bestDistance = std::numeric_limits<int>::max();
         const auto consider = [&](const Entry &e) {
@@ -283,7 +283,8 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
                     pixel = fill;
                 else
                     fill = pixel;
-                words[x] = (l_uint32(qRed(pixel)) << 24) | (l_uint32(qGreen(pixel)) << 16) | (l_uint32(qBlue(pixel)) << 8);
+                words[x]
+                    = (l_uint32(qRed(pixel)) << 24) | (l_uint32(qGreen(pixel)) << 16) | (l_uint32(qBlue(pixel)) << 8);
             }
         }
     });
@@ -352,7 +353,8 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
         for (size_t i = 0; i < sums.size(); ++i) {
             const std::array<qint64, 4> &sum = sums[i];
             if (sum[3] > 0) {
-                const auto mean = [&sum](int channel) { return int((sum[size_t(channel)] * 2 + sum[3]) / (2 * sum[3])); };
+                const auto mean
+                    = [&sum](int channel) { return int((sum[size_t(channel)] * 2 + sum[3]) / (2 * sum[3])); };
                 palette.colors[i] = qRgb(mean(0), mean(1), mean(2));
             }
         }
@@ -363,7 +365,6 @@ std::optional<Palette> quantizedPalette(const QImage &image, bool withTransparen
     }
     return palette;
 }
-
 
 int writeToByteArray(GifFileType *gif, const GifByteType *bytes, int length)
 {

@@ -26,7 +26,8 @@ struct ErrorManager
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
 }
 
-void stayQuiet(j_common_ptr) { }
+void stayQuiet(j_common_ptr)
+{ }
 
 // Qt's choice of unit: dots per inch unless dots per centimetre come out rounder.
 void setDensity(jpeg_compress_struct &info, const QImage &image)

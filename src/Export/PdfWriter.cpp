@@ -107,21 +107,20 @@ std::optional<QByteArray> PdfWriter::imagePage(const QImage &input)
 
         // Whether a soft mask is needed comes out of the colour rows, without a pass of its own.
         std::atomic<bool> transparent { false };
-        std::optional<QByteArrayList> color = RowDeflater::compress(
-            height, qsizetype(width) * 3, 3, [&image, &transparent](int y, uchar *out) {
-                if (!ImageRows::rgbRow(image, y, out))
-                    transparent.store(true, std::memory_order_relaxed);
-                return true;
-            });
+        std::optional<QByteArrayList> color
+            = RowDeflater::compress(height, qsizetype(width) * 3, 3, [&image, &transparent](int y, uchar *out) {
+                  if (!ImageRows::rgbRow(image, y, out))
+                      transparent.store(true, std::memory_order_relaxed);
+                  return true;
+              });
         if (!color)
             return std::nullopt;
         std::optional<QByteArrayList> alpha;
         if (transparent) {
-            alpha = RowDeflater::compress(
-                height, width, 1, [&image](int y, uchar *out) {
-                    ImageRows::alphaRow(image, y, out);
-                    return true;
-                });
+            alpha = RowDeflater::compress(height, width, 1, [&image](int y, uchar *out) {
+                ImageRows::alphaRow(image, y, out);
+                return true;
+            });
             if (!alpha)
                 return std::nullopt;
         }

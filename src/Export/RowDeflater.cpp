@@ -373,8 +373,8 @@ bool RowDeflater::compress(
             Band band;
             band.firstRow = y;
             band.endRow = std::min(height, y + rowsPerBand);
-            job.largestFilteredBytes = std::max(
-                job.largestFilteredBytes, qsizetype(band.endRow - y + primeRowsBefore(y, stride)) * stride);
+            job.largestFilteredBytes
+                = std::max(job.largestFilteredBytes, qsizetype(band.endRow - y + primeRowsBefore(y, stride)) * stride);
             job.bands.push_back(std::move(band));
         }
         job.bands.back().isLast = true;

@@ -37,8 +37,8 @@ public:
     // The same pieces handed to `sink` as soon as each one and all before it are done, so that
     // they can be written out while later rows are still being compressed. False when the
     // arguments are out of range, memory runs out, or the filler or the sink stopped it.
-    static bool compress(int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level,
-        const PieceSink &sink);
+    static bool compress(
+        int height, qsizetype rowBytes, int bytesPerPixel, const RowFiller &fillRow, int level, const PieceSink &sink);
 
     // Chosen by measurement on screenshots: level 6 costs several times the time of a fast level
     // and gains a few per cent at most once the rows are well filtered.

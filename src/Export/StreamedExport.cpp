@@ -189,7 +189,8 @@ Outcome convertPng(const QString &source, const std::function<bool(QSize)> &pass
                 *error = out.error();
             return Outcome::failed;
         }
-        const Outcome outcome = format == ExportFormat::png ? streamPng(*reader, out) : streamWebP(*reader, quality, out);
+        const Outcome outcome
+            = format == ExportFormat::png ? streamPng(*reader, out) : streamWebP(*reader, quality, out);
         if (outcome == Outcome::failed && error)
             *error = out.error();
         return outcome;

@@ -72,7 +72,8 @@ int mapNothing(thandle_t, void **, toff_t *)
     return 0;
 }
 
-void unmapNothing(thandle_t, void *, toff_t) { }
+void unmapNothing(thandle_t, void *, toff_t)
+{ }
 
 // Rows of about 4 MiB, as Qt asks libtiff for them.
 quint32 stripRows(TIFF *tiff)
@@ -110,11 +111,12 @@ bool writeImage(TIFF *tiff, const QImage &image)
     // smaller, and no reader has to make sense of an alpha that says nothing.
     const bool withAlpha = image.hasAlphaChannel() && ImageRows::hasTransparentPixel(image);
     const int samples = withAlpha ? 4 : 3;
-    if (!TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) || !TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples)
-        || !TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8))
+    if (!TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB)
+        || !TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples) || !TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8))
         return false;
     if (withAlpha) {
-        const uint16_t extra = image.format() == QImage::Format_ARGB32 ? EXTRASAMPLE_UNASSALPHA : EXTRASAMPLE_ASSOCALPHA;
+        const uint16_t extra
+            = image.format() == QImage::Format_ARGB32 ? EXTRASAMPLE_UNASSALPHA : EXTRASAMPLE_ASSOCALPHA;
         if (!TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra))
             return false;
     }
@@ -156,8 +158,8 @@ std::optional<QByteArray> encode(const QImage &image)
     Output output;
     // Uncompressed: the pixels and a little more. Reserving it spares the copies of a growing buffer.
     output.bytes.reserve(image.sizeInBytes() + 4096);
-    TIFF *tiff = TIFFClientOpen("image", "wB", &output, readNothing, writeTo, seekIn, closeNothing, sizeOf,
-        mapNothing, unmapNothing);
+    TIFF *tiff = TIFFClientOpen(
+        "image", "wB", &output, readNothing, writeTo, seekIn, closeNothing, sizeOf, mapNothing, unmapNothing);
     if (!tiff)
         return std::nullopt;
     const bool written = writeImage(tiff, image);

@@ -32,8 +32,8 @@ QDateTime nowInWholeSeconds()
 bool isWatched(AnnotationStore::Property property)
 {
     using P = AnnotationStore::Property;
-    return property == P::annotations || property == P::image || property == P::nextStampNumber
-        || property == P::frame || property == P::watermark;
+    return property == P::annotations || property == P::image || property == P::nextStampNumber || property == P::frame
+        || property == P::watermark;
 }
 
 } // namespace
@@ -140,7 +140,8 @@ void CaptureHistory::record(const QImage &image, const QString &title)
     write(store, std::nullopt, title, nullptr);
 }
 
-void CaptureHistory::track(AnnotationStore *store, const QString &title, std::optional<QUuid> entryID, bool waitForChanges)
+void CaptureHistory::track(
+    AnnotationStore *store, const QString &title, std::optional<QUuid> entryID, bool waitForChanges)
 {
     if (!store || (!isEnabled() && !entryID))
         return;
@@ -282,8 +283,8 @@ QImage CaptureHistory::renderThumbnail(const AnnotationStore &store)
     double scale = GlimarkDocument::kThumbnailMaxPixels / std::max(canvas.width(), canvas.height());
     if (store.pixelScale() <= scale)
         scale = store.pixelScale();
-    const QSize pixels(std::max(1, int(std::lround(canvas.width() * scale))),
-        std::max(1, int(std::lround(canvas.height() * scale))));
+    const QSize pixels(
+        std::max(1, int(std::lround(canvas.width() * scale))), std::max(1, int(std::lround(canvas.height() * scale))));
     QImage thumbnail(pixels, QImage::Format_ARGB32_Premultiplied);
     if (thumbnail.isNull())
         return {};
@@ -373,7 +374,8 @@ std::optional<QUuid> CaptureHistory::write(
     // Kept at the size the start window shows, as when it is read back from the package.
     if (!thumbnail.isNull() && std::max(thumbnail.width(), thumbnail.height()) > kDisplayThumbnailPixels)
         cacheThumbnail(entry.id,
-            thumbnail.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            thumbnail.scaled(
+                kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else if (!thumbnail.isNull())
         cacheThumbnail(entry.id, thumbnail);
     if (tracker) {
@@ -394,7 +396,8 @@ std::optional<QUuid> CaptureHistory::write(
         if (!png) {
             const QString error = tr("The image couldn't be encoded.");
             qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
-            QMetaObject::invokeMethod(this, [this, error] { noteWriteOutcome(false, error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, error] { noteWriteOutcome(false, error); }, Qt::QueuedConnection);
             return;
         }
         const std::optional<QByteArray> thumbnailPNG
@@ -425,8 +428,7 @@ std::optional<QUuid> CaptureHistory::write(
                 creates, packageWritten, indexWritten, error] {
                 // The alert waits for its own turn: a modal loop must not run inside this update.
                 QMetaObject::invokeMethod(
-                    this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); },
-                    Qt::QueuedConnection);
+                    this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); }, Qt::QueuedConnection);
                 if (creates && !packageWritten) {
                     // A new entry whose package never reached the disk would stay an empty tile:
                     // drop it, and let its editor create a fresh one with its next change.

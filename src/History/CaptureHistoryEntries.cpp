@@ -28,7 +28,8 @@ void CaptureHistory::open(const HistoryEntry &entry)
         break;
     }
     GlimarkDocument::Failure failure;
-    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(m_files.packagePath(entry.id), &failure);
+    const std::optional<GlimarkDocument::Contents> contents
+        = GlimarkDocument::read(m_files.packagePath(entry.id), &failure);
     if (!contents) {
         if (m_windows.showAlert)
             m_windows.showAlert(
@@ -101,7 +102,8 @@ void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std:
                 return QImage();
             const int longer = std::max(size.width(), size.height());
             if (longer > kDisplayThumbnailPixels)
-                reader.setScaledSize(size.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio));
+                reader.setScaledSize(
+                    size.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio));
             return reader.read();
         })
         .then(this,

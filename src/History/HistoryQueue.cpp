@@ -6,8 +6,7 @@ namespace glimark {
 
 HistoryQueue::HistoryQueue()
     : m_thread([this] { run(); })
-{
-}
+{ }
 
 HistoryQueue::~HistoryQueue()
 {

@@ -112,8 +112,8 @@ QList<HistoryEntry> HistoryStore::search(const QList<HistoryEntry> &entries, con
     QList<HistoryEntry> matches;
     for (const HistoryEntry &entry : entries) {
         const QString text = haystack ? haystack(entry) : searchableText(entry, locale);
-        const bool all = std::all_of(
-            words.cbegin(), words.cend(), [&text](const QString &word) { return text.contains(word, Qt::CaseSensitive); });
+        const bool all = std::all_of(words.cbegin(), words.cend(),
+            [&text](const QString &word) { return text.contains(word, Qt::CaseSensitive); });
         if (all)
             matches.append(entry);
     }

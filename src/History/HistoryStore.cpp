@@ -186,8 +186,7 @@ QDateTime wholeSeconds(const QDateTime &date)
 
 HistoryStore::HistoryStore(QString directory)
     : m_directory(std::move(directory))
-{
-}
+{ }
 
 QString HistoryStore::defaultDirectory()
 {

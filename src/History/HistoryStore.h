@@ -88,8 +88,8 @@ public:
     // Title, the creation date in three date styles and the recognised text, folded.
     static QString searchableText(const HistoryEntry &entry, const QLocale &locale);
     // Entries whose haystack holds every word of `query` (folded), in the given order.
-    static QList<HistoryEntry> search(const QList<HistoryEntry> &entries, const QString &query,
-        const QLocale &locale, const std::function<QString(const HistoryEntry &)> &haystack = {});
+    static QList<HistoryEntry> search(const QList<HistoryEntry> &entries, const QString &query, const QLocale &locale,
+        const std::function<QString(const HistoryEntry &)> &haystack = {});
     // Canonical decomposition without marks, case-folded.
     static QString fold(const QString &text);
 

@@ -48,7 +48,8 @@ QString charactersOf(const QKeyEvent &event)
 
 } // namespace
 
-HotKeyRecorderView::HotKeyRecorderView(CaptureAction action, Settings &settings, HotkeyService *hotkeys, QWidget *parent)
+HotKeyRecorderView::HotKeyRecorderView(
+    CaptureAction action, Settings &settings, HotkeyService *hotkeys, QWidget *parent)
     : QWidget(parent)
     , m_action(action)
     , m_settings(settings)
@@ -157,8 +158,8 @@ void HotKeyRecorderView::handleKey(const QKeyEvent &event)
         stop();
         return;
     }
-    const std::optional<CaptureHotKey> candidate = CaptureHotKey::fromKey(
-        keyCodeOf(event), charactersOf(event), event.modifiers() & ~Qt::KeypadModifier);
+    const std::optional<CaptureHotKey> candidate
+        = CaptureHotKey::fromKey(keyCodeOf(event), charactersOf(event), event.modifiers() & ~Qt::KeypadModifier);
     if (!candidate)
         return;
     if (const std::optional<CaptureAction> other = CaptureHotKey::conflict(*candidate, m_action, m_settings)) {

@@ -62,8 +62,8 @@ QList<CaptureAction> HotkeyService::reload()
         if (keysym && m_registrar.registerKey(identifier, *keysym, HotKeyKeys::qtModifiers(key.modifiers))) {
             m_registrations.append({ action, identifier });
         } else {
-            qCWarning(lcHotkey).noquote() << "The hot key" << key.displayString() << "for" << label(action)
-                                          << "is taken by another program.";
+            qCWarning(lcHotkey).noquote()
+                << "The hot key" << key.displayString() << "for" << label(action) << "is taken by another program.";
             m_refused.append(action);
         }
     }

@@ -244,38 +244,39 @@ void boxPasses(const QImage &src, QImage &dst, const std::vector<qint64> &radii)
     const int strip = stripWidth(width);
     const int strips = (width + strip - 1) / strip;
     const qsizetype stride = dstRows.stride;
-    Parallel::forEachRange(strips, qint64(strip) * (height + 2 * columnMargin) * qint64(radii.size()), [&](int begin, int end) {
-        std::vector<uint32_t> acc;
-        std::vector<uint8_t> original, a, b;
-        for (int s = begin; s < end; ++s) {
-            const int x0 = s * strip;
-            const int bytesWide = (std::min(width, x0 + strip) - x0) * kChannels;
-            const size_t extended = size_t(bytesWide) * size_t(height + 2 * columnMargin);
-            a.resize(extended);
-            b.resize(extended);
-            // The last pass writes the strip back in place, so it reads a copy.
-            original.resize(size_t(bytesWide) * size_t(height));
-            uint8_t *column = dstRows(0) + x0 * kChannels;
-            for (int y = 0; y < height; ++y)
-                std::copy_n(column + stride * y, bytesWide, original.data() + qsizetype(bytesWide) * y);
+    Parallel::forEachRange(
+        strips, qint64(strip) * (height + 2 * columnMargin) * qint64(radii.size()), [&](int begin, int end) {
+            std::vector<uint32_t> acc;
+            std::vector<uint8_t> original, a, b;
+            for (int s = begin; s < end; ++s) {
+                const int x0 = s * strip;
+                const int bytesWide = (std::min(width, x0 + strip) - x0) * kChannels;
+                const size_t extended = size_t(bytesWide) * size_t(height + 2 * columnMargin);
+                a.resize(extended);
+                b.resize(extended);
+                // The last pass writes the strip back in place, so it reads a copy.
+                original.resize(size_t(bytesWide) * size_t(height));
+                uint8_t *column = dstRows(0) + x0 * kChannels;
+                for (int y = 0; y < height; ++y)
+                    std::copy_n(column + stride * y, bytesWide, original.data() + qsizetype(bytesWide) * y);
 
-            const uint8_t *in = original.data();
-            qint64 inBegin = 0;
-            int inCount = height;
-            for (size_t pass = 0; pass < columnRadii.size(); ++pass) {
-                const qint64 margin = marginAfter(columnRadii, pass);
-                const bool isLast = pass + 1 == columnRadii.size();
-                uint8_t *out = isLast ? column : (pass % 2 == 0 ? a.data() : b.data());
-                const qsizetype outStride = isLast ? stride : bytesWide;
-                const int outCount = int(height + 2 * margin);
-                boxColumnPass(in, bytesWide, inBegin, inCount, out, outStride, -margin, outCount, bytesWide,
-                    columnRadii[pass], acc);
-                in = out;
-                inBegin = -margin;
-                inCount = outCount;
+                const uint8_t *in = original.data();
+                qint64 inBegin = 0;
+                int inCount = height;
+                for (size_t pass = 0; pass < columnRadii.size(); ++pass) {
+                    const qint64 margin = marginAfter(columnRadii, pass);
+                    const bool isLast = pass + 1 == columnRadii.size();
+                    uint8_t *out = isLast ? column : (pass % 2 == 0 ? a.data() : b.data());
+                    const qsizetype outStride = isLast ? stride : bytesWide;
+                    const int outCount = int(height + 2 * margin);
+                    boxColumnPass(in, bytesWide, inBegin, inCount, out, outStride, -margin, outCount, bytesWide,
+                        columnRadii[pass], acc);
+                    in = out;
+                    inBegin = -margin;
+                    inCount = outCount;
+                }
             }
-        }
-    });
+        });
 }
 
 // Radii of three box blurs whose succession has the variance of a Gaussian of `sigma`.
@@ -729,59 +730,60 @@ std::optional<QImage> pixelate(const QImage &image, double cellSize, QPointF gri
 
         const uint8_t *firstRow = src->constScanLine(0);
         const uint8_t *lastRow = src->constScanLine(height - 1);
-        Parallel::forEachRange(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
-            // Column sums of the image rows of one row of cells. Rows of the cell outside the image
-            // count as copies of the edge rows; they are weighed in per cell.
-            std::vector<uint32_t> columnSums(size_t(width) * kChannels);
-            for (int r = begin; r < end; ++r) {
-                const Span &span = rows[size_t(r)];
-                const qint64 top = std::max<qint64>(span.start, 0);
-                const qint64 bottom = std::min<qint64>(span.end, height);
-                const double above = double(top - span.start);
-                const double below = double(span.end - bottom);
-                fill(columnSums.data(), 0, width * kChannels);
-                for (qint64 y = top; y < bottom; ++y)
-                    multiplyAdd(columnSums.data(), src->constScanLine(int(y)), 1, width * kChannels);
+        Parallel::forEachRange(
+            int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
+                // Column sums of the image rows of one row of cells. Rows of the cell outside the image
+                // count as copies of the edge rows; they are weighed in per cell.
+                std::vector<uint32_t> columnSums(size_t(width) * kChannels);
+                for (int r = begin; r < end; ++r) {
+                    const Span &span = rows[size_t(r)];
+                    const qint64 top = std::max<qint64>(span.start, 0);
+                    const qint64 bottom = std::min<qint64>(span.end, height);
+                    const double above = double(top - span.start);
+                    const double below = double(span.end - bottom);
+                    fill(columnSums.data(), 0, width * kChannels);
+                    for (qint64 y = top; y < bottom; ++y)
+                        multiplyAdd(columnSums.data(), src->constScanLine(int(y)), 1, width * kChannels);
 
-                const double rowsCounted = double(span.end - span.start);
-                for (const Span &column : columns) {
-                    const qint64 left = std::max<qint64>(column.start, 0);
-                    const qint64 right = std::min<qint64>(column.end, width);
-                    const uint64_t before = uint64_t(left - column.start);
-                    const uint64_t after = uint64_t(column.end - right);
-                    const size_t lastPixel = size_t(width - 1) * kChannels;
-                    uint64_t inside[kChannels];
-                    uint64_t first[kChannels];
-                    uint64_t last[kChannels];
-                    for (int c = 0; c < kChannels; ++c) {
-                        inside[c] = before * columnSums[size_t(c)] + after * columnSums[lastPixel + size_t(c)];
-                        first[c] = before * firstRow[c] + after * firstRow[lastPixel + size_t(c)];
-                        last[c] = before * lastRow[c] + after * lastRow[lastPixel + size_t(c)];
-                    }
-                    for (qint64 x = left; x < right; ++x) {
+                    const double rowsCounted = double(span.end - span.start);
+                    for (const Span &column : columns) {
+                        const qint64 left = std::max<qint64>(column.start, 0);
+                        const qint64 right = std::min<qint64>(column.end, width);
+                        const uint64_t before = uint64_t(left - column.start);
+                        const uint64_t after = uint64_t(column.end - right);
+                        const size_t lastPixel = size_t(width - 1) * kChannels;
+                        uint64_t inside[kChannels];
+                        uint64_t first[kChannels];
+                        uint64_t last[kChannels];
                         for (int c = 0; c < kChannels; ++c) {
-                            const size_t i = size_t(x) * kChannels + size_t(c);
-                            inside[c] += columnSums[i];
-                            first[c] += firstRow[i];
-                            last[c] += lastRow[i];
+                            inside[c] = before * columnSums[size_t(c)] + after * columnSums[lastPixel + size_t(c)];
+                            first[c] = before * firstRow[c] + after * firstRow[lastPixel + size_t(c)];
+                            last[c] = before * lastRow[c] + after * lastRow[lastPixel + size_t(c)];
+                        }
+                        for (qint64 x = left; x < right; ++x) {
+                            for (int c = 0; c < kChannels; ++c) {
+                                const size_t i = size_t(x) * kChannels + size_t(c);
+                                inside[c] += columnSums[i];
+                                first[c] += firstRow[i];
+                                last[c] += lastRow[i];
+                            }
+                        }
+                        const double count = rowsCounted * double(column.end - column.start);
+                        uint8_t colour[kChannels];
+                        for (int c = 0; c < kChannels; ++c) {
+                            const double total = double(inside[c]) + above * double(first[c]) + below * double(last[c]);
+                            colour[c] = uint8_t(std::clamp(std::floor(total / count + 0.5), 0.0, 255.0));
+                        }
+                        uint32_t packed;
+                        std::memcpy(&packed, colour, sizeof packed);
+                        for (qint64 y = top; y < bottom; ++y) {
+                            // Scan lines of 32-bit images are 4-byte aligned.
+                            auto *row = reinterpret_cast<uint32_t *>(outRows(y));
+                            std::fill(row + left, row + right, packed);
                         }
                     }
-                    const double count = rowsCounted * double(column.end - column.start);
-                    uint8_t colour[kChannels];
-                    for (int c = 0; c < kChannels; ++c) {
-                        const double total = double(inside[c]) + above * double(first[c]) + below * double(last[c]);
-                        colour[c] = uint8_t(std::clamp(std::floor(total / count + 0.5), 0.0, 255.0));
-                    }
-                    uint32_t packed;
-                    std::memcpy(&packed, colour, sizeof packed);
-                    for (qint64 y = top; y < bottom; ++y) {
-                        // Scan lines of 32-bit images are 4-byte aligned.
-                        auto *row = reinterpret_cast<uint32_t *>(outRows(y));
-                        std::fill(row + left, row + right, packed);
-                    }
                 }
-            }
-        });
+            });
         return out;
     });
 }
@@ -809,37 +811,38 @@ std::optional<QImage> grain(QImage image, double cellSize, QPointF gridOrigin, Q
         const std::vector<Span> columns = gridSpans(width, gridOrigin.x(), size);
         const std::vector<Span> rows = gridSpans(height, gridOrigin.y(), size);
 
-        Parallel::forEachRange(int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
-            std::vector<float> greys(columns.size());
-            for (int r = begin; r < end; ++r) {
-                const Span &span = rows[size_t(r)];
-                const qint64 noiseY = qint64(std::floor(span.centre)) + noiseOffset.y();
-                for (size_t j = 0; j < columns.size(); ++j)
-                    greys[j] = grainGrey(qint64(std::floor(columns[j].centre)) + noiseOffset.x(), noiseY);
-                const qint64 top = std::max<qint64>(span.start, 0);
-                const qint64 bottom = std::min<qint64>(span.end, height);
-                for (qint64 y = top; y < bottom; ++y) {
-                    uint8_t *row = rowsOf(y);
-                    for (size_t j = 0; j < columns.size(); ++j) {
-                        const qint64 left = std::max<qint64>(columns[j].start, 0);
-                        const qint64 right = std::min<qint64>(columns[j].end, width);
-                        // A mosaic repeats one colour across a cell: blend each run once.
-                        uint8_t lastIn[kChannels] = {};
-                        uint8_t lastOut[kChannels] = {};
-                        bool hasLast = false;
-                        for (qint64 x = left; x < right; ++x) {
-                            uint8_t *pixel = row + x * kChannels;
-                            if (!hasLast || !std::equal(pixel, pixel + kChannels, lastIn)) {
-                                std::copy_n(pixel, kChannels, lastIn);
-                                blendGrain(lastIn, lastOut, greys[j], alphaIndex);
-                                hasLast = true;
+        Parallel::forEachRange(
+            int(rows.size()), qint64(width) * qint64(std::min<double>(size, height)), [&](int begin, int end) {
+                std::vector<float> greys(columns.size());
+                for (int r = begin; r < end; ++r) {
+                    const Span &span = rows[size_t(r)];
+                    const qint64 noiseY = qint64(std::floor(span.centre)) + noiseOffset.y();
+                    for (size_t j = 0; j < columns.size(); ++j)
+                        greys[j] = grainGrey(qint64(std::floor(columns[j].centre)) + noiseOffset.x(), noiseY);
+                    const qint64 top = std::max<qint64>(span.start, 0);
+                    const qint64 bottom = std::min<qint64>(span.end, height);
+                    for (qint64 y = top; y < bottom; ++y) {
+                        uint8_t *row = rowsOf(y);
+                        for (size_t j = 0; j < columns.size(); ++j) {
+                            const qint64 left = std::max<qint64>(columns[j].start, 0);
+                            const qint64 right = std::min<qint64>(columns[j].end, width);
+                            // A mosaic repeats one colour across a cell: blend each run once.
+                            uint8_t lastIn[kChannels] = {};
+                            uint8_t lastOut[kChannels] = {};
+                            bool hasLast = false;
+                            for (qint64 x = left; x < right; ++x) {
+                                uint8_t *pixel = row + x * kChannels;
+                                if (!hasLast || !std::equal(pixel, pixel + kChannels, lastIn)) {
+                                    std::copy_n(pixel, kChannels, lastIn);
+                                    blendGrain(lastIn, lastOut, greys[j], alphaIndex);
+                                    hasLast = true;
+                                }
+                                std::copy_n(lastOut, kChannels, pixel);
                             }
-                            std::copy_n(lastOut, kChannels, pixel);
                         }
                     }
                 }
-            }
-        });
+            });
         return work;
     });
 }

@@ -104,9 +104,8 @@ void forEachRange(int count, long long workPerItem, const std::function<void(int
         body(0, count);
         return;
     }
-    forEachTask(ranges, [&](int range) {
-        body(int((long long)count * range / ranges), int((long long)count * (range + 1) / ranges));
-    });
+    forEachTask(ranges,
+        [&](int range) { body(int((long long)count * range / ranges), int((long long)count * (range + 1) / ranges)); });
 }
 
 } // namespace glimark::Parallel

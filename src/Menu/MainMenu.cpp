@@ -117,7 +117,8 @@ Sources standardSources()
 QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
 {
     MenuActions *actions = &a;
-    const auto run = [actions](void (MenuActions::*command)()) { return [actions, command] { (actions->*command)(); }; };
+    const auto run
+        = [actions](void (MenuActions::*command)()) { return [actions, command] { (actions->*command)(); }; };
     const auto has = [actions](auto member) { return [actions, member] { return bool(actions->services().*member); }; };
 
     QList<MenuDefinition> menus;
@@ -129,10 +130,16 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
         QList<MenuEntry> entries;
         const QStringList paths = recents ? recents->urls() : QStringList();
         for (const QString &path : paths)
-            entries.append(item(recents->title(path), {}, [openFile, path] { if (openFile) openFile(path); }));
+            entries.append(item(recents->title(path), {}, [openFile, path] {
+                if (openFile)
+                    openFile(path);
+            }));
         if (!paths.isEmpty())
             entries.append(MenuEntry::separator());
-        MenuEntry clear = item(Text::tr("Clear Menu"), {}, [recents] { if (recents) recents->clear(); });
+        MenuEntry clear = item(Text::tr("Clear Menu"), {}, [recents] {
+            if (recents)
+                recents->clear();
+        });
         clear.isEnabled = [paths] { return !paths.isEmpty(); };
         entries.append(clear);
         return entries;
@@ -151,16 +158,16 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
     // Edit: the standard Copy, Paste and Delete reach the dispatcher when no text field takes them.
     MenuEntry copy = item(Text::tr("Copy"), { QKeySequence(QKeySequence::Copy) }, run(&MenuActions::copy));
     copy.isEnabled = [actions] { return actions->keyStore() != nullptr; };
-    MenuEntry paste = item(Text::tr("Paste"), { QKeySequence(QKeySequence::Paste) }, run(&MenuActions::openFromClipboard));
+    MenuEntry paste
+        = item(Text::tr("Paste"), { QKeySequence(QKeySequence::Paste) }, run(&MenuActions::openFromClipboard));
     paste.isEnabled = sources.clipboardHasImage;
-    MenuEntry remove
-        = item(Text::tr("Delete"), { QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace) },
-            run(&MenuActions::deleteSelection));
+    MenuEntry remove = item(Text::tr("Delete"), { QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace) },
+        run(&MenuActions::deleteSelection));
     remove.isEnabled = [actions] { return actions->canDeleteSelection(); };
     menus.append({ Text::tr("&Edit"),
         { item(Text::tr("Undo"), { ctrl(Qt::Key_Z) }, run(&MenuActions::undo)),
-            item(Text::tr("Redo"), { ctrlShift(Qt::Key_Z) }, run(&MenuActions::redo)), MenuEntry::separator(), copy, paste,
-            remove, MenuEntry::separator(),
+            item(Text::tr("Redo"), { ctrlShift(Qt::Key_Z) }, run(&MenuActions::redo)), MenuEntry::separator(), copy,
+            paste, remove, MenuEntry::separator(),
             item(Text::tr("Copy Image"), { ctrlShift(Qt::Key_C) }, [actions] { actions->copyImage(); }),
             item(Text::tr("Share…"), {}, run(&MenuActions::share)),
             available(item(Text::tr("Copy Text from Image"), {}, run(&MenuActions::copyTextFromImage)),
@@ -189,8 +196,9 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
         const QList<Screen> list = screens ? screens() : QList<Screen>();
         for (qsizetype i = 0; i < list.size(); ++i) {
             const Screen screen = list.at(i);
-            entries.append(item(MenuTable::displayLabel(int(i), screen.size.width(), screen.size.height(), screen.scale),
-                {}, [capture, screen] { capture().captureFullScreen(screen.displayID); }));
+            entries.append(
+                item(MenuTable::displayLabel(int(i), screen.size.width(), screen.size.height(), screen.scale), {},
+                    [capture, screen] { capture().captureFullScreen(screen.displayID); }));
         }
         return entries;
     });
@@ -230,7 +238,8 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
             item(Text::tr("Sharpen…"), {}, run(&MenuActions::sharpenImage)),
             item(Text::tr("Crop…"), {}, run(&MenuActions::beginCrop)),
             available(MenuEntry::separator(), has(&MenuActions::Services::pin)),
-            available(item(Text::tr("Pin to Screen"), {}, run(&MenuActions::pinToScreen)), has(&MenuActions::Services::pin)) } });
+            available(item(Text::tr("Pin to Screen"), {}, run(&MenuActions::pinToScreen)),
+                has(&MenuActions::Services::pin)) } });
 
     QList<MenuEntry> tools;
     for (Tool tool : allTools())
@@ -243,8 +252,9 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
                   if (QWidget *window = actions->services().activeWindow())
                       window->showMinimized();
               }),
-            MenuEntry::separator(), pinItem(Text::tr("Unlock Pinned Screenshots"), { ctrlAlt(Qt::Key_U) },
-                                        sources.unlockPins, sources.lockedPinCount),
+            MenuEntry::separator(),
+            pinItem(Text::tr("Unlock Pinned Screenshots"), { ctrlAlt(Qt::Key_U) }, sources.unlockPins,
+                sources.lockedPinCount),
             pinItem(Text::tr("Close Pinned Screenshots"), {}, sources.closePins, sources.pinCount),
             available(MenuEntry::separator(), has(&MenuActions::Services::startWindow)),
             available(item(Text::tr("Start Window"), { ctrlShift(Qt::Key_1) },
@@ -256,9 +266,9 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
             item(Text::tr("Keyboard Shortcuts"), {}, run(&MenuActions::showKeyboardShortcuts)),
             available(item(Text::tr("What's New in Glimark 2.0…"), {}, [actions] { actions->services().whatsNew(); }),
                 has(&MenuActions::Services::whatsNew)),
-            available(MenuEntry::separator(), has(&MenuActions::Services::about)),
-            updatesItem(actions),
-            available(item(Text::tr("About Glimark"), {}, run(&MenuActions::about)), has(&MenuActions::Services::about)) } });
+            available(MenuEntry::separator(), has(&MenuActions::Services::about)), updatesItem(actions),
+            available(
+                item(Text::tr("About Glimark"), {}, run(&MenuActions::about)), has(&MenuActions::Services::about)) } });
     return menus;
 }
 

@@ -62,9 +62,8 @@ MenuActions::Services standardServices()
     services.settings = [] { PreferencesWindow::showShared(); };
     services.startWindow = [] { StartWindowController::shared().show(); };
     services.copyText = [](const QImage &image) { TextCopier::shared().copyText(image); };
-    services.pin = [](const QImage &image, std::optional<QRect> near) {
-        PinnedScreenshotController::shared().pin(image, near);
-    };
+    services.pin
+        = [](const QImage &image, std::optional<QRect> near) { PinnedScreenshotController::shared().pin(image, near); };
     return services;
 }
 
@@ -78,8 +77,7 @@ MenuActions::MenuActions(EditorWindowController &editors, Services services, QOb
 
 MenuActions &MenuActions::shared()
 {
-    static MenuActions *actions = new MenuActions(
-        EditorWindowController::shared(), standardServices());
+    static MenuActions *actions = new MenuActions(EditorWindowController::shared(), standardServices());
     return *actions;
 }
 

@@ -54,7 +54,8 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
         [capture] { capture().capture(CaptureMode::region); }));
     list.append(item(Text::tr("Capture Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_5) },
         [capture] { capture().capture(CaptureMode::window); }));
-    list.append(item(Text::tr("Capture Front Window"), {}, [capture] { capture().captureFrontWindow(CaptureSink::editor); }));
+    list.append(
+        item(Text::tr("Capture Front Window"), {}, [capture] { capture().captureFrontWindow(CaptureSink::editor); }));
     list.append(item(Text::tr("Full Screen"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3) },
         [capture] { capture().capture(CaptureMode::fullScreen); }));
 
@@ -72,8 +73,8 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     fullScreenOn.isAvailable = [screens] { return screens && screens().size() >= 2; };
     list.append(fullScreenOn);
 
-    MenuEntry lastRegion = item(Text::tr("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
-        [capture] { capture().captureLastRegion(); });
+    MenuEntry lastRegion = item(Text::tr("Recapture Last Region"),
+        { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) }, [capture] { capture().captureLastRegion(); });
     lastRegion.isEnabled = sources.hasLastRegion;
     list.append(lastRegion);
     list.append(item(Text::tr("Copy Text from Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_7) },
@@ -109,7 +110,8 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     list.append(item(Text::tr("New from Clipboard"), {}, [actions] { actions->openFromClipboard(); }));
     list.append(MenuEntry::submenu(Text::tr("New Collage…"), [] {
         return QList<MenuEntry> {
-            item(Text::tr("Side by side"), {}, [] { CollageService::createFromPanel(CollageService::Layout::horizontal); }),
+            item(Text::tr("Side by side"), {},
+                [] { CollageService::createFromPanel(CollageService::Layout::horizontal); }),
             item(Text::tr("Stacked"), {}, [] { CollageService::createFromPanel(CollageService::Layout::vertical); }),
         };
     }));
@@ -124,16 +126,20 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
 
     list.append(MenuEntry::separator());
     list.append(MainMenu::updatesItem(actions));
-    list.append(available(item(Text::tr("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
+    list.append(available(
+        item(Text::tr("Settings…"), { QKeySequence(Qt::CTRL | Qt::Key_Comma) }, [actions] { actions->settings(); }),
         [services] { return bool(services().settings); }));
     list.append(available(item(Text::tr("About Glimark"), {}, [actions] { actions->about(); }),
         [services] { return bool(services().about); }));
-    const bool hasInformation = bool(actions->services().whatsNew) || bool(sources.showNews) || bool(sources.showWelcome);
+    const bool hasInformation
+        = bool(actions->services().whatsNew) || bool(sources.showNews) || bool(sources.showWelcome);
     list.append(available(MenuEntry::separator(), [hasInformation] { return hasInformation; }));
     list.append(available(item(Text::tr("What's New in Glimark 2.0…"), {}, [services] { services().whatsNew(); }),
         [services] { return bool(services().whatsNew); }));
     list.append(available(item(Text::tr("Glimark news…"), {}, sources.showNews), present(sources.showNews)));
-    list.append(available(item(Text::tr("Welcome & Permissions…").replace(u'&', QStringLiteral("&&")), {}, sources.showWelcome), present(sources.showWelcome)));
+    list.append(
+        available(item(Text::tr("Welcome & Permissions…").replace(u'&', QStringLiteral("&&")), {}, sources.showWelcome),
+            present(sources.showWelcome)));
     list.append(MenuEntry::separator());
     list.append(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, [actions] { actions->quit(); }));
     return list;

@@ -35,8 +35,7 @@ NewsletterService::NewsletterService(QUrl endpoint, QObject *parent)
     : QObject(parent)
     , m_endpoint(std::move(endpoint))
     , m_network(new QNetworkAccessManager(this))
-{
-}
+{ }
 
 NewsletterService::~NewsletterService() = default;
 

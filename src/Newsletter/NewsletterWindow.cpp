@@ -155,10 +155,10 @@ NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
     buttons->addWidget(m_subscribe);
     buttons->addStretch();
     column->addLayout(buttons);
-    column->addWidget(secondary(
-        tr("Your email goes to %1 and nowhere else. Your screenshots never leave your computer.")
-            .arg(QString::fromUtf8(kWebSiteHost)),
-        form, 0.8));
+    column->addWidget(
+        secondary(tr("Your email goes to %1 and nowhere else. Your screenshots never leave your computer.")
+                      .arg(QString::fromUtf8(kWebSiteHost)),
+            form, 0.8));
     m_pages->addWidget(form);
 
     auto *thanks = new QWidget(m_pages);
@@ -167,8 +167,7 @@ NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
     thanksColumn->setSpacing(kSpacing);
     thanksColumn->addWidget(iconLabel(QStringLiteral("checkmark.circle"), QColor(0x28, 0xa7, 0x45), thanks));
     thanksColumn->addWidget(heading(tr("You're on the list"), thanks));
-    thanksColumn->addWidget(
-        secondary(tr("Thanks. You'll hear from us when there's something worth telling."), thanks));
+    thanksColumn->addWidget(secondary(tr("Thanks. You'll hear from us when there's something worth telling."), thanks));
     auto *close = new QPushButton(tr("Close"), thanks);
     close->setDefault(true);
     auto *closeRow = new QHBoxLayout();
@@ -267,8 +266,7 @@ NewsletterWindowController &NewsletterWindowController::shared()
 NewsletterWindowController::NewsletterWindowController(NewsletterService &service, QObject *parent)
     : QObject(parent)
     , m_service(service)
-{
-}
+{ }
 
 NewsletterWindowController::~NewsletterWindowController()
 {

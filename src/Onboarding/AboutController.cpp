@@ -20,8 +20,7 @@ AboutController &AboutController::shared()
 
 AboutController::AboutController(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 AboutController::~AboutController()
 {
@@ -58,8 +57,8 @@ void AboutController::show()
     name->setFont(bold);
     name->setAlignment(Qt::AlignCenter);
     names->addWidget(name);
-    auto *version = OnboardingWindow::note(
-        versionText(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildNumber)), view);
+    auto *version
+        = OnboardingWindow::note(versionText(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildNumber)), view);
     version->setAlignment(Qt::AlignCenter);
     names->addWidget(version);
     auto *tagline = OnboardingWindow::note(tr("Capture · annotate · share"), view);
@@ -89,7 +88,8 @@ void AboutController::show()
     column->addWidget(featuresHeading);
     const std::pair<const char *, QString> features[] = {
         { "camera.viewfinder", tr("Capture a region, window or the full screen.") },
-        { "pencil.tip.crop.circle", tr("Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.") },
+        { "pencil.tip.crop.circle",
+            tr("Annotate with 14 tools — arrows, text, shapes, highlighter, pixelate and more.") },
         { "bolt.badge.clock", tr("Open the editor automatically after a screenshot.") },
         { "rectangle.split.2x1", tr("Combine captures into side-by-side or stacked collages.") },
     };
@@ -101,9 +101,10 @@ void AboutController::show()
     links->setOpenExternalLinks(true);
     links->setAlignment(Qt::AlignCenter);
     const QString host = QString::fromUtf8(kWebSiteHost);
-    links->setText(tr("Made by Quorvanta") + QStringLiteral("<br><a href=\"https://%1/\">%2</a> · "
-                                                           "<a href=\"https://%1/privacy\">%3</a>")
-                                                 .arg(host, tr("Web site"), tr("Privacy policy")));
+    links->setText(tr("Made by Quorvanta")
+        + QStringLiteral("<br><a href=\"https://%1/\">%2</a> · "
+                         "<a href=\"https://%1/privacy\">%3</a>")
+              .arg(host, tr("Web site"), tr("Privacy policy")));
     column->addWidget(links);
     divider();
     auto *credits = OnboardingWindow::note(

@@ -169,8 +169,8 @@ OnboardingView::OnboardingView(
         QStringLiteral("camera.viewfinder"), tr("Capture a region, window or the full screen."), false, first));
     firstColumn->addWidget(OnboardingWindow::row(QStringLiteral("pencil.tip.crop.circle"),
         tr("Annotate it with arrows, text, shapes, highlights and pixelation."), false, first));
-    firstColumn->addWidget(OnboardingWindow::row(QStringLiteral("hand.draw"),
-        tr("Drag the result into any app, or copy, save and share it."), false, first));
+    firstColumn->addWidget(OnboardingWindow::row(
+        QStringLiteral("hand.draw"), tr("Drag the result into any app, or copy, save and share it."), false, first));
     firstColumn->addWidget(OnboardingWindow::row(QStringLiteral("menubar.arrow.up.rectangle"),
         tr("Glimark lives in the system tray — click its icon for all actions."), false, first));
     firstColumn->addStretch();
@@ -184,8 +184,8 @@ OnboardingView::OnboardingView(
     lastColumn->setSpacing(16);
     lastColumn->addWidget(OnboardingWindow::heading(tr("Take your first screenshot"), last));
     const QString key = regionHotKey ? regionHotKey() : QStringLiteral("Ctrl+Alt+4");
-    lastColumn->addWidget(OnboardingWindow::row(QStringLiteral("keyboard"),
-        tr("Press %1 anywhere to capture a region.").arg(key), false, last));
+    lastColumn->addWidget(OnboardingWindow::row(
+        QStringLiteral("keyboard"), tr("Press %1 anywhere to capture a region.").arg(key), false, last));
     lastColumn->addWidget(OnboardingWindow::row(QStringLiteral("macwindow"),
         tr("Drag over what you want to capture and the editor opens with it, ready to annotate."), false, last));
     m_tryItNow = new QPushButton(symbolIcon(QStringLiteral("camera.viewfinder")), tr("Try it now"), last);
@@ -292,8 +292,9 @@ QWidget *OnboardingView::permissionStep()
     addButtons(needed, { grant, recheck });
 
     QWidget *waiting = newBlock();
-    waiting->layout()->addWidget(callout(
-        tr("In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen."), waiting, false));
+    waiting->layout()->addWidget(
+        callout(tr("In the desktop's screen-sharing or privacy settings, allow Glimark to record the screen."), waiting,
+            false));
     waiting->layout()->addWidget(callout(
         tr("If you've already granted it in the settings, Glimark needs a restart for the change to take effect."),
         waiting, true));
@@ -399,8 +400,7 @@ OnboardingController &OnboardingController::shared()
 
 OnboardingController::OnboardingController(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 OnboardingController::~OnboardingController()
 {

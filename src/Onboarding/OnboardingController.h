@@ -23,8 +23,8 @@ class OnboardingView : public QWidget
     Q_OBJECT
 
 public:
-    OnboardingView(ScreenAccessPermission::System system, std::function<QString()> regionHotKey,
-        QWidget *parent = nullptr);
+    OnboardingView(
+        ScreenAccessPermission::System system, std::function<QString()> regionHotKey, QWidget *parent = nullptr);
 
     int step() const { return m_step; }
     void setStep(int step);

@@ -116,8 +116,8 @@ void ScreenAccessPermission::relaunchProgram()
     // 0.15 s lets the button's click finish before the quit questions start.
     QTimer::singleShot(150, qApp, [] {
         QuitCommand::shared().trigger([] {
-            QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                relaunchArguments(QCoreApplication::applicationPid()));
+            QProcess::startDetached(
+                QCoreApplication::applicationFilePath(), relaunchArguments(QCoreApplication::applicationPid()));
         });
     });
 }

@@ -83,9 +83,11 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
     };
     const Feature features[] = {
         { "menubar.rectangle", WhatsNewController::tr("Toolbar at the top"),
-            WhatsNewController::tr("Copy, Save and Share are in the window's toolbar. Right-click it to customize it.") },
+            WhatsNewController::tr(
+                "Copy, Save and Share are in the window's toolbar. Right-click it to customize it.") },
         { "clock.arrow.circlepath", WhatsNewController::tr("History and start window"),
-            WhatsNewController::tr("Your captures are kept on this computer, so you can reopen them and keep editing.") },
+            WhatsNewController::tr(
+                "Your captures are kept on this computer, so you can reopen them and keep editing.") },
         { "doc.richtext", WhatsNewController::tr("Glimark documents"),
             WhatsNewController::tr("Save with Ctrl+Shift+S as a .glimark document to keep the annotations editable.") },
         { "text.viewfinder", WhatsNewController::tr("Copy text with Ctrl+Alt+7"),
@@ -142,7 +144,8 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
         { WhatsNewController::tr("Drag to share"),
             WhatsNewController::tr("Screenshot thumbnail, at the right end of the toolbar") },
         { WhatsNewController::tr("Trash"), WhatsNewController::tr("Edit ▸ Delete, or the Backspace key") },
-        { WhatsNewController::tr("Zoom and image size"), WhatsNewController::tr("Status bar, at the bottom (no change)") },
+        { WhatsNewController::tr("Zoom and image size"),
+            WhatsNewController::tr("Status bar, at the bottom (no change)") },
     };
     int line = 0;
     const QColor secondary = content->palette().color(QPalette::PlaceholderText);
@@ -196,8 +199,7 @@ WhatsNewController &WhatsNewController::shared()
 
 WhatsNewController::WhatsNewController(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 WhatsNewController::~WhatsNewController()
 {

@@ -42,7 +42,8 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
     connect(m_curve, &QAbstractButton::clicked, this, [this] {
         if (!m_store)
             return;
-        m_store->setNextStyle(AnnotationKind::arrow, &Annotation::curved, !m_store->nextStyle(AnnotationKind::arrow).curved);
+        m_store->setNextStyle(
+            AnnotationKind::arrow, &Annotation::curved, !m_store->nextStyle(AnnotationKind::arrow).curved);
         m_store->applyStyleToSelection(true);
     });
     row->addWidget(m_curve);
@@ -59,7 +60,8 @@ AnnotationExtrasOptions::AnnotationExtrasOptions(AnnotationStore *store, QWidget
     loupe->addWidget(OptionWidgets::divider(m_magnifier, 18));
     loupe->addSpacing(5);
     for (double zoom : { 2.0, 3.0, 4.0 }) {
-        auto *button = new PaintedButton(QSize(30, 30), 6,
+        auto *button = new PaintedButton(
+            QSize(30, 30), 6,
             [zoom](QPainter &p, const QRectF &frame, const PaintedButton &b) {
                 QFont font = b.font();
                 font.setWeight(QFont::Medium);

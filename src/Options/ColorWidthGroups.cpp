@@ -56,8 +56,11 @@ ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, 
     auto *swatches = new QWidget(this);
     auto *row = OptionWidgets::row(swatches, 7);
     for (const QString &hex : OptionValues::palette()) {
-        auto *swatch = new PaintedButton(QSize(24, 24), 6,
-            [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) { paintSwatch(p, frame, hex, b.isChecked()); },
+        auto *swatch = new PaintedButton(
+            QSize(24, 24), 6,
+            [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) {
+                paintSwatch(p, frame, hex, b.isChecked());
+            },
             swatches);
         swatch->setAccessibleName(ColorName::of(hex));
         swatch->setObjectName(hex);
@@ -77,8 +80,8 @@ ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, 
     m_well->setFocusPolicy(Qt::TabFocus);
     connect(m_well, &QToolButton::clicked, this, [this] {
         if (m_store)
-            ColorPanel::shared().open(this, colorFromHex(m_store->colorHex()),
-                [this](const QColor &color) { pickerColorChanged(color); });
+            ColorPanel::shared().open(
+                this, colorFromHex(m_store->colorHex()), [this](const QColor &color) { pickerColorChanged(color); });
     });
     outer->addWidget(m_well);
 
@@ -145,7 +148,8 @@ WidthGroup::WidthGroup(AnnotationStore *store, const QList<double> &widths, cons
     setObjectName(QStringLiteral("widthGroup"));
     auto *row = OptionWidgets::row(this, 4);
     for (double width : widths) {
-        auto *button = new PaintedButton(QSize(30, 30), 6,
+        auto *button = new PaintedButton(
+            QSize(30, 30), 6,
             [width](QPainter &p, const QRectF &frame, const PaintedButton &b) {
                 QColor brand = brandColor();
                 if (b.isChecked()) {

@@ -49,7 +49,8 @@ class WidthGroup : public QWidget
     Q_OBJECT
 
 public:
-    WidthGroup(AnnotationStore *store, const QList<double> &widths, const QList<int> &choices, QWidget *parent = nullptr);
+    WidthGroup(
+        AnnotationStore *store, const QList<double> &widths, const QList<int> &choices, QWidget *parent = nullptr);
 
     void applyWidth(double width);
 

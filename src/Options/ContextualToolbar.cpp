@@ -94,7 +94,8 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     addSlot(Slot::color, m_color, false);
     m_width = new WidthGroup(store, m_values.widths, m_values.widthChoices, m_row);
     addSlot(Slot::width, m_width, true);
-    addSlot(Slot::highlightOpacity, new HighlightOpacityGroup(store, m_values.highlightOpacityRange, clock, m_row), true);
+    addSlot(
+        Slot::highlightOpacity, new HighlightOpacityGroup(store, m_values.highlightOpacityRange, clock, m_row), true);
     m_arrowHeads = new ArrowHeadGroup(store, m_row);
     addSlot(Slot::arrowHeads, m_arrowHeads, true);
     m_fill = new FillGroup(store, m_row);
@@ -139,29 +140,29 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
 
     // The redaction style changes the width of its group, and so what fits.
     const auto obscure = [store] { return store->nextStyle(AnnotationKind::pixelate).obscure; };
-    connect(store, &AnnotationStore::changed, this, [this, obscure, shownObscure = obscure()](
-                                                        AnnotationStore::Property property) mutable {
-        using P = AnnotationStore::Property;
-        switch (property) {
-        case P::annotations:
-            // Marks change on every pointer move of a drag; only a vanished selection matters.
-            if (m_store && optionsTool(*m_store) != m_shownTool)
+    connect(store, &AnnotationStore::changed, this,
+        [this, obscure, shownObscure = obscure()](AnnotationStore::Property property) mutable {
+            using P = AnnotationStore::Property;
+            switch (property) {
+            case P::annotations:
+                // Marks change on every pointer move of a drag; only a vanished selection matters.
+                if (m_store && optionsTool(*m_store) != m_shownTool)
+                    relayout();
+                break;
+            case P::tool:
+            case P::selectedID:
+            case P::isCropping:
+            case P::cropAspect:
                 relayout();
-            break;
-        case P::tool:
-        case P::selectedID:
-        case P::isCropping:
-        case P::cropAspect:
-            relayout();
-            break;
-        case P::nextStyle:
-            if (obscure() != std::exchange(shownObscure, obscure()))
-                relayout();
-            break;
-        default:
-            break;
-        }
-    });
+                break;
+            case P::nextStyle:
+                if (obscure() != std::exchange(shownObscure, obscure()))
+                    relayout();
+                break;
+            default:
+                break;
+            }
+        });
     relayout();
 }
 
@@ -199,10 +200,14 @@ QList<ContextualToolbar::Slot> ContextualToolbar::slotsFor(const AnnotationStore
     if (!tool)
         return density == Density::full ? QList { Slot::hint } : QList<Slot> {};
     switch (*tool) {
-    case Tool::frame: return { Slot::frame };
-    case Tool::pixelate: return { Slot::obscure };
-    case Tool::spotlight: return { Slot::spotlight };
-    case Tool::sticker: return { Slot::sticker };
+    case Tool::frame:
+        return { Slot::frame };
+    case Tool::pixelate:
+        return { Slot::obscure };
+    case Tool::spotlight:
+        return { Slot::spotlight };
+    case Tool::sticker:
+        return { Slot::sticker };
     case Tool::imageOverlay:
         if (store.tool() == Tool::imageOverlay && density == Density::full)
             return { Slot::hint };
@@ -366,7 +371,8 @@ void ContextualToolbar::fillOverflowMenu()
                 [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
         }
         m_overflowMenu->addSeparator();
-        toggle(Text::tr("Double-headed"), store.nextStyle(AnnotationKind::arrow).doubleHeaded, OptionActions::toggleDoubleHeaded);
+        toggle(Text::tr("Double-headed"), store.nextStyle(AnnotationKind::arrow).doubleHeaded,
+            OptionActions::toggleDoubleHeaded);
         break;
     case Tool::rectangle:
     case Tool::ellipse: {

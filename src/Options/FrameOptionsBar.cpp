@@ -74,15 +74,19 @@ struct SliderLayout
 };
 
 const SliderLayout sliderLayouts[] = {
-    { QT_TRANSLATE_NOOP("FrameOptionsBar", "Padding"), "arrow.up.left.and.arrow.down.right", &FrameStyle::padding, FrameStyle::kMaxPadding, 1000, { 70, 70, 52 } },
-    { QT_TRANSLATE_NOOP("FrameOptionsBar", "Corner radius"), "rectangle.roundedtop", &FrameStyle::cornerRadius, FrameStyle::kMaxCornerRadius, 10, { 60, 60, 46 } },
-    { QT_TRANSLATE_NOOP("FrameOptionsBar", "Shadow"), "shadow", &FrameStyle::shadow, FrameStyle::kMaxShadow, 100, { 60, 60, 46 } },
+    { QT_TRANSLATE_NOOP("FrameOptionsBar", "Padding"), "arrow.up.left.and.arrow.down.right", &FrameStyle::padding,
+        FrameStyle::kMaxPadding, 1000, { 70, 70, 52 } },
+    { QT_TRANSLATE_NOOP("FrameOptionsBar", "Corner radius"), "rectangle.roundedtop", &FrameStyle::cornerRadius,
+        FrameStyle::kMaxCornerRadius, 10, { 60, 60, 46 } },
+    { QT_TRANSLATE_NOOP("FrameOptionsBar", "Shadow"), "shadow", &FrameStyle::shadow, FrameStyle::kMaxShadow, 100,
+        { 60, 60, 46 } },
 };
 
 QLabel *symbolLabel(const QString &symbol, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(symbolPixmap(symbol, 14, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
+    label->setPixmap(
+        symbolPixmap(symbol, 14, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
     label->setFixedSize(14, 14);
     return label;
 }
@@ -99,8 +103,8 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
 
     m_switch = new QCheckBox(Text::tr("Background"), this);
     m_switch->setAccessibleName(Text::tr("Background"));
-    m_switch->setToolTip(
-        Text::tr("Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed."));
+    m_switch->setToolTip(Text::tr(
+        "Shown on the canvas and applied when you copy, save, drag or share. The capture itself isn't changed."));
     // Clicking a control leaves the keyboard with the canvas; Tab still reaches it.
     m_switch->setFocusPolicy(Qt::TabFocus);
     connect(m_switch, &QCheckBox::clicked, this, &FrameOptionsBar::setFrameOn);
@@ -112,8 +116,11 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     auto *swatches = OptionWidgets::row(swatchRow, 5);
     const auto addSwatch = [&](const QString &label, Fill fill, std::function<bool(const FrameStyle &)> selected,
                                std::function<void()> action) {
-        auto *button = new PaintedButton(QSize(24, 24), 6,
-            [fill](QPainter &p, const QRectF &frame, const PaintedButton &b) { paintPresetSwatch(p, frame, fill, b.isChecked()); },
+        auto *button = new PaintedButton(
+            QSize(24, 24), 6,
+            [fill](QPainter &p, const QRectF &frame, const PaintedButton &b) {
+                paintPresetSwatch(p, frame, fill, b.isChecked());
+            },
             swatchRow);
         button->setToolTip(label);
         button->setAccessibleName(label);
@@ -125,31 +132,38 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     };
     for (const FrameStyle::Gradient &gradient : FrameStyle::gradients()) {
         const QStringList colors = gradient.colors;
-        addSwatch(gradient.name(),
+        addSwatch(
+            gradient.name(),
             [colors](QPainter &p, const QRectF &r) {
                 QLinearGradient fill(r.topLeft(), r.bottomRight());
                 fill.setColorAt(0, colorFromHex(colors.value(0)));
                 fill.setColorAt(1, colorFromHex(colors.value(1)));
                 p.fillRect(r, fill);
             },
-            [colors](const FrameStyle &f) { return f.background == FrameBackgroundKind::gradient && f.gradientColors == colors; },
+            [colors](const FrameStyle &f) {
+                return f.background == FrameBackgroundKind::gradient && f.gradientColors == colors;
+            },
             [this, colors] { applyBackground(FrameBackgroundKind::gradient, colors); });
     }
     for (const QString &hex : FrameStyle::solids()) {
-        addSwatch(ColorName::of(hex), [hex](QPainter &p, const QRectF &r) { p.fillRect(r, colorFromHex(hex)); },
+        addSwatch(
+            ColorName::of(hex), [hex](QPainter &p, const QRectF &r) { p.fillRect(r, colorFromHex(hex)); },
             [hex](const FrameStyle &f) {
                 return f.background == FrameBackgroundKind::solid && f.solidHex.compare(hex, Qt::CaseInsensitive) == 0;
             },
             [this, hex] { applyBackground(FrameBackgroundKind::solid, {}, hex); });
     }
-    addSwatch(Text::tr("Transparent"), [](QPainter &p, const QRectF &r) { FrameComposition::paintCheckerboard(p, r, 5); },
+    addSwatch(
+        Text::tr("Transparent"), [](QPainter &p, const QRectF &r) { FrameComposition::paintCheckerboard(p, r, 5); },
         [](const FrameStyle &f) { return f.background == FrameBackgroundKind::transparent; },
         [this] { applyBackground(FrameBackgroundKind::transparent); });
-    m_custom = new PaintedButton(QSize(24, 24), 6,
+    m_custom = new PaintedButton(
+        QSize(24, 24), 6,
         [](QPainter &p, const QRectF &frame, const PaintedButton &) {
             const QRectF disc(frame.center() - QPointF(9, 9), QSizeF(18, 18));
             QConicalGradient wheel(disc.center(), 0);
-            const QList<QColor> stops = { Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, QColor(160, 32, 240), Qt::red };
+            const QList<QColor> stops
+                = { Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, QColor(160, 32, 240), Qt::red };
             for (int i = 0; i < stops.size(); ++i)
                 wheel.setColorAt(double(i) / (stops.size() - 1), stops.at(i));
             p.setPen(Qt::NoPen);
@@ -164,7 +178,8 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
             return;
         const std::optional<FrameStyle> frame = m_store->frame();
         const QString initial = frame ? frame->solidHex : QStringLiteral("#FFFFFF");
-        ColorPanel::shared().open(this, colorFromHex(initial), [this](const QColor &color) { customColorChanged(color); });
+        ColorPanel::shared().open(
+            this, colorFromHex(initial), [this](const QColor &color) { customColorChanged(color); });
     });
     swatches->addWidget(m_custom);
     row->addWidget(swatchRow);
@@ -197,7 +212,8 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
                 } },
             clock, group);
         slider->setAccessibleName(translated(layout.label));
-        slider->setProperty("widths", QVariant::fromValue(QList<int> { layout.width[0], layout.width[1], layout.width[2] }));
+        slider->setProperty(
+            "widths", QVariant::fromValue(QList<int> { layout.width[0], layout.width[1], layout.width[2] }));
         groupRow->addWidget(slider);
         group->setToolTip(translated(layout.label));
         row->addWidget(group);

@@ -27,9 +27,9 @@ QStringList ImageOpenPanel::choose(QWidget *parent, const QString &title, bool m
     for (const QString &type : std::as_const(types))
         patterns << database.mimeTypeForName(type).globPatterns();
     patterns.removeDuplicates();
-    const QString allImages = QCoreApplication::translate("ImageOpenPanel", "Images (%1)")
-                                  .arg(patterns.join(QLatin1Char(' ')));
-    dialog.setNameFilters(QStringList{allImages} + dialog.nameFilters());
+    const QString allImages
+        = QCoreApplication::translate("ImageOpenPanel", "Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+    dialog.setNameFilters(QStringList { allImages } + dialog.nameFilters());
     dialog.selectNameFilter(allImages);
     if (dialog.exec() != QDialog::Accepted)
         return {};

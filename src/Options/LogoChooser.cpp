@@ -32,15 +32,15 @@ std::optional<QByteArray> LogoChooser::chooseLogo(
 
 QString LogoChooser::openPanel(QWidget *parent)
 {
-    const QStringList files
-        = ImageOpenPanel::choose(parent, Text::tr("Choose an image for your watermark. Glimark keeps its own copy."), false);
+    const QStringList files = ImageOpenPanel::choose(
+        parent, Text::tr("Choose an image for your watermark. Glimark keeps its own copy."), false);
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
 void LogoChooser::failureAlert(QWidget *parent)
 {
-    QMessageBox box(
-        QMessageBox::Warning, QString(), Text::tr("Couldn't use this image as a watermark"), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, QString(), Text::tr("Couldn't use this image as a watermark"),
+        QMessageBox::NoButton, parent);
     box.addButton(Text::tr("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

@@ -14,13 +14,15 @@ void setArrowHead(AnnotationStore &store, ArrowHeadStyle style)
 
 void toggleDoubleHeaded(AnnotationStore &store)
 {
-    store.setNextStyle(AnnotationKind::arrow, &Annotation::doubleHeaded, !store.nextStyle(AnnotationKind::arrow).doubleHeaded);
+    store.setNextStyle(
+        AnnotationKind::arrow, &Annotation::doubleHeaded, !store.nextStyle(AnnotationKind::arrow).doubleHeaded);
     store.applyStyleToSelection(true);
 }
 
 bool currentFill(const AnnotationStore &store, bool rectangle)
 {
-    return rectangle ? store.nextStyle(AnnotationKind::rectangle).filled : store.nextStyle(AnnotationKind::ellipse).filled;
+    return rectangle ? store.nextStyle(AnnotationKind::rectangle).filled
+                     : store.nextStyle(AnnotationKind::ellipse).filled;
 }
 
 void setFill(AnnotationStore &store, bool rectangle, bool filled)

@@ -78,7 +78,8 @@ void SavedStyleMenu::rebuild()
         QMenu *rename = m_menu->addMenu(Text::tr("Rename"));
         QMenu *remove = m_menu->addMenu(Text::tr("Delete"));
         for (const SavedStyle &style : styles) {
-            connect(rename->addAction(style.displayName()), &QAction::triggered, this, [this, style] { this->rename(style); });
+            connect(rename->addAction(style.displayName()), &QAction::triggered, this,
+                [this, style] { this->rename(style); });
             const QUuid id = style.id;
             connect(remove->addAction(style.displayName()), &QAction::triggered, this, [this, id] {
                 if (m_library)
@@ -107,7 +108,8 @@ void SavedStyleMenu::rename(const SavedStyle &style)
 {
     if (!m_library || !m_askName)
         return;
-    const std::optional<QString> name = m_askName(this, Text::tr("Rename Style"), Text::tr("Rename"), style.displayName());
+    const std::optional<QString> name
+        = m_askName(this, Text::tr("Rename Style"), Text::tr("Rename"), style.displayName());
     if (name)
         m_library->rename(style.id, *name);
 }

@@ -37,7 +37,8 @@ bool selectedIs(const AnnotationStore &store, AnnotationKind kind)
 using Property = AnnotationStore::Property;
 
 // Calls `sync` whenever one of `properties` of the store changes.
-void follow(QWidget *owner, AnnotationStore *store, std::initializer_list<Property> properties, std::function<void()> sync)
+void follow(
+    QWidget *owner, AnnotationStore *store, std::initializer_list<Property> properties, std::function<void()> sync)
 {
     const QList<Property> watched(properties);
     QObject::connect(store, &AnnotationStore::changed, owner, [watched, sync](Property property) {
@@ -92,7 +93,8 @@ private:
 QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(symbolPixmap(symbol, size, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
+    label->setPixmap(
+        symbolPixmap(symbol, size, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
     label->setFixedSize(size, size);
     return label;
 }
@@ -122,7 +124,8 @@ void PercentGroup::build(QWidget *lead, int lower, int upper, const QList<int> &
     auto *row = OptionWidgets::row(this, 6);
     m_lead = lead;
     row->addWidget(m_lead);
-    m_slider = new ModelSlider(lower, upper, { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
+    m_slider = new ModelSlider(
+        lower, upper, { [this] { begin(); }, [this](int v) { set(v); }, [this] { end(); } }, clock, this);
     m_slider->setFixedWidth(110);
     m_slider->setAccessibleName(name);
     row->addWidget(m_slider);
@@ -175,10 +178,8 @@ void PercentGroup::sync()
 
 HighlightOpacityGroup::HighlightOpacityGroup(
     AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
-    : PercentGroup(store,
-        { AnnotationKind::highlight, &Annotation::highlightOpacity,
-            Setting::defaultHighlightOpacity },
-        parent)
+    : PercentGroup(
+        store, { AnnotationKind::highlight, &Annotation::highlightOpacity, Setting::defaultHighlightOpacity }, parent)
 {
     setObjectName(QStringLiteral("highlightOpacityGroup"));
     build(new OpacityTile(store, this), int(std::lround(range.lower)), int(std::lround(range.upper)), tens(10, 100),
@@ -217,10 +218,7 @@ void SpotlightShapeGroup::sync()
 }
 
 SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
-    : PercentGroup(store,
-        { AnnotationKind::spotlight, &Annotation::spotDim,
-            Setting::defaultSpotlightDim },
-        parent)
+    : PercentGroup(store, { AnnotationKind::spotlight, &Annotation::spotDim, Setting::defaultSpotlightDim }, parent)
 {
     setObjectName(QStringLiteral("spotlightDimGroup"));
     build(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this), 20, 90, tens(20, 90), Text::tr("Dimming"),
@@ -234,10 +232,14 @@ namespace {
 QString headSymbol(ArrowHeadStyle style)
 {
     switch (style) {
-    case ArrowHeadStyle::tapered: return QStringLiteral("line.diagonal.arrow");
-    case ArrowHeadStyle::filled: return QStringLiteral("arrowshape.right.fill");
-    case ArrowHeadStyle::open: return QStringLiteral("arrow.up.right");
-    case ArrowHeadStyle::concave: return QStringLiteral("arrowshape.right");
+    case ArrowHeadStyle::tapered:
+        return QStringLiteral("line.diagonal.arrow");
+    case ArrowHeadStyle::filled:
+        return QStringLiteral("arrowshape.right.fill");
+    case ArrowHeadStyle::open:
+        return QStringLiteral("arrow.up.right");
+    case ArrowHeadStyle::concave:
+        return QStringLiteral("arrowshape.right");
     }
     return {};
 }
@@ -288,9 +290,11 @@ FillGroup::FillGroup(AnnotationStore *store, QWidget *parent)
     setObjectName(QStringLiteral("fillGroup"));
     auto *row = OptionWidgets::row(this, 3);
     //: Shape style: only the outline is drawn. Pairs with shape.filled.
-    m_outline = OptionWidgets::optionButton(QStringLiteral("square"), QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), this);
+    m_outline = OptionWidgets::optionButton(
+        QStringLiteral("square"), QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), this);
     //: Shape style: the rectangle/ellipse is filled with color. Pairs with shape.outline — NOT the arrow head style.
-    m_filled = OptionWidgets::optionButton(QStringLiteral("square.fill"), QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), this);
+    m_filled = OptionWidgets::optionButton(QStringLiteral("square.fill"),
+        QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), this);
     for (auto [button, isFilled] : { std::pair { m_outline, false }, std::pair { m_filled, true } }) {
         // A copy: clang 14 cannot capture a structured binding.
         connect(button, &QAbstractButton::clicked, this, [this, filled = isFilled] {
@@ -357,7 +361,8 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
     };
     const auto end = [this] {
         if (m_store)
-            Settings::shared().setValue(Setting::defaultObscureStrength, m_store->nextStyle(AnnotationKind::pixelate).obscureStrength);
+            Settings::shared().setValue(
+                Setting::defaultObscureStrength, m_store->nextStyle(AnnotationKind::pixelate).obscureStrength);
     };
     m_slider = new ModelSlider(40, 300, { begin, set, end }, clock, m_strength);
     m_slider->setFixedWidth(90);
@@ -425,7 +430,8 @@ StickerGroup::StickerGroup(AnnotationStore *store, const QStringList &emojis, QW
     setObjectName(QStringLiteral("stickerGroup"));
     auto *row = OptionWidgets::row(this, 3);
     for (const QString &emoji : emojis) {
-        auto *button = new PaintedButton(QSize(30, 30), 6,
+        auto *button = new PaintedButton(
+            QSize(30, 30), 6,
             [emoji](QPainter &p, const QRectF &frame, const PaintedButton &b) {
                 if (b.isChecked()) {
                     QColor plate = brandColor();

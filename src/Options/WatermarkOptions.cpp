@@ -112,12 +112,14 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     m_textKind = new QPushButton(Text::tr("Text"), kinds);
     m_imageKind = new QPushButton(Text::tr("Image"), kinds);
     auto *kindGroup = new QButtonGroup(this);
-    for (auto [button, choice] : { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
+    for (auto [button, choice] :
+        { std::pair { m_textKind, WatermarkKind::text }, std::pair { m_imageKind, WatermarkKind::image } }) {
         button->setCheckable(true);
         kindGroup->addButton(button);
         kindRow->addWidget(button);
         // A copy: clang 14 cannot capture a structured binding.
-        connect(button, &QPushButton::clicked, this, [this, kind = choice] { change(true, [kind](Watermark &w) { w.kind = kind; }); });
+        connect(button, &QPushButton::clicked, this,
+            [this, kind = choice] { change(true, [kind](Watermark &w) { w.kind = kind; }); });
     }
     body->addWidget(kinds);
 
@@ -132,7 +134,8 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
         [this](const QString &text) { change(false, [&text](Watermark &w) { w.text = text; }); });
     textRow->addWidget(m_text, 1);
     for (const QString &hex : textColors) {
-        auto *swatch = new PaintedButton(QSize(22, 22), 11,
+        auto *swatch = new PaintedButton(
+            QSize(22, 22), 11,
             [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) {
                 const QRectF disc = OptionWidgets::paintColorDisc(p, frame, hex);
                 if (b.isChecked()) {
@@ -144,7 +147,8 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
         swatch->setToolTip(ColorName::of(hex));
         swatch->setAccessibleName(ColorName::of(hex));
         swatch->setObjectName(hex);
-        connect(swatch, &QAbstractButton::clicked, this, [this, hex] { change(true, [&hex](Watermark &w) { w.colorHex = hex; }); });
+        connect(swatch, &QAbstractButton::clicked, this,
+            [this, hex] { change(true, [&hex](Watermark &w) { w.colorHex = hex; }); });
         textRow->addWidget(swatch);
         m_colors.append(swatch);
     }
@@ -173,7 +177,8 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
     const QList<WatermarkPosition> &cells = watermarkPositionGrid();
     for (int i = 0; i < cells.size(); ++i) {
         const WatermarkPosition position = cells.at(i);
-        auto *cell = new PaintedButton(QSize(22, 16), 3,
+        auto *cell = new PaintedButton(
+            QSize(22, 16), 3,
             [](QPainter &p, const QRectF &frame, const PaintedButton &b) {
                 QColor fill = b.palette().color(QPalette::PlaceholderText);
                 fill.setAlphaF(0.25f);

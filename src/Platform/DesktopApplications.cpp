@@ -85,7 +85,9 @@ std::optional<QString> DesktopApplications::nameForWindowClass(
             }
             if (!byStartupClass) {
                 const std::optional<QString> startup = entryStartupClass(*contents);
-                if (startup && (startup->compare(wmClass, Qt::CaseInsensitive) == 0 || startup->compare(wmInstance, Qt::CaseInsensitive) == 0))
+                if (startup
+                    && (startup->compare(wmClass, Qt::CaseInsensitive) == 0
+                        || startup->compare(wmInstance, Qt::CaseInsensitive) == 0))
                     byStartupClass = entryName(*contents);
             }
         }

@@ -33,7 +33,8 @@ QString describeFileError(int error, FileOperation operation, const QString &pat
     case EROFS:
         return Text::tr("“%1” can't be saved because the disk is read-only.").arg(name);
     case ENOENT:
-        return writing ? Text::tr("The folder for “%1” doesn't exist.").arg(name) : Text::tr("“%1” doesn't exist.").arg(name);
+        return writing ? Text::tr("The folder for “%1” doesn't exist.").arg(name)
+                       : Text::tr("“%1” doesn't exist.").arg(name);
     case ENAMETOOLONG:
         return Text::tr("The name “%1” is too long.").arg(name);
     case EFBIG:

@@ -21,7 +21,7 @@ void openFolderAt(const QString &folder, const std::function<void(const QString 
         failed(QCoreApplication::translate("FileManager",
             "No file manager could be started to show the folder “%1”. Install a file manager, or open the "
             "folder yourself.")
-                .arg(folder));
+                   .arg(folder));
     }
 }
 
@@ -54,10 +54,10 @@ void FileManager::showItems(const QStringList &paths, std::function<void(const Q
     const QString first = paths.first();
     QObject::connect(
         watcher, &QDBusPendingCallWatcher::finished, watcher, [first, failed](QDBusPendingCallWatcher *done) {
-        if (done->isError())
-            openFolderOf(first, failed);
-        done->deleteLater();
-    });
+            if (done->isError())
+                openFolderOf(first, failed);
+            done->deleteLater();
+        });
 }
 
 void FileManager::openFolder(const QString &path, const std::function<void(const QString &reason)> &failed)

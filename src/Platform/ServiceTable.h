@@ -21,12 +21,10 @@ namespace detail {
 // Converts to any member type, to count the members of an aggregate by brace initialisation.
 struct AnyMember
 {
-    template <typename T>
-    operator T() const; // never defined: used in unevaluated contexts only
+    template <typename T> operator T() const; // never defined: used in unevaluated contexts only
 };
 
-template <typename T, typename... Members>
-constexpr std::size_t memberCount()
+template <typename T, typename... Members> constexpr std::size_t memberCount()
 {
     if constexpr (requires { T { Members {}..., AnyMember {} }; })
         return memberCount<T, Members..., AnyMember>();
@@ -34,19 +32,17 @@ constexpr std::size_t memberCount()
         return sizeof...(Members);
 }
 
-template <typename T>
-struct IsFunction : std::false_type
-{ };
-template <typename Signature>
-struct IsFunction<std::function<Signature>> : std::true_type
-{ };
+template <typename T> struct IsFunction : std::false_type
+{
+};
+template <typename Signature> struct IsFunction<std::function<Signature>> : std::true_type
+{
+};
 
-template <typename T>
-constexpr bool isTable = std::is_aggregate_v<T> && std::is_class_v<T> && !IsFunction<T>::value;
+template <typename T> constexpr bool isTable = std::is_aggregate_v<T> &&std::is_class_v<T> && !IsFunction<T>::value;
 
 // Calls `visit` with every member of `table`, in declaration order.
-template <typename T, typename Visit>
-void forEachMember(const T &table, Visit &&visit)
+template <typename T, typename Visit> void forEachMember(const T &table, Visit &&visit)
 {
     constexpr std::size_t count = memberCount<T>();
     static_assert(count <= 24, "a service table of more than 24 members: extend forEachMember");
@@ -80,8 +76,7 @@ void forEachMember(const T &table, Visit &&visit)
     // clang-format on
 }
 
-template <typename T>
-void collectEmpty(const T &table, QList<int> &empty, int &position)
+template <typename T> void collectEmpty(const T &table, QList<int> &empty, int &position)
 {
     forEachMember(table, [&empty, &position](const auto &member) {
         using Member = std::remove_cvref_t<decltype(member)>;
@@ -101,8 +96,7 @@ void collectEmpty(const T &table, QList<int> &empty, int &position)
 
 // The positions of the empty services of `table`, counting every member in declaration order
 // (the members of a nested table in its place), from 0.
-template <typename T>
-QList<int> emptyMembers(const T &table)
+template <typename T> QList<int> emptyMembers(const T &table)
 {
     static_assert(detail::isTable<T>, "a service table is a plain struct");
     QList<int> empty;
@@ -113,8 +107,7 @@ QList<int> emptyMembers(const T &table)
 
 // Stops the program when `table` has an empty service: a part built without its neighbours would
 // show controls that do nothing.
-template <typename T>
-void require(const T &table, const char *name)
+template <typename T> void require(const T &table, const char *name)
 {
     const QList<int> empty = emptyMembers(table);
     if (empty.isEmpty())

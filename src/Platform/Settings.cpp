@@ -135,7 +135,7 @@ std::optional<QStringList> toStringList(const QVariant &v)
     }
     // QSettings writes a one-element list as a plain string.
     if (v.typeId() == QMetaType::QString)
-        return QStringList{v.toString()};
+        return QStringList { v.toString() };
     return std::nullopt;
 }
 
@@ -148,7 +148,7 @@ std::optional<QJsonDocument> toJson(const QVariant &v)
         bytes = v.toByteArray();
     else
         return std::nullopt;
-    QJsonParseError error{};
+    QJsonParseError error {};
     QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || doc.isNull())
         return std::nullopt;

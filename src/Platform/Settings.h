@@ -72,8 +72,7 @@ public:
     std::optional<QJsonDocument> jsonValue(const QString &key) const;
 
     // Enum settings are stored as their raw strings; `fromRaw` returns nullopt for unknown text.
-    template<typename E, typename FromRaw>
-    E enumValue(const QString &key, E fallback, FromRaw fromRaw) const
+    template <typename E, typename FromRaw> E enumValue(const QString &key, E fallback, FromRaw fromRaw) const
     {
         if (auto raw = storedString(key)) {
             if (std::optional<E> e = fromRaw(*raw))
@@ -99,7 +98,7 @@ public:
     void sync();
 
     // Calls `onChange` (in `context`'s thread) whenever `key` is set or removed.
-    template<typename Functor>
+    template <typename Functor>
     QMetaObject::Connection observe(const QString &key, const QObject *context, Functor onChange)
     {
         return connect(this, &Settings::valueChanged, context, [key, onChange](const QString &changed) {

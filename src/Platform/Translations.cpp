@@ -14,9 +14,8 @@ namespace glimark::Translations {
 
 namespace {
 
-const QStringList kEmbedded { QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"),
-    QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("pt_PT"), QStringLiteral("ja"),
-    QStringLiteral("ko") };
+const QStringList kEmbedded { QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("it"),
+    QStringLiteral("pt_BR"), QStringLiteral("pt_PT"), QStringLiteral("ja"), QStringLiteral("ko") };
 
 struct Installed
 {

@@ -13,13 +13,11 @@ namespace glimark {
 
 namespace {
 
-template<typename T>
-struct FreeDeleter
+template <typename T> struct FreeDeleter
 {
     void operator()(T *p) const { std::free(p); }
 };
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 QRect outerRect(const xcb_get_geometry_reply_t &geometry)
 {
@@ -63,11 +61,11 @@ X11DepartureWatch::X11DepartureWatch(const QByteArray &displayName)
 
     // A compositing manager owns _NET_WM_CM_S<screen> while it runs.
     const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
-    Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(m_connection,
-        xcb_intern_atom(m_connection, 1, uint16_t(selection.size()), selection.constData()), nullptr));
+    Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 1, uint16_t(selection.size()), selection.constData()), nullptr));
     if (atom && atom->atom != XCB_ATOM_NONE) {
-        Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-            m_connection, xcb_get_selection_owner(m_connection, atom->atom), nullptr));
+        Reply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, atom->atom), nullptr));
         m_composited = owner && owner->owner != XCB_NONE;
     }
 
@@ -99,7 +97,8 @@ quint32 X11DepartureWatch::frameOf(quint32 window)
     // The window manager's frame is the window's ancestor that is a child of the root. A window
     // inside another program's (a tray icon) has no place of its own on the screen: it is not
     // followed. Only the window manager sets _NET_FRAME_EXTENTS on the windows it frames.
-    Reply<xcb_query_tree_reply_t> own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    Reply<xcb_query_tree_reply_t> own(
+        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
     if (!own)
         return 0;
     if (own->parent == m_root)
@@ -143,7 +142,8 @@ QRegion X11DepartureWatch::shapeOf(quint32 frame, const QRect &outer)
 
 QRegion X11DepartureWatch::coveredAbove(quint32 frame)
 {
-    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!tree)
         return {};
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
@@ -160,7 +160,8 @@ QRegion X11DepartureWatch::coveredAbove(quint32 frame)
     std::vector<Cookies> above;
     for (int i = index + 1; i < count; ++i) {
         if (!m_frames.contains(children[i]))
-            above.push_back({ xcb_get_window_attributes(m_connection, children[i]), xcb_get_geometry(m_connection, children[i]) });
+            above.push_back(
+                { xcb_get_window_attributes(m_connection, children[i]), xcb_get_geometry(m_connection, children[i]) });
     }
     QRegion covered;
     for (const Cookies &c : above) {
@@ -190,7 +191,8 @@ void X11DepartureWatch::follow(const QSet<quint32> &windowIDs)
     for (quint32 window : windowIDs) {
         const quint32 frame = frameOf(window);
         if (frame)
-            pending.push_back({ frame, xcb_get_window_attributes(m_connection, frame), xcb_get_geometry(m_connection, frame) });
+            pending.push_back(
+                { frame, xcb_get_window_attributes(m_connection, frame), xcb_get_geometry(m_connection, frame) });
     }
     QList<quint32> added;
     for (const Pending &p : pending) {

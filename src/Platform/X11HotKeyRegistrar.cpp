@@ -126,8 +126,8 @@ bool X11HotKeyRegistrar::registerKey(quint32 id, quint32 keysym, Qt::KeyboardMod
     for (const xcb_keycode_t *code = keycodes; *code != XCB_NO_SYMBOL; ++code) {
         grabs.push_back({ *code, base });
         for (quint16 variant : variants) {
-            cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, quint16(base | variant), *code,
-                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            cookies.push_back(xcb_grab_key_checked(
+                m_connection, 1, m_root, quint16(base | variant), *code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
     }
     free(keycodes);
@@ -141,7 +141,8 @@ bool X11HotKeyRegistrar::registerKey(quint32 id, quint32 keysym, Qt::KeyboardMod
     }
     if (refused || grabs.empty()) {
         // Another client holds (some variant of) the combination: keep none of it.
-        qCInfo(lcHotKeys) << "Another program holds the key combination" << Qt::hex << keysym << "with modifiers" << base;
+        qCInfo(lcHotKeys) << "Another program holds the key combination" << Qt::hex << keysym << "with modifiers"
+                          << base;
         ungrab(grabs);
         xcb_flush(m_connection);
         return false;
@@ -201,7 +202,8 @@ bool X11HotKeyRegistrar::nativeEventFilter(const QByteArray &eventType, void *me
                     return true;
                 const quint32 pressedID = id;
                 // Only schedule here; the press is handled on a later turn of the event loop.
-                QMetaObject::invokeMethod(this, [this, pressedID] { Q_EMIT pressed(pressedID); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, pressedID] { Q_EMIT pressed(pressedID); }, Qt::QueuedConnection);
                 return true;
             }
         }

@@ -40,8 +40,8 @@ private:
     quint32 m_root;
     quint16 m_numLock;
     std::map<quint32, std::vector<Grab>> m_grabs; // by id: the keycode and base modifiers, once per keycode
-    std::map<quint8, bool> m_held;                // keys down now, to drop autorepeat
-    std::map<quint8, quint32> m_releasedAt;       // time of each key's last release
+    std::map<quint8, bool> m_held; // keys down now, to drop autorepeat
+    std::map<quint8, quint32> m_releasedAt; // time of each key's last release
 };
 
 } // namespace glimark

@@ -27,13 +27,11 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(ScreenGrabber)
 };
 
-template<typename T>
-struct FreeDeleter
+template <typename T> struct FreeDeleter
 {
     void operator()(T *p) const { std::free(p); }
 };
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 // Depth 24 and 32 screens send 32-bit little-endian pixels; the padding byte may be anything, so
 // each pixel is made opaque on its way into the image.
@@ -99,12 +97,14 @@ X11ScreenGrabber::X11ScreenGrabber(const QByteArray &displayName)
     m_rootRect = QRect(0, 0, it.data->width_in_pixels, it.data->height_in_pixels);
     m_depth = it.data->root_depth;
 
-    if (const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_shm_id); ext && ext->present) {
+    if (const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_shm_id);
+        ext && ext->present) {
         Reply<xcb_shm_query_version_reply_t> version(
             xcb_shm_query_version_reply(m_connection, xcb_shm_query_version(m_connection), nullptr));
         m_hasShm = version != nullptr;
     }
-    if (const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_randr_id); ext && ext->present) {
+    if (const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_randr_id);
+        ext && ext->present) {
         Reply<xcb_randr_query_version_reply_t> version(
             xcb_randr_query_version_reply(m_connection, xcb_randr_query_version(m_connection, 1, 3), nullptr));
         m_hasRandr = version && (version->major_version > 1 || version->minor_version >= 3);
@@ -165,8 +165,8 @@ QList<ScreenDisplay> X11ScreenGrabber::displays()
     if (m_hasRandr) {
         Reply<xcb_randr_get_screen_resources_current_reply_t> resources(xcb_randr_get_screen_resources_current_reply(
             m_connection, xcb_randr_get_screen_resources_current(m_connection, m_root), nullptr));
-        Reply<xcb_randr_get_output_primary_reply_t> primary(
-            xcb_randr_get_output_primary_reply(m_connection, xcb_randr_get_output_primary(m_connection, m_root), nullptr));
+        Reply<xcb_randr_get_output_primary_reply_t> primary(xcb_randr_get_output_primary_reply(
+            m_connection, xcb_randr_get_output_primary(m_connection, m_root), nullptr));
         if (resources) {
             const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
             const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
@@ -239,7 +239,8 @@ std::shared_ptr<X11ScreenGrabber::SharedSegment> X11ScreenGrabber::freeSegment(s
     segment->size = bytes;
     segment->seg = xcb_generate_id(m_connection);
     // A server on another machine cannot attach: the check reports it and we fall back.
-    xcb_generic_error_t *error = xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment->seg, uint32_t(shmId), 0));
+    xcb_generic_error_t *error
+        = xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment->seg, uint32_t(shmId), 0));
     // Marked for removal at once: the segment goes away with its last user, even if we crash.
     shmctl(shmId, IPC_RMID, nullptr);
     if (error) {
@@ -433,8 +434,8 @@ QList<ScreenWindow> X11ScreenGrabber::describe(const QList<quint32> &ids)
     auto text = [](const Reply<xcb_get_property_reply_t> &reply) {
         if (!reply || reply->format != 8)
             return QString();
-        return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
-            xcb_get_property_value_length(reply.get()));
+        return QString::fromUtf8(
+            static_cast<const char *>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
     };
     auto atoms = [](const Reply<xcb_get_property_reply_t> &reply) {
         QList<xcb_atom_t> result;
@@ -499,8 +500,7 @@ QList<ScreenWindow> X11ScreenGrabber::describe(const QList<quint32> &ids)
                 break;
             }
         }
-        window.isViewable
-            = attributes->map_state == XCB_MAP_STATE_VIEWABLE && !atoms(state).contains(a.stateHidden);
+        window.isViewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE && !atoms(state).contains(a.stateHidden);
         result.append(window);
     }
     return result;

@@ -91,20 +91,20 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     column->setSpacing(12);
     Settings &settings = Settings::shared();
 
-    auto addToggle = [this, &settings](
-                         QFormLayout *form, const BoolSetting &setting, const char *symbol, const QString &title) {
-        QCheckBox *box = SettingsStyle::addToggle(form, QString::fromLatin1(symbol), title);
-        const QString name = setting.name();
-        box->setChecked(settings.value(setting));
-        m_toggles.insert(name, box);
-        connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
-            Settings::shared().setValue(name, on);
-            refresh();
-            if (name == Setting::watchSystemScreenshots.name())
-                toggleSystemWatch(on);
-        });
-        return box;
-    };
+    auto addToggle
+        = [this, &settings](QFormLayout *form, const BoolSetting &setting, const char *symbol, const QString &title) {
+              QCheckBox *box = SettingsStyle::addToggle(form, QString::fromLatin1(symbol), title);
+              const QString name = setting.name();
+              box->setChecked(settings.value(setting));
+              m_toggles.insert(name, box);
+              connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+                  Settings::shared().setValue(name, on);
+                  refresh();
+                  if (name == Setting::watchSystemScreenshots.name())
+                      toggleSystemWatch(on);
+              });
+              return box;
+          };
 
     // After capturing.
     QFormLayout *form = nullptr;
@@ -114,7 +114,8 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     m_corner = new QComboBox(after);
     m_corner->addItem(tr("Bottom right"), QStringLiteral("bottomRight"));
     m_corner->addItem(tr("Bottom left"), QStringLiteral("bottomLeft"));
-    SettingsStyle::addRow(form, QStringLiteral("arrow.down.left.and.arrow.up.right"), tr("Thumbnail position"), m_corner);
+    SettingsStyle::addRow(
+        form, QStringLiteral("arrow.down.left.and.arrow.up.right"), tr("Thumbnail position"), m_corner);
     m_cornerRow = { form->labelForField(m_corner), m_corner };
     addToggle(form, Setting::afterCaptureShow, "macwindow", tr("Open the editor"));
     addToggle(form, Setting::afterCaptureCopy, "doc.on.clipboard", tr("Copy to clipboard"));
@@ -245,7 +246,8 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     addNotes(system,
         { tr("Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are "
              "saved and opens each new one in the editor."),
-            tr("This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.") });
+            tr("This works without the Screen Recording permission — as does pasting a screenshot with "
+               "Ctrl+Shift+N.") });
     connect(change, &QPushButton::clicked, this, &CaptureTab::chooseSystemFolder);
     column->addStretch();
 
@@ -258,7 +260,7 @@ QString CaptureTab::askForFolder(QWidget *parent)
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
-                                                                                : QString();
+                                                                                   : QString();
 }
 
 QString CaptureTab::folderDisplay(const QString &path)

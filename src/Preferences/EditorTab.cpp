@@ -212,9 +212,8 @@ void EditorTab::refresh()
         m_width->setValue(int(std::clamp(width, 1.0, 60.0)));
     }
     const double shown = std::trunc(width);
-    m_widthText->setText(std::isfinite(shown) && std::abs(shown) < 1e9
-            ? QStringLiteral("%1 px").arg(qint64(shown))
-            : QStringLiteral("— px"));
+    m_widthText->setText(std::isfinite(shown) && std::abs(shown) < 1e9 ? QStringLiteral("%1 px").arg(qint64(shown))
+                                                                       : QStringLiteral("— px"));
     auto *swatch = static_cast<WidthSwatch *>(m_swatch);
     swatch->color = color;
     swatch->width = width;

@@ -49,10 +49,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
     QString value() const { return m_value; }
-    QSize sizeHint() const override
-    {
-        return { 76, 44 + 5 + fontMetrics().height() + 2 };
-    }
+    QSize sizeHint() const override { return { 76, 44 + 5 + fontMetrics().height() + 2 }; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -75,8 +72,7 @@ protected:
             line = QColor::fromRgbF(1, 1, 1, 0.75f);
         } else {
             painter.fillRect(QRectF(preview.left(), preview.top(), preview.width() / 2, preview.height()), light);
-            painter.fillRect(
-                QRectF(preview.center().x(), preview.top(), preview.width() / 2, preview.height()), dark);
+            painter.fillRect(QRectF(preview.center().x(), preview.top(), preview.width() / 2, preview.height()), dark);
             line = QColor(0x8e, 0x8e, 0x93);
         }
         const QColor lights[] = { QColor::fromRgbF(1.0f, 0.37f, 0.34f), QColor::fromRgbF(1.0f, 0.74f, 0.18f),
@@ -165,10 +161,10 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     auto *languageColumn = new QVBoxLayout(languageBox);
     auto *languageForm = new QFormLayout();
     m_language = new QComboBox(languageBox);
-    const QStringList names = { tr("System"), QStringLiteral("English"), QStringLiteral("Español"),
-        QStringLiteral("Français"), QStringLiteral("Deutsch"), QStringLiteral("Italiano"),
-        QStringLiteral("Português (Brasil)"), QStringLiteral("Português (Portugal)"), QStringLiteral("日本語"),
-        QStringLiteral("한국어") };
+    const QStringList names
+        = { tr("System"), QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Français"),
+              QStringLiteral("Deutsch"), QStringLiteral("Italiano"), QStringLiteral("Português (Brasil)"),
+              QStringLiteral("Português (Portugal)"), QStringLiteral("日本語"), QStringLiteral("한국어") };
     const QStringList tags = languageTags();
     for (int i = 0; i < tags.size(); ++i)
         m_language->addItem(names.at(i), tags.at(i));
@@ -190,7 +186,8 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     auto *behaviourColumn = new QVBoxLayout(behaviourBox);
     auto *behaviourForm = new QFormLayout();
     m_showInDock = toggleRow(QStringLiteral("dock.rectangle"), tr("Show in taskbar"), behaviourForm, behaviourBox);
-    m_showInMenuBar = toggleRow(QStringLiteral("menubar.rectangle"), tr("Show in system tray"), behaviourForm, behaviourBox);
+    m_showInMenuBar
+        = toggleRow(QStringLiteral("menubar.rectangle"), tr("Show in system tray"), behaviourForm, behaviourBox);
     behaviourColumn->addLayout(behaviourForm);
     behaviourColumn->addWidget(note(tr("At least one needs to stay active."), behaviourBox));
     column->addWidget(behaviourBox);
@@ -227,7 +224,8 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
         [](bool on) { Settings::shared().setValue(Setting::showOnboardingOnLaunch, on); });
 
     column->addStretch();
-    auto *version = new QLabel(QStringLiteral("Glimark %1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildNumber)), this);
+    auto *version = new QLabel(
+        QStringLiteral("Glimark %1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildNumber)), this);
     version->setAlignment(Qt::AlignCenter);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont caption = version->font();

@@ -42,16 +42,19 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
     auto *firstForm = new QFormLayout(first);
     m_enabled = new QCheckBox(first);
     m_enabled->setAccessibleName(tr("Keep a history of captures"));
-    firstForm->addRow(SettingsStyle::rowLabel(QStringLiteral("clock.arrow.circlepath"), tr("Keep a history of captures"), first), m_enabled);
+    firstForm->addRow(
+        SettingsStyle::rowLabel(QStringLiteral("clock.arrow.circlepath"), tr("Keep a history of captures"), first),
+        m_enabled);
     m_retention = new QComboBox(first);
     m_retention->setAccessibleName(tr("Keep captures for"));
     for (int days : kRetentionChoices)
         m_retention->addItem(labelForDays(days), days);
     firstForm->addRow(SettingsStyle::rowLabel(QStringLiteral("calendar"), tr("Keep captures for"), first), m_retention);
     column->addWidget(first);
-    column->addWidget(SettingsStyle::note(tr("Each capture is saved on this computer with its annotations, so you can reopen it "
-                                             "from the start window and keep editing. Nothing leaves your computer."),
-        this));
+    column->addWidget(
+        SettingsStyle::note(tr("Each capture is saved on this computer with its annotations, so you can reopen it "
+                               "from the start window and keep editing. Nothing leaves your computer."),
+            this));
     m_disabledNote = SettingsStyle::note(
         tr("New captures aren't added. The ones already in the history stay until you empty it."), this);
     column->addWidget(m_disabledNote);
@@ -59,7 +62,8 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
     QGroupBox *second = section(this);
     auto *secondColumn = new QVBoxLayout(second);
     auto *summaryRow = new QHBoxLayout;
-    summaryRow->addWidget(SettingsStyle::rowLabel(QStringLiteral("internaldrive"), tr("Captures in the history"), second));
+    summaryRow->addWidget(
+        SettingsStyle::rowLabel(QStringLiteral("internaldrive"), tr("Captures in the history"), second));
     m_summary = new QLabel(second);
     m_summary->setObjectName(QStringLiteral("historySummary"));
     QFont digits = m_summary->font();
@@ -101,12 +105,14 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
 
     m_confirm = [this](qint64 count) {
         QMessageBox box(QMessageBox::Warning, tr("Empty the history?"),
-            tr("All %n captures in the history will be deleted from this computer. This can't be undone.", nullptr, int(count)),
+            tr("All %n captures in the history will be deleted from this computer. This can't be undone.", nullptr,
+                int(count)),
             QMessageBox::Cancel, this);
         box.setWindowTitle(tr("Empty the history?"));
         box.setText(tr("Empty the history?"));
         box.setInformativeText(
-            tr("All %n captures in the history will be deleted from this computer. This can't be undone.", nullptr, int(count)));
+            tr("All %n captures in the history will be deleted from this computer. This can't be undone.", nullptr,
+                int(count)));
         QPushButton *empty = box.addButton(tr("Empty History"), QMessageBox::DestructiveRole);
         // Return must never be the way to lose every capture.
         box.setDefaultButton(QMessageBox::Cancel);
@@ -136,7 +142,8 @@ QString HistorySettingsPane::labelForDays(qint64 days)
 qint64 HistorySettingsPane::diskSize(const QString &folder)
 {
     qint64 total = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         struct stat info;
@@ -182,14 +189,15 @@ void HistorySettingsPane::measure()
     // Files are written and removed on the history's own disk queue: measuring before that work
     // has run would count the files of entries already gone.
     m_history.whenDiskWorkDone(this, [this, generation] {
-        QtConcurrent::run([folder = m_history.files().directory()] { return diskSize(folder); })
-            .then(this, [this, generation](qint64 bytes) {
-                // A later measurement is under way; this one is out of date.
-                if (generation != m_measureGeneration)
-                    return;
-                m_diskSize = bytes;
-                m_summary->setText(summary(m_history.entries().size(), m_diskSize));
-            });
+        QtConcurrent::run([folder = m_history.files().directory()] {
+            return diskSize(folder);
+        }).then(this, [this, generation](qint64 bytes) {
+            // A later measurement is under way; this one is out of date.
+            if (generation != m_measureGeneration)
+                return;
+            m_diskSize = bytes;
+            m_summary->setText(summary(m_history.entries().size(), m_diskSize));
+        });
     });
 }
 

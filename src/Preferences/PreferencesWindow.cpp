@@ -54,8 +54,8 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_tabs->addTab(m_capture, symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
     m_tabs->addTab(new ShortcutsTab(m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
     m_tabs->addTab(new EditorTab(m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
-    m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs), symbolIcon(QStringLiteral("clock.arrow.circlepath")),
-        tr("History"));
+    m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs),
+        symbolIcon(QStringLiteral("clock.arrow.circlepath")), tr("History"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);

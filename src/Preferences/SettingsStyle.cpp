@@ -19,7 +19,8 @@ QWidget *SettingsStyle::rowLabel(const QString &symbol, const QString &title, QW
     auto *icon = new QLabel(row);
     icon->setFixedWidth(22);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(symbolPixmap(symbol, 16, row->palette().color(QPalette::PlaceholderText), row->devicePixelRatioF()));
+    icon->setPixmap(
+        symbolPixmap(symbol, 16, row->palette().color(QPalette::PlaceholderText), row->devicePixelRatioF()));
     layout->addWidget(icon);
     auto *text = new QLabel(title, row);
     if (buddy)

@@ -20,12 +20,18 @@ namespace {
 QString symbolOf(CaptureAction action)
 {
     switch (action) {
-    case CaptureAction::region: return QStringLiteral("selection.pin.in.out");
-    case CaptureAction::window: return QStringLiteral("macwindow");
-    case CaptureAction::frontWindow: return QStringLiteral("macwindow.badge.plus");
-    case CaptureAction::fullScreen: return QStringLiteral("rectangle.inset.filled");
-    case CaptureAction::lastRegion: return QStringLiteral("arrow.clockwise");
-    case CaptureAction::copyText: return QStringLiteral("text.viewfinder");
+    case CaptureAction::region:
+        return QStringLiteral("selection.pin.in.out");
+    case CaptureAction::window:
+        return QStringLiteral("macwindow");
+    case CaptureAction::frontWindow:
+        return QStringLiteral("macwindow.badge.plus");
+    case CaptureAction::fullScreen:
+        return QStringLiteral("rectangle.inset.filled");
+    case CaptureAction::lastRegion:
+        return QStringLiteral("arrow.clockwise");
+    case CaptureAction::copyText:
+        return QStringLiteral("text.viewfinder");
     }
     return {};
 }
@@ -34,8 +40,7 @@ QString symbolOf(CaptureAction action)
 
 ShortcutsTab::ShortcutsTab(QWidget *parent)
     : ShortcutsTab(Settings::shared(), HotkeyService::shared(), parent)
-{
-}
+{ }
 
 ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *parent)
     : QWidget(parent)
@@ -62,7 +67,8 @@ ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *
         line->addWidget(row.reset);
         line->addWidget(row.recorder);
         fieldColumn->addLayout(line);
-        row.refused = SettingsStyle::note(tr("Another program is using this shortcut, so it doesn't work. Record a different one."), field);
+        row.refused = SettingsStyle::note(
+            tr("Another program is using this shortcut, so it doesn't work. Record a different one."), field);
         SecondaryText::applyTint(row.refused, QColor(0xd7, 0x26, 0x1e));
         row.refused->setAlignment(Qt::AlignRight);
         fieldColumn->addWidget(row.refused);
@@ -77,7 +83,8 @@ ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *
     }
     auto *notes = new QVBoxLayout();
     notes->setSpacing(4);
-    notes->addWidget(SettingsStyle::note(tr("Click the shortcut and press a new key combination (must include a modifier)."), box));
+    notes->addWidget(
+        SettingsStyle::note(tr("Click the shortcut and press a new key combination (must include a modifier)."), box));
     notes->addWidget(SettingsStyle::note(
         tr("Region and Window open a bar at the bottom of the screen to switch between region, window and full screen, "
            "so one shortcut is enough."),

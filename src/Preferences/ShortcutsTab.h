@@ -28,7 +28,10 @@ public:
     HotKeyRecorderView *recorder(CaptureAction action) const { return m_rows.value(action).recorder; }
     QPushButton *resetButton(CaptureAction action) const { return m_rows.value(action).reset; }
     QLabel *refusedNote(CaptureAction action) const { return m_rows.value(action).refused; }
-    CaptureHotKey hotKey(CaptureAction action) const { return m_hotKeys.value(action, CaptureHotKey::defaultHotKey(action)); }
+    CaptureHotKey hotKey(CaptureAction action) const
+    {
+        return m_hotKeys.value(action, CaptureHotKey::defaultHotKey(action));
+    }
 
     void reset(CaptureAction action);
 

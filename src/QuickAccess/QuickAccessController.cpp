@@ -82,7 +82,8 @@ QSize QuickAccessController::thumbSize(QSizeF points)
 {
     if (!(points.width() > 0 && points.height() > 0))
         return kLargestThumb;
-    const qreal scale = std::min({ kLargestThumb.width() / points.width(), kLargestThumb.height() / points.height(), 1.0 });
+    const qreal scale
+        = std::min({ kLargestThumb.width() / points.width(), kLargestThumb.height() / points.height(), 1.0 });
     return QSize(std::max(int(std::lround(points.width() * scale)), kSmallestThumb.width()),
         std::max(int(std::lround(points.height() * scale)), kSmallestThumb.height()));
 }
@@ -108,7 +109,8 @@ std::vector<QuickAccessItem *> QuickAccessController::items() const
 
 std::shared_ptr<QuickAccessItem> QuickAccessController::find(const QuickAccessItem *item) const
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [item](const auto &entry) { return entry.get() == item; });
+    const auto it
+        = std::find_if(m_items.begin(), m_items.end(), [item](const auto &entry) { return entry.get() == item; });
     return it == m_items.end() ? nullptr : *it;
 }
 
@@ -122,7 +124,8 @@ bool QuickAccessController::isLive(const QWidget *window)
     if (!window)
         return false;
     const auto items = shared().items();
-    return std::any_of(items.begin(), items.end(), [window](const QuickAccessItem *item) { return item->panel == window; });
+    return std::any_of(
+        items.begin(), items.end(), [window](const QuickAccessItem *item) { return item->panel == window; });
 }
 
 void QuickAccessController::show(const QImage &image)
@@ -162,7 +165,8 @@ void QuickAccessController::layout(bool animated, QuickAccessItem *appearing)
         const QSize size = panel->size();
         auto found = nextBottom.find(screen);
         const int bottom = found != nextBottom.end() ? found->second : visible.bottom() + 1 - kMargin;
-        const int x = side == Corner::bottomLeft ? visible.left() + kMargin : visible.right() + 1 - kMargin - size.width();
+        const int x
+            = side == Corner::bottomLeft ? visible.left() + kMargin : visible.right() + 1 - kMargin - size.width();
         const QPoint target(x, bottom - size.height());
         nextBottom[screen] = target.y() - kGap;
 
@@ -294,8 +298,7 @@ void QuickAccessController::pin(QuickAccessItem *item)
     std::shared_ptr<QuickAccessItem> held = find(item);
     if (!held)
         return;
-    const std::optional<QRect> near
-        = held->panel ? std::optional<QRect>(held->panel->frameGeometry()) : std::nullopt;
+    const std::optional<QRect> near = held->panel ? std::optional<QRect>(held->panel->frameGeometry()) : std::nullopt;
     dismiss(item);
     PinnedScreenshotController::shared().pin(held->image, near);
 }

@@ -36,10 +36,10 @@ using QuickAccessScheduler
 // What the thumbnails depend on; tests bring their own clock.
 struct QuickAccessEnvironment
 {
-    QuickAccessScheduler scheduler;           // QTimer when empty
+    QuickAccessScheduler scheduler; // QTimer when empty
     std::function<bool()> screenReaderActive; // QAccessible::isActive() when empty
-    std::function<bool()> reduceMotion;       // no compositing manager when empty
-    Settings *settings = nullptr;             // the shared settings when null
+    std::function<bool()> reduceMotion; // no compositing manager when empty
+    Settings *settings = nullptr; // the shared settings when null
 };
 
 // The single owner of the quick-access thumbnails: small floating cards of new captures stacked

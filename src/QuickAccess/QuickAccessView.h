@@ -20,8 +20,8 @@ class QuickAccessPanel : public QWidget
     Q_OBJECT
 
 public:
-    QuickAccessPanel(const QImage &image, bool showsTextButton, QuickAccessController *controller,
-        QuickAccessItem *item);
+    QuickAccessPanel(
+        const QImage &image, bool showsTextButton, QuickAccessController *controller, QuickAccessItem *item);
 
     // The row's buttons, in order, for tests.
     QList<QToolButton *> buttons() const;

@@ -297,7 +297,8 @@ void AnnotationsCanvas::drawAnnotation(QPainter &painter, const Annotation &a) c
     case AnnotationKind::pen: {
         if (a.points.isEmpty())
             break;
-        Drawing::strokePath(painter, penPath(painter, a), Drawing::pen(color, a.lineWidth, Qt::RoundCap, Qt::RoundJoin));
+        Drawing::strokePath(
+            painter, penPath(painter, a), Drawing::pen(color, a.lineWidth, Qt::RoundCap, Qt::RoundJoin));
         break;
     }
     case AnnotationKind::sticker:

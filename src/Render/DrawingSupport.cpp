@@ -425,7 +425,8 @@ void paintInBands(QImage &target, const std::function<void(QPainter &)> &paint, 
     constexpr qint64 kRowCost = 64;
     std::vector<qint64> before(std::size_t(height) + 1, 0);
     for (int y = 0; y < height; ++y)
-        before[std::size_t(y) + 1] = before[std::size_t(y)] + std::max(0, width - skippedWidth[std::size_t(y)]) + kRowCost;
+        before[std::size_t(y) + 1]
+            = before[std::size_t(y)] + std::max(0, width - skippedWidth[std::size_t(y)]) + kRowCost;
     std::vector<int> tops(std::size_t(bands) + 1, height);
     tops[0] = 0;
     for (int band = 1; band < bands; ++band) {

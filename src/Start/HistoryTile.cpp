@@ -58,7 +58,8 @@ QString HistoryTile::subtitle(const HistoryEntry &entry, const QDateTime &now, c
     const qint64 daysAgo = entry.created.toLocalTime().date().daysTo(now.toLocalTime().date());
     QString date;
     if (daysAgo == 0 || daysAgo == 1) {
-        date = daysAgo == 1 ? relativeText(now.addDays(-1), now, icuLocale) : relativeText(entry.created, now, icuLocale);
+        date = daysAgo == 1 ? relativeText(now.addDays(-1), now, icuLocale)
+                            : relativeText(entry.created, now, icuLocale);
     } else {
         std::unique_ptr<icu::DateFormat> format(
             icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, icuLocale));
@@ -142,7 +143,8 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const QFontMetrics smallMetrics(small);
     painter->setFont(small);
     painter->setPen(SecondaryText::color(palette));
-    const QString subtitle = smallMetrics.elidedText(index.data(HistoryListModel::SubtitleRole).toString(), Qt::ElideRight, textWidth);
+    const QString subtitle
+        = smallMetrics.elidedText(index.data(HistoryListModel::SubtitleRole).toString(), Qt::ElideRight, textWidth);
     painter->drawText(QRect(textLeft, y, textWidth, smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     painter->restore();
 }
@@ -150,10 +152,12 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 QMenu *HistoryTile::contextMenu(const HistoryEntry &entry, CaptureHistory &history, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    QObject::connect(menu->addAction(tr("Open")), &QAction::triggered, menu, [&history, entry] { history.open(entry); });
+    QObject::connect(
+        menu->addAction(tr("Open")), &QAction::triggered, menu, [&history, entry] { history.open(entry); });
     QObject::connect(menu->addAction(tr("Show in Folder")), &QAction::triggered, menu,
         [&history, entry] { history.revealInFileManager(entry); });
-    QObject::connect(menu->addAction(tr("Copy")), &QAction::triggered, menu, [&history, entry] { history.copy(entry); });
+    QObject::connect(
+        menu->addAction(tr("Copy")), &QAction::triggered, menu, [&history, entry] { history.copy(entry); });
     menu->addSeparator();
     QAction *remove = menu->addAction(tr("Delete from History"));
     remove->setObjectName(QStringLiteral("deleteFromHistory"));

@@ -74,9 +74,10 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
                 " border: none; padding: 4px; } QToolButton:pressed { background: palette(dark); }"));
         } else {
             button->setIcon(symbolIcon(QString::fromLatin1(item.symbol)));
-            button->setStyleSheet(QStringLiteral(
-                "QToolButton { border: 1px solid palette(mid); border-radius: 8px; padding: 4px; background: palette(button); }"
-                " QToolButton:pressed { background: palette(midlight); } QToolButton:disabled { color: palette(mid); }"));
+            button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid palette(mid); border-radius: 8px; "
+                                                 "padding: 4px; background: palette(button); }"
+                                                 " QToolButton:pressed { background: palette(midlight); } "
+                                                 "QToolButton:disabled { color: palette(mid); }"));
         }
         restyleOnPaletteChange(button);
         button->setAccessibleName(item.title);
@@ -145,7 +146,8 @@ void StartActions::resizeEvent(QResizeEvent *event)
 bool StartActions::event(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
-        m_buttons.first()->setIcon(symbolIcon(QStringLiteral("rectangle.dashed"), palette().color(QPalette::HighlightedText)));
+        m_buttons.first()->setIcon(
+            symbolIcon(QStringLiteral("rectangle.dashed"), palette().color(QPalette::HighlightedText)));
     return QWidget::event(event);
 }
 

@@ -168,9 +168,8 @@ QWidget *StartView::buildHistoryLayout()
     m_results->addWidget(m_noResults);
     column->addWidget(m_results, 1);
 
-    connect(m_grid, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        m_history.open(m_model->entryAt(index.row()));
-    });
+    connect(m_grid, &QAbstractItemView::activated, this,
+        [this](const QModelIndex &index) { m_history.open(m_model->entryAt(index.row())); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             m_selection = m_model->entryAt(current.row()).id;

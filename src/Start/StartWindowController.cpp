@@ -52,8 +52,7 @@ StartWindowController::StartWindowController(
     , m_history(history)
     , m_settings(settings)
     , m_services(std::move(services))
-{
-}
+{ }
 
 StartWindowController::~StartWindowController()
 {

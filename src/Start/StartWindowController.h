@@ -28,8 +28,8 @@ public:
     static constexpr QSize kContentSize { 820, 580 };
     static constexpr QSize kMinimumContentSize { 620, 420 };
 
-    StartWindowController(CaptureHistory &history, Settings &settings, StartView::Services services,
-        QObject *parent = nullptr);
+    StartWindowController(
+        CaptureHistory &history, Settings &settings, StartView::Services services, QObject *parent = nullptr);
     const StartView::Services &services() const { return m_services; }
     ~StartWindowController() override;
 
@@ -42,7 +42,10 @@ public:
 
     QMainWindow *window() const { return m_window; }
     // Gives the window, when it is built, the menu bar the factory makes for it.
-    void setMenuBarFactory(std::function<QMenuBar *(QWidget *window)> factory) { m_menuBarFactory = std::move(factory); }
+    void setMenuBarFactory(std::function<QMenuBar *(QWidget *window)> factory)
+    {
+        m_menuBarFactory = std::move(factory);
+    }
     StartView *view() const { return m_view; }
     QLineEdit *searchField() const { return m_search; }
 

@@ -61,11 +61,12 @@ QList<RecognizedContent::Code> distinct(const QList<Observation> &observations)
         seen.insert(observation.payload);
         codes.append({ observation.payload, observation.isQR, observation.boundingBox });
     }
-    std::stable_sort(codes.begin(), codes.end(), [](const RecognizedContent::Code &a, const RecognizedContent::Code &b) {
-        if (a.boundingBox.top() != b.boundingBox.top())
-            return a.boundingBox.top() < b.boundingBox.top();
-        return a.boundingBox.left() < b.boundingBox.left();
-    });
+    std::stable_sort(
+        codes.begin(), codes.end(), [](const RecognizedContent::Code &a, const RecognizedContent::Code &b) {
+            if (a.boundingBox.top() != b.boundingBox.top())
+                return a.boundingBox.top() < b.boundingBox.top();
+            return a.boundingBox.left() < b.boundingBox.left();
+        });
     return codes;
 }
 

@@ -64,7 +64,8 @@ protected:
         for (int i = 0; i < 9; ++i) {
             if (i == 4 || i == 2 || i == 6)
                 continue;
-            painter.drawRect(QRectF(inner.left() + (i % 3) * cell, inner.top() + (i / 3) * cell, cell - 0.6, cell - 0.6));
+            painter.drawRect(
+                QRectF(inner.left() + (i % 3) * cell, inner.top() + (i / 3) * cell, cell - 0.6, cell - 0.6));
         }
     }
 };
@@ -73,8 +74,7 @@ class LinkPanel : public QWidget
 {
 public:
     LinkPanel(const QString &message, const QString &host)
-        : QWidget(nullptr,
-            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     {
         setObjectName(QStringLiteral("glimark-link-toast"));
         setAttribute(Qt::WA_ShowWithoutActivating);

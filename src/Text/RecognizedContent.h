@@ -54,10 +54,7 @@ struct RecognizedContent
     // Whether two boxes share a row: their vertical overlap is more than half the smaller height.
     static bool sameRow(const QRectF &a, const QRectF &b);
 
-    bool operator==(const RecognizedContent &other) const
-    {
-        return lines == other.lines && codes == other.codes;
-    }
+    bool operator==(const RecognizedContent &other) const { return lines == other.lines && codes == other.codes; }
 };
 
 } // namespace glimark

@@ -22,8 +22,8 @@ QString defaultDataPath()
     const QString prefix = qEnvironmentVariable("TESSDATA_PREFIX");
     if (!prefix.isEmpty())
         return prefix;
-    for (const char *candidate : { "/usr/share/tesseract-ocr/5/tessdata", "/usr/share/tesseract-ocr/4.00/tessdata",
-             "/usr/share/tessdata" }) {
+    for (const char *candidate :
+        { "/usr/share/tesseract-ocr/5/tessdata", "/usr/share/tesseract-ocr/4.00/tessdata", "/usr/share/tessdata" }) {
         if (QDir(QString::fromLatin1(candidate)).exists())
             return QString::fromLatin1(candidate);
     }
@@ -38,8 +38,8 @@ QString modulePath()
     const QString buildRoot = QStringLiteral(GLIMARK_BUILD_ROOT);
     if (!executable.isEmpty() && executable.startsWith(buildRoot + QLatin1Char('/')))
         return QStringLiteral(GLIMARK_TESSERACT_BUILD_MODULE);
-    const QString folder = executable.isEmpty() ? QStringLiteral(GLIMARK_INSTALL_BINDIR)
-                                                : QFileInfo(executable).absolutePath();
+    const QString folder
+        = executable.isEmpty() ? QStringLiteral(GLIMARK_INSTALL_BINDIR) : QFileInfo(executable).absolutePath();
     return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(GLIMARK_TESSERACT_INSTALLED_MODULE));
 }
 

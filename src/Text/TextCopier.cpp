@@ -18,7 +18,8 @@ namespace glimark {
 
 namespace {
 
-void recognizeInBackground(const QImage &image, const CancelToken &cancel, QObject *context, TextCopier::Completion done)
+void recognizeInBackground(
+    const QImage &image, const CancelToken &cancel, QObject *context, TextCopier::Completion done)
 {
     auto *watcher = new QFutureWatcher<RecognitionOutcome>(context);
     QObject::connect(watcher, &QFutureWatcher<RecognitionOutcome>::finished, context, [watcher, done] {
@@ -48,7 +49,8 @@ TextCopier::TextCopier(Services services, QObject *parent)
         };
     }
     if (!m_services.showToast)
-        m_services.showToast = [](const QString &message, double seconds) { return CaptureToast::show(message, seconds); };
+        m_services.showToast
+            = [](const QString &message, double seconds) { return CaptureToast::show(message, seconds); };
     if (!m_services.dismissToast)
         m_services.dismissToast = [](quint64 toast) { CaptureToast::dismiss(toast); };
     if (!m_services.showLink)

@@ -42,7 +42,8 @@ public:
     struct Services
     {
         // Recognizes `image` off the GUI thread and calls `done` on it, unless `context` is gone.
-        std::function<void(const QImage &image, const CancelToken &cancel, QObject *context, Completion done)> recognize;
+        std::function<void(const QImage &image, const CancelToken &cancel, QObject *context, Completion done)>
+            recognize;
         Scheduler schedule;
         // Shows a toast and returns a number naming it; dismisses the toast a number names.
         std::function<quint64(const QString &message, double seconds)> showToast;

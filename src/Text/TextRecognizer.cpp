@@ -82,8 +82,8 @@ QImage blankImage()
 QList<RecognizedContent::Line> TextRecognizer::readingOrder(QList<RecognizedContent::Line> lines)
 {
     using Line = RecognizedContent::Line;
-    std::stable_sort(
-        lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.boundingBox.top() < b.boundingBox.top(); });
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const Line &a, const Line &b) { return a.boundingBox.top() < b.boundingBox.top(); });
     QList<QList<Line>> rows;
     for (Line &line : lines) {
         // Each line is compared with the line that opened the row.
@@ -97,8 +97,8 @@ QList<RecognizedContent::Line> TextRecognizer::readingOrder(QList<RecognizedCont
     QList<Line> ordered;
     ordered.reserve(lines.size());
     for (QList<Line> &row : rows) {
-        std::stable_sort(
-            row.begin(), row.end(), [](const Line &a, const Line &b) { return a.boundingBox.left() < b.boundingBox.left(); });
+        std::stable_sort(row.begin(), row.end(),
+            [](const Line &a, const Line &b) { return a.boundingBox.left() < b.boundingBox.left(); });
         for (Line &line : row)
             ordered.append(std::move(line));
     }
@@ -190,7 +190,8 @@ RecognitionOutcome TextRecognizer::recognize(
         lines = tesseract_lines::recognize(image, scale, languages, level, cancel);
 
     // ZXing cannot be interrupted; it is quick next to Tesseract, so wait for it either way.
-    const QList<code_reader::Observation> observations = detectCodes ? codes.result() : QList<code_reader::Observation>();
+    const QList<code_reader::Observation> observations
+        = detectCodes ? codes.result() : QList<code_reader::Observation>();
     if (cancel.isCancelled())
         return RecognitionOutcome::cancelled();
     if (!lines.ok)
@@ -205,7 +206,8 @@ RecognitionOutcome TextRecognizer::recognize(
 QFuture<RecognitionOutcome> TextRecognizer::recognizeAsync(
     const QImage &image, Level level, bool detectCodes, const CancelToken &cancel)
 {
-    return QtConcurrent::run([image, level, detectCodes, cancel] { return recognize(image, level, detectCodes, cancel); });
+    return QtConcurrent::run(
+        [image, level, detectCodes, cancel] { return recognize(image, level, detectCodes, cancel); });
 }
 
 void TextRecognizer::prewarm()

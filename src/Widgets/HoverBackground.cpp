@@ -34,7 +34,8 @@ QColor HoverBackground::borderColor() const
     return m_isActive ? brandColor() : QColor(Qt::transparent);
 }
 
-void HoverBackground::paint(QPainter &painter, const QRectF &frame, const std::function<void(QPainter &)> &content) const
+void HoverBackground::paint(
+    QPainter &painter, const QRectF &frame, const std::function<void(QPainter &)> &content) const
 {
     const QPainterPath plate = Drawing::continuousRoundedRect(frame, m_cornerRadius);
     painter.save();
@@ -55,8 +56,8 @@ void HoverBackground::paint(QPainter &painter, const QRectF &frame, const std::f
     if (border.alpha() > 0) {
         // Stroked inside the edge: the line's outer side lies on the frame.
         const qreal inset = borderWidth / 2;
-        const QPainterPath line = Drawing::continuousRoundedRect(frame.adjusted(inset, inset, -inset, -inset),
-                                                        std::max(m_cornerRadius - inset, 0.0));
+        const QPainterPath line = Drawing::continuousRoundedRect(
+            frame.adjusted(inset, inset, -inset, -inset), std::max(m_cornerRadius - inset, 0.0));
         QPen pen(border, borderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         pen.setMiterLimit(10);
         painter.strokePath(line, pen);

@@ -24,8 +24,7 @@ public:
     HoverBackground(bool active, qreal cornerRadius)
         : m_isActive(active)
         , m_cornerRadius(cornerRadius)
-    {
-    }
+    { }
 
     bool isActive() const { return m_isActive; }
     void setActive(bool active) { m_isActive = active; }
@@ -42,7 +41,6 @@ public:
     // Paints the plate in `frame`: the fill, then `content`, then the border, the content clipped
     // to the plate's rounded shape.
     void paint(QPainter &painter, const QRectF &frame, const std::function<void(QPainter &)> &content = {}) const;
-
 
 private:
     bool m_isActive = false;

@@ -58,8 +58,8 @@ public:
 
     QStringList actionNames() const override
     {
-        const QString main = button()->accessibleKind() == SymbolButton::AccessibleKind::toggle ? toggleAction()
-                                                                                                : pressAction();
+        const QString main
+            = button()->accessibleKind() == SymbolButton::AccessibleKind::toggle ? toggleAction() : pressAction();
         return QStringList { main } + QAccessibleWidget::actionNames();
     }
 

@@ -222,7 +222,7 @@ TEST_F(CropTest, ApplyCrop_PastTheEdge_KeepsOnlyTheImagePart)
     // A rectangle reaching out past the top-left corner starts at the corner, and the marks move
     // by what was really cut away.
     auto second = makeStore(image);
-    second->setAnnotations({Annotation(AnnotationKind::arrow, QPointF(10, 10), QPointF(20, 20))});
+    second->setAnnotations({ Annotation(AnnotationKind::arrow, QPointF(10, 10), QPointF(20, 20)) });
     second->activate(Tool::crop);
     second->setCropRect(QRectF(-50, -20, 150, 120));
     second->applyCrop();

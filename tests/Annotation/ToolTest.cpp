@@ -21,8 +21,8 @@ TEST(Tool, RawValueRoundTrips_AndOnlyExactNamesAreTools)
         EXPECT_EQ(toolFromRaw(rawValue(tool)), tool) << rawValue(tool).toStdString();
     EXPECT_EQ(rawValue(Tool::imageOverlay), QStringLiteral("imageOverlay"));
     EXPECT_EQ(toolFromRaw(QStringLiteral("imageOverlay")), Tool::imageOverlay);
-    for (const QString &raw : {QStringLiteral("Select"), QStringLiteral("image"), QString(), QStringLiteral("imageoverlay"),
-                               QStringLiteral(" select")})
+    for (const QString &raw : { QStringLiteral("Select"), QStringLiteral("image"), QString(),
+             QStringLiteral("imageoverlay"), QStringLiteral(" select") })
         EXPECT_FALSE(toolFromRaw(raw).has_value()) << raw.toStdString();
 }
 
@@ -49,9 +49,13 @@ TEST(Tool, LabelsShowEnglishText_KeyedOnesIncluded)
         Tool tool;
         const char *label;
     } cases[] = {
-        {Tool::select, "Select"},       {Tool::imageOverlay, "Image"}, {Tool::pen, "Pen"},
-        {Tool::spotlight, "Spotlight"}, {Tool::magnifier, "Magnifier"}, {Tool::frame, "Frame"},
-        {Tool::highlight, "Highlight"},
+        { Tool::select, "Select" },
+        { Tool::imageOverlay, "Image" },
+        { Tool::pen, "Pen" },
+        { Tool::spotlight, "Spotlight" },
+        { Tool::magnifier, "Magnifier" },
+        { Tool::frame, "Frame" },
+        { Tool::highlight, "Highlight" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(label(c.tool), QString::fromUtf8(c.label));

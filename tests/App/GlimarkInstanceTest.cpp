@@ -36,8 +36,9 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
     for (auto it = method.globalMatch(automation); it.hasNext();)
         methods.append(it.next().captured(1));
     EXPECT_EQ(methods,
-        QStringList({ QStringLiteral("CaptureRegion"), QStringLiteral("CaptureWindow"), QStringLiteral("CaptureFullScreen"),
-            QStringLiteral("CopyTextFromRegion"), QStringLiteral("OpenLastCapture") }))
+        QStringList(
+            { QStringLiteral("CaptureRegion"), QStringLiteral("CaptureWindow"), QStringLiteral("CaptureFullScreen"),
+                QStringLiteral("CopyTextFromRegion"), QStringLiteral("OpenLastCapture") }))
         << automation.toStdString();
     // Nothing else: no signal, no property (their headings stay empty).
     int members = 0;
@@ -69,13 +70,14 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
         return coloured > 20;
     };
     ASSERT_TRUE(glimark::test::waitFor(trayShowsIcon)) << "no icon in the tray";
-    shot.copy(shot.width() - 200, shot.height() - 24, 200, 24).save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
+    shot.copy(shot.width() - 200, shot.height() - 24, 200, 24)
+        .save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
 
     // A click on the icon opens its menu above it.
     const QPoint centre = icon.center() + QPoint(shot.width() - 200, shot.height() - 24);
     QProcess::execute(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()), QStringLiteral("click"),
-            QStringLiteral("1") });
+        { QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+            QStringLiteral("click"), QStringLiteral("1") });
     const QRect above(shot.width() - 400, shot.height() - 724, 400, 700);
     const auto light = [&above](const QImage &image) {
         int count = 0;
@@ -101,12 +103,15 @@ TEST(GlimarkInstance, Errors_ForAnUnknownDestination_AndAnEmptyHistory)
     ASSERT_TRUE(glimark.waitUntilReady());
     const PrivateBus::Result last = glimark.call(QStringLiteral("OpenLastCapture"));
     EXPECT_NE(last.exitCode, 0);
-    EXPECT_TRUE(last.error.contains(QLatin1String("com.quorvanta.glimark.Error.NoCaptures"))) << last.error.toStdString();
-    EXPECT_TRUE(last.error.contains(QLatin1String("There are no captures in the history yet."))) << last.error.toStdString();
+    EXPECT_TRUE(last.error.contains(QLatin1String("com.quorvanta.glimark.Error.NoCaptures")))
+        << last.error.toStdString();
+    EXPECT_TRUE(last.error.contains(QLatin1String("There are no captures in the history yet.")))
+        << last.error.toStdString();
 
     const PrivateBus::Result bogus = glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("printer") });
     EXPECT_NE(bogus.exitCode, 0);
-    EXPECT_TRUE(bogus.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))) << bogus.error.toStdString();
+    EXPECT_TRUE(bogus.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")))
+        << bogus.error.toStdString();
 
     // Every method refuses arguments it does not take, before doing anything.
     const struct

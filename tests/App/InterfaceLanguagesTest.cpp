@@ -171,12 +171,12 @@ void collect(QWidget *root, QList<Seen> &seen)
 // language picker's own names, numbers, colours and the user's own content.
 bool staysTheSame(const QString &text)
 {
-    static const QRegularExpression same(QStringLiteral(
-        "^(Glimark|PNG|JPEG|WebP|PDF|TIFF|GIF|BMP|HEIC|SVG|English|Español|Français|Deutsch|Italiano|"
-        "Português \\(Brasil\\)|Português \\(Portugal\\)|日本語|한국어|Aa|Ag|"
-        "#[0-9A-Fa-f]{6}|[#0-9.,:%×x \\-–+/()]*(px|pt|dpi|s|%)?|"
-        "((Ctrl|Shift|Alt|Meta|Esc|Tab|Space|Backspace|Del|Return|Enter|F\\d+|[A-Z0-9?]|[⌘⌥⇧⌃])[+ ]?)+|"
-        "Glimark \\d[0-9.]* \\(\\d+\\)|(\\d+ · )?[0-9.,]+ (B|kB|MB|GB|bytes)|[^A-Za-z]*)$"));
+    static const QRegularExpression same(
+        QStringLiteral("^(Glimark|PNG|JPEG|WebP|PDF|TIFF|GIF|BMP|HEIC|SVG|English|Español|Français|Deutsch|Italiano|"
+                       "Português \\(Brasil\\)|Português \\(Portugal\\)|日本語|한국어|Aa|Ag|"
+                       "#[0-9A-Fa-f]{6}|[#0-9.,:%×x \\-–+/()]*(px|pt|dpi|s|%)?|"
+                       "((Ctrl|Shift|Alt|Meta|Esc|Tab|Space|Backspace|Del|Return|Enter|F\\d+|[A-Z0-9?]|[⌘⌥⇧⌃])[+ ]?)+|"
+                       "Glimark \\d[0-9.]* \\(\\d+\\)|(\\d+ · )?[0-9.,]+ (B|kB|MB|GB|bytes)|[^A-Za-z]*)$"));
     return same.match(text).hasMatch();
 }
 
@@ -361,7 +361,8 @@ TEST(InterfaceLanguages, NoLabelIsClippedInAnyLanguage)
                     if (text.isEmpty() || !label->pixmap().isNull())
                         continue;
                     if (label->wordWrap())
-                        fits = label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height() + 1
+                        fits
+                            = label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height() + 1
                             || label->sizePolicy().verticalPolicy() == QSizePolicy::Ignored;
                     else
                         fits = label->minimumSizeHint().width() <= label->width() + 1;
@@ -372,10 +373,10 @@ TEST(InterfaceLanguages, NoLabelIsClippedInAnyLanguage)
                     fits = button->sizeHint().width() <= button->width() + 1;
                 }
                 if (!fits) {
-                    const QString line = (code.isEmpty() ? QStringLiteral("en") : code) + u' ' + state + QStringLiteral(": ") + nameOf(w)
-                        + QStringLiteral(" \"") + plain(text) + QStringLiteral("\" needs ")
-                        + QString::number(w->sizeHint().width()) + QStringLiteral(" px, has ")
-                        + QString::number(w->width());
+                    const QString line = (code.isEmpty() ? QStringLiteral("en") : code) + u' ' + state
+                        + QStringLiteral(": ") + nameOf(w) + QStringLiteral(" \"") + plain(text)
+                        + QStringLiteral("\" needs ") + QString::number(w->sizeHint().width())
+                        + QStringLiteral(" px, has ") + QString::number(w->width());
                     if (!clipped.contains(line))
                         clipped.append(line);
                 }
@@ -403,7 +404,8 @@ TEST(InterfaceLanguages, ChoosesTheLanguageFromTheSettingsThenTheDesktop)
         { {}, {}, { QStringLiteral("pt-PT") }, QStringLiteral("pt_PT") },
         { {}, {}, { QStringLiteral("pt") }, QStringLiteral("pt_BR") },
         { {}, {}, { QStringLiteral("ru-RU") }, QString() },
-        { QStringList { QStringLiteral("ja") }, QStringLiteral("ja"), { QStringLiteral("de-DE") }, QStringLiteral("ja") },
+        { QStringList { QStringLiteral("ja") }, QStringLiteral("ja"), { QStringLiteral("de-DE") },
+            QStringLiteral("ja") },
         { QStringList { QStringLiteral("en") }, QStringLiteral("en"), { QStringLiteral("de-DE") }, QString() },
         // An old stored "pt" meant Portugal (the start-up migration rewrites it the same way).
         { QStringList { QStringLiteral("pt") }, QStringLiteral("pt"), {}, QStringLiteral("pt_PT") },

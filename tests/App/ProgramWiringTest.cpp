@@ -44,9 +44,9 @@ using namespace glimark;
 namespace {
 
 // The keys the test changes, removed again at its end.
-const char *const kTouchedKeys[] = { "showInDock", "showInMenuBar", "watchSystemScreenshots",
-    "systemScreenshotsFolderBookmark", "afterCaptureShow", "afterCaptureSaveToDisk", "defaultSaveFolder",
-    "settingsTab" };
+const char *const kTouchedKeys[]
+    = { "showInDock", "showInMenuBar", "watchSystemScreenshots", "systemScreenshotsFolderBookmark", "afterCaptureShow",
+          "afterCaptureSaveToDisk", "defaultSaveFolder", "settingsTab" };
 
 bool waitFor(const std::function<bool()> &condition)
 {
@@ -128,7 +128,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
 
     // As main does: the history keeps every editor's work, the shell, then the settings window's
     // services over it. Nothing here may end the test program.
-    QuitCommand::shared().setTerminate([] { });
+    QuitCommand::shared().setTerminate([] {});
     installHistoryHooks(EditorWindowController::shared(), QuitCommand::shared());
     AppShell shell(settings, EditorWindowController::shared(), QuitCommand::shared(), HotkeyService::shared());
     PreferencesWindow::setSharedServices(preferencesServices(shell));
@@ -191,7 +191,8 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     HotKeyRecorderView *recorder = shortcuts->recorder(CaptureAction::region);
     recorder->button()->click();
     ASSERT_TRUE(recorder->isRecording());
-    recorder->handleKey(QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    recorder->handleKey(
+        QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
     EXPECT_FALSE(recorder->isRecording());
     const CaptureHotKey recorded = CaptureHotKey::load(CaptureAction::region, settings);
     EXPECT_NE(recorded, CaptureHotKey::defaultHotKey(CaptureAction::region));

@@ -40,9 +40,12 @@ TEST_F(AutomationTest, CapturesStartWithTheirDestination_AnUnknownOneIsAnError)
         E error;
         std::optional<Request> request;
     } cases[] = {
-        { &AutomationService::captureRegion, QStringLiteral("editor"), E::none, request(CaptureMode::region, CaptureSink::editor) },
-        { &AutomationService::captureWindow, QStringLiteral("clipboard"), E::none, request(CaptureMode::window, CaptureSink::clipboard) },
-        { &AutomationService::captureFullScreen, QStringLiteral("file"), E::none, request(CaptureMode::fullScreen, CaptureSink::file) },
+        { &AutomationService::captureRegion, QStringLiteral("editor"), E::none,
+            request(CaptureMode::region, CaptureSink::editor) },
+        { &AutomationService::captureWindow, QStringLiteral("clipboard"), E::none,
+            request(CaptureMode::window, CaptureSink::clipboard) },
+        { &AutomationService::captureFullScreen, QStringLiteral("file"), E::none,
+            request(CaptureMode::fullScreen, CaptureSink::file) },
         { &AutomationService::captureFullScreen, QStringLiteral("Clipboard"), E::invalidDestination, std::nullopt },
         { &AutomationService::captureRegion, QStringLiteral("text"), E::invalidDestination, std::nullopt },
         { &AutomationService::captureRegion, QString(), E::invalidDestination, std::nullopt },
@@ -76,9 +79,12 @@ TEST_F(AutomationTest, OpenLastCapture_OpensTheNewest_OrReportsAnEmptyHistory)
 TEST_F(AutomationTest, LauncherActions_MapToTheFiveMethods)
 {
     EXPECT_EQ(AutomationService::actionNames().size(), 5);
-    EXPECT_EQ(AutomationService::methodForAction(QStringLiteral("capture-full-screen")), QStringLiteral("CaptureFullScreen"));
-    EXPECT_EQ(AutomationService::methodForAction(QStringLiteral("open-last-capture")), QStringLiteral("OpenLastCapture"));
+    EXPECT_EQ(
+        AutomationService::methodForAction(QStringLiteral("capture-full-screen")), QStringLiteral("CaptureFullScreen"));
+    EXPECT_EQ(
+        AutomationService::methodForAction(QStringLiteral("open-last-capture")), QStringLiteral("OpenLastCapture"));
     EXPECT_TRUE(AutomationService::methodForAction(QStringLiteral("rm -rf")).isEmpty());
     EXPECT_EQ(service.runAction(QStringLiteral("capture-window")), AutomationService::Error::none);
-    EXPECT_EQ(capture.requests.back(), (Request { QStringLiteral("capture"), CaptureMode::window, CaptureSink::editor }));
+    EXPECT_EQ(
+        capture.requests.back(), (Request { QStringLiteral("capture"), CaptureMode::window, CaptureSink::editor }));
 }

@@ -168,7 +168,9 @@ TEST(WindowPicker, KeepsOrdinaryShownWindowsOfOtherPrograms)
 {
     const qint64 own = 4242;
     auto window = [](quint32 id, QRect frame, qint64 pid, ScreenWindowType type = ScreenWindowType::normal,
-                      bool viewable = true) { return ScreenWindow { id, frame, {}, pid, {}, {}, type, viewable }; };
+                      bool viewable = true) {
+        return ScreenWindow { id, frame, {}, pid, {}, {}, type, viewable };
+    };
     const QList<ScreenWindow> listed = {
         window(1, { 0, 0, 100, 100 }, own), // ours
         window(2, { 0, 0, 1920, 1080 }, 10, ScreenWindowType::desktop),

@@ -56,8 +56,7 @@ TEST(CaptureSelectionView, Drag_SpansTheTwoCornersAndSmallOnesAreDiscarded)
         QPoint from, to;
         std::optional<QRectF> expected;
     } cases[] = {
-        { { 100, 100 }, { 50, 300 }, QRectF(50, 100, 50, 200) },
-        { { 10, 10 }, { 13, 110 }, std::nullopt }, // 3 × 100
+        { { 100, 100 }, { 50, 300 }, QRectF(50, 100, 50, 200) }, { { 10, 10 }, { 13, 110 }, std::nullopt }, // 3 × 100
         { { 10, 10 }, { 14, 14 }, QRectF(10, 10, 4, 4) }, // 4 × 4 is a result
         { { 700, 500 }, { 900, 700 }, QRectF(700, 500, 100, 100) }, // stops at the screen's edge
     };
@@ -259,16 +258,19 @@ TEST(CaptureSelectionView, ModeBar_ReportsChoicesAndShowsCaptureWhileAdjusting)
 TEST(CaptureCountdown, TicksDownThenRunsOnceAndANewOneSupersedes)
 {
     int done = 0, cancelled = 0;
-    CaptureCountdown::run(0, [&] { ++cancelled; }, [&] { ++done; });
+    CaptureCountdown::run(
+        0, [&] { ++cancelled; }, [&] { ++done; });
     EXPECT_EQ(done, 1) << "no delay: at once";
     EXPECT_FALSE(CaptureCountdown::current());
 
-    CaptureCountdown::run(3, [&] { ++cancelled; }, [&] { ++done; });
+    CaptureCountdown::run(
+        3, [&] { ++cancelled; }, [&] { ++done; });
     CaptureCountdown *countdown = CaptureCountdown::current();
     ASSERT_TRUE(countdown);
     ASSERT_TRUE(countdown->badge());
     EXPECT_EQ(countdown->badge()->size(), QSize(150, 150));
-    EXPECT_EQ(QRectF(countdown->badge()->geometry()).center(), QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    EXPECT_EQ(
+        QRectF(countdown->badge()->geometry()).center(), QRectF(QGuiApplication::primaryScreen()->geometry()).center());
     EXPECT_EQ(countdown->remaining(), 3);
     countdown->tick();
     EXPECT_EQ(countdown->remaining(), 2);
@@ -280,16 +282,19 @@ TEST(CaptureCountdown, TicksDownThenRunsOnceAndANewOneSupersedes)
 
     // A second countdown silently ends the first: neither of its actions runs.
     int firstDone = 0, firstCancelled = 0;
-    CaptureCountdown::run(5, [&] { ++firstCancelled; }, [&] { ++firstDone; });
+    CaptureCountdown::run(
+        5, [&] { ++firstCancelled; }, [&] { ++firstDone; });
     QPointer<QWidget> firstBadge = CaptureCountdown::current()->badge();
-    CaptureCountdown::run(2, [&] { ++cancelled; }, [&] { ++done; });
+    CaptureCountdown::run(
+        2, [&] { ++cancelled; }, [&] { ++done; });
     EXPECT_TRUE(!firstBadge || !firstBadge->isVisible());
     EXPECT_EQ(firstDone + firstCancelled, 0);
     QTest::mouseClick(CaptureCountdown::current()->badge(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(cancelled, 1) << "a click anywhere on the badge cancels";
     EXPECT_FALSE(CaptureCountdown::current());
 
-    CaptureCountdown::run(2, [&] { ++cancelled; }, [&] { ++done; });
+    CaptureCountdown::run(
+        2, [&] { ++cancelled; }, [&] { ++done; });
     QWidget other;
     other.show();
     QTest::keyClick(&other, Qt::Key_Escape);

@@ -149,7 +149,9 @@ protected:
     bool waitForOverlay() const
     {
         return QTest::qWaitFor(
-            [this] { return overlay->keyView() && overlay->keyView()->isVisible() && overlay->keyView()->isActiveWindow(); },
+            [this] {
+                return overlay->keyView() && overlay->keyView()->isVisible() && overlay->keyView()->isActiveWindow();
+            },
             5000);
     }
 
@@ -228,10 +230,12 @@ TEST_F(CaptureX11Test, FullScreenToFile_WritesATimestampedPngIntoTheSaveFolder)
     const QImage reference = test::screenshot();
     service->capture(CaptureMode::fullScreen, CaptureSink::file);
     QStringList files;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        files = QDir(folder.path()).entryList({ QStringLiteral("Screenshot *.png") }, QDir::Files);
-        return !files.isEmpty();
-    }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            files = QDir(folder.path()).entryList({ QStringLiteral("Screenshot *.png") }, QDir::Files);
+            return !files.isEmpty();
+        },
+        10000));
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(QImage(folder.filePath(files.first())).convertToFormat(QImage::Format_RGB32), reference);
     Settings::shared().remove(QStringLiteral("defaultSaveFolder"));
@@ -288,7 +292,12 @@ TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
         }
         return order;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ourOrder() == QList<int> { 1, 2, 0 }; }, 5000)) << "raise() was not applied";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ourOrder() == QList<int> { 1, 2, 0 };
+        },
+        5000))
+        << "raise() was not applied";
     const QList<int> before = ourOrder();
 
     OwnWindowHider &hider = service->windowHider();
@@ -333,7 +342,8 @@ TEST_F(CaptureX11Test, HiddenWindows_HaveLeftTheScreenWhenTheWaitEnds)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const QImage shown = test::screenshot();
-                return !test::boundsOf(shown, framedColour).isEmpty() && !test::boundsOf(shown, framelessColour).isEmpty();
+                return !test::boundsOf(shown, framedColour).isEmpty()
+                    && !test::boundsOf(shown, framelessColour).isEmpty();
             },
             10000))
             << "round " << round << ": our windows never showed";
@@ -379,7 +389,8 @@ TEST_F(CaptureX11Test, CountdownBadge_HasLeftTheScreenWhenTheCaptureBegins)
 
     for (int round = 0; round < 5; ++round) {
         QImage atTheStart;
-        CaptureCountdown::run(1, {}, [&] { atTheStart = grabBadge(); }, &service->windowHider());
+        CaptureCountdown::run(
+            1, {}, [&] { atTheStart = grabBadge(); }, &service->windowHider());
         ASSERT_TRUE(CaptureCountdown::current());
         ASSERT_TRUE(QTest::qWaitFor([&] { return badgePixels(grabBadge()) > 0; }, 10000))
             << "round " << round << ": the badge never showed";
@@ -417,8 +428,9 @@ TEST_F(CaptureX11Test, DragOverTheOverlay_CapturesExactlyTheRectangle)
     service->capture(CaptureMode::region, CaptureSink::clipboard);
     ASSERT_TRUE(waitForOverlay());
     if (qEnvironmentVariableIsSet("GLIMARK_OVERLAY_SHOT")) {
-        xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"), QStringLiteral("mousedown"),
-            QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500") });
+        xdotool(
+            { QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"), QStringLiteral("mousedown"),
+                QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500") });
         QTest::qWait(300);
         test::screenshot().save(qEnvironmentVariable("GLIMARK_OVERLAY_SHOT"));
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
@@ -471,7 +483,8 @@ TEST_F(CaptureX11Test, ClickInWindowMode_CapturesThatWindow)
         10000);
     QStringList listed;
     for (const ScreenWindow &w : WindowPicker::windows())
-        listed.append(w.title + QLatin1Char(' ') + QString::number(w.frame.x()) + QLatin1Char(',') + QString::number(w.frame.y()));
+        listed.append(w.title + QLatin1Char(' ') + QString::number(w.frame.x()) + QLatin1Char(',')
+            + QString::number(w.frame.y()));
     ASSERT_TRUE(picked) << "pickable: " << listed.join(QStringLiteral("; ")).toStdString();
     xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     ASSERT_TRUE(waitForClipboard());

@@ -304,8 +304,8 @@ TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
 TEST(PostCaptureRouterFile, AFolderThatCannotTakeTheFileWritesNothing)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(PostCaptureRouter::writeNewFile(dir.filePath(QStringLiteral("missing")), QStringLiteral("a"),
-        QStringLiteral("png"), "bytes"));
+    EXPECT_FALSE(PostCaptureRouter::writeNewFile(
+        dir.filePath(QStringLiteral("missing")), QStringLiteral("a"), QStringLiteral("png"), "bytes"));
     // A folder in the way of the first name is skipped like a file.
     QDir(dir.path()).mkdir(QStringLiteral("a.png"));
     EXPECT_EQ(PostCaptureRouter::writeNewFile(dir.path(), QStringLiteral("a"), QStringLiteral("png"), "bytes"),

@@ -94,7 +94,10 @@ protected:
             countdown->cancel();
     }
 
-    QImage clipboardImage() const { return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+    QImage clipboardImage() const
+    {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
 
     // Runs the event loop until the capture has gone as far as it goes.
     void settle(int ms = 400) { QTest::qWait(ms); }
@@ -158,7 +161,8 @@ TEST_F(ScreenCaptureServiceTest, Region_IsTakenLiveAfterTheSelectionAndRemembere
     ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
     EXPECT_FALSE(editorLike->isVisible()) << "hidden while the overlay is open";
     EXPECT_FALSE(chooser->lastFrozen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->loupeSnapshots.has_value(); }, 10000)) << "the loupe gets its still images after the overlay opened";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->loupeSnapshots.has_value(); }, 10000))
+        << "the loupe gets its still images after the overlay opened";
 
     OverlayResult result;
     result.selection = { QGuiApplication::primaryScreen(), QRectF(8.4, 8.6, 40, 30), std::nullopt };
@@ -176,7 +180,8 @@ TEST_F(ScreenCaptureServiceTest, Region_IsTakenLiveAfterTheSelectionAndRemembere
     EXPECT_EQ(chooser->lastMode, OverlayMode::window);
     settings->setValue(QStringLiteral("windowCaptureShadow"), false);
     settings->setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
-    ScreenWindow window { 77, QRect(100, 50, 60, 40), QStringLiteral("Other"), 999, {}, {}, ScreenWindowType::normal, true };
+    ScreenWindow window { 77, QRect(100, 50, 60, 40), QStringLiteral("Other"), 999, {}, {}, ScreenWindowType::normal,
+        true };
     result.selection = { QGuiApplication::primaryScreen(), QRectF(100, 50, 60, 40), window };
     QGuiApplication::clipboard()->clear();
     chooser->finish(result);
@@ -302,7 +307,9 @@ TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
     EXPECT_EQ(events.onboarding, 0);
     EXPECT_FALSE(service->hasLastRegion());
 
-    settings->setValue(QStringLiteral("lastRegionRect"), QStringList { QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1.5"), QStringLiteral("30") });
+    settings->setValue(QStringLiteral("lastRegionRect"),
+        QStringList { QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1.5"),
+            QStringLiteral("30") });
     EXPECT_FALSE(service->hasLastRegion());
     // A display since disconnected: the same local rectangle on the main screen.
     settings->setValue(QStringLiteral("lastRegionRect"), LastRegion::format({ 99, QRectF(5, 6, 20, 30) }));
@@ -339,8 +346,8 @@ TEST_F(ScreenCaptureServiceTest, HistoryTitle_IsTheNotedApplicationElseScreensho
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 10000));
     EXPECT_EQ(events.recorded[0].second, QStringLiteral("Gimp"));
     // Our own window in front names nothing.
-    grabber->setActiveWindow(ScreenWindow { 5, QRect(0, 0, 10, 10), {}, QCoreApplication::applicationPid(),
-        QStringLiteral("glimark"), {}, {}, true });
+    grabber->setActiveWindow(ScreenWindow {
+        5, QRect(0, 0, 10, 10), {}, QCoreApplication::applicationPid(), QStringLiteral("glimark"), {}, {}, true });
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Screenshot"));
     settle();

@@ -92,8 +92,8 @@ struct OpenerFixture
             return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
         };
         controller = std::make_unique<EditorWindowController>(collaborators);
-        opener = std::make_unique<DocumentOpener>(
-            *controller, alerts, recents.get(), [this](AnnotationStore *store, const QString &title, bool waitForChanges) {
+        opener = std::make_unique<DocumentOpener>(*controller, alerts, recents.get(),
+            [this](AnnotationStore *store, const QString &title, bool waitForChanges) {
                 // A plain image enters the history only after its first change.
                 EXPECT_TRUE(waitForChanges);
                 tracked.append({ store, title });

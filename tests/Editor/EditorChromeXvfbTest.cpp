@@ -185,12 +185,11 @@ TEST(EditorChromeOnX11, NewWindows_OpenFittedWithTheWholeFrameOnTheScreen)
         EditorTabHost *host = controller.hostOf(view);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
 
-        const auto placed = [&] {
-            return host->frameGeometry() != host->geometry() && c.available.contains(host->frameGeometry());
-        };
+        const auto placed
+            = [&] { return host->frameGeometry() != host->geometry() && c.available.contains(host->frameGeometry()); };
         EXPECT_TRUE(QTest::qWaitFor(placed, 3000))
-            << host->frameGeometry().x() << "," << host->frameGeometry().y() << " "
-            << host->frameGeometry().width() << "x" << host->frameGeometry().height();
+            << host->frameGeometry().x() << "," << host->frameGeometry().y() << " " << host->frameGeometry().width()
+            << "x" << host->frameGeometry().height();
         // Fitted: the whole canvas and its margins show without scrolling.
         const qreal scale = controller.zoom(view)->scale();
         EXPECT_LT(scale, 1.0);

@@ -18,17 +18,32 @@ TEST(EditorZoom, CommandsStepByAQuarterWithinTheirLimits)
         Command command;
         qreal to;
     } cases[] = {
-        {1.0, in, 1.25},  {1.25, in, 1.5625}, {1.0, out, 0.8},   {0.8, out, 0.64},
-        {4.0, in, 4.0},   {3.5, in, 4.0},     {0.25, out, 0.25}, {0.3, out, 0.25},
+        { 1.0, in, 1.25 },
+        { 1.25, in, 1.5625 },
+        { 1.0, out, 0.8 },
+        { 0.8, out, 0.64 },
+        { 4.0, in, 4.0 },
+        { 3.5, in, 4.0 },
+        { 0.25, out, 0.25 },
+        { 0.3, out, 0.25 },
         // A first zoom or fit may lie below the command floor; any step lands on the floor.
-        {0.1, out, 0.25}, {0.1, in, 0.25},   {0.1, actual, 1.0}, {3.0, actual, 1.0},
+        { 0.1, out, 0.25 },
+        { 0.1, in, 0.25 },
+        { 0.1, actual, 1.0 },
+        { 3.0, actual, 1.0 },
     };
     for (const auto &c : cases) {
         EditorZoom zoom(c.from);
         switch (c.command) {
-        case in: zoom.zoomIn(); break;
-        case out: zoom.zoomOut(); break;
-        case actual: zoom.actualSize(); break;
+        case in:
+            zoom.zoomIn();
+            break;
+        case out:
+            zoom.zoomOut();
+            break;
+        case actual:
+            zoom.actualSize();
+            break;
         }
         EXPECT_DOUBLE_EQ(zoom.scale(), c.to) << "from " << c.from << " command " << c.command;
     }
@@ -53,7 +68,8 @@ TEST(EditorZoom, SetClamps_AssignmentStoresAsGiven)
     const struct
     {
         qreal value, stored;
-    } cases[] = {{0.1, 0.25}, {-0.5, 0.25}, {2.2, 2.2}, {9.0, 4.0}, {std::numeric_limits<qreal>::infinity(), 4.0}};
+    } cases[] = { { 0.1, 0.25 }, { -0.5, 0.25 }, { 2.2, 2.2 }, { 9.0, 4.0 },
+        { std::numeric_limits<qreal>::infinity(), 4.0 } };
     for (const auto &c : cases) {
         zoom.set(c.value);
         EXPECT_DOUBLE_EQ(zoom.scale(), c.stored) << c.value;
@@ -78,7 +94,7 @@ TEST(EditorZoom, NotifiesOnlyRealChanges)
 
 TEST(EditorZoom, PresetsAreTheSevenMenuChoices)
 {
-    const QList<qreal> expected{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0};
+    const QList<qreal> expected { 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0 };
     EXPECT_EQ(EditorZoom::presets(), expected);
 }
 
@@ -89,12 +105,12 @@ TEST(EditorZoom, FitUsesTheViewportLessItsMargin_WithinTenthToFour)
         QSizeF canvas, viewport;
         qreal scale;
     } cases[] = {
-        {{100, 100}, {1000, 800}, 4.0},       // a small canvas is enlarged up to 4
-        {{10000, 10000}, {500, 500}, 0.1},    // 0.0452 raised to the fit floor
-        {{952, 552}, {1000, 600}, 1.0},       // exactly fits after the 48-point margin
-        {{1904, 552}, {1000, 600}, 0.5},      // width decides
-        {{476, 1104}, {1000, 600}, 0.5},      // height decides
-        {{100, 100}, {40, 40}, 0.1},          // a viewport under the margin still fits something
+        { { 100, 100 }, { 1000, 800 }, 4.0 }, // a small canvas is enlarged up to 4
+        { { 10000, 10000 }, { 500, 500 }, 0.1 }, // 0.0452 raised to the fit floor
+        { { 952, 552 }, { 1000, 600 }, 1.0 }, // exactly fits after the 48-point margin
+        { { 1904, 552 }, { 1000, 600 }, 0.5 }, // width decides
+        { { 476, 1104 }, { 1000, 600 }, 0.5 }, // height decides
+        { { 100, 100 }, { 40, 40 }, 0.1 }, // a viewport under the margin still fits something
     };
     for (const auto &c : cases) {
         EditorZoom zoom(1.0);
@@ -110,7 +126,7 @@ TEST(EditorZoom, FitWithoutViewportOrCanvas_LeavesTheScale)
     zoom.fit(QSizeF(800, 600));
     EXPECT_DOUBLE_EQ(zoom.scale(), 0.7);
     zoom.setViewportSize(QSizeF(1000, 800));
-    for (const QSizeF &canvas : {QSizeF(0, 600), QSizeF(800, 0), QSizeF(-5, 600), QSizeF(qQNaN(), 600)}) {
+    for (const QSizeF &canvas : { QSizeF(0, 600), QSizeF(800, 0), QSizeF(-5, 600), QSizeF(qQNaN(), 600) }) {
         zoom.fit(canvas);
         EXPECT_DOUBLE_EQ(zoom.scale(), 0.7);
     }
@@ -126,13 +142,11 @@ TEST(EditorZoom, FirstZoomOpensNearFitsAtActualSize)
         QSizeF canvas;
         qreal zoom;
     } cases[] = {
-        {{1000 / 0.996, 500}, 1.0},  // fit 0.996: close enough, actual size
-        {{1000 / 0.99, 500}, 0.99},  // fit 0.99: shrunk
-        {{1000 / 0.02, 500}, 0.1},   // fit 0.02: raised to the floor
-        {{400, 300}, 1.0},           // never enlarged
-        {{0, 300}, 1.0},
-        {{400, 0}, 1.0},
-        {{500, 2000}, 0.5},          // height decides
+        { { 1000 / 0.996, 500 }, 1.0 }, // fit 0.996: close enough, actual size
+        { { 1000 / 0.99, 500 }, 0.99 }, // fit 0.99: shrunk
+        { { 1000 / 0.02, 500 }, 0.1 }, // fit 0.02: raised to the floor
+        { { 400, 300 }, 1.0 }, // never enlarged
+        { { 0, 300 }, 1.0 }, { { 400, 0 }, 1.0 }, { { 500, 2000 }, 0.5 }, // height decides
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(EditorZoom::initialZoom(c.canvas, content, chrome), c.zoom, 1e-9)
@@ -152,15 +166,15 @@ TEST(EditorZoom, WheelZoomsOnlyWithCtrl)
         bool handled;
         qreal factor; // 0: swallowed without zooming
     } cases[] = {
-        {Qt::NoModifier, {}, {0, 120}, false, 0},
-        {Qt::ShiftModifier, {0, 10}, {0, 120}, false, 0},
-        {Qt::ControlModifier, {0, 10}, {0, 80}, true, 1.1},               // precise: 1 + dy / 100
-        {Qt::ControlModifier, {0, -150}, {0, -1200}, true, -0.5},
-        {Qt::ControlModifier, {}, {0, 120}, true, 1.25},                  // one notch up
-        {Qt::ControlModifier, {}, {0, -120}, true, 0.8},                  // one notch down
-        {Qt::ControlModifier | Qt::ShiftModifier, {}, {0, 120}, true, 1.25},
-        {Qt::ControlModifier, {}, {120, 0}, true, 0},                     // horizontal only
-        {Qt::ControlModifier, {12, 0}, {120, 0}, true, 0},
+        { Qt::NoModifier, {}, { 0, 120 }, false, 0 },
+        { Qt::ShiftModifier, { 0, 10 }, { 0, 120 }, false, 0 },
+        { Qt::ControlModifier, { 0, 10 }, { 0, 80 }, true, 1.1 }, // precise: 1 + dy / 100
+        { Qt::ControlModifier, { 0, -150 }, { 0, -1200 }, true, -0.5 },
+        { Qt::ControlModifier, {}, { 0, 120 }, true, 1.25 }, // one notch up
+        { Qt::ControlModifier, {}, { 0, -120 }, true, 0.8 }, // one notch down
+        { Qt::ControlModifier | Qt::ShiftModifier, {}, { 0, 120 }, true, 1.25 },
+        { Qt::ControlModifier, {}, { 120, 0 }, true, 0 }, // horizontal only
+        { Qt::ControlModifier, { 12, 0 }, { 120, 0 }, true, 0 },
     };
     for (const auto &c : cases) {
         const auto wheel = EditorZoom::wheelZoom(c.modifiers, c.pixelDelta, c.angleDelta);
@@ -171,7 +185,7 @@ TEST(EditorZoom, WheelZoomsOnlyWithCtrl)
         }
     }
     // Two half notches of a high-resolution wheel make one full step.
-    const auto half = EditorZoom::wheelZoom(Qt::ControlModifier, {}, {0, 60});
+    const auto half = EditorZoom::wheelZoom(Qt::ControlModifier, {}, { 0, 60 });
     ASSERT_TRUE(half.factor);
     EXPECT_NEAR(*half.factor * *half.factor, 1.25, 1e-12);
 }

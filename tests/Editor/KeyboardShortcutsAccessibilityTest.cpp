@@ -34,7 +34,8 @@ TEST(KeyboardShortcutsAccessibility, EachRowIsReadOnce_LinesAreSeparators)
 
     for (Tool tool : allTools()) {
         const QString letter = QString(menuShortcut(tool)).toUpper();
-        const QStringList rows = read.filter(QRegularExpression(u'^' + QRegularExpression::escape(label(tool)) + u", "));
+        const QStringList rows
+            = read.filter(QRegularExpression(u'^' + QRegularExpression::escape(label(tool)) + u", "));
         EXPECT_EQ(rows.size(), 1) << rawValue(tool).toStdString() << ": " << read.join(u'|').toStdString();
         EXPECT_FALSE(read.contains(letter)) << "the keycap " << letter.toStdString() << " is read on its own";
     }

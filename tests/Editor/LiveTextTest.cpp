@@ -42,9 +42,11 @@ RecognizedContent sampleContent()
 {
     RecognizedContent content;
     content.lines.append({ QStringLiteral("Hello world"), { 0.05, 0.10, 0.40, 0.10 },
-        { { QStringLiteral("Hello"), { 0.05, 0.10, 0.15, 0.10 } }, { QStringLiteral("world"), { 0.25, 0.10, 0.20, 0.10 } } } });
+        { { QStringLiteral("Hello"), { 0.05, 0.10, 0.15, 0.10 } },
+            { QStringLiteral("world"), { 0.25, 0.10, 0.20, 0.10 } } } });
     content.lines.append({ QStringLiteral("Second line"), { 0.05, 0.40, 0.40, 0.10 },
-        { { QStringLiteral("Second"), { 0.05, 0.40, 0.18, 0.10 } }, { QStringLiteral("line"), { 0.27, 0.40, 0.15, 0.10 } } } });
+        { { QStringLiteral("Second"), { 0.05, 0.40, 0.18, 0.10 } },
+            { QStringLiteral("line"), { 0.27, 0.40, 0.15, 0.10 } } } });
     content.codes.append({ QStringLiteral("payload"), true, { 0.60, 0.20, 0.35, 0.70 } });
     return content;
 }

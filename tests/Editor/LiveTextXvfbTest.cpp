@@ -97,7 +97,8 @@ TEST(LiveTextXvfb, DragOverTwoWordsAndCtrlCCopiesExactlyThem_AndAClickBesideSele
     // The drag and Ctrl+C handled before the clipboard is read.
     ASSERT_TRUE(test::syncWithServer());
     test::screenshot().save(test::artifactPath(QStringLiteral("live-text-selection.png")));
-    EXPECT_EQ(run(QStringLiteral("xclip"), { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard") }),
+    EXPECT_EQ(run(QStringLiteral("xclip"),
+                  { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard") }),
         QStringLiteral("Bravo Charlie"));
 
     // The rectangle's left edge, beside the text: the canvas selects it.

@@ -38,7 +38,8 @@ QString buttonColumn(const ToolSidebar &sidebar)
         QWidget *widget = layout->itemAt(i)->widget();
         if (!widget)
             continue;
-        parts << (widget->objectName() == QLatin1String("toolGroupDivider") ? QStringLiteral("|") : widget->objectName());
+        parts << (widget->objectName() == QLatin1String("toolGroupDivider") ? QStringLiteral("|")
+                                                                            : widget->objectName());
     }
     return parts.join(u' ');
 }
@@ -59,8 +60,8 @@ TEST(ToolSidebar, ShowsSixteenButtonsInFiveGroups)
     AnnotationStore store(blankImage());
     ToolSidebar sidebar(&store);
     EXPECT_EQ(buttonColumn(sidebar),
-              QStringLiteral("select | arrow rectangle ellipse line highlight pen | text stamp sticker | "
-                             "pixelate spotlight magnifier | imageOverlay crop frame"));
+        QStringLiteral("select | arrow rectangle ellipse line highlight pen | text stamp sticker | "
+                       "pixelate spotlight magnifier | imageOverlay crop frame"));
     EXPECT_EQ(sidebar.findChildren<SymbolButton *>().size(), 16);
     EXPECT_EQ(ToolSidebar::displayGroups().size(), 5);
     EXPECT_EQ(sidebar.width(), 60);
@@ -75,7 +76,7 @@ TEST(ToolSidebar, ShowsSixteenButtonsInFiveGroups)
 
 TEST(ToolSidebar, GroupsGainOneMoreForToolsLeftOut)
 {
-    const QList<QList<Tool>> fixed{{Tool::select}, {Tool::arrow, Tool::text}};
+    const QList<QList<Tool>> fixed { { Tool::select }, { Tool::arrow, Tool::text } };
     const QList<QList<Tool>> groups = ToolSidebar::completedGroups(fixed);
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(groups[0], fixed[0]);
@@ -95,8 +96,12 @@ TEST(ToolSidebar, TooltipsNameTheToolAndItsLetter)
         Tool tool;
         const char *tip;
     } cases[] = {
-        {Tool::rectangle, "Rectangle (R)"}, {Tool::imageOverlay, "Image (I)"}, {Tool::magnifier, "Magnifier (G)"},
-        {Tool::select, "Select (V)"},       {Tool::highlight, "Highlight (J)"}, {Tool::frame, "Frame (Y)"},
+        { Tool::rectangle, "Rectangle (R)" },
+        { Tool::imageOverlay, "Image (I)" },
+        { Tool::magnifier, "Magnifier (G)" },
+        { Tool::select, "Select (V)" },
+        { Tool::highlight, "Highlight (J)" },
+        { Tool::frame, "Frame (Y)" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(sidebar.button(c.tool)->toolTip(), QString::fromUtf8(c.tip));
@@ -118,15 +123,15 @@ TEST(ToolSidebar, MarksTheStoresToolWhateverChangedIt)
         }
         return active;
     };
-    EXPECT_EQ(activeTools(), QList<Tool>{Tool::arrow});
+    EXPECT_EQ(activeTools(), QList<Tool> { Tool::arrow });
 
     store.activate(Tool::pen); // a letter key or the Tools menu
-    EXPECT_EQ(activeTools(), QList<Tool>{Tool::pen});
+    EXPECT_EQ(activeTools(), QList<Tool> { Tool::pen });
 
     sidebar.button(Tool::crop)->click();
     EXPECT_EQ(store.tool(), Tool::crop);
     EXPECT_TRUE(store.isCropping());
-    EXPECT_EQ(activeTools(), QList<Tool>{Tool::crop});
+    EXPECT_EQ(activeTools(), QList<Tool> { Tool::crop });
 
     sidebar.button(Tool::text)->click(); // another tool ends the crop
     EXPECT_EQ(store.tool(), Tool::text);
@@ -134,7 +139,7 @@ TEST(ToolSidebar, MarksTheStoresToolWhateverChangedIt)
 
     sidebar.button(Tool::text)->click(); // no toggling off
     EXPECT_EQ(store.tool(), Tool::text);
-    EXPECT_EQ(activeTools(), QList<Tool>{Tool::text});
+    EXPECT_EQ(activeTools(), QList<Tool> { Tool::text });
 }
 
 TEST(ToolSidebar, SwatchShowsAndNamesTheCurrentColour)
@@ -145,7 +150,7 @@ TEST(ToolSidebar, SwatchShowsAndNamesTheCurrentColour)
     ASSERT_NE(swatch, nullptr);
     EXPECT_EQ(swatch->accessibleName(), QStringLiteral("Current color"));
 
-    for (const QString &hex : {QStringLiteral("#0A84FF"), QStringLiteral("not a colour")}) {
+    for (const QString &hex : { QStringLiteral("#0A84FF"), QStringLiteral("not a colour") }) {
         store.setColorHex(hex);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(swatch);
         ASSERT_NE(accessible, nullptr);

@@ -77,7 +77,6 @@ TEST(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
     EXPECT_TRUE(tiff.startsWith("II*") || tiff.startsWith(QByteArray("MM\0*", 4))) << "a TIFF file";
 }
 
-
 // The bytes another program pastes, per offered type and copy size, for one fixed image: a change
 // in how the clipboard hands them out must not change a single byte.
 TEST(ClipboardX11, PastedBytesPerType_StayAsTheyWere)

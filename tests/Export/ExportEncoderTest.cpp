@@ -203,7 +203,8 @@ TEST(ExportEncoderTest, JpegAndTiffWriters_WriteQtsFilesByteForByte)
     } cases[] = {
         { "opaque", test::exportPattern(64, 48, false).convertToFormat(QImage::Format_RGB32) },
         { "premultiplied", test::exportPattern(64, 48, true).convertToFormat(QImage::Format_ARGB32_Premultiplied) },
-        { "premultiplied opaque", test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied) },
+        { "premultiplied opaque",
+            test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied) },
         { "half transparent", transparent },
         { "straight", straight },
         { "sRGB", profiled },
@@ -218,9 +219,8 @@ TEST(ExportEncoderTest, JpegAndTiffWriters_WriteQtsFilesByteForByte)
             EXPECT_EQ(JpegWriter::encode(image, 69), qtJpeg(ExportEncoder::opaque(image), 69));
         }
         // An image with nothing transparent is written as Qt writes it without an alpha channel.
-        const auto asQtWritesIt = [](const QImage &image) {
-            return everyPixelOpaque(image) ? ExportEncoder::opaque(image) : image;
-        };
+        const auto asQtWritesIt
+            = [](const QImage &image) { return everyPixelOpaque(image) ? ExportEncoder::opaque(image) : image; };
         EXPECT_EQ(TiffWriter::encode(image), qtWriter(asQtWritesIt(image), "tiff"));
         // And through the encoder, which writes untagged sRGB.
         const QImage untagged = ExportEncoder::untaggedSrgb(c.image);
@@ -247,8 +247,8 @@ TEST(ExportEncoderTest, Tiff_HasAlphaOnlyWhenSomethingIsTransparent)
         bool alpha;
     } cases[] = {
         { "RGB32", test::exportPattern(64, 48, false).convertToFormat(QImage::Format_RGB32), false },
-        { "opaque premultiplied", test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            false },
+        { "opaque premultiplied",
+            test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied), false },
         { "opaque straight", test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32), false },
         { "half transparent", halfTransparent(), true },
         { "straight, one pixel translucent", withOneTranslucentPixel(), true },

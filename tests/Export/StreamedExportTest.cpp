@@ -60,8 +60,8 @@ TEST(StreamedExportTest, WritesTheUsualExportsBytes)
         const QString input = dir.filePath(QLatin1String(source.name));
         ASSERT_TRUE(QImageWriter(input, "png").write(source.image));
         for (const auto &output : outputs) {
-            SCOPED_TRACE(testing::Message() << source.name << ' ' << rawValue(output.format).toStdString() << ' '
-                                            << output.quality);
+            SCOPED_TRACE(testing::Message()
+                << source.name << ' ' << rawValue(output.format).toStdString() << ' ' << output.quality);
             const QString out = dir.filePath(QStringLiteral("out"));
             ASSERT_EQ(StreamedExport::convertPng(input, kPassesThrough, output.format, output.quality, out),
                 StreamedExport::Outcome::written);
@@ -107,8 +107,9 @@ TEST(StreamedExportTest, DeclinesWhatItCannotWriteTheSame)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.source << ' ' << rawValue(c.format).toStdString());
         const QString out = dir.filePath(QStringLiteral("never"));
-        EXPECT_EQ(StreamedExport::convertPng(
-                      dir.filePath(QLatin1String(c.source)), [&c](QSize) { return c.passesThrough; }, c.format, 0.9, out),
+        EXPECT_EQ(
+            StreamedExport::convertPng(
+                dir.filePath(QLatin1String(c.source)), [&c](QSize) { return c.passesThrough; }, c.format, 0.9, out),
             StreamedExport::Outcome::declined);
         EXPECT_FALSE(QFile::exists(out));
     }

@@ -94,7 +94,8 @@ TEST(CaptureHistory, RecordsACaptureOnDisk_AndNothingWhileDisabled)
     EXPECT_EQ(entry.created.time().msec(), 0);
     f.settle();
     EXPECT_EQ(f.onDisk(), f.history->entries());
-    EXPECT_TRUE(QFileInfo::exists(QDir(f.history->files().packagePath(entry.id)).filePath(QStringLiteral("QuickLook/Thumbnail.png"))));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(f.history->files().packagePath(entry.id)).filePath(QStringLiteral("QuickLook/Thumbnail.png"))));
     EXPECT_FALSE(f.history->cachedThumbnail(entry.id).isNull());
 
     f.settings->setValue(QStringLiteral("historyEnabled"), false);
@@ -245,7 +246,11 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
     const Step steps[] = {
         { "an arrow", [&store] { store.setAnnotations({ arrow() }); }, true },
         { "the stamp counter", [&store] { store.setNextStampNumber(3); }, true },
-        { "a text box", [&store] { store.setAnnotations({ arrow(), text(QStringLiteral("Note")) }); }, false },
+        { "a text box",
+            [&store] {
+                store.setAnnotations({ arrow(), text(QStringLiteral("Note")) });
+            },
+            false },
         { "a new base image", [&store] { store.setImage(imageOf(Qt::black)); }, false },
     };
     for (const Step &step : steps) {

@@ -59,7 +59,8 @@ TEST(HistorySearch, MatchesEveryWordInTitleDatesAndText)
     };
     for (const Case &c : cases) {
         const QString query = QString::fromUtf8(c.query);
-        EXPECT_EQ(titles(HistoryStore::search(entries, query, english)).join(QLatin1Char('|')), QString::fromUtf8(c.expected))
+        EXPECT_EQ(
+            titles(HistoryStore::search(entries, query, english)).join(QLatin1Char('|')), QString::fromUtf8(c.expected))
             << c.query;
     }
 }

@@ -65,8 +65,9 @@ TEST(HistoryEntry, WritesCompactSortedJson_AndKeepsAbsentTextApartFromEmpty)
     entry.id = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
     entry.modified = utc("2025-03-02T10:00:00Z");
     EXPECT_EQ(entry.encoded(),
-        QByteArray("{\"created\":\"2025-03-01T09:05:07Z\",\"id\":\"0F8FAD5B-D9CB-469F-A165-70867728950E\","
-                   "\"modified\":\"2025-03-02T10:00:00Z\",\"pixelHeight\":480,\"pixelWidth\":640,\"title\":\"Invoice\"}"));
+        QByteArray(
+            "{\"created\":\"2025-03-01T09:05:07Z\",\"id\":\"0F8FAD5B-D9CB-469F-A165-70867728950E\","
+            "\"modified\":\"2025-03-02T10:00:00Z\",\"pixelHeight\":480,\"pixelWidth\":640,\"title\":\"Invoice\"}"));
 
     for (const std::optional<QString> &text : { std::optional<QString>(), std::optional<QString>(QString()),
              std::optional<QString>(QStringLiteral("Total 42")) }) {
@@ -81,8 +82,8 @@ TEST(HistoryEntry, WritesCompactSortedJson_AndKeepsAbsentTextApartFromEmpty)
 
 TEST(HistoryEntry, ReadsMissingKeysAsDefaults_AndRejectsWrongTypes)
 {
-    const std::optional<HistoryEntry> minimal
-        = HistoryEntry::decoded(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","created":"2025-03-01T09:05:07+01:00"})");
+    const std::optional<HistoryEntry> minimal = HistoryEntry::decoded(
+        R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","created":"2025-03-01T09:05:07+01:00"})");
     ASSERT_TRUE(minimal);
     EXPECT_EQ(minimal->title, QString());
     EXPECT_EQ(minimal->created, utc("2025-03-01T08:05:07Z"));
@@ -132,7 +133,8 @@ TEST(HistoryStore, RebuildsFromThePackagesWhenTheIndexIsUnusable)
         const HistoryStore store(dir.path());
         QList<HistoryEntry> written;
         for (int i = 0; i < 3; ++i) {
-            HistoryEntry entry = makeEntry(QStringLiteral("Capture %1").arg(i), utc("2025-03-01T09:00:00Z").addSecs(i * 60));
+            HistoryEntry entry
+                = makeEntry(QStringLiteral("Capture %1").arg(i), utc("2025-03-01T09:00:00Z").addSecs(i * 60));
             ASSERT_TRUE(store.write(package(), entry));
             written.append(entry);
         }
@@ -183,8 +185,8 @@ TEST(HistoryStore, TakesTheIdentifierFromTheFolder_AndSynthesizesAnEntryFromTheD
 
     // A package whose record is gone: the document's pixel size, no title, text not recognised.
     const QUuid bare = QUuid::createUuid();
-    FileWrapper plain = *GlimarkDocument::wrapper(QImage(QSize(300, 200), QImage::Format_RGB32),
-        AnnotationDocument(QSizeF(150, 100), {}, 1), QImage());
+    FileWrapper plain = *GlimarkDocument::wrapper(
+        QImage(QSize(300, 200), QImage::Format_RGB32), AnnotationDocument(QSizeF(150, 100), {}, 1), QImage());
     ASSERT_TRUE(GlimarkDocument::write(plain, store.packagePath(bare)));
 
     const QList<HistoryEntry> loaded = store.load().entries;
@@ -238,7 +240,8 @@ TEST(HistoryStore, ListsInterruptedRecognitionsByMarker)
     const QUuid first = QUuid::createUuid();
     store.markRecognizing(first);
     const QUuid lower = QUuid::createUuid();
-    writeFile(QDir(store.directory()).filePath(HistoryEntry::idString(lower).toLower() + QStringLiteral(".recognizing")), {});
+    writeFile(
+        QDir(store.directory()).filePath(HistoryEntry::idString(lower).toLower() + QStringLiteral(".recognizing")), {});
     writeFile(QDir(store.directory()).filePath(QStringLiteral("nonsense.recognizing")), {});
 
     QList<QUuid> found = store.interruptedRecognitions();

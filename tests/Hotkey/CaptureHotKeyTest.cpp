@@ -87,16 +87,24 @@ TEST(CaptureHotKey, FromAPressedKey)
         std::optional<CaptureHotKey> expected;
         QString shown;
     } cases[] = {
-        { "shift alone is enough", 0, QStringLiteral("A"), Qt::ShiftModifier, CaptureHotKey { 0, 0x0200, QStringLiteral("A") }, QStringLiteral("Shift+A") },
+        { "shift alone is enough", 0, QStringLiteral("A"), Qt::ShiftModifier,
+            CaptureHotKey { 0, 0x0200, QStringLiteral("A") }, QStringLiteral("Shift+A") },
         { "no modifier gives nothing", 0, QStringLiteral("a"), {}, std::nullopt, {} },
         { "keypad flag is not a modifier", 0, QStringLiteral("a"), Qt::KeypadModifier, std::nullopt, {} },
-        { "letters are upper case", 0, QStringLiteral("a"), ctrl, CaptureHotKey { 0, 0x0100, QStringLiteral("A") }, QStringLiteral("Ctrl+A") },
-        { "a key that types nothing", 122, QString(), ctrl, CaptureHotKey { 122, 0x0100, QStringLiteral("Key 122") }, QStringLiteral("Ctrl+Key 122") },
-        { "space by name", 49, QStringLiteral(" "), ctrl, CaptureHotKey { 49, 0x0100, QStringLiteral("Space") }, QStringLiteral("Ctrl+Space") },
-        { "return by symbol", 36, QString(), ctrl, CaptureHotKey { 36, 0x0100, QStringLiteral("\u21A9") }, QStringLiteral("Ctrl+\u21A9") },
-        { "shifted label", 23, QStringLiteral("%"), ctrl | Qt::AltModifier | Qt::ShiftModifier, CaptureHotKey { 23, 0x0B00, QStringLiteral("%") }, QStringLiteral("Ctrl+Alt+Shift+%") },
+        { "letters are upper case", 0, QStringLiteral("a"), ctrl, CaptureHotKey { 0, 0x0100, QStringLiteral("A") },
+            QStringLiteral("Ctrl+A") },
+        { "a key that types nothing", 122, QString(), ctrl, CaptureHotKey { 122, 0x0100, QStringLiteral("Key 122") },
+            QStringLiteral("Ctrl+Key 122") },
+        { "space by name", 49, QStringLiteral(" "), ctrl, CaptureHotKey { 49, 0x0100, QStringLiteral("Space") },
+            QStringLiteral("Ctrl+Space") },
+        { "return by symbol", 36, QString(), ctrl, CaptureHotKey { 36, 0x0100, QStringLiteral("\u21A9") },
+            QStringLiteral("Ctrl+\u21A9") },
+        { "shifted label", 23, QStringLiteral("%"), ctrl | Qt::AltModifier | Qt::ShiftModifier,
+            CaptureHotKey { 23, 0x0B00, QStringLiteral("%") }, QStringLiteral("Ctrl+Alt+Shift+%") },
         { "a key without a code", std::nullopt, QStringLiteral("x"), ctrl, std::nullopt, {} },
-        { "all four, in the desktop's order", 21, QStringLiteral("4"), Qt::MetaModifier | Qt::ShiftModifier | Qt::AltModifier | ctrl, CaptureHotKey { 21, 0x1B00, QStringLiteral("4") }, QStringLiteral("Meta+Ctrl+Alt+Shift+4") },
+        { "all four, in the desktop's order", 21, QStringLiteral("4"),
+            Qt::MetaModifier | Qt::ShiftModifier | Qt::AltModifier | ctrl,
+            CaptureHotKey { 21, 0x1B00, QStringLiteral("4") }, QStringLiteral("Meta+Ctrl+Alt+Shift+4") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,9 +126,12 @@ TEST_F(HotKeySettings, Conflicts_CompareKeyAndModifiersOnly)
         std::optional<CaptureAction> expected;
     } cases[] = {
         { "own record", CaptureHotKey::defaultHotKey(CaptureAction::region), CaptureAction::region, std::nullopt },
-        { "another action's key", CaptureHotKey::defaultHotKey(CaptureAction::region), CaptureAction::window, CaptureAction::region },
-        { "same key, another label", { 21, 0x0900, QStringLiteral("$") }, CaptureAction::window, CaptureAction::region },
-        { "shift makes it another key", CaptureHotKey::defaultHotKey(CaptureAction::frontWindow), CaptureAction::frontWindow, std::nullopt },
+        { "another action's key", CaptureHotKey::defaultHotKey(CaptureAction::region), CaptureAction::window,
+            CaptureAction::region },
+        { "same key, another label", { 21, 0x0900, QStringLiteral("$") }, CaptureAction::window,
+            CaptureAction::region },
+        { "shift makes it another key", CaptureHotKey::defaultHotKey(CaptureAction::frontWindow),
+            CaptureAction::frontWindow, std::nullopt },
         { "a free key", { 25, 0x0900, QStringLiteral("9") }, CaptureAction::region, std::nullopt },
     };
     for (const auto &c : cases) {

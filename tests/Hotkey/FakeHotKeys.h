@@ -44,7 +44,10 @@ public:
         friend bool operator==(const Request &, const Request &) = default;
     };
 
-    void capture(CaptureMode mode, CaptureSink sink) override { requests.push_back({ QStringLiteral("capture"), mode, sink }); }
+    void capture(CaptureMode mode, CaptureSink sink) override
+    {
+        requests.push_back({ QStringLiteral("capture"), mode, sink });
+    }
     void captureFrontWindow(CaptureSink sink) override
     {
         requests.push_back({ QStringLiteral("frontWindow"), CaptureMode::window, sink });
@@ -53,7 +56,10 @@ public:
     {
         requests.push_back({ QStringLiteral("lastRegion"), CaptureMode::region, CaptureSink::editor });
     }
-    void openImage() override { requests.push_back({ QStringLiteral("openImage"), CaptureMode::region, CaptureSink::editor }); }
+    void openImage() override
+    {
+        requests.push_back({ QStringLiteral("openImage"), CaptureMode::region, CaptureSink::editor });
+    }
 
     std::vector<Request> requests;
 };

@@ -114,7 +114,8 @@ TEST_F(GlobalHotKeys, ARecordedKey_WorksAtOnce_AndTheOldOneNoLonger)
     ASSERT_TRUE(recorder.isRecording());
     xdotoolKey(QStringLiteral("ctrl+alt+9"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.isRecording(); }, 10000)) << "the keys were not recorded";
-    EXPECT_EQ(CaptureHotKey::load(CaptureAction::region, settings), (CaptureHotKey { 25, 0x0900, QStringLiteral("9") }));
+    EXPECT_EQ(
+        CaptureHotKey::load(CaptureAction::region, settings), (CaptureHotKey { 25, 0x0900, QStringLiteral("9") }));
     EXPECT_TRUE(ran.empty()) << "recording ran a capture";
 
     xdotoolKey(QStringLiteral("ctrl+alt+4"));

@@ -22,7 +22,7 @@ struct RecorderTest : ::testing::Test
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
     FakeHotKeyRegistrar registrar;
-    HotkeyService service { registrar, settings, [](CaptureAction) { } };
+    HotkeyService service { registrar, settings, [](CaptureAction) {} };
     QWidget window;
     QLineEdit *field = new QLineEdit(&window);
     std::unique_ptr<HotKeyRecorderView> recorder;

@@ -60,8 +60,9 @@ TEST_F(HotkeyServiceTest, TwoActionsWithOneKey_OnlyTheEarlierIsRegistered)
     QList<CaptureAction> actions;
     for (const HotkeyService::Registration &r : service.registrations())
         actions.append(r.action);
-    EXPECT_EQ(actions, QList<CaptureAction>({ CaptureAction::region, CaptureAction::window, CaptureAction::frontWindow,
-                           CaptureAction::fullScreen, CaptureAction::lastRegion }));
+    EXPECT_EQ(actions,
+        QList<CaptureAction>({ CaptureAction::region, CaptureAction::window, CaptureAction::frontWindow,
+            CaptureAction::fullScreen, CaptureAction::lastRegion }));
     EXPECT_TRUE(service.refused().isEmpty());
 }
 

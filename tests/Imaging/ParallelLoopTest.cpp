@@ -40,7 +40,8 @@ TEST(ParallelLoop, RunsEveryTaskOnce)
         for (int task = 0; task < tasks; ++task)
             EXPECT_EQ(runs[size_t(task)].load(), 1) << tasks << " tasks, task " << task;
     }
-    for (const auto &[count, work] : std::vector<std::pair<int, long long>> { { 1, 1 }, { 5000, 100 }, { 100, 1 << 20 } }) {
+    for (const auto &[count, work] :
+        std::vector<std::pair<int, long long>> { { 1, 1 }, { 5000, 100 }, { 100, 1 << 20 } }) {
         std::vector<std::atomic<int>> covered(static_cast<size_t>(count));
         Parallel::forEachRange(count, work, [&covered](int begin, int end) {
             for (int i = begin; i < end; ++i)

@@ -61,9 +61,8 @@ struct MenuWindow
     {
         warnings.clear();
         EditorWindowController::Collaborators collaborators;
-        collaborators.viewParts.resizeSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
-            return new ResizeView(store, parent);
-        };
+        collaborators.viewParts.resizeSheet
+            = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
         controller = std::make_unique<EditorWindowController>(collaborators);
         MenuActions::shared().services().activeWindow = [] { return QApplication::activeWindow(); };
         actions = std::make_unique<MenuActions>(*controller, MenuActions::shared().services());
@@ -122,7 +121,8 @@ TEST(MainMenuOnX11, MenuKeysWorkWithTheCanvasFocused_AndNoneIsRegisteredTwice)
     key(QStringLiteral("ctrl+z"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().isEmpty(); }, 3000)) << "Ctrl+Z did not undo";
     key(QStringLiteral("ctrl+shift+z"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().size() == 1; }, 3000)) << "Ctrl+Shift+Z did not redo";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().size() == 1; }, 3000))
+        << "Ctrl+Shift+Z did not redo";
 
     // Rotate: the image's size swaps.
     key(QStringLiteral("ctrl+bracketright"));

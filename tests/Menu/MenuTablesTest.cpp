@@ -30,21 +30,22 @@ TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
     QStringList titles;
     for (QAction *action : bar->actions())
         titles.append(action->text().remove(QLatin1Char('&')));
-    EXPECT_EQ(titles, QStringList({ QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"),
-                          QStringLiteral("Capture"), QStringLiteral("Image"), QStringLiteral("Tools"),
-                          QStringLiteral("Window"), QStringLiteral("Help") }));
+    EXPECT_EQ(titles,
+        QStringList({ QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"), QStringLiteral("Capture"),
+            QStringLiteral("Image"), QStringLiteral("Tools"), QStringLiteral("Window"), QStringLiteral("Help") }));
 
     // Every item of every menu as shown with no editor open: title, keys, enabled.
     const std::map<QString, QStringList> expected {
         { QStringLiteral("File"),
             { QStringLiteral("New Blank Canvas|Ctrl+N|on"), QStringLiteral("New from Clipboard|Ctrl+Shift+N|on"),
-                QStringLiteral("Open…|Ctrl+O|on"), QStringLiteral("Open Recent||on"), QStringLiteral("New Tab|Ctrl+T|on"),
-                QStringLiteral("Save…|Ctrl+S|on"), QStringLiteral("Save as Glimark Document…|Ctrl+Shift+S|on"),
-                QStringLiteral("Export As…||on") } },
+                QStringLiteral("Open…|Ctrl+O|on"), QStringLiteral("Open Recent||on"),
+                QStringLiteral("New Tab|Ctrl+T|on"), QStringLiteral("Save…|Ctrl+S|on"),
+                QStringLiteral("Save as Glimark Document…|Ctrl+Shift+S|on"), QStringLiteral("Export As…||on") } },
         { QStringLiteral("Edit"),
-            { QStringLiteral("Undo|Ctrl+Z|on"), QStringLiteral("Redo|Ctrl+Shift+Z|on"), QStringLiteral("Copy|Ctrl+C|off"),
-                QStringLiteral("Paste|Ctrl+V|off"), QStringLiteral("Delete|Del, Backspace|off"),
-                QStringLiteral("Copy Image|Ctrl+Shift+C|on"), QStringLiteral("Share…||on") } },
+            { QStringLiteral("Undo|Ctrl+Z|on"), QStringLiteral("Redo|Ctrl+Shift+Z|on"),
+                QStringLiteral("Copy|Ctrl+C|off"), QStringLiteral("Paste|Ctrl+V|off"),
+                QStringLiteral("Delete|Del, Backspace|off"), QStringLiteral("Copy Image|Ctrl+Shift+C|on"),
+                QStringLiteral("Share…||on") } },
         { QStringLiteral("View"),
             { QStringLiteral("Zoom In|Ctrl++, Ctrl+=|on"), QStringLiteral("Zoom Out|Ctrl+-|on"),
                 QStringLiteral("Actual Size|Ctrl+0|on"), QStringLiteral("Zoom to Fit|Ctrl+9|on"),
@@ -52,7 +53,8 @@ TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
                 QStringLiteral("Customize Toolbar…||on") } },
         { QStringLiteral("Capture"),
             { QStringLiteral("Capture Region|Ctrl+Alt+4|on"), QStringLiteral("Capture Window|Ctrl+Alt+5|on"),
-                QStringLiteral("Capture Front Window|Ctrl+Alt+Shift+5|on"), QStringLiteral("Capture Full Screen|Ctrl+Alt+3|on"),
+                QStringLiteral("Capture Front Window|Ctrl+Alt+Shift+5|on"),
+                QStringLiteral("Capture Full Screen|Ctrl+Alt+3|on"),
                 QStringLiteral("Recapture Last Region|Ctrl+Alt+Shift+4|on"),
                 QStringLiteral("Copy Text from Region|Ctrl+Alt+7|on"), QStringLiteral("Quick Capture||on"),
                 QStringLiteral("New Collage — Side by side||on"), QStringLiteral("New Collage — Stacked||on") } },
@@ -72,14 +74,16 @@ TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
         ASSERT_NE(menu, nullptr);
         QStringList actual;
         for (QAction *action : MenuFixture::shown(menu))
-            actual.append(action->text() + QLatin1Char('|') + keysOf(action) + (action->isEnabled() ? QStringLiteral("|on") : QStringLiteral("|off")));
+            actual.append(action->text() + QLatin1Char('|') + keysOf(action)
+                + (action->isEnabled() ? QStringLiteral("|on") : QStringLiteral("|off")));
         EXPECT_EQ(actual, items);
     }
 
     // Tools: every tool with Ctrl+Alt and its letter, never checked.
     const QList<QAction *> tools = MenuFixture::shown(MenuFixture::menuNamed(bar.get(), QStringLiteral("Tools")));
     ASSERT_EQ(tools.size(), allTools().size());
-    EXPECT_EQ(tools.at(2)->text() + QLatin1Char('|') + keysOf(tools.at(2)), label(Tool::text) + QStringLiteral("|Ctrl+Alt+T"));
+    EXPECT_EQ(tools.at(2)->text() + QLatin1Char('|') + keysOf(tools.at(2)),
+        label(Tool::text) + QStringLiteral("|Ctrl+Alt+T"));
     EXPECT_EQ(keysOf(tools.at(8)), QStringLiteral("Ctrl+Alt+S"));
     for (const QAction *tool : tools)
         EXPECT_FALSE(tool->isChecked());
@@ -132,15 +136,17 @@ TEST(MainMenu, FullScreenOn_OnlyWithTwoScreens_LabelledInPixels)
     QMenu *capture = MenuFixture::menuNamed(bar.get(), QStringLiteral("Capture"));
     EXPECT_EQ(MenuFixture::itemNamed(capture, QStringLiteral("Full Screen on…")), nullptr);
 
-    f.screens = { { QSizeF(1920, 1080), 1, 7 }, { QSizeF(1512, 982), 2, 9 }, { QSizeF(1279.95, 720), 2, std::nullopt } };
+    f.screens
+        = { { QSizeF(1920, 1080), 1, 7 }, { QSizeF(1512, 982), 2, 9 }, { QSizeF(1279.95, 720), 2, std::nullopt } };
     QAction *submenu = MenuFixture::itemNamed(capture, QStringLiteral("Full Screen on…"));
     ASSERT_TRUE(submenu && submenu->menu());
     QStringList labels;
     const QList<QAction *> displays = MenuFixture::shown(submenu->menu());
     for (QAction *display : displays)
         labels.append(display->text());
-    EXPECT_EQ(labels, QStringList({ QStringLiteral("Display 1 — 1920×1080"), QStringLiteral("Display 2 — 3024×1964"),
-                          QStringLiteral("Display 3 — 2559×1440") }));
+    EXPECT_EQ(labels,
+        QStringList({ QStringLiteral("Display 1 — 1920×1080"), QStringLiteral("Display 2 — 3024×1964"),
+            QStringLiteral("Display 3 — 2559×1440") }));
     displays.at(1)->trigger();
     ASSERT_EQ(f.capture.requests.size(), 1U);
     EXPECT_EQ(f.capture.requests.front().mode, CaptureMode::fullScreen);
@@ -217,20 +223,20 @@ TEST(TrayMenu, RowsTimerAndPins)
     sources.settings = &f.settings;
     sources.screens = [&f] { return f.screens; };
     sources.hasLastRegion = [] { return false; };
-    sources.openGlimark = [] { };
+    sources.openGlimark = [] {};
     sources.pinCount = [&pins] { return pins; };
     sources.lockedPinCount = [&locked] { return locked; };
     sources.unlockPins = [&locked] { locked = 0; };
     sources.closePins = [&pins] { pins = 0; };
-    f.actions->services().quit = [] { };
+    f.actions->services().quit = [] {};
     std::unique_ptr<QMenu> menu(TrayMenu::build(*f.actions, sources));
 
     QStringList rows;
     for (QAction *action : MenuFixture::shown(menu.get()))
         rows.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
     EXPECT_EQ(rows,
-        QStringList({ QStringLiteral("Open Glimark"), QStringLiteral("Capture Region"), QStringLiteral("Capture Window"),
-            QStringLiteral("Capture Front Window"), QStringLiteral("Full Screen"),
+        QStringList({ QStringLiteral("Open Glimark"), QStringLiteral("Capture Region"),
+            QStringLiteral("Capture Window"), QStringLiteral("Capture Front Window"), QStringLiteral("Full Screen"),
             QStringLiteral("Recapture Last Region (off)"), QStringLiteral("Copy Text from Region"),
             QStringLiteral("Quick Capture"), QStringLiteral("Capture Timer"), QStringLiteral("Open Image…"),
             QStringLiteral("New from Clipboard"), QStringLiteral("New Collage…"), QStringLiteral("Quit Glimark") }));

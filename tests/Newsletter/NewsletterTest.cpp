@@ -29,8 +29,8 @@ class NewsletterPromptTest : public testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *key : { "newsletterFirstLaunch", "newsletterNextPrompt", "newsletterCaptureCount",
-                 "newsletterSubscribed" })
+        for (const char *key :
+            { "newsletterFirstLaunch", "newsletterNextPrompt", "newsletterCaptureCount", "newsletterSubscribed" })
             Settings::shared().remove(QString::fromLatin1(key));
         NewsletterPrompt::setEnvironment({ [this] { return m_now; }, [this] { return m_canInterrupt; },
             [this] { ++m_shown; }, [this] { ++m_beeps; } });
@@ -80,9 +80,8 @@ TEST_F(NewsletterPromptTest, DueOnlyAtTheThresholdsOrTheNextDate)
         settings.setValue(QStringLiteral("newsletterCaptureCount"), c.captures);
         if (c.nextFromNow)
             settings.setValue(QStringLiteral("newsletterNextPrompt"), kNow + *c.nextFromNow);
-        EXPECT_EQ(NewsletterPrompt::isDue(), c.due)
-            << "first " << c.firstLaunchAgo.value_or(-1) << " captures " << c.captures << " next "
-            << c.nextFromNow.value_or(-1);
+        EXPECT_EQ(NewsletterPrompt::isDue(), c.due) << "first " << c.firstLaunchAgo.value_or(-1) << " captures "
+                                                    << c.captures << " next " << c.nextFromNow.value_or(-1);
     }
 }
 
@@ -109,7 +108,8 @@ TEST_F(NewsletterPromptTest, ShowsWhenDueAndFreeBeepsOnRequestWhenBusy)
         kNow + NewsletterPrompt::kAfterSubscribing);
 
     NewsletterPrompt::postpone();
-    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
+    EXPECT_EQ(
+        Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
     NewsletterPrompt::countCapture();
     NewsletterPrompt::countCapture();
     EXPECT_EQ(Settings::shared().storedInt(QStringLiteral("newsletterCaptureCount")), 2);
@@ -389,7 +389,8 @@ TEST(NewsletterWindowTest, NotNowPostponesAndStartsOverWhileTheCloseButtonKeepsT
 
     controller.view()->notNowButton()->click();
     EXPECT_FALSE(controller.isVisible());
-    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
+    EXPECT_EQ(
+        Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
     controller.show();
     EXPECT_TRUE(controller.view()->emailField()->text().isEmpty());
     controller.close();

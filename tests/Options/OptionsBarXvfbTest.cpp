@@ -34,9 +34,12 @@ using Density = ContextualToolbar::Density;
 QString densityName(Density density)
 {
     switch (density) {
-    case Density::full: return QStringLiteral("full");
-    case Density::compact: return QStringLiteral("compact");
-    case Density::overflow: return QStringLiteral("overflow");
+    case Density::full:
+        return QStringLiteral("full");
+    case Density::compact:
+        return QStringLiteral("compact");
+    case Density::overflow:
+        return QStringLiteral("overflow");
     }
     return {};
 }

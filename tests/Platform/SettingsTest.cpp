@@ -44,7 +44,7 @@ TEST_F(SettingsTest, RegisteredDefaults_AreNeverWrittenToTheFile)
 {
     {
         Settings s(path());
-        s.registerDefaults({{QStringLiteral("showOptionsBar"), true}, {QStringLiteral("lineWidth"), 4.0}});
+        s.registerDefaults({ { QStringLiteral("showOptionsBar"), true }, { QStringLiteral("lineWidth"), 4.0 } });
         EXPECT_TRUE(s.boolValue(QStringLiteral("showOptionsBar")));
         EXPECT_DOUBLE_EQ(s.doubleValue(QStringLiteral("lineWidth")), 4.0);
         EXPECT_FALSE(s.isStored(QStringLiteral("showOptionsBar")));
@@ -63,7 +63,7 @@ TEST_F(SettingsTest, ValuesSurviveAReloadWithTheirTypes)
         s.setValue(QStringLiteral("width"), 2.5);
         s.setValue(QStringLiteral("count"), 12);
         s.setValue(QStringLiteral("name"), QStringLiteral("Shot"));
-        s.setValue(QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        s.setValue(QStringLiteral("list"), QStringList { QStringLiteral("a"), QStringLiteral("b") });
         s.sync();
     }
     Settings s(path());
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, ValuesSurviveAReloadWithTheirTypes)
     EXPECT_EQ(s.storedDouble(QStringLiteral("width")), 2.5);
     EXPECT_EQ(s.storedInt(QStringLiteral("count")), 12);
     EXPECT_EQ(s.storedString(QStringLiteral("name")), QStringLiteral("Shot"));
-    EXPECT_EQ(s.storedStringList(QStringLiteral("list")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(s.storedStringList(QStringLiteral("list")), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
 }
 
 TEST_F(SettingsTest, ValuesOfTheWrongType_ReadAsAbsent)
@@ -162,7 +162,7 @@ TEST_F(SettingsTest, StructuredSettingsRoundTripAsJsonText)
 {
     {
         Settings s(path());
-        s.setJson(QStringLiteral("frameStyle"), QJsonDocument(QJsonObject{{QStringLiteral("padding"), 48}}));
+        s.setJson(QStringLiteral("frameStyle"), QJsonDocument(QJsonObject { { QStringLiteral("padding"), 48 } }));
         s.sync();
     }
     Settings s(path());

@@ -154,7 +154,8 @@ TEST_F(CaptureTabTest, CountdownChoicesStoreSeconds)
     QStringList texts;
     for (int i = 0; i < tab.delayPicker()->count(); ++i)
         texts.append(tab.delayPicker()->itemText(i));
-    EXPECT_EQ(texts, QStringList({ QStringLiteral("Off"), QStringLiteral("3s"), QStringLiteral("5s"), QStringLiteral("10s") }));
+    EXPECT_EQ(texts,
+        QStringList({ QStringLiteral("Off"), QStringLiteral("3s"), QStringLiteral("5s"), QStringLiteral("10s") }));
     Q_EMIT tab.delayPicker()->activated(3);
     EXPECT_EQ(Settings::shared().storedInt(QStringLiteral("captureDelay")), 10);
 }

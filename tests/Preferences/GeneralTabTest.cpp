@@ -24,8 +24,8 @@ class GeneralTabTest : public testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *key : { "appearance", "appLanguage", "AppleLanguages", "showInDock", "showInMenuBar",
-                 "showOnboardingOnLaunch" })
+        for (const char *key :
+            { "appearance", "appLanguage", "AppleLanguages", "showInDock", "showInMenuBar", "showOnboardingOnLaunch" })
             Settings::shared().remove(QString::fromLatin1(key));
     }
     void TearDown() override { AppAppearance::apply(QStringLiteral("system")); }
@@ -43,7 +43,8 @@ TEST_F(GeneralTabTest, LanguageChoiceWritesBothKeysAndShowsTheRestartNote)
     tab.languagePicker()->setCurrentIndex(german);
     Q_EMIT tab.languagePicker()->activated(german);
     EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appLanguage")), QStringLiteral("de"));
-    EXPECT_EQ(Settings::shared().storedStringList(QStringLiteral("AppleLanguages")), QStringList { QStringLiteral("de") });
+    EXPECT_EQ(
+        Settings::shared().storedStringList(QStringLiteral("AppleLanguages")), QStringList { QStringLiteral("de") });
     EXPECT_TRUE(tab.isRestartNoteShown());
 
     const int system = tab.languagePicker()->findData(QStringLiteral("system"));

@@ -9,14 +9,14 @@ namespace glimark::test {
 inline PreferencesWindow::Services lookOnlyPreferencesServices()
 {
     PreferencesWindow::Services services;
-    services.general.applyPresence = [] { };
+    services.general.applyPresence = [] {};
     services.general.loginItemEnabled = [] { return false; };
     services.general.setLoginItem = [](bool) { return false; };
     services.capture.chooseSaveFolder = [](QWidget *) { return QString(); };
-    services.capture.setDefaultSaveFolder = [](const QString &) { };
+    services.capture.setDefaultSaveFolder = [](const QString &) {};
     services.capture.watchedFolder = [] { return std::optional<QString>(); };
     services.capture.chooseWatchedFolder = [] { return false; };
-    services.capture.applyWatchPreference = [] { };
+    services.capture.applyWatchPreference = [] {};
     return services;
 }
 

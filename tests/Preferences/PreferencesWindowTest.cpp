@@ -80,7 +80,8 @@ TEST(HistorySettingsPane, ShowsCountAndSize_EmptiesTheHistoryAfterAsking)
     EXPECT_TRUE(pane.enabledToggle()->isChecked());
     EXPECT_EQ(pane.retentionPicker()->currentText(), QStringLiteral("1 month"));
     QTRY_VERIFY_WITH_TIMEOUT(pane.summaryLabel()->text().contains(QStringLiteral(" \u00B7 ")), 5000);
-    EXPECT_TRUE(pane.summaryLabel()->text().startsWith(QStringLiteral("3 \u00B7 "))) << pane.summaryLabel()->text().toStdString();
+    EXPECT_TRUE(pane.summaryLabel()->text().startsWith(QStringLiteral("3 \u00B7 ")))
+        << pane.summaryLabel()->text().toStdString();
     EXPECT_GT(HistorySettingsPane::diskSize(f.history.files().directory()), 0);
 
     qint64 asked = -1;
@@ -138,7 +139,8 @@ TEST(HistorySettingsPane, TheSizeIsMeasuredOnceTheRemovalHasEnded)
     PaneFixture f;
     f.record(4);
     HistorySettingsPane pane(f.history, f.settings);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.summaryLabel()->text().startsWith(QStringLiteral("4 \u00B7 ")); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane.summaryLabel()->text().startsWith(QStringLiteral("4 \u00B7 ")); }, 5000));
 
     // Hold the history's disk queue, so the files of the emptied history are still there for a while.
     QSemaphore gate;
@@ -162,7 +164,8 @@ TEST(HistorySettingsPane, TheSizeIsMeasuredOnceTheRemovalHasEnded)
 
     gate.release();
     f.history.drain();
-    const QString expected = HistorySettingsPane::summary(0, HistorySettingsPane::diskSize(f.history.files().directory()));
+    const QString expected
+        = HistorySettingsPane::summary(0, HistorySettingsPane::diskSize(f.history.files().directory()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane.summaryLabel()->text() == expected; }, 5000));
     EXPECT_EQ(pane.summaryLabel()->text().toStdString(), expected.toStdString());
 }

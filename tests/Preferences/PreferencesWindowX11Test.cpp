@@ -63,9 +63,9 @@ TEST(PreferencesWindowX11, OpensCentred_WithItsWholeFrameOnTheScreen)
             return available.contains(frame) && (frame.center() - available.center()).manhattanLength() <= 4
                 && test::geometryOnServer(window) == window.geometry();
         };
-        EXPECT_TRUE(QTest::qWaitFor(centred, 10000)) << window.frameGeometry().x() << "," << window.frameGeometry().y()
-                                                     << " " << window.frameGeometry().width() << "x"
-                                                     << window.frameGeometry().height();
+        EXPECT_TRUE(QTest::qWaitFor(centred, 10000))
+            << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+            << "x" << window.frameGeometry().height();
         EXPECT_EQ(window.size(), PreferencesWindow::kSize);
         ASSERT_TRUE(test::leaveScreen({ quint32(window.winId()) }, [&] { window.hide(); }));
     }

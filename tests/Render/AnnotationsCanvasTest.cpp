@@ -558,7 +558,6 @@ TEST(AnnotationsCanvasGoldenTest, SpotlightsAndLoupes)
     EXPECT_TRUE(test::matchesGolden(render(canvas, { 240, 160 }, 2, source), QStringLiteral("annotations-loupes.png")));
 }
 
-
 // A long stroke repainted through a small clip is built from the nearby segments only; the
 // pixels inside the clip must be exactly those of a full repaint.
 TEST(AnnotationsCanvasTest, LongPenStrokeUnderAClip_PaintsTheSamePixels)
@@ -570,7 +569,7 @@ TEST(AnnotationsCanvasTest, LongPenStrokeUnderAClip_PaintsTheSamePixels)
         pen.points << QPointF(150 + 140 * std::cos(t * 40) * t, 100 + 90 * std::sin(t * 37) * t);
     }
     AnnotationsCanvas canvas;
-    canvas.annotations = {pen};
+    canvas.annotations = { pen };
     canvas.imageSize = QSizeF(300, 200);
 
     const QImage full = render(canvas, QSize(300, 200));
@@ -600,8 +599,7 @@ TEST(AnnotationsCanvasTest, RepaintOfPartOfTheTarget_SkipsMarksThatCannotReachIt
     const Case cases[] = {
         { { 0, 0, 100, 100 }, false },
         // The clip only touches the mark's antialiasing margin.
-        { { 349, 249, 10, 10 }, true },
-        { {}, true }, // the whole target
+        { { 349, 249, 10, 10 }, true }, { {}, true }, // the whole target
     };
     for (const Case &c : cases) {
         ImageEffects::clearCache();

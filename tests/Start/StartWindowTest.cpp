@@ -55,7 +55,8 @@ TEST(StartWindow, ListsTilesNewestFirst_AndSearchesAsTheUserTypes)
     HistoryListModel *model = f.controller->view()->model();
     ASSERT_EQ(model->rowCount(), 6);
     for (int row = 0; row + 1 < model->rowCount(); ++row)
-        EXPECT_TRUE(HistoryStore::precedes(model->entryAt(row), model->entryAt(row + 1)) || model->entryAt(row).created == model->entryAt(row + 1).created);
+        EXPECT_TRUE(HistoryStore::precedes(model->entryAt(row), model->entryAt(row + 1))
+            || model->entryAt(row).created == model->entryAt(row + 1).created);
     EXPECT_EQ(model->entryAt(0).id, f.history->entries().first().id);
     // Dragging a tile out carries its flattened image as a PNG file.
     const std::unique_ptr<QMimeData> drag(model->mimeData({ model->index(0) }));
@@ -279,7 +280,8 @@ TEST(HistoryTile, SubtitleGivesTheDateThenThePixelSize)
     entry.pixelHeight = 900;
     entry.created = now.addSecs(-180);
     EXPECT_EQ(HistoryTile::subtitle(entry, now, english), QStringLiteral("3 min. ago \u00B7 1440 \u00D7 900 px"));
-    EXPECT_EQ(HistoryTile::subtitle(entry, now.addSecs(60), english), QStringLiteral("4 min. ago \u00B7 1440 \u00D7 900 px"));
+    EXPECT_EQ(
+        HistoryTile::subtitle(entry, now.addSecs(60), english), QStringLiteral("4 min. ago \u00B7 1440 \u00D7 900 px"));
     entry.created = now.addDays(-3);
     const QString older = HistoryTile::subtitle(entry, now, english);
     EXPECT_TRUE(older.endsWith(QStringLiteral(" \u00B7 1440 \u00D7 900 px")));

@@ -90,7 +90,8 @@ QImage anyImage()
 
 TEST(TextCopierTest, WritesCodesOverTextAndTellsWhatItCopied)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         RecognizedContent content;
         Outcome outcome;
@@ -100,16 +101,15 @@ TEST(TextCopierTest, WritesCodesOverTextAndTellsWhatItCopied)
     } cases[] = {
         { "text", textOnly("Hello world"), { Outcome::Kind::text, QStringLiteral("Hello world"), std::nullopt },
             QStringLiteral("Hello world"), {}, QStringLiteral("Text copied to clipboard|1.3") },
-        { "text and one code: only the code",
-            { textOnly("Hello").lines, { code("payload") } },
+        { "text and one code: only the code", { textOnly("Hello").lines, { code("payload") } },
             { Outcome::Kind::code, QStringLiteral("payload"), std::nullopt }, QStringLiteral("payload"), {},
             QStringLiteral("Code content copied to clipboard|1.3") },
         { "one web link with spaces around it", { {}, { code("  https://example.org/a  ") } },
-            { Outcome::Kind::code, QStringLiteral("  https://example.org/a  "), QUrl(QStringLiteral("https://example.org/a")) },
+            { Outcome::Kind::code, QStringLiteral("  https://example.org/a  "),
+                QUrl(QStringLiteral("https://example.org/a")) },
             QStringLiteral("  https://example.org/a  "), QStringLiteral("https://example.org/a"),
             QStringLiteral("link:QR code link copied|https://example.org/a") },
-        { "a bar code holding a link is still a link",
-            { {}, { { QStringLiteral("http://example.org"), false, {} } } },
+        { "a bar code holding a link is still a link", { {}, { { QStringLiteral("http://example.org"), false, {} } } },
             { Outcome::Kind::code, QStringLiteral("http://example.org"), QUrl(QStringLiteral("http://example.org")) },
             QStringLiteral("http://example.org"), QStringLiteral("http://example.org"),
             QStringLiteral("link:QR code link copied|http://example.org") },
@@ -175,7 +175,8 @@ TEST(TextCopierTest, ShowsProgressOnlyAfterSixTenthsOfASecondAndEndsItOnEveryOut
         EXPECT_TRUE(h.dismissed.empty());
     }
 
-    const struct {
+    const struct
+    {
         const char *name;
         RecognitionOutcome outcome;
         QStringList toasts;
@@ -213,7 +214,8 @@ TEST(TextCopierTest, ShowsProgressOnlyAfterSixTenthsOfASecondAndEndsItOnEveryOut
 TEST(TextCopierTest, LinkPanelShowsTheHostAndReplacesTheOneShown)
 {
     EXPECT_EQ(LinkToast::hostText(QUrl(QStringLiteral("https://example.org/a?b"))), QStringLiteral("example.org"));
-    EXPECT_EQ(LinkToast::hostText(QUrl(QStringLiteral("https://bücher.example/"))), QStringLiteral("xn--bcher-kva.example"));
+    EXPECT_EQ(
+        LinkToast::hostText(QUrl(QStringLiteral("https://bücher.example/"))), QStringLiteral("xn--bcher-kva.example"));
 
     LinkToast::show(QStringLiteral("QR code link copied"), QUrl(QStringLiteral("https://example.org/a")));
     const QPointer<QWidget> first = LinkToast::panel();

@@ -68,7 +68,8 @@ QImage contentFixture()
 
 TEST(RecognizedContentTest, JoinsLinesOfOneRowBySpacesAndRowsByLineFeeds)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QList<Line> lines;
         QString text;
@@ -77,7 +78,8 @@ TEST(RecognizedContentTest, JoinsLinesOfOneRowBySpacesAndRowsByLineFeeds)
         { "one line", { line(QStringLiteral("only"), { 0, 0, 1, 0.1 }) }, QStringLiteral("only") },
         { "three beside, one below",
             { line(QStringLiteral("a"), { 0.0, 0.10, 0.2, 0.10 }), line(QStringLiteral("b"), { 0.3, 0.12, 0.2, 0.10 }),
-                line(QStringLiteral("c"), { 0.6, 0.11, 0.2, 0.10 }), line(QStringLiteral("d"), { 0.0, 0.5, 0.2, 0.1 }) },
+                line(QStringLiteral("c"), { 0.6, 0.11, 0.2, 0.10 }),
+                line(QStringLiteral("d"), { 0.0, 0.5, 0.2, 0.1 }) },
             QStringLiteral("a b c\nd") },
         { "overlap of exactly half the smaller height",
             { line(QStringLiteral("a"), { 0, 0.0, 0.2, 0.2 }), line(QStringLiteral("b"), { 0.5, 0.1, 0.2, 0.2 }) },
@@ -150,7 +152,8 @@ TEST(TextRecognizerTest, UpscaleBringsTextToTwoPixelsPerPointWithinThePixelBudge
 
 TEST(RecognizedContentTest, WebUrlOnlyForHttpLinksWithAHost)
 {
-    const struct {
+    const struct
+    {
         const char *payload;
         const char *url; // null: none
     } cases[] = {
@@ -177,7 +180,8 @@ TEST(RecognizedContentTest, WebUrlOnlyForHttpLinksWithAHost)
 TEST(TextRecognizerTest, MapsPreferredLanguagesToInstalledTesseractData)
 {
     const QStringList installed { QStringLiteral("deu"), QStringLiteral("eng"), QStringLiteral("jpn") };
-    const struct {
+    const struct
+    {
         QStringList preferred;
         QStringList expected;
     } cases[] = {
@@ -189,7 +193,8 @@ TEST(TextRecognizerTest, MapsPreferredLanguagesToInstalledTesseractData)
         { { QStringLiteral("pt-BR"), QStringLiteral("de_AT") }, { QStringLiteral("deu") } },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TextRecognizer::preferredLanguages(installed, c.preferred), c.expected) << c.preferred.join(u',').toStdString();
+        EXPECT_EQ(TextRecognizer::preferredLanguages(installed, c.preferred), c.expected)
+            << c.preferred.join(u',').toStdString();
     EXPECT_TRUE(TextRecognizer::preferredLanguages({}, { QStringLiteral("en") }).isEmpty());
 }
 
@@ -197,8 +202,7 @@ TEST(TextRecognizerTest, KeepsTheFirstCodeOfEachPayloadAndSortsTopToBottomThenLe
 {
     using code_reader::Observation;
     const QList<Observation> observed {
-        { QStringLiteral("b"), false, { 0.5, 0.2, 0.1, 0.1 } },
-        { QStringLiteral("a"), true, { 0.4, 0.2, 0.1, 0.1 } },
+        { QStringLiteral("b"), false, { 0.5, 0.2, 0.1, 0.1 } }, { QStringLiteral("a"), true, { 0.4, 0.2, 0.1, 0.1 } },
         { QStringLiteral("b"), true, { 0.0, 0.0, 0.1, 0.1 } }, // repeated payload: dropped
         { QString(), true, { 0.0, 0.0, 0.1, 0.1 } }, // no payload: dropped
         { QStringLiteral("c"), true, { 0.9, 0.1, 0.1, 0.1 } },
@@ -208,15 +212,18 @@ TEST(TextRecognizerTest, KeepsTheFirstCodeOfEachPayloadAndSortsTopToBottomThenLe
     QStringList payloads;
     for (const auto &code : codes)
         payloads.append(code.payload);
-    EXPECT_EQ(payloads, (QStringList { QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("b") }));
+    EXPECT_EQ(
+        payloads, (QStringList { QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("b") }));
     EXPECT_FALSE(codes[3].isQR); // the first "b" was a bar code
 }
 
 TEST(TextRecognizerTest, RecognizesTextInReadingOrderAndDistinctCodes)
 {
-    const RecognitionOutcome outcome = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true);
+    const RecognitionOutcome outcome
+        = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true);
     ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
-    EXPECT_EQ(outcome.content.text(), QStringLiteral("Alpha Bravo Charlie\nDelta")) << outcome.content.text().toStdString();
+    EXPECT_EQ(outcome.content.text(), QStringLiteral("Alpha Bravo Charlie\nDelta"))
+        << outcome.content.text().toStdString();
     for (const Line &l : outcome.content.lines) {
         EXPECT_GE(l.boundingBox.left(), 0.0);
         EXPECT_LE(l.boundingBox.bottom(), 0.35) << "boxes are top-left, not flipped";
@@ -232,7 +239,8 @@ TEST(TextRecognizerTest, RecognizesTextInReadingOrderAndDistinctCodes)
     EXPECT_EQ(outcome.content.codes[0].webURL()->host(), QStringLiteral("example.org"));
     EXPECT_TRUE(outcome.content.codes[1].webURL() == std::nullopt);
 
-    const RecognitionOutcome withoutCodes = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::fast, false);
+    const RecognitionOutcome withoutCodes
+        = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::fast, false);
     ASSERT_EQ(withoutCodes.status, RecognitionOutcome::Status::recognized);
     EXPECT_TRUE(withoutCodes.content.codes.isEmpty());
     EXPECT_TRUE(withoutCodes.content.text().startsWith(QStringLiteral("Alpha Bravo Charlie\nDelta")));
@@ -270,7 +278,8 @@ TEST(TextRecognizerTest, ReadsSmallInterfaceTextInEveryScheme)
     QString actual;
     for (const char *family : { "DejaVu Sans", "Nimbus Sans", "DejaVu Serif" }) {
         for (int size : { 10, 11, 13, 16 }) {
-            for (TextScheme scheme : { TextScheme::darkOnLight, TextScheme::lightOnDark, TextScheme::lowContrastGrey }) {
+            for (TextScheme scheme :
+                { TextScheme::darkOnLight, TextScheme::lightOnDark, TextScheme::lowContrastGrey }) {
                 const test::InterfaceText sample = test::interfaceText(QString::fromLatin1(family), size, scheme);
                 const RecognitionOutcome outcome
                     = TextRecognizer::recognize(sample.image, TextRecognizer::Level::accurate, false);
@@ -309,7 +318,8 @@ TEST(TextRecognizerTest, FailsWithoutLanguageData)
     QTemporaryDir empty;
     TextRecognizer::setDataPath(empty.path());
     EXPECT_FALSE(TextRecognizer::isAvailable());
-    const RecognitionOutcome outcome = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true);
+    const RecognitionOutcome outcome
+        = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true);
     TextRecognizer::setDataPath({});
     EXPECT_EQ(outcome.status, RecognitionOutcome::Status::failed);
     EXPECT_TRUE(TextRecognizer::isAvailable());

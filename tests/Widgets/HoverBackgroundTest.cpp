@@ -41,10 +41,10 @@ TEST(HoverBackground, ActiveWinsOverHovered_GreyOnlyOnHover)
         QColor fill;
         bool border;
     } cases[] = {
-        {true, true, brandColor(), true},
-        {true, false, brandColor(), true},
-        {false, true, QColor(128, 128, 128), false},
-        {false, false, Qt::transparent, false},
+        { true, true, brandColor(), true },
+        { true, false, brandColor(), true },
+        { false, true, QColor(128, 128, 128), false },
+        { false, false, Qt::transparent, false },
     };
     for (const auto &c : cases) {
         const HoverBackground background = plate(c.active, c.hovered, 8);
@@ -87,8 +87,8 @@ TEST(HoverBackground, IdlePlateDrawsNothing_RadiusZeroIsSquare)
 
 TEST(HoverBackground, ContentIsClippedToThePlate)
 {
-    const QImage image = paintPlate(plate(false, false, 6), QSize(30, 30),
-                                    [](QPainter &p) { p.fillRect(QRect(0, 0, 30, 30), Qt::red); });
+    const QImage image = paintPlate(
+        plate(false, false, 6), QSize(30, 30), [](QPainter &p) { p.fillRect(QRect(0, 0, 30, 30), Qt::red); });
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(29, 0)), 0);
     EXPECT_EQ(image.pixel(15, 15), qRgb(255, 0, 0));
@@ -98,7 +98,7 @@ TEST(HoverBackground, ContentIsClippedToThePlate)
 TEST(HoverBackground, ContinuousCornersStayInsideTheirFrame)
 {
     const QRectF frame(2, 3, 38, 34);
-    for (qreal radius : {0.0, 6.0, 8.0, 100.0}) {
+    for (qreal radius : { 0.0, 6.0, 8.0, 100.0 }) {
         const QPainterPath path = Drawing::continuousRoundedRect(frame, radius);
         EXPECT_NEAR(path.boundingRect().left(), frame.left(), 1e-6) << radius;
         EXPECT_NEAR(path.boundingRect().top(), frame.top(), 1e-6) << radius;

@@ -29,7 +29,8 @@ TEST(SymbolButtonAccessibility, ToolActionsActivateTheToolAlone_CommandsStayUnch
         EXPECT_EQ(element->role(), QAccessible::RadioButton);
         QAccessibleActionInterface *actions = element->actionInterface();
         ASSERT_NE(actions, nullptr);
-        for (const QString &name : { QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction() }) {
+        for (const QString &name :
+            { QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction() }) {
             actions->doAction(name);
             EXPECT_EQ(store.tool(), tool) << name.toStdString();
             int checked = 0;

@@ -21,7 +21,7 @@ QStringList usedSymbols()
 {
     QStringList names;
     for (Tool tool : allTools()) {
-        for (bool dark : {false, true}) {
+        for (bool dark : { false, true }) {
             const QString name = outlineSymbol(tool, dark);
             if (!names.contains(name))
                 names << name;
@@ -73,7 +73,7 @@ QImage contactSheet(const QStringList &names)
             const int x0 = half * columns * cell + (i % columns) * cell;
             const int y0 = (i / columns) * cell;
             int x = x0 + 6;
-            for (int size : {16, 18, 20}) {
+            for (int size : { 16, 18, 20 }) {
                 painter.drawPixmap(x, y0 + 8, symbolPixmap(names[i], size, ink, 1.0));
                 x += size + 6;
             }
@@ -121,7 +121,7 @@ TEST(SymbolIcon, RecoloursToTheGivenColour_AndStaysInside)
 
 TEST(SymbolIcon, UnknownOrUnsafeName_GivesNothing)
 {
-    for (const QString &name : {QStringLiteral("no.such.symbol"), QString(), QStringLiteral("../icons.qrc")}) {
+    for (const QString &name : { QStringLiteral("no.such.symbol"), QString(), QStringLiteral("../icons.qrc") }) {
         EXPECT_FALSE(hasSymbol(name));
         EXPECT_TRUE(renderSymbol(name, 20, Qt::black).isNull());
         EXPECT_TRUE(symbolPixmap(name, 20, Qt::black, 1.0).isNull());

@@ -31,8 +31,8 @@ int main(int argc, char *argv[])
     // recognizer itself.
     if (!image.hasAlphaChannel())
         image = image.convertToFormat(QImage::Format_Grayscale8);
-    const RecognitionOutcome outcome = TextRecognizer::recognize(
-        image, fast ? TextRecognizer::Level::fast : TextRecognizer::Level::accurate, true);
+    const RecognitionOutcome outcome
+        = TextRecognizer::recognize(image, fast ? TextRecognizer::Level::fast : TextRecognizer::Level::accurate, true);
     if (outcome.status != RecognitionOutcome::Status::recognized) {
         err << "glimark-recognize: recognition failed: " << outcome.error << "\n";
         return 1;

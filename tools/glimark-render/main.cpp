@@ -164,7 +164,8 @@ std::optional<int> prepare(const QCoreApplication &app, Job *job)
         const auto passesThrough = [&canvas](QSize pixels) {
             return FlattenService::passesImageThrough(pixels, imageRatio(pixels, canvas));
         };
-        switch (StreamedExport::convertPng(job->imagePath, passesThrough, job->format, job->quality, job->outPath, &code)) {
+        switch (
+            StreamedExport::convertPng(job->imagePath, passesThrough, job->format, job->quality, job->outPath, &code)) {
         case StreamedExport::Outcome::written:
             return Success;
         case StreamedExport::Outcome::failed:
