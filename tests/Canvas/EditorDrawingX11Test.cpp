@@ -166,8 +166,7 @@ TEST(EditorDrawingX11, DefaultSticker_ShowsAColourEmojiOnScreenAndInTheCopy)
     EXPECT_GT(colourfulPixels(shot, around), 300) << "no colour emoji on screen";
 
     // The copy is the flattened image, the sticker where it was placed.
-    ASSERT_TRUE(
-        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c"), QStringLiteral("sleep"), QStringLiteral("0.5") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }));
     QImage copied;
     clock.restart();
     while (clock.elapsed() < 10000 && copied.isNull()) {
