@@ -53,7 +53,11 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
     QImage shot;
     int coloured = 0;
     QRect icon;
+    // The tray lays its icons out again as one is embedded: the icon is clicked only once two
+    // screenshots in a row show it in the same place.
+    QRect seenBefore;
     const auto trayShowsIcon = [&] {
+        seenBefore = icon;
         shot = glimark::test::screenshot();
         const QImage tray = shot.copy(shot.width() - 200, shot.height() - 24, 200, 24);
         coloured = 0;
@@ -67,7 +71,7 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
                 }
             }
         }
-        return coloured > 20;
+        return coloured > 20 && icon == seenBefore;
     };
     ASSERT_TRUE(glimark::test::waitFor(trayShowsIcon)) << "no icon in the tray";
     shot.copy(shot.width() - 200, shot.height() - 24, 200, 24)
