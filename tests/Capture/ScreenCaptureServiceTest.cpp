@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <semaphore>
 #include <thread>
 
 #include <QApplication>
@@ -99,9 +100,6 @@ protected:
         return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     }
 
-    // Runs the event loop until the capture has gone as far as it goes.
-    void settle(int ms = 400) { QTest::qWait(ms); }
-
     QTemporaryDir dir;
     QImage desktop;
     FakeScreenGrabber *grabber = nullptr;
@@ -131,14 +129,19 @@ TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAnd
 TEST_F(ScreenCaptureServiceTest, ClosedWhileAGrabRuns_TheGrabberOutlivesTheGrab)
 {
     std::atomic<bool> started { false };
-    // The grab lingers so the service is closed while it runs; the pause only widens that window.
-    grabber->setBeforeGrab([&started] {
+    std::binary_semaphore closing { 0 };
+    // The grab holds until the service is being closed. The service's destructor shows no sign
+    // between its start and its wait for the workers, so the grab then lingers a moment more: a
+    // grabber destroyed before that wait is destroyed under it. A correct close only waits longer.
+    grabber->setBeforeGrab([&started, &closing] {
         started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        closing.acquire();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     });
     const int before = FakeScreenGrabber::destroyedWhileGrabbing();
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    closing.release();
     service.reset();
     EXPECT_EQ(FakeScreenGrabber::destroyedWhileGrabbing(), before);
 }
@@ -223,7 +226,11 @@ TEST_F(ScreenCaptureServiceTest, CancelledOverlayAndCountdown_BringOurWindowsBac
     EXPECT_EQ(CaptureCountdown::current()->remaining(), 3);
     CaptureCountdown::current()->cancel();
     EXPECT_TRUE(editorLike->isVisible());
-    settle();
+    // A capture to text asked for now takes every step the cancelled one would still have had to
+    // take, and more: once its text is copied, the cancelled one would have been delivered.
+    settings->setValue(QStringLiteral("captureDelay"), 0);
+    service->capture(CaptureMode::fullScreen, CaptureSink::text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.textCopies.size() == 1; }, 10000));
     EXPECT_TRUE(clipboardImage().isNull()) << "nothing captured";
     EXPECT_EQ(events.counted, 0);
 }
@@ -249,7 +256,9 @@ TEST_F(ScreenCaptureServiceTest, NoAccess_OpensTheWelcomeWindowAndHidesNothing)
     service->capture(CaptureMode::region, CaptureSink::editor);
     service->captureFrontWindow(CaptureSink::clipboard);
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 2; }, 10000));
-    settle(200);
+    // A third request turned away comes back after whatever the first two would still have done.
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 3; }, 10000));
     EXPECT_TRUE(editorLike->isVisible());
     EXPECT_FALSE(chooser->isOpen());
     EXPECT_TRUE(events.failures.isEmpty());
@@ -302,7 +311,9 @@ TEST_F(ScreenCaptureServiceTest, TwoDisplays_FullScreenIsThePrimaryListedSecond_
 TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
 {
     service->captureLastRegion();
-    settle(100);
+    // A capture to text asked for now comes back after anything the refused request would have done.
+    service->capture(CaptureMode::fullScreen, CaptureSink::text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.textCopies.size() == 1; }, 10000));
     EXPECT_EQ(events.beeps, 1);
     EXPECT_EQ(events.onboarding, 0);
     EXPECT_FALSE(service->hasLastRegion());
@@ -319,7 +330,7 @@ TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == 1; }, 10000));
     grabber->setGrabError({});
     service->captureLastRegion();
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.counted == 1; }, 10000)) << "the last region is taken";
     EXPECT_EQ(events.beeps, 1);
     EXPECT_EQ(service->chooser(), chooser);
 }
@@ -350,7 +361,8 @@ TEST_F(ScreenCaptureServiceTest, HistoryTitle_IsTheNotedApplicationElseScreensho
         5, QRect(0, 0, 10, 10), {}, QCoreApplication::applicationPid(), QStringLiteral("glimark"), {}, {}, true });
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     EXPECT_EQ(CaptureService::historyTitle(), QStringLiteral("Screenshot"));
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 2; }, 10000));
+    EXPECT_EQ(events.recorded[1].second, QStringLiteral("Screenshot"));
 }
 
 } // namespace
