@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 #include <unistd.h>
 
@@ -57,8 +56,9 @@ TEST(HistoryFaultChild, RecordsUntilKilled)
     history.setAfterPackageWritten([] {
         std::fputs("package-written\n", stdout);
         std::fflush(stdout);
+        // Held here, doing nothing, until the parent's kill ends the process.
         for (;;)
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+            pause();
     });
     history.record(imageOf(Qt::blue), QStringLiteral("Last"));
     history.flush();

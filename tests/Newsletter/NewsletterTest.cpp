@@ -271,8 +271,11 @@ TEST(NewsletterServiceTest, RefusesWithoutConsentWithoutSending)
     const auto outcome = run(service, false);
     ASSERT_TRUE(outcome && outcome->has_value());
     EXPECT_EQ(service.message(**outcome), QStringLiteral("You need to accept the privacy policy first."));
-    QTest::qWait(50);
-    EXPECT_TRUE(server.requests().isEmpty());
+    // A request sent for the refusal would have reached the server before the one that follows.
+    server.setHandler([](const auto &) { return test::LoopbackHttpsServer::Response { 200, R"({"ok":true})" }; });
+    const auto accepted = run(service);
+    ASSERT_TRUE(accepted && !accepted->has_value());
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST(NewsletterServiceTest, NeverTalksToAServerWithAnotherNamesCertificateOrNoAnswer)

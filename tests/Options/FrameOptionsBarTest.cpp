@@ -187,7 +187,7 @@ TEST(FrameOptionsBar, WatermarkTextFocusIsOneStepAndTheLogoCopyFollows)
     FrameFixture f;
     WatermarkOptions *options = f.bar->watermarkOptions();
     options->popUp(f.bar->watermarkButton());
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
     EXPECT_FALSE(options->textField()->isEnabled());
     options->onSwitch()->click();
     ASSERT_TRUE(f.store.watermark());
@@ -195,7 +195,7 @@ TEST(FrameOptionsBar, WatermarkTextFocusIsOneStepAndTheLogoCopyFollows)
     const qsizetype before = f.undoSteps();
 
     options->activateWindow();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(options));
     options->textField()->setFocus();
     ASSERT_TRUE(options->textField()->hasFocus());
     QTest::keyClicks(options->textField(), QStringLiteral("Draft"));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QPointer>
@@ -118,7 +119,8 @@ TEST(CaptureToastTest, ToastReplacedWhileFadingOut_LeavesNewerOneShown)
     const QPointer<QWidget> second = toast.currentToast();
     EXPECT_FALSE(isShown(first));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first; }, 2000));
-    QTest::qWait(int(2 * CaptureToast::kFadeOut.count()));
+    // Every fade started so far, the stale one among them, has run to its end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toast.findChildren<QAbstractAnimation *>().isEmpty(); }, 10000));
     EXPECT_EQ(toast.currentToast(), second);
     EXPECT_TRUE(isShown(second));
     EXPECT_DOUBLE_EQ(second->windowOpacity(), 1.0);
