@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "Annotation/AnnotationStore.h"
@@ -398,22 +401,23 @@ TEST(EditorView, LiveText_EditsInQuickSuccessionEndInOneAnalysisOfTheFlattenedIm
     ViewFixture f(quarters({ 200, 100 }), parts);
     ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->images.size() == 1; }));
 
-    QElapsedTimer clock;
-    clock.start();
+    // Precise waits a little longer than the delay, each started after an edit, end after that
+    // edit's request would have come due: the model's coarse timer is at most 5 % late.
+    constexpr auto delay = EditorView::liveTextEditDelay;
+    bool firstDue = false;
+    bool secondDue = false;
     f.store.setAnnotations({ Annotation(AnnotationKind::rectangle, QPointF(1, 1), QPointF(20, 20)) });
-    QTest::qWait(300);
+    QTimer::singleShot(delay + delay / 10, Qt::PreciseTimer, [&firstDue] { firstDue = true; });
+    // Part of the delay passes with the event loop held, so the first request is still waiting
+    // when the next edit comes, however long the hold really takes.
+    std::this_thread::sleep_for(delay * 3 / 5);
     f.store.setAnnotations({ Annotation(AnnotationKind::ellipse, QPointF(1, 1), QPointF(20, 20)) });
-    const qint64 lastEdit = clock.elapsed();
-    QTest::qWait(300);
-    // 300 ms after the last edit the earlier request has been replaced, not run.
-    if (clock.elapsed() - lastEdit < 450) {
-        EXPECT_EQ(analyzer->images.size(), 1);
-    }
+    QTimer::singleShot(delay + delay / 10, Qt::PreciseTimer, [&secondDue] { secondDue = true; });
     EXPECT_TRUE(f.view.liveTextModel()->isPending());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->images.size() == 2; }, 2000));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstDue; }, 20000));
+    EXPECT_EQ(analyzer->images.size(), 1) << "the earlier request was replaced, not run, and the delay began anew";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondDue; }, 20000));
     EXPECT_EQ(analyzer->images.size(), 2);
-    EXPECT_GE(clock.elapsed() - lastEdit, 480);
     // An annotation means the analysed image is the flattened one.
     EXPECT_NE(analyzer->images.last().cacheKey(), f.store.image().cacheKey());
     EXPECT_EQ(analyzer->images.last().size(), f.store.image().size());

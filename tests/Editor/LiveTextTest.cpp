@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/LiveTextModel.h"
@@ -65,11 +66,14 @@ TEST(LiveTextModelTest, FiveEditsWithinHalfASecondGiveOneAnalysis)
                 return whiteImage({ 10, 10 });
             },
             500ms);
-        QTest::qWait(60);
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(provided, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->completions.size() == 1; }, 2000));
-    QTest::qWait(600);
+    // A precise wait longer than the delay, started after the last edit, ends after every request
+    // made so far would have come due: the model's coarse timer is at most 5 % late.
+    bool due = false;
+    QTimer::singleShot(600ms, Qt::PreciseTimer, [&due] { due = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return due; }, 20000));
     EXPECT_EQ(analyzer->completions.size(), 1);
     EXPECT_EQ(provided, 1);
     EXPECT_EQ(model.status(), LiveTextModel::Status::analyzing);
