@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -64,22 +63,37 @@ public:
         if (!picture.save(path))
             return;
         m_glimark = std::make_unique<glimark::test::RunningGlimark>(QStringList { path });
+        if (!m_glimark->waitUntilReady())
+            return;
 
-        // The image shows at actual size once the window is up, and stays put once the window
-        // manager has placed it.
-        QElapsedTimer clock;
-        clock.start();
-        QRect before;
-        while (clock.elapsed() < 20000) {
-            image = boundsOf(screenshot(), color);
-            if (isShowing() && image == before)
+        // The image shows at actual size once the window is up. It is where it stays once the
+        // program has done all it had queued, the window manager all it was asked and the
+        // compositor painted it all, and a second look so taken finds it in the same place.
+        if (!glimark::test::waitFor([&] {
+                image = boundsOf(screenshot(), color);
+                return isShowing();
+            }))
+            return;
+        for (int look = 0; look < 20; ++look) {
+            if (!m_glimark->answersFromItsEventLoop() || !glimark::test::syncWithWindowManager()
+                || !glimark::test::settleScreen())
                 break;
-            before = image;
-            QTest::qWait(200);
+            const QRect settled = boundsOf(screenshot(), color);
+            if (settled == image)
+                break;
+            image = settled;
         }
     }
     bool isShowing() const { return image.width() >= 790 && image.height() >= 490; }
     bool isRunning() const { return m_glimark && m_glimark->process().state() == QProcess::Running; }
+    // Waits until the window with the keyboard focus is one of the program's.
+    bool waitUntilActive() const
+    {
+        return m_glimark && glimark::test::waitFor([this] {
+            return glimark::test::xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowpid") })
+                == QString::number(m_glimark->process().processId());
+        });
+    }
 
     QRect image; // on screen
 
@@ -96,28 +110,25 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
 
     const QPoint from = image.topLeft() + QPoint(150, 150);
     const QPoint to = image.topLeft() + QPoint(550, 350);
-    QStringList drag { QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-        QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousedown"), QStringLiteral("1") };
+    // The X server hands the program each move, press and release in the order they are made.
+    QStringList drag { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1") };
     for (int step = 1; step <= 10; ++step) {
         const QPoint p = from + (to - from) * step / 10;
-        drag << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
-             << QString::number(p.x()) << QString::number(p.y());
+        drag << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+             << QString::number(p.y());
     }
-    drag << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
+    drag << QStringLiteral("mouseup") << QStringLiteral("1");
     ASSERT_TRUE(xdotool(drag));
 
     // The arrow runs from the press to the release: its colour along the middle of the line and
     // at the head, none far off it.
     const QPoint middle = (from + to) / 2;
     QImage shot;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
+    glimark::test::waitFor([&] {
         shot = screenshot();
-        if (countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))) > 40)
-            break;
-        QTest::qWait(200);
-    }
+        return countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))) > 40;
+    });
     shot.save(glimark::test::artifactPath(QStringLiteral("editor-drawn-arrow.png")));
     EXPECT_GT(countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))), 40);
     EXPECT_GT(countNear(shot, kArrowColor, QRect(to - QPoint(30, 30), QSize(40, 40))), 100);
@@ -149,36 +160,33 @@ TEST(EditorDrawingX11, DefaultSticker_ShowsAColourEmojiOnScreenAndInTheCopy)
     // From the bottom-left corner: the toolbar's small copy of the image widens the bounds above.
     const QPoint at(editor.image.left() + 300, editor.image.bottom() - 299);
     const QRect around(at - QPoint(40, 40), QSize(80, 80));
-    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-        QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("e"),
-        QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") }));
+    // The click gives the window the focus through the window manager, which the key needs; after
+    // that the key, then the click, reach the program in turn.
+    ASSERT_TRUE(editor.waitUntilActive()) << "the editor never took the focus";
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("e"), QStringLiteral("click"), QStringLiteral("1") }));
 
     QImage shot;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
+    glimark::test::waitFor([&] {
         shot = screenshot();
-        if (colourfulPixels(shot, around) > 300)
-            break;
-        QTest::qWait(200);
-    }
+        return colourfulPixels(shot, around) > 300;
+    });
     shot.save(glimark::test::artifactPath(QStringLiteral("editor-sticker.png")));
     EXPECT_GT(colourfulPixels(shot, around), 300) << "no colour emoji on screen";
 
     // The copy is the flattened image, the sticker where it was placed.
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }));
     QImage copied;
-    clock.restart();
-    while (clock.elapsed() < 10000 && copied.isNull()) {
+    glimark::test::waitFor([&] {
         QProcess xclip;
         xclip.start(QStringLiteral("xclip"),
             { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
                 QStringLiteral("image/png"), QStringLiteral("-o") });
         if (xclip.waitForFinished(5000) && xclip.exitCode() == 0)
             copied = QImage::fromData(xclip.readAllStandardOutput(), "png");
-        if (copied.isNull())
-            QTest::qWait(200);
-    }
+        return !copied.isNull();
+    });
     ASSERT_EQ(copied.size(), QSize(800, 500)) << "nothing copied";
     copied.save(glimark::test::artifactPath(QStringLiteral("editor-sticker-copy.png")));
     EXPECT_GT(colourfulPixels(copied, QRect(QPoint(260, 160), QSize(80, 80))), 300) << "no colour emoji in the copy";

@@ -431,7 +431,9 @@ TEST_F(CaptureX11Test, DragOverTheOverlay_CapturesExactlyTheRectangle)
         xdotool(
             { QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"), QStringLiteral("mousedown"),
                 QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500") });
-        QTest::qWait(300);
+        // The overlay has taken the drag in, and the compositor painted what it drew of it.
+        ASSERT_TRUE(test::syncWithServer());
+        ASSERT_TRUE(test::settleScreen());
         test::screenshot().save(qEnvironmentVariable("GLIMARK_OVERLAY_SHOT"));
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         ASSERT_TRUE(waitForClipboard());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QDeadlineTimer>
+#include <QAbstractAnimation>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -46,15 +46,16 @@ QByteArray run(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-// Waits until `bounds` of `color` on screen satisfy `done`, or a few seconds pass.
+// Waits until `bounds` of `color` on screen satisfy `done`; the last bounds seen when they never do.
 QRect waitForColor(const QColor &color, const std::function<bool(const QRect &)> &done)
 {
     QRect bounds;
-    QDeadlineTimer deadline(5000);
-    do {
-        QTest::qWait(100);
-        bounds = test::boundsOf(test::screenshot(), color);
-    } while (!done(bounds) && !deadline.hasExpired());
+    (void)QTest::qWaitFor(
+        [&] {
+            bounds = test::boundsOf(test::screenshot(), color);
+            return done(bounds);
+        },
+        20000);
     return bounds;
 }
 
@@ -82,7 +83,10 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
     QuickAccessPanel *card = quickAccess.items().front()->panel;
     ASSERT_NE(card, nullptr);
 
-    // The thumbnail, 220 × 140, sits in the card 16 from the left and bottom of the screen.
+    // The thumbnail, 220 × 140, sits in the card 16 from the left and bottom of the screen once the
+    // card has slid in and the compositor has painted where it came to rest.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->findChildren<QAbstractAnimation *>().isEmpty(); }, 20000));
+    ASSERT_TRUE(test::settleScreen());
     const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect thumb = waitForColor(magenta, [&](const QRect &r) { return r.left() < 60 && r.width() >= 200; });
     test::screenshot().save(test::artifactPath(QStringLiteral("quick-access-bottom-left.png")));
