@@ -20,12 +20,29 @@ def check(condition, message):
         print("FAIL:", message, flush=True)
 
 
-def pump(seconds):
+def drain():
+    """Hands every event already received to its listener."""
     context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
+    while context.pending():
         context.iteration(False)
+
+
+def pump_until(condition, timeout=20.0):
+    """Runs the main loop until condition() holds; False when it never did within the timeout."""
+    end = time.monotonic() + timeout
+    drain()
+    while not condition():
+        if time.monotonic() > end:
+            return False
         time.sleep(0.01)
+        drain()
+    return True
+
+
+def focus_event(role=None):
+    """Whether an object (of the role, if given) has said that it took the focus."""
+    return any(e[0] == "object:state-changed:focused" and e[1] == 1 and (role is None or e[2] == role)
+               for e in events)
 
 
 def walk(node, keep, found=None):
@@ -71,7 +88,6 @@ def record(event):
         events.append((event.type, event.detail1, "?", "?"))
 for kind in ("object:children-changed", "object:state-changed", "object:property-change:accessible-name"):
     pyatspi.Registry.registerEventListener(record, kind)
-pump(0.5)
 
 # The window: a frame named by its title.
 window = app[0]
@@ -85,9 +101,12 @@ check(all(t.parent.getRoleName() in ("grouping", "panel") and t.parent.name == "
       f"tools are grouped: {set((t.parent.getRoleName(), t.parent.name) for t in tools)}")
 for tool in [t for t in tools if t.name not in ("Image", "Crop", "Frame")] + [t for t in tools if t.name == "Select"]:
     check(press(tool), f"{tool.name} has a press action")
-    pump(0.3)
+    checked_alone = lambda tool=tool: [t.name for t in tools if states(t).contains(pyatspi.STATE_CHECKED)] == [tool.name]
+    pump_until(checked_alone)
     checked = [t.name for t in tools if states(t).contains(pyatspi.STATE_CHECKED)]
     check(checked == [tool.name], f"after pressing {tool.name} checked are {checked}")
+# The program learns of the listeners above on its own time: its events have begun to come.
+check(pump_until(lambda: any(e[0].startswith("object:state-changed") for e in events)), "no events from the program")
 
 # The status bar's commands are push buttons.
 for name in ("Zoom in", "Zoom out", "Resize Image\u2026"):
@@ -96,43 +115,48 @@ for name in ("Zoom in", "Zoom out", "Resize Image\u2026"):
 zoom_in = walk(app, lambda n: n.name == "Zoom in" and states(n).contains(pyatspi.STATE_SHOWING))[0]
 events.clear()
 press(zoom_in)
-pump(0.5)
-check(not states(zoom_in).contains(pyatspi.STATE_CHECKED), "Zoom in stays unchecked after its action")
 # The new zoom level is announced: a notification appears with it as its name.
-check(any(e[0] == "object:state-changed:showing" and e[1] == 1 and e[2] == "notification" and e[3].endswith("%")
-          for e in events), f"zoom announcement: {[e for e in events if 'showing' in e[0]]}")
+announced = lambda: any(e[0] == "object:state-changed:showing" and e[1] == 1 and e[2] == "notification"
+                        and e[3].endswith("%") for e in events)
+check(pump_until(announced), f"zoom announcement: {[e for e in events if 'showing' in e[0]]}")
+check(not states(zoom_in).contains(pyatspi.STATE_CHECKED), "Zoom in stays unchecked after its action")
 
 # Draw two rectangles, select the first through its element, delete it.
 rectangle = next(t for t in tools if t.name == "Rectangle")
 press(rectangle)
-pump(0.3)
+pump_until(lambda: states(rectangle).contains(pyatspi.STATE_CHECKED))
 canvas = walk(app, lambda n: n.getRoleName() == "image" and n.name.startswith("Screenshot"))[0]
 box = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 events.clear()
 for x, y in ((box.x + 60, box.y + 60), (box.x + 300, box.y + 200)):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1"], check=True)
     for step in range(1, 12):
-        subprocess.run(["xdotool", "mousemove", str(x + 12 * step), str(y + 8 * step)], check=True)
-        pump(0.03)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + 12 * step), str(y + 8 * step)], check=True)
+        drain()
     subprocess.run(["xdotool", "mouseup", "1"], check=True)
-    pump(0.5)
-adds = [e for e in events if e[0] == "object:children-changed:add"]
-renames = [e for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "image"]
+adds = lambda: [e for e in events if e[0] == "object:children-changed:add"]
+renames = lambda: [e for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "image"]
+pump_until(lambda: len(adds()) >= 2 and len(renames()) >= 2)
+# The program answers a call made now after it sent every event of the drags: those are in by then.
+canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+drain()
+adds, renames = adds(), renames()
+elements = [c for c in canvas if c.getRoleName() == "push button"]
 check(len(adds) == 2, f"one add per annotation: {adds}")
 check(len(renames) == 2, f"one name change per new annotation: {renames}")
-elements = [c for c in canvas if c.getRoleName() == "push button"]
 check([e.name for e in elements] == ["Rectangle", "Rectangle"], f"elements {[e.name for e in elements]}")
 
 events.clear()
 press(elements[0])
-pump(0.5)
+pump_until(lambda: any(e[0] == "object:state-changed:selected" and e[1] == 1 for e in events))
 check(states(elements[0]).contains(pyatspi.STATE_SELECTED), "the pressed element is selected")
 check(not states(elements[1]).contains(pyatspi.STATE_SELECTED), "the other element is not")
 check(any(e[0] == "object:state-changed:selected" and e[1] == 1 for e in events), f"selected event: {events}")
 
 events.clear()
 subprocess.run(["xdotool", "key", "BackSpace"], check=True)
-pump(0.5)
+pump_until(lambda: any(e[0] == "object:children-changed:remove" for e in events)
+           and canvas.name.endswith("1 annotation"))
 check(any(e[0] == "object:children-changed:remove" for e in events), f"remove event: {events}")
 check(canvas.name.endswith("1 annotation"), f"canvas name {canvas.name!r}")
 
@@ -141,16 +165,17 @@ capture = walk(app, lambda n: n.name == "New Capture" and states(n).contains(pya
 for _ in range(30):
     if states(capture).contains(pyatspi.STATE_FOCUSED):
         break
+    events.clear()
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    pump(0.1)
+    pump_until(focus_event)
 check(states(capture).contains(pyatspi.STATE_FOCUSED), "Tab reaches New Capture")
 events.clear()
 subprocess.run(["xdotool", "key", "space"], check=True)
-pump(0.8)
+pump_until(lambda: focus_event("menu item"))
 focused = [e for e in events if e[0] == "object:state-changed:focused" and e[1] == 1 and e[2] == "menu item"]
 check(focused and focused[0][3] == "Capture Region", f"focus in the menu after Space: {focused}")
 subprocess.run(["xdotool", "key", "Escape"], check=True)
-pump(0.3)
+pump_until(lambda: states(capture).contains(pyatspi.STATE_FOCUSED))
 
 # Every focusable object that shows has a name.
 unnamed = walk(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSABLE) and states(n).contains(pyatspi.STATE_SHOWING)
@@ -171,8 +196,9 @@ def region(node):
     return "toolbar"
 seen = []
 for _ in range(120):
+    events.clear()
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    pump(0.15)
+    pump_until(focus_event)
     focused = walk(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSED)
                    and states(n).contains(pyatspi.STATE_FOCUSABLE))
     if focused:

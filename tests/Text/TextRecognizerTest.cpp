@@ -304,7 +304,9 @@ TEST(TextRecognizerTest, CancelledRecognitionReturnsNoContent)
     EXPECT_EQ(TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, true, before).status,
         RecognitionOutcome::Status::cancelled);
 
-    // Cancelled while Tesseract works on a screenful of text.
+    // Cancelled while Tesseract works on a screenful of text. The recognizer gives no sign of having
+    // reached Tesseract, so the pause is only what makes the cancel usually land there rather than
+    // before; the outcome must be the same either way, so no load can turn it into a failure.
     CancelToken during;
     QFuture<RecognitionOutcome> running = TextRecognizer::recognizeAsync(
         test::interfaceScreenshot({ 1920, 1080 }), TextRecognizer::Level::accurate, true, during);
