@@ -51,10 +51,25 @@ inline QString xdotool(const QStringList &arguments, int timeoutMs = 20000)
 }
 
 // The visible windows that xdotool finds with `what` (such as "--name", a title pattern).
+// A window that goes while xdotool looks at it ends the search with an X error and no output, as
+// if nothing matched; such a search is made again until one runs over a display that held still.
 inline QStringList visibleWindows(const QString &what, const QString &pattern)
 {
-    return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), what, pattern }, 5000)
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QProcess search;
+        search.start(
+            QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--onlyvisible"), what, pattern });
+        if (!search.waitForFinished(5000)) {
+            search.kill();
+            search.waitForFinished();
+            return {};
+        }
+        const bool interrupted = search.readAllStandardError().contains("X Error");
+        if (!interrupted || clock.elapsed() > 5000)
+            return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 }
 
 // The first visible window whose title matches `name`, waiting for it; empty when none came.

@@ -331,6 +331,33 @@ bool resizeOnScreen(QWidget &window, QSize size, int timeoutMs)
 
 namespace {
 
+// The key codes the X server has down.
+QList<int> keysDown(xcb_connection_t *connection)
+{
+    QList<int> codes;
+    xcb_query_keymap_reply_t *keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (!keymap)
+        return codes;
+    for (int code = 8; code < 256; ++code) {
+        if (keymap->keys[code / 8] & (1u << (code % 8)))
+            codes.append(code);
+    }
+    std::free(keymap);
+    return codes;
+}
+
+// The first key symbol of a key code, which xdotool takes in hexadecimal.
+quint32 keysymOf(xcb_connection_t *connection, int code)
+{
+    xcb_get_keyboard_mapping_reply_t *mapping = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, xcb_keycode_t(code), 1), nullptr);
+    quint32 keysym = 0;
+    if (mapping && xcb_get_keyboard_mapping_keysyms_length(mapping) > 0)
+        keysym = xcb_get_keyboard_mapping_keysyms(mapping)[0];
+    std::free(mapping);
+    return keysym;
+}
+
 void runXdotool(const QStringList &arguments)
 {
     QProcess tool;
@@ -387,6 +414,17 @@ class DisplayKeeper : public ::testing::EmptyTestEventListener
             }
             if (mask & 0x1FFF & ~XCB_MOD_MASK_LOCK & ~XCB_MOD_MASK_2)
                 ADD_FAILURE() << info.name() << " left a key or button held";
+            // Any other key still down: xdotool sends a key's release to a window it names with
+            // XSendEvent once that window has lost the focus, which leaves the key down in the
+            // server, and every later program on the display misses that key's next press.
+            QStringList held;
+            for (int code : keysDown(connection)) {
+                held.append(QString::number(code));
+                runXdotool({ QStringLiteral("keyup"), QStringLiteral("0x%1").arg(keysymOf(connection, code), 0, 16) });
+            }
+            if (!held.isEmpty())
+                ADD_FAILURE() << info.name() << " left the key with code "
+                              << held.join(QStringLiteral(", ")).toStdString() << " held";
         }
         if (QCursor::pos() != m_pointer) {
             QCursor::setPos(m_pointer);

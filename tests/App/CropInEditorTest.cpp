@@ -82,13 +82,15 @@ void drag(QPoint from, QPoint to)
     xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
 }
 
-// A key typed into `window` once the window manager has given it the focus.
+// A key typed into `window` once the window manager has given it the focus. Typed where the focus
+// is: a key aimed at a named window has its release sent past the server once that window has
+// lost the focus, which leaves the key down.
 void pressKey(QWidget *window, const QString &key)
 {
     const QString id = QString::number(window->winId());
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), id });
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWindowTimeoutMs));
-    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), id, key });
+    xdotool({ QStringLiteral("key"), key });
 }
 
 } // namespace

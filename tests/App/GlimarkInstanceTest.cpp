@@ -53,13 +53,16 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
     QImage shot;
     int coloured = 0;
     QRect icon;
-    // The tray lays its icons out again as one is embedded: the icon is clicked only once two
-    // screenshots in a row show it in the same place.
-    QRect seenBefore;
+    // The icon is the program's own window inside the tray, and the click goes where the X server
+    // has that window. The screen as the compositor last painted it may still show the icon where
+    // the tray had it before it laid its icons out again: the icon counts as shown once the pixels
+    // lie inside the window.
+    QString iconWindow;
+    QRect iconFrame;
     const auto trayShowsIcon = [&] {
-        seenBefore = icon;
         shot = glimark::test::screenshot();
-        const QImage tray = shot.copy(shot.width() - 200, shot.height() - 24, 200, 24);
+        const QRect strip(shot.width() - 200, shot.height() - 24, 200, 24);
+        const QImage tray = shot.copy(strip);
         coloured = 0;
         icon = QRect();
         for (int y = 0; y < tray.height(); ++y) {
@@ -71,17 +74,24 @@ TEST(GlimarkInstance, TheAutomationInterface_HasExactlyFiveMethods_AndTheTrayIco
                 }
             }
         }
-        return coloured > 20 && icon == seenBefore;
+        iconWindow.clear();
+        for (const QString &window : glimark.windows()) {
+            const QRect frame = glimark::test::windowGeometry(window);
+            if (strip.contains(frame)) {
+                iconWindow = window;
+                iconFrame = frame;
+            }
+        }
+        return coloured > 20 && !iconWindow.isEmpty() && iconFrame.contains(icon.translated(strip.topLeft()));
     };
     ASSERT_TRUE(glimark::test::waitFor(trayShowsIcon)) << "no icon in the tray";
     shot.copy(shot.width() - 200, shot.height() - 24, 200, 24)
         .save(glimark::test::artifactPath(QStringLiteral("glimark-tray.png")));
 
     // A click on the icon opens its menu above it.
-    const QPoint centre = icon.center() + QPoint(shot.width() - 200, shot.height() - 24);
     QProcess::execute(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-            QStringLiteral("click"), QStringLiteral("1") });
+        { QStringLiteral("mousemove"), QStringLiteral("--window"), iconWindow, QString::number(iconFrame.width() / 2),
+            QString::number(iconFrame.height() / 2), QStringLiteral("click"), QStringLiteral("1") });
     const QRect above(shot.width() - 400, shot.height() - 724, 400, 700);
     const auto light = [&above](const QImage &image) {
         int count = 0;

@@ -65,6 +65,10 @@ TEST(GlimarkLaunch, ImageOnTheCommandLine_ShowsInAnEditorWindowAtActualSize)
     RunningGlimark glimark({ path });
     const QString window = waitForWindow(QStringLiteral("launch-check.png"));
     ASSERT_FALSE(window.isEmpty()) << "no editor window appeared";
+    // The window maps before it has laid itself out and painted for the last time: the picture is
+    // taken once the program has run what it had queued and the compositor has painted it.
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    ASSERT_TRUE(glimark::test::settleScreen());
     QImage shot = screenshotShowing(blue);
     shot.save(glimark::test::artifactPath(QStringLiteral("glimark-launch.png")));
     // The menu bar (19) and the window toolbar (38 + a divider) sit above the editor; the
@@ -117,8 +121,13 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     EXPECT_TRUE(glimark.answersFromItsEventLoop());
     EXPECT_FALSE(nextFileShows());
 
+    // Typed where the X server has the focus: xdotool sends a key aimed at a named window through
+    // the server only while that window has the focus, so the release of a key that closed it
+    // would never reach the server, and the key would stay down for every later program.
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
-    xdotool({ QStringLiteral("key"), QStringLiteral("--window"), alert, QStringLiteral("Return") });
+    ASSERT_TRUE(glimark::test::waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+        << "the alert never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
     EXPECT_FALSE(waitForWindow(QStringLiteral("after-broken.png")).isEmpty());
     EXPECT_FALSE(boundsOf(screenshotShowing(blue), blue).isEmpty());
 }

@@ -39,29 +39,34 @@ TEST(HistoryOverBus, AClipboardCapture_IsKept_AndOpenLastCaptureOpensIt)
     ASSERT_TRUE(glimark::test::waitFor([&home] { return !historyPackages(home).isEmpty(); }, 15000))
         << "the capture never reached the history";
 
+    // The windows that came since `before`: a toast about the capture may leave meanwhile.
     const QStringList before = glimark.windows();
+    const auto opened = [&] {
+        QStringList windows;
+        for (const QString &window : glimark.windows()) {
+            if (!before.contains(window))
+                windows.append(window);
+        }
+        return windows;
+    };
     const PrivateBus::Result last = glimark.call(QStringLiteral("OpenLastCapture"));
     ASSERT_EQ(last.exitCode, 0) << last.error.toStdString();
     QStringList after;
     glimark::test::waitFor(
         [&] {
-            after = glimark.windows();
-            return after.size() > before.size();
+            after = opened();
+            return !after.isEmpty();
         },
         15000);
-    ASSERT_GT(after.size(), before.size()) << "no editor opened";
-    QString editor;
-    for (const QString &window : after) {
-        if (!before.contains(window))
-            editor = window;
-    }
+    ASSERT_EQ(after.size(), 1) << "no editor opened, or more than one window";
+    const QString editor = after.first();
     // Opening it again fronts the same editor rather than a second one. Once the program has
     // answered a later call, any window it meant to open has been asked for; once the window
     // manager has activated the editor for us, it has mapped whatever was asked before.
     ASSERT_EQ(glimark.call(QStringLiteral("OpenLastCapture")).exitCode, 0);
     ASSERT_TRUE(glimark.answersFromItsEventLoop());
     glimark::test::xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
-    EXPECT_EQ(glimark.windows().size(), after.size());
+    EXPECT_EQ(opened(), QStringList { editor });
     // One capture made one entry, and opening it twice kept it the only one.
     EXPECT_EQ(historyPackages(home).size(), 1) << historyPackages(home).join(QLatin1Char(' ')).toStdString();
 }
