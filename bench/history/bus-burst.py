@@ -5,7 +5,7 @@ resident memory at idle, at its peak and once the work has ended (MB, and "settl
 
 Run it on an X server with a session bus of its own, e.g.
   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- python3 bench/history/bus-burst.py build/src/glimark
-With --editor, each capture goes to an editor window instead, which is closed (Ctrl+W) before the
+With --editor, each capture goes to an editor window instead, which is closed (Alt+F4, through the window manager) before the
 next call: captures opened and closed, one after the other (needs xdotool and a window manager).
 Options: --captures N (200), --no-save-folder (no folder to save straight into is set), --timeout SECONDS (900), --linger SECONDS (40): how long the program is
 left alone before "idle" and "settled" are read, past the half minute after which it lets its text
@@ -109,7 +109,7 @@ def open_and_close_editor(pid):
     if not wait_until(lambda: opened.extend(set(visible_windows(pid)) - before) or opened, 30):
         return False
     for window in opened:
-        subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "ctrl+w"],
+        subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"],
                        capture_output=True, timeout=30)
     return wait_until(lambda: not set(opened) & set(visible_windows(pid)), 30)
 
@@ -137,7 +137,7 @@ def main():
     os.makedirs(config)
     with open(os.path.join(config, "glimark.conf"), "w") as conf:
         folder = "" if options.no_save_folder else f"defaultSaveFolder={pictures}\n"
-        conf.write(f"[General]\n{folder}didShowOnboarding=true\n")
+        conf.write(f"[General]\n{folder}didShowOnboarding=true\nwhatsNew2Shown=true\n")
     program = subprocess.Popen([options.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if not wait_until(owns_name, 30):
