@@ -5,7 +5,11 @@ resident memory at idle, at its peak and once the work has ended (MB, and "settl
 
 Run it on an X server with a session bus of its own, e.g.
   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- python3 bench/history/bus-burst.py build/src/glimark
-Options: --captures N (200), --timeout SECONDS (900).
+With --editor, each capture goes to an editor window instead, which is closed (Alt+F4, through the window manager) before the
+next call: captures opened and closed, one after the other (needs xdotool and a window manager).
+Options: --captures N (200), --no-save-folder (no folder to save straight into is set), --timeout SECONDS (900), --linger SECONDS (40): how long the program is
+left alone before "idle" and "settled" are read, past the half minute after which it lets its text
+recognition engines go. The figures read as soon as it is quiet are printed too.
 The program runs with folders of its own (a temporary HOME and XDG folders), removed at the end.
 """
 
@@ -89,11 +93,35 @@ def history_packages(data_home):
         return 0
 
 
+def visible_windows(pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def open_and_close_editor(pid):
+    """Captures to an editor and closes its window; whether both happened."""
+    before = set(visible_windows(pid))
+    reply = gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                  "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "editor")
+    if reply.returncode != 0:
+        return False
+    opened = []
+    if not wait_until(lambda: opened.extend(set(visible_windows(pid)) - before) or opened, 30):
+        return False
+    for window in opened:
+        subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"],
+                       capture_output=True, timeout=30)
+    return wait_until(lambda: not set(opened) & set(visible_windows(pid)), 30)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program")
     parser.add_argument("--captures", type=int, default=200)
     parser.add_argument("--timeout", type=float, default=900)
+    parser.add_argument("--linger", type=float, default=40)
+    parser.add_argument("--no-save-folder", action="store_true")
+    parser.add_argument("--editor", action="store_true")
     options = parser.parse_args()
 
     root = tempfile.mkdtemp(prefix="glimark-bus-burst-")
@@ -108,17 +136,23 @@ def main():
     config = os.path.join(env["XDG_CONFIG_HOME"], "glimark")
     os.makedirs(config)
     with open(os.path.join(config, "glimark.conf"), "w") as conf:
-        conf.write(f"[General]\ndefaultSaveFolder={pictures}\ndidShowOnboarding=true\n")
+        folder = "" if options.no_save_folder else f"defaultSaveFolder={pictures}\n"
+        conf.write(f"[General]\n{folder}didShowOnboarding=true\nwhatsNew2Shown=true\n")
     program = subprocess.Popen([options.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if not wait_until(owns_name, 30):
             sys.exit("the program never took its name on the bus")
         settle(program.pid)
+        idle_quiet = status_mb(program.pid, "VmRSS")
+        time.sleep(options.linger)
         idle = status_mb(program.pid, "VmRSS")
 
         started = time.monotonic()
         refused = 0
         for _ in range(options.captures):
+            if options.editor:
+                refused += not open_and_close_editor(program.pid)
+                continue
             reply = gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
                           "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "file")
             refused += reply.returncode != 0
@@ -132,6 +166,8 @@ def main():
         kept = wait_until(all_kept, options.timeout, poll=0.25)
         settled_in_time = settle(program.pid, timeout=options.timeout)
         elapsed = time.monotonic() - started
+        settled_quiet = status_mb(program.pid, "VmRSS")
+        time.sleep(options.linger)
         settled = status_mb(program.pid, "VmRSS")
         peak = max(peak_seen, status_mb(program.pid, "VmHWM"))
         saved = len([name for name in os.listdir(pictures) if not name.startswith(".")])
@@ -141,10 +177,10 @@ def main():
               + ("" if kept else "  [not all within the time-out]"))
         print(f"files saved             {saved}")
         print(f"until settled           {elapsed:.1f} s" + ("" if settled_in_time else "  [still busy]"))
-        print(f"RSS idle                {idle:.1f} MB")
+        print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
         print(f"RSS peak                {peak:.1f} MB")
-        print(f"RSS settled             {settled:.1f} MB")
-        print(f"settled / idle          {settled / idle:.2f}")
+        print(f"RSS settled             {settled:.1f} MB ({settled_quiet:.1f} MB once quiet)")
+        print(f"settled / idle          {settled / idle:.2f} ({settled_quiet / idle_quiet:.2f} once quiet)")
     finally:
         program.terminate()
         try:

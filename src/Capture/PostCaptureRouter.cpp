@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent>
 
 #include "Capture/CaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
@@ -71,12 +73,48 @@ void showSavePanel(const QImage &image, ExportFormat format)
         services().savePanel(image, format);
 }
 
+// The pixels of a capture that waits for the user, packed: a burst of captures arriving while a
+// panel is open would otherwise hold a full screen each (a gigabyte for two hundred), and
+// screenshots pack to a small part of that.
+struct PackedImage
+{
+    QByteArray bits;
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    qsizetype bytesPerLine = 0;
+    qreal devicePixelRatio = 1;
+    QColorSpace colorSpace;
+
+    static PackedImage pack(const QImage &image)
+    {
+        return { qCompress(image.constBits(), image.sizeInBytes(), 1), image.size(), image.format(),
+            image.bytesPerLine(), image.devicePixelRatio(), image.colorSpace() };
+    }
+
+    QImage unpack() const
+    {
+        const QByteArray raw = qUncompress(bits);
+        QImage image(size, format);
+        if (image.isNull() || raw.size() < bytesPerLine * size.height())
+            return {};
+        const qsizetype row = std::min(bytesPerLine, image.bytesPerLine());
+        for (int y = 0; y < size.height(); ++y)
+            std::memcpy(image.scanLine(y), raw.constData() + bytesPerLine * y, size_t(row));
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.setColorSpace(colorSpace);
+        return image;
+    }
+};
+
 // A capture waiting for the user after its direct save failed.
 struct Unsaved
 {
-    QImage image;
+    QImage image; // as it came, when it is shown at once
+    std::optional<QFuture<PackedImage>> packed; // otherwise packed, off the interface's thread
     ExportFormat format = ExportFormat::png;
     QString reason; // empty: the save panel was the plan from the start (no folder, no encoding)
+
+    QImage take() const { return packed ? packed->result().unpack() : image; }
 };
 
 struct UnsavedQueue
@@ -113,15 +151,23 @@ void presentUnsaved()
         }
         if (!saveElsewhere)
             continue;
-        for (const Unsaved &capture : batch)
-            showSavePanel(capture.image, capture.format);
+        for (const Unsaved &capture : batch) {
+            const QImage image = capture.take();
+            if (!image.isNull())
+                showSavePanel(image, capture.format);
+        }
     }
     queue.presenting = false;
 }
 
 void keepUnsaved(const QImage &image, ExportFormat format, const QString &reason = {})
 {
-    unsaved().waiting.append(Unsaved { image, format, reason });
+    UnsavedQueue &queue = unsaved();
+    // With a window open for earlier captures, this one waits until the user is done with them.
+    if (queue.presenting)
+        queue.waiting.append(Unsaved { {}, QtConcurrent::run(&PackedImage::pack, image), format, reason });
+    else
+        queue.waiting.append(Unsaved { image, std::nullopt, format, reason });
     presentUnsaved();
 }
 

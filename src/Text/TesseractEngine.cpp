@@ -79,6 +79,15 @@ public:
         return m_generation;
     }
 
+    int idleCount()
+    {
+        std::lock_guard lock(m_mutex);
+        size_t count = 0;
+        for (const auto &[key, engines] : m_idle)
+            count += engines.size();
+        return int(count);
+    }
+
 private:
     std::mutex m_mutex;
     std::map<QString, std::vector<Engine>> m_idle;
@@ -161,6 +170,11 @@ QString textOf(tesseract::ResultIterator &it, tesseract::PageIteratorLevel level
 void clearPool()
 {
     pool().clear();
+}
+
+int warmEngines()
+{
+    return pool().idleCount();
 }
 
 bool starts(const QString &path, const QStringList &languages, TextRecognizer::Level level)
@@ -266,7 +280,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     return result;
 }
 
-const Module module { Module::currentVersion, &recognize, &starts, &clearPool };
+const Module module { Module::currentVersion, &recognize, &starts, &clearPool, &warmEngines };
 
 } // namespace
 

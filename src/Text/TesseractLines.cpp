@@ -4,11 +4,16 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
 
+#include "Platform/FreedMemory.h"
 #include "Text/TesseractModule.h"
 
 Q_LOGGING_CATEGORY(lcTesseractModule, "glimark.text.tesseract")
@@ -97,6 +102,89 @@ const Module *module(QString *error)
     return l.module;
 }
 
+// A warm engine holds its language model and Tesseract's tables, tens of megabytes, and a burst
+// of captures to recognise leaves the pool full. Kept for ever, they made up a third of the
+// program's memory while it sat in the tray. Engines unused for a while are let go instead; the
+// next recognition loads one again, which costs about half a second.
+struct Keeper
+{
+    std::mutex mutex;
+    int busy = 0;
+    std::chrono::milliseconds keepAlive = kDefaultKeepAlive;
+};
+
+Keeper &keeper()
+{
+    static Keeper instance;
+    return instance;
+}
+
+void releaseIfUnused()
+{
+    {
+        Keeper &k = keeper();
+        const std::lock_guard lock(k.mutex);
+        // The one that is busy starts the wait again when it ends.
+        if (k.busy > 0)
+            return;
+    }
+    // Tearing engines down takes a moment: not on the interface's thread.
+    QThreadPool::globalInstance()->start([] {
+        clearPool();
+        returnFreedMemory();
+    });
+}
+
+// Starts the wait after which unused engines go, again from the beginning if it runs.
+void scheduleRelease()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    // A tool that recognises and ends has no event loop and nothing to give back.
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            static QPointer<QTimer> timer;
+            if (!timer) {
+                timer = new QTimer(QCoreApplication::instance());
+                timer->setSingleShot(true);
+                QObject::connect(timer, &QTimer::timeout, timer, &releaseIfUnused);
+            }
+            Keeper &k = keeper();
+            std::chrono::milliseconds keepAlive;
+            {
+                const std::lock_guard lock(k.mutex);
+                keepAlive = k.keepAlive;
+            }
+            timer->start(keepAlive);
+        },
+        Qt::QueuedConnection);
+}
+
+// Marks an engine in use for as long as it lives.
+class InUse
+{
+public:
+    InUse()
+    {
+        Keeper &k = keeper();
+        const std::lock_guard lock(k.mutex);
+        ++k.busy;
+    }
+    ~InUse()
+    {
+        {
+            Keeper &k = keeper();
+            const std::lock_guard lock(k.mutex);
+            --k.busy;
+        }
+        scheduleRelease();
+    }
+    InUse(const InUse &) = delete;
+    InUse &operator=(const InUse &) = delete;
+};
+
 } // namespace
 
 QString dataPath()
@@ -122,8 +210,22 @@ void clearPool()
         m->clearPool();
 }
 
+int warmEngines()
+{
+    const Module *m = moduleIfLoaded();
+    return m ? m->warmEngines() : 0;
+}
+
+void setKeepAlive(std::chrono::milliseconds keepAlive)
+{
+    Keeper &k = keeper();
+    const std::lock_guard lock(k.mutex);
+    k.keepAlive = keepAlive;
+}
+
 bool starts(const QStringList &languages, TextRecognizer::Level level)
 {
+    const InUse inUse;
     const Module *m = module(nullptr);
     return m && m->starts(dataPath(), languages, level);
 }
@@ -131,6 +233,7 @@ bool starts(const QStringList &languages, TextRecognizer::Level level)
 Result recognize(const QImage &image, double scale, const QStringList &languages, TextRecognizer::Level level,
     const CancelToken &cancel)
 {
+    const InUse inUse;
     QString error;
     const Module *m = module(&error);
     if (!m) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include <QImage>
@@ -26,6 +27,14 @@ bool starts(const QStringList &languages, TextRecognizer::Level level);
 
 // Drops every warm engine.
 void clearPool();
+
+// Engines kept warm now, between recognitions.
+int warmEngines();
+// How long engines stay warm after the last recognition ended; then they are let go and the next
+// recognition loads one again.
+inline constexpr std::chrono::milliseconds kDefaultKeepAlive { 30'000 };
+// For tests.
+void setKeepAlive(std::chrono::milliseconds keepAlive);
 
 QString dataPath();
 void setDataPath(const QString &path);

@@ -15,13 +15,15 @@ namespace glimark::tesseract_lines {
 
 struct Module
 {
-    static constexpr int currentVersion = 1;
+    static constexpr int currentVersion = 2;
 
     int version;
     Result (*recognize)(const QString &dataPath, const QImage &image, double scale, const QStringList &languages,
         TextRecognizer::Level level, const CancelToken &cancel);
     bool (*starts)(const QString &dataPath, const QStringList &languages, TextRecognizer::Level level);
     void (*clearPool)();
+    // Engines kept between recognitions.
+    int (*warmEngines)();
 };
 
 } // namespace glimark::tesseract_lines

@@ -8,10 +8,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "Annotation/AnnotationStore.h"
 #include "Capture/PostCaptureRouter.h"
@@ -229,6 +231,44 @@ TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePa
     PostCaptureRouter::saveDirectly(image);
     EXPECT_EQ(calls, QStringList { title + noSpace });
     EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Captures that arrive while a panel is open wait without holding their images, and each panel
+// later shows its capture as it was taken.
+TEST_F(RouterFixture, CapturesWaitingBehindAPanel_HoldNoImage_AndShowAsTaken)
+{
+    QImage first(64, 48, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    QImage waiting(641, 37, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < waiting.height(); ++y)
+        for (int x = 0; x < waiting.width(); ++x)
+            waiting.setPixel(x, y, qRgba(x % 256, y * 7 % 256, (x ^ y) % 256, 255));
+    waiting.setDevicePixelRatio(2);
+    waiting.setColorSpace(QColorSpace::DisplayP3);
+
+    QList<QImage> shown;
+    bool released = false;
+    PostCaptureRouter::Services full = services;
+    full.savePanel = [&](const QImage &image, ExportFormat) {
+        shown.append(image.copy());
+        if (shown.size() > 1)
+            return;
+        for (int i = 0; i < 3; ++i)
+            PostCaptureRouter::saveDirectly(waiting);
+        released = QTest::qWaitFor([&] { return waiting.isDetached(); }, 20000);
+    };
+    PostCaptureRouter::setServices(full);
+    // No folder: the panel is the plan for every capture.
+    PostCaptureRouter::saveDirectly(first);
+
+    EXPECT_TRUE(released) << "the waiting captures still hold their images";
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0], first);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(shown[i], waiting);
+        EXPECT_EQ(shown[i].devicePixelRatio(), 2);
+        EXPECT_EQ(shown[i].colorSpace(), QColorSpace(QColorSpace::DisplayP3));
+    }
 }
 
 // The disk itself refuses the write (a file size limit stands in for a full disk): the real

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include "Text/CodeReader.h"
@@ -244,6 +245,29 @@ TEST(TextRecognizerTest, RecognizesTextInReadingOrderAndDistinctCodes)
     ASSERT_EQ(withoutCodes.status, RecognitionOutcome::Status::recognized);
     EXPECT_TRUE(withoutCodes.content.codes.isEmpty());
     EXPECT_TRUE(withoutCodes.content.text().startsWith(QStringLiteral("Alpha Bravo Charlie\nDelta")));
+}
+
+// Engines are let go once nothing has been recognised for a while, never under a recognition
+// that runs longer than that, and a later recognition loads one again.
+TEST(TextRecognizerTest, LetsIdleEnginesGoAndLoadsThemAgain)
+{
+    tesseract_lines::setKeepAlive(std::chrono::milliseconds(200));
+    ASSERT_EQ(TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, false).status,
+        RecognitionOutcome::Status::recognized);
+
+    // Seconds of work: the wait started by the recognition above ends while this one runs.
+    QFuture<RecognitionOutcome> running = TextRecognizer::recognizeAsync(
+        test::interfaceScreenshot({ 1920, 1080 }), TextRecognizer::Level::accurate, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.isFinished(); }, 120000));
+    EXPECT_EQ(running.result().status, RecognitionOutcome::Status::recognized);
+    EXPECT_GE(tesseract_lines::warmEngines(), 1) << "the busy engine went back to the pool";
+
+    EXPECT_TRUE(QTest::qWaitFor([] { return tesseract_lines::warmEngines() == 0; }, 20000));
+    const RecognitionOutcome again
+        = TextRecognizer::recognize(contentFixture(), TextRecognizer::Level::accurate, false);
+    tesseract_lines::setKeepAlive(tesseract_lines::kDefaultKeepAlive);
+    ASSERT_EQ(again.status, RecognitionOutcome::Status::recognized) << again.error.toStdString();
+    EXPECT_TRUE(again.content.text().startsWith(QStringLiteral("Alpha Bravo Charlie\nDelta")));
 }
 
 // Tesseract's OpenMP build would start a team of threads on the calling thread and keep them for
