@@ -65,6 +65,9 @@ enum class OptionGroup {
     placingHint, // the hint saying what a click does, while the tool itself is chosen
 };
 
+// The groups of the tool sidebar, top to bottom; each shows its tools in their fixed order.
+enum class ToolGroup { select, drawing, labelling, focus, image };
+
 // Everything the program knows about one editor tool and, for a drawing tool, the kind of mark it
 // makes. Adding a kind means adding its row here and handling it wherever the compiler asks.
 struct ToolRow
@@ -75,6 +78,7 @@ struct ToolRow
     QString (*label)();
     QStringView symbol;
     char16_t shortcut;
+    ToolGroup group;
     // A drag draws (or, for crop and frame, passes through); the other tools act on release only.
     bool drawsByDragging;
     QList<OptionGroup> options;
