@@ -23,101 +23,298 @@ std::optional<double> positive(const Settings &defaults, const QString &key)
 QList<ToolRow> makeRows()
 {
     using A = Annotation;
+    using G = OptionGroup;
     const auto noDefaults = [](const Settings &, Annotation &) {};
     return {
-        { Tool::select, std::nullopt, u"select", [] { return QCoreApplication::translate("Tool", "Select"); },
-            u"cursorarrow", u'v' },
-        { Tool::arrow, AnnotationKind::arrow, u"arrow", [] { return QCoreApplication::translate("Tool", "Arrow"); },
-            u"arrow.up.right", u'a', { &A::doubleHeaded, &A::arrowHead, &A::curved }, true, StyleCategory::arrow,
-            [](const Settings &defaults, Annotation &style) {
-                if (auto head = arrowHeadStyleFromRaw(defaults.stringValue(Setting::defaultArrowHead)))
-                    style.arrowHead = *head;
-            } },
-        { Tool::text, AnnotationKind::text, u"text", [] { return QCoreApplication::translate("Tool", "Text"); },
-            u"textformat", u't', { &A::fontSize, &A::bold, &A::italic, &A::fontName }, false, StyleCategory::text,
-            [](const Settings &defaults, Annotation &style) {
-                if (auto size = positive(defaults, Setting::defaultTextSize))
-                    style.fontSize = *size;
-            } },
-        { Tool::rectangle, AnnotationKind::rectangle, u"rectangle",
-            [] { return QCoreApplication::translate("Tool", "Rectangle"); }, u"rectangle", u'r', { &A::filled }, true,
-            StyleCategory::shape, noDefaults },
-        { Tool::ellipse, AnnotationKind::ellipse, u"ellipse",
-            [] { return QCoreApplication::translate("Tool", "Ellipse"); }, u"circle", u'o', { &A::filled }, true,
-            StyleCategory::shape, noDefaults },
-        { Tool::line, AnnotationKind::line, u"line", [] { return QCoreApplication::translate("Tool", "Line"); },
-            u"line.diagonal", u'l', {}, true, std::nullopt, noDefaults },
-        { Tool::highlight, AnnotationKind::highlight, u"highlight",
-            [] { return QCoreApplication::translate("Tool", "Highlight"); }, u"highlighter", u'j',
-            { &A::highlightOpacity }, false, std::nullopt,
-            [](const Settings &defaults, Annotation &style) {
-                if (auto opacity = positive(defaults, Setting::defaultHighlightOpacity))
-                    style.highlightOpacity = *opacity;
-            } },
-        { Tool::pixelate, AnnotationKind::pixelate, u"pixelate",
-            [] { return QCoreApplication::translate("Tool", "Pixelate"); }, u"square.grid.3x3.square", u'b',
-            { &A::obscure, &A::obscureStrength }, false, std::nullopt,
-            [](const Settings &defaults, Annotation &style) {
-                if (auto obscure = obscureStyleFromRaw(defaults.stringValue(Setting::defaultObscureStyle)))
-                    style.obscure = *obscure;
-                if (auto strength = positive(defaults, Setting::defaultObscureStrength))
-                    style.obscureStrength = *strength;
-            } },
-        { Tool::stamp, AnnotationKind::stamp, u"stamp", [] { return QCoreApplication::translate("Tool", "Stamp"); },
-            u"checkmark.seal", u's', { &A::stamp }, false, std::nullopt,
-            [](const Settings &defaults, Annotation &style) {
-                if (auto stamp = stampKindFromRaw(defaults.stringValue(Setting::defaultStampKind)))
-                    style.stamp = *stamp;
-            } },
-        { Tool::pen, AnnotationKind::pen, u"pen",
-            [] {
-                return keyed(QCoreApplication::translate("Tool", "tool.pen",
-                                 "Editor tool for freehand drawing with the mouse, like a pencil. "
-                                 "Not a vector or Bezier pen; the word for pencil usually fits best."),
-                    "tool.pen", "Pen");
-            },
-            u"scribble", u'p', {}, true, std::nullopt, noDefaults },
-        { Tool::spotlight, AnnotationKind::spotlight, u"spotlight",
-            [] {
-                return keyed(QCoreApplication::translate("Tool", "tool.spotlight",
-                                 "Editor tool that dims the whole image except one chosen area, like "
-                                 "a stage spotlight. Not the system's search feature."),
-                    "tool.spotlight", "Spotlight");
-            },
-            u"camera.metering.spot", u'f', { &A::spotEllipse, &A::spotDim }, false, std::nullopt,
-            [](const Settings &defaults, Annotation &style) {
-                if (auto dim = positive(defaults, Setting::defaultSpotlightDim))
-                    style.spotDim = std::clamp(*dim, 0.2, 0.9);
-                const SettingKey ellipseKey = Setting::defaultSpotlightEllipse;
-                if (defaults.isStored(ellipseKey) || defaults.registeredDefault(ellipseKey))
-                    style.spotEllipse = defaults.boolValue(ellipseKey, false);
-            } },
-        { Tool::sticker, AnnotationKind::sticker, u"sticker",
-            [] { return QCoreApplication::translate("Tool", "Sticker"); }, u"face.smiling", u'e', { &A::text }, false,
-            std::nullopt, [](const Settings &, Annotation &style) { style.text = QStringLiteral("\U0001F600"); } },
-        { Tool::imageOverlay, AnnotationKind::imageOverlay, u"imageOverlay",
-            [] { return QCoreApplication::translate("Tool", "Image"); }, u"photo", u'i', {}, false, std::nullopt,
-            noDefaults },
-        { Tool::crop, std::nullopt, u"crop", [] { return QCoreApplication::translate("Tool", "Crop"); }, u"crop",
-            u'k' },
-        { Tool::magnifier, AnnotationKind::magnifier, u"magnifier",
-            [] {
-                return keyed(QCoreApplication::translate("Tool", "tool.magnifier",
-                                 "Editor tool that places a loupe on the image showing the area under "
-                                 "it enlarged 2x, 3x or 4x. Not the zoom of the window."),
-                    "tool.magnifier", "Magnifier");
-            },
-            u"magnifyingglass.circle", u'g', { &A::magnification, &A::magnifierRound }, false, std::nullopt,
-            noDefaults },
-        { Tool::frame, std::nullopt, u"frame",
-            [] {
-                return keyed(QCoreApplication::translate("Tool", "tool.frame",
-                                 "Editor tool that presents the screenshot on a gradient, colour or "
-                                 "transparent background with margin, rounded corners, shadow and an "
-                                 "optional watermark. Not a picture-frame mark, not a video frame."),
-                    "tool.frame", "Frame");
-            },
-            u"square.on.square.dashed", u'y' },
+        {
+            .tool = Tool::select,
+            .kind = std::nullopt,
+            .raw = u"select",
+            .label = [] { return QCoreApplication::translate("Tool", "Select"); },
+            .symbol = u"cursorarrow",
+            .shortcut = u'v',
+            .group = ToolGroup::select,
+            .drawsByDragging = false,
+            .options = {},
+        },
+        {
+            .tool = Tool::arrow,
+            .kind = AnnotationKind::arrow,
+            .raw = u"arrow",
+            .label = [] { return QCoreApplication::translate("Tool", "Arrow"); },
+            .symbol = u"arrow.up.right",
+            .shortcut = u'a',
+            .group = ToolGroup::drawing,
+            .drawsByDragging = true,
+            .options = { G::color, G::width, G::arrowHeads, G::extras, G::savedStyles },
+            .style = { &A::doubleHeaded, &A::arrowHead, &A::curved },
+            .hasStyledWidth = true,
+            .savedStyle = StyleCategory::arrow,
+            .initialStyle =
+                [](const Settings &defaults, Annotation &style) {
+                    if (auto head = arrowHeadStyleFromRaw(defaults.stringValue(Setting::defaultArrowHead)))
+                        style.arrowHead = *head;
+                },
+            .handles = HandleLayout::endsAndCurve,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Arrow"); },
+            .coversText = CoversText::never,
+        },
+        {
+            .tool = Tool::text,
+            .kind = AnnotationKind::text,
+            .raw = u"text",
+            .label = [] { return QCoreApplication::translate("Tool", "Text"); },
+            .symbol = u"textformat",
+            .shortcut = u't',
+            .group = ToolGroup::labelling,
+            .drawsByDragging = false,
+            .options = { G::color, G::text, G::savedStyles },
+            .style = { &A::fontSize, &A::bold, &A::italic, &A::fontName },
+            .savedStyle = StyleCategory::text,
+            .initialStyle =
+                [](const Settings &defaults, Annotation &style) {
+                    if (auto size = positive(defaults, Setting::defaultTextSize))
+                        style.fontSize = *size;
+                },
+            .editing = InPlaceEditing::text,
+            .handles = HandleLayout::none,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Text"); },
+            .spokenDetail = SpokenDetail::text,
+        },
+        {
+            .tool = Tool::rectangle,
+            .kind = AnnotationKind::rectangle,
+            .raw = u"rectangle",
+            .label = [] { return QCoreApplication::translate("Tool", "Rectangle"); },
+            .symbol = u"rectangle",
+            .shortcut = u'r',
+            .group = ToolGroup::drawing,
+            .drawsByDragging = true,
+            .options = { G::color, G::width, G::fill, G::savedStyles },
+            .style = { &A::filled },
+            .hasStyledWidth = true,
+            .savedStyle = StyleCategory::shape,
+            .initialStyle = noDefaults,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Rectangle"); },
+            .coversText = CoversText::whenFilled,
+        },
+        {
+            .tool = Tool::ellipse,
+            .kind = AnnotationKind::ellipse,
+            .raw = u"ellipse",
+            .label = [] { return QCoreApplication::translate("Tool", "Ellipse"); },
+            .symbol = u"circle",
+            .shortcut = u'o',
+            .group = ToolGroup::drawing,
+            .drawsByDragging = true,
+            .options = { G::color, G::width, G::fill, G::savedStyles },
+            .style = { &A::filled },
+            .hasStyledWidth = true,
+            .savedStyle = StyleCategory::shape,
+            .initialStyle = noDefaults,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Ellipse"); },
+            .coversText = CoversText::whenFilled,
+        },
+        {
+            .tool = Tool::line,
+            .kind = AnnotationKind::line,
+            .raw = u"line",
+            .label = [] { return QCoreApplication::translate("Tool", "Line"); },
+            .symbol = u"line.diagonal",
+            .shortcut = u'l',
+            .group = ToolGroup::drawing,
+            .drawsByDragging = true,
+            .options = { G::color, G::width },
+            .hasStyledWidth = true,
+            .initialStyle = noDefaults,
+            .handles = HandleLayout::ends,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Line"); },
+            .coversText = CoversText::never,
+        },
+        {
+            .tool = Tool::highlight,
+            .kind = AnnotationKind::highlight,
+            .raw = u"highlight",
+            .label = [] { return QCoreApplication::translate("Tool", "Highlight"); },
+            .symbol = u"highlighter",
+            .shortcut = u'j',
+            .group = ToolGroup::drawing,
+            .drawsByDragging = true,
+            .options = { G::color, G::highlightOpacity },
+            .style = { &A::highlightOpacity },
+            .initialStyle =
+                [](const Settings &defaults, Annotation &style) {
+                    if (auto opacity = positive(defaults, Setting::defaultHighlightOpacity))
+                        style.highlightOpacity = *opacity;
+                },
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Highlight"); },
+        },
+        {
+            .tool = Tool::pixelate,
+            .kind = AnnotationKind::pixelate,
+            .raw = u"pixelate",
+            .label = [] { return QCoreApplication::translate("Tool", "Pixelate"); },
+            .symbol = u"square.grid.3x3.square",
+            .shortcut = u'b',
+            .group = ToolGroup::focus,
+            .drawsByDragging = true,
+            .options = { G::obscure },
+            .style = { &A::obscure, &A::obscureStrength },
+            .initialStyle =
+                [](const Settings &defaults, Annotation &style) {
+                    if (auto obscure = obscureStyleFromRaw(defaults.stringValue(Setting::defaultObscureStyle)))
+                        style.obscure = *obscure;
+                    if (auto strength = positive(defaults, Setting::defaultObscureStrength))
+                        style.obscureStrength = *strength;
+                },
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Obscured area"); },
+        },
+        {
+            .tool = Tool::stamp,
+            .kind = AnnotationKind::stamp,
+            .raw = u"stamp",
+            .label = [] { return QCoreApplication::translate("Tool", "Stamp"); },
+            .symbol = u"checkmark.seal",
+            .shortcut = u's',
+            .group = ToolGroup::labelling,
+            .drawsByDragging = false,
+            .options = { G::color, G::stamp },
+            .style = { &A::stamp },
+            .initialStyle =
+                [](const Settings &defaults, Annotation &style) {
+                    if (auto stamp = stampKindFromRaw(defaults.stringValue(Setting::defaultStampKind)))
+                        style.stamp = *stamp;
+                },
+            .editing = InPlaceEditing::numberOrLabel,
+            .handles = HandleLayout::boxAndTail,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Stamp"); },
+            .spokenDetail = SpokenDetail::stamp,
+        },
+        {
+            .tool = Tool::pen,
+            .kind = AnnotationKind::pen,
+            .raw = u"pen",
+            .label =
+                [] {
+                    return keyed(QCoreApplication::translate("Tool", "tool.pen",
+                                     "Editor tool for freehand drawing with the mouse, like a pencil. "
+                                     "Not a vector or Bezier pen; the word for pencil usually fits best."),
+                        "tool.pen", "Pen");
+                },
+            .symbol = u"scribble",
+            .shortcut = u'p',
+            .group = ToolGroup::drawing,
+            .drawsByDragging = true,
+            .options = { G::color, G::width },
+            .hasStyledWidth = true,
+            .initialStyle = noDefaults,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Freehand drawing"); },
+            .coversText = CoversText::never,
+        },
+        {
+            .tool = Tool::spotlight,
+            .kind = AnnotationKind::spotlight,
+            .raw = u"spotlight",
+            .label =
+                [] {
+                    return keyed(QCoreApplication::translate("Tool", "tool.spotlight",
+                                     "Editor tool that dims the whole image except one chosen area, like "
+                                     "a stage spotlight. Not the system's search feature."),
+                        "tool.spotlight", "Spotlight");
+                },
+            .symbol = u"camera.metering.spot",
+            .shortcut = u'f',
+            .group = ToolGroup::focus,
+            .drawsByDragging = true,
+            .options = { G::spotlight },
+            .style = { &A::spotEllipse, &A::spotDim },
+            .initialStyle =
+                [](const Settings &defaults, Annotation &style) {
+                    if (auto dim = positive(defaults, Setting::defaultSpotlightDim))
+                        style.spotDim = std::clamp(*dim, 0.2, 0.9);
+                    const SettingKey ellipseKey = Setting::defaultSpotlightEllipse;
+                    if (defaults.isStored(ellipseKey) || defaults.registeredDefault(ellipseKey))
+                        style.spotEllipse = defaults.boolValue(ellipseKey, false);
+                },
+            .spokenName = [] { return label(Tool::spotlight); },
+        },
+        {
+            .tool = Tool::sticker,
+            .kind = AnnotationKind::sticker,
+            .raw = u"sticker",
+            .label = [] { return QCoreApplication::translate("Tool", "Sticker"); },
+            .symbol = u"face.smiling",
+            .shortcut = u'e',
+            .group = ToolGroup::labelling,
+            .drawsByDragging = false,
+            .options = { G::sticker },
+            .style = { &A::text },
+            .initialStyle = [](const Settings &, Annotation &style) { style.text = QStringLiteral("\U0001F600"); },
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Sticker"); },
+            .spokenDetail = SpokenDetail::text,
+        },
+        {
+            .tool = Tool::imageOverlay,
+            .kind = AnnotationKind::imageOverlay,
+            .raw = u"imageOverlay",
+            .label = [] { return QCoreApplication::translate("Tool", "Image"); },
+            .symbol = u"photo",
+            .shortcut = u'i',
+            .group = ToolGroup::image,
+            .drawsByDragging = false,
+            .options = { G::placingHint },
+            .initialStyle = noDefaults,
+            .spokenName = [] { return QCoreApplication::translate("CanvasView", "Image"); },
+        },
+        {
+            .tool = Tool::crop,
+            .kind = std::nullopt,
+            .raw = u"crop",
+            .label = [] { return QCoreApplication::translate("Tool", "Crop"); },
+            .symbol = u"crop",
+            .shortcut = u'k',
+            .group = ToolGroup::image,
+            .drawsByDragging = true,
+            .options = { G::color },
+        },
+        {
+            .tool = Tool::magnifier,
+            .kind = AnnotationKind::magnifier,
+            .raw = u"magnifier",
+            .label =
+                [] {
+                    return keyed(QCoreApplication::translate("Tool", "tool.magnifier",
+                                     "Editor tool that places a loupe on the image showing the area under "
+                                     "it enlarged 2x, 3x or 4x. Not the zoom of the window."),
+                        "tool.magnifier", "Magnifier");
+                },
+            .symbol = u"magnifyingglass.circle",
+            .shortcut = u'g',
+            .group = ToolGroup::focus,
+            .drawsByDragging = true,
+            .options = { G::color, G::extras },
+            .style = { &A::magnification, &A::magnifierRound },
+            .initialStyle = noDefaults,
+            .spokenName = [] { return label(Tool::magnifier); },
+        },
+        {
+            .tool = Tool::frame,
+            .kind = std::nullopt,
+            .raw = u"frame",
+            .label =
+                [] {
+                    return keyed(QCoreApplication::translate("Tool", "tool.frame",
+                                     "Editor tool that presents the screenshot on a gradient, colour or "
+                                     "transparent background with margin, rounded corners, shadow and an "
+                                     "optional watermark. Not a picture-frame mark, not a video frame."),
+                        "tool.frame", "Frame");
+                },
+            .symbol = u"square.on.square.dashed",
+            .shortcut = u'y',
+            .group = ToolGroup::image,
+            .drawsByDragging = true,
+            .options = { G::frame },
+        },
     };
 }
 

@@ -12,8 +12,8 @@
 #include <QWindow>
 
 #include "Annotation/AnnotationGeometry.h"
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/AnnotationStore.h"
-#include "Annotation/Tool.h"
 
 namespace glimark::CanvasAccessibility {
 
@@ -338,23 +338,15 @@ void tellChanges(Binding *binding)
 
 QString annotationLabel(const Annotation &a)
 {
-    switch (a.kind) {
-    case AnnotationKind::arrow:
-        return Text::tr("Arrow");
-    case AnnotationKind::text:
-        return a.text.isEmpty() ? Text::tr("Text") : Text::tr("Text") + u": " + a.text;
-    case AnnotationKind::rectangle:
-        return Text::tr("Rectangle");
-    case AnnotationKind::ellipse:
-        return Text::tr("Ellipse");
-    case AnnotationKind::line:
-        return Text::tr("Line");
-    case AnnotationKind::highlight:
-        return Text::tr("Highlight");
-    case AnnotationKind::pixelate:
-        return Text::tr("Obscured area");
-    case AnnotationKind::stamp: {
-        QString result = Text::tr("Stamp") + u": " + label(a.stamp);
+    const ToolRow &kind = row(a.kind);
+    const QString name = kind.spokenName();
+    switch (kind.spokenDetail) {
+    case SpokenDetail::none:
+        return name;
+    case SpokenDetail::text:
+        return a.text.isEmpty() ? name : name + u": " + a.text;
+    case SpokenDetail::stamp: {
+        QString result = name + u": " + label(a.stamp);
         QStringList extras;
         if (!a.text.isEmpty())
             extras << a.text;
@@ -364,18 +356,8 @@ QString annotationLabel(const Annotation &a)
             result += u", " + extras.join(QLatin1Char(' '));
         return result;
     }
-    case AnnotationKind::pen:
-        return Text::tr("Freehand drawing");
-    case AnnotationKind::spotlight:
-        return glimark::label(Tool::spotlight);
-    case AnnotationKind::sticker:
-        return a.text.isEmpty() ? Text::tr("Sticker") : Text::tr("Sticker") + u": " + a.text;
-    case AnnotationKind::imageOverlay:
-        return Text::tr("Image");
-    case AnnotationKind::magnifier:
-        return glimark::label(Tool::magnifier);
     }
-    return {};
+    return name;
 }
 
 QString baseImageDescription(QSize pixels, qsizetype annotationCount)

@@ -9,6 +9,7 @@
 #include <QLineF>
 
 #include "Annotation/AnnotationGeometry.h"
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/ImageFileChooser.h"
 #include "Render/Color.h"
@@ -28,32 +29,6 @@ qint64 steadyMilliseconds()
 double distance(QPointF a, QPointF b)
 {
     return QLineF(a, b).length();
-}
-
-// Tools whose drag draws a new annotation (crop and frame pass through and draw nothing).
-bool drawsByDragging(Tool tool)
-{
-    switch (tool) {
-    case Tool::select:
-    case Tool::text:
-    case Tool::stamp:
-    case Tool::sticker:
-    case Tool::imageOverlay:
-        return false;
-    case Tool::arrow:
-    case Tool::rectangle:
-    case Tool::ellipse:
-    case Tool::line:
-    case Tool::highlight:
-    case Tool::pixelate:
-    case Tool::pen:
-    case Tool::spotlight:
-    case Tool::crop:
-    case Tool::magnifier:
-    case Tool::frame:
-        return true;
-    }
-    return true;
 }
 
 } // namespace
@@ -129,7 +104,7 @@ void CanvasInteraction::dragChanged(const CanvasDrag &drag)
     const Tool tool = m_store->tool();
     if (tool == Tool::select)
         selectChanged(drag);
-    else if (drawsByDragging(tool))
+    else if (row(tool).drawsByDragging)
         createChanged(drag);
     // The text, stamp, sticker and image tools act on release only.
 }
@@ -141,7 +116,7 @@ void CanvasInteraction::dragEnded(const CanvasDrag &drag)
     const Tool tool = m_store->tool();
     // A tool switch in the middle of a drawing (a letter key while the button is held) still ends
     // that drawing by the drawing rules.
-    if (m_draftID && !drawsByDragging(tool))
+    if (m_draftID && !row(tool).drawsByDragging)
         createEnded();
     switch (tool) {
     case Tool::select: {

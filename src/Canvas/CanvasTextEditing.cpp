@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QTimer>
 
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 
@@ -10,24 +11,14 @@ namespace glimark {
 
 std::optional<CanvasInteraction::EditField> CanvasInteraction::editField(const Annotation &a)
 {
-    switch (a.kind) {
-    case AnnotationKind::text:
+    switch (row(a.kind).editing) {
+    case InPlaceEditing::none:
+        return std::nullopt;
+    case InPlaceEditing::text:
         return EditField::text;
-    case AnnotationKind::stamp:
+    case InPlaceEditing::numberOrLabel:
         // A numbered stamp keeps its number in `text`; the others can only be labelled.
         return a.stamp == StampKind::number ? EditField::text : EditField::stampLabel;
-    case AnnotationKind::arrow:
-    case AnnotationKind::rectangle:
-    case AnnotationKind::ellipse:
-    case AnnotationKind::line:
-    case AnnotationKind::highlight:
-    case AnnotationKind::pixelate:
-    case AnnotationKind::pen:
-    case AnnotationKind::spotlight:
-    case AnnotationKind::sticker:
-    case AnnotationKind::imageOverlay:
-    case AnnotationKind::magnifier:
-        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <QLineF>
 
 #include "Annotation/AnnotationGeometry.h"
+#include "Annotation/AnnotationKinds.h"
 
 namespace glimark::SelectionHandles {
 
@@ -46,31 +47,23 @@ QPointF tailPoint(const Annotation &stamp)
 
 QList<Handle> handlePoints(const Annotation &a)
 {
-    switch (a.kind) {
-    case AnnotationKind::line:
+    switch (row(a.kind).handles) {
+    case HandleLayout::none:
+        return {};
+    case HandleLayout::ends:
         return { { HandleID::p1, a.p1 }, { HandleID::p2, a.p2 } };
-    case AnnotationKind::arrow:
+    case HandleLayout::endsAndCurve:
         if (a.curved)
             return { { HandleID::p1, a.p1 }, { HandleID::p2, a.p2 },
                 { HandleID::curve, AnnotationGeometry::curveHandlePoint(a) } };
         return { { HandleID::p1, a.p1 }, { HandleID::p2, a.p2 } };
-    case AnnotationKind::text:
-        return {};
-    case AnnotationKind::stamp: {
+    case HandleLayout::box:
+        return boxHandles(AnnotationGeometry::boundingRect(a));
+    case HandleLayout::boxAndTail: {
         QList<Handle> handles = boxHandles(AnnotationGeometry::rect(a));
         handles.append({ HandleID::tail, tailPoint(a) });
         return handles;
     }
-    case AnnotationKind::rectangle:
-    case AnnotationKind::ellipse:
-    case AnnotationKind::highlight:
-    case AnnotationKind::pixelate:
-    case AnnotationKind::pen:
-    case AnnotationKind::spotlight:
-    case AnnotationKind::sticker:
-    case AnnotationKind::imageOverlay:
-    case AnnotationKind::magnifier:
-        return boxHandles(AnnotationGeometry::boundingRect(a));
     }
     return {};
 }

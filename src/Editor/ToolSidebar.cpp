@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "Annotation/AnnotationKinds.h"
 #include "Editor/AccessibleRole.h"
 #include "Editor/ScrollEdgeFade.h"
 #include "Render/Color.h"
@@ -213,13 +214,17 @@ ToolSidebar::ToolSidebar(AnnotationStore *store, QWidget *parent)
 
 const QList<QList<Tool>> &ToolSidebar::displayGroups()
 {
-    static const QList<QList<Tool>> groups = completedGroups({
-        { Tool::select },
-        { Tool::arrow, Tool::rectangle, Tool::ellipse, Tool::line, Tool::highlight, Tool::pen },
-        { Tool::text, Tool::stamp, Tool::sticker },
-        { Tool::pixelate, Tool::spotlight, Tool::magnifier },
-        { Tool::imageOverlay, Tool::crop, Tool::frame },
-    });
+    static const QList<QList<Tool>> groups = [] {
+        QList<QList<Tool>> fixed;
+        for (const ToolRow &r : toolRows()) {
+            const qsizetype g = qsizetype(r.group);
+            if (fixed.size() <= g)
+                fixed.resize(g + 1);
+            fixed[g].append(r.tool);
+        }
+        fixed.removeIf([](const QList<Tool> &group) { return group.isEmpty(); });
+        return completedGroups(fixed);
+    }();
     return groups;
 }
 

@@ -10,6 +10,7 @@
 #include <QHashFunctions>
 #include <QThreadPool>
 
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/AnnotationStore.h"
 #include "Export/FlattenService.h"
 #include "History/HistoryQueue.h"
@@ -22,23 +23,13 @@ namespace {
 
 bool isTextRelevant(const Annotation &annotation)
 {
-    switch (annotation.kind) {
-    case AnnotationKind::arrow:
-    case AnnotationKind::line:
-    case AnnotationKind::pen:
+    switch (row(annotation.kind).coversText) {
+    case CoversText::never:
         return false;
-    case AnnotationKind::rectangle:
-    case AnnotationKind::ellipse:
-        return annotation.filled;
-    case AnnotationKind::text:
-    case AnnotationKind::highlight:
-    case AnnotationKind::pixelate:
-    case AnnotationKind::stamp:
-    case AnnotationKind::spotlight:
-    case AnnotationKind::sticker:
-    case AnnotationKind::imageOverlay:
-    case AnnotationKind::magnifier:
+    case CoversText::always:
         return true;
+    case CoversText::whenFilled:
+        return annotation.filled;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/AnnotationStore.h"
 #include "Annotation/SavedStyleLibrary.h"
 #include "Options/AnnotationExtrasOptions.h"
@@ -38,11 +39,6 @@ struct Text
 
 constexpr int sideInset = 14;
 constexpr int barHeight = 44;
-
-bool isOneOf(Tool tool, std::initializer_list<Tool> tools)
-{
-    return std::find(tools.begin(), tools.end(), tool) != tools.end();
-}
 
 } // namespace
 
@@ -199,54 +195,61 @@ QList<ContextualToolbar::Slot> ContextualToolbar::slotsFor(const AnnotationStore
     const std::optional<Tool> tool = optionsTool(store);
     if (!tool)
         return density == Density::full ? QList { Slot::hint } : QList<Slot> {};
-    switch (*tool) {
-    case Tool::frame:
-        return { Slot::frame };
-    case Tool::pixelate:
-        return { Slot::obscure };
-    case Tool::spotlight:
-        return { Slot::spotlight };
-    case Tool::sticker:
-        return { Slot::sticker };
-    case Tool::imageOverlay:
-        if (store.tool() == Tool::imageOverlay && density == Density::full)
-            return { Slot::hint };
-        return {};
-    case Tool::select:
-    case Tool::arrow:
-    case Tool::text:
-    case Tool::rectangle:
-    case Tool::ellipse:
-    case Tool::line:
-    case Tool::highlight:
-    case Tool::stamp:
-    case Tool::pen:
-    case Tool::crop:
-    case Tool::magnifier:
-        break;
-    }
-    const Tool t = *tool;
     const bool overflow = density == Density::overflow;
-    QList<Slot> slots { Slot::color };
-    if (isOneOf(t, { Tool::arrow, Tool::rectangle, Tool::ellipse, Tool::line, Tool::pen }))
-        slots.append(Slot::width);
-    if (t == Tool::highlight)
-        slots.append(Slot::highlightOpacity);
-    if (t == Tool::arrow && !overflow)
-        slots.append(Slot::arrowHeads);
-    if (isOneOf(t, { Tool::rectangle, Tool::ellipse }) && !overflow)
-        slots.append(Slot::fill);
-    if (t == Tool::text)
-        slots.append(Slot::text);
-    if (t == Tool::stamp)
-        slots.append(Slot::stamp);
-    if (isOneOf(t, { Tool::arrow, Tool::magnifier }))
-        slots.append(Slot::extras);
-    const bool styled = isOneOf(t, { Tool::arrow, Tool::text, Tool::rectangle, Tool::ellipse });
-    if (styled)
-        slots.append(Slot::savedStyles);
-    if (styled && overflow)
-        slots.append(Slot::overflow);
+    QList<Slot> slots;
+    for (OptionGroup group : row(*tool).options) {
+        switch (group) {
+        case OptionGroup::color:
+            slots.append(Slot::color);
+            break;
+        case OptionGroup::width:
+            slots.append(Slot::width);
+            break;
+        case OptionGroup::highlightOpacity:
+            slots.append(Slot::highlightOpacity);
+            break;
+        // The overflow row offers these two in its menu.
+        case OptionGroup::arrowHeads:
+            if (!overflow)
+                slots.append(Slot::arrowHeads);
+            break;
+        case OptionGroup::fill:
+            if (!overflow)
+                slots.append(Slot::fill);
+            break;
+        case OptionGroup::text:
+            slots.append(Slot::text);
+            break;
+        case OptionGroup::stamp:
+            slots.append(Slot::stamp);
+            break;
+        case OptionGroup::extras:
+            slots.append(Slot::extras);
+            break;
+        case OptionGroup::savedStyles:
+            slots.append(Slot::savedStyles);
+            if (overflow)
+                slots.append(Slot::overflow);
+            break;
+        case OptionGroup::obscure:
+            slots.append(Slot::obscure);
+            break;
+        case OptionGroup::spotlight:
+            slots.append(Slot::spotlight);
+            break;
+        case OptionGroup::sticker:
+            slots.append(Slot::sticker);
+            break;
+        case OptionGroup::frame:
+            slots.append(Slot::frame);
+            break;
+        case OptionGroup::placingHint:
+            // Only while the tool is chosen: a selected mark of its kind has nothing to set.
+            if (store.tool() == *tool && density == Density::full)
+                slots.append(Slot::hint);
+            break;
+        }
+    }
     return slots;
 }
 
@@ -364,43 +367,44 @@ void ContextualToolbar::fillOverflowMenu()
         });
     };
     AnnotationStore &store = *m_store;
-    switch (*tool) {
-    case Tool::arrow:
-        for (ArrowHeadStyle style : allArrowHeadStyles()) {
-            toggle(label(style), store.nextStyle(AnnotationKind::arrow).arrowHead == style,
-                [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
+    // The groups the overflow row leaves out, and the text group's styles, which it shows as symbols.
+    for (OptionGroup group : row(*tool).options) {
+        switch (group) {
+        case OptionGroup::arrowHeads:
+            for (ArrowHeadStyle style : allArrowHeadStyles()) {
+                toggle(label(style), store.nextStyle(AnnotationKind::arrow).arrowHead == style,
+                    [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
+            }
+            m_overflowMenu->addSeparator();
+            toggle(Text::tr("Double-headed"), store.nextStyle(AnnotationKind::arrow).doubleHeaded,
+                OptionActions::toggleDoubleHeaded);
+            break;
+        case OptionGroup::fill: {
+            const bool rectangle = *tool == Tool::rectangle;
+            const bool filled = OptionActions::currentFill(store, rectangle);
+            toggle(QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), !filled,
+                [rectangle](AnnotationStore &s) { OptionActions::setFill(s, rectangle, false); });
+            toggle(QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), filled,
+                [rectangle](AnnotationStore &s) { OptionActions::setFill(s, rectangle, true); });
+            break;
         }
-        m_overflowMenu->addSeparator();
-        toggle(Text::tr("Double-headed"), store.nextStyle(AnnotationKind::arrow).doubleHeaded,
-            OptionActions::toggleDoubleHeaded);
-        break;
-    case Tool::rectangle:
-    case Tool::ellipse: {
-        const bool rectangle = *tool == Tool::rectangle;
-        const bool filled = OptionActions::currentFill(store, rectangle);
-        toggle(QCoreApplication::translate("ContextualToolbar", "Outline", "shape.outline"), !filled,
-            [rectangle](AnnotationStore &s) { OptionActions::setFill(s, rectangle, false); });
-        toggle(QCoreApplication::translate("ContextualToolbar", "Filled", "shape.filled"), filled,
-            [rectangle](AnnotationStore &s) { OptionActions::setFill(s, rectangle, true); });
-        break;
-    }
-    case Tool::text:
-        toggle(Text::tr("Bold"), store.nextStyle(AnnotationKind::text).bold, OptionActions::toggleBold);
-        toggle(Text::tr("Italic"), store.nextStyle(AnnotationKind::text).italic, OptionActions::toggleItalic);
-        break;
-    case Tool::select:
-    case Tool::line:
-    case Tool::highlight:
-    case Tool::pixelate:
-    case Tool::stamp:
-    case Tool::pen:
-    case Tool::spotlight:
-    case Tool::sticker:
-    case Tool::imageOverlay:
-    case Tool::crop:
-    case Tool::magnifier:
-    case Tool::frame:
-        break;
+        case OptionGroup::text:
+            toggle(Text::tr("Bold"), store.nextStyle(AnnotationKind::text).bold, OptionActions::toggleBold);
+            toggle(Text::tr("Italic"), store.nextStyle(AnnotationKind::text).italic, OptionActions::toggleItalic);
+            break;
+        case OptionGroup::color:
+        case OptionGroup::width:
+        case OptionGroup::highlightOpacity:
+        case OptionGroup::stamp:
+        case OptionGroup::extras:
+        case OptionGroup::savedStyles:
+        case OptionGroup::obscure:
+        case OptionGroup::spotlight:
+        case OptionGroup::sticker:
+        case OptionGroup::frame:
+        case OptionGroup::placingHint:
+            break;
+        }
     }
 }
 

@@ -54,6 +54,8 @@ TEST(AnnotationKinds, RowsFollowTheEnumerations_EveryKindOnceWithItsTool)
         EXPECT_EQ(kinds[i], AnnotationKind(i));
         EXPECT_EQ(row(kinds[i]).kind, kinds[i]) << rawValue(kinds[i]).toStdString();
         EXPECT_EQ(annotationKindFromRaw(rawValue(kinds[i])), kinds[i]);
+        // Called for every mark without a check.
+        EXPECT_TRUE(row(kinds[i]).initialStyle && row(kinds[i]).spokenName) << rawValue(kinds[i]).toStdString();
     }
 }
 

@@ -270,6 +270,42 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
     EXPECT_EQ(f.onDisk().first().recognizedText, QStringLiteral("Hello"));
 }
 
+// Only marks that can hide or add text send the flattened image to the recogniser: strokes never
+// do, and a shape only when it is filled.
+TEST(CaptureHistory, TextLayerHoldsTheMarksThatCanChangeTheText)
+{
+    const struct
+    {
+        AnnotationKind kind;
+        bool filled;
+        bool inLayer;
+    } cases[] = {
+        { AnnotationKind::arrow, true, false },
+        { AnnotationKind::line, true, false },
+        { AnnotationKind::pen, true, false },
+        { AnnotationKind::rectangle, false, false },
+        { AnnotationKind::rectangle, true, true },
+        { AnnotationKind::ellipse, false, false },
+        { AnnotationKind::ellipse, true, true },
+        { AnnotationKind::text, false, true },
+        { AnnotationKind::highlight, false, true },
+        { AnnotationKind::pixelate, false, true },
+        { AnnotationKind::stamp, false, true },
+        { AnnotationKind::spotlight, false, true },
+        { AnnotationKind::sticker, false, true },
+        { AnnotationKind::imageOverlay, false, true },
+        { AnnotationKind::magnifier, false, true },
+    };
+    AnnotationStore store(imageOf(Qt::white));
+    for (const auto &c : cases) {
+        Annotation mark(c.kind, { 2, 3 }, { 40, 30 });
+        mark.filled = c.filled;
+        store.setAnnotations({ mark });
+        EXPECT_EQ(CaptureHistory::textLayer(store).annotations.size(), c.inLayer ? 1 : 0)
+            << rawValue(c.kind).toStdString() << (c.filled ? " filled" : "");
+    }
+}
+
 TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
 {
     HistoryFixture f;

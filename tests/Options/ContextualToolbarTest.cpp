@@ -277,6 +277,31 @@ TEST(ContextualToolbar, WidthChoiceIsRememberedForNewEditors)
     EXPECT_EQ(writes.count, 2);
 }
 
+// What the overflow row leaves out of the bar, its menu offers: the arrow heads, the fill, the text styles.
+TEST(ContextualToolbar, MoreOptionsOffersWhatTheOverflowRowLeavesOut)
+{
+    const struct
+    {
+        AnnotationKind kind;
+        const char *items;
+    } cases[] = {
+        { AnnotationKind::arrow, "Tapered Filled Open Concave | Double-headed" },
+        { AnnotationKind::rectangle, "Outline Filled" },
+        { AnnotationKind::ellipse, "Outline Filled" },
+        { AnnotationKind::text, "Bold Italic" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(rawValue(c.kind).toStdString());
+        BarFixture f(420);
+        f.select(c.kind);
+        ASSERT_EQ(f.bar->density(), Density::overflow);
+        QStringList items;
+        for (QAction *action : f.bar->overflowMenu()->actions())
+            items << (action->isSeparator() ? QStringLiteral("|") : action->text());
+        EXPECT_EQ(items.join(QLatin1Char(' ')).toStdString(), c.items);
+    }
+}
+
 TEST(ContextualToolbar, MoreOptionsTogglesFlipAndRecordOneStepEach)
 {
     BarFixture f(420);
