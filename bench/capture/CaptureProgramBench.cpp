@@ -9,7 +9,9 @@
 // The peers, measured in turns with the program in the same run:
 // - "grab_png": a plain GetImage of the root written to a PNG file at zlib's default level, which
 //   is what a minimal command-line screenshot tool does;
-// - "shm": a bare XShmGetImage of the root into a segment made beforehand, the floor.
+// - "shm": a bare XShmGetImage of the root into a segment made beforehand, the floor;
+// - "ready_paste": the same paste of the PNG bytes the program gave, offered ready by this bench,
+//   the floor of a paste: the client's start and the transfer, with no encoding.
 // Ratios are medians of the per-round ratios.
 
 #include <algorithm>
@@ -39,11 +41,15 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMimeData>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "SyntheticScreenshot.h"
@@ -230,6 +236,38 @@ int run(const std::vector<std::string> &argv)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// What the paste in the bench's rounds runs: a client writing the clipboard's PNG to `path`.
+QStringList pasteCommand(const QString &path)
+{
+    return { QStringLiteral("-c"), QStringLiteral("xclip -selection clipboard -t image/png -o > '%1'").arg(path) };
+}
+
+// The same paste of `png` offered by this program, bytes ready; its event loop answers the client.
+double readyPasteSeconds(const QByteArray &png, const QString &path)
+{
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(data);
+    if (!waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); }))
+        return -1;
+    // A plain event loop: it answers each piece of the transfer as soon as it is asked for.
+    QProcess client;
+    QEventLoop loop;
+    QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&client, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    const auto start = Clock::now();
+    client.start(QStringLiteral("sh"), pasteCommand(path));
+    loop.exec();
+    const double seconds = secondsSince(start);
+    if (client.state() != QProcess::NotRunning) {
+        client.kill();
+        client.waitForFinished();
+        return -1;
+    }
+    return client.exitCode() == 0 && QFile(path).size() == png.size() ? seconds : -1;
+}
+
 class Program
 {
 public:
@@ -327,7 +365,8 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
     }
     const QString pasted = dir.filePath(QStringLiteral("pasted.png"));
     const QString written = dir.filePath(QStringLiteral("written.png"));
-    std::vector<double> offerRatios, pasteRatios, offerToShm, offers, pastes, peers, floors;
+    const QString again = dir.filePath(QStringLiteral("again.png"));
+    std::vector<double> offerRatios, pasteRatios, offerToShm, offers, pastes, peers, floors, readies, pasteToReady;
     for (auto _ : state) {
         // This program takes the clipboard, so the capture's offer shows as a change of owner.
         QGuiApplication::clipboard()->setText(QStringLiteral("bench"));
@@ -344,8 +383,8 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         const double offer = secondsSince(start);
-        const int status
-            = run({ "sh", "-c", "xclip -selection clipboard -t image/png -o > '" + pasted.toStdString() + "'" });
+        const QStringList command = pasteCommand(pasted);
+        const int status = run({ "sh", command[0].toStdString(), command[1].toStdString() });
         const double paste = secondsSince(start);
         if (status != 0 || QImage(pasted).size() != QSize(display.width(), display.height())) {
             state.SkipWithError("the pasted PNG is not the screen");
@@ -353,11 +392,19 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
         }
         const double peer = display.grabAndWritePngSeconds(written);
         const double floor = display.bareSharedGrabSeconds();
+        QFile pastedFile(pasted);
+        const double ready = pastedFile.open(QIODevice::ReadOnly) ? readyPasteSeconds(pastedFile.readAll(), again) : -1;
+        if (ready <= 0) {
+            state.SkipWithError("the ready PNG did not paste");
+            return;
+        }
         state.SetIterationTime(offer);
         offers.push_back(offer);
         pastes.push_back(paste);
         peers.push_back(peer);
         floors.push_back(floor);
+        readies.push_back(ready);
+        pasteToReady.push_back((paste - offer) / ready);
         offerRatios.push_back(offer / peer);
         pasteRatios.push_back(paste / peer);
         offerToShm.push_back(offer / floor);
@@ -372,6 +419,9 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
     state.counters["paste_ms"] = 1000 * median(pastes);
     state.counters["grab_png_ms"] = 1000 * median(peers);
     state.counters["shm_ms"] = 1000 * median(floors);
+    // From the offer until the paste has every byte, against the same paste of ready bytes.
+    state.counters["ready_paste_ms"] = 1000 * median(readies);
+    state.counters["paste_after_offer/ready_paste"] = median(pasteToReady);
 }
 BENCHMARK(BM_FullScreenToClipboard_VsPeers)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 

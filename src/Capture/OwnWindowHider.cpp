@@ -44,6 +44,7 @@ OwnWindowHider::OwnWindowHider(ScreenGrabber *grabber)
     : m_grabber(grabber)
 {
     m_poll.setInterval(kPollInterval);
+    m_poll.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
 }
 
@@ -154,6 +155,9 @@ void OwnWindowHider::waitUntilGone(QObject *context, std::function<void()> then)
         return;
     }
     m_waiting.append({ QPointer<QObject>(context), std::move(then) });
+    // The windows have often left while the capture was on its way here: then it goes ahead
+    // without waiting for the next poll.
+    poll();
 }
 
 bool OwnWindowHider::gone()

@@ -25,7 +25,9 @@ class DepartureWatch;
 class OwnWindowHider
 {
 public:
-    static constexpr std::chrono::milliseconds kPollInterval { 16 };
+    // Short: a capture waits for the screen to be drawn again, and every poll it misses adds to the
+    // time until the user has the image. A poll only reads events already received.
+    static constexpr std::chrono::milliseconds kPollInterval { 4 };
     // How long a display server that never reports the screen drawn again is waited for.
     static constexpr std::chrono::milliseconds kMaximumWait { 3000 };
 

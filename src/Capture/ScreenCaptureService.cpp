@@ -522,6 +522,11 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
 // opens is not hidden again.
 void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink, bool restores)
 {
+    // The clipboard gets the image before our windows come back: showing them again takes a
+    // while, and the offer opens no window that they could cover.
+    const bool offered = taken.ok() && sink == CaptureSink::clipboard;
+    if (offered)
+        ExportService::shared().copy(taken.image, true);
     if (restores)
         m_hider.restore();
     if (!taken.ok()) {
@@ -530,10 +535,10 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     }
     if (m_settings.value(Setting::captureSound))
         m_hooks.playSound();
-    route(taken.image, sink);
+    route(taken.image, sink, offered);
 }
 
-void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
+void ScreenCaptureService::route(const QImage &image, CaptureSink sink, bool offered)
 {
     m_settle.start();
     if (sink == CaptureSink::text) {
@@ -552,7 +557,8 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
         PostCaptureRouter::handleCapturedImage(image, Text::tr("Untitled"));
         break;
     case CaptureSink::clipboard:
-        ExportService::shared().copy(image, true);
+        if (!offered)
+            ExportService::shared().copy(image, true);
         CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
         recordLater(image);
         break;

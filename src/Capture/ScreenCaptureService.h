@@ -98,7 +98,8 @@ private:
     void deliverFrozen(const QImage &image, CaptureSink sink);
     void deliverFrontWindow(CaptureSink sink);
     void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
-    void route(const QImage &image, CaptureSink sink);
+    // `offered`: a clipboard capture is already on the clipboard.
+    void route(const QImage &image, CaptureSink sink, bool offered = false);
     void recordLater(const QImage &image);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);

@@ -78,7 +78,16 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
         return std::nullopt;
 
     try {
+        // Room for the raw samples at once: a compressed screenshot is a fraction of that, and
+        // growing the file piece by piece copied it over and over while every band waited on the
+        // copy. Pages never written are never touched; the rest is given back at the end.
+        const qsizetype rawBytes = qsizetype(image.height()) * (qsizetype(image.width()) * 4 + 1);
         QByteArray png;
+        try {
+            png.reserve(rawBytes + 1024);
+        } catch (const std::bad_alloc &) {
+            // Then it grows as it goes.
+        }
         const ByteSink append = [&png](const char *data, qsizetype size) {
             png.append(data, size);
             return true;
@@ -93,18 +102,22 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
             transparent = true;
             return false;
         };
-        if (write(image.width(), image.height(), false, rgbRows, options, append))
+        if (write(image.width(), image.height(), false, rgbRows, options, append)) {
+            png.squeeze();
             return png;
+        }
         if (!transparent)
             return std::nullopt;
 
-        png.clear();
+        png.resize(0); // keeps the room
         const RowDeflater::RowFiller rgbaRows = [&image](int y, uchar *out) {
             ImageRows::rgbaRow(image, y, out);
             return true;
         };
-        if (write(image.width(), image.height(), true, rgbaRows, options, append))
+        if (write(image.width(), image.height(), true, rgbaRows, options, append)) {
+            png.squeeze();
             return png;
+        }
         return std::nullopt;
     } catch (const std::bad_alloc &) {
         return std::nullopt;

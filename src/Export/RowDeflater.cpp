@@ -13,7 +13,7 @@
 
 #include <QThread>
 
-#include "Imaging/LargeBuffer.h"
+#include "Imaging/ImageBuffers.h"
 #include "Imaging/ParallelLoop.h"
 
 namespace glimark {
@@ -200,8 +200,9 @@ struct Job
     }
 };
 
-// Work memory from this size on is mapped in huge pages: it is fresh on every call, and faulting
-// in a worker's few megabytes page by page costs more than filtering them.
+// Work memory from this size on comes from the pool of large buffers: mapping a worker's few
+// megabytes afresh on every call, faulting them in and unmapping them again cost more than
+// filtering them.
 constexpr size_t kLargeScratchBytes = size_t(1) << 20;
 
 // One per thread: takes bands until none are left, reusing its buffers and deflate state.
@@ -216,8 +217,8 @@ public:
     {
         if (m_hasStream)
             deflateEnd(&m_z);
-        if (m_memoryBytes >= kLargeScratchBytes)
-            LargeBuffer::release(m_memory, m_memoryBytes);
+        if (m_pooledBytes > 0)
+            ImageBuffers::releaseScratch(m_memory, m_pooledBytes);
         else
             std::free(m_memory);
     }
@@ -237,8 +238,9 @@ public:
             m_outBytes = size_t(deflateBound(&m_z, uLong(m_job.largestFilteredBytes))) + 64;
             const size_t rowBytes = size_t(m_job.rowBytes);
             m_memoryBytes = 2 * rowBytes + size_t(m_job.largestFilteredBytes) + m_outBytes;
-            m_memory = m_memoryBytes >= kLargeScratchBytes ? LargeBuffer::allocate(m_memoryBytes)
-                                                           : std::malloc(m_memoryBytes);
+            m_memory = m_memoryBytes >= kLargeScratchBytes
+                ? ImageBuffers::takeScratch(qsizetype(m_memoryBytes), &m_pooledBytes)
+                : std::malloc(m_memoryBytes);
             if (!m_memory) {
                 m_job.failed = true;
                 return;
@@ -320,6 +322,7 @@ private:
     bool m_hasStream = false;
     void *m_memory = nullptr;
     size_t m_memoryBytes = 0;
+    qsizetype m_pooledBytes = 0; // of memory from the pool, the size to hand back
     size_t m_outBytes = 0;
     uchar *m_prev = nullptr;
     uchar *m_cur = nullptr;

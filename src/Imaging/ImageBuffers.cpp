@@ -159,6 +159,26 @@ QImage make(QSize size, QImage::Format format)
     return QImage(static_cast<uchar *>(memory), size.width(), size.height(), bytesPerLine, format, giveBack, handle);
 }
 
+void *takeScratch(qsizetype bytes, qsizetype *granted)
+{
+    if (bytes <= 0)
+        return nullptr;
+    // Whole large pages, so that work of slightly different sizes (images a few rows apart)
+    // finds the same buffers again.
+    constexpr qsizetype kLargePage = qsizetype(2) << 20;
+    const qsizetype rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    *granted = rounded;
+    if (void *memory = pool().take(rounded))
+        return memory;
+    return LargeBuffer::allocate(size_t(rounded));
+}
+
+void releaseScratch(void *memory, qsizetype granted)
+{
+    if (memory)
+        pool().give(memory, granted);
+}
+
 void preferLargePages(QImage &image)
 {
 #ifdef MADV_HUGEPAGE

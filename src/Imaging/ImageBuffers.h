@@ -15,6 +15,12 @@ QImage make(QSize size, QImage::Format format);
 // freshly allocated screen-sized image otherwise takes thousands of page faults as it is filled.
 void preferLargePages(QImage &image);
 
+// Uninitialised work memory of at least `bytes` from the same pool, for code that needs the same
+// large scratch space call after call (an encoder's per-thread buffers); nullptr when out of
+// memory. `*granted` receives the size to hand back with releaseScratch().
+void *takeScratch(qsizetype bytes, qsizetype *granted);
+void releaseScratch(void *memory, qsizetype granted);
+
 // Bytes held by released buffers, ready for reuse.
 qsizetype pooledBytes();
 // Frees every pooled buffer.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include "Export/PngEncoder.h"
+#include "Imaging/ImageBuffers.h"
 #include "ExportTestSupport.h"
 #include "TestSupport.h"
 
@@ -44,6 +47,37 @@ TEST(PngEncoderTest, EveryShapeAndPixelFormat_ReadsBackExactly)
             }
         }
     }
+}
+
+// The encoder's work memory is taken again from call to call: what an earlier image left in it,
+// opaque or not, must not reach the bytes of the next one.
+TEST(PngEncoderTest, WorkMemoryOfAnEarlierImage_ChangesNoByte)
+{
+    QImage image = test::exportPattern(1500, 1100, false).convertToFormat(QImage::Format_RGB32);
+    // A first row that halves from pixel to pixel is filtered against the one above it, which
+    // must read as zeros however the memory was used before.
+    auto *first = reinterpret_cast<quint32 *>(image.scanLine(0));
+    for (int x = 0; x < image.width(); ++x)
+        first[x] = 0xFF000000u | (0x010101u * (255u >> (x % 9)));
+    ImageBuffers::clear();
+    const std::optional<QByteArray> fresh = PngEncoder::encode(image);
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_EQ(test::maxChannelDifference(decodePng(*fresh), image), 0);
+    for (const bool transparency : { false, true }) {
+        SCOPED_TRACE(transparency ? "after a transparent image" : "after an opaque image");
+        // Noise, so that no row it leaves behind looks like a fresh one.
+        QImage other(image.size(), QImage::Format_ARGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < other.height(); ++y) {
+            auto *row = reinterpret_cast<quint32 *>(other.scanLine(y));
+            for (int x = 0; x < other.width(); ++x)
+                row[x] = noise.generate() | (transparency ? 0u : 0xFF000000u);
+        }
+        ASSERT_TRUE(PngEncoder::encode(other).has_value());
+        EXPECT_GT(ImageBuffers::pooledBytes(), 0) << "the work memory went back to the pool";
+        EXPECT_EQ(PngEncoder::encode(image), fresh);
+    }
+    ImageBuffers::clear();
 }
 
 TEST(PngEncoderTest, EveryCompressionLevel_ReadsBackExactly)

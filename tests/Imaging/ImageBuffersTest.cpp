@@ -45,3 +45,29 @@ TEST(ImageBuffers, PoolStaysBounded)
     EXPECT_GT(ImageBuffers::pooledBytes(), 0);
     ImageBuffers::clear();
 }
+
+TEST(ImageBuffers, ScratchOfANearbySizeIsTakenAgain_AndNeverWhileInUse)
+{
+    ImageBuffers::clear();
+    qsizetype granted = 0;
+    void *first = ImageBuffers::takeScratch(3 << 20, &granted);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(granted, qsizetype(3) << 20);
+    // Written to its last byte: what is granted is there.
+    static_cast<uchar *>(first)[granted - 1] = 1;
+    qsizetype otherGranted = 0;
+    void *other = ImageBuffers::takeScratch(3 << 20, &otherGranted);
+    EXPECT_NE(other, first);
+    ImageBuffers::releaseScratch(other, otherGranted);
+    ImageBuffers::releaseScratch(first, granted);
+    EXPECT_EQ(ImageBuffers::pooledBytes(), granted + otherGranted);
+
+    // Work a few rows larger finds the same memory again.
+    qsizetype againGranted = 0;
+    void *again = ImageBuffers::takeScratch((3 << 20) + 4096, &againGranted);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(againGranted, granted);
+    ImageBuffers::releaseScratch(again, againGranted);
+    ImageBuffers::clear();
+    EXPECT_EQ(ImageBuffers::pooledBytes(), 0);
+}
