@@ -525,7 +525,9 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
             state.SkipWithError("the program never appeared on the session bus");
             return;
         }
-        // A person presses the hot key some time after the program started, not at once.
+        // A person presses the hot key some seconds after the program started, not at once: the
+        // program prepares for it once its start is over.
+        waitFor([] { return false; }, 3000);
         waitUntilQuiet(program.pid());
         // The screen as the program left it once started (a window of its own may show).
         const QImage clear = display.band();

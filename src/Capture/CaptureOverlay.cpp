@@ -1,6 +1,7 @@
 #include "Capture/CaptureOverlay.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,6 +9,7 @@
 
 #include "Capture/CaptureEngine.h"
 #include "Capture/CaptureSelectionView.h"
+#include "Capture/LoupeView.h"
 #include "Capture/WindowPicker.h"
 #include "Platform/Compositor.h"
 #include "Platform/ScreenGrabber.h"
@@ -15,6 +17,22 @@
 #include "Platform/WindowMarkers.h"
 
 namespace glimark {
+
+namespace {
+
+// A hidden window stays among the program's windows for a screen reader, even ahead of the one
+// the user sees; a popup is left out of them. The overlay's windows wait hidden between sessions,
+// so they are typed as popups while hidden and take their own type back to show.
+void setListedForScreenReaders(QWidget *host, bool listed)
+{
+    QWindow *window = host->windowHandle();
+    if (!window)
+        return;
+    const Qt::WindowFlags own = host->windowFlags();
+    window->setFlags(listed ? own : (own & ~Qt::WindowType_Mask) | Qt::Popup);
+}
+
+} // namespace
 
 CaptureOverlay::CaptureOverlay(ScreenGrabber *grabber, QObject *parent)
     : QObject(parent)
@@ -131,6 +149,7 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
         host->setGeometry(screen->geometry());
         view->setGeometry(host->rect());
         view->show();
+        setListedForScreenReaders(host, true);
         host->show();
         host->raise();
         m_views.append(view);
@@ -202,11 +221,47 @@ bool CaptureOverlay::showsInScreenGrabs() const
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+void CaptureOverlay::prepare()
+{
+    if (isOpen())
+        return;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        QWidget *host = hostFor(screen);
+        host->setGeometry(screen->geometry());
+        host->winId();
+        setListedForScreenReaders(host, false);
+        QBackingStore *store = host->backingStore();
+        if (!store)
+            continue;
+        // A session's view with all it draws (a selection and its size, the bar, the loupe),
+        // painted into the window's own buffer and never shown: the buffer's pages, and the
+        // fonts and icons of the first session, then exist before it.
+        QImage sample(LoupeView::kSampleSide, LoupeView::kSampleSide, QImage::Format_RGB32);
+        sample.fill(Qt::gray);
+        CaptureSelectionView view(OverlayMode::region, screen, screen->geometry().topLeft(), 1, host);
+        view.setGeometry(host->rect());
+        view.setShowsLoupe(true);
+        view.setSnapshot(sample);
+        const qreal side = CaptureSelectionView::kKeyboardStart;
+        view.setSelection(QRectF(0, 0, side, side));
+        view.setAdjusting(true);
+        view.showModeBar();
+        view.updateLoupe(QPointF(side / 2, side / 2));
+        view.show();
+        const QRect area(QPoint(), host->size());
+        store->resize(area.size());
+        store->beginPaint(area);
+        host->render(store->paintDevice(), QPoint(), area);
+        store->endPaint();
+    }
+}
+
 void CaptureOverlay::closeWindows()
 {
     for (CaptureSelectionView *view : views()) {
         view->releaseKeyboard();
         view->window()->hide();
+        setListedForScreenReaders(view->window(), false);
         view->hide();
         // Often called from inside one of the view's own event handlers.
         view->deleteLater();

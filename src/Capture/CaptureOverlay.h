@@ -30,6 +30,10 @@ public:
     bool owns(const QWindow *window) const override;
     bool needsBackdrop() const override;
     bool showsInScreenGrabs() const override;
+    // Makes each screen's window and paints a session into its buffer once, hidden and unknown to
+    // screen readers: a first paint of a whole screen into a fresh buffer costs many times a later
+    // one. The buffer (4 bytes a pixel) is kept, as it is after a session.
+    void prepare() override;
 
     int session() const { return m_session; }
     bool isOpen() const { return bool(m_completion); }

@@ -29,6 +29,8 @@ public:
     // Whether the session's windows show in a grab of the screen, as every window does on X11:
     // the loupe's still images must then be taken before it opens, or they hold its dimming.
     virtual bool showsInScreenGrabs() const { return false; }
+    // Builds, before the first begin(), what it would otherwise build while the user waits.
+    virtual void prepare() { }
 };
 
 } // namespace glimark

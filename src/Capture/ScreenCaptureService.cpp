@@ -136,12 +136,17 @@ void ScreenCaptureService::prepare()
 {
     if (!m_grabber)
         return;
-    // One grab of the main display, thrown away: its buffer is kept for the first real capture,
-    // and the X server has already mapped it.
-    ScreenGrabber *grabber = m_grabber.get();
-    (void)QtConcurrent::run(&m_workers, [grabber] {
-        if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
-            CaptureEngine::captureDisplay(*grabber, *display);
+    // Once the start is over, its windows shown and an image it was given on screen: neither its
+    // time nor its memory carries this.
+    QTimer::singleShot(kPrepareDelay, this, [this] {
+        m_chooser->prepare();
+        // One grab of the main display, thrown away: its buffer is kept for the first real
+        // capture, and the X server has already mapped it.
+        ScreenGrabber *grabber = m_grabber.get();
+        (void)QtConcurrent::run(&m_workers, [grabber] {
+            if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
+                CaptureEngine::captureDisplay(*grabber, *display);
+        });
     });
 }
 

@@ -71,9 +71,10 @@ public:
     std::optional<quint32> displayID(const QScreen *screen) const override;
     bool hasLastRegion() const override;
 
-    // Builds, once the program has started, what the first capture would otherwise build while the
-    // user waits: the grab buffer of the main display.
+    // Builds, a while after the program has started, what the first capture would otherwise build
+    // while the user waits: the grab buffer of the main display and the overlay.
     void prepare();
+    static constexpr int kPrepareDelay = 2000; // ms
 
     std::optional<RegionSelection> loadLastRegion() const;
     ScreenGrabber *grabber() const { return m_grabber.get(); }

@@ -2,6 +2,7 @@
 // driven by xdotool, the loupe, pinned screenshots and a window of another program.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -207,6 +208,59 @@ TEST(X11ScreenGrabberBuffers, ABurstOfGrabsHeldAtOnce_LeavesOneSegmentWhenSpareB
         << attachedSegments(bytes) << " still attached: the server keeps what it was never told to let go";
     ASSERT_TRUE(grabber.grab(area).ok()) << "the kept one serves the next grab";
     EXPECT_EQ(attachedSegments(bytes), 1);
+}
+
+// The overlay's windows, made and painted before the first session, and kept between sessions:
+// never on the screen and never among the program's windows for a screen reader, except while a
+// session shows them.
+TEST(CaptureOverlayPrepare, PreparedWindows_ShowAndReachScreenReadersOnlyDuringASession)
+{
+    X11ScreenGrabber grabber;
+    if (!grabber.isConnected())
+        GTEST_SKIP() << "needs an X server";
+    CaptureOverlay overlay(&grabber);
+    const auto overlayWindows = [] {
+        int count = 0;
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->objectName() == u"captureOverlay";
+        return count;
+    };
+    const auto visibleOverlays = [] {
+        int count = 0;
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->objectName() == u"captureOverlay" && widget->isVisible();
+        return count;
+    };
+    const auto listedOverlays = [] {
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        int count = 0;
+        for (int i = 0; application && i < application->childCount(); ++i) {
+            const QAccessibleInterface *child = application->child(i);
+            count += child && child->object() && child->object()->objectName() == u"captureOverlay";
+        }
+        return count;
+    };
+    const int screens = int(QGuiApplication::screens().size());
+
+    overlay.prepare();
+    ASSERT_EQ(overlayWindows(), screens) << "one window per screen";
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == u"captureOverlay") {
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Created)) << "its window exists";
+        }
+    }
+    EXPECT_EQ(visibleOverlays(), 0);
+    EXPECT_EQ(listedOverlays(), 0);
+
+    for (int session = 0; session < 2; ++session) {
+        overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) {});
+        EXPECT_EQ(overlayWindows(), screens) << "a session made no window of its own";
+        EXPECT_EQ(visibleOverlays(), screens);
+        EXPECT_EQ(listedOverlays(), screens) << "an open session is there for a screen reader";
+        overlay.finish(std::nullopt);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return visibleOverlays() == 0; }, 10000));
+        EXPECT_EQ(listedOverlays(), 0) << "session " << session << " left its hidden windows listed";
+    }
 }
 
 TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
