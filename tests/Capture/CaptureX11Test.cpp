@@ -358,7 +358,9 @@ TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
     hider.hide();
     bool gone = false;
     hider.waitUntilGone(this->overlay, [&] { gone = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gone; }, 2000));
+    // The hider gives up on its own after kMaximumWait; whether the windows had really left is
+    // what the next lines check, so waiting less than that here would only measure the machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone; }, int(2 * OwnWindowHider::kMaximumWait.count())));
     for (const auto &window : windows)
         EXPECT_FALSE(x11->anyViewable({ quint32(window->winId()) }));
     hider.restore();
