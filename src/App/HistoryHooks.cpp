@@ -47,15 +47,6 @@ public:
 
 } // namespace
 
-void addHistoryCaptureHooks(ScreenCaptureService::Hooks &hooks)
-{
-    hooks.recordInHistory
-        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
-    hooks.trackInHistory = [](AnnotationStore *store, const QString &title) {
-        EditorWindowController::shared().trackInHistory(store, title, false);
-    };
-}
-
 AutomationHistory &automationHistory()
 {
     static HistoryForAutomation history;
@@ -126,13 +117,6 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
     };
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
-
-    // Captures reach the history whichever way they leave the capture service.
-    if (auto *screen = dynamic_cast<ScreenCaptureService *>(&CaptureService::shared())) {
-        ScreenCaptureService::Hooks hooks = screen->hooks();
-        addHistoryCaptureHooks(hooks);
-        screen->setHooks(std::move(hooks));
-    }
 
     history.pruneExpired(QDateTime::currentDateTimeUtc());
     // The history hands recognitions to its own worker thread.

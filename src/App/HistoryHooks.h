@@ -5,20 +5,15 @@
 #include <QImage>
 #include <QString>
 
-#include "Capture/ScreenCaptureService.h"
-
 namespace glimark {
 
 class AutomationHistory;
 class EditorWindowController;
 class QuitCommand;
 
-// Connects the capture history with the editor windows, the open and close paths, quitting, the
-// capture service and the text recogniser.
+// Connects the capture history with the editor windows, the open and close paths, quitting and
+// the text recogniser.
 void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit);
-
-// Fills the capture service's two history hooks and leaves every other hook as it is.
-void addHistoryCaptureHooks(ScreenCaptureService::Hooks &hooks);
 
 // Open Last Capture over the shared history.
 AutomationHistory &automationHistory();

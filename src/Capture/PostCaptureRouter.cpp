@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Capture/CaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
@@ -23,6 +24,7 @@
 #include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
+#include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 
@@ -63,6 +65,16 @@ void copy(const QImage &image)
 {
     if (services().copy)
         services().copy(image);
+}
+
+void recordLater(const QImage &image)
+{
+    // The history's thumbnail and package come after what the user asked for, on a later turn, so
+    // the clipboard or the file is there first and a paste is answered without waiting on them.
+    QTimer::singleShot(0, QCoreApplication::instance(), [image, title = historyTitle()] {
+        if (services().recordInHistory)
+            services().recordInHistory(image, title);
+    });
 }
 
 void showSavePanel(const QImage &image, ExportFormat format)
@@ -224,6 +236,31 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
     }
     if (services().recordInHistory)
         services().recordInHistory(image, historyTitle());
+}
+
+void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink)
+{
+    switch (sink) {
+    case CaptureSink::editor:
+        handleCapturedImage(image, QCoreApplication::translate("CaptureService", "Untitled"));
+        break;
+    case CaptureSink::clipboard:
+        copy(image);
+        CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+        recordLater(image);
+        break;
+    case CaptureSink::file:
+        saveToDisk(image);
+        recordLater(image);
+        break;
+    case CaptureSink::text:
+        break;
+    }
+}
+
+void PostCaptureRouter::openInEditor(const QImage &image, const QString &title)
+{
+    openAndTrack(image, title, title);
 }
 
 void PostCaptureRouter::saveDirectly(const QImage &image)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include "Capture/CaptureService.h"
 #include "Export/ExportFormat.h"
 
 namespace glimark {
@@ -52,6 +53,12 @@ Services standardServices();
 void setServices(Services services);
 
 void registerDefaults();
+// Where every capture goes once it is taken: the editor sink through handleCapturedImage, the
+// clipboard and the file sink to their place and then into the history. The text sink is the
+// capture service's own (the text copier) and is not routed.
+void routeCapture(const QImage &image, CaptureSink sink);
+// An image from outside a capture (the clipboard's) in a new editor the history follows.
+void openInEditor(const QImage &image, const QString &title);
 // A direct save that fails is never dropped: it waits until the user saves it elsewhere through
 // the save panel or lets it go. Failures that come while an alert or panel is open are told
 // together once it closes, never in a second window over it.

@@ -93,7 +93,6 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
 
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
     installShellServices(capture);
-    addHistoryCaptureHooks(capture.hooks());
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
 }
 
