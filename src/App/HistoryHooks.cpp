@@ -5,6 +5,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Automation/AutomationService.h"
+#include "Capture/PostCaptureRouter.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -83,6 +84,15 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
     collaborators.editorDidOpen = [] { StartWindowController::shared().editorDidOpen(); };
     collaborators.showStartWindow = [] { StartWindowController::shared().show(); };
     editors.setCollaborators(std::move(collaborators));
+
+    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
+    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
+    router.trackInHistory = [](AnnotationStore *store, const QString &title) {
+        CaptureHistory::shared().track(store, title, std::nullopt, false);
+    };
+    router.recordInHistory
+        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
+    PostCaptureRouter::setServices(std::move(router));
 
     DocumentOpener::setSharedHistoryTracker([](AnnotationStore *store, const QString &title, bool waitForChanges) {
         CaptureHistory::shared().track(store, title, std::nullopt, waitForChanges);

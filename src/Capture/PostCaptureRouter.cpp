@@ -19,7 +19,6 @@
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportEncoder.h"
 #include "Export/ExportService.h"
-#include "History/CaptureHistory.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
@@ -179,12 +178,6 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
     };
     standard.showQuickAccess = [](const QImage &image) { QuickAccessController::shared().show(image); };
     standard.willWriteFile = [](const QString &name) { SystemScreenshotWatcher::shared().ignoreFilename(name); };
-    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
-    standard.trackInHistory = [](AnnotationStore *store, const QString &title) {
-        CaptureHistory::shared().track(store, title, std::nullopt, false);
-    };
-    standard.recordInHistory
-        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
     standard.historyTitle = [] { return CaptureService::historyTitle(); };
     standard.now = [] { return QDateTime::currentDateTime(); };
     standard.writeFile = PostCaptureRouter::writeNewFile;
@@ -204,6 +197,11 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
 void PostCaptureRouter::setServices(Services replacement)
 {
     services() = std::move(replacement);
+}
+
+const PostCaptureRouter::Services &PostCaptureRouter::currentServices()
+{
+    return services();
 }
 
 void PostCaptureRouter::registerDefaults()

@@ -47,10 +47,13 @@ struct Services
     std::function<QDateTime()> now;
 };
 
-// The program's real neighbours (the export service, the editor, quick access, the watcher).
+// The program's real neighbours (the export service, the editor, quick access, the watcher). The
+// history is not among them: start-up joins it, as it joins the history to every other part.
 Services standardServices();
 // Replaces the services used from now on; fields left empty do nothing.
 void setServices(Services services);
+// The services in use, for start-up code that sets some members and leaves the others as they are.
+const Services &currentServices();
 
 void registerDefaults();
 // Where every capture goes once it is taken: the editor sink through handleCapturedImage, the

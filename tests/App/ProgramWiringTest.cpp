@@ -84,7 +84,6 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_EQ(ServiceTable::emptyMembers(commands), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(MainMenu::standardSources()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(traySources()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::standardServices()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
 
     // The toolbar has defaults for all but the captures and Open Image, which the program hands in.
@@ -107,6 +106,8 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
+    // The router's own neighbours and the history start-up joins to it.
+    EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::currentServices()), QList<int> {});
 }
 
 // The settings window built as the program builds it: each switch acts on the running program.
