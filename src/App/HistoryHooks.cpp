@@ -6,10 +6,8 @@
 #include "Annotation/AnnotationStore.h"
 #include "Automation/AutomationService.h"
 #include "Capture/PostCaptureRouter.h"
-#include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
-#include "Editor/UnsavedChangesAlert.h"
 #include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Start/StartWindowController.h"
@@ -94,11 +92,6 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
         = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
     PostCaptureRouter::setServices(std::move(router));
 
-    DocumentOpener::setSharedHistoryTracker([](AnnotationStore *store, const QString &title, bool waitForChanges) {
-        CaptureHistory::shared().track(store, title, std::nullopt, waitForChanges);
-    });
-    UnsavedChangesAlert::setSharedHistoryTest(
-        [](const AnnotationStore *store) { return CaptureHistory::shared().keepsWork(store); });
     quit.setBeforeExit([] { CaptureHistory::shared().flush(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [] { CaptureHistory::shared().flush(); });
