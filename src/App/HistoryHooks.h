@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -8,15 +9,16 @@
 namespace glimark {
 
 class AutomationHistory;
+class CaptureHistory;
 class EditorWindowController;
 class QuitCommand;
 
 // Connects the capture history with the editor windows, the open and close paths, quitting and
 // the text recogniser.
-void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit);
+void installHistoryHooks(CaptureHistory &history, EditorWindowController &editors, QuitCommand &quit);
 
-// Open Last Capture over the shared history.
-AutomationHistory &automationHistory();
+// Open Last Capture over `history`.
+std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history);
 
 // What the history searches an image by: its text lines, then each code's payload, one per line;
 // nothing when the recognition failed. Runs on the calling thread (a history worker).

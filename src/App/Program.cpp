@@ -18,6 +18,7 @@
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "History/CaptureHistory.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotkeyService.h"
 #include "Menu/MainMenu.h"
@@ -58,7 +59,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
         [&menuActions](QWidget *window) { return MainMenu::build(menuActions, MainMenu::standardSources(), window); });
     EditorChrome::install(editors, nullptr, editorToolbarServices());
     // The history keeps every capture and editor, so their work outlives a closed window.
-    installHistoryHooks(editors, quit);
+    CaptureHistory &history = CaptureHistory::shared();
+    installHistoryHooks(history, editors, quit);
     // Shift+F10 and the Menu key open the focused widget's context menu.
     installContextMenuKey(&app);
     // The desktop's own screenshots open in the editor as they arrive, when asked for.
@@ -74,8 +76,9 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_trayMenu.reset(TrayMenu::build(menuActions, traySources()));
     shell.setTrayMenu(m_trayMenu.get());
 
+    m_automationHistory = automationHistory(history);
     m_automation = std::make_unique<AutomationService>(
-        std::function<CaptureService &()> {}, &automationHistory(), [&shell] { shell.activate(); });
+        std::function<CaptureService &()> {}, m_automationHistory.get(), [&shell] { shell.activate(); });
     m_automation->registerOnSessionBus();
 }
 

@@ -10,6 +10,7 @@ class QMenu;
 namespace glimark {
 
 class AppShell;
+class AutomationHistory;
 class AutomationService;
 class SingleInstance;
 
@@ -32,6 +33,7 @@ public:
 private:
     std::unique_ptr<AppShell> m_shell;
     std::unique_ptr<QMenu> m_trayMenu;
+    std::unique_ptr<AutomationHistory> m_automationHistory;
     std::unique_ptr<AutomationService> m_automation;
 };
 

@@ -105,7 +105,7 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
 
     EditorWindowController &editors = EditorWindowController::shared();
-    installHistoryHooks(editors, QuitCommand::shared());
+    installHistoryHooks(CaptureHistory::shared(), editors, QuitCommand::shared());
     AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
@@ -118,7 +118,7 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
 TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
 {
     EditorWindowController &editors = EditorWindowController::shared();
-    installHistoryHooks(editors, QuitCommand::shared());
+    installHistoryHooks(CaptureHistory::shared(), editors, QuitCommand::shared());
     ASSERT_TRUE(CaptureHistory::shared().isEnabled());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Opened.png"));
@@ -158,7 +158,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // As main does: the history keeps every editor's work, the shell, then the settings window's
     // services over it. Nothing here may end the test program.
     QuitCommand::shared().setTerminate([] {});
-    installHistoryHooks(EditorWindowController::shared(), QuitCommand::shared());
+    installHistoryHooks(CaptureHistory::shared(), EditorWindowController::shared(), QuitCommand::shared());
     AppShell shell(settings, EditorWindowController::shared(), QuitCommand::shared(), HotkeyService::shared());
     PreferencesWindow::setSharedServices(preferencesServices(shell));
     shell.applyPresence();
