@@ -5,10 +5,9 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Automation/AutomationService.h"
-#include "Editor/DocumentOpener.h"
+#include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
-#include "Editor/UnsavedChangesAlert.h"
 #include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Start/StartWindowController.h"
@@ -22,10 +21,14 @@ namespace {
 class HistoryForAutomation final : public AutomationHistory
 {
 public:
+    explicit HistoryForAutomation(CaptureHistory &history)
+        : m_history(history)
+    { }
+
     QList<Entry> entries() const override
     {
         QList<Entry> list;
-        for (const HistoryEntry &entry : CaptureHistory::shared().entries())
+        for (const HistoryEntry &entry : m_history.entries())
             list.append({ HistoryEntry::idString(entry.id), entry.created });
         return list;
     }
@@ -35,31 +38,23 @@ public:
         const std::optional<QUuid> wanted = HistoryEntry::parseID(id);
         if (!wanted)
             return;
-        CaptureHistory &history = CaptureHistory::shared();
-        for (const HistoryEntry &entry : history.entries()) {
+        for (const HistoryEntry &entry : m_history.entries()) {
             if (entry.id == *wanted) {
-                history.open(entry);
+                m_history.open(entry);
                 return;
             }
         }
     }
+
+private:
+    CaptureHistory &m_history;
 };
 
 } // namespace
 
-void addHistoryCaptureHooks(ScreenCaptureService::Hooks &hooks)
+std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history)
 {
-    hooks.recordInHistory
-        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
-    hooks.trackInHistory = [](AnnotationStore *store, const QString &title) {
-        EditorWindowController::shared().trackInHistory(store, title, false);
-    };
-}
-
-AutomationHistory &automationHistory()
-{
-    static HistoryForAutomation history;
-    return history;
+    return std::make_unique<HistoryForAutomation>(history);
 }
 
 std::optional<QString> recognizeForHistory(const QImage &image)
@@ -77,35 +72,34 @@ std::optional<QString> recognizeForHistory(const QImage &image)
     return parts.join(QLatin1Char('\n'));
 }
 
-void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
+void installHistoryHooks(CaptureHistory &history, EditorWindowController &editors, QuitCommand &quit)
 {
-    CaptureHistory &history = CaptureHistory::shared();
-
     EditorWindowController::Collaborators collaborators = editors.collaborators();
-    collaborators.trackInHistory = [](AnnotationStore *store, const QString &title, bool waitForChanges) {
-        CaptureHistory::shared().track(store, title, std::nullopt, waitForChanges);
+    collaborators.trackInHistory = [&history](AnnotationStore *store, const QString &title, bool waitForChanges) {
+        history.track(store, title, std::nullopt, waitForChanges);
     };
-    collaborators.editorWillClose = [](AnnotationStore *store) { CaptureHistory::shared().editorWillClose(store); };
-    collaborators.historyKeepsWork
-        = [](const AnnotationStore *store) { return CaptureHistory::shared().keepsWork(store); };
+    collaborators.editorWillClose = [&history](AnnotationStore *store) { history.editorWillClose(store); };
+    collaborators.historyKeepsWork = [&history](const AnnotationStore *store) { return history.keepsWork(store); };
     // The start window gives way to every new editor and stands in when there is none.
     collaborators.editorDidOpen = [] { StartWindowController::shared().editorDidOpen(); };
     collaborators.showStartWindow = [] { StartWindowController::shared().show(); };
     editors.setCollaborators(std::move(collaborators));
 
-    DocumentOpener::setSharedHistoryTracker([](AnnotationStore *store, const QString &title, bool waitForChanges) {
-        CaptureHistory::shared().track(store, title, std::nullopt, waitForChanges);
-    });
-    UnsavedChangesAlert::setSharedHistoryTest(
-        [](const AnnotationStore *store) { return CaptureHistory::shared().keepsWork(store); });
-    quit.setBeforeExit([] { CaptureHistory::shared().flush(); });
+    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
+    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
+    router.trackInHistory = [&history](AnnotationStore *store, const QString &title) {
+        history.track(store, title, std::nullopt, false);
+    };
+    router.recordInHistory = [&history](const QImage &image, const QString &title) { history.record(image, title); };
+    PostCaptureRouter::setServices(std::move(router));
+
+    quit.setBeforeExit([&history] { history.flush(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [] { CaptureHistory::shared().flush(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
 
     CaptureHistory::Windows windows;
-    windows.bringToFront
-        = [](const AnnotationStore *store) { return EditorWindowController::shared().bringToFront(store); };
-    windows.openEditor = [](const GlimarkDocument::Contents &contents, const QString &title) {
+    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
+    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
         EditorOpenOptions options;
         options.title = title;
         options.annotations = contents.document.annotations;
@@ -113,7 +107,7 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
         options.frame = contents.document.frame;
         options.watermark = contents.document.watermark;
         options.appliesRememberedFrame = false;
-        return EditorWindowController::shared().open(contents.image, options);
+        return editors.open(contents.image, options);
     };
     windows.showAlert = [](const QString &message, const QString &details) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
@@ -126,13 +120,6 @@ void installHistoryHooks(EditorWindowController &editors, QuitCommand &quit)
     };
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
-
-    // Captures reach the history whichever way they leave the capture service.
-    if (auto *screen = dynamic_cast<ScreenCaptureService *>(&CaptureService::shared())) {
-        ScreenCaptureService::Hooks hooks = screen->hooks();
-        addHistoryCaptureHooks(hooks);
-        screen->setHooks(std::move(hooks));
-    }
 
     history.pruneExpired(QDateTime::currentDateTimeUtc());
     // The history hands recognitions to its own worker thread.

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <memory>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,46 +9,24 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
-#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QThreadPool>
-#include <QTimer>
+#include <QWidget>
 
-#include "App/AppShell.h"
-#include "App/HistoryHooks.h"
-#include "App/ProgramServices.h"
-#include "App/ShellServices.h"
+#include "App/Program.h"
 #include "App/SingleInstance.h"
 #include "App/Startup.h"
 #include "Automation/AutomationService.h"
-#include "Capture/ScreenCaptureService.h"
 #include "Document/GlimarkDocument.h"
-#include "Capture/SystemScreenshotWatcher.h"
-#include "Editor/ContextMenuKey.h"
 #include "Editor/DocumentOpener.h"
-#include "Editor/EditorChrome.h"
-#include "Editor/EditorWindowController.h"
-#include "Editor/QuitCommand.h"
-#include "Direct/DirectUpdates.h"
-#include "Hotkey/CaptureHotKey.h"
-#include "Hotkey/HotkeyService.h"
 #include "Imaging/PngDecoder.h"
-#include "Menu/MainMenu.h"
-#include "Menu/MenuActions.h"
-#include "Menu/TrayMenu.h"
-#include "Newsletter/NewsletterPrompt.h"
-#include "Onboarding/AboutController.h"
-#include "Onboarding/OnboardingController.h"
 #include "Onboarding/ScreenAccessPermission.h"
-#include "Onboarding/WhatsNewController.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
 #include "Platform/Version.h"
-#include "Start/StartWindowController.h"
-#include "Text/TextRecognizer.h"
 
 namespace {
 
@@ -203,60 +180,8 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
-    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
-    ScreenCaptureService &capture = *captureService;
-    installShellServices(*captureService);
-    CaptureService::setShared(std::move(captureService));
-    // Once the start is over, so the first hot key finds the overlay and the grab ready.
-    QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
-    TextRecognizer::prewarm();
-
-    // Services of other areas are installed here, before anything can ask for them: the capture
-    // service (CaptureService::setShared), the history (automation.setHistory, quit.setBeforeExit).
-
-    QApplication::setQuitOnLastWindowClosed(false);
-    auto &editors = EditorWindowController::shared();
-    // Quitting asks about unsaved work first, also at logout.
-    auto &quit = QuitCommand::shared();
-    quit.installSessionHandler(app);
-    // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
-    // letters; the window grows by both.
-    auto &menuActions = MenuActions::shared();
-    addMenuCommands(menuActions.services(), quit);
-    OnboardingController::shared().setRegionHotKey(
-        [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
-    OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
-    MainMenu::install(editors, menuActions, MainMenu::standardSources());
-    StartWindowController::shared().setMenuBarFactory(
-        [&menuActions](QWidget *window) { return MainMenu::build(menuActions, MainMenu::standardSources(), window); });
-    EditorChrome::install(editors, nullptr, editorToolbarServices());
-    // The history keeps every capture and editor, so their work outlives a closed window.
-    installHistoryHooks(editors, quit);
-    // Shift+F10 and the Menu key open the focused widget's context menu.
-    installContextMenuKey(&app);
-    // The desktop's own screenshots open in the editor as they arrive, when asked for.
-    SystemScreenshotWatcher::shared().startIfEnabled();
-
-    AppShell shell(Settings::shared(), editors, quit, HotkeyService::shared());
-    // Before anything can open the settings window: its switches act on this shell.
-    PreferencesWindow::setSharedServices(preferencesServices(shell));
-    instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
-    instance.onActivate = [&shell] { shell.activate(); };
-    shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });
-    std::unique_ptr<QMenu> trayMenu(TrayMenu::build(menuActions, traySources()));
-    shell.setTrayMenu(trayMenu.get());
-
-    AutomationService automation({}, &automationHistory(), [&shell] { shell.activate(); });
-    automation.registerOnSessionBus();
-
-    shell.openFiles(paths);
-    runStartup(shell.standardSteps());
-    if (!action.isEmpty()) {
-        QTimer::singleShot(0, &automation, [&automation, action] {
-            const AutomationService::Error error = automation.runAction(action);
-            if (error != AutomationService::Error::none)
-                std::fprintf(stderr, "glimark: %s\n", qPrintable(AutomationService::errorMessage(error)));
-        });
-    }
+    // Every part is built and joined to its neighbours here, once.
+    Program program(app, instance);
+    program.start(paths, action);
     return app.exec();
 }

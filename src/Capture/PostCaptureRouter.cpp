@@ -14,17 +14,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtConcurrent>
+#include <QTimer>
 
 #include "Capture/CaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportEncoder.h"
 #include "Export/ExportService.h"
-#include "History/CaptureHistory.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
+#include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 
@@ -65,6 +66,16 @@ void copy(const QImage &image)
 {
     if (services().copy)
         services().copy(image);
+}
+
+void recordLater(const QImage &image)
+{
+    // The history's thumbnail and package come after what the user asked for, on a later turn, so
+    // the clipboard or the file is there first and a paste is answered without waiting on them.
+    QTimer::singleShot(0, QCoreApplication::instance(), [image, title = historyTitle()] {
+        if (services().recordInHistory)
+            services().recordInHistory(image, title);
+    });
 }
 
 void showSavePanel(const QImage &image, ExportFormat format)
@@ -213,12 +224,6 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
     };
     standard.showQuickAccess = [](const QImage &image) { QuickAccessController::shared().show(image); };
     standard.willWriteFile = [](const QString &name) { SystemScreenshotWatcher::shared().ignoreFilename(name); };
-    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
-    standard.trackInHistory = [](AnnotationStore *store, const QString &title) {
-        CaptureHistory::shared().track(store, title, std::nullopt, false);
-    };
-    standard.recordInHistory
-        = [](const QImage &image, const QString &title) { CaptureHistory::shared().record(image, title); };
     standard.historyTitle = [] { return CaptureService::historyTitle(); };
     standard.now = [] { return QDateTime::currentDateTime(); };
     standard.writeFile = PostCaptureRouter::writeNewFile;
@@ -238,6 +243,11 @@ PostCaptureRouter::Services PostCaptureRouter::standardServices()
 void PostCaptureRouter::setServices(Services replacement)
 {
     services() = std::move(replacement);
+}
+
+const PostCaptureRouter::Services &PostCaptureRouter::currentServices()
+{
+    return services();
 }
 
 void PostCaptureRouter::registerDefaults()
@@ -270,6 +280,37 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
     }
     if (services().recordInHistory)
         services().recordInHistory(image, historyTitle());
+}
+
+void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, bool offered)
+{
+    switch (sink) {
+    case CaptureSink::editor:
+        handleCapturedImage(image, QCoreApplication::translate("CaptureService", "Untitled"));
+        break;
+    case CaptureSink::clipboard:
+        if (!offered)
+            copy(image);
+        CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+        recordLater(image);
+        break;
+    case CaptureSink::file:
+        saveToDisk(image);
+        recordLater(image);
+        break;
+    case CaptureSink::text:
+        break;
+    }
+}
+
+void PostCaptureRouter::offerOnClipboard(const QImage &image)
+{
+    copy(image);
+}
+
+void PostCaptureRouter::openInEditor(const QImage &image, const QString &title)
+{
+    openAndTrack(image, title, title);
 }
 
 void PostCaptureRouter::saveDirectly(const QImage &image)

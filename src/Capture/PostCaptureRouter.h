@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include "Capture/CaptureService.h"
 #include "Export/ExportFormat.h"
 
 namespace glimark {
@@ -46,12 +47,24 @@ struct Services
     std::function<QDateTime()> now;
 };
 
-// The program's real neighbours (the export service, the editor, quick access, the watcher).
+// The program's real neighbours (the export service, the editor, quick access, the watcher). The
+// history is not among them: start-up joins it, as it joins the history to every other part.
 Services standardServices();
 // Replaces the services used from now on; fields left empty do nothing.
 void setServices(Services services);
+// The services in use, for start-up code that sets some members and leaves the others as they are.
+const Services &currentServices();
 
 void registerDefaults();
+// Where every capture goes once it is taken: the editor sink through handleCapturedImage, the
+// clipboard and the file sink to their place and then into the history. The text sink is the
+// capture service's own (the text copier) and is not routed.
+// `offered`: a clipboard capture already put on the clipboard by offerOnClipboard.
+void routeCapture(const QImage &image, CaptureSink sink, bool offered = false);
+// Puts a clipboard capture on the clipboard ahead of its routing, as soon as it is taken.
+void offerOnClipboard(const QImage &image);
+// An image from outside a capture (the clipboard's) in a new editor the history follows.
+void openInEditor(const QImage &image, const QString &title);
 // A direct save that fails is never dropped: it waits until the user saves it elsewhere through
 // the save panel or lets it go. Failures that come while an alert or panel is open are told
 // together once it closes, never in a second window over it.

@@ -19,8 +19,6 @@
 #include "Capture/RegionChooser.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/DocumentOpener.h"
-#include "Editor/EditorWindowController.h"
-#include "Export/ExportService.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/FreedMemory.h"
@@ -222,12 +220,7 @@ void ScreenCaptureService::openFromClipboard()
         CaptureToast::show(Text::tr("No image on the clipboard"), 1.3);
         return;
     }
-    EditorOpenOptions options;
-    options.title = Text::tr("Pasted image");
-    options.appliesRememberedFrame = true;
-    AnnotationStore *store = EditorWindowController::shared().open(image, options);
-    if (store && m_hooks.trackInHistory)
-        m_hooks.trackInHistory(store, options.title);
+    PostCaptureRouter::openInEditor(image, Text::tr("Pasted image"));
 }
 
 bool ScreenCaptureService::hasLastRegion() const
@@ -531,7 +524,7 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     // while, and the offer opens no window that they could cover.
     const bool offered = taken.ok() && sink == CaptureSink::clipboard;
     if (offered)
-        ExportService::shared().copy(taken.image, true);
+        PostCaptureRouter::offerOnClipboard(taken.image);
     if (restores)
         m_hider.restore();
     if (!taken.ok()) {
@@ -557,35 +550,7 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink, bool off
         if (m_hooks.showNewsletterIfDue)
             m_hooks.showNewsletterIfDue();
     });
-    switch (sink) {
-    case CaptureSink::editor:
-        PostCaptureRouter::handleCapturedImage(image, Text::tr("Untitled"));
-        break;
-    case CaptureSink::clipboard:
-        if (!offered)
-            ExportService::shared().copy(image, true);
-        CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
-        recordLater(image);
-        break;
-    case CaptureSink::file:
-        PostCaptureRouter::saveDirectly(image);
-        recordLater(image);
-        break;
-    case CaptureSink::text:
-        break;
-    }
-}
-
-void ScreenCaptureService::recordLater(const QImage &image)
-{
-    if (!m_hooks.recordInHistory)
-        return;
-    // The history's thumbnail and package come after what the user asked for, on a later turn, so
-    // the clipboard or the file is there first and a paste is answered without waiting on them.
-    later([this, image, title = historyTitle()] {
-        if (m_hooks.recordInHistory)
-            m_hooks.recordInHistory(image, title);
-    });
+    PostCaptureRouter::routeCapture(image, sink, offered);
 }
 
 void ScreenCaptureService::handle(const QString &detail)

@@ -15,7 +15,6 @@
 
 namespace glimark {
 
-class AnnotationStore;
 class RegionChooser;
 class Settings;
 
@@ -33,13 +32,11 @@ public:
     // the failure alert, the beep and the sound, which default to the real ones.
     struct Hooks
     {
-        std::function<void(const QImage &image, const QString &title)> recordInHistory;
         std::function<void(const QImage &image)> copyText;
         std::function<void()> showOnboarding;
         // Counts a capture for the newsletter; showNewsletterIfDue runs 2 s after each count.
         std::function<void()> countCapture;
         std::function<void()> showNewsletterIfDue;
-        std::function<void(AnnotationStore *store, const QString &title)> trackInHistory;
         std::function<void()> useSystemScreenshots;
         std::function<void(const QString &detail)> showFailure;
         std::function<void()> beep;
@@ -101,7 +98,6 @@ private:
     void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
     // `offered`: a clipboard capture is already on the clipboard.
     void route(const QImage &image, CaptureSink sink, bool offered = false);
-    void recordLater(const QImage &image);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
     // Runs `work` on a worker thread and `done` with its result back on the GUI thread.

@@ -54,12 +54,6 @@ private:
     }
 };
 
-DocumentOpener::HistoryTracker &sharedTracker()
-{
-    static DocumentOpener::HistoryTracker tracker;
-    return tracker;
-}
-
 // PNG files (what screenshots are) through our faster decoder; it leaves files with an orientation
 // to Qt's reader, which applies it. Null when the file does not read as an image.
 QImage decodeImageFile(const QString &path)
@@ -107,15 +101,9 @@ DocumentOpener &DocumentOpener::shared()
 {
     static DocumentOpener opener(EditorWindowController::shared(), Alerts::standard(), &RecentDocuments::shared(),
         [](AnnotationStore *store, const QString &title, bool waitForChanges) {
-            if (sharedTracker())
-                sharedTracker()(store, title, waitForChanges);
+            EditorWindowController::shared().trackInHistory(store, title, waitForChanges);
         });
     return opener;
-}
-
-void DocumentOpener::setSharedHistoryTracker(HistoryTracker trackInHistory)
-{
-    sharedTracker() = std::move(trackInHistory);
 }
 
 QString DocumentOpener::identity(const QString &path)

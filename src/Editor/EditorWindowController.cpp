@@ -98,6 +98,11 @@ void EditorWindowController::trackInHistory(AnnotationStore *store, const QStrin
         m_collaborators.trackInHistory(store, title, waitForChanges);
 }
 
+bool EditorWindowController::historyKeepsWork(const AnnotationStore *store) const
+{
+    return m_collaborators.historyKeepsWork && m_collaborators.historyKeepsWork(store);
+}
+
 EditorWindowController::~EditorWindowController()
 {
     m_slots.clear();
@@ -362,7 +367,7 @@ QList<EditorView *> EditorWindowController::dirtyWindows() const
     for (const std::unique_ptr<Slot> &slot : m_slots) {
         if (!slot->view || !slot->store->hasUnsavedChanges())
             continue;
-        if (m_collaborators.historyKeepsWork && m_collaborators.historyKeepsWork(slot->store.get()))
+        if (historyKeepsWork(slot->store.get()))
             continue;
         dirty.append(slot->view);
     }

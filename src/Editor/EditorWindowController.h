@@ -105,6 +105,9 @@ public:
     void updateCollaborators(const std::function<void(Collaborators &)> &change) { change(m_collaborators); }
     // Has the history follow an editor's store (nothing without a history).
     void trackInHistory(AnnotationStore *store, const QString &title, bool waitForChanges);
+    // Whether the history keeps a store's work, so closing its editor loses nothing (false without
+    // a history).
+    bool historyKeepsWork(const AnnotationStore *store) const;
 
     // Opens a new editor on `image` and returns its store.
     AnnotationStore *open(const QImage &image, const EditorOpenOptions &options);

@@ -7,6 +7,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Document/DocumentActions.h"
+#include "Editor/EditorWindowController.h"
 
 namespace glimark {
 
@@ -42,12 +43,6 @@ public:
     }
 };
 
-UnsavedChangesAlert::KeepsWork &sharedHistoryTest()
-{
-    static UnsavedChangesAlert::KeepsWork test;
-    return test;
-}
-
 } // namespace
 
 UnsavedChangesAlert::Prompt &UnsavedChangesAlert::Prompt::standard()
@@ -66,13 +61,8 @@ UnsavedChangesAlert &UnsavedChangesAlert::shared()
 {
     static UnsavedChangesAlert alert(
         Prompt::standard(), [](AnnotationStore &store) { return DocumentActions::shared().save(store); },
-        [](const AnnotationStore *store) { return sharedHistoryTest() && sharedHistoryTest()(store); });
+        [](const AnnotationStore *store) { return EditorWindowController::shared().historyKeepsWork(store); });
     return alert;
-}
-
-void UnsavedChangesAlert::setSharedHistoryTest(KeepsWork historyKeepsWork)
-{
-    sharedHistoryTest() = std::move(historyKeepsWork);
 }
 
 bool UnsavedChangesAlert::isAtRisk(const AnnotationStore &store) const

@@ -40,9 +40,9 @@ public:
 
     UnsavedChangesAlert(Prompt &prompt, Saver save, KeepsWork historyKeepsWork = {});
 
-    // With the message box and the document save flow; the history test is set at start-up.
+    // With the message box and the document save flow; the history test is the shared window
+    // controller's.
     static UnsavedChangesAlert &shared();
-    static void setSharedHistoryTest(KeepsWork historyKeepsWork);
 
     // True when the store holds unsaved work that the history does not keep.
     bool isAtRisk(const AnnotationStore &store) const;

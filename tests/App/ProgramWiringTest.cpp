@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Annotation/AnnotationStore.h"
 #include "App/AppShell.h"
 #include "App/HistoryHooks.h"
 #include "App/ProgramServices.h"
@@ -20,10 +21,12 @@
 #include "Capture/RegionChooser.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
+#include "Editor/DocumentOpener.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
+#include "Editor/UnsavedChangesAlert.h"
 #include "History/CaptureHistory.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotKeyRecorderView.h"
@@ -84,7 +87,6 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_EQ(ServiceTable::emptyMembers(commands), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(MainMenu::standardSources()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(traySources()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::standardServices()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
 
     // The toolbar has defaults for all but the captures and Open Image, which the program hands in.
@@ -93,7 +95,6 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
 
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
     installShellServices(capture);
-    addHistoryCaptureHooks(capture.hooks());
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
 }
 
@@ -104,10 +105,38 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
 
     EditorWindowController &editors = EditorWindowController::shared();
-    installHistoryHooks(editors, QuitCommand::shared());
+    installHistoryHooks(CaptureHistory::shared(), editors, QuitCommand::shared());
     AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
+    // The router's own neighbours and the history start-up joins to it.
+    EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::currentServices()), QList<int> {});
+}
+
+// The shared open path and the unsaved-changes question have no history of their own: they reach
+// the one start-up joins to the editors.
+TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
+{
+    EditorWindowController &editors = EditorWindowController::shared();
+    installHistoryHooks(CaptureHistory::shared(), editors, QuitCommand::shared());
+    ASSERT_TRUE(CaptureHistory::shared().isEnabled());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Opened.png"));
+    QImage image(QSize(32, 24), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(path));
+
+    ASSERT_TRUE(DocumentOpener::shared().openFile(path));
+    ASSERT_FALSE(editors.editors().isEmpty());
+    AnnotationStore *opened = editors.editors().last()->store();
+    EXPECT_TRUE(CaptureHistory::shared().isTracking(opened));
+    opened->setHasUnsavedChanges(true);
+    EXPECT_FALSE(UnsavedChangesAlert::shared().isAtRisk(*opened)) << "the history keeps its work";
+
+    opened->setHasUnsavedChanges(false);
+    for (EditorView *editor : editors.editors())
+        editors.hostOf(editor)->close();
+    EXPECT_TRUE(waitFor([&editors] { return editors.editors().isEmpty(); }));
 }
 
 // The settings window built as the program builds it: each switch acts on the running program.
@@ -129,7 +158,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // As main does: the history keeps every editor's work, the shell, then the settings window's
     // services over it. Nothing here may end the test program.
     QuitCommand::shared().setTerminate([] {});
-    installHistoryHooks(EditorWindowController::shared(), QuitCommand::shared());
+    installHistoryHooks(CaptureHistory::shared(), EditorWindowController::shared(), QuitCommand::shared());
     AppShell shell(settings, EditorWindowController::shared(), QuitCommand::shared(), HotkeyService::shared());
     PreferencesWindow::setSharedServices(preferencesServices(shell));
     shell.applyPresence();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -105,6 +106,40 @@ TEST_F(RouterFixture, FollowsTheAfterCaptureSettingsInOrder)
         PostCaptureRouter::handleCapturedImage(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Untitled"));
         EXPECT_EQ(calls, c.expected) << calls.join(u',').toStdString();
     }
+}
+
+// Every capture reaches the history through the router, whichever sink it went to; a clipboard
+// or file capture only once the user's own result is there.
+TEST_F(RouterFixture, EachSinkEndsInTheHistory)
+{
+    QDir().mkpath(folder());
+    PostCaptureRouter::setDefaultSaveFolder(folder());
+    const QString file = QStringLiteral("ignore:Screenshot 2025-03-07 at 14.05.09.png");
+    struct Case
+    {
+        CaptureSink sink;
+        QStringList atOnce, afterATurn;
+    };
+    const Case cases[] = {
+        { CaptureSink::editor, { QStringLiteral("editor:Untitled"), QStringLiteral("track:Terminal") }, {} },
+        { CaptureSink::clipboard, { QStringLiteral("copy") }, { QStringLiteral("record:Terminal") } },
+        { CaptureSink::file, { file }, { QStringLiteral("record:Terminal") } },
+        { CaptureSink::text, {}, {} },
+    };
+    for (const Case &c : cases) {
+        for (const QString &name : savedFiles())
+            QFile::remove(QDir(folder()).filePath(name));
+        calls.clear();
+        PostCaptureRouter::routeCapture(QImage(8, 8, QImage::Format_RGB32), c.sink);
+        EXPECT_EQ(calls, c.atOnce) << int(c.sink);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, c.atOnce + c.afterATurn) << int(c.sink);
+    }
+
+    calls.clear();
+    PostCaptureRouter::openInEditor(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Pasted image"));
+    EXPECT_EQ(calls, QStringList({ QStringLiteral("editor:Pasted image"), QStringLiteral("track:Pasted image") }));
 }
 
 TEST_F(RouterFixture, DirectSavesInOneSecondGetNumberedNames_NeverReplacingAFile)

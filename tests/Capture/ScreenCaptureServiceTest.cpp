@@ -18,6 +18,7 @@
 
 #include "Capture/CaptureCountdown.h"
 #include "Capture/LastRegion.h"
+#include "Capture/PostCaptureRouter.h"
 #include "FakeRegionChooser.h"
 #include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
@@ -67,12 +68,16 @@ protected:
         settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.conf")));
         CaptureEngine::registerDefaults(*settings);
         service = std::make_unique<ScreenCaptureService>(std::move(grabberOwned), std::move(chooserOwned), *settings);
-        ScreenCaptureService::Hooks hooks;
-        hooks.recordInHistory = [this](const QImage &image, const QString &title) {
+        // The captures go on through the program's router; only the history is the test's.
+        PostCaptureRouter::Services router = PostCaptureRouter::standardServices();
+        router.settings = settings.get();
+        router.recordInHistory = [this](const QImage &image, const QString &title) {
             events.recorded.append({ image, title });
             const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
             events.offeredBeforeRecording.append(offered && offered->hasImage());
         };
+        PostCaptureRouter::setServices(router);
+        ScreenCaptureService::Hooks hooks;
         hooks.copyText = [this](const QImage &image) { events.textCopies.append(image); };
         hooks.showOnboarding = [this] { ++events.onboarding; };
         hooks.countCapture = [this] { ++events.counted; };
@@ -93,6 +98,7 @@ protected:
     {
         if (CaptureCountdown *countdown = CaptureCountdown::current())
             countdown->cancel();
+        PostCaptureRouter::setServices(PostCaptureRouter::standardServices());
     }
 
     QImage clipboardImage() const

@@ -1,0 +1,100 @@
+#include "App/Program.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include "App/AppShell.h"
+#include "App/HistoryHooks.h"
+#include "App/ProgramServices.h"
+#include "App/ShellServices.h"
+#include "App/SingleInstance.h"
+#include "Automation/AutomationService.h"
+#include "Capture/ScreenCaptureService.h"
+#include "Capture/SystemScreenshotWatcher.h"
+#include "Editor/ContextMenuKey.h"
+#include "Editor/EditorChrome.h"
+#include "Editor/EditorWindowController.h"
+#include "Editor/QuitCommand.h"
+#include "History/CaptureHistory.h"
+#include "Hotkey/CaptureHotKey.h"
+#include "Hotkey/HotkeyService.h"
+#include "Menu/MainMenu.h"
+#include "Menu/MenuActions.h"
+#include "Menu/TrayMenu.h"
+#include "Onboarding/OnboardingController.h"
+#include "Platform/Settings.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Start/StartWindowController.h"
+#include "Text/TextRecognizer.h"
+
+namespace glimark {
+
+Program::Program(QApplication &app, SingleInstance &instance)
+{
+    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
+    ScreenCaptureService &capture = *captureService;
+    installShellServices(*captureService);
+    CaptureService::setShared(std::move(captureService));
+    // Once the start is over, so the first hot key finds the overlay and the grab ready.
+    QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
+    TextRecognizer::prewarm();
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto &editors = EditorWindowController::shared();
+    // Quitting asks about unsaved work first, also at logout.
+    auto &quit = QuitCommand::shared();
+    quit.installSessionHandler(app);
+    // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
+    // letters; the window grows by both.
+    auto &menuActions = MenuActions::shared();
+    addMenuCommands(menuActions.services(), quit);
+    OnboardingController::shared().setRegionHotKey(
+        [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
+    OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
+    MainMenu::install(editors, menuActions, MainMenu::standardSources());
+    StartWindowController::shared().setMenuBarFactory(
+        [&menuActions](QWidget *window) { return MainMenu::build(menuActions, MainMenu::standardSources(), window); });
+    EditorChrome::install(editors, nullptr, editorToolbarServices());
+    // The history keeps every capture and editor, so their work outlives a closed window.
+    CaptureHistory &history = CaptureHistory::shared();
+    installHistoryHooks(history, editors, quit);
+    // Shift+F10 and the Menu key open the focused widget's context menu.
+    installContextMenuKey(&app);
+    // The desktop's own screenshots open in the editor as they arrive, when asked for.
+    SystemScreenshotWatcher::shared().startIfEnabled();
+
+    m_shell = std::make_unique<AppShell>(Settings::shared(), editors, quit, HotkeyService::shared());
+    AppShell &shell = *m_shell;
+    // Before anything can open the settings window: its switches act on this shell.
+    PreferencesWindow::setSharedServices(preferencesServices(shell));
+    instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
+    instance.onActivate = [&shell] { shell.activate(); };
+    shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });
+    m_trayMenu.reset(TrayMenu::build(menuActions, traySources()));
+    shell.setTrayMenu(m_trayMenu.get());
+
+    m_automationHistory = automationHistory(history);
+    m_automation = std::make_unique<AutomationService>(
+        std::function<CaptureService &()> {}, m_automationHistory.get(), [&shell] { shell.activate(); });
+    m_automation->registerOnSessionBus();
+}
+
+Program::~Program() = default;
+
+void Program::start(const QStringList &paths, const QString &action)
+{
+    m_shell->openFiles(paths);
+    runStartup(m_shell->standardSteps());
+    if (action.isEmpty())
+        return;
+    QTimer::singleShot(0, m_automation.get(), [automation = m_automation.get(), action] {
+        const AutomationService::Error error = automation->runAction(action);
+        if (error != AutomationService::Error::none)
+            std::fprintf(stderr, "glimark: %s\n", qPrintable(AutomationService::errorMessage(error)));
+    });
+}
+
+} // namespace glimark

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include <QStringList>
+
+class QApplication;
+class QMenu;
+
+namespace glimark {
+
+class AppShell;
+class AutomationHistory;
+class AutomationService;
+class SingleInstance;
+
+// The running program, wired once: builds its parts in the order they need each other (the capture
+// service, the editors and their menus, the history, the shell, the settings window's services, the
+// tray menu and the automation interface) and hands each the neighbours it calls. Nothing else
+// installs services, so what a part is given can be read here.
+class Program
+{
+public:
+    Program(QApplication &app, SingleInstance &instance);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Opens the files named at start, runs the start-up sequence, then the action named on the
+    // command line (none: empty).
+    void start(const QStringList &paths, const QString &action);
+
+private:
+    std::unique_ptr<AppShell> m_shell;
+    std::unique_ptr<QMenu> m_trayMenu;
+    std::unique_ptr<AutomationHistory> m_automationHistory;
+    std::unique_ptr<AutomationService> m_automation;
+};
+
+} // namespace glimark
