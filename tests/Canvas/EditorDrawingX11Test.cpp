@@ -63,16 +63,20 @@ public:
         if (!picture.save(path))
             return;
         m_glimark = std::make_unique<glimark::test::RunningGlimark>(QStringList { path });
-        if (!m_glimark->waitUntilReady())
+        // A start on a busy machine can take a good while; only one that never ends fails here.
+        constexpr int startMs = 90000;
+        if (!m_glimark->waitUntilReady(startMs))
             return;
 
         // The image shows at actual size once the window is up. It is where it stays once the
         // program has done all it had queued, the window manager all it was asked and the
         // compositor painted it all, and a second look so taken finds it in the same place.
-        if (!glimark::test::waitFor([&] {
-                image = boundsOf(screenshot(), color);
-                return isShowing();
-            }))
+        if (!glimark::test::waitFor(
+                [&] {
+                    image = boundsOf(screenshot(), color);
+                    return isShowing();
+                },
+                startMs))
             return;
         for (int look = 0; look < 20; ++look) {
             if (!m_glimark->answersFromItsEventLoop() || !glimark::test::syncWithWindowManager()
@@ -124,10 +128,12 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     // The arrow runs from the press to the release: its colour along the middle of the line and
     // at the head, none far off it.
     const QPoint middle = (from + to) / 2;
+    // The program may still be catching up with the drag: the arrow is there once it reaches the head.
     QImage shot;
     glimark::test::waitFor([&] {
         shot = screenshot();
-        return countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))) > 40;
+        return countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))) > 40
+            && countNear(shot, kArrowColor, QRect(to - QPoint(30, 30), QSize(40, 40))) > 100;
     });
     shot.save(glimark::test::artifactPath(QStringLiteral("editor-drawn-arrow.png")));
     EXPECT_GT(countNear(shot, kArrowColor, QRect(middle - QPoint(12, 12), QSize(24, 24))), 40);
