@@ -552,8 +552,8 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink)
         PostCaptureRouter::handleCapturedImage(image, Text::tr("Untitled"));
         break;
     case CaptureSink::clipboard:
-        ExportService::shared().copy(image, true);
-        CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
+        if (ExportService::shared().copy(image, true))
+            CaptureToast::show(Text::tr("Copied to clipboard"), 1.3);
         recordLater(image);
         break;
     case CaptureSink::file:
