@@ -1087,6 +1087,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Couldn&apos;t open the link</source>
         <translation>Der Link konnte nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Kopieren in die Zwischenablage nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

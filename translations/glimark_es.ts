@@ -1087,6 +1087,10 @@ Do you want to replace it?</source>
         <source>Couldn&apos;t open the link</source>
         <translation>No se pudo abrir el enlace</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>No se pudo copiar al portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

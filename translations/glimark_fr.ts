@@ -1087,6 +1087,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Couldn&apos;t open the link</source>
         <translation>Impossible d’ouvrir le lien</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossible de copier dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

@@ -1087,6 +1087,10 @@ Vuoi sostituirlo?</translation>
         <source>Couldn&apos;t open the link</source>
         <translation>Impossibile aprire il link</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossibile copiare negli appunti</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

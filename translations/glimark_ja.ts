@@ -1085,6 +1085,10 @@ Do you want to replace it?</source>
         <source>Couldn&apos;t open the link</source>
         <translation>リンクを開けませんでした</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>クリップボードにコピーできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

@@ -1085,6 +1085,10 @@ Do you want to replace it?</source>
         <source>Couldn&apos;t open the link</source>
         <translation>링크를 열 수 없습니다</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>클립보드에 복사할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

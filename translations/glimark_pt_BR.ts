@@ -1087,6 +1087,10 @@ Deseja substituí-lo?</translation>
         <source>Couldn&apos;t open the link</source>
         <translation>Não foi possível abrir o link</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Não foi possível copiar para a área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

@@ -1087,6 +1087,10 @@ Pretende substituí-lo?</translation>
         <source>Couldn&apos;t open the link</source>
         <translation>Não foi possível abrir a ligação</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Não foi possível copiar para a área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>LiveTextStatusBadge</name>

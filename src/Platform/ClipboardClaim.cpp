@@ -47,8 +47,7 @@ public:
         : m_window(window)
         , m_atom(atom)
         , m_loop(loop)
-    {
-    }
+    { }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
@@ -100,9 +99,8 @@ void advanceQtTime(xcb_connection_t *connection)
 // Whether the owner of `mode`'s selection is a window of this program's X connection.
 bool ownsSelection(xcb_connection_t *connection, QClipboard::Mode mode)
 {
-    const xcb_atom_t selection = mode == QClipboard::Selection
-        ? xcb_atom_t(XCB_ATOM_PRIMARY)
-        : internAtom(connection, QByteArrayLiteral("CLIPBOARD"));
+    const xcb_atom_t selection = mode == QClipboard::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY)
+                                                               : internAtom(connection, QByteArrayLiteral("CLIPBOARD"));
     if (selection == XCB_ATOM_NONE)
         return false;
     xcb_get_selection_owner_reply_t *reply
