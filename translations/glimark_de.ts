@@ -775,6 +775,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Das Bild konnte nicht als %1 kodiert werden.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Kopieren in die Zwischenablage nicht möglich</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>Ein anderes Programm hat die Zwischenablage behalten. Versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1078,6 +1086,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>Der Link konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Kopieren in die Zwischenablage nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1712,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No text found</source>
         <translation>Kein Text gefunden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Kopieren in die Zwischenablage nicht möglich</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,14 @@ Do you want to replace it?</source>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>No se pudo codificar la imagen como %1.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>No se pudo copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>Otro programa conservó el portapapeles. Intente copiar de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1078,6 +1086,10 @@ Do you want to replace it?</source>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>No se pudo abrir el enlace</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>No se pudo copiar al portapapeles</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1712,10 @@ Do you want to replace it?</source>
     <message>
         <source>No text found</source>
         <translation>No se encontró texto</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>No se pudo copiar al portapapeles</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Impossible d’encoder l’image en %1.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossible de copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>Un autre programme a gardé le presse-papiers. Réessayez de copier.</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1078,6 +1086,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>Impossible d’ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossible de copier dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1712,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>No text found</source>
         <translation>Aucun texte trouvé</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossible de copier dans le presse-papiers</translation>
     </message>
 </context>
 <context>

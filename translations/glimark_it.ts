@@ -775,6 +775,14 @@ Vuoi sostituirlo?</translation>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Impossibile codificare l&apos;immagine come %1.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossibile copiare negli appunti</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>Un altro programma ha mantenuto gli appunti. Riprova a copiare.</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1078,6 +1086,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>Impossibile aprire il link</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossibile copiare negli appunti</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1712,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>No text found</source>
         <translation>Nessun testo trovato</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Impossibile copiare negli appunti</translation>
     </message>
 </context>
 <context>

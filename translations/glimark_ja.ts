@@ -773,6 +773,14 @@ Do you want to replace it?</source>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>画像を%1形式でエンコードできませんでした。</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>クリップボードにコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>別のプログラムがクリップボードを保持しています。もう一度コピーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1076,6 +1084,10 @@ Do you want to replace it?</source>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>リンクを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>クリップボードにコピーできませんでした</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1710,10 @@ Do you want to replace it?</source>
     <message>
         <source>No text found</source>
         <translation>テキストが見つかりません</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>クリップボードにコピーできませんでした</translation>
     </message>
 </context>
 <context>

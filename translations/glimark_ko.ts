@@ -773,6 +773,14 @@ Do you want to replace it?</source>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>이미지를 %1 형식으로 인코딩할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>클립보드에 복사할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>다른 프로그램이 클립보드를 유지했습니다. 다시 복사해 보세요.</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1076,6 +1084,10 @@ Do you want to replace it?</source>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>링크를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>클립보드에 복사할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1710,10 @@ Do you want to replace it?</source>
     <message>
         <source>No text found</source>
         <translation>텍스트를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>클립보드에 복사할 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,14 @@ Deseja substituí-lo?</translation>
         <source>The image couldn&apos;t be encoded as %1.</source>
         <translation>Não foi possível codificar a imagem como %1.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Não foi possível copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard. Try copying again.</source>
+        <translation>Outro programa manteve a área de transferência. Tente copiar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1078,6 +1086,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Couldn&apos;t open the link</source>
         <translation>Não foi possível abrir o link</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Não foi possível copiar para a área de transferência</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1712,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>No text found</source>
         <translation>Nenhum texto encontrado</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy to the clipboard</source>
+        <translation>Não foi possível copiar para a área de transferência</translation>
     </message>
 </context>
 <context>

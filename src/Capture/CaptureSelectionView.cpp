@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "Capture/LoupeView.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/ToolCursor.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -641,8 +643,10 @@ bool CaptureSelectionView::copyLoupeColor()
 {
     if (m_loupe->isHidden() || !m_loupe->hex())
         return false;
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(*m_loupe->hex());
+    auto *contents = new QMimeData;
+    contents->setText(*m_loupe->hex());
+    if (!claimClipboard(contents))
+        return false;
     m_loupe->flashCopied();
     announce(this, tr("Copied color %1").arg(*m_loupe->hex()));
     return true;

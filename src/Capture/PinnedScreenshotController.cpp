@@ -99,8 +99,8 @@ void PinnedScreenshotWindow::resizeBy(qreal factor)
 
 void PinnedScreenshotWindow::copyImage()
 {
-    ExportService::shared().copy(m_image, true);
-    CaptureToast::show(tr("Copied to clipboard"), 1.3);
+    if (ExportService::shared().copy(m_image, true))
+        CaptureToast::show(tr("Copied to clipboard"), 1.3);
 }
 
 void PinnedScreenshotWindow::saveImage()

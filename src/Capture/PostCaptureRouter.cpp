@@ -62,10 +62,9 @@ AnnotationStore *openAndTrack(const QImage &image, const QString &title, const Q
     return store;
 }
 
-void copy(const QImage &image)
+bool copy(const QImage &image)
 {
-    if (services().copy)
-        services().copy(image);
+    return services().copy && services().copy(image);
 }
 
 void recordLater(const QImage &image)
@@ -214,7 +213,7 @@ void saveToDisk(const QImage &image)
 PostCaptureRouter::Services PostCaptureRouter::standardServices()
 {
     Services standard;
-    standard.copy = [](const QImage &image) { ExportService::shared().copy(image, true); };
+    standard.copy = [](const QImage &image) { return ExportService::shared().copy(image, true); };
     standard.savePanel = [](const QImage &image, ExportFormat format) { ExportService::shared().save(image, format); };
     standard.openEditor = [](const QImage &image, const QString &title) {
         EditorOpenOptions options;
@@ -282,16 +281,16 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
         services().recordInHistory(image, historyTitle());
 }
 
-void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, bool offered)
+void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std::optional<bool> offered)
 {
     switch (sink) {
     case CaptureSink::editor:
         handleCapturedImage(image, QCoreApplication::translate("CaptureService", "Untitled"));
         break;
     case CaptureSink::clipboard:
-        if (!offered)
-            copy(image);
-        CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+        // A copy the clipboard refused has been reported already; it is still kept in the history.
+        if (offered.value_or(false) || (!offered && copy(image)))
+            CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
         recordLater(image);
         break;
     case CaptureSink::file:
@@ -303,9 +302,9 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, bool
     }
 }
 
-void PostCaptureRouter::offerOnClipboard(const QImage &image)
+bool PostCaptureRouter::offerOnClipboard(const QImage &image)
 {
-    copy(image);
+    return copy(image);
 }
 
 void PostCaptureRouter::openInEditor(const QImage &image, const QString &title)

@@ -25,7 +25,8 @@ namespace PostCaptureRouter {
 struct Services
 {
     Settings *settings = nullptr; // the shared settings when null
-    std::function<void(const QImage &image)> copy;
+    // True when the clipboard took the image.
+    std::function<bool(const QImage &image)> copy;
     // The export save panel, proposing `format`.
     std::function<void(const QImage &image, ExportFormat format)> savePanel;
     std::function<AnnotationStore *(const QImage &image, const QString &title)> openEditor;
@@ -59,10 +60,12 @@ void registerDefaults();
 // Where every capture goes once it is taken: the editor sink through handleCapturedImage, the
 // clipboard and the file sink to their place and then into the history. The text sink is the
 // capture service's own (the text copier) and is not routed.
-// `offered`: a clipboard capture already put on the clipboard by offerOnClipboard.
-void routeCapture(const QImage &image, CaptureSink sink, bool offered = false);
-// Puts a clipboard capture on the clipboard ahead of its routing, as soon as it is taken.
-void offerOnClipboard(const QImage &image);
+// `offered`: a clipboard capture already put on the clipboard by offerOnClipboard, and what
+// that returned.
+void routeCapture(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
+// Puts a clipboard capture on the clipboard ahead of its routing, as soon as it is taken. False
+// when the clipboard did not take it (the failure has been reported).
+bool offerOnClipboard(const QImage &image);
 // An image from outside a capture (the clipboard's) in a new editor the history follows.
 void openInEditor(const QImage &image, const QString &title);
 // A direct save that fails is never dropped: it waits until the user saves it elsewhere through

@@ -522,9 +522,9 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
 {
     // The clipboard gets the image before our windows come back: showing them again takes a
     // while, and the offer opens no window that they could cover.
-    const bool offered = taken.ok() && sink == CaptureSink::clipboard;
-    if (offered)
-        PostCaptureRouter::offerOnClipboard(taken.image);
+    std::optional<bool> offered;
+    if (taken.ok() && sink == CaptureSink::clipboard)
+        offered = PostCaptureRouter::offerOnClipboard(taken.image);
     if (restores)
         m_hider.restore();
     if (!taken.ok()) {
@@ -536,7 +536,7 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     route(taken.image, sink, offered);
 }
 
-void ScreenCaptureService::route(const QImage &image, CaptureSink sink, bool offered)
+void ScreenCaptureService::route(const QImage &image, CaptureSink sink, std::optional<bool> offered)
 {
     m_settle.start();
     if (sink == CaptureSink::text) {

@@ -96,8 +96,8 @@ private:
     void deliverFrozen(const QImage &image, CaptureSink sink);
     void deliverFrontWindow(CaptureSink sink);
     void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
-    // `offered`: a clipboard capture is already on the clipboard.
-    void route(const QImage &image, CaptureSink sink, bool offered = false);
+    // `offered`: a clipboard capture already offered, and whether the clipboard took it.
+    void route(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
     // Runs `work` on a worker thread and `done` with its result back on the GUI thread.

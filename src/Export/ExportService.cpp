@@ -19,6 +19,7 @@
 #include "Export/ReviewPrompt.h"
 #include "Export/WebPEncoder.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/FileErrors.h"
 #include "Platform/PrivateFolder.h"
 #include "Platform/Settings.h"
@@ -115,15 +116,16 @@ QString ExportService::panelFolder() const
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-void ExportService::copy(const QImage &image, bool countsAsExport)
+bool ExportService::copy(const QImage &image, bool countsAsExport)
 {
     if (countsAsExport)
         ReviewPrompt::countExport(m_settings);
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return;
     const bool fullSize = m_settings.value(Setting::copyAtFullSize);
-    clipboard->setMimeData(new ImagePasteboardProvider(image, fullSize), QClipboard::Clipboard);
+    if (claimClipboard(new ImagePasteboardProvider(image, fullSize), QClipboard::Clipboard))
+        return true;
+    m_panels.alert(
+        Text::tr("Couldn't copy to the clipboard"), Text::tr("Another program kept the clipboard. Try copying again."));
+    return false;
 }
 
 std::unique_ptr<QMimeData> ExportService::dragProvider(const QImage &image)

@@ -43,8 +43,9 @@ public:
     // file was written; failures other than a cancelled panel are shown in an alert.
     bool save(const QImage &image, ExportFormat format, AnnotationStore *document = nullptr);
 
-    // Puts the image on the clipboard as PNG and TIFF, encoded only when a receiver asks.
-    void copy(const QImage &image, bool countsAsExport);
+    // Puts the image on the clipboard as PNG and TIFF, encoded only when a receiver asks. False,
+    // after an alert, when the program did not get the clipboard.
+    bool copy(const QImage &image, bool countsAsExport);
 
     // The contents of a drag out of the program: a PNG file in the private "Drag" folder (which
     // holds only the file of the latest drag) and the same PNG bytes. Empty when the file cannot

@@ -44,7 +44,7 @@ MenuActions::Services standardServices()
             box.exec();
         });
     };
-    services.copyToClipboard = [](const QImage &image) { ExportService::shared().copy(image, true); };
+    services.copyToClipboard = [](const QImage &image) { return ExportService::shared().copy(image, true); };
     services.share = [](const QImage &image) { ExportService::shared().share(image); };
     services.openUrl = [](const QUrl &url, QString *error) { return WebLinks::open(url, error); };
     services.alert = [](const QString &title, const QString &informative) {
@@ -319,7 +319,8 @@ bool MenuActions::copyImage()
     const std::optional<QImage> image = m_services.flatten(*store);
     if (!image)
         return false;
-    m_services.copyToClipboard(*image);
+    if (!m_services.copyToClipboard(*image))
+        return false;
     store->markExported();
     return true;
 }

@@ -36,7 +36,7 @@ public:
         std::function<CaptureService &()> captureService;
         // The flattened image of a store, or nothing after an alert.
         std::function<std::optional<QImage>(const AnnotationStore &)> flatten;
-        std::function<void(const QImage &)> copyToClipboard;
+        std::function<bool(const QImage &)> copyToClipboard;
         std::function<void(const QImage &)> share;
         std::function<void(const QImage &)> copyText;
         // Pins an image above other windows, near the rectangle when there is one.

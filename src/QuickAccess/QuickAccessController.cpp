@@ -258,7 +258,8 @@ void QuickAccessController::copy(QuickAccessItem *item)
     std::shared_ptr<QuickAccessItem> held = find(item);
     if (!held)
         return;
-    ExportService::shared().copy(held->image, true);
+    if (!ExportService::shared().copy(held->image, true))
+        return;
     dismiss(item);
     CaptureToast::show(tr("Copied to clipboard"), 1.3);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
@@ -16,6 +17,7 @@
 
 #include "Annotation/Tool.h"
 #include "Frame/FrameLayout.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/WebLinks.h"
 #include "Widgets/CaptureToast.h"
 
@@ -155,7 +157,12 @@ void LiveTextOverlay::activateChip(int code)
         }
         return;
     }
-    QGuiApplication::clipboard()->setText(c.payload);
+    auto *contents = new QMimeData;
+    contents->setText(c.payload);
+    if (!claimClipboard(contents)) {
+        CaptureToast::show(Text::tr("Couldn't copy to the clipboard"), 1.3);
+        return;
+    }
     CaptureToast::show(Text::tr("Code content copied to clipboard"), 1.3);
 }
 
@@ -192,8 +199,9 @@ bool LiveTextOverlay::copySelection()
     const QString text = selectedText();
     if (text.isEmpty())
         return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
+    auto *contents = new QMimeData;
+    contents->setText(text);
+    return claimClipboard(contents);
 }
 
 bool LiveTextOverlay::eventFilter(QObject *watched, QEvent *event)

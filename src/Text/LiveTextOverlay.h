@@ -34,7 +34,8 @@ public:
     QString selectedText() const;
     bool hasSelection() const { return m_anchor.has_value(); }
     void clearSelection();
-    // Puts the selection on the clipboard; false when nothing is selected.
+    // Puts the selection on the clipboard; false when nothing is selected or the clipboard was
+    // not taken.
     bool copySelection();
 
     // Where a code's chip sits, in the overlay's coordinates.

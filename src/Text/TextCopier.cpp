@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "Platform/ClipboardClaim.h"
 #include "Text/LinkToast.h"
 #include "Widgets/CaptureToast.h"
 
@@ -56,12 +57,7 @@ TextCopier::TextCopier(Services services, QObject *parent)
     if (!m_services.showLink)
         m_services.showLink = [](const QString &message, const QUrl &url) { LinkToast::show(message, url); };
     if (!m_services.setClipboard) {
-        m_services.setClipboard = [](QMimeData *contents) {
-            if (QClipboard *clipboard = QGuiApplication::clipboard())
-                clipboard->setMimeData(contents);
-            else
-                delete contents;
-        };
+        m_services.setClipboard = [](QMimeData *contents) { return claimClipboard(contents); };
     }
 }
 
@@ -109,10 +105,15 @@ void TextCopier::finish(quint64 copy, const RecognitionOutcome &result)
     case RecognitionOutcome::Status::recognized:
         break;
     }
-    const Outcome outcome = deliver(result.content);
+    const std::optional<Outcome> outcome = deliver(result.content);
     endProgress();
-    announce(outcome);
-    Q_EMIT copyFinished(outcome);
+    if (!outcome) {
+        m_services.showToast(Text::tr("Couldn't copy to the clipboard"), resultSeconds);
+        Q_EMIT copyFinished(Outcome {});
+        return;
+    }
+    announce(*outcome);
+    Q_EMIT copyFinished(*outcome);
 }
 
 void TextCopier::endProgress()
@@ -121,7 +122,7 @@ void TextCopier::endProgress()
         m_services.dismissToast(std::exchange(m_progressToast, 0));
 }
 
-TextCopier::Outcome TextCopier::deliver(const RecognizedContent &content)
+std::optional<TextCopier::Outcome> TextCopier::deliver(const RecognizedContent &content)
 {
     if (!content.codes.isEmpty()) {
         QStringList payloads;
@@ -135,16 +136,18 @@ TextCopier::Outcome TextCopier::deliver(const RecognizedContent &content)
         if (outcome.url)
             contents->setUrls({ *outcome.url });
         contents->setText(outcome.text);
-        m_services.setClipboard(contents);
+        if (!m_services.setClipboard(contents))
+            return std::nullopt;
         return outcome;
     }
     const QString text = content.text();
     if (text.isEmpty())
-        return {};
+        return Outcome {};
     auto *contents = new QMimeData;
     contents->setText(text);
-    m_services.setClipboard(contents);
-    return { Outcome::Kind::text, text, std::nullopt };
+    if (!m_services.setClipboard(contents))
+        return std::nullopt;
+    return Outcome { Outcome::Kind::text, text, std::nullopt };
 }
 
 void TextCopier::announce(const Outcome &outcome)

@@ -50,7 +50,7 @@ public:
         std::function<void(quint64 toast)> dismissToast;
         std::function<void(const QString &message, const QUrl &url)> showLink;
         // Takes ownership of the contents.
-        std::function<void(QMimeData *contents)> setClipboard;
+        std::function<bool(QMimeData *contents)> setClipboard;
     };
 
     static constexpr std::chrono::milliseconds progressDelay { 600 };
@@ -65,7 +65,8 @@ public:
     void copyText(const QImage &image);
 
     // Writes the clipboard for `content` and says what it wrote. Nothing found leaves it alone.
-    Outcome deliver(const RecognizedContent &content);
+    // Nothing when the clipboard could not be taken.
+    std::optional<Outcome> deliver(const RecognizedContent &content);
     // Shows the message or the link panel for `outcome`.
     void announce(const Outcome &outcome);
 

@@ -40,7 +40,10 @@ struct RouterFixture : ::testing::Test
     void SetUp() override
     {
         services.settings = &settings;
-        services.copy = [this](const QImage &) { calls << QStringLiteral("copy"); };
+        services.copy = [this](const QImage &) {
+            calls << QStringLiteral("copy");
+            return true;
+        };
         services.savePanel = [this](const QImage &, ExportFormat format) { calls << u"panel:" + rawValue(format); };
         services.openEditor = [this](const QImage &, const QString &title) {
             calls << u"editor:" + title;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QClipboard>
@@ -40,6 +44,73 @@ QByteArray xclip(const QStringList &arguments)
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
+
+// Another X client: its own connection and a window that can take selections, and the server time
+// read from a property change on that window.
+class OtherClient
+{
+public:
+    OtherClient()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        m_clipboard = atom("CLIPBOARD");
+    }
+    ~OtherClient() { xcb_disconnect(m_connection); }
+
+    bool connected() const { return !xcb_connection_has_error(m_connection); }
+
+    xcb_timestamp_t serverTime()
+    {
+        xcb_change_property(
+            m_connection, XCB_PROP_MODE_APPEND, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(m_connection);
+        while (xcb_generic_event_t *event = xcb_wait_for_event(m_connection)) {
+            const bool notify = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            const xcb_timestamp_t time = notify ? reinterpret_cast<xcb_property_notify_event_t *>(event)->time : 0;
+            std::free(event);
+            if (notify)
+                return time;
+        }
+        return XCB_CURRENT_TIME;
+    }
+
+    // Takes the clipboard at `time`; true when the server gave it.
+    bool takeClipboard(xcb_timestamp_t time)
+    {
+        xcb_set_selection_owner(m_connection, m_window, m_clipboard, time);
+        return owner() == m_window;
+    }
+
+    xcb_window_t owner()
+    {
+        xcb_get_selection_owner_reply_t *reply
+            = xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr);
+        const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        return owner;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    xcb_atom_t m_clipboard = XCB_ATOM_NONE;
+};
 
 TEST(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
 {
@@ -111,6 +182,43 @@ TEST(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
         EXPECT_EQ(QCryptographicHash::hash(pasted, QCryptographicHash::Sha256).toHex().toStdString(), c.sha256)
             << c.type << (c.fullSize ? " at full size" : " at point size");
     }
+}
+
+// A program that took the clipboard after the last event this program handled must not make the
+// next copy fail: the copy takes the clipboard all the same, and the paste is the copied image.
+TEST(ClipboardX11, CopyTakesTheClipboardFromAProgramThatTookItSinceOurLastEvent)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs an X server";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
+
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    test::FakeExportPanels panels;
+    test::FakeShareTargets share;
+    ExportService service(panels, share, settings, {});
+    ASSERT_TRUE(service.copy(test::exportPattern(32, 32, false), false));
+
+    // No event is handled from here to the copy: the other program's claim is newer than any
+    // time this program knows.
+    OtherClient other;
+    ASSERT_TRUE(other.connected());
+    const xcb_timestamp_t known = other.serverTime();
+    xcb_timestamp_t later = other.serverTime();
+    while (later == known && later != XCB_CURRENT_TIME)
+        later = other.serverTime();
+    ASSERT_TRUE(other.takeClipboard(later));
+
+    const QImage image = test::exportPattern(96, 64, true);
+    EXPECT_TRUE(service.copy(image, false));
+    EXPECT_TRUE(panels.alerts.isEmpty());
+
+    QBuffer buffer;
+    buffer.setData(xclip({ QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o") }));
+    QImageReader reader(&buffer, "png");
+    const QImage pasted = reader.read();
+    ASSERT_FALSE(pasted.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(test::maxVisibleDifference(pasted.convertToFormat(QImage::Format_ARGB32), image), 0);
 }
 
 } // namespace

@@ -46,7 +46,10 @@ struct MenuFixture
         services.activeWindow = [this] { return active; };
         services.captureService = [this]() -> CaptureService & { return capture; };
         services.flatten = [](const AnnotationStore &store) -> std::optional<QImage> { return store.image(); };
-        services.copyToClipboard = [this](const QImage &image) { copied.append(image); };
+        services.copyToClipboard = [this](const QImage &image) {
+            copied.append(image);
+            return true;
+        };
         services.pin = [this](const QImage &, std::optional<QRect> anchor) { pinned.append(anchor); };
         actions = std::make_unique<MenuActions>(editors, services);
     }

@@ -46,6 +46,7 @@ struct Harness
     QStringList links; // "message|url"
     std::unique_ptr<QMimeData> clipboard;
     int clipboardWrites = 0;
+    bool clipboardTaken = true; // what setting the clipboard answers
     quint64 lastToast = 0;
     TextCopier copier;
 
@@ -71,6 +72,7 @@ struct Harness
         s.setClipboard = [this](QMimeData *data) {
             clipboard.reset(data);
             ++clipboardWrites;
+            return clipboardTaken;
         };
         return s;
     }
@@ -159,6 +161,20 @@ TEST(TextCopierTest, ASupersededCopyNeverWrites)
     ASSERT_EQ(h.clipboardWrites, 1);
     EXPECT_EQ(h.clipboard->text(), QStringLiteral("new"));
     EXPECT_EQ(h.toasts, QStringList { QStringLiteral("Text copied to clipboard|1.3") });
+}
+
+// Another program may keep the clipboard: then no "copied" toast or link panel, but the failure.
+TEST(TextCopierTest, AClipboardNotTakenIsReportedNotAnnounced)
+{
+    const RecognizedContent contents[] = { textOnly("Hello"), { {}, { code("https://example.org") } } };
+    for (const RecognizedContent &content : contents) {
+        Harness h;
+        h.clipboardTaken = false;
+        h.copier.copyText(anyImage());
+        h.recognized(0, content);
+        EXPECT_EQ(h.toasts, QStringList { QStringLiteral("Couldn't copy to the clipboard|1.3") });
+        EXPECT_TRUE(h.links.isEmpty());
+    }
 }
 
 TEST(TextCopierTest, ShowsProgressOnlyAfterSixTenthsOfASecondAndEndsItOnEveryOutcome)

@@ -1,0 +1,135 @@
+#include "Platform/ClipboardClaim.h"
+
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+
+namespace glimark {
+namespace {
+
+xcb_connection_t *qtConnection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Sees the property change that `advanceQtTime` makes on the root window arrive at Qt.
+class PropertyWatch final : public QAbstractNativeEventFilter
+{
+public:
+    PropertyWatch(xcb_window_t window, xcb_atom_t atom, QEventLoop &loop)
+        : m_window(window)
+        , m_atom(atom)
+        , m_loop(loop)
+    { }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+        if (notify->window == m_window && notify->atom == m_atom) {
+            seen = true;
+            m_loop.quit();
+        }
+        // Qt still has to handle the event: that is what moves its time forward.
+        return false;
+    }
+
+    bool seen = false;
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_atom;
+    QEventLoop &m_loop;
+};
+
+// Qt claims the clipboard with the time of the newest event it has handled. A property change is
+// stamped by the server with its current time, and Qt adopts the time of every property
+// notification it handles: so one change, handled, brings Qt's time up to now. The root window
+// is one Qt already watches for property changes.
+void advanceQtTime(xcb_connection_t *connection)
+{
+    const xcb_window_t root = rootWindow(connection);
+    const xcb_atom_t atom = internAtom(connection, QByteArrayLiteral("_GLIMARK_CLIPBOARD_TIME"));
+    if (root == XCB_WINDOW_NONE || atom == XCB_ATOM_NONE)
+        return;
+    QEventLoop loop;
+    PropertyWatch watch(root, atom, loop);
+    QCoreApplication::instance()->installNativeEventFilter(&watch);
+    // An empty append changes nothing but still notifies.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, root, atom, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(connection);
+    // A lost connection would never deliver the notification; the claim is then checked anyway.
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!watch.seen)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeNativeEventFilter(&watch);
+}
+
+// Whether the owner of `mode`'s selection is a window of this program's X connection.
+bool ownsSelection(xcb_connection_t *connection, QClipboard::Mode mode)
+{
+    const xcb_atom_t selection = mode == QClipboard::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY)
+                                                               : internAtom(connection, QByteArrayLiteral("CLIPBOARD"));
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *reply
+        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    if (!reply)
+        return false;
+    const xcb_window_t owner = reply->owner;
+    std::free(reply);
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    return owner != XCB_WINDOW_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+} // namespace
+
+bool claimClipboard(QMimeData *contents, QClipboard::Mode mode)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        delete contents;
+        return false;
+    }
+    xcb_connection_t *connection = qtConnection();
+    if (!connection || xcb_connection_has_error(connection)) {
+        clipboard->setMimeData(contents, mode);
+        return true;
+    }
+    advanceQtTime(connection);
+    clipboard->setMimeData(contents, mode);
+    return ownsSelection(connection, mode);
+}
+
+} // namespace glimark
