@@ -1,9 +1,5 @@
 #include "Platform/ClipboardClaim.h"
 
-#include <cstdlib>
-
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,25 +8,10 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "Platform/XcbSupport.h"
+
 namespace glimark {
 namespace {
-
-xcb_connection_t *qtConnection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
 
 xcb_window_t rootWindow(xcb_connection_t *connection)
 {
@@ -103,12 +84,7 @@ bool ownsSelection(xcb_connection_t *connection, QClipboard::Mode mode)
                                                                : internAtom(connection, QByteArrayLiteral("CLIPBOARD"));
     if (selection == XCB_ATOM_NONE)
         return false;
-    xcb_get_selection_owner_reply_t *reply
-        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    if (!reply)
-        return false;
-    const xcb_window_t owner = reply->owner;
-    std::free(reply);
+    const xcb_window_t owner = selectionOwner(connection, selection);
     const xcb_setup_t *setup = xcb_get_setup(connection);
     return owner != XCB_WINDOW_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
 }
@@ -122,7 +98,7 @@ bool claimClipboard(QMimeData *contents, QClipboard::Mode mode)
         delete contents;
         return false;
     }
-    xcb_connection_t *connection = qtConnection();
+    xcb_connection_t *connection = qtXcbConnection();
     if (!connection || xcb_connection_has_error(connection)) {
         clipboard->setMimeData(contents, mode);
         return true;

@@ -9,15 +9,11 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include "Platform/XcbSupport.h"
+
 namespace glimark {
 
 namespace {
-
-template <typename T> struct FreeDeleter
-{
-    void operator()(T *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 QRect outerRect(const xcb_get_geometry_reply_t &geometry)
 {

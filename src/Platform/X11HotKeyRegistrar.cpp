@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
+#include "Platform/XcbSupport.h"
+
 Q_LOGGING_CATEGORY(lcHotKeys, "glimark.hotkeys")
 
 namespace glimark {
@@ -42,20 +44,19 @@ quint16 xModifiers(Qt::KeyboardModifiers modifiers)
 
 std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::create(QObject *parent)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = qtXcbConnection();
+    if (!connection)
         return std::make_unique<UnavailableRegistrar>(parent);
-    xcb_connection_t *connection = x11->connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     return std::make_unique<X11HotKeyRegistrar>(connection, screen->root, parent);
 }
 
 std::optional<quint32> HotKeyRegistrar::baseKeysym(quint32 keycode)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || keycode == 0 || keycode > 255)
+    xcb_connection_t *connection = qtXcbConnection();
+    if (!connection || keycode == 0 || keycode > 255)
         return std::nullopt;
-    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(x11->connection());
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
     const xcb_keysym_t keysym = xcb_key_symbols_get_keysym(symbols, xcb_keycode_t(keycode), 0);
     xcb_key_symbols_free(symbols);
     if (keysym == XCB_NO_SYMBOL)

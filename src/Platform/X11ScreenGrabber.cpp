@@ -1,6 +1,7 @@
 #include "Platform/X11ScreenGrabber.h"
 
 #include "Platform/X11DepartureWatch.h"
+#include "Platform/XcbSupport.h"
 
 #include <QCoreApplication>
 
@@ -26,12 +27,6 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(ScreenGrabber)
 };
-
-template <typename T> struct FreeDeleter
-{
-    void operator()(T *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 // Depth 24 and 32 screens send 32-bit little-endian pixels; the padding byte may be anything, so
 // each pixel is made opaque on its way into the image.
