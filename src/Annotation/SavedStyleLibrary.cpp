@@ -20,12 +20,6 @@ SavedStyles::SavedStyles(Settings &settings, QObject *parent)
     m_styles = stored ? *stored : SavedStyle::presets();
 }
 
-SavedStyles &SavedStyles::shared()
-{
-    static SavedStyles *instance = new SavedStyles(Settings::shared());
-    return *instance;
-}
-
 QList<SavedStyle> SavedStyles::styles(Tool tool) const
 {
     QList<SavedStyle> result;

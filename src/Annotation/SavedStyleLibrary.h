@@ -25,9 +25,6 @@ public:
     // Loads the library from `settings`; nothing is written at start-up.
     explicit SavedStyles(Settings &settings, QObject *parent = nullptr);
 
-    // The library over the user's settings, made on first use.
-    static SavedStyles &shared();
-
     // In menu order.
     const QList<SavedStyle> &styles() const { return m_styles; }
     // The styles of the tool's family in library order; empty for a tool without one.

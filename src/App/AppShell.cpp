@@ -11,11 +11,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "App/ProgramParts.h"
 #include "Capture/CaptureEngine.h"
 #include "Capture/PostCaptureRouter.h"
-#include "Direct/DirectUpdates.h"
 #include "Document/GlimarkDocument.h"
-#include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
@@ -48,14 +47,14 @@ void showAlert(const QString &message, const QString &details)
     DocumentOpener::Alerts::standard().warn(message, details);
 }
 
-bool openPath(const QString &path)
+bool openPath(DocumentOpener &opener, const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
         showAlert(Text::tr("Couldn't open the image"), Text::tr("“%1” does not exist.").arg(path));
         return false;
     }
-    if (DocumentOpener::shared().openFile(file.absoluteFilePath()))
+    if (opener.openFile(file.absoluteFilePath()))
         return true;
     // A document that does not read has had its own warning. An image the user named is worth a
     // word too.
@@ -66,12 +65,11 @@ bool openPath(const QString &path)
 
 } // namespace
 
-AppShell::AppShell(
-    Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys, QObject *parent)
+AppShell::AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent)
     : QObject(parent)
-    , m_settings(settings)
-    , m_editors(editors)
-    , m_quit(quit)
+    , m_parts(parts)
+    , m_settings(parts.settings)
+    , m_editors(parts.editors)
     , m_hotkeys(hotkeys)
 {
     m_editors.updateCollaborators([this](EditorWindowController::Collaborators &collaborators) {
@@ -85,7 +83,7 @@ AppShell::AppShell(
     qApp->installEventFilter(this);
     // Queued: the failure happens inside a save or an open, which should finish first.
     connect(
-        &RecentDocuments::shared(), &RecentDocuments::sharedFileFailed, this,
+        &parts.recentDocuments, &RecentDocuments::sharedFileFailed, this,
         [](const QString &reason) {
             showAlert(Text::tr("Couldn't update the list of recent documents"),
                 Text::tr("Other programs may not list this document as recent. %1").arg(reason));
@@ -103,7 +101,7 @@ AppShell::~AppShell()
 StartupSteps AppShell::standardSteps()
 {
     StartupSteps steps;
-    steps.startUpdates = [] { DirectUpdates::shared().start(); };
+    steps.startUpdates = [this] { m_parts.updates.start(); };
     steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
     steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
@@ -166,7 +164,7 @@ void AppShell::openNext()
     if (m_pending.isEmpty())
         return;
     m_isOpening = true;
-    openPath(m_pending.takeFirst());
+    openPath(m_parts.opener, m_pending.takeFirst());
     m_isOpening = false;
     if (!m_pending.isEmpty()) {
         QTimer::singleShot(0, this, &AppShell::openNext);
@@ -212,7 +210,7 @@ void AppShell::quitLaterIfNothingLeft()
     QTimer::singleShot(0, this, [this] {
         m_quitCheckQueued = false;
         if (hasNothingLeft())
-            m_quit.trigger();
+            m_parts.quit.trigger();
     });
 }
 

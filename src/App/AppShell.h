@@ -16,8 +16,8 @@ namespace glimark {
 
 class EditorWindowController;
 class HotkeyService;
-class QuitCommand;
 class Settings;
+struct ProgramParts;
 
 // The running program around its windows: the tray icon and taskbar presence, files handed to
 // it, bringing it forward, and the end of the program when nothing is left to come back through:
@@ -27,8 +27,7 @@ class AppShell : public QObject
     Q_OBJECT
 
 public:
-    AppShell(Settings &settings, EditorWindowController &editors, QuitCommand &quit, HotkeyService &hotkeys,
-        QObject *parent = nullptr);
+    AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent = nullptr);
     ~AppShell() override;
 
     // The steps of the start-up sequence as this program runs them.
@@ -64,9 +63,9 @@ private:
     // Checks on a later turn of the event loop, once a window that replaces another has shown.
     void quitLaterIfNothingLeft();
 
+    ProgramParts &m_parts;
     Settings &m_settings;
     EditorWindowController &m_editors;
-    QuitCommand &m_quit;
     HotkeyService &m_hotkeys;
     AppPresence::State m_presence;
     QSystemTrayIcon *m_tray = nullptr;

@@ -4,11 +4,10 @@
 #include <QMessageBox>
 
 #include "Annotation/AnnotationStore.h"
+#include "App/ProgramParts.h"
 #include "Automation/AutomationService.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/QuitCommand.h"
-#include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Start/StartWindowController.h"
 #include "Text/TextRecognizer.h"
@@ -72,8 +71,9 @@ std::optional<QString> recognizeForHistory(const QImage &image)
     return parts.join(QLatin1Char('\n'));
 }
 
-void installHistoryHooks(CaptureHistory &history, EditorWindowController &editors, QuitCommand &quit)
+void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
 {
+    EditorWindowController &editors = parts.editors;
     EditorWindowController::Collaborators collaborators = editors.collaborators();
     collaborators.trackInHistory = [&history](AnnotationStore *store, const QString &title, bool waitForChanges) {
         history.track(store, title, std::nullopt, waitForChanges);
@@ -93,7 +93,7 @@ void installHistoryHooks(CaptureHistory &history, EditorWindowController &editor
     router.recordInHistory = [&history](const QImage &image, const QString &title) { history.record(image, title); };
     PostCaptureRouter::setServices(std::move(router));
 
-    quit.setBeforeExit([&history] { history.flush(); });
+    parts.quit.setBeforeExit([&history] { history.flush(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
 
@@ -114,9 +114,9 @@ void installHistoryHooks(CaptureHistory &history, EditorWindowController &editor
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [](const QImage &image) {
-        ExportService::shared().copy(image, true);
-        CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
+    windows.copyImage = [&exports = parts.exports](const QImage &image) {
+        if (exports.copy(image, true))
+            CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));

@@ -10,12 +10,11 @@ namespace glimark {
 
 class AutomationHistory;
 class CaptureHistory;
-class EditorWindowController;
-class QuitCommand;
+struct ProgramParts;
 
-// Connects the capture history with the editor windows, the open and close paths, quitting and
-// the text recogniser.
-void installHistoryHooks(CaptureHistory &history, EditorWindowController &editors, QuitCommand &quit);
+// Connects the capture history with the editor windows, the open and close paths, the capture
+// router, quitting, the clipboard and the text recogniser.
+void installHistoryHooks(CaptureHistory &history, ProgramParts &parts);
 
 // Open Last Capture over `history`.
 std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history);

@@ -4,20 +4,21 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include "App/AppShell.h"
 #include "App/HistoryHooks.h"
+#include "App/ProgramParts.h"
 #include "App/ProgramServices.h"
 #include "App/ShellServices.h"
 #include "App/SingleInstance.h"
 #include "Automation/AutomationService.h"
 #include "Capture/ScreenCaptureService.h"
-#include "Capture/SystemScreenshotWatcher.h"
+#include "Capture/PostCaptureRouter.h"
 #include "Editor/ContextMenuKey.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/QuitCommand.h"
 #include "History/CaptureHistory.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotkeyService.h"
@@ -34,46 +35,51 @@ namespace glimark {
 
 Program::Program(QApplication &app, SingleInstance &instance)
 {
+    auto &editors = EditorWindowController::shared();
+    m_parts = std::make_unique<ProgramParts>(editors, Settings::shared());
+    ProgramParts &parts = *m_parts;
+
     std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
     ScreenCaptureService &capture = *captureService;
-    installShellServices(*captureService);
+    installShellServices(*captureService, parts);
     CaptureService::setShared(std::move(captureService));
     // Once the start is over, so the first hot key finds the overlay and the grab ready.
     QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
     TextRecognizer::prewarm();
 
     QApplication::setQuitOnLastWindowClosed(false);
-    auto &editors = EditorWindowController::shared();
     // Quitting asks about unsaved work first, also at logout.
-    auto &quit = QuitCommand::shared();
-    quit.installSessionHandler(app);
+    parts.quit.installSessionHandler(app);
     // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
-    // letters; the window grows by both.
-    auto &menuActions = MenuActions::shared();
-    addMenuCommands(menuActions.services(), quit);
+    // letters; the window grows by both. Closing one asks about unsaved work.
+    installEditorParts(parts);
+    MenuActions &menuActions = parts.menuActions;
     OnboardingController::shared().setRegionHotKey(
         [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
     OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
-    MainMenu::install(editors, menuActions, MainMenu::standardSources());
-    StartWindowController::shared().setMenuBarFactory(
-        [&menuActions](QWidget *window) { return MainMenu::build(menuActions, MainMenu::standardSources(), window); });
-    EditorChrome::install(editors, nullptr, editorToolbarServices());
+    MainMenu::install(editors, menuActions, mainMenuSources(parts));
+    StartWindowController::shared().setMenuBarFactory([&menuActions, &parts](QWidget *window) {
+        return MainMenu::build(menuActions, mainMenuSources(parts), window);
+    });
+    EditorChrome::install(editors, nullptr, editorToolbarServices(parts));
+    // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
+    PostCaptureRouter::setServices(routerServices(parts));
     // The history keeps every capture and editor, so their work outlives a closed window.
     CaptureHistory &history = CaptureHistory::shared();
-    installHistoryHooks(history, editors, quit);
+    installHistoryHooks(history, parts);
     // Shift+F10 and the Menu key open the focused widget's context menu.
     installContextMenuKey(&app);
     // The desktop's own screenshots open in the editor as they arrive, when asked for.
-    SystemScreenshotWatcher::shared().startIfEnabled();
+    parts.screenshotWatcher.startIfEnabled();
 
-    m_shell = std::make_unique<AppShell>(Settings::shared(), editors, quit, HotkeyService::shared());
+    m_shell = std::make_unique<AppShell>(parts, HotkeyService::shared());
     AppShell &shell = *m_shell;
     // Before anything can open the settings window: its switches act on this shell.
-    PreferencesWindow::setSharedServices(preferencesServices(shell));
+    PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
     shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });
-    m_trayMenu.reset(TrayMenu::build(menuActions, traySources()));
+    m_trayMenu.reset(TrayMenu::build(menuActions, traySources(parts)));
     shell.setTrayMenu(m_trayMenu.get());
 
     m_automationHistory = automationHistory(history);
@@ -82,7 +88,22 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_automation->registerOnSessionBus();
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // The tray menu is ours; every other window goes while the parts it calls are still here.
+    m_trayMenu.reset();
+    closeAllWindows();
+}
+
+void Program::closeAllWindows()
+{
+    // Held by QPointer: a window deletes the dialogs and windows it parents along with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
+}
 
 void Program::start(const QStringList &paths, const QString &action)
 {

@@ -13,11 +13,12 @@ class AppShell;
 class AutomationHistory;
 class AutomationService;
 class SingleInstance;
+struct ProgramParts;
 
-// The running program, wired once: builds its parts in the order they need each other (the capture
-// service, the editors and their menus, the history, the shell, the settings window's services, the
-// tray menu and the automation interface) and hands each the neighbours it calls. Nothing else
-// installs services, so what a part is given can be read here.
+// The running program, wired once: makes the services that are not global (ProgramParts), then the
+// capture service, the editors and their menus, the history, the shell, the settings window's
+// services, the tray menu and the automation interface, and hands each the neighbours it calls.
+// Nothing else installs services, so what a part is given can be read here.
 class Program
 {
 public:
@@ -30,7 +31,12 @@ public:
     // command line (none: empty).
     void start(const QStringList &paths, const QString &action);
 
+    // Deletes every top-level window that is left (main does so again once the program is gone).
+    static void closeAllWindows();
+
 private:
+    // First, so it goes last: every other member and every window calls into it.
+    std::unique_ptr<ProgramParts> m_parts;
     std::unique_ptr<AppShell> m_shell;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<AutomationHistory> m_automationHistory;

@@ -1,63 +1,134 @@
 #include "App/ProgramServices.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMimeData>
 
 #include "App/AppShell.h"
+#include "App/ProgramParts.h"
 #include "Capture/CaptureService.h"
-#include "Capture/PostCaptureRouter.h"
-#include "Capture/SystemScreenshotWatcher.h"
-#include "Direct/DirectUpdates.h"
-#include "Editor/QuitCommand.h"
+#include "Editor/EditorWindowController.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
+#include "Options/ContextualToolbar.h"
 #include "Platform/LoginItem.h"
 
 namespace glimark {
 
-PreferencesWindow::Services preferencesServices(AppShell &shell)
+PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &parts)
 {
     PreferencesWindow::Services services;
     GeneralTab::Services &general = services.general;
     general.applyPresence = [&shell] { shell.applyPresence(); };
     general.loginItemEnabled = [] { return LoginItem::isEnabled(); };
     general.setLoginItem = [](bool on) { return LoginItem::setEnabled(on, QCoreApplication::applicationFilePath()); };
-    general.updates = &DirectUpdates::shared();
+    general.updates = &parts.updates;
 
     CaptureTab::Services &capture = services.capture;
+    SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
     capture.chooseSaveFolder = &CaptureTab::askForFolder;
     capture.setDefaultSaveFolder = &PostCaptureRouter::setDefaultSaveFolder;
-    capture.watchedFolder = [] { return SystemScreenshotWatcher::shared().folderDisplayPath(); };
-    capture.chooseWatchedFolder = [] { return SystemScreenshotWatcher::shared().chooseFolder(); };
-    capture.applyWatchPreference = [] { SystemScreenshotWatcher::shared().applyPreference(); };
+    capture.watchedFolder = [&watcher] { return watcher.folderDisplayPath(); };
+    capture.chooseWatchedFolder = [&watcher] { return watcher.chooseFolder(); };
+    capture.applyWatchPreference = [&watcher] { watcher.applyPreference(); };
     return services;
 }
 
-void addMenuCommands(MenuActions::Services &commands, QuitCommand &quit)
+MenuActions::Services menuServices(ProgramParts &parts)
 {
-    commands.quit = [&quit] { quit.trigger(); };
+    MenuActions::Services commands = MenuActions::standardServices();
+    ExportService &exports = parts.exports;
+    commands.copyToClipboard = [&exports](const QImage &image) { return exports.copy(image, true); };
+    commands.share = [&exports](const QImage &image) { exports.share(image); };
+    commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
+    DocumentActions &documents = parts.documents;
+    commands.save = [&documents](AnnotationStore &store) { documents.save(store); };
+    commands.saveAsDocument = [&documents](AnnotationStore &store) { documents.saveAsDocument(store); };
+    commands.exportImage = [&documents](AnnotationStore &store) { documents.exportImage(store); };
+    commands.quit = [&quit = parts.quit] { quit.trigger(); };
     commands.about = [] { AboutController::shared().show(); };
     commands.whatsNew = [] { WhatsNewController::shared().show(); };
-    commands.updatesAvailable = [] { return DirectUpdates::shared().isAvailable(); };
-    commands.canCheckForUpdates = [] { return DirectUpdates::shared().canCheck(); };
-    commands.checkForUpdates = [] { DirectUpdates::shared().checkNow(); };
+    DirectUpdates &updates = parts.updates;
+    commands.updatesAvailable = [&updates] { return updates.isAvailable(); };
+    commands.canCheckForUpdates = [&updates] { return updates.canCheck(); };
+    commands.checkForUpdates = [&updates] { updates.checkNow(); };
+    return commands;
 }
 
-EditorToolbar::Services editorToolbarServices()
+MainMenu::Sources mainMenuSources(ProgramParts &parts)
+{
+    MainMenu::Sources sources = MainMenu::standardSources();
+    sources.recents = &parts.recentDocuments;
+    sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFile(path); };
+    PinnedScreenshotController &pins = parts.pins;
+    sources.pinCount = [&pins] { return pins.count(); };
+    sources.lockedPinCount = [&pins] { return pins.lockedCount(); };
+    sources.unlockPins = [&pins] { pins.unlockAll(); };
+    sources.closePins = [&pins] { pins.closeAll(); };
+    return sources;
+}
+
+TrayMenu::Sources traySources(ProgramParts &parts)
+{
+    TrayMenu::Sources sources = TrayMenu::standardSources();
+    PinnedScreenshotController &pins = parts.pins;
+    sources.pinCount = [&pins] { return pins.count(); };
+    sources.lockedPinCount = [&pins] { return pins.lockedCount(); };
+    sources.unlockPins = [&pins] { pins.unlockAll(); };
+    sources.closePins = [&pins] { pins.closeAll(); };
+    sources.showNews = [] { NewsletterPrompt::showNow(); };
+    sources.showWelcome = [] { OnboardingController::shared().show(); };
+    return sources;
+}
+
+EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
 {
     EditorToolbar::Services toolbar;
+    ExportService &exports = parts.exports;
+    toolbar.copy = [&exports](const QImage &image) { exports.copy(image, true); };
+    toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
+        return exports.save(image, format, document);
+    };
+    toolbar.share = [&exports](const QImage &image, QWidget *anchor) {
+        if (QMenu *menu = exports.shareMenu(image, anchor))
+            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    };
+    toolbar.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
     toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
     toolbar.openImage = [] { CaptureService::shared().openImage(); };
     return toolbar;
 }
 
-TrayMenu::Sources traySources()
+PostCaptureRouter::Services routerServices(ProgramParts &parts)
 {
-    TrayMenu::Sources sources = TrayMenu::standardSources();
-    sources.showNews = [] { NewsletterPrompt::showNow(); };
-    sources.showWelcome = [] { OnboardingController::shared().show(); };
-    return sources;
+    PostCaptureRouter::Services router = PostCaptureRouter::standardServices();
+    ExportService &exports = parts.exports;
+    router.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
+    router.showQuickAccess = [&quickAccess = parts.quickAccess](const QImage &image) { quickAccess.show(image); };
+    router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };
+    return router;
+}
+
+void installEditorParts(ProgramParts &parts)
+{
+    parts.editors.updateCollaborators([&parts](EditorWindowController::Collaborators &collaborators) {
+        collaborators.confirmClose = [&parts](AnnotationStore *store) {
+            // The question is about the editor shown: a tab behind others comes forward first.
+            UnsavedChangesAlert &alert = parts.unsavedChanges;
+            if (alert.isAtRisk(*store))
+                parts.editors.bringToFront(store);
+            return alert.run(*store) == UnsavedChangesAlert::Decision::proceed;
+        };
+        collaborators.viewParts.optionsBar = [&library = parts.savedStyles](AnnotationStore *store, QWidget *parent) {
+            return static_cast<QWidget *>(
+                new ContextualToolbar(store, ContextualToolbar::Values::editor(), &library, parent));
+        };
+    });
 }
 
 } // namespace glimark

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorToolbar.h"
+#include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
 #include "Menu/TrayMenu.h"
 #include "Preferences/PreferencesWindow.h"
@@ -8,20 +10,33 @@
 namespace glimark {
 
 class AppShell;
-class QuitCommand;
+struct ProgramParts;
 
 // The settings window's services in the running program: presence through the shell, the login
 // item, the update checker, the folder dialog, the default save folder and the watcher of the
 // desktop's screenshot folder.
-PreferencesWindow::Services preferencesServices(AppShell &shell);
+PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &parts);
 
-// The commands start-up adds to the dispatcher's own: Quit, About, What's New and the updates.
-void addMenuCommands(MenuActions::Services &commands, QuitCommand &quit);
+// The menus' dispatcher's neighbours: the standard ones, the export service, the text copier, the
+// pins, the document actions, Quit, About, What's New and the updates.
+MenuActions::Services menuServices(ProgramParts &parts);
 
-// What every editor's toolbar gets beyond its own defaults: the captures and Open Image.
-EditorToolbar::Services editorToolbarServices();
+// The main menu's sources: the standard ones with the recent documents, the opener and the pins.
+MainMenu::Sources mainMenuSources(ProgramParts &parts);
 
-// The tray menu's sources: the standard ones with the newsletter and the welcome window.
-TrayMenu::Sources traySources();
+// The tray menu's sources: the standard ones with the pins, the newsletter and the welcome window.
+TrayMenu::Sources traySources(ProgramParts &parts);
+
+// What every editor's toolbar gets beyond its own defaults: copying, saving, sharing and dragging
+// through the export service, Copy Text, the captures and Open Image.
+EditorToolbar::Services editorToolbarServices(ProgramParts &parts);
+
+// The capture router's neighbours without the history: the standard ones with the export service,
+// quick access and the screenshot watcher.
+PostCaptureRouter::Services routerServices(ProgramParts &parts);
+
+// What the editor windows ask of the program: the unsaved-changes question before one closes and
+// the options bar with the saved styles.
+void installEditorParts(ProgramParts &parts);
 
 } // namespace glimark

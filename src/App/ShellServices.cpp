@@ -2,43 +2,33 @@
 
 #include <memory>
 
+#include <QMimeData>
 #include <QTimer>
 
+#include "App/ProgramParts.h"
 #include "Capture/CaptureEngine.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/OnboardingController.h"
-#include "QuickAccess/QuickAccessController.h"
-#include "QuickAccess/QuickAccessTextAction.h"
-#include "Text/QuickAccessTextCopier.h"
+#include "Start/StartWindowController.h"
 #include "Text/TextCopier.h"
 
 namespace glimark {
 
-namespace {
-
-// The thumbnails' Copy Text button over the text copier (text recognition sits below quick access,
-// so the two meet here).
-class QuickAccessText final : public QuickAccessTextAction
-{
-public:
-    void copyText(const QImage &image) override { QuickAccessTextCopier::shared().copyText(image); }
-};
-
-} // namespace
-
-void installShellServices(ScreenCaptureService &capture)
+void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
 {
     ScreenCaptureService::Hooks &hooks = capture.hooks();
-    hooks.copyText = [](const QImage &image) { TextCopier::shared().copyText(image); };
+    hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
     hooks.showOnboarding = [] { OnboardingController::shared().show(); };
     hooks.countCapture = [] { NewsletterPrompt::countCapture(); };
     hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
-    hooks.useSystemScreenshots = [] { SystemScreenshotWatcher::shared().enableChoosingFolder(); };
+    hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
 
-    static QuickAccessText quickAccessText;
-    QuickAccessController::shared().setTextAction(&quickAccessText);
+    // A tile dragged out of the start window carries what an editor's drag does.
+    StartWindowController::shared().setDragData(
+        [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); });
 
     // The welcome window asks the grabber the captures use whether the screen can be read.
     ScreenAccessPermission::System system;
@@ -48,6 +38,8 @@ void installShellServices(ScreenCaptureService &capture)
             done(grabber && CaptureEngine::probeScreenCaptureAccess(*grabber));
         });
     };
+    // The restart after access was given goes through the quit questions first.
+    system.relaunch = [&quit = parts.quit] { ScreenAccessPermission::relaunchProgram(quit); };
     OnboardingController::shared().setSystem(std::move(system));
 }
 

@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
-#include <QPointer>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -81,15 +80,7 @@ struct WindowsClosedFirst
     WindowsClosedFirst() = default;
     WindowsClosedFirst(const WindowsClosedFirst &) = delete;
     WindowsClosedFirst &operator=(const WindowsClosedFirst &) = delete;
-    ~WindowsClosedFirst()
-    {
-        // Held by QPointer: a window deletes the dialogs and windows it parents along with it.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            windows.append(window);
-        for (const QPointer<QWidget> &window : std::as_const(windows))
-            delete window.data();
-    }
+    ~WindowsClosedFirst() { Program::closeAllWindows(); }
 };
 
 // A later start hands its work to the running program and ends.

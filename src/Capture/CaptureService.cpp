@@ -9,15 +9,13 @@
 #include "Editor/EditorWindowController.h"
 #include "Widgets/CaptureToast.h"
 
-#include "Editor/DocumentOpener.h"
-
 Q_LOGGING_CATEGORY(lcCapture, "glimark.capture")
 
 namespace glimark {
 
 namespace {
 
-// Stands in until the capture engine is installed: capturing is not possible, opening is.
+// Stands in until the capture service is installed: nothing is captured or opened.
 class FileOnlyCaptureService final : public CaptureService
 {
 public:
@@ -25,7 +23,7 @@ public:
     {
         qCInfo(lcCapture) << "No capture service is installed; nothing captured.";
     }
-    void openImage() override { DocumentOpener::shared().openFromPanel(); }
+    void openImage() override { qCInfo(lcCapture) << "No capture service is installed; nothing opened."; }
 };
 
 std::optional<QString> &noted()

@@ -21,7 +21,6 @@
 
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportFormat.h"
-#include "Export/ExportService.h"
 #include "Platform/Compositor.h"
 #include "Platform/KeyboardFocus.h"
 #include "Widgets/CaptureToast.h"
@@ -55,8 +54,10 @@ QScreen *screenFor(std::optional<QRect> near)
 
 // ---- window
 
-PinnedScreenshotWindow::PinnedScreenshotWindow(const QImage &image, const QRect &rect, QSize minimum)
+PinnedScreenshotWindow::PinnedScreenshotWindow(
+    PinnedScreenshotController &controller, const QImage &image, const QRect &rect, QSize minimum)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_controller(controller)
     , m_image(image)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -99,13 +100,15 @@ void PinnedScreenshotWindow::resizeBy(qreal factor)
 
 void PinnedScreenshotWindow::copyImage()
 {
-    if (ExportService::shared().copy(m_image, true))
+    const auto &copy = m_controller.m_exports.copy;
+    if (copy && copy(m_image))
         CaptureToast::show(tr("Copied to clipboard"), 1.3);
 }
 
 void PinnedScreenshotWindow::saveImage()
 {
-    ExportService::shared().save(m_image, storedExportFormat());
+    if (const auto &save = m_controller.m_exports.save)
+        save(m_image, storedExportFormat());
 }
 
 void PinnedScreenshotWindow::openInEditor()
@@ -136,12 +139,12 @@ void PinnedScreenshotWindow::actualSize()
 void PinnedScreenshotWindow::lock()
 {
     setLocked(true);
-    PinnedScreenshotController::shared().lockChanged(this);
+    m_controller.lockChanged(this);
 }
 
 void PinnedScreenshotWindow::closePin()
 {
-    PinnedScreenshotController::shared().close(this);
+    m_controller.close(this);
 }
 
 QMenu *PinnedScreenshotWindow::contextMenu()
@@ -257,13 +260,6 @@ bool PinnedScreenshotWindow::event(QEvent *event)
 
 // ---- controller
 
-PinnedScreenshotController &PinnedScreenshotController::shared()
-{
-    // Kept for the whole run and never destroyed: at exit the widget system is already gone.
-    static auto *instance = new PinnedScreenshotController;
-    return *instance;
-}
-
 QRect PinnedScreenshotController::placement(
     QSizeF imagePoints, std::optional<QRect> near, const QRect &visible, int pinnedCount)
 {
@@ -293,6 +289,17 @@ QSize PinnedScreenshotController::minimumSize(QSizeF imagePoints, QSize initial,
     return QSize(std::max(1, rounded(minimum.width())), std::max(1, rounded(minimum.height())));
 }
 
+PinnedScreenshotController::PinnedScreenshotController(Exports exports, QObject *parent)
+    : QObject(parent)
+    , m_exports(std::move(exports))
+{ }
+
+PinnedScreenshotController::~PinnedScreenshotController()
+{
+    for (const QPointer<PinnedScreenshotWindow> &window : m_windows)
+        delete window.data();
+}
+
 void PinnedScreenshotController::pin(const QImage &image, std::optional<QRect> near)
 {
     const QSizeF points = image.deviceIndependentSize();
@@ -303,7 +310,7 @@ void PinnedScreenshotController::pin(const QImage &image, std::optional<QRect> n
         return;
     const QRect visible = screen->availableGeometry();
     const QRect rect = placement(points, near, visible, int(m_windows.size()));
-    auto *window = new PinnedScreenshotWindow(image, rect, minimumSize(points, rect.size(), visible.size()));
+    auto *window = new PinnedScreenshotWindow(*this, image, rect, minimumSize(points, rect.size(), visible.size()));
     m_windows.emplace_back(window);
     refreshCounts();
     window->show();

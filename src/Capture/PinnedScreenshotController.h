@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,9 +10,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include "Export/ExportFormat.h"
+
 class QMenu;
 
 namespace glimark {
+
+class PinnedScreenshotController;
 
 // A screenshot pinned above ordinary windows: borderless, moved by dragging, scaled by a pinch,
 // made translucent with the scroll wheel, and click-through once locked.
@@ -21,7 +26,8 @@ class PinnedScreenshotWindow : public QWidget
 
 public:
     // `rect` in screen coordinates; the window never gets smaller than `minimum`.
-    PinnedScreenshotWindow(const QImage &image, const QRect &rect, QSize minimum);
+    PinnedScreenshotWindow(
+        PinnedScreenshotController &controller, const QImage &image, const QRect &rect, QSize minimum);
 
     const QImage &image() const { return m_image; }
     bool isLocked() const { return m_isLocked; }
@@ -52,6 +58,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    PinnedScreenshotController &m_controller;
     QImage m_image;
     bool m_isLocked = false;
     // Where the pointer holds the window while it is dragged, from the window's corner.
@@ -72,7 +79,17 @@ public:
     static constexpr int kLargestWindowPixels = 32767;
     static constexpr double kLockToastSeconds = 4;
 
-    static PinnedScreenshotController &shared();
+    // How a pin's Copy and Save reach the clipboard and the export panel.
+    struct Exports
+    {
+        // False when the clipboard was not taken.
+        std::function<bool(const QImage &image)> copy;
+        std::function<void(const QImage &image, ExportFormat format)> save;
+    };
+
+    explicit PinnedScreenshotController(Exports exports, QObject *parent = nullptr);
+    // Closes the pins still open: they act through this controller.
+    ~PinnedScreenshotController() override;
 
     // Opens a pin near `near` (screen coordinates), or in the middle of the screen under the pointer.
     void pin(const QImage &image, std::optional<QRect> near = std::nullopt);
@@ -98,12 +115,12 @@ Q_SIGNALS:
 
 private:
     friend class PinnedScreenshotWindow;
-    using QObject::QObject;
 
     void close(PinnedScreenshotWindow *window);
     void lockChanged(PinnedScreenshotWindow *window);
     void refreshCounts();
 
+    Exports m_exports;
     std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
     int m_count = 0;
     int m_lockedCount = 0;

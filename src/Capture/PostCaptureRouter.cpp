@@ -17,14 +17,11 @@
 #include <QTimer>
 
 #include "Capture/CaptureService.h"
-#include "Capture/SystemScreenshotWatcher.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportEncoder.h"
-#include "Export/ExportService.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
-#include "QuickAccess/QuickAccessController.h"
 #include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
@@ -213,16 +210,12 @@ void saveToDisk(const QImage &image)
 PostCaptureRouter::Services PostCaptureRouter::standardServices()
 {
     Services standard;
-    standard.copy = [](const QImage &image) { return ExportService::shared().copy(image, true); };
-    standard.savePanel = [](const QImage &image, ExportFormat format) { ExportService::shared().save(image, format); };
     standard.openEditor = [](const QImage &image, const QString &title) {
         EditorOpenOptions options;
         options.title = title;
         options.appliesRememberedFrame = true;
         return EditorWindowController::shared().open(image, options);
     };
-    standard.showQuickAccess = [](const QImage &image) { QuickAccessController::shared().show(image); };
-    standard.willWriteFile = [](const QString &name) { SystemScreenshotWatcher::shared().ignoreFilename(name); };
     standard.historyTitle = [] { return CaptureService::historyTitle(); };
     standard.now = [] { return QDateTime::currentDateTime(); };
     standard.writeFile = PostCaptureRouter::writeNewFile;

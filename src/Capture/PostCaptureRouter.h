@@ -48,8 +48,8 @@ struct Services
     std::function<QDateTime()> now;
 };
 
-// The program's real neighbours (the export service, the editor, quick access, the watcher). The
-// history is not among them: start-up joins it, as it joins the history to every other part.
+// The neighbours every run has (the editors, the clock, files, the save-elsewhere question). The
+// program adds the export service, quick access, the watcher and the history.
 Services standardServices();
 // Replaces the services used from now on; fields left empty do nothing.
 void setServices(Services services);

@@ -18,7 +18,6 @@
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/RegionChooser.h"
 #include "Capture/WindowPicker.h"
-#include "Editor/DocumentOpener.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/FreedMemory.h"
@@ -209,7 +208,8 @@ void ScreenCaptureService::captureLastRegion()
 
 void ScreenCaptureService::openImage()
 {
-    DocumentOpener::shared().openFromPanel();
+    if (m_hooks.openImage)
+        m_hooks.openImage();
 }
 
 void ScreenCaptureService::openFromClipboard()

@@ -33,6 +33,8 @@ public:
     struct Hooks
     {
         std::function<void(const QImage &image)> copyText;
+        // Open Image: the open panel, then an editor.
+        std::function<void()> openImage;
         std::function<void()> showOnboarding;
         // Counts a capture for the newsletter; showNewsletterIfDue runs 2 s after each count.
         std::function<void()> countCapture;

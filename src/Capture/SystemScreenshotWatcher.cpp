@@ -56,12 +56,6 @@ SystemScreenshotWatcher::SystemScreenshotWatcher(
 
 SystemScreenshotWatcher::~SystemScreenshotWatcher() = default;
 
-SystemScreenshotWatcher &SystemScreenshotWatcher::shared()
-{
-    static auto *instance = new SystemScreenshotWatcher;
-    return *instance;
-}
-
 bool SystemScreenshotWatcher::hasImageExtension(const QString &fileName)
 {
     static const QSet<QString> extensions { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),

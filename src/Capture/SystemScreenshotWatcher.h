@@ -47,8 +47,6 @@ public:
         QObject *parent = nullptr, Opener keeper = {});
     ~SystemScreenshotWatcher() override;
 
-    static SystemScreenshotWatcher &shared();
-
     void startIfEnabled();
     // (Re)starts watching the chosen folder; stays stopped when there is none or it cannot be read.
     void start();

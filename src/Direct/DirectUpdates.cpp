@@ -51,11 +51,9 @@ QNetworkRequest requestFor(const QUrl &url, const std::optional<QSslConfiguratio
 
 } // namespace
 
-DirectUpdates &DirectUpdates::shared()
+DirectUpdates::Configuration DirectUpdates::Configuration::standard()
 {
-    static auto *updates = new DirectUpdates(
-        Configuration { QUrl(QString::fromUtf8(kUpdateFeedUrl)), QByteArray(kUpdatePublicKey), shortVersion() }, qApp);
-    return *updates;
+    return { QUrl(QString::fromUtf8(kUpdateFeedUrl)), QByteArray(kUpdatePublicKey), shortVersion() };
 }
 
 DirectUpdates::DirectUpdates(Configuration configuration, QObject *parent)

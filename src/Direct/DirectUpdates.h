@@ -30,6 +30,9 @@ public:
         QUrl feed; // the signature is read from the same address plus ".sig"
         QByteArray publicKey; // Base64 Ed25519
         QString currentVersion;
+
+        // The feed and key this build was made with, for the running version.
+        static Configuration standard();
     };
     // What a check found: a newer release, none, or a failure with its reason.
     struct Outcome
@@ -42,7 +45,6 @@ public:
     static constexpr int kTimeoutMs = 20000;
     static constexpr qint64 kAutomaticInterval = 24 * 60 * 60; // seconds between automatic checks
 
-    static DirectUpdates &shared();
     explicit DirectUpdates(Configuration configuration, QObject *parent = nullptr);
     ~DirectUpdates() override;
 

@@ -38,13 +38,6 @@ DocumentActions::DocumentActions(
     , m_settings(settings)
 { }
 
-DocumentActions &DocumentActions::shared()
-{
-    static DocumentActions instance(
-        ExportService::shared(), ExportPanels::standard(), RecentDocuments::shared(), Settings::shared());
-    return instance;
-}
-
 bool DocumentActions::save(AnnotationStore &store)
 {
     if (!store.documentURL().isEmpty())

@@ -25,8 +25,6 @@ public:
     DocumentActions(
         ExportService &exportService, ExportPanels &panels, RecentDocuments &recentDocuments, Settings &settings);
 
-    static DocumentActions &shared();
-
     // Into the store's own document when it has one, else an image export.
     bool save(AnnotationStore &store);
     // A package at a place the user chooses; the store is then attached to it.

@@ -28,12 +28,6 @@ QString mimeTypeOf(const QString &path)
 
 } // namespace
 
-RecentDocuments &RecentDocuments::shared()
-{
-    static RecentDocuments *instance = new RecentDocuments(Settings::shared(), defaultRecentlyUsedPath(), qApp);
-    return *instance;
-}
-
 RecentDocuments::RecentDocuments(Settings &settings, const QString &recentlyUsedPath, QObject *parent)
     : QObject(parent)
     , m_settings(settings)

@@ -18,7 +18,6 @@ class RecentDocuments : public QObject
 public:
     static constexpr int kMaxEntries = 10;
 
-    static RecentDocuments &shared();
     // `recentlyUsedPath` is the XBEL file shared with other applications; empty keeps none.
     RecentDocuments(Settings &settings, const QString &recentlyUsedPath, QObject *parent = nullptr);
 

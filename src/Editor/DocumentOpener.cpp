@@ -97,15 +97,6 @@ DocumentOpener::DocumentOpener(
     , m_trackInHistory(std::move(trackInHistory))
 { }
 
-DocumentOpener &DocumentOpener::shared()
-{
-    static DocumentOpener opener(EditorWindowController::shared(), Alerts::standard(), &RecentDocuments::shared(),
-        [](AnnotationStore *store, const QString &title, bool waitForChanges) {
-            EditorWindowController::shared().trackInHistory(store, title, waitForChanges);
-        });
-    return opener;
-}
-
 QString DocumentOpener::identity(const QString &path)
 {
     const QFileInfo info(path);

@@ -45,10 +45,6 @@ public:
     DocumentOpener(EditorWindowController &editors, Alerts &alerts, RecentDocuments *recentDocuments,
         HistoryTracker trackInHistory = {});
 
-    // On the shared window controller, with message boxes and the shared recent documents; it
-    // reaches the history through the controller's.
-    static DocumentOpener &shared();
-
     // True when a window was opened or brought to the front. A plain image that does not load
     // fails silently; a document that does not read gives the "Couldn't open the document"
     // warning.

@@ -24,10 +24,8 @@
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
 #include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
-#include "Text/TextCopier.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -172,28 +170,13 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
             });
         };
     }
+    // Where the image leaves the program is the program's to say; a toolbar on its own keeps it.
     if (!m_services.copy)
-        m_services.copy = [](const QImage &image) { ExportService::shared().copy(image, true); };
-    if (!m_services.copyText) {
-        m_services.copyText = [this] {
-            if (const std::optional<QImage> image = flattened())
-                TextCopier::shared().copyText(*image);
-        };
-    }
-    if (!m_services.save) {
-        m_services.save = [](const QImage &image, ExportFormat format, AnnotationStore *document) {
-            return ExportService::shared().save(image, format, document);
-        };
-    }
-    if (!m_services.share) {
-        m_services.share = [](const QImage &image, QWidget *anchor) {
-            QMenu *menu = ExportService::shared().shareMenu(image, anchor);
-            if (menu)
-                menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
-        };
-    }
-    if (!m_services.dragData)
-        m_services.dragData = [](const QImage &image) { return ExportService::shared().dragProvider(image); };
+        m_services.copy = [](const QImage &) {};
+    if (!m_services.save)
+        m_services.save = [](const QImage &, ExportFormat, AnnotationStore *) { return false; };
+    if (!m_services.share)
+        m_services.share = [](const QImage &, QWidget *) {};
     if (!m_services.capture)
         m_services.capture = [](CaptureMode) {};
     if (!m_services.openImage)
@@ -287,8 +270,10 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     connect(addButton(QStringLiteral("copyText"), itemTitle(QStringLiteral("copyText")),
                 QStringLiteral("doc.on.clipboard"), Text::tr("Copy Text from Image")),
         &QToolButton::clicked, this, [this] {
-            if (m_services.copyText)
-                m_services.copyText();
+            if (!m_services.copyText)
+                return;
+            if (const std::optional<QImage> image = flattened())
+                m_services.copyText(*image);
         });
     connect(addButton(QStringLiteral("resize"), itemTitle(QStringLiteral("resize")),
                 QStringLiteral("arrow.up.left.and.arrow.down.right"), Text::tr("Resize Image\u2026")),

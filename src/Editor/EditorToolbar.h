@@ -57,7 +57,8 @@ public:
         std::function<void()> openImage;
         std::function<void()> openBlank;
         std::function<void(CollageService::Layout layout)> collage;
-        std::function<void()> copyText;
+        // Recognises the text in the flattened image and puts it on the clipboard.
+        std::function<void(const QImage &image)> copyText;
         std::function<void()> resize;
         std::function<void()> zoomToFit;
         // Announces a short message to screen readers.

@@ -21,10 +21,8 @@
 #include "Editor/LiveTextModel.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
-#include "Editor/UnsavedChangesAlert.h"
 #include "Editor/WindowPlacement.h"
 #include "Frame/FrameSettings.h"
-#include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -66,17 +64,7 @@ EditorWindowController &EditorWindowController::shared()
             return new SharpenView(store, nullptr, parent);
         };
         collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
-        collaborators.viewParts.optionsBar = [](AnnotationStore *store, QWidget *parent) -> QWidget * {
-            return new ContextualToolbar(store, ContextualToolbar::Values::editor(), nullptr, parent);
-        };
         collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
-        collaborators.confirmClose = [](AnnotationStore *store) {
-            // The question is about the editor shown: a tab behind others comes forward first.
-            UnsavedChangesAlert &alert = UnsavedChangesAlert::shared();
-            if (alert.isAtRisk(*store))
-                EditorWindowController::shared().bringToFront(store);
-            return alert.run(*store) == UnsavedChangesAlert::Decision::proceed;
-        };
         return new EditorWindowController(std::move(collaborators));
     }();
     return *instance;

@@ -19,12 +19,6 @@ QuitCommand::QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &a
     , m_terminate([] { QCoreApplication::quit(); })
 { }
 
-QuitCommand &QuitCommand::shared()
-{
-    static QuitCommand *command = new QuitCommand(EditorWindowController::shared(), UnsavedChangesAlert::shared());
-    return *command;
-}
-
 bool QuitCommand::confirm()
 {
     // A second request while the questions of the first are open (Ctrl+Q again, a logout) is

@@ -24,8 +24,6 @@ class QuitCommand : public QObject
 public:
     QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &alert, QObject *parent = nullptr);
 
-    static QuitCommand &shared();
-
     // Runs once the quit is confirmed, before the event loop ends (the history finishes its
     // writes here).
     void setBeforeExit(std::function<void()> beforeExit) { m_beforeExit = std::move(beforeExit); }

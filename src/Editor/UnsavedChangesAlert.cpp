@@ -6,8 +6,6 @@
 #include <QPushButton>
 
 #include "Annotation/AnnotationStore.h"
-#include "Document/DocumentActions.h"
-#include "Editor/EditorWindowController.h"
 
 namespace glimark {
 
@@ -56,14 +54,6 @@ UnsavedChangesAlert::UnsavedChangesAlert(Prompt &prompt, Saver save, KeepsWork h
     , m_save(std::move(save))
     , m_historyKeepsWork(std::move(historyKeepsWork))
 { }
-
-UnsavedChangesAlert &UnsavedChangesAlert::shared()
-{
-    static UnsavedChangesAlert alert(
-        Prompt::standard(), [](AnnotationStore &store) { return DocumentActions::shared().save(store); },
-        [](const AnnotationStore *store) { return EditorWindowController::shared().historyKeepsWork(store); });
-    return alert;
-}
 
 bool UnsavedChangesAlert::isAtRisk(const AnnotationStore &store) const
 {

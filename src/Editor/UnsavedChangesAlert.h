@@ -40,10 +40,6 @@ public:
 
     UnsavedChangesAlert(Prompt &prompt, Saver save, KeepsWork historyKeepsWork = {});
 
-    // With the message box and the document save flow; the history test is the shared window
-    // controller's.
-    static UnsavedChangesAlert &shared();
-
     // True when the store holds unsaved work that the history does not keep.
     bool isAtRisk(const AnnotationStore &store) const;
 

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "Document/DocumentActions.h"
 #include "Export/ExportEncoder.h"
 #include "Export/ExportPanels.h"
 #include "Export/GifEncoder.h"
@@ -58,15 +57,6 @@ ExportService::ExportService(
     , m_settings(settings)
     , m_companionWriter(std::move(companionWriter))
 { }
-
-ExportService &ExportService::shared()
-{
-    static ExportService instance(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(),
-        [](AnnotationStore &store, const QString &imagePath) {
-            DocumentActions::shared().writeCompanion(store, imagePath);
-        });
-    return instance;
-}
 
 bool ExportService::save(const QImage &image, ExportFormat format, AnnotationStore *document)
 {

@@ -35,8 +35,6 @@ public:
     ExportService(
         ExportPanels &panels, ShareTargets &shareTargets, Settings &settings, CompanionWriter companionWriter);
 
-    static ExportService &shared();
-
     // Asks for a file in the export save panel, proposing `format`, and writes the image in the
     // format chosen there. With `document` the panel offers "Also save Glimark document". The
     // chosen format and quality are remembered even when the export then fails. True when the

@@ -9,9 +9,7 @@
 #include <QScreen>
 
 #include "Annotation/Tool.h"
-#include "Capture/PinnedScreenshotController.h"
 #include "Document/RecentDocuments.h"
-#include "Editor/DocumentOpener.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorWindowController.h"
 #include "Menu/MenuActions.h"
@@ -92,7 +90,6 @@ MenuEntry updatesItem(MenuActions *actions)
 Sources standardSources()
 {
     Sources sources;
-    sources.recents = &RecentDocuments::shared();
     sources.settings = &Settings::shared();
     sources.screens = [] {
         QList<Screen> screens;
@@ -106,11 +103,6 @@ Sources standardSources()
         const QMimeData *data = QApplication::clipboard()->mimeData();
         return data && data->hasImage();
     };
-    sources.openFile = [](const QString &path) { DocumentOpener::shared().openFile(path); };
-    sources.pinCount = [] { return PinnedScreenshotController::shared().count(); };
-    sources.lockedPinCount = [] { return PinnedScreenshotController::shared().lockedCount(); };
-    sources.unlockPins = [] { PinnedScreenshotController::shared().unlockAll(); };
-    sources.closePins = [] { PinnedScreenshotController::shared().closeAll(); };
     return sources;
 }
 

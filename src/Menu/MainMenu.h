@@ -46,7 +46,8 @@ struct Sources
     std::function<void()> closePins;
 };
 
-// The program's own sources: the shared recent documents and settings, Qt's screens and clipboard.
+// The sources every run has: the settings, Qt's screens and clipboard. The program adds the recent
+// documents, opening a file and the pins.
 Sources standardSources();
 
 QList<MenuDefinition> table(MenuActions &actions, const Sources &sources);

@@ -6,21 +6,17 @@
 #include <QMessageBox>
 
 #include "Annotation/AnnotationStore.h"
-#include "Capture/PinnedScreenshotController.h"
-#include "Document/DocumentActions.h"
 #include "Editor/CollageService.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/EditorZoom.h"
-#include "Export/ExportService.h"
 #include "Export/FlattenService.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/WebLinks.h"
 #include "Preferences/PreferencesWindow.h"
 #include "Start/StartWindowController.h"
-#include "Text/TextCopier.h"
 #include "Widgets/CaptureToast.h"
 
 namespace glimark {
@@ -33,7 +29,9 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MenuActions)
 };
 
-MenuActions::Services standardServices()
+} // namespace
+
+MenuActions::Services MenuActions::standardServices()
 {
     MenuActions::Services services;
     services.activeWindow = [] { return QApplication::activeWindow(); };
@@ -44,8 +42,6 @@ MenuActions::Services standardServices()
             box.exec();
         });
     };
-    services.copyToClipboard = [](const QImage &image) { return ExportService::shared().copy(image, true); };
-    services.share = [](const QImage &image) { ExportService::shared().share(image); };
     services.openUrl = [](const QUrl &url, QString *error) { return WebLinks::open(url, error); };
     services.alert = [](const QString &title, const QString &informative) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), title, QMessageBox::Ok,
@@ -61,25 +57,14 @@ MenuActions::Services standardServices()
     services.openFromClipboard = [] { CaptureService::shared().openFromClipboard(); };
     services.settings = [] { PreferencesWindow::showShared(); };
     services.startWindow = [] { StartWindowController::shared().show(); };
-    services.copyText = [](const QImage &image) { TextCopier::shared().copyText(image); };
-    services.pin
-        = [](const QImage &image, std::optional<QRect> near) { PinnedScreenshotController::shared().pin(image, near); };
     return services;
 }
-
-} // namespace
 
 MenuActions::MenuActions(EditorWindowController &editors, Services services, QObject *parent)
     : QObject(parent)
     , m_editors(editors)
     , m_services(std::move(services))
 { }
-
-MenuActions &MenuActions::shared()
-{
-    static MenuActions *actions = new MenuActions(EditorWindowController::shared(), standardServices());
-    return *actions;
-}
 
 EditorView *MenuActions::keyEditor() const
 {
@@ -198,20 +183,23 @@ void MenuActions::quit()
 
 void MenuActions::save()
 {
-    if (AnnotationStore *store = currentStore())
-        DocumentActions::shared().save(*store);
+    AnnotationStore *store = currentStore();
+    if (store && m_services.save)
+        m_services.save(*store);
 }
 
 void MenuActions::saveAsDocument()
 {
-    if (AnnotationStore *store = currentStore())
-        DocumentActions::shared().saveAsDocument(*store);
+    AnnotationStore *store = currentStore();
+    if (store && m_services.saveAsDocument)
+        m_services.saveAsDocument(*store);
 }
 
 void MenuActions::exportImage()
 {
-    if (AnnotationStore *store = currentStore())
-        DocumentActions::shared().exportImage(*store);
+    AnnotationStore *store = currentStore();
+    if (store && m_services.exportImage)
+        m_services.exportImage(*store);
 }
 
 void MenuActions::pinToScreen()

@@ -41,6 +41,10 @@ public:
         std::function<void(const QImage &)> copyText;
         // Pins an image above other windows, near the rectangle when there is one.
         std::function<void(const QImage &, std::optional<QRect>)> pin;
+        // Save (into the store's document, else an image export), Save As document, Export.
+        std::function<void(AnnotationStore &)> save;
+        std::function<void(AnnotationStore &)> saveAsDocument;
+        std::function<void(AnnotationStore &)> exportImage;
         // Opens a web address; false with a sentence for the user when no browser starts.
         std::function<bool(const QUrl &, QString *error)> openUrl;
         // A modal warning with a title and an informative text.
@@ -62,8 +66,10 @@ public:
 
     MenuActions(EditorWindowController &editors, Services services, QObject *parent = nullptr);
 
-    // The program's dispatcher, on the shared editor controller; start-up may add services.
-    static MenuActions &shared();
+    // The neighbours every run has (the active window, alerts, the web, the one-window parts); the
+    // program adds those it makes itself.
+    static Services standardServices();
+
     Services &services() { return m_services; }
     const Services &services() const { return m_services; }
 

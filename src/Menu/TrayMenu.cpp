@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-#include "Capture/PinnedScreenshotController.h"
 #include "Editor/CollageService.h"
 #include "Editor/EditorWindowController.h"
 #include "Menu/MenuActions.h"
@@ -30,10 +29,6 @@ Sources standardSources()
     sources.settings = &Settings::shared();
     sources.screens = MainMenu::standardSources().screens;
     sources.hasLastRegion = [] { return CaptureService::shared().hasLastRegion(); };
-    sources.pinCount = [] { return PinnedScreenshotController::shared().count(); };
-    sources.lockedPinCount = [] { return PinnedScreenshotController::shared().lockedCount(); };
-    sources.unlockPins = [] { PinnedScreenshotController::shared().unlockAll(); };
-    sources.closePins = [] { PinnedScreenshotController::shared().closeAll(); };
     sources.openGlimark = [] { EditorWindowController::shared().activateOrOpenBlank(); };
     return sources;
 }

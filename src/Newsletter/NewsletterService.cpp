@@ -39,12 +39,6 @@ NewsletterService::NewsletterService(QUrl endpoint, QObject *parent)
 
 NewsletterService::~NewsletterService() = default;
 
-NewsletterService &NewsletterService::shared()
-{
-    static auto *service = new NewsletterService(defaultEndpoint(), QCoreApplication::instance());
-    return *service;
-}
-
 QUrl NewsletterService::defaultEndpoint()
 {
     QUrl url;

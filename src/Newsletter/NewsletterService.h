@@ -38,8 +38,7 @@ public:
     explicit NewsletterService(QUrl endpoint, QObject *parent = nullptr);
     ~NewsletterService() override;
 
-    // The program's service, posting to "/api/subscribe" on the web site's host.
-    static NewsletterService &shared();
+    // Posts to "/api/subscribe" on the web site's host.
     static QUrl defaultEndpoint();
 
     QUrl endpoint() const { return m_endpoint; }

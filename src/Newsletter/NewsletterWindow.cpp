@@ -259,7 +259,11 @@ void NewsletterView::refresh()
 
 NewsletterWindowController &NewsletterWindowController::shared()
 {
-    static auto *controller = new NewsletterWindowController(NewsletterService::shared(), qApp);
+    // The window is the service's only user, so the two live together.
+    static auto *controller = [] {
+        auto *service = new NewsletterService(NewsletterService::defaultEndpoint(), qApp);
+        return new NewsletterWindowController(*service, qApp);
+    }();
     return *controller;
 }
 

@@ -39,8 +39,6 @@ ScreenAccessPermission::ScreenAccessPermission(System system, QObject *parent)
                     "If capturing fails, sign in to an X11 session (not Wayland) and reopen Glimark."));
         };
     }
-    if (!m_system.relaunch)
-        m_system.relaunch = &ScreenAccessPermission::relaunchProgram;
 }
 
 void ScreenAccessPermission::setState(State state)
@@ -94,7 +92,8 @@ void ScreenAccessPermission::requestAccess()
 
 void ScreenAccessPermission::relaunch()
 {
-    m_system.relaunch();
+    if (m_system.relaunch)
+        m_system.relaunch();
 }
 
 bool ScreenAccessPermission::probeScreen()
@@ -111,11 +110,11 @@ QStringList ScreenAccessPermission::relaunchArguments(qint64 pid)
     return { QStringLiteral("--wait-for-pid"), QString::number(pid) };
 }
 
-void ScreenAccessPermission::relaunchProgram()
+void ScreenAccessPermission::relaunchProgram(QuitCommand &quit)
 {
     // 0.15 s lets the button's click finish before the quit questions start.
-    QTimer::singleShot(150, qApp, [] {
-        QuitCommand::shared().trigger([] {
+    QTimer::singleShot(150, &quit, [&quit] {
+        quit.trigger([] {
             QProcess::startDetached(
                 QCoreApplication::applicationFilePath(), relaunchArguments(QCoreApplication::applicationPid()));
         });

@@ -8,6 +8,8 @@
 
 namespace glimark {
 
+class QuitCommand;
+
 // Whether the program may read the screen, as the welcome window's permission step tracks it.
 // On X11 any client may read the screen, so the probe only fails without access to an X server
 // (a Wayland session without XWayland, a refused connection); the other desktop steps stay so the
@@ -52,7 +54,7 @@ public:
     // The restart: our own executable, started without a shell once the quit is committed, told
     // to wait for this process to end first so two instances never share one history.
     static QStringList relaunchArguments(qint64 pid);
-    static void relaunchProgram();
+    static void relaunchProgram(QuitCommand &quit);
 
 Q_SIGNALS:
     void stateChanged(glimark::ScreenAccessPermission::State state);

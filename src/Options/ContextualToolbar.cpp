@@ -101,8 +101,11 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     addSlot(Slot::stamp, new StampGroup(store, m_row), true);
     m_extras = new AnnotationExtrasOptions(store, m_row);
     addSlot(Slot::extras, m_extras, true);
-    m_savedStyles = new SavedStyleMenu(store, library ? library : &SavedStyles::shared(), m_row);
-    addSlot(Slot::savedStyles, m_savedStyles, true);
+    // Without a library (a bar shown on its own) there are no saved styles to offer.
+    if (library) {
+        m_savedStyles = new SavedStyleMenu(store, library, m_row);
+        addSlot(Slot::savedStyles, m_savedStyles, true);
+    }
 
     m_overflowMenu = new QMenu(this);
     connect(m_overflowMenu, &QMenu::aboutToShow, this, &ContextualToolbar::fillOverflowMenu);
@@ -268,11 +271,14 @@ void ContextualToolbar::apply(Density density)
 {
     m_density = density;
     m_slots = slotsFor(*m_store, density);
+    if (!m_savedStyles)
+        m_slots.removeAll(Slot::savedStyles);
     const std::optional<Tool> tool = optionsTool(*m_store);
     if (tool) {
         m_fill->setRectangle(*tool == Tool::rectangle);
         m_extras->setTool(*tool);
-        m_savedStyles->setTool(*tool);
+        if (m_savedStyles)
+            m_savedStyles->setTool(*tool);
     }
     m_text->setDensity(density);
     m_crop->setDensity(density);

@@ -76,6 +76,7 @@ public:
         static Values editor();
     };
 
+    // `library`: the saved styles the bar offers; without one it has no saved-styles menu.
     ContextualToolbar(AnnotationStore *store, Values values = Values::editor(), SavedStyles *library = nullptr,
         QWidget *parent = nullptr);
 

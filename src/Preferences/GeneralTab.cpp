@@ -203,8 +203,8 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     });
 
     // Updates, in the direct edition only.
-    DirectUpdates &updates = m_services.updates ? *m_services.updates : DirectUpdates::shared();
-    if (QWidget *section = makeDirectUpdatesSection(updates, this)) {
+    QWidget *section = m_services.updates ? makeDirectUpdatesSection(*m_services.updates, this) : nullptr;
+    if (section) {
         auto *updatesBox = new QGroupBox(this);
         auto *updatesColumn = new QVBoxLayout(updatesBox);
         updatesColumn->addWidget(section);

@@ -27,7 +27,7 @@ public:
         // Opening at login: the current state and the change (false when the system refused).
         std::function<bool()> loginItemEnabled;
         std::function<bool(bool enabled)> setLoginItem;
-        DirectUpdates *updates = nullptr; // the shared update checker when null
+        DirectUpdates *updates = nullptr; // no updates section when null
     };
 
     explicit GeneralTab(Services services, QWidget *parent = nullptr);

@@ -9,18 +9,16 @@
 #include <QCursor>
 #include <QEasingCurve>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
 
-#include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
-#include "Export/ExportService.h"
 #include "Platform/Compositor.h"
 #include "Platform/Settings.h"
-#include "QuickAccess/QuickAccessTextAction.h"
 #include "QuickAccess/QuickAccessView.h"
 #include "Widgets/CaptureToast.h"
 
@@ -71,13 +69,6 @@ QuickAccessController::~QuickAccessController()
         delete item->panel.data();
 }
 
-QuickAccessController &QuickAccessController::shared()
-{
-    // Kept for the whole run and never destroyed: at exit the widget system is already gone.
-    static auto *instance = new QuickAccessController;
-    return *instance;
-}
-
 QSize QuickAccessController::thumbSize(QSizeF points)
 {
     if (!(points.width() > 0 && points.height() > 0))
@@ -119,11 +110,11 @@ bool QuickAccessController::isQuickAccessWindow(const QWidget *window)
     return qobject_cast<const QuickAccessPanel *>(window) != nullptr;
 }
 
-bool QuickAccessController::isLive(const QWidget *window)
+bool QuickAccessController::isLive(const QWidget *window) const
 {
     if (!window)
         return false;
-    const auto items = shared().items();
+    const auto items = this->items();
     return std::any_of(
         items.begin(), items.end(), [window](const QuickAccessItem *item) { return item->panel == window; });
 }
@@ -133,7 +124,7 @@ void QuickAccessController::show(const QImage &image)
     auto item = std::make_shared<QuickAccessItem>();
     item->image = image;
     item->screen = screenUnderPointer();
-    auto *panel = new QuickAccessPanel(image, m_textAction != nullptr, this, item.get());
+    auto *panel = new QuickAccessPanel(image, bool(m_environment.copyText), this, item.get());
     item->panel = panel;
     std::weak_ptr<QuickAccessItem> weakItem = item;
     QPointer<QuickAccessController> self(this);
@@ -258,7 +249,7 @@ void QuickAccessController::copy(QuickAccessItem *item)
     std::shared_ptr<QuickAccessItem> held = find(item);
     if (!held)
         return;
-    if (!ExportService::shared().copy(held->image, true))
+    if (!m_environment.copy || !m_environment.copy(held->image))
         return;
     dismiss(item);
     CaptureToast::show(tr("Copied to clipboard"), 1.3);
@@ -288,10 +279,10 @@ void QuickAccessController::annotate(QuickAccessItem *item)
 void QuickAccessController::copyText(QuickAccessItem *item)
 {
     std::shared_ptr<QuickAccessItem> held = find(item);
-    if (!held || !m_textAction)
+    if (!held || !m_environment.copyText)
         return;
     dismiss(item);
-    m_textAction->copyText(held->image);
+    m_environment.copyText(held->image);
 }
 
 void QuickAccessController::pin(QuickAccessItem *item)
@@ -301,7 +292,13 @@ void QuickAccessController::pin(QuickAccessItem *item)
         return;
     const std::optional<QRect> near = held->panel ? std::optional<QRect>(held->panel->frameGeometry()) : std::nullopt;
     dismiss(item);
-    PinnedScreenshotController::shared().pin(held->image, near);
+    if (m_environment.pin)
+        m_environment.pin(held->image, near);
+}
+
+std::unique_ptr<QMimeData> QuickAccessController::dragData(const QImage &image) const
+{
+    return m_environment.dragData ? m_environment.dragData(image) : nullptr;
 }
 
 void QuickAccessController::close(QuickAccessItem *item)

@@ -3,20 +3,22 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
+class QMimeData;
 class QScreen;
 class QWidget;
 
 namespace glimark {
 
 class QuickAccessPanel;
-class QuickAccessTextAction;
 class Settings;
 
 // One shown thumbnail.
@@ -40,6 +42,14 @@ struct QuickAccessEnvironment
     std::function<bool()> screenReaderActive; // QAccessible::isActive() when empty
     std::function<bool()> reduceMotion; // no compositing manager when empty
     Settings *settings = nullptr; // the shared settings when null
+    // Where the cards' Copy, Pin and drag go; an empty one does nothing. Copy is false when the
+    // clipboard was not taken.
+    std::function<bool(const QImage &image)> copy;
+    std::function<void(const QImage &image, std::optional<QRect> near)> pin;
+    std::function<std::unique_ptr<QMimeData>(const QImage &image)> dragData;
+    // Recognises the text in an image and puts it on the clipboard, reporting the outcome itself.
+    // Cards offer Copy Text only while there is one.
+    std::function<void(const QImage &image)> copyText;
 };
 
 // The single owner of the quick-access thumbnails: small floating cards of new captures stacked
@@ -67,11 +77,11 @@ public:
     explicit QuickAccessController(Environment environment = {}, QObject *parent = nullptr);
     ~QuickAccessController() override;
 
-    static QuickAccessController &shared();
-
-    // Installed once at start-up; thumbnails made from then on offer Copy Text.
-    void setTextAction(QuickAccessTextAction *action) { m_textAction = action; }
-    QuickAccessTextAction *textAction() const { return m_textAction; }
+    // Replaces the Copy Text action; thumbnails made from then on offer it, or not.
+    void setCopyText(std::function<void(const QImage &image)> copyText)
+    {
+        m_environment.copyText = std::move(copyText);
+    }
 
     void show(const QImage &image);
 
@@ -81,6 +91,8 @@ public:
     void annotate(QuickAccessItem *item);
     void copyText(QuickAccessItem *item);
     void pin(QuickAccessItem *item);
+    // What a drag out of a card carries; nothing when it cannot be made.
+    std::unique_ptr<QMimeData> dragData(const QImage &image) const;
     void close(QuickAccessItem *item);
     void hoverChanged(QuickAccessItem *item, bool inside);
 
@@ -88,7 +100,7 @@ public:
     std::vector<QuickAccessItem *> items() const;
 
     static bool isQuickAccessWindow(const QWidget *window);
-    static bool isLive(const QWidget *window);
+    bool isLive(const QWidget *window) const;
     // From `Setting::quickAccessCorner`: "bottomLeft", else the bottom right.
     Corner corner() const;
     // The thumbnail's frame for an image of `points`: fitted into 220 × 140, never enlarged, at
@@ -103,7 +115,6 @@ private:
     std::shared_ptr<QuickAccessItem> find(const QuickAccessItem *item) const;
 
     Environment m_environment;
-    QuickAccessTextAction *m_textAction = nullptr;
     std::vector<std::shared_ptr<QuickAccessItem>> m_items;
 };
 

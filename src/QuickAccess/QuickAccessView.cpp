@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Export/ExportService.h"
 #include "Platform/Compositor.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "Widgets/SymbolIcon.h"
@@ -43,10 +42,12 @@ class QuickAccessThumbnail : public QWidget
     Q_DECLARE_TR_FUNCTIONS(glimark::QuickAccessThumbnail)
 
 public:
-    QuickAccessThumbnail(const QImage &image, std::function<void()> onDoubleClick, QWidget *parent)
+    QuickAccessThumbnail(const QImage &image, std::function<void()> onDoubleClick,
+        std::function<std::unique_ptr<QMimeData>()> dragData, QWidget *parent)
         : QWidget(parent)
         , m_image(image)
         , m_onDoubleClick(std::move(onDoubleClick))
+        , m_dragData(std::move(dragData))
     {
         setFixedSize(QuickAccessController::thumbSize(image.deviceIndependentSize()));
         const QString hint = tr("Drag to share");
@@ -91,7 +92,7 @@ protected:
         if ((event->position().toPoint() - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
             return;
         m_pressAt.reset();
-        std::unique_ptr<QMimeData> data = ExportService::shared().dragProvider(m_image);
+        std::unique_ptr<QMimeData> data = m_dragData ? m_dragData() : nullptr;
         if (!data)
             return;
         auto *drag = new QDrag(this);
@@ -111,6 +112,7 @@ protected:
 private:
     QImage m_image;
     std::function<void()> m_onDoubleClick;
+    std::function<std::unique_ptr<QMimeData>()> m_dragData;
     std::optional<QPoint> m_pressAt;
 };
 
@@ -141,7 +143,9 @@ QuickAccessPanel::QuickAccessPanel(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(kSpacing);
-    m_thumbnail = new QuickAccessThumbnail(image, act(&QuickAccessController::annotate), this);
+    const auto dragData
+        = [owner, image]() -> std::unique_ptr<QMimeData> { return owner ? owner->dragData(image) : nullptr; };
+    m_thumbnail = new QuickAccessThumbnail(image, act(&QuickAccessController::annotate), dragData, this);
     column->addWidget(m_thumbnail, 0, Qt::AlignHCenter);
 
     auto *row = new QHBoxLayout;

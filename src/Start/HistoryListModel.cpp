@@ -4,15 +4,15 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Start/HistoryTile.h"
 
 namespace glimark {
 
-HistoryListModel::HistoryListModel(CaptureHistory &history, QObject *parent)
+HistoryListModel::HistoryListModel(CaptureHistory &history, DragData dragData, QObject *parent)
     : QAbstractListModel(parent)
     , m_history(history)
+    , m_dragData(std::move(dragData))
 {
     connect(&history, &CaptureHistory::entriesChanged, this, &HistoryListModel::refresh);
     refresh();
@@ -111,10 +111,9 @@ QMimeData *HistoryListModel::mimeData(const QModelIndexList &indexes) const
     if (indexes.isEmpty())
         return nullptr;
     const std::optional<QImage> image = m_history.flattenedImage(m_results.at(indexes.first().row()));
-    if (!image)
-        return new QMimeData; // an empty drag: a drop receives nothing
-    // The same drag as the editor's: a PNG file in the private drag folder and its bytes.
-    return ExportService::shared().dragProvider(*image).release();
+    std::unique_ptr<QMimeData> data = image && m_dragData ? m_dragData(*image) : nullptr;
+    // An empty drag: a drop receives nothing.
+    return data ? data.release() : new QMimeData;
 }
 
 } // namespace glimark

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QImage>
@@ -7,6 +10,8 @@
 #include <QUuid>
 
 #include "History/HistoryEntry.h"
+
+class QMimeData;
 
 namespace glimark {
 
@@ -22,7 +27,10 @@ class HistoryListModel : public QAbstractListModel
 public:
     enum Role { SubtitleRole = Qt::UserRole + 1, EntryIDRole };
 
-    explicit HistoryListModel(CaptureHistory &history, QObject *parent = nullptr);
+    // `dragData` makes what a dragged tile carries; without it a drag carries nothing.
+    using DragData = std::function<std::unique_ptr<QMimeData>(const QImage &image)>;
+
+    explicit HistoryListModel(CaptureHistory &history, DragData dragData = {}, QObject *parent = nullptr);
 
     void setQuery(const QString &query);
     const QString &query() const { return m_query; }
@@ -44,6 +52,7 @@ private:
     void requestThumbnail(const HistoryEntry &entry) const;
 
     CaptureHistory &m_history;
+    DragData m_dragData;
     QString m_query;
     QList<HistoryEntry> m_results;
     // Keyed by entry; the modification time tells a stale picture from a current one.

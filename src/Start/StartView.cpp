@@ -73,7 +73,7 @@ StartView::StartView(CaptureHistory &history, Settings &settings, Services servi
     , m_settings(settings)
     , m_services(std::move(services))
 {
-    m_model = new HistoryListModel(history, this);
+    m_model = new HistoryListModel(history, m_services.dragData, this);
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(buildHistoryLayout());
     m_pages->addWidget(buildEmptyLayout());

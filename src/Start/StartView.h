@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QListView>
@@ -10,6 +11,7 @@
 #include "Start/StartActions.h"
 
 class QLabel;
+class QMimeData;
 class QStackedWidget;
 
 namespace glimark {
@@ -54,6 +56,8 @@ public:
         std::function<bool()> clipboardHasImage;
         // Opens the settings window on its History tab.
         std::function<void()> showHistorySettings;
+        // What a tile dragged out carries: the same as an editor's drag.
+        std::function<std::unique_ptr<QMimeData>(const QImage &image)> dragData;
     };
 
     StartView(CaptureHistory &history, Settings &settings, Services services, QWidget *parent = nullptr);

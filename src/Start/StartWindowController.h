@@ -46,6 +46,11 @@ public:
     {
         m_menuBarFactory = std::move(factory);
     }
+    // What a tile dragged out of the window carries; before the window is built.
+    void setDragData(std::function<std::unique_ptr<QMimeData>(const QImage &image)> dragData)
+    {
+        m_services.dragData = std::move(dragData);
+    }
     StartView *view() const { return m_view; }
     QLineEdit *searchField() const { return m_search; }
 

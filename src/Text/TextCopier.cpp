@@ -61,12 +61,6 @@ TextCopier::TextCopier(Services services, QObject *parent)
     }
 }
 
-TextCopier &TextCopier::shared()
-{
-    static TextCopier *instance = new TextCopier({}, qApp);
-    return *instance;
-}
-
 void TextCopier::copyText(const QImage &image)
 {
     if (m_cancel)

@@ -59,8 +59,6 @@ public:
 
     explicit TextCopier(Services services = {}, QObject *parent = nullptr);
 
-    static TextCopier &shared();
-
     // Cancels the copy still running and starts one for `image`. Main thread only.
     void copyText(const QImage &image);
 

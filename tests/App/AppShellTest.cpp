@@ -7,9 +7,8 @@
 #include <QWidget>
 
 #include "App/AppShell.h"
+#include "App/ProgramParts.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/QuitCommand.h"
-#include "Editor/UnsavedChangesAlert.h"
 #include "Hotkey/HotkeyService.h"
 #include "Platform/Settings.h"
 #include "../Hotkey/FakeHotKeys.h"
@@ -18,21 +17,13 @@ using namespace glimark;
 
 namespace {
 
-class NeverAsked final : public UnsavedChangesAlert::Prompt
-{
-public:
-    UnsavedChangesAlert::Choice ask(QWidget *) override { return UnsavedChangesAlert::Choice::cancel; }
-};
-
 // The shell of a program without a tray icon, whose quit is only counted.
 struct ShellWithoutTray
 {
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
     EditorWindowController editors;
-    NeverAsked prompt;
-    UnsavedChangesAlert alert { prompt, [](AnnotationStore &) { return false; } };
-    QuitCommand quit { editors, alert };
+    ProgramParts parts { editors, settings };
     test::FakeHotKeyRegistrar registrar;
     HotkeyService hotkeys { registrar, settings, [](CaptureAction) {} };
     std::unique_ptr<AppShell> shell;
@@ -43,8 +34,8 @@ struct ShellWithoutTray
     {
         settings.setValue(QStringLiteral("showInMenuBar"), false);
         settings.setValue(QStringLiteral("showInDock"), true);
-        quit.setTerminate([this] { ++quits; });
-        shell = std::make_unique<AppShell>(settings, editors, quit, hotkeys);
+        parts.quit.setTerminate([this] { ++quits; });
+        shell = std::make_unique<AppShell>(parts, hotkeys);
         shell->applyPresence();
         shell->setWindowsComingBack([this] { return windowsComingBack; });
     }

@@ -15,18 +15,16 @@
 #include "Annotation/AnnotationStore.h"
 #include "App/AppShell.h"
 #include "App/HistoryHooks.h"
+#include "App/ProgramParts.h"
 #include "App/ProgramServices.h"
 #include "App/ShellServices.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/RegionChooser.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/SystemScreenshotWatcher.h"
-#include "Editor/DocumentOpener.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/QuitCommand.h"
-#include "Editor/UnsavedChangesAlert.h"
 #include "History/CaptureHistory.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotKeyRecorderView.h"
@@ -63,6 +61,19 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
+// The parts as the program makes them, over the shared editors and settings. The editors go first:
+// they call into the parts.
+struct Wired
+{
+    ProgramParts parts { EditorWindowController::shared(), Settings::shared() };
+    ~Wired()
+    {
+        EditorWindowController &editors = EditorWindowController::shared();
+        for (EditorView *editor : editors.editors())
+            delete editors.hostOf(editor);
+    }
+};
+
 // The services start-up hands out: none is left empty where the program builds the object.
 TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
 {
@@ -75,27 +86,33 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_FALSE(ServiceTable::emptyMembers(PostCaptureRouter::Services {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(StartView::Services {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(ScreenCaptureService::Hooks {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(EditorToolbar::Services {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(QuickAccessController::Environment {}).isEmpty());
+    EXPECT_FALSE(ServiceTable::emptyMembers(PinnedScreenshotController::Exports {}).isEmpty());
 
-    EditorWindowController editors;
-    AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
-    const PreferencesWindow::Services preferences = preferencesServices(shell);
+    Wired wired;
+    ProgramParts &parts = wired.parts;
+    AppShell shell(parts, HotkeyService::shared());
+    const PreferencesWindow::Services preferences = preferencesServices(shell, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(preferences.general), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(preferences.capture), QList<int> {});
 
-    MenuActions::Services commands = MenuActions::shared().services();
-    addMenuCommands(commands, QuitCommand::shared());
-    EXPECT_EQ(ServiceTable::emptyMembers(commands), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(MainMenu::standardSources()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(traySources()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
-
-    // The toolbar has defaults for all but the captures and Open Image, which the program hands in.
-    const EditorToolbar::Services toolbar = editorToolbarServices();
-    EXPECT_TRUE(toolbar.capture && toolbar.openImage);
+    EXPECT_EQ(ServiceTable::emptyMembers(parts.menuActions.services()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(mainMenuSources(parts)), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(traySources(parts)), QList<int> {});
+    // Only the router's history is joined later, by the history itself.
+    const QList<int> routerMissing = ServiceTable::emptyMembers(routerServices(parts));
+    EXPECT_EQ(routerMissing.size(), 2) << "all but the history's two";
+    // The toolbar leaves only the editor's own Live Text panel and layout steps to its defaults.
+    const EditorToolbar::Services toolbar = editorToolbarServices(parts);
+    for (const bool set : { bool(toolbar.copy), bool(toolbar.copyText), bool(toolbar.save), bool(toolbar.share),
+             bool(toolbar.dragData), bool(toolbar.capture), bool(toolbar.openImage) })
+        EXPECT_TRUE(set);
 
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
-    installShellServices(capture);
+    installShellServices(capture, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
 }
 
 // The editors' neighbours and the history's windows, as start-up joins them.
@@ -104,10 +121,13 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_FALSE(ServiceTable::emptyMembers(EditorWindowController::Collaborators {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
 
-    EditorWindowController &editors = EditorWindowController::shared();
-    installHistoryHooks(CaptureHistory::shared(), editors, QuitCommand::shared());
-    AppShell shell(Settings::shared(), editors, QuitCommand::shared(), HotkeyService::shared());
-    EXPECT_EQ(ServiceTable::emptyMembers(editors.collaborators()), QList<int> {});
+    Wired wired;
+    ProgramParts &parts = wired.parts;
+    installEditorParts(parts);
+    PostCaptureRouter::setServices(routerServices(parts));
+    installHistoryHooks(CaptureHistory::shared(), parts);
+    AppShell shell(parts, HotkeyService::shared());
+    EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
     // The router's own neighbours and the history start-up joins to it.
     EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::currentServices()), QList<int> {});
@@ -117,8 +137,10 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
 // the one start-up joins to the editors.
 TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
 {
-    EditorWindowController &editors = EditorWindowController::shared();
-    installHistoryHooks(CaptureHistory::shared(), editors, QuitCommand::shared());
+    Wired wired;
+    ProgramParts &parts = wired.parts;
+    EditorWindowController &editors = parts.editors;
+    installHistoryHooks(CaptureHistory::shared(), parts);
     ASSERT_TRUE(CaptureHistory::shared().isEnabled());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Opened.png"));
@@ -126,12 +148,12 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(path));
 
-    ASSERT_TRUE(DocumentOpener::shared().openFile(path));
+    ASSERT_TRUE(parts.opener.openFile(path));
     ASSERT_FALSE(editors.editors().isEmpty());
     AnnotationStore *opened = editors.editors().last()->store();
     EXPECT_TRUE(CaptureHistory::shared().isTracking(opened));
     opened->setHasUnsavedChanges(true);
-    EXPECT_FALSE(UnsavedChangesAlert::shared().isAtRisk(*opened)) << "the history keeps its work";
+    EXPECT_FALSE(parts.unsavedChanges.isAtRisk(*opened)) << "the history keeps its work";
 
     opened->setHasUnsavedChanges(false);
     for (EditorView *editor : editors.editors())
@@ -152,20 +174,23 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
                 Settings::shared().remove(QString::fromLatin1(key));
         }
     } restore;
+    Wired wired;
+    ProgramParts &parts = wired.parts;
     QTemporaryDir screenshots;
     QTemporaryDir saved;
 
-    // As main does: the history keeps every editor's work, the shell, then the settings window's
-    // services over it. Nothing here may end the test program.
-    QuitCommand::shared().setTerminate([] {});
-    installHistoryHooks(CaptureHistory::shared(), EditorWindowController::shared(), QuitCommand::shared());
-    AppShell shell(settings, EditorWindowController::shared(), QuitCommand::shared(), HotkeyService::shared());
-    PreferencesWindow::setSharedServices(preferencesServices(shell));
+    // As the program does: the router, the history keeps every editor's work, the shell, then the
+    // settings window's services over it. Nothing here may end the test program.
+    parts.quit.setTerminate([] {});
+    PostCaptureRouter::setServices(routerServices(parts));
+    installHistoryHooks(CaptureHistory::shared(), parts);
+    AppShell shell(parts, HotkeyService::shared());
+    PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
     shell.applyPresence();
     ASSERT_NE(shell.trayIcon(), nullptr);
     ASSERT_TRUE(waitFor([&shell] { return shell.trayIcon()->isVisible(); }));
 
-    MenuActions::shared().settings();
+    parts.menuActions.settings();
     PreferencesWindow &window = PreferencesWindow::shared();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -183,7 +208,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
 
     // The watcher: ticking asks for the folder and starts watching it; a new screenshot there
     // opens an editor.
-    SystemScreenshotWatcher &watcher = SystemScreenshotWatcher::shared();
+    SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
     int asked = 0;
     watcher.setFolderPicker([&asked, &screenshots] {
         ++asked;

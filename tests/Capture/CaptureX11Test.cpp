@@ -15,11 +15,14 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationStore.h"
+#include "App/ProgramParts.h"
+#include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
 #include "Capture/LoupeView.h"
 #include "Capture/PinnedScreenshotController.h"
+#include "Capture/PostCaptureRouter.h"
 #include "Capture/ScreenCaptureService.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
@@ -67,6 +70,9 @@ protected:
             settings.remove(QString::fromLatin1(key));
         settings.setValue(QStringLiteral("windowCaptureShadow"), false);
         settings.setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
+        // The captures go on through the program's router.
+        parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), settings);
+        PostCaptureRouter::setServices(routerServices(*parts));
         auto grabber = std::make_unique<X11ScreenGrabber>();
         ASSERT_TRUE(grabber->isConnected());
         x11 = grabber.get();
@@ -90,10 +96,10 @@ protected:
                 viewer.waitForFinished(2000);
             }));
         }
-        PinnedScreenshotController::shared().closeAll();
         // The toast must not end up in the next test's pictures.
         if (QWidget *toast = CaptureToast::shared().currentToast())
             toast->close();
+        PostCaptureRouter::setServices(PostCaptureRouter::standardServices());
     }
 
     // Another program's window showing `image` (ImageMagick's viewer), and its frame.
@@ -161,6 +167,7 @@ protected:
     QSet<quint32> viewerWindows;
     X11ScreenGrabber *x11 = nullptr;
     CaptureOverlay *overlay = nullptr;
+    std::unique_ptr<ProgramParts> parts;
     std::unique_ptr<ScreenCaptureService> service;
     QStringList failures;
     int onboarding = 0;
@@ -599,7 +606,7 @@ TEST_F(CaptureX11Test, AClickOnAPin_GivesItItsKeys)
     };
     const Case cases[]
         = { { "ctrl+w", {}, true }, { "Escape", {}, true }, { "ctrl+c", {}, false }, { "ctrl+w", { 60, -40 }, true } };
-    PinnedScreenshotController &pins = PinnedScreenshotController::shared();
+    PinnedScreenshotController &pins = parts->pins;
     int place = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.keys) + (c.drag.isNull() ? " after a click" : " after a drag"));

@@ -65,8 +65,7 @@ TEST(PinnedScreenshotPlacement, MinimumSizeKeepsProportionsWithinTheFirstSizeAnd
 
 TEST(PinnedScreenshotController, CountsFollowPinsLocksAndClosing)
 {
-    auto &pins = PinnedScreenshotController::shared();
-    pins.closeAll();
+    PinnedScreenshotController pins({});
     EXPECT_EQ(pins.count(), 0);
     EXPECT_EQ(pins.lockedCount(), 0);
     pins.pin(QImage());
@@ -92,7 +91,7 @@ TEST(PinnedScreenshotController, CountsFollowPinsLocksAndClosing)
 
 TEST(PinnedScreenshotWindow, ScrollChangesOpacityWithinLimits_ActualSizeStaysWithinX11Limits)
 {
-    auto &pins = PinnedScreenshotController::shared();
+    PinnedScreenshotController pins({});
     QImage wide(40000, 2, QImage::Format_RGB32);
     wide.fill(Qt::gray);
     pins.pin(wide);

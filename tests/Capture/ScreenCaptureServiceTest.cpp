@@ -16,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include "App/ProgramParts.h"
+#include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"
 #include "Capture/LastRegion.h"
 #include "Capture/PostCaptureRouter.h"
+#include "Editor/EditorWindowController.h"
 #include "FakeRegionChooser.h"
 #include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
@@ -69,7 +72,8 @@ protected:
         CaptureEngine::registerDefaults(*settings);
         service = std::make_unique<ScreenCaptureService>(std::move(grabberOwned), std::move(chooserOwned), *settings);
         // The captures go on through the program's router; only the history is the test's.
-        PostCaptureRouter::Services router = PostCaptureRouter::standardServices();
+        parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), *settings);
+        PostCaptureRouter::Services router = routerServices(*parts);
         router.settings = settings.get();
         router.recordInHistory = [this](const QImage &image, const QString &title) {
             events.recorded.append({ image, title });
@@ -111,6 +115,7 @@ protected:
     FakeScreenGrabber *grabber = nullptr;
     test::FakeRegionChooser *chooser = nullptr;
     std::unique_ptr<Settings> settings;
+    std::unique_ptr<ProgramParts> parts;
     std::unique_ptr<ScreenCaptureService> service;
     std::unique_ptr<QWidget> editorLike;
     Events events;

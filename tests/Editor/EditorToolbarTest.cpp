@@ -23,7 +23,10 @@
 #include "Editor/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
+#include "Export/ExportPanels.h"
+#include "Export/ExportService.h"
 #include "Platform/Settings.h"
+#include "Platform/ShareTargets.h"
 
 using namespace glimark;
 
@@ -73,6 +76,13 @@ struct FakeClock
 };
 
 const QString exportFormatKey = QStringLiteral("exportFormat");
+
+// The export service the program hands every toolbar, for the copy and the drag.
+ExportService &programExports()
+{
+    static ExportService exports(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {});
+    return exports;
+}
 
 } // namespace
 
@@ -192,6 +202,7 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     services.schedule = clock.scheduler();
     QStringList announced;
     services.announce = [&announced](const QString &message) { announced.append(message); };
+    services.copy = [](const QImage &image) { programExports().copy(image, true); };
     EditorToolbar toolbar(&store, &zoom, services);
     QApplication::clipboard()->clear();
 
@@ -352,7 +363,9 @@ TEST(DragThumbnail, DragCarriesTheFlattenedImageAsAPngFile_AndLeavesTheUnsavedSt
     store.beginChange();
     store.setAnnotations({ mark });
     EditorZoom zoom(1);
-    EditorToolbar toolbar(&store, &zoom);
+    EditorToolbar::Services services;
+    services.dragData = [](const QImage &image) { return programExports().dragProvider(image); };
+    EditorToolbar toolbar(&store, &zoom, services);
 
     std::unique_ptr<QMimeData> contents = toolbar.thumbnail()->dragContents();
     ASSERT_TRUE(contents->hasUrls());

@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "Annotation/AnnotationStore.h"
+#include "App/ProgramParts.h"
+#include "App/ProgramServices.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorChrome.h"
@@ -20,6 +22,7 @@
 #include "Editor/ResizeView.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
+#include "Platform/Settings.h"
 #include "TestSupport.h"
 
 using namespace glimark;
@@ -64,8 +67,11 @@ struct MenuWindow
         collaborators.viewParts.resizeSheet
             = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
         controller = std::make_unique<EditorWindowController>(collaborators);
-        MenuActions::shared().services().activeWindow = [] { return QApplication::activeWindow(); };
-        actions = std::make_unique<MenuActions>(*controller, MenuActions::shared().services());
+        // The program's commands, without Quit.
+        parts = std::make_unique<ProgramParts>(*controller, Settings::shared());
+        MenuActions::Services services = menuServices(*parts);
+        services.quit = {};
+        actions = std::make_unique<MenuActions>(*controller, services);
         MainMenu::install(*controller, *actions, MainMenu::standardSources());
         EditorChrome::install(*controller);
         QImage image(600, 400, QImage::Format_RGB32);
@@ -80,6 +86,7 @@ struct MenuWindow
 
     bool ready() const { return host && QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowActive(host); }
 
+    std::unique_ptr<ProgramParts> parts;
     std::unique_ptr<MenuActions> actions;
 };
 

@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include "App/ProgramParts.h"
+#include "App/ProgramServices.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 #include "Menu/MenuTable.h"
 #include "Menu/TrayMenu.h"
+#include "Platform/Settings.h"
 #include "MenuFixture.h"
 
 using namespace glimark;
@@ -156,7 +159,8 @@ TEST(MainMenu, FullScreenOn_OnlyWithTwoScreens_LabelledInPixels)
 TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
 {
     MenuFixture f;
-    MenuActions program(f.editors, MenuActions::shared().services());
+    ProgramParts parts(f.editors, Settings::shared());
+    MenuActions program(f.editors, menuServices(parts));
     program.services().captureService = [&f]() -> CaptureService & { return f.capture; };
     std::unique_ptr<QMenuBar> bar(MainMenu::build(program, f.sources(), nullptr));
     const auto titles = [&bar](const QString &menu) {
@@ -171,7 +175,7 @@ TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
     EXPECT_TRUE(titles(QStringLiteral("Window")).contains(QStringLiteral("Start Window|Ctrl+Shift+1")));
     EXPECT_TRUE(titles(QStringLiteral("Image")).contains(QStringLiteral("Pin to Screen|")));
 
-    std::unique_ptr<QMenu> tray(TrayMenu::build(program, TrayMenu::standardSources()));
+    std::unique_ptr<QMenu> tray(TrayMenu::build(program, traySources(parts)));
     EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Settings…")), nullptr);
     EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Start Window")), nullptr);
 }
@@ -179,7 +183,8 @@ TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
 TEST(MainMenu, PinnedScreenshotItems_ActOnTheProgramsPins)
 {
     MenuFixture f;
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, MainMenu::standardSources(), nullptr));
+    ProgramParts parts(f.editors, Settings::shared());
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, mainMenuSources(parts), nullptr));
     QMenu *window = MenuFixture::menuNamed(bar.get(), QStringLiteral("Window"));
     ASSERT_NE(window, nullptr);
     const auto states = [window] {
@@ -192,7 +197,7 @@ TEST(MainMenu, PinnedScreenshotItems_ActOnTheProgramsPins)
     };
     const QString unlock = QStringLiteral("Unlock Pinned Screenshots");
     const QString close = QStringLiteral("Close Pinned Screenshots");
-    PinnedScreenshotController &pins = PinnedScreenshotController::shared();
+    PinnedScreenshotController &pins = parts.pins;
     ASSERT_EQ(pins.count(), 0);
     EXPECT_EQ(states(), QStringList({ unlock + QStringLiteral("|off"), close + QStringLiteral("|off") }));
 

@@ -52,12 +52,15 @@ struct ManualClock
 
 struct BarFixture
 {
+    // The editor's bar offers the saved styles.
+    SavedStyles library { Settings::shared() };
+
     explicit BarFixture(int width = 1600)
         : store(canvas())
     {
         ContextualToolbar::Values values = ContextualToolbar::Values::editor();
         values.clock = clock.function();
-        bar = std::make_unique<ContextualToolbar>(&store, values);
+        bar = std::make_unique<ContextualToolbar>(&store, values, &library);
         bar->resize(width, 44);
         bar->show();
     }

@@ -12,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "Annotation/AnnotationStore.h"
+#include "Annotation/SavedStyleLibrary.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
+#include "Export/ExportPanels.h"
+#include "Export/ExportService.h"
 #include "Export/FlattenService.h"
 #include "Frame/FrameSettings.h"
 #include "Options/FrameOptionsBar.h"
@@ -24,6 +27,7 @@
 #include "Options/TextGroup.h"
 #include "Options/WatermarkOptions.h"
 #include "Platform/Settings.h"
+#include "Platform/ShareTargets.h"
 #include "TestSupport.h"
 
 namespace glimark {
@@ -74,10 +78,11 @@ TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
         QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         AnnotationStore store(image);
+        SavedStyles library(Settings::shared());
         QWidget window;
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
-        auto *bar = new ContextualToolbar(&store);
+        auto *bar = new ContextualToolbar(&store, ContextualToolbar::Values::editor(), &library);
         column->addWidget(bar);
         store.activate(tool);
         window.resize(1400, 44);
@@ -103,7 +108,11 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
              Setting::frameStyle.name(), Setting::watermarkLastOn.name(), Setting::watermarkStyle.name() })
         Settings::shared().remove(key);
     EditorWindowController controller;
-    EditorChrome::install(controller);
+    // Copy as the program copies.
+    ExportService exports(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {});
+    EditorToolbar::Services services;
+    services.copy = [&exports](const QImage &image) { exports.copy(image, true); };
+    EditorChrome::install(controller, nullptr, services);
     EditorOpenOptions options;
     options.title = QStringLiteral("frame-check");
     QImage capture(480, 300, QImage::Format_ARGB32_Premultiplied);

@@ -7,7 +7,6 @@
 
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
-#include "QuickAccess/QuickAccessTextAction.h"
 #include "QuickAccess/QuickAccessView.h"
 
 namespace glimark {
@@ -45,12 +44,6 @@ struct FakeClock
             }
         }
     }
-};
-
-struct RecordingTextAction : QuickAccessTextAction
-{
-    QList<qint64> images;
-    void copyText(const QImage &image) override { images << image.cacheKey(); }
 };
 
 struct QuickAccessFixture : ::testing::Test
@@ -115,7 +108,7 @@ TEST_F(QuickAccessFixture, LeavesAfterSixSeconds_StaysWhileHovered_ThreeSecondsA
     EXPECT_EQ(controller->items().size(), 1u);
     clock.advance(1);
     EXPECT_TRUE(controller->items().empty());
-    EXPECT_FALSE(QuickAccessController::isLive(nullptr));
+    EXPECT_FALSE(controller->isLive(nullptr));
 
     controller->show(image());
     QuickAccessItem *item = controller->items().front();
@@ -157,15 +150,14 @@ TEST_F(QuickAccessFixture, CardOffersCopyTextOnlyWithATextAction)
     controller->copyText(controller->items().front());
     EXPECT_EQ(controller->items().size(), 1u) << "Copy Text without a text action leaves the card";
 
-    RecordingTextAction action;
-    controller->setTextAction(&action);
+    QList<qint64> recognized;
+    controller->setCopyText([&recognized](const QImage &image) { recognized << image.cacheKey(); });
     const QImage picture = image();
     controller->show(picture);
     ASSERT_EQ(titles(panel(0)).value(3), QStringLiteral("Copy Text"));
     panel(0)->buttons().at(3)->click();
-    EXPECT_EQ(action.images, QList<qint64> { picture.cacheKey() });
+    EXPECT_EQ(recognized, QList<qint64> { picture.cacheKey() });
     EXPECT_EQ(controller->items().size(), 1u);
-    controller->setTextAction(nullptr);
 }
 
 TEST(QuickAccessThumbnail, FitsTheBoxNeverEnlarges_KeepsTheMinimum)

@@ -13,8 +13,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "App/ProgramParts.h"
+#include "App/ProgramServices.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
+#include "Editor/EditorWindowController.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "QuickAccess/QuickAccessView.h"
@@ -75,10 +78,20 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
     settings.setValue(Setting::afterCaptureQuickAccess, true);
     settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("bottomLeft"));
 
+    // The router and quick access as the program joins them.
+    ProgramParts parts(EditorWindowController::shared(), settings);
+    const PostCaptureRouter::Services previous = PostCaptureRouter::currentServices();
+    PostCaptureRouter::setServices(routerServices(parts));
+    struct Restore
+    {
+        const PostCaptureRouter::Services &services;
+        ~Restore() { PostCaptureRouter::setServices(services); }
+    } restore { previous };
+
     const QColor magenta(255, 0, 255);
     const QImage capture = filled({ 440, 280 }, magenta);
     PostCaptureRouter::handleCapturedImage(capture, QStringLiteral("Untitled"));
-    auto &quickAccess = QuickAccessController::shared();
+    QuickAccessController &quickAccess = parts.quickAccess;
     ASSERT_EQ(quickAccess.items().size(), 1u);
     QuickAccessPanel *card = quickAccess.items().front()->panel;
     ASSERT_NE(card, nullptr);
@@ -96,7 +109,7 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
     EXPECT_GT(thumb.top(), visible.bottom() - 16 - card->height());
     EXPECT_LT(thumb.bottom(), visible.bottom() - 16);
     EXPECT_FALSE(card->isActiveWindow()) << "the card never takes the focus";
-    EXPECT_TRUE(QuickAccessController::isLive(card));
+    EXPECT_TRUE(quickAccess.isLive(card));
 
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
     QToolButton *copy = card->buttons().value(0);
@@ -132,7 +145,7 @@ TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
 
     const QColor red(230, 20, 20);
-    auto &pins = PinnedScreenshotController::shared();
+    PinnedScreenshotController pins({});
     pins.pin(filled({ 300, 200 }, red));
     ASSERT_EQ(pins.count(), 1);
     PinnedScreenshotWindow *pin = pins.windows().front();

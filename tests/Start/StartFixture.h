@@ -3,12 +3,16 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include "Annotation/AnnotationStore.h"
+#include "Export/ExportPanels.h"
+#include "Export/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
+#include "Platform/ShareTargets.h"
 #include "Start/StartWindowController.h"
 
 namespace glimark::test {
@@ -19,6 +23,7 @@ struct StartFixture
     QTemporaryDir dir;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<CaptureHistory> history;
+    ExportService exports { ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {} };
     std::unique_ptr<StartWindowController> controller;
     int presses = 0;
     bool clipboardHasImage = false;
@@ -33,6 +38,8 @@ struct StartFixture
         auto press = [this] { ++presses; };
         services.actions = { press, press, press, press, press };
         services.clipboardHasImage = [this] { return clipboardHasImage; };
+        // A dragged tile carries what the program's drags carry.
+        services.dragData = [this](const QImage &image) { return exports.dragProvider(image); };
         controller = std::make_unique<StartWindowController>(*history, *settings, services);
     }
 

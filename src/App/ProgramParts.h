@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Annotation/SavedStyleLibrary.h"
+#include "Capture/PinnedScreenshotController.h"
+#include "Capture/SystemScreenshotWatcher.h"
+#include "Direct/DirectUpdates.h"
+#include "Document/DocumentActions.h"
+#include "Document/RecentDocuments.h"
+#include "Editor/DocumentOpener.h"
+#include "Editor/QuitCommand.h"
+#include "Editor/UnsavedChangesAlert.h"
+#include "Export/ExportService.h"
+#include "Menu/MenuActions.h"
+#include "QuickAccess/QuickAccessController.h"
+#include "Text/TextCopier.h"
+
+namespace glimark {
+
+class EditorWindowController;
+class Settings;
+
+// The services of one run that are not global, each made once, here, and handed to the parts
+// that call it. They are built in the order they need each other: the recent documents, the
+// export service and the document actions, then the open and quit paths, then the windows that
+// hand images on (pins, quick access), and the menus' dispatcher last.
+struct ProgramParts
+{
+    ProgramParts(EditorWindowController &editors, Settings &settings);
+    ~ProgramParts();
+    ProgramParts(const ProgramParts &) = delete;
+    ProgramParts &operator=(const ProgramParts &) = delete;
+
+    EditorWindowController &editors;
+    Settings &settings;
+    RecentDocuments recentDocuments;
+    ExportService exports;
+    DocumentActions documents;
+    UnsavedChangesAlert unsavedChanges;
+    QuitCommand quit;
+    DocumentOpener opener;
+    SavedStyles savedStyles;
+    TextCopier textCopier;
+    PinnedScreenshotController pins;
+    QuickAccessController quickAccess;
+    SystemScreenshotWatcher screenshotWatcher;
+    DirectUpdates updates;
+    MenuActions menuActions;
+};
+
+} // namespace glimark
