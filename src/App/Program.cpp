@@ -90,7 +90,11 @@ Program::Program(QApplication &app, SingleInstance &instance)
 
 Program::~Program()
 {
-    // The tray menu is ours; every other window goes while the parts it calls are still here.
+    // The shell and its tray icon first, as they were made last (the icon owns a window of its
+    // own); then every window left, while the parts it calls are still here.
+    m_automation.reset();
+    m_automationHistory.reset();
+    m_shell.reset();
     m_trayMenu.reset();
     closeAllWindows();
 }

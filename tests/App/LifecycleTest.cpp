@@ -293,3 +293,30 @@ TEST(GlimarkLifecycle, WithoutTray_ItRunsWhileAnyWindowIsOpen_AndEndsCleanlyWith
     EXPECT_EQ(glimark.process().exitCode(), 0);
     EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
 }
+
+// Quit from an editor with the tray icon shown ends the program cleanly: the icon's own window and
+// every window left go, each once, before the services they call.
+TEST(GlimarkLifecycle, WithTray_QuitFromAnEditor_EndsCleanly)
+{
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
+    QTemporaryDir folders;
+    const QString path = folders.filePath(QStringLiteral("quit-with-tray.png"));
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(60, 160, 90));
+    ASSERT_TRUE(image.save(path));
+
+    PrivateBus bus;
+    Glimark glimark(bus, folders, { { QStringLiteral("showInMenuBar"), true } });
+    glimark.start({ path });
+    const QString editor = waitForWindow(QStringLiteral("quit-with-tray.png"));
+    ASSERT_FALSE(editor.isEmpty());
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
+        << "the editor never took the keyboard";
+    const qsizetype said = glimark.errorLines().size();
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
+    ASSERT_TRUE(glimark.process().waitForFinished(100000)) << "Ctrl+Q did not end the program";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+    EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
+}
