@@ -8,7 +8,6 @@ set(cases
     "pass|Platform/Settings.cpp|Platform/AtomicFile.h"
     "pass|Document/GlimarkDocument.cpp|Platform/Version.h"
     "pass|Text/TextCopier.cpp|Widgets/CaptureToast.h"
-    "pass|Capture/PostCaptureRouter.cpp|QuickAccess/QuickAccessController.h"
     "pass|QuickAccess/QuickAccessController.cpp|Capture/PostCaptureRouter.h"
     "pass|App/main.cpp|Menu/MainMenu.h"
     "fail|Platform/Settings.cpp|Render/Color.h"
@@ -21,6 +20,8 @@ set(cases
     "fail|Widgets/SymbolButton.cpp|Options/OptionWidgets.h"
     "fail|Options/ColorPanel.cpp|Canvas/CanvasView.h"
     "fail|Capture/CaptureOverlay.cpp|Hotkey/HotkeyService.h"
+    "fail|Capture/PostCaptureRouter.cpp|QuickAccess/QuickAccessController.h"
+    "fail|QuickAccess/QuickAccessView.cpp|Hotkey/HotkeyService.h"
     "fail|Preferences/GeneralTab.cpp|Start/StartView.h"
     "fail|Menu/MainMenu.cpp|App/AppShell.h"
     "fail|Gadgets/Gadget.cpp|Platform/Settings.h")
