@@ -17,6 +17,19 @@
 
 namespace glimark {
 
+namespace {
+
+// The pin counts and commands both menus show.
+template <typename Sources> void addPins(Sources &sources, PinnedScreenshotController &pins)
+{
+    sources.pinCount = [&pins] { return pins.count(); };
+    sources.lockedPinCount = [&pins] { return pins.lockedCount(); };
+    sources.unlockPins = [&pins] { pins.unlockAll(); };
+    sources.closePins = [&pins] { pins.closeAll(); };
+}
+
+} // namespace
+
 PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &parts)
 {
     PreferencesWindow::Services services;
@@ -63,22 +76,14 @@ MainMenu::Sources mainMenuSources(ProgramParts &parts)
     MainMenu::Sources sources = MainMenu::standardSources();
     sources.recents = &parts.recentDocuments;
     sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFile(path); };
-    PinnedScreenshotController &pins = parts.pins;
-    sources.pinCount = [&pins] { return pins.count(); };
-    sources.lockedPinCount = [&pins] { return pins.lockedCount(); };
-    sources.unlockPins = [&pins] { pins.unlockAll(); };
-    sources.closePins = [&pins] { pins.closeAll(); };
+    addPins(sources, parts.pins);
     return sources;
 }
 
 TrayMenu::Sources traySources(ProgramParts &parts)
 {
     TrayMenu::Sources sources = TrayMenu::standardSources();
-    PinnedScreenshotController &pins = parts.pins;
-    sources.pinCount = [&pins] { return pins.count(); };
-    sources.lockedPinCount = [&pins] { return pins.lockedCount(); };
-    sources.unlockPins = [&pins] { pins.unlockAll(); };
-    sources.closePins = [&pins] { pins.closeAll(); };
+    addPins(sources, parts.pins);
     sources.showNews = [] { NewsletterPrompt::showNow(); };
     sources.showWelcome = [] { OnboardingController::shared().show(); };
     return sources;

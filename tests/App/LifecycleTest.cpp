@@ -149,6 +149,27 @@ void closeWindow(const QString &window)
     xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
 }
 
+// An image of one colour saved in `folders` as `name`, for the program to open; empty when it could
+// not be written.
+QString savedImage(const QTemporaryDir &folders, const QString &name, const QColor &colour)
+{
+    const QString path = folders.filePath(name);
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path) ? path : QString();
+}
+
+// The editor window whose title matches `title`, once it has the keyboard; empty when none shows or
+// it never takes the keyboard.
+QString focusedEditor(const QString &title)
+{
+    const QString editor = waitForWindow(title);
+    if (editor.isEmpty())
+        return {};
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    return waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }) ? editor : QString();
+}
+
 // Lines of the error output that are not the program's own log (whose categories are "glimark.…"):
 // Qt's warnings.
 QStringList qtMessages(const QStringList &lines)
@@ -240,19 +261,14 @@ TEST(GlimarkLifecycle, WithoutTray_ItRunsWhileAnyWindowIsOpen_AndEndsCleanlyWith
 {
     ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
     QTemporaryDir folders;
-    const QString path = folders.filePath(QStringLiteral("last-window.png"));
-    QImage image(320, 200, QImage::Format_RGB32);
-    image.fill(QColor(240, 200, 40));
-    ASSERT_TRUE(image.save(path));
+    const QString path = savedImage(folders, QStringLiteral("last-window.png"), QColor(240, 200, 40));
+    ASSERT_FALSE(path.isEmpty());
 
     PrivateBus bus;
     Glimark glimark(bus, folders, withoutTray);
     glimark.start({ path });
-    const QString editor = waitForWindow(QStringLiteral("last-window.png"));
-    ASSERT_FALSE(editor.isEmpty());
-    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
-    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
-        << "the editor never took the keyboard";
+    const QString editor = focusedEditor(QStringLiteral("last-window.png"));
+    ASSERT_FALSE(editor.isEmpty()) << "no editor took the keyboard";
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
     const QString settings = waitForWindow(QStringLiteral("^Settings"));
     ASSERT_FALSE(settings.isEmpty()) << "Ctrl+, opened no settings";
@@ -300,19 +316,13 @@ TEST(GlimarkLifecycle, WithTray_QuitFromAnEditor_EndsCleanly)
 {
     ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
     QTemporaryDir folders;
-    const QString path = folders.filePath(QStringLiteral("quit-with-tray.png"));
-    QImage image(320, 200, QImage::Format_RGB32);
-    image.fill(QColor(60, 160, 90));
-    ASSERT_TRUE(image.save(path));
+    const QString path = savedImage(folders, QStringLiteral("quit-with-tray.png"), QColor(60, 160, 90));
+    ASSERT_FALSE(path.isEmpty());
 
     PrivateBus bus;
     Glimark glimark(bus, folders, { { QStringLiteral("showInMenuBar"), true } });
     glimark.start({ path });
-    const QString editor = waitForWindow(QStringLiteral("quit-with-tray.png"));
-    ASSERT_FALSE(editor.isEmpty());
-    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
-    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
-        << "the editor never took the keyboard";
+    ASSERT_FALSE(focusedEditor(QStringLiteral("quit-with-tray.png")).isEmpty()) << "no editor took the keyboard";
     const qsizetype said = glimark.errorLines().size();
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
     ASSERT_TRUE(glimark.process().waitForFinished(100000)) << "Ctrl+Q did not end the program";
