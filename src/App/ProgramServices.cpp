@@ -93,7 +93,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
 {
     EditorToolbar::Services toolbar;
     ExportService &exports = parts.exports;
-    toolbar.copy = [&exports](const QImage &image) { exports.copy(image, true); };
+    toolbar.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
     toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
         return exports.save(image, format, document);

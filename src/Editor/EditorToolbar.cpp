@@ -172,7 +172,7 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     }
     // Where the image leaves the program is the program's to say; a toolbar on its own keeps it.
     if (!m_services.copy)
-        m_services.copy = [](const QImage &) {};
+        m_services.copy = [](const QImage &) { return false; };
     if (!m_services.save)
         m_services.save = [](const QImage &, ExportFormat, AnnotationStore *) { return false; };
     if (!m_services.share)
@@ -406,7 +406,8 @@ void EditorToolbar::copy()
     const std::optional<QImage> image = flattened();
     if (!image)
         return;
-    m_services.copy(*image);
+    if (!m_services.copy(*image))
+        return;
     if (m_store)
         m_store->markExported();
     setJustCopied(true);

@@ -48,7 +48,8 @@ public:
     struct Services
     {
         std::function<std::optional<QImage>(AnnotationStore &store)> flatten;
-        std::function<void(const QImage &image)> copy;
+        // False when the clipboard was not taken (the export service has said why).
+        std::function<bool(const QImage &image)> copy;
         std::function<bool(const QImage &image, ExportFormat format, AnnotationStore *document)> save;
         // Opens the share choices for the image below `anchor`.
         std::function<void(const QImage &image, QWidget *anchor)> share;

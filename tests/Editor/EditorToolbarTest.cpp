@@ -202,7 +202,7 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     services.schedule = clock.scheduler();
     QStringList announced;
     services.announce = [&announced](const QString &message) { announced.append(message); };
-    services.copy = [](const QImage &image) { programExports().copy(image, true); };
+    services.copy = [](const QImage &image) { return programExports().copy(image, true); };
     EditorToolbar toolbar(&store, &zoom, services);
     QApplication::clipboard()->clear();
 
@@ -229,24 +229,43 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     EXPECT_FALSE(toolbar.justCopied());
 }
 
-TEST(EditorToolbar, CopyDoesNothingWhenTheImageCannotBeFlattened)
+// A copy that did not happen (no image, or the clipboard refused) shows no check mark, announces
+// nothing and leaves the work unsaved.
+TEST(EditorToolbar, CopyThatDidNotHappen_LeavesNoMarkAndTheWorkUnsaved)
 {
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
-    store.setHasUnsavedChanges(true);
-    EditorZoom zoom(1);
-    FakeClock clock;
-    int copies = 0;
-    EditorToolbar::Services services;
-    services.flatten = [](AnnotationStore &) { return std::optional<QImage>(); };
-    services.copy = [&copies](const QImage &) { ++copies; };
-    services.schedule = clock.scheduler();
-    services.announce = [](const QString &) {};
-    EditorToolbar toolbar(&store, &zoom, services);
-    toolbar.copy();
-    EXPECT_EQ(copies, 0);
-    EXPECT_FALSE(toolbar.justCopied());
-    EXPECT_TRUE(clock.waits.isEmpty());
-    EXPECT_TRUE(store.hasUnsavedChanges());
+    struct Case
+    {
+        const char *what;
+        bool flattens;
+        bool clipboardTakes;
+        int copies;
+    } const cases[]
+        = { { "the image cannot be flattened", false, true, 0 }, { "the clipboard was not taken", true, false, 1 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+        store.setHasUnsavedChanges(true);
+        EditorZoom zoom(1);
+        FakeClock clock;
+        int copies = 0;
+        QStringList announced;
+        EditorToolbar::Services services;
+        if (!c.flattens)
+            services.flatten = [](AnnotationStore &) { return std::optional<QImage>(); };
+        services.copy = [&copies, &c](const QImage &) {
+            ++copies;
+            return c.clipboardTakes;
+        };
+        services.schedule = clock.scheduler();
+        services.announce = [&announced](const QString &message) { announced.append(message); };
+        EditorToolbar toolbar(&store, &zoom, services);
+        toolbar.copy();
+        EXPECT_EQ(copies, c.copies);
+        EXPECT_FALSE(toolbar.justCopied());
+        EXPECT_TRUE(announced.isEmpty());
+        EXPECT_TRUE(clock.waits.isEmpty());
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
 }
 
 TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)

@@ -111,7 +111,7 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
     // Copy as the program copies.
     ExportService exports(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {});
     EditorToolbar::Services services;
-    services.copy = [&exports](const QImage &image) { exports.copy(image, true); };
+    services.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
     EditorChrome::install(controller, nullptr, services);
     EditorOpenOptions options;
     options.title = QStringLiteral("frame-check");
