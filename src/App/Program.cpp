@@ -90,8 +90,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
 
 Program::~Program()
 {
-    // The shell and its tray icon first, as they were made last (the icon owns a window of its
-    // own); then every window left, while the parts it calls are still here.
+    // The bus interface, the shell and its tray icon and menu first: the icon deletes a window of
+    // its own. Then every window left, while the parts it calls are still here.
     m_automation.reset();
     m_automationHistory.reset();
     m_shell.reset();
