@@ -22,10 +22,12 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from procstat import settle  # noqa: E402
+
 BUS_NAME = "com.quorvanta.glimark"
 OBJECT_PATH = "/com/quorvanta/glimark"
 PAGE = os.sysconf("SC_PAGE_SIZE")
-TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def status_mb(pid, field):
@@ -34,12 +36,6 @@ def status_mb(pid, field):
             if line.startswith(field + ":"):
                 return int(line.split()[1]) / 1024.0
     return 0.0
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def gdbus(*arguments, timeout=30):
@@ -58,21 +54,6 @@ def wait_until(condition, timeout, poll=0.1):
         if condition():
             return True
         time.sleep(poll)
-    return False
-
-
-def settle(pid, quiet_seconds=3.0, timeout=120.0):
-    """Waits until the program has used less than 2 % of a core for `quiet_seconds`."""
-    deadline = time.monotonic() + timeout
-    last_cpu, quiet_since = cpu_seconds(pid), time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.5)
-        cpu = cpu_seconds(pid)
-        if cpu - last_cpu > 0.01:
-            quiet_since = time.monotonic()
-        last_cpu = cpu
-        if time.monotonic() - quiet_since >= quiet_seconds:
-            return True
     return False
 
 

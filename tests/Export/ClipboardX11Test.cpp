@@ -112,17 +112,26 @@ private:
     xcb_atom_t m_clipboard = XCB_ATOM_NONE;
 };
 
-TEST(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
+// The export service over settings of its own, on an X server with xclip to paste with.
+class ClipboardX11 : public ::testing::Test
 {
-    if (QGuiApplication::platformName() != u"xcb")
-        GTEST_SKIP() << "needs an X server";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != u"xcb")
+            GTEST_SKIP() << "needs an X server";
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
+    }
 
     QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    Settings settings { dir.filePath(QStringLiteral("settings.conf")) };
     test::FakeExportPanels panels;
     test::FakeShareTargets share;
-    ExportService service(panels, share, settings, {});
+    ExportService service { panels, share, settings, {} };
+};
+
+TEST_F(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
+{
     const QImage image = test::exportPattern(96, 64, true);
 
     service.copy(image, false);
@@ -150,12 +159,8 @@ TEST(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
 
 // The bytes another program pastes, per offered type and copy size, for one fixed image: a change
 // in how the clipboard hands them out must not change a single byte.
-TEST(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
+TEST_F(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
 {
-    if (QGuiApplication::platformName() != u"xcb")
-        GTEST_SKIP() << "needs an X server";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
-
     struct Case
     {
         const char *type;
@@ -168,11 +173,6 @@ TEST(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
         { "image/tiff", false, "459f66d64d1879d2c0de902ace2d1dfe994ded466819289b3b2cf8c5585e8f95" },
         { "image/tiff", true, "a56ca58137ac1ae630835727abb2cb762e60b65961180f3309f5203afa0c78bc" },
     };
-    QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
-    test::FakeExportPanels panels;
-    test::FakeShareTargets share;
-    ExportService service(panels, share, settings, {});
     QImage image = test::exportPattern(96, 64, true);
     image.setDevicePixelRatio(2);
     for (const Case &c : cases) {
@@ -186,17 +186,8 @@ TEST(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
 
 // A program that took the clipboard after the last event this program handled must not make the
 // next copy fail: the copy takes the clipboard all the same, and the paste is the copied image.
-TEST(ClipboardX11, CopyTakesTheClipboardFromAProgramThatTookItSinceOurLastEvent)
+TEST_F(ClipboardX11, CopyTakesTheClipboardFromAProgramThatTookItSinceOurLastEvent)
 {
-    if (QGuiApplication::platformName() != u"xcb")
-        GTEST_SKIP() << "needs an X server";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
-
-    QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
-    test::FakeExportPanels panels;
-    test::FakeShareTargets share;
-    ExportService service(panels, share, settings, {});
     ASSERT_TRUE(service.copy(test::exportPattern(32, 32, false), false));
 
     // No event is handled from here to the copy: the other program's claim is newer than any
