@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <string>
 #include <utility>
 
 #include <sys/inotify.h>
@@ -20,6 +21,7 @@
 #include "Capture/PostCaptureRouter.h"
 #include "Export/ExportService.h"
 #include "Platform/Settings.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 namespace {
@@ -33,6 +35,7 @@ struct RouterFixture : ::testing::Test
     AnnotationStore store { QImage(4, 4, QImage::Format_ARGB32) };
     QDateTime now { QDate(2025, 3, 7), QTime(14, 5, 9) };
     bool saveElsewhere = true;
+    bool clipboardTakes = true; // what each copy answers
     std::function<void()> duringAlert; // runs once while the next alert is open
 
     PostCaptureRouter::Services services;
@@ -42,7 +45,7 @@ struct RouterFixture : ::testing::Test
         services.settings = &settings;
         services.copy = [this](const QImage &) {
             calls << QStringLiteral("copy");
-            return true;
+            return clipboardTakes;
         };
         services.savePanel = [this](const QImage &, ExportFormat format) { calls << u"panel:" + rawValue(format); };
         services.openEditor = [this](const QImage &, const QString &title) {
@@ -143,6 +146,43 @@ TEST_F(RouterFixture, EachSinkEndsInTheHistory)
     calls.clear();
     PostCaptureRouter::openInEditor(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Pasted image"));
     EXPECT_EQ(calls, QStringList({ QStringLiteral("editor:Pasted image"), QStringLiteral("track:Pasted image") }));
+}
+
+// A clipboard capture says "Copied" only when the clipboard took the image, whether the capture
+// offered it already or the router copies it now; a refused offer is not copied a second time.
+TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
+{
+    struct Case
+    {
+        std::optional<bool> offered;
+        bool takes;
+        QStringList calls;
+        bool toast;
+    };
+    const Case cases[] = {
+        { std::nullopt, true, { QStringLiteral("copy") }, true },
+        { std::nullopt, false, { QStringLiteral("copy") }, false },
+        { true, true, {}, true },
+        { false, true, {}, false },
+    };
+    const auto copiedToast = [] {
+        const QWidget *toast = CaptureToast::shared().currentToast();
+        return toast && toast->accessibleName() == u"Copied to clipboard";
+    };
+    for (const Case &c : cases) {
+        const std::string name = (c.offered ? (*c.offered ? "offered" : "refused offer") : "not offered")
+            + std::string(c.takes ? "" : ", refused");
+        delete CaptureToast::shared().currentToast();
+        clipboardTakes = c.takes;
+        calls.clear();
+        PostCaptureRouter::routeCapture(QImage(8, 8, QImage::Format_RGB32), CaptureSink::clipboard, c.offered);
+        EXPECT_EQ(calls, c.calls) << name;
+        EXPECT_EQ(copiedToast(), c.toast) << name;
+    }
+    delete CaptureToast::shared().currentToast();
+    // What the router left for a later turn (the history's record) runs while the fixture is here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(RouterFixture, DirectSavesInOneSecondGetNumberedNames_NeverReplacingAFile)

@@ -65,6 +65,7 @@ public:
     ~OtherClient() { xcb_disconnect(m_connection); }
 
     bool connected() const { return !xcb_connection_has_error(m_connection); }
+    xcb_window_t window() const { return m_window; }
 
     xcb_timestamp_t serverTime()
     {
@@ -210,6 +211,31 @@ TEST_F(ClipboardX11, CopyTakesTheClipboardFromAProgramThatTookItSinceOurLastEven
     const QImage pasted = reader.read();
     ASSERT_FALSE(pasted.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(test::maxVisibleDifference(pasted.convertToFormat(QImage::Format_ARGB32), image), 0);
+}
+
+// A copy the X server took but another program took over at once, before the copy could tell that
+// it had the clipboard, says so: no success, an alert, and the other program keeps the clipboard.
+TEST_F(ClipboardX11, CopyThatLosesTheClipboardAtOnce_FailsWithAnAlert)
+{
+    OtherClient other;
+    ASSERT_TRUE(other.connected());
+    bool took = false;
+    // Qt tells of the new contents as soon as it has claimed the clipboard.
+    const QMetaObject::Connection takeover
+        = QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, [&](QClipboard::Mode mode) {
+              if (mode == QClipboard::Clipboard && !took)
+                  took = other.takeClipboard(other.serverTime());
+          });
+    const bool copied = service.copy(test::exportPattern(32, 32, false), false);
+    QObject::disconnect(takeover);
+    ASSERT_TRUE(took) << "the other program took the clipboard";
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(panels.alerts.size(), 1);
+    EXPECT_EQ(other.owner(), other.window()) << "the other program keeps the clipboard";
+
+    // The next copy, with no one in the way, takes the clipboard back.
+    EXPECT_TRUE(service.copy(test::exportPattern(32, 32, false), false));
+    EXPECT_EQ(panels.alerts.size(), 1);
 }
 
 } // namespace

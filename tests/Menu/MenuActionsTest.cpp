@@ -87,18 +87,28 @@ TEST(MenuActions, DeleteNeedsASelection_CopyImageMarksTheKeyEditorExported)
     EXPECT_TRUE(f.actions->canDeleteSelection());
     EXPECT_TRUE(deleteItem()->isEnabled());
 
-    // A copy counts as an export: it settles a capture, but not a document kept in a file.
+    // A copy counts as an export: it settles a capture, but not a document kept in a file. A copy
+    // the clipboard refused settles nothing and says nothing.
     const struct
     {
         bool hasDocument;
+        bool taken;
         bool unsavedAfter;
-    } cases[] = { { false, false }, { true, true } };
+    } cases[] = { { false, true, false }, { true, true, true }, { false, false, true }, { true, false, true } };
     for (const auto &c : cases) {
         store->setDocumentURL(
             c.hasDocument ? QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("a.glimark"))) : QUrl());
+        f.clipboardTakes = c.taken;
         store->setHasUnsavedChanges(true);
-        ASSERT_TRUE(f.actions->copyImage());
-        EXPECT_EQ(store->hasUnsavedChanges(), c.unsavedAfter) << "document " << c.hasDocument;
+        EXPECT_EQ(f.actions->copyImage(), c.taken) << "document " << c.hasDocument << ", taken " << c.taken;
+        EXPECT_EQ(store->hasUnsavedChanges(), c.unsavedAfter) << "document " << c.hasDocument << ", taken " << c.taken;
+        // The Edit menu's Copy.
+        store->setHasUnsavedChanges(true);
+        f.toasts.clear();
+        f.actions->copy();
+        EXPECT_EQ(store->hasUnsavedChanges(), c.unsavedAfter) << "Copy: document " << c.hasDocument;
+        EXPECT_EQ(f.toasts.join(u'|').toStdString(), c.taken ? "Copied to clipboard" : "")
+            << "document " << c.hasDocument << ", taken " << c.taken;
     }
 }
 

@@ -24,6 +24,8 @@ struct MenuFixture
     RecordingCaptureService capture;
     QWidget *active = nullptr;
     QList<QImage> copied;
+    bool clipboardTakes = true; // what each copy answers
+    QStringList toasts;
     QList<std::optional<QRect>> pinned;
     QStringList opened;
     QList<MainMenu::Screen> screens { { QSizeF(1920, 1080), 1, 0 } };
@@ -48,8 +50,9 @@ struct MenuFixture
         services.flatten = [](const AnnotationStore &store) -> std::optional<QImage> { return store.image(); };
         services.copyToClipboard = [this](const QImage &image) {
             copied.append(image);
-            return true;
+            return clipboardTakes;
         };
+        services.toast = [this](const QString &message) { toasts.append(message); };
         services.pin = [this](const QImage &, std::optional<QRect> anchor) { pinned.append(anchor); };
         actions = std::make_unique<MenuActions>(editors, services);
     }
