@@ -2,12 +2,20 @@
 // driven by xdotool, the loupe, pinned screenshots and a window of another program.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <xcb/xcb.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -29,6 +37,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
+#include "Platform/X11DepartureWatch.h"
 #include "Platform/X11ScreenGrabber.h"
 #include "TestSupport.h"
 #include "Widgets/CaptureToast.h"
@@ -171,6 +180,75 @@ protected:
     std::unique_ptr<ScreenCaptureService> service;
     QStringList failures;
     int onboarding = 0;
+};
+
+// The X server's grabber with a record of what a capture asked of it: the windows it followed off
+// the screen, those its departure watch reported gone, and what had been reported gone at each grab.
+class WatchedGrabber final : public ScreenGrabber
+{
+public:
+    struct Log
+    {
+        std::mutex mutex;
+        QSet<quint32> followed;
+        QSet<quint32> reportedGone;
+        QList<QSet<quint32>> goneAtGrab;
+    };
+
+    bool isConnected() const { return m_x11.isConnected(); }
+    std::shared_ptr<Log> log() const { return m_log; }
+
+    QList<ScreenDisplay> displays() override { return m_x11.displays(); }
+    GrabResult grab(const QRect &rootRect) override
+    {
+        {
+            const std::lock_guard lock(m_log->mutex);
+            m_log->goneAtGrab.append(m_log->reportedGone);
+        }
+        return m_x11.grab(rootRect);
+    }
+    QList<ScreenWindow> windowsFrontToBack() override { return m_x11.windowsFrontToBack(); }
+    std::optional<ScreenWindow> activeWindow() override { return m_x11.activeWindow(); }
+    bool anyViewable(const QSet<quint32> &windowIDs) override { return m_x11.anyViewable(windowIDs); }
+    std::unique_ptr<DepartureWatch> watchDepartures() override
+    {
+        std::unique_ptr<DepartureWatch> real = m_x11.watchDepartures();
+        return real ? std::make_unique<Watch>(std::move(real), m_log) : nullptr;
+    }
+    void releaseSpareBuffers() override { m_x11.releaseSpareBuffers(); }
+
+private:
+    class Watch final : public DepartureWatch
+    {
+    public:
+        Watch(std::unique_ptr<DepartureWatch> real, std::shared_ptr<Log> log)
+            : m_real(std::move(real))
+            , m_log(std::move(log))
+        { }
+        void follow(const QSet<quint32> &windowIDs) override
+        {
+            m_real->follow(windowIDs);
+            m_ids += windowIDs;
+            const std::lock_guard lock(m_log->mutex);
+            m_log->followed += windowIDs;
+        }
+        bool allGone() override
+        {
+            if (!m_real->allGone())
+                return false;
+            const std::lock_guard lock(m_log->mutex);
+            m_log->reportedGone += m_ids;
+            return true;
+        }
+
+    private:
+        std::unique_ptr<DepartureWatch> m_real;
+        std::shared_ptr<Log> m_log;
+        QSet<quint32> m_ids;
+    };
+
+    X11ScreenGrabber m_x11;
+    std::shared_ptr<Log> m_log = std::make_shared<Log>();
 };
 
 // Shared-memory segments this process made of `bytes` bytes that are still attached somewhere
@@ -461,6 +539,173 @@ TEST_F(CaptureX11Test, CountdownBadge_HasLeftTheScreenWhenTheCaptureBegins)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !atTheStart.isNull(); }, 10000));
         EXPECT_EQ(badgePixels(atTheStart), 0) << "round " << round << ": the badge was still on the screen";
     }
+}
+
+// A window of ours counts as gone once the screen where it was has been drawn again, not when it
+// is unmapped. While this test holds the X server, nothing but its own requests is served: the
+// compositor cannot paint, and the window beneath has no background for the server to paint.
+TEST(X11DepartureWatchTest, AWindowIsGoneOnlyOnceTheScreenWhereItWasIsDrawnAgain)
+{
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> own(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
+    xcb_connection_t *c = own.get();
+    if (xcb_connection_has_error(c))
+        GTEST_SKIP() << "needs an X server";
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto sync = [c] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const auto window = [&](const QRect &rect, uint32_t backgroundMask, uint32_t background) {
+        const xcb_window_t id = xcb_generate_id(c);
+        const uint32_t values[] = { background, 1 };
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(rect.x()), int16_t(rect.y()),
+            uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+            backgroundMask | XCB_CW_OVERRIDE_REDIRECT, values);
+        return id;
+    };
+    const xcb_window_t beneath = window(QRect(300, 250, 400, 300), XCB_CW_BACK_PIXMAP, XCB_BACK_PIXMAP_NONE);
+    const xcb_window_t leaving = window(QRect(350, 300, 200, 150), XCB_CW_BACK_PIXEL, 0xd61ab3);
+    xcb_map_window(c, beneath);
+    xcb_map_window(c, leaving);
+    sync();
+
+    X11DepartureWatch watch;
+    ASSERT_TRUE(watch.isConnected());
+    watch.follow({ leaving });
+    EXPECT_FALSE(watch.allGone()) << "it is on the screen";
+
+    xcb_grab_server(c);
+    xcb_unmap_window(c, leaving);
+    sync();
+    // Only the unmapping reaches the watch; nothing can draw the screen again meanwhile.
+    bool goneAtUnmap = false;
+    for (int poll = 0; poll < 50 && !goneAtUnmap; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        goneAtUnmap = watch.allGone();
+    }
+    // The window beneath draws itself where the other one was; the compositor may paint again.
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const uint32_t grey = 0x808080;
+    xcb_create_gc(c, gc, beneath, XCB_GC_FOREGROUND, &grey);
+    const xcb_rectangle_t all { 0, 0, 400, 300 };
+    xcb_poly_fill_rectangle(c, beneath, gc, 1, &all);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    EXPECT_FALSE(goneAtUnmap) << "counted gone when it was unmapped, before the screen was drawn again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.allGone(); }, 10000)) << "never counted gone";
+
+    xcb_free_gc(c, gc);
+    xcb_destroy_window(c, leaving);
+    xcb_destroy_window(c, beneath);
+    sync();
+}
+
+// The grab that makes a capture comes after everything of ours that was on the screen has been
+// reported gone: the selection overlay, the capture timer's badge, and our windows hidden for the
+// capture; and the clipboard has the capture before those windows come back.
+TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBeforeTheyReturn)
+{
+    auto grabberOwned = std::make_unique<WatchedGrabber>();
+    ASSERT_TRUE(grabberOwned->isConnected());
+    WatchedGrabber *grabber = grabberOwned.get();
+    const std::shared_ptr<WatchedGrabber::Log> log = grabber->log();
+    auto overlayOwned = std::make_unique<CaptureOverlay>(grabber);
+    CaptureOverlay *ownOverlay = overlayOwned.get();
+    Settings &settings = Settings::shared();
+    ScreenCaptureService capturing(std::move(grabberOwned), std::move(overlayOwned), settings);
+    ScreenCaptureService::Hooks hooks;
+    hooks.showFailure = [this](const QString &detail) { failures.append(detail); };
+    hooks.playSound = [] {};
+    capturing.setHooks(hooks);
+    if (!grabber->watchDepartures())
+        GTEST_SKIP() << "the X server cannot report the screen drawn again";
+    const auto keepSettings = qScopeGuard([&settings] { settings.remove(QStringLiteral("captureDelay")); });
+
+    QWidget ours;
+    ours.setWindowTitle(QStringLiteral("Ours"));
+    ours.setGeometry(150, 120, 300, 200);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    const quint32 oursID = quint32(ours.winId());
+
+    // At each offer: whether our hidden window showed, and what had been reported gone at the grab.
+    struct Offer
+    {
+        bool oursShown;
+        QSet<quint32> goneAtGrab;
+    };
+    QList<Offer> offers;
+    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
+    router.copy = [&, copy = router.copy](const QImage &image) {
+        const std::lock_guard lock(log->mutex);
+        offers.append({ ours.isVisible(), log->goneAtGrab.value(log->goneAtGrab.size() - 1) });
+        return copy(image);
+    };
+    PostCaptureRouter::setServices(router);
+
+    // The windows of ours that show while the capture is being chosen.
+    const auto shownOfOverlay = [&] {
+        QSet<quint32> ids;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && ownOverlay->owns(widget->windowHandle()))
+                ids.insert(quint32(widget->winId()));
+        }
+        return ids;
+    };
+    const auto countdownBadge = [] {
+        CaptureCountdown *countdown = CaptureCountdown::current();
+        QWidget *badge = countdown ? countdown->badge() : nullptr;
+        return badge && badge->isVisible() ? std::optional<quint32>(quint32(badge->winId())) : std::nullopt;
+    };
+    struct Case
+    {
+        const char *name;
+        CaptureMode mode;
+        int delay;
+    };
+    const Case cases[] = { { "a region chosen on the overlay", CaptureMode::region, 0 },
+        { "the full screen after the capture timer", CaptureMode::fullScreen, 1 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const std::lock_guard lock(log->mutex);
+            log->reportedGone.clear();
+        }
+        offers.clear();
+        QGuiApplication::clipboard()->clear();
+        settings.setValue(QStringLiteral("captureDelay"), c.delay);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ oursID }); }, 5000));
+        capturing.capture(c.mode, CaptureSink::clipboard);
+        QSet<quint32> passing;
+        if (c.mode == CaptureMode::region) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return ownOverlay->keyView() && ownOverlay->keyView()->isVisible()
+                        && ownOverlay->keyView()->isActiveWindow();
+                },
+                5000));
+            passing = shownOfOverlay();
+            ASSERT_FALSE(passing.isEmpty());
+            xdotool({ QStringLiteral("mousemove"), QStringLiteral("500"), QStringLiteral("400"),
+                QStringLiteral("mousedown"), QStringLiteral("1") });
+            xdotool({ QStringLiteral("mousemove"), QStringLiteral("650"), QStringLiteral("500"),
+                QStringLiteral("mouseup"), QStringLiteral("1") });
+        } else {
+            std::optional<quint32> badge;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (badge = countdownBadge()).has_value(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ *badge }); }, 5000));
+            passing = { *badge };
+            // Its last second ends now; it may have ended on its own already.
+            if (CaptureCountdown *countdown = CaptureCountdown::current())
+                countdown->tick();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !offers.isEmpty(); }, 10000));
+        const QSet<quint32> gone = offers.first().goneAtGrab;
+        for (const quint32 id : std::as_const(passing))
+            EXPECT_TRUE(gone.contains(id)) << "grabbed before window " << id << " had left the screen";
+        EXPECT_TRUE(gone.contains(oursID)) << "grabbed before our hidden window had left the screen";
+        EXPECT_FALSE(offers.first().oursShown) << "offered after our hidden window came back";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ours.isVisible(); }, 5000)) << "our window came back";
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)
