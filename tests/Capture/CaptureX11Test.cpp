@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -567,10 +568,29 @@ TEST(X11DepartureWatchTest, AWindowIsGoneOnlyOnceTheScreenWhereItWasIsDrawnAgain
     xcb_map_window(c, leaving);
     sync();
 
+    const auto rootPixel = [&](QPoint at) {
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u),
+            nullptr);
+        uint32_t pixel = 0;
+        if (reply && xcb_get_image_data_length(reply) >= 4)
+            std::memcpy(&pixel, xcb_get_image_data(reply), 4);
+        std::free(reply);
+        return pixel & 0xffffffu;
+    };
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const uint32_t green = 0x1ad63d;
+    xcb_create_gc(c, gc, leaving, XCB_GC_FOREGROUND, &green);
+
     X11DepartureWatch watch;
     ASSERT_TRUE(watch.isConnected());
     watch.follow({ leaving });
     EXPECT_FALSE(watch.allGone()) << "it is on the screen";
+    // Its own drawing while it shows is not the screen drawn again after it.
+    const xcb_rectangle_t whole { 0, 0, 200, 150 };
+    xcb_poly_fill_rectangle(c, leaving, gc, 1, &whole);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rootPixel(QPoint(450, 375)) == green; }, 10000));
+    EXPECT_FALSE(watch.allGone()) << "it is still on the screen";
 
     xcb_grab_server(c);
     xcb_unmap_window(c, leaving);
@@ -582,9 +602,8 @@ TEST(X11DepartureWatchTest, AWindowIsGoneOnlyOnceTheScreenWhereItWasIsDrawnAgain
         goneAtUnmap = watch.allGone();
     }
     // The window beneath draws itself where the other one was; the compositor may paint again.
-    const xcb_gcontext_t gc = xcb_generate_id(c);
     const uint32_t grey = 0x808080;
-    xcb_create_gc(c, gc, beneath, XCB_GC_FOREGROUND, &grey);
+    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &grey);
     const xcb_rectangle_t all { 0, 0, 400, 300 };
     xcb_poly_fill_rectangle(c, beneath, gc, 1, &all);
     xcb_ungrab_server(c);
