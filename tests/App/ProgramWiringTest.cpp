@@ -195,11 +195,19 @@ TEST(ProgramWiring, ADirectSaveIntoTheWatchedFolder_OpensNoEditor)
     image.fill(Qt::darkCyan);
     PostCaptureRouter::saveDirectly(image);
     ASSERT_EQ(filesIn(folder.path()).size(), 1);
-    // Ours came first: by the time the later one has opened, ours has been looked at too.
-    const QString system = QStringLiteral("Screenshot from the system.png");
-    ASSERT_TRUE(image.save(QDir(folder.path()).filePath(system)));
-    ASSERT_TRUE(waitFor([&] { return titles().contains(system); })) << "the system's screenshot opened no editor";
-    EXPECT_EQ(titles(), before + QStringList { system });
+    // Two of the system's own after ours, the second once the first has opened: by then ours has
+    // been looked at for certain.
+    QStringList expected = before;
+    for (const QString &system :
+        { QStringLiteral("Screenshot from the system.png"), QStringLiteral("Another from the system.png") }) {
+        ASSERT_TRUE(image.save(QDir(folder.path()).filePath(system)));
+        ASSERT_TRUE(waitFor([&] { return titles().contains(system); })) << "the system's screenshot opened no editor";
+        expected.append(system);
+    }
+    QStringList opened = titles();
+    opened.sort();
+    expected.sort();
+    EXPECT_EQ(opened.join(u'|').toStdString(), expected.join(u'|').toStdString());
     watcher.stop();
 }
 

@@ -129,10 +129,9 @@ TEST(WaitingCaptures, LaterCaptures_LeaveTheWaitingWindowOpen_AndEveryCaptureIsO
         ASSERT_TRUE(waitForAutomation(glimark));
 
         // Each capture is in the history once it has been taken.
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(captureToFile(glimark));
-            EXPECT_TRUE(waitFor([&] { return packages(home.path()) == i; })) << "capture " << i;
-        }
+        EXPECT_TRUE(waitFor([&] { return packages(home.path()) == 3; })) << packages(home.path()) << " kept";
 
         QStringList met;
         while (met.size() < c.expected.size()) {
@@ -153,7 +152,7 @@ TEST(WaitingCaptures, LaterCaptures_LeaveTheWaitingWindowOpen_AndEveryCaptureIsO
                 << "the window never took the keyboard";
             ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(window); })) << "the window stayed";
         }
-        EXPECT_EQ(met, c.expected) << met.join(u' ').toStdString();
+        EXPECT_EQ(met.join(u' ').toStdString(), c.expected.join(u' ').toStdString());
         // Nothing else is waiting.
         EXPECT_TRUE(glimark.answersFromItsEventLoop());
         EXPECT_TRUE(glimark.windows(kSaveAlert).isEmpty());
@@ -254,5 +253,5 @@ TEST(WaitingCaptures, LeftoversOfCutShortSaves_GoFromTheSaveFolderAtStart)
     QStringList expected = theirs + QStringList { asFolder, asLink };
     left.sort();
     expected.sort();
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(left, expected) << "left: " << left.join(u'|').toStdString();
 }

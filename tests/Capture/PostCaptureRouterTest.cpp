@@ -178,7 +178,7 @@ TEST_F(RouterFixture, ACaptureWaitingForThePanel_IsKeptBeforeItWaits)
             PostCaptureRouter::handleCapturedImage(image, QStringLiteral("Untitled"));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_EQ(calls, c.expected) << c.name;
+        EXPECT_EQ(calls, c.expected) << c.name << ": " << calls.join(u',').toStdString();
     }
 }
 

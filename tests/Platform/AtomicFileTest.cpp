@@ -38,7 +38,8 @@ void note(const char *call, int fd)
     if (!g_noting || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         return;
     char path[4096];
-    const ssize_t length = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
+    const ssize_t length
+        = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
     g_calls.push_back({ QString::fromLatin1(call), length > 0 ? QFile::decodeName(QByteArray(path, length)) : QString(),
         qint64(status.st_size), status.st_mode & 07777 });
 }
@@ -96,7 +97,9 @@ public:
             for (char *at = buffer; at < buffer + length;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(at);
                 const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                events << (event->mask & IN_MOVED_TO ? u"moved:" : event->mask & IN_CREATE ? u"created:" : u"written:")
+                events << (event->mask & IN_MOVED_TO        ? u"moved:"
+                                  : event->mask & IN_CREATE ? u"created:"
+                                                            : u"written:")
                         + name;
                 at += sizeof(inotify_event) + event->len;
             }
@@ -178,7 +181,8 @@ TEST(AtomicFile, AFileIsWrittenHiddenAndPrivate_AndSyncedCompleteBeforeItTakesIt
         // Hidden from its creation on: the name only ever comes by a move (or a link).
         const QStringList seen = events.read();
         ASSERT_FALSE(seen.isEmpty());
-        EXPECT_TRUE(seen.first().startsWith(QStringLiteral("created:.")) && seen.first().endsWith(QStringLiteral(".part")))
+        EXPECT_TRUE(
+            seen.first().startsWith(QStringLiteral("created:.")) && seen.first().endsWith(QStringLiteral(".part")))
             << seen.join(u',').toStdString();
         EXPECT_FALSE(seen.contains(QStringLiteral("written:Screenshot.png"))) << seen.join(u',').toStdString();
 
@@ -208,7 +212,8 @@ TEST(AtomicFile, AFileIsWrittenHiddenAndPrivate_AndSyncedCompleteBeforeItTakesIt
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), bytes);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Screenshot.png") });
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Screenshot.png") });
     }
 }
 
