@@ -144,9 +144,25 @@ public:
             stored.sync();
         }
         m_settingsPath = settingsPath;
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+        start(environment, arguments);
+    }
+    // Starts the program with its settings, history and cache folders in `home`, where they
+    // outlive it: a later start finds what this one left (see homeSettingsPath()).
+    RunningGlimark(const QString &home, const QStringList &arguments)
+        : m_home(home)
+    {
+        QProcessEnvironment environment = m_bus.environment();
+        for (const char *name : { "config", "data", "cache" }) {
+            environment.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(name).toUpper()),
+                home + QLatin1Char('/') + QString::fromLatin1(name));
+        }
+        m_settingsPath = homeSettingsPath(home);
+        start(environment, arguments);
+    }
+    // The settings file of a program started in `home`.
+    static QString homeSettingsPath(const QString &home)
+    {
+        return home + QStringLiteral("/config/glimark/glimark.conf");
     }
     ~RunningGlimark()
     {
@@ -219,13 +235,21 @@ public:
     const PrivateBus &bus() const { return m_bus; }
     QProcess &process() { return m_process; }
     // Where its own folders are; empty when it shares the test process's.
-    QString folder() const { return m_folders ? m_folders->path() : QString(); }
+    QString folder() const { return m_folders ? m_folders->path() : m_home; }
     // Its settings file: read it through a Settings of its own once the program has written.
     QString settingsPath() const { return m_settingsPath; }
 
 private:
+    void start(const QProcessEnvironment &environment, const QStringList &arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+    }
+
     PrivateBus m_bus;
     std::unique_ptr<QTemporaryDir> m_folders;
+    QString m_home;
     QString m_settingsPath;
     QProcess m_process;
 };

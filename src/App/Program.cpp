@@ -64,6 +64,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     EditorChrome::install(editors, nullptr, editorToolbarServices(parts));
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     PostCaptureRouter::setServices(routerServices(parts));
+    // Before any capture can save: what saves cut short by a kill left in the save folder goes.
+    PostCaptureRouter::removeLeftovers();
     // The history keeps every capture and editor, so their work outlives a closed window.
     CaptureHistory &history = CaptureHistory::shared();
     installHistoryHooks(history, parts);

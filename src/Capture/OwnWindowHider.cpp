@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWindow>
 
@@ -91,7 +92,14 @@ void OwnWindowHider::hide()
     // Followed before they go, so that their unmapping is seen however soon it comes.
     follow(windows);
     for (QWidget *window : windows) {
-        window->hide();
+        if (qobject_cast<QDialog *>(window)) {
+            // A dialog's own hide() ends its modal loop as if the user had cancelled it, and the
+            // question it was waiting on would be lost. Hidden as a plain window it goes on
+            // waiting, and takes its answer once it is back.
+            window->QWidget::setVisible(false);
+        } else {
+            window->hide();
+        }
         m_hidden.append(window);
     }
 }

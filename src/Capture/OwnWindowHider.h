@@ -21,7 +21,8 @@ class DepartureWatch;
 
 // Takes the program's own windows off the screen before a capture and puts them back after it,
 // in their stacking order, without activating them. Hidden windows are held by QPointer, so a
-// window closed meanwhile is simply not restored. GUI thread only.
+// window closed meanwhile is simply not restored. A dialog waiting for its answer (a save panel,
+// an alert) keeps waiting while it is off the screen. GUI thread only.
 class OwnWindowHider
 {
 public:

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QColorSpace>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtConcurrent>
 #include <QTimer>
 
@@ -167,8 +171,13 @@ void presentUnsaved()
     queue.presenting = false;
 }
 
-void keepUnsaved(const QImage &image, ExportFormat format, const QString &reason = {})
+// `keep` puts the capture where it survives the wait (the history, an editor) before the user is
+// asked: a panel may stay open for long, and the program may end meanwhile.
+void keepUnsaved(
+    const QImage &image, ExportFormat format, const std::function<void()> &keep, const QString &reason = {})
 {
+    if (keep)
+        keep();
     UnsavedQueue &queue = unsaved();
     // With a window open for earlier captures, this one waits until the user is done with them.
     if (queue.presenting)
@@ -178,17 +187,18 @@ void keepUnsaved(const QImage &image, ExportFormat format, const QString &reason
     presentUnsaved();
 }
 
-void saveToDisk(const QImage &image)
+// `keep` runs only when the capture is left waiting for the user (see keepUnsaved).
+void saveToDisk(const QImage &image, const std::function<void()> &keep = {})
 {
     const ExportFormat format = storedExportFormat(settings());
     const QString folder = settings().value(Setting::defaultSaveFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        keepUnsaved(image, format);
+        keepUnsaved(image, format, keep);
         return;
     }
     const std::optional<QByteArray> bytes = ExportEncoder::data(image, format);
     if (!bytes) {
-        keepUnsaved(image, format);
+        keepUnsaved(image, format, keep);
         return;
     }
     const QDateTime now = services().now ? services().now() : QDateTime::currentDateTime();
@@ -198,7 +208,7 @@ void saveToDisk(const QImage &image)
         ? services().writeFile(folder, base, ext(format), *bytes, services().willWriteFile, &error)
         : PostCaptureRouter::writeNewFile(folder, base, ext(format), *bytes, services().willWriteFile, &error);
     if (!written) {
-        keepUnsaved(image, format, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
+        keepUnsaved(image, format, keep, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
         return;
     }
     if (settings().value(Setting::autoCopyAfterSave))
@@ -256,22 +266,28 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
     const bool save = settings().value(Setting::afterCaptureSaveToDisk);
     const bool quickAccess = settings().value(Setting::afterCaptureQuickAccess);
 
+    // The editor or the history entry comes ahead of a save panel or alert the capture would wait
+    // behind. The thumbnail keeps nothing past the program's end, so it keeps its place.
+    bool kept = false;
+    const auto keep = [&] {
+        if (quickAccess || std::exchange(kept, true))
+            return;
+        if (show || (!copyOn && !save))
+            openAndTrack(image, title, historyTitle());
+        else if (services().recordInHistory)
+            services().recordInHistory(image, historyTitle());
+    };
     if (copyOn)
         copy(image);
     if (save)
-        saveToDisk(image);
+        saveToDisk(image, keep);
     if (quickAccess) {
         // The thumbnail is the only keeper of this image: no editor, no history.
         if (services().showQuickAccess)
             services().showQuickAccess(image);
         return;
     }
-    if (show || (!copyOn && !save)) {
-        openAndTrack(image, title, historyTitle());
-        return;
-    }
-    if (services().recordInHistory)
-        services().recordInHistory(image, historyTitle());
+    keep();
 }
 
 void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std::optional<bool> offered)
@@ -286,10 +302,18 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
             CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
         recordLater(image);
         break;
-    case CaptureSink::file:
-        saveToDisk(image);
-        recordLater(image);
+    case CaptureSink::file: {
+        // A capture that waits for the user is in the history before the panel or alert opens.
+        bool recorded = false;
+        saveToDisk(image, [&image, &recorded] {
+            recorded = true;
+            if (services().recordInHistory)
+                services().recordInHistory(image, historyTitle());
+        });
+        if (!recorded)
+            recordLater(image);
         break;
+    }
     case CaptureSink::text:
         break;
     }
@@ -326,6 +350,34 @@ void PostCaptureRouter::recordSystemScreenshot(const QImage &image, const QStrin
 {
     if (services().recordInHistory)
         services().recordInHistory(image, QFileInfo(title).completeBaseName());
+}
+
+void PostCaptureRouter::removeLeftovers()
+{
+    const QString folder = settings().value(Setting::defaultSaveFolder);
+    if (folder.isEmpty())
+        return;
+    // ".Screenshot 2025-03-07 at 14.05.09.png.3k5x0qzl1.part": the first name a save tries, and a
+    // 64-bit random number in base 36. The digits of the time are the locale's.
+    QStringList extensions;
+    for (const ExportFormat format : allExportFormats())
+        extensions.append(QRegularExpression::escape(ext(format)));
+    const QRegularExpression leftover(
+        QStringLiteral(
+            "^\\.Screenshot \\d{4}-\\d{2}-\\d{2} at \\d{2}\\.\\d{2}\\.\\d{2}\\.(?:%1)\\.[0-9a-z]{1,13}\\.part$")
+            .arg(extensions.join(u'|')),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        { QStringLiteral(".Screenshot *.part") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat status;
+        if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlink(path.constData());
+    }
 }
 
 QString PostCaptureRouter::baseName(const QDateTime &time)

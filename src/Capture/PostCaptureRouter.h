@@ -79,6 +79,11 @@ void handleSystemScreenshot(const QImage &image, const QString &title);
 // one that does.
 void recordSystemScreenshot(const QImage &image, const QString &title);
 
+// Removes from the default save folder what direct saves that were cut short (by a kill, a crash
+// or a power cut) left there: hidden files named as writeNewFile names its unfinished files, and
+// nothing else of the user's.
+void removeLeftovers();
+
 // "Screenshot 2025-03-07 at 14.05.09".
 QString baseName(const QDateTime &time);
 // Saves `bytes` as `base` + "." + `ext` in `folder`, or the first free "base n.ext" (n = 2, 3, …),

@@ -28,6 +28,33 @@ QString resolved(const QString &path)
     return canonical.isEmpty() ? QFileInfo(info.symLinkTarget()).absoluteFilePath() : canonical;
 }
 
+// Read before main() starts any thread: reading the mask through umask() sets it for a moment.
+const mode_t kMaskAtStart = [] {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}();
+
+// The mode a file created now with 0666 gets: what a finished file is given. The process's mask is
+// read where the system shows it, so that reading it changes nothing for other threads.
+mode_t newFileMode()
+{
+    mode_t mask = kMaskAtStart;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    mask = mode_t(value);
+                break;
+            }
+        }
+    }
+    return 0666 & ~mask;
+}
+
 void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -69,7 +96,8 @@ std::optional<QString> writeNewFileAtomically(const QString &folder, const std::
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(base + QLatin1String("/.") + nameFor(1) + QLatin1Char('.')
             + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part"));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Only the user may read it until it is complete: a kill may leave it behind.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return failed(errno);
     }
@@ -93,7 +121,7 @@ std::optional<QString> writeNewFileAtomically(const QString &folder, const std::
         data += written;
         left -= written;
     }
-    if (::fsync(fd) != 0) {
+    if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0) {
         const int code = errno;
         ::close(fd);
         return abandon(code);
@@ -174,7 +202,7 @@ bool AtomicFileWriter::open()
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
         m_temporary = QFile::encodeName(m_folder + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
             + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part"));
-        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0 && errno != EEXIST)
             return fail(errno);
     }
@@ -212,7 +240,8 @@ bool AtomicFileWriter::commit()
 {
     if (m_fd < 0)
         return false;
-    if (m_exists && ::fchmod(m_fd, m_mode) != 0)
+    // Private while it was written; now the mode of the file it replaces, or of a new file.
+    if (::fchmod(m_fd, m_exists ? m_mode : newFileMode()) != 0)
         return fail(errno);
     if (::fsync(m_fd) != 0)
         return fail(errno);

@@ -9,16 +9,18 @@
 namespace glimark {
 
 // Writes `bytes` as the file at `path` in one step: a hidden file beside it is written, synced
-// and renamed over it, so `path` holds the old contents or the new ones and never a part. An
-// existing file keeps its permission bits, and a link at `path` is written through to its
-// target. On failure nothing of the attempt stays behind and `error` receives the system's
+// and renamed over it, so `path` holds the old contents or the new ones and never a part. The
+// hidden file is readable by its owner only until it takes its place; an existing file keeps its
+// permission bits, a new one gets those of any new file, and a link at `path` is written through
+// to its target. On failure nothing of the attempt stays behind and `error` receives the system's
 // error number (errno).
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, int *error = nullptr);
 
 // Writes `bytes` as a new file in `folder` under the first free name of `nameFor(1)`,
 // `nameFor(2)`, … `nameFor(limit)`. The file is written and synced under a hidden name beside them
-// and then moved to its name in a way that fails when the name is taken, so a name only ever holds
-// a complete file and no existing file or folder is replaced. `willTake` hears each name just
+// (readable by its owner only, until it gets the mode of any new file just before the move) and
+// then moved to its name in a way that fails when the name is taken, so a name only ever holds a
+// complete file and no existing file or folder is replaced. `willTake` hears each name just
 // before the move. The path taken, or none and the system's error number in `error`.
 std::optional<QString> writeNewFileAtomically(const QString &folder, const std::function<QString(int n)> &nameFor,
     int limit, const QByteArray &bytes, int *error = nullptr,

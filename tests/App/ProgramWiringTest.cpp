@@ -161,6 +161,56 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     EXPECT_TRUE(waitFor([&editors] { return editors.editors().isEmpty(); }));
 }
 
+// A direct save into the folder the screenshot watcher watches is the program's own file, already
+// kept: it opens no editor. The system's own screenshot, saved there after it, still opens one.
+TEST(ProgramWiring, ADirectSaveIntoTheWatchedFolder_OpensNoEditor)
+{
+    struct Restore
+    {
+        ~Restore()
+        {
+            for (const char *key : kTouchedKeys)
+                Settings::shared().remove(QString::fromLatin1(key));
+        }
+    } restore;
+    Wired wired;
+    ProgramParts &parts = wired.parts;
+    QTemporaryDir folder;
+    PostCaptureRouter::setServices(routerServices(parts));
+    SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
+    watcher.setFolderPicker([&folder] { return folder.path(); });
+    ASSERT_TRUE(watcher.enableChoosingFolder());
+    ASSERT_TRUE(watcher.isWatching());
+    Settings::shared().setValue(QStringLiteral("defaultSaveFolder"), folder.path());
+
+    EditorWindowController &editors = EditorWindowController::shared();
+    const auto titles = [&editors] {
+        QStringList titles;
+        for (const EditorView *editor : editors.editors())
+            titles.append(editor->windowTitle());
+        return titles;
+    };
+    const QStringList before = titles();
+    QImage image(QSize(64, 48), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    PostCaptureRouter::saveDirectly(image);
+    ASSERT_EQ(filesIn(folder.path()).size(), 1);
+    // Two of the system's own after ours, the second once the first has opened: by then ours has
+    // been looked at for certain.
+    QStringList expected = before;
+    for (const QString &system :
+        { QStringLiteral("Screenshot from the system.png"), QStringLiteral("Another from the system.png") }) {
+        ASSERT_TRUE(image.save(QDir(folder.path()).filePath(system)));
+        ASSERT_TRUE(waitFor([&] { return titles().contains(system); })) << "the system's screenshot opened no editor";
+        expected.append(system);
+    }
+    QStringList opened = titles();
+    opened.sort();
+    expected.sort();
+    EXPECT_EQ(opened.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    watcher.stop();
+}
+
 // The settings window built as the program builds it: each switch acts on the running program.
 TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
 {

@@ -185,6 +185,43 @@ TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
     QCoreApplication::processEvents();
 }
 
+// A capture that waits for the user (no save folder: the save panel) is first put where it outlives
+// the wait: in the history, or in an editor the history follows. A thumbnail keeps nothing past
+// the program's end and keeps its place after the panel.
+TEST_F(RouterFixture, ACaptureWaitingForThePanel_IsKeptBeforeItWaits)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<CaptureSink> sink; // none: the editor sink's after-capture actions
+        bool show, quickAccess;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        { "file sink", CaptureSink::file, false, false,
+            { QStringLiteral("record:Terminal"), QStringLiteral("panel:png") } },
+        { "save", std::nullopt, false, false, { QStringLiteral("record:Terminal"), QStringLiteral("panel:png") } },
+        { "save and show", std::nullopt, true, false,
+            { QStringLiteral("editor:Untitled"), QStringLiteral("track:Terminal"), QStringLiteral("panel:png") } },
+        { "save and thumbnail", std::nullopt, false, true,
+            { QStringLiteral("panel:png"), QStringLiteral("thumbnail") } },
+    };
+    for (const Case &c : cases) {
+        settings.setValue(Setting::afterCaptureSaveToDisk, true);
+        settings.setValue(Setting::afterCaptureShow, c.show);
+        settings.setValue(Setting::afterCaptureQuickAccess, c.quickAccess);
+        calls.clear();
+        const QImage image(8, 8, QImage::Format_RGB32);
+        if (c.sink)
+            PostCaptureRouter::routeCapture(image, *c.sink);
+        else
+            PostCaptureRouter::handleCapturedImage(image, QStringLiteral("Untitled"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, c.expected) << c.name << ": " << calls.join(u',').toStdString();
+    }
+}
+
 TEST_F(RouterFixture, DirectSavesInOneSecondGetNumberedNames_NeverReplacingAFile)
 {
     QDir().mkpath(folder());

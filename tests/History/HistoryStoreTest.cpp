@@ -119,6 +119,34 @@ TEST(HistoryStore, LoadsNothingWithoutAFolder_AndTheRepairSaveCreatesAnEmptyInde
     EXPECT_EQ(index.readAll(), QByteArray("{\"entries\":[],\"version\":1}"));
 }
 
+// A write cut short leaves "." + the name + "." + a 64-bit random number in base 36 (one to
+// thirteen digits) + ".part". Those go; files that only resemble them stay.
+TEST(HistoryStore, RemovesTheLeftoversOfCutShortWrites_ByTheirExactName)
+{
+    QTemporaryDir dir;
+    const HistoryStore store(dir.filePath(QStringLiteral("History")));
+    struct Case
+    {
+        const char *name;
+        bool removed;
+    };
+    const Case cases[] = {
+        { ".index.json.1.part", true },
+        { ".index.json.2jkeu6gow4zo.part", true }, // twelve digits
+        { ".index.json.3w5e11264sgsf.part", true }, // thirteen: the largest 64-bit number
+        { ".index.json.3w5e11264sgsf0.part", false }, // fourteen
+        { ".index.json.2JKEU6.part", false },
+        { ".index.json..part", false },
+        { "index.json.2jkeu6.part", false },
+        { ".index.json.2jkeu6.parts", false },
+    };
+    for (const Case &c : cases)
+        writeFile(store.directory() + u'/' + QString::fromLatin1(c.name), "{");
+    store.removeLeftovers();
+    for (const Case &c : cases)
+        EXPECT_EQ(QFile::exists(store.directory() + u'/' + QString::fromLatin1(c.name)), !c.removed) << c.name;
+}
+
 TEST(HistoryStore, RebuildsFromThePackagesWhenTheIndexIsUnusable)
 {
     const QByteArray indexes[] = {

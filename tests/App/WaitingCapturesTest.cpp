@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "History/HistoryStore.h"
+#include "RunningGlimark.h"
+
+namespace {
+
+using glimark::HistoryStore;
+using glimark::Settings;
+using glimark::test::PrivateBus;
+using glimark::test::RunningGlimark;
+using glimark::test::waitFor;
+using glimark::test::xdotool;
+
+// The alert after a direct save failed, and the export save panel (window title patterns).
+const QString kSaveAlert = QStringLiteral("Couldn't save to the default save folder");
+const QString kSavePanel = QStringLiteral("Export Image");
+
+QString historyFolder(const QString &home)
+{
+    return home + QStringLiteral("/data/glimark/glimark/History");
+}
+
+// The finished packages in the history of a program started in `home`.
+qsizetype packages(const QString &home)
+{
+    return QDir(historyFolder(home))
+        .entryList({ QStringLiteral("*.glimark") }, QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// Settings stored for a program started in `home`, before it starts.
+void storeSettings(const QString &home, const QVariantMap &values)
+{
+    Settings settings(RunningGlimark::homeSettingsPath(home));
+    settings.setValue(QStringLiteral("showOnboardingOnLaunch"), false);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+}
+
+// The automation object comes after the history has loaded its folder (and start-up has tidied
+// the save folder); the bus name before.
+bool waitForAutomation(const RunningGlimark &glimark)
+{
+    return waitFor(
+        [&glimark] {
+            const PrivateBus::Result described = glimark.bus().run(QStringLiteral("gdbus"),
+                { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                    RunningGlimark::busName, QStringLiteral("--object-path"), RunningGlimark::objectPath });
+            return described.output.contains(QLatin1String("com.quorvanta.glimark.Automation"));
+        },
+        30000);
+}
+
+bool captureToFile(const RunningGlimark &glimark)
+{
+    return glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
+}
+
+// A folder that takes no new file, whoever runs the test (the superuser ignores a folder's mode):
+// a read-only folder in `scratch`, or for the superuser a folder of the kernel's own. Empty when
+// a file could be made there after all.
+QString refusingFolder(const QTemporaryDir &scratch)
+{
+    QString folder = QStringLiteral("/sys/kernel");
+    if (::geteuid() != 0) {
+        folder = scratch.filePath(QStringLiteral("read-only"));
+        QDir().mkpath(folder);
+        ::chmod(QFile::encodeName(folder).constData(), 0500);
+    }
+    QFile probe(folder + QStringLiteral("/.probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        return {};
+    }
+    return folder;
+}
+
+// Types `key` where the X server has the focus once `window` holds it, as a user would.
+bool press(const QString &window, const QString &key)
+{
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+    if (!waitFor([&window] { return xdotool({ QStringLiteral("getwindowfocus") }) == window; }))
+        return false;
+    xdotool({ QStringLiteral("key"), key });
+    return true;
+}
+
+} // namespace
+
+// Captures keep coming while the alert about a failed save, or a save panel, waits for the user.
+// Each later capture takes the program's windows off the screen and puts them back: the window
+// that waits is among them and must still wait afterwards, and every capture is offered in turn.
+// Here the user answers "Save…" to each alert and cancels each panel.
+TEST(WaitingCaptures, LaterCaptures_LeaveTheWaitingWindowOpen_AndEveryCaptureIsOffered)
+{
+    struct Case
+    {
+        const char *name;
+        bool refusingFolder; // else no save folder: the panel is the plan from the start
+        QStringList expected; // the windows the user meets, in order
+    };
+    const Case cases[] = {
+        { "a save folder that refuses the file", true,
+            { QStringLiteral("alert"), QStringLiteral("panel"), QStringLiteral("alert"), QStringLiteral("panel"),
+                QStringLiteral("panel") } },
+        { "no save folder", false, { QStringLiteral("panel"), QStringLiteral("panel"), QStringLiteral("panel") } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        QTemporaryDir scratch;
+        QVariantMap values;
+        if (c.refusingFolder) {
+            const QString folder = refusingFolder(scratch);
+            ASSERT_FALSE(folder.isEmpty()) << "no folder here refuses a new file";
+            values.insert(QStringLiteral("defaultSaveFolder"), folder);
+        }
+        storeSettings(home.path(), values);
+        RunningGlimark glimark(home.path(), {});
+        ASSERT_TRUE(waitForAutomation(glimark));
+
+        // Each capture is in the history once it has been taken.
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(captureToFile(glimark));
+        EXPECT_TRUE(waitFor([&] { return packages(home.path()) == 3; })) << packages(home.path()) << " kept";
+
+        QStringList met;
+        while (met.size() < c.expected.size()) {
+            QString alert;
+            QString panel;
+            const bool shown = waitFor(
+                [&] {
+                    alert = glimark.windows(kSaveAlert).value(0);
+                    panel = glimark.windows(kSavePanel).value(0);
+                    return !alert.isEmpty() || !panel.isEmpty();
+                },
+                10000);
+            if (!shown)
+                break;
+            const QString window = panel.isEmpty() ? alert : panel;
+            met.append(panel.isEmpty() ? QStringLiteral("alert") : QStringLiteral("panel"));
+            ASSERT_TRUE(press(window, panel.isEmpty() ? QStringLiteral("Return") : QStringLiteral("Escape")))
+                << "the window never took the keyboard";
+            ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(window); })) << "the window stayed";
+        }
+        EXPECT_EQ(met.join(u' ').toStdString(), c.expected.join(u' ').toStdString());
+        // Nothing else is waiting.
+        EXPECT_TRUE(glimark.answersFromItsEventLoop());
+        EXPECT_TRUE(glimark.windows(kSaveAlert).isEmpty());
+        EXPECT_TRUE(glimark.windows(kSavePanel).isEmpty());
+    }
+}
+
+// No save folder: a burst of captures waits behind save panels, and the program is killed before
+// the user has answered one. Every capture is in the history when it starts again.
+TEST(WaitingCaptures, CapturesWaitingForASavePanel_OutliveAKill)
+{
+    constexpr int kCaptures = 10;
+    QTemporaryDir home;
+    storeSettings(home.path(), {});
+    {
+        RunningGlimark glimark(home.path(), {});
+        ASSERT_TRUE(waitForAutomation(glimark));
+        for (int i = 0; i < kCaptures; ++i)
+            ASSERT_TRUE(captureToFile(glimark));
+        ASSERT_FALSE(glimark.waitForWindow(kSavePanel).isEmpty()) << "no save panel";
+        // Their packages are complete before the kill, or never.
+        waitFor([&home] { return packages(home.path()) == kCaptures; });
+        glimark.process().kill();
+        glimark.process().waitForFinished(10000);
+    }
+    RunningGlimark again(home.path(), {});
+    ASSERT_TRUE(waitForAutomation(again));
+    EXPECT_EQ(HistoryStore(historyFolder(home.path())).load().entries.size(), kCaptures);
+}
+
+// The history can keep nothing (its folder's place is taken by a file). The alert that says so
+// comes with the first capture and must still be there after the captures that follow it.
+TEST(WaitingCaptures, TheAlertThatTheHistoryKeepsNothing_StaysThroughLaterCaptures)
+{
+    QTemporaryDir home;
+    QTemporaryDir saved;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(historyFolder(home.path())).absolutePath()));
+    QFile blocker(historyFolder(home.path()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+    RunningGlimark glimark(home.path(), {});
+    ASSERT_TRUE(waitForAutomation(glimark));
+    const auto savedFiles = [&saved] { return QDir(saved.path()).entryList(QDir::Files).size(); };
+
+    ASSERT_TRUE(captureToFile(glimark));
+    const QString alert = glimark.waitForWindow(QStringLiteral("^Glimark$"));
+    ASSERT_FALSE(alert.isEmpty()) << "no alert about the history";
+    // The saved file tells each capture is over.
+    for (int i = 2; i <= 3; ++i) {
+        ASSERT_TRUE(captureToFile(glimark));
+        ASSERT_TRUE(waitFor([&] { return savedFiles() == i; })) << "capture " << i;
+    }
+    EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(alert); })) << "a later capture closed the alert";
+    if (glimark.windows().contains(alert)) {
+        ASSERT_TRUE(press(alert, QStringLiteral("Return")));
+        EXPECT_TRUE(waitFor([&] { return !glimark.windows().contains(alert); }));
+    }
+}
+
+// What saves cut short by a kill leave in the save folder goes at the next start; the user's own
+// files stay, however much they look like ours.
+TEST(WaitingCaptures, LeftoversOfCutShortSaves_GoFromTheSaveFolderAtStart)
+{
+    QTemporaryDir home;
+    QTemporaryDir saved;
+    const QDir folder(saved.path());
+    const QString at = QStringLiteral(".Screenshot 2025-03-07 at 14.05.09");
+    const QStringList ours = { at + QStringLiteral(".png.2jkeu6gow4zon.part"), at + QStringLiteral(".jpg.1.part"),
+        at + QStringLiteral(".webp.3w5e11264sgsf.part") };
+    const QStringList theirs = {
+        QStringLiteral("Screenshot 2025-03-07 at 14.05.09.png"),
+        at.mid(1) + QStringLiteral(".png.2jkeu6gow4zon.part"), // not hidden
+        at + QStringLiteral(".png.part"), // no random part
+        at + QStringLiteral(".png.2JKEU6.part"), // not ours: we write lower case
+        at + QStringLiteral(".png.3w5e11264sgsfx.part"), // longer than a 64-bit number
+        at + QStringLiteral(".txt.2jkeu6.part"), // no format of ours
+        at + QStringLiteral(" 2.png.2jkeu6.part"), // we write only the first name
+        QStringLiteral(".Screenshot of mine.png.2jkeu6.part"),
+        QStringLiteral(".notes.txt.2jkeu6.part"),
+    };
+    for (const QString &name : ours + theirs) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG");
+    }
+    // A folder and a link by our pattern are not files we wrote.
+    const QString asFolder = at + QStringLiteral(".png.f0.part");
+    const QString asLink = at + QStringLiteral(".png.f1.part");
+    ASSERT_TRUE(folder.mkdir(asFolder));
+    ASSERT_TRUE(QFile::link(folder.filePath(theirs.first()), folder.filePath(asLink)));
+
+    storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+    RunningGlimark glimark(home.path(), {});
+    ASSERT_TRUE(waitForAutomation(glimark));
+
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList expected = theirs + QStringList { asFolder, asLink };
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected) << "left: " << left.join(u'|').toStdString();
+}
