@@ -121,9 +121,10 @@ public:
     // first start (where the welcome window opens unless `settings` says otherwise).
     enum class Folders { shared, own };
 
-    // Starts the program with `arguments`, `settings` stored for it first.
-    explicit RunningGlimark(
-        const QStringList &arguments = {}, Folders folders = Folders::shared, const QVariantMap &settings = {})
+    // Starts the program with `arguments`, `settings` stored for it first; its error output (its
+    // log) goes to the file `errorLog` when one is named.
+    explicit RunningGlimark(const QStringList &arguments = {}, Folders folders = Folders::shared,
+        const QVariantMap &settings = {}, const QString &errorLog = {})
     {
         QProcessEnvironment environment = m_bus.environment();
         QString settingsPath = Settings::shared().filePath();
@@ -145,6 +146,10 @@ public:
         }
         m_settingsPath = settingsPath;
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!errorLog.isEmpty()) {
+            m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            m_process.setStandardErrorFile(errorLog);
+        }
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
     }
