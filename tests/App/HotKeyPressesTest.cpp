@@ -2,6 +2,8 @@
 // let go) with each kind of window in front: every press runs its action once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <xcb/xcb.h>
 
 #include <QDir>
@@ -109,13 +111,45 @@ bool activate(const QString &window)
     return waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == window; }, 10000);
 }
 
-// No window has the focus: the keys go to the root window, as on a desktop with every window
-// closed or minimized.
+xcb_window_t rootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+// The window manager's own window, where it puts the focus when no window is to have it.
+xcb_window_t windowManagerWindow()
+{
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t *atom
+        = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return XCB_NONE;
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, rootWindow(), atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    std::free(atom);
+    xcb_window_t window = XCB_NONE;
+    if (property && xcb_get_property_value_length(property) == sizeof(xcb_window_t))
+        window = *static_cast<const xcb_window_t *>(xcb_get_property_value(property));
+    std::free(property);
+    return window;
+}
+
+// No window has the focus, as on a desktop with every window closed or minimized: the focus is
+// let go of, and the window manager parks it on its own window. It may still be placing the
+// focus after a window of the program came back from a capture, so it is let go of until it stays.
 bool focusNothing()
 {
-    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
-    xcb_flush(connection());
-    return waitFor([] { return inputFocus() == XCB_INPUT_FOCUS_POINTER_ROOT; }, 10000);
+    const xcb_window_t nowhere[] = { XCB_NONE, XCB_INPUT_FOCUS_POINTER_ROOT, rootWindow(), windowManagerWindow() };
+    return waitFor(
+        [&nowhere] {
+            xcb_set_input_focus(
+                connection(), XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+            xcb_flush(connection());
+            if (!syncWithWindowManager())
+                return false;
+            return std::find(std::begin(nowhere), std::end(nowhere), inputFocus()) != std::end(nowhere);
+        },
+        10000);
 }
 
 void PrintTo(Focus focus, std::ostream *out)
@@ -144,9 +178,11 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
     const auto savedFiles = [&saves] { return QDir(saves).entryList(QDir::Files).size(); };
 
     // Another program's window, in front for the foreign state and always there for the front
-    // window capture to take.
+    // window capture to take. With no window to have the focus, it takes none, or the window
+    // manager would hand it the focus let go of.
     QWidget foreign;
     foreign.setWindowTitle(QStringLiteral("Another program"));
+    foreign.setWindowFlag(Qt::WindowDoesNotAcceptFocus, focus == Focus::noWindow);
     foreign.setGeometry(40, 40, 360, 240);
     foreign.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&foreign));
@@ -154,19 +190,20 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
 
     const QByteArray rules = qgetenv("QT_LOGGING_RULES");
     qputenv("QT_LOGGING_RULES", "glimark.hotkey.debug=true");
-    RunningGlimark glimark({ image }, RunningGlimark::Folders::own,
+    // An editor of the program only where the test puts the focus in one.
+    const bool opensEditor = focus == Focus::ourEditor || focus == Focus::ourSettings;
+    RunningGlimark glimark(opensEditor ? QStringList { image } : QStringList(), RunningGlimark::Folders::own,
         { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
             { QStringLiteral("afterCaptureShow"), false }, { QStringLiteral("afterCaptureSaveToDisk"), true },
-            { QStringLiteral("defaultSaveFolder"), saves },
-            { QStringLiteral("showMagnifierWhileSelecting"), false } },
+            { QStringLiteral("defaultSaveFolder"), saves }, { QStringLiteral("showMagnifierWhileSelecting"), false } },
         log);
     if (rules.isNull())
         qunsetenv("QT_LOGGING_RULES");
     else
         qputenv("QT_LOGGING_RULES", rules);
     ASSERT_TRUE(glimark.waitUntilReady());
-    const QString editor = glimark.waitForWindow(QStringLiteral("^hot-key-editor"));
-    ASSERT_FALSE(editor.isEmpty()) << "the image opened no editor";
+    const QString editor = opensEditor ? glimark.waitForWindow(QStringLiteral("^hot-key-editor")) : QString();
+    ASSERT_EQ(editor.isEmpty(), !opensEditor) << "the image opened no editor";
 
     QString settings;
     if (focus == Focus::ourSettings) {
@@ -194,7 +231,8 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
         for (int hold : holds) {
             const QString keys = QString::fromLatin1(action.keys);
             const std::string what = keys.toStdString() + " held " + std::to_string(hold) + " ms";
-            ASSERT_TRUE(giveFocus()) << "the focus did not go where the test put it, before " << what;
+            ASSERT_TRUE(giveFocus()) << "the focus did not go where the test put it, before " << what
+                                     << "; it is on window " << inputFocus();
             const qsizetype files = savedFiles();
             press(keys, hold);
             pressed.append(rawValue(action.action));

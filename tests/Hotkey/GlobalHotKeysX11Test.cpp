@@ -170,8 +170,8 @@ TEST_F(GlobalHotKeys, ReleasesReachEveryRegistrarAndFilter)
     free(codes);
     // Filters installed later are asked first.
     QCoreApplication::instance()->installNativeEventFilter(&counter);
-    const std::unique_ptr<QAbstractNativeEventFilter, void (*)(QAbstractNativeEventFilter *)> removal(
-        &counter, [](QAbstractNativeEventFilter *filter) { QCoreApplication::instance()->removeNativeEventFilter(filter); });
+    const std::unique_ptr<QAbstractNativeEventFilter, void (*)(QAbstractNativeEventFilter *)> removal(&counter,
+        [](QAbstractNativeEventFilter *filter) { QCoreApplication::instance()->removeNativeEventFilter(filter); });
     std::unique_ptr<HotKeyRegistrar> first = HotKeyRegistrar::create();
     std::unique_ptr<HotKeyRegistrar> second = HotKeyRegistrar::create();
     int firstPresses = 0;
