@@ -210,7 +210,13 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
         ASSERT_TRUE(activate(editor));
         xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
         settings = glimark.waitForWindow(QStringLiteral("^Settings"));
-        ASSERT_FALSE(settings.isEmpty()) << "Ctrl+, opened no settings window";
+        if (settings.isEmpty())
+            screenshot().save(artifactPath(QStringLiteral("hot-keys-no-settings.png")));
+        ASSERT_FALSE(settings.isEmpty())
+            << "Ctrl+, opened no settings window; the focus is on "
+            << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString()
+            << ", the active window "
+            << xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") }).toStdString();
     }
     const auto giveFocus = [&]() -> bool {
         switch (focus) {
