@@ -207,6 +207,8 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
 
     QString settings;
     if (focus == Focus::ourSettings) {
+        // The editor of a file named at start opens before the program has finished starting.
+        ASSERT_TRUE(glimark.answersFromItsEventLoop());
         ASSERT_TRUE(activate(editor));
         xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
         settings = glimark.waitForWindow(QStringLiteral("^Settings"));
