@@ -121,9 +121,10 @@ public:
     // first start (where the welcome window opens unless `settings` says otherwise).
     enum class Folders { shared, own };
 
-    // Starts the program with `arguments`, `settings` stored for it first.
-    explicit RunningGlimark(
-        const QStringList &arguments = {}, Folders folders = Folders::shared, const QVariantMap &settings = {})
+    // Starts the program with `arguments`, `settings` stored for it first; its error output (its
+    // log) goes to the file `errorLog` when one is named.
+    explicit RunningGlimark(const QStringList &arguments = {}, Folders folders = Folders::shared,
+        const QVariantMap &settings = {}, const QString &errorLog = {})
     {
         QProcessEnvironment environment = m_bus.environment();
         QString settingsPath = Settings::shared().filePath();
@@ -144,7 +145,7 @@ public:
             stored.sync();
         }
         m_settingsPath = settingsPath;
-        start(environment, arguments);
+        start(environment, arguments, errorLog);
     }
     // Starts the program with its settings, history and cache folders in `home`, where they
     // outlive it: a later start finds what this one left (see homeSettingsPath()).
@@ -240,9 +241,13 @@ public:
     QString settingsPath() const { return m_settingsPath; }
 
 private:
-    void start(const QProcessEnvironment &environment, const QStringList &arguments)
+    void start(const QProcessEnvironment &environment, const QStringList &arguments, const QString &errorLog = {})
     {
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!errorLog.isEmpty()) {
+            m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            m_process.setStandardErrorFile(errorLog);
+        }
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
     }

@@ -89,7 +89,10 @@ void HotkeyService::handlePress(quint32 identifier)
             continue;
         // The capture starts on its own turn of the event loop, never inside key handling.
         const CaptureAction action = registration.action;
-        QTimer::singleShot(0, this, [this, action] { m_runner(action); });
+        QTimer::singleShot(0, this, [this, action] {
+            qCDebug(lcHotkey).noquote() << "The hot key runs" << rawValue(action);
+            m_runner(action);
+        });
         return;
     }
 }

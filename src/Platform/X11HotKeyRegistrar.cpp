@@ -127,8 +127,10 @@ bool X11HotKeyRegistrar::registerKey(quint32 id, quint32 keysym, Qt::KeyboardMod
     for (const xcb_keycode_t *code = keycodes; *code != XCB_NO_SYMBOL; ++code) {
         grabs.push_back({ *code, base });
         for (quint16 variant : variants) {
+            // Without owner events: from the press until the key is up, every key event comes
+            // to the root window, so the release is never handed to one of our windows instead.
             cookies.push_back(xcb_grab_key_checked(
-                m_connection, 1, m_root, quint16(base | variant), *code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+                m_connection, 0, m_root, quint16(base | variant), *code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
     }
     free(keycodes);
@@ -181,16 +183,21 @@ bool X11HotKeyRegistrar::nativeEventFilter(const QByteArray &eventType, void *me
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
-    if (key->event != m_root || !holdsKeycode(key->detail))
+    if (!holdsKeycode(key->detail))
         return false;
 
-    // Other registrars of this program may hold the same key with other modifiers: a release is
-    // left for them too, or they would take the key's next press for autorepeat.
+    // A release counts wherever it is reported: the grab sends it to the root window, but a
+    // keyboard grab of our own taken while the key is down (the capture overlay's) gets it on
+    // that window. It is always left for the others: other registrars of this program may hold
+    // the same key with other modifiers, and Qt's windows keep their own key state.
     if (type == XCB_KEY_RELEASE) {
         m_held[key->detail] = false;
         m_releasedAt[key->detail] = key->time;
         return false;
     }
+    // A press on one of our windows is typing there, not the hot key.
+    if (key->event != m_root)
+        return false;
     // Autorepeat: either presses without releases between them, or (without detectable
     // autorepeat) a release with the very time of the next press.
     const bool repeated = m_held[key->detail] || m_releasedAt[key->detail] == key->time;

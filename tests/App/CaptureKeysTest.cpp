@@ -125,7 +125,10 @@ TEST(GlimarkCapture, AShortcutRecordedInTheSettings_CapturesTheScreen)
     const QPoint click = windowGeometry(settingsWindow).topLeft() + recorder;
     xdotool({ QStringLiteral("mousemove"), QString::number(click.x()), QString::number(click.y()),
         QStringLiteral("click"), QStringLiteral("1") });
-    // The click starts the recording as it is handled; the keys come after it in the same queue.
+    // The click starts the recording as it is handled. The window manager holds a click on a
+    // window until it has raised and focused that window and lets it go on only then, while keys
+    // pass at once: on a busy machine they would reach the window before the click.
+    ASSERT_TRUE(syncWithWindowManager());
     xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+8") });
     const auto stored = [&glimark] {
         const Settings settings(glimark.settingsPath());

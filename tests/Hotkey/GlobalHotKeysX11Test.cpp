@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -140,4 +142,49 @@ TEST_F(GlobalHotKeys, ASecondRegistrar_TakesOnlyItsOwnKeys)
     xdotoolKey(QStringLiteral("Escape"));
     EXPECT_TRUE(QTest::qWaitFor([&escapes] { return escapes == 1; }, 5000));
     EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::fullScreen, CaptureAction::fullScreen }));
+}
+
+// Two registrars that share a key with different modifiers, and a native filter installed before
+// either: each sees every release of that key, so every press of either combination counts.
+TEST_F(GlobalHotKeys, ReleasesReachEveryRegistrarAndFilter)
+{
+    struct ReleaseCounter : QAbstractNativeEventFilter
+    {
+        xcb_keycode_t keycode = 0;
+        int releases = 0;
+        bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+        {
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_KEY_RELEASE
+                && reinterpret_cast<const xcb_key_release_event_t *>(event)->detail == keycode)
+                ++releases;
+            return false;
+        }
+    } counter;
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+    xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, '3');
+    xcb_key_symbols_free(symbols);
+    ASSERT_TRUE(codes);
+    counter.keycode = codes[0];
+    free(codes);
+    // Filters installed later are asked first.
+    QCoreApplication::instance()->installNativeEventFilter(&counter);
+    const std::unique_ptr<QAbstractNativeEventFilter, void (*)(QAbstractNativeEventFilter *)> removal(&counter,
+        [](QAbstractNativeEventFilter *filter) { QCoreApplication::instance()->removeNativeEventFilter(filter); });
+    std::unique_ptr<HotKeyRegistrar> first = HotKeyRegistrar::create();
+    std::unique_ptr<HotKeyRegistrar> second = HotKeyRegistrar::create();
+    int firstPresses = 0;
+    int secondPresses = 0;
+    QObject::connect(first.get(), &HotKeyRegistrar::pressed, first.get(), [&firstPresses] { ++firstPresses; });
+    QObject::connect(second.get(), &HotKeyRegistrar::pressed, second.get(), [&secondPresses] { ++secondPresses; });
+    ASSERT_TRUE(first->registerKey(1, '3', Qt::ControlModifier | Qt::AltModifier));
+    ASSERT_TRUE(second->registerKey(1, '3', Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+
+    for (const char *keys : { "ctrl+alt+3", "ctrl+alt+shift+3", "ctrl+alt+3", "ctrl+alt+shift+3" })
+        xdotoolKey(QString::fromLatin1(keys));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstPresses == 2 && secondPresses == 2; }, 5000))
+        << "first " << firstPresses << ", second " << secondPresses << " of 2 presses each";
+    ASSERT_TRUE(test::syncWithServer());
+    EXPECT_EQ(counter.releases, 4);
 }
