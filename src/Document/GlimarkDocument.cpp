@@ -597,6 +597,12 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
         return std::nullopt;
     }
 
+    for (const Annotation &annotation : std::as_const(document->annotations)) {
+        if (annotation.text.size() > kMaxTextLength || annotation.stampLabel.size() > kMaxTextLength
+            || (annotation.kind == AnnotationKind::text && !(annotation.fontSize <= kMaxFontSize)))
+            return damaged();
+    }
+
     QImage bitmap;
     switch (decodeImage(image->contents(), bitmap)) {
     case DecodeResult::decoded:
