@@ -619,6 +619,43 @@ TEST(GlimarkDocumentTest, RefusesDocumentsBeyondTheEditorsLimits_WithAClearMessa
     }
 }
 
+// A package's image says in its header how large it is: an image that cannot be what its header
+// claims, or claims pixels the editor never makes, is refused before the rest of it is read.
+TEST(GlimarkDocumentTest, ReadsTheImagesHeaderFirst_AndNotTheBodyOfAnImageItRefuses)
+{
+    using Kind = GlimarkDocument::Failure::Kind;
+    QTemporaryDir dir;
+    constexpr qint64 huge = qint64(1100) << 20;
+    const struct
+    {
+        const char *name;
+        QByteArray head;
+        qint64 size;
+        std::optional<Kind> failure; // none: the document reads
+    } cases[] = {
+        { "a small image's header, then 1.1 GB", test::pngHeader(100, 100), huge, Kind::fileSystem },
+        { "more pixels than the editor makes", test::pngHeader(40000, 40000), huge, Kind::tooLarge },
+        { "a signature, then zeros", QByteArray("\x89PNG\r\n\x1a\n", 8), huge, Kind::damaged },
+        { "nothing at all", QByteArray(), 0, Kind::damaged },
+        { "a real image", smallPng(), smallPng().size(), std::nullopt },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".glimark"));
+        ASSERT_TRUE(QDir().mkpath(path));
+        writeBytes(path + QStringLiteral("/document.json"), R"({"canvasSize":[4,3]})");
+        ASSERT_TRUE(test::writeSparseFile(path + QStringLiteral("/image.png"), c.head, c.size));
+        const qint64 before = test::bytesReadByThisProcess();
+        GlimarkDocument::Failure failure;
+        const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(path, &failure);
+        EXPECT_LT(test::bytesReadByThisProcess() - before, 8 << 20);
+        ASSERT_EQ(contents.has_value(), !c.failure.has_value());
+        if (c.failure) {
+            EXPECT_EQ(failure.kind, *c.failure) << failure.description().toStdString();
+        }
+    }
+}
+
 // Pages of text in one mark, or letters larger than any canvas, would keep the editor laying out
 // text for minutes: such a document reads as damaged. Everything up to the bounds reads.
 TEST(GlimarkDocumentTest, RefusesTextsBeyondTheirBounds_AsDamaged)
