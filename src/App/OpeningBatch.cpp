@@ -63,9 +63,9 @@ std::optional<OpeningBatch::Report> OpeningBatch::finish()
         return Report { Text::tr("Couldn't open the image"), missingLine };
     QStringList lines;
     if (pastTheBound > 0) {
-        lines.append(Text::tr("%Ln more files weren't opened: Glimark opens at most %L1 files at a time.", nullptr,
-            countOf(pastTheBound))
-                .arg(kMaxFiles));
+        lines.append(Text::tr(
+            "%Ln more files weren't opened: Glimark opens at most %L1 files at a time.", nullptr, countOf(pastTheBound))
+                         .arg(kMaxFiles));
     }
     if (missing > 0)
         lines.append(missingLine);

@@ -48,7 +48,8 @@ TEST(OpeningBatch, TakesABoundedNumber_AndSaysOnceWhatItLeftOut)
             { missing(10000) + existing(2, QStringLiteral("among")) + missing(10000) }, 2, leftOut,
             QLocale().toString(20000) + QStringLiteral(" of the files don't exist.") },
         { "a second start adding to the first",
-            { existing(15, QStringLiteral("first")), missing(2) + existing(15, QStringLiteral("second")) }, bound, leftOut,
+            { existing(15, QStringLiteral("first")), missing(2) + existing(15, QStringLiteral("second")) }, bound,
+            leftOut,
             QStringLiteral("10 more files weren't opened: Glimark opens at most 20 files at a time. 2 of the files "
                            "don't exist.") },
     };
