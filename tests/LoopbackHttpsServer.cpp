@@ -40,6 +40,7 @@ QByteArray reason(int status)
 
 LoopbackHttpsServer::LoopbackHttpsServer(const QString &certificateName, QObject *parent)
     : QObject(parent)
+    , m_server(this)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(QSslCertificate(readFixture(certificateName + QStringLiteral(".pem"))));
@@ -119,27 +120,30 @@ void LoopbackHttpsServer::serve(QSslSocket *socket)
             return;
         }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+        const qint64 announced = response.contentLength >= 0 ? response.contentLength : response.body.size();
         if (response.status != 204)
-            reply += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(response.body.size())
-                + "\r\n";
-        reply += "Connection: close\r\n\r\n";
+            reply += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(announced) + "\r\n";
+        reply += response.head + "Connection: close\r\n\r\n";
         if (response.status != 204)
             reply += response.body;
         socket->write(reply);
-        socket->disconnectFromHost();
+        if (!response.holdOpen)
+            socket->disconnectFromHost();
     });
 }
 
 void LoopbackHttpsServer::stream(QSslSocket *socket, const Response &response)
 {
-    const bool chunked = response.pieces == 0;
+    const bool chunked = response.pieces == 0 && !response.piecesInHead;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     head += "Content-Type: application/json\r\n";
-    if (chunked)
-        head += "Transfer-Encoding: chunked\r\n";
-    else
-        head += "Content-Length: " + QByteArray::number(response.piece.size() * response.pieces) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    if (!response.piecesInHead) {
+        if (chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else
+            head += "Content-Length: " + QByteArray::number(response.piece.size() * response.pieces) + "\r\n";
+        head += response.head + "Connection: close\r\n\r\n";
+    }
     socket->write(head);
 
     ++m_openStreams;
@@ -152,7 +156,8 @@ void LoopbackHttpsServer::stream(QSslSocket *socket, const Response &response)
     auto progress = std::make_shared<Progress>();
     const QByteArray piece
         = chunked ? QByteArray::number(response.piece.size(), 16) + "\r\n" + response.piece + "\r\n" : response.piece;
-    const qint64 limit = chunked ? kStreamCap / response.piece.size() : response.pieces;
+    const qint64 limit = chunked || (response.piecesInHead && response.pieces == 0) ? kStreamCap / response.piece.size()
+                                                                                    : response.pieces;
     connect(socket, &QSslSocket::disconnected, this, [this, progress] {
         if (!progress->ended) {
             progress->ended = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include <QByteArray>
@@ -11,7 +12,8 @@
 namespace glimark::test {
 
 // A small HTTPS server on 127.0.0.1 for tests, with a certificate from tests/data/tls that only
-// the test's own client configuration trusts.
+// the test's own client configuration trusts. It may be moved to a thread of its own (before
+// listen()), so that it keeps sending while the test's thread is busy.
 class LoopbackHttpsServer : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,14 @@ public:
         QByteArray piece {};
         qint64 pieces = 0;
         int intervalMs = 0;
+        // Header lines ("Name: value\r\n") sent after the usual ones.
+        QByteArray head {};
+        // With `piece`: the pieces are header lines, and the header never ends.
+        bool piecesInHead = false;
+        // The Content-Length announced instead of the body's own; with `holdOpen` the connection
+        // then stays open after the body, otherwise it closes short of the length announced.
+        qint64 contentLength = -1;
+        bool holdOpen = false;
     };
     static constexpr qint64 kStreamCap = 256LL * 1024 * 1024;
     using Handler = std::function<Response(const Request &)>;
@@ -71,8 +81,9 @@ private:
     QSslServer m_server;
     Handler m_handler;
     QList<Request> m_requests;
-    qint64 m_streamed = 0;
-    int m_openStreams = 0;
+    // Read by tests that run the server on a thread of its own.
+    std::atomic<qint64> m_streamed { 0 };
+    std::atomic<int> m_openStreams { 0 };
 };
 
 } // namespace glimark::test

@@ -36,6 +36,13 @@ QRect boundsOf(const QImage &image, const QColor &color);
 // costs nothing to make.
 QByteArray pngHeader(quint32 width, quint32 height);
 
+// A file of `bytes` bytes that starts with `head` and holds nothing else: sparse, so it takes no
+// disk, but reads like any other file.
+bool writeSparseFile(const QString &path, const QByteArray &head, qint64 bytes);
+
+// The bytes this process has read from files and pipes so far (the kernel's count).
+qint64 bytesReadByThisProcess();
+
 // Runs `leave`, which takes the X windows `windowIDs` off the screen (hides them, ends their
 // program), and waits until the X server reports them gone: unmapped, and the screen where they
 // were drawn again by the compositor. False when that did not happen within `timeoutMs`.

@@ -44,6 +44,24 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>Andere Programme führen dieses Dokument möglicherweise nicht als zuletzt verwendet auf. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln der Dateien existiert nicht.</numerusform>
+            <numerusform>%Ln der Dateien existieren nicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>%Ln weitere Datei wurde nicht geöffnet: Glimark öffnet höchstens %L1 Dateien auf einmal.</numerusform>
+            <numerusform>%Ln weitere Dateien wurden nicht geöffnet: Glimark öffnet höchstens %L1 Dateien auf einmal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>Einige Dateien konnten nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

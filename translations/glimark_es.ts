@@ -44,6 +44,24 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>Puede que otros programas no muestren este documento como reciente. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln de los archivos no existe.</numerusform>
+            <numerusform>%Ln de los archivos no existen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>%Ln archivo más no se abrió: Glimark abre como máximo %L1 archivos a la vez.</numerusform>
+            <numerusform>%Ln archivos más no se abrieron: Glimark abre como máximo %L1 archivos a la vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>No se pudieron abrir algunos archivos</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

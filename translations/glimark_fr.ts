@@ -44,6 +44,24 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>Les autres programmes risquent de ne pas afficher ce document parmi les documents récents. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln des fichiers n’existe pas.</numerusform>
+            <numerusform>%Ln des fichiers n’existent pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>%Ln fichier de plus n’a pas été ouvert : Glimark ouvre au plus %L1 fichiers à la fois.</numerusform>
+            <numerusform>%Ln fichiers de plus n’ont pas été ouverts : Glimark ouvre au plus %L1 fichiers à la fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>Certains fichiers n’ont pas pu être ouverts</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

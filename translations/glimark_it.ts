@@ -44,6 +44,24 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>Altri programmi potrebbero non elencare questo documento tra i recenti. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln dei file non esiste.</numerusform>
+            <numerusform>%Ln dei file non esistono.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>%Ln altro file non è stato aperto: Glimark apre al massimo %L1 file alla volta.</numerusform>
+            <numerusform>%Ln altri file non sono stati aperti: Glimark apre al massimo %L1 file alla volta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>Non è stato possibile aprire alcuni file</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

@@ -44,6 +44,22 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>ほかのプログラムでは、このドキュメントが最近使ったものとして表示されない場合があります。%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln 個のファイルが存在しません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>ほかの %Ln 個のファイルは開かれませんでした。Glimark が一度に開けるファイルは最大 %L1 個です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>一部のファイルを開けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

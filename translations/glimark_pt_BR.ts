@@ -44,6 +44,24 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>Outros programas podem não listar este documento como recente. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln dos arquivos não existe.</numerusform>
+            <numerusform>%Ln dos arquivos não existem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>Mais %Ln arquivo não foi aberto: o Glimark abre no máximo %L1 arquivos por vez.</numerusform>
+            <numerusform>Mais %Ln arquivos não foram abertos: o Glimark abre no máximo %L1 arquivos por vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>Não foi possível abrir alguns arquivos</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

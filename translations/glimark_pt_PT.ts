@@ -44,6 +44,24 @@
         <source>Other programs may not list this document as recent. %1</source>
         <translation>Outros programas poderão não mostrar este documento como recente. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of the files don&apos;t exist.</source>
+        <translation>
+            <numerusform>%Ln dos ficheiros não existe.</numerusform>
+            <numerusform>%Ln dos ficheiros não existem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
+        <translation>
+            <numerusform>Mais %Ln ficheiro não foi aberto: o Glimark abre no máximo %L1 ficheiros de cada vez.</numerusform>
+            <numerusform>Mais %Ln ficheiros não foram abertos: o Glimark abre no máximo %L1 ficheiros de cada vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files couldn&apos;t be opened</source>
+        <translation>Não foi possível abrir alguns ficheiros</translation>
+    </message>
 </context>
 <context>
     <name>ArrowHeadStyle</name>

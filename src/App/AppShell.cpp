@@ -47,22 +47,6 @@ void showAlert(const QString &message, const QString &details)
     DocumentOpener::Alerts::standard().warn(message, details);
 }
 
-bool openPath(DocumentOpener &opener, const QString &path)
-{
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        showAlert(Text::tr("Couldn't open the image"), Text::tr("“%1” does not exist.").arg(path));
-        return false;
-    }
-    if (opener.openFile(file.absoluteFilePath()))
-        return true;
-    // A document that does not read has had its own warning. An image the user named is worth a
-    // word too.
-    if (!GlimarkDocument::isDocument(file.absoluteFilePath()))
-        showAlert(Text::tr("Couldn't open the image"), Text::tr("“%1” could not be read.").arg(file.fileName()));
-    return false;
-}
-
 } // namespace
 
 AppShell::AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent)
@@ -154,24 +138,38 @@ void AppShell::setTrayMenu(QMenu *menu)
 void AppShell::openFiles(const QStringList &paths)
 {
     const bool wasIdle = m_pending.isEmpty() && !m_isOpening;
-    m_pending.append(paths);
+    m_pending.add(paths);
     if (wasIdle && !m_pending.isEmpty())
         QTimer::singleShot(0, this, &AppShell::openNext);
 }
 
 void AppShell::openNext()
 {
-    if (m_pending.isEmpty())
+    if (m_isOpening)
         return;
-    m_isOpening = true;
-    openPath(m_parts.opener, m_pending.takeFirst());
-    m_isOpening = false;
-    if (!m_pending.isEmpty()) {
-        QTimer::singleShot(0, this, &AppShell::openNext);
+    const std::optional<QString> path = m_pending.next();
+    if (!path) {
+        if (const std::optional<OpeningBatch::Report> report = m_pending.finish())
+            showAlert(report->message, report->informative);
+        // Files that did not open leave the program as it was: running while anything is left of it.
+        quitLaterIfNothingLeft();
         return;
     }
-    // Files that did not open leave the program as it was: running while anything is left of it.
-    quitLaterIfNothingLeft();
+    m_isOpening = true;
+    m_parts.opener.openFileWhenRead(*path, [shell = QPointer<AppShell>(this), path = *path](bool opened) {
+        if (!shell)
+            return;
+        // A document that does not read has had its own warning. An image the user named is
+        // worth a word too, before the next file opens.
+        if (!opened && !GlimarkDocument::isDocument(path))
+            showAlert(Text::tr("Couldn't open the image"),
+                Text::tr("“%1” could not be read.").arg(QFileInfo(path).fileName()));
+        // Still opening until the next file is taken: nothing counts the program as empty between.
+        QTimer::singleShot(0, shell, [shell] {
+            shell->m_isOpening = false;
+            shell->openNext();
+        });
+    });
 }
 
 void AppShell::activate()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "App/AppPresence.h"
+#include "App/OpeningBatch.h"
 #include "App/Startup.h"
 
 class QMenu;
@@ -40,8 +41,8 @@ public:
     // The tray icon's menu, owned by the caller.
     void setTrayMenu(QMenu *menu);
 
-    // Opens the files one after another, each on a later turn of the event loop; a file that does
-    // not open is reported and the next one still opens.
+    // Opens the files one after another, each on a later turn of the event loop and an image
+    // read on a worker first; what did not open is reported once, when the last has opened.
     void openFiles(const QStringList &paths);
     bool isOpeningFiles() const { return !m_pending.isEmpty() || m_isOpening; }
     // Fronts the most recent editor, or shows the start window.
@@ -70,7 +71,7 @@ private:
     AppPresence::State m_presence;
     QSystemTrayIcon *m_tray = nullptr;
     QPointer<QMenu> m_trayMenu;
-    QStringList m_pending;
+    OpeningBatch m_pending;
     bool m_isOpening = false;
     bool m_quitCheckQueued = false;
     std::function<bool()> m_windowsComingBack;

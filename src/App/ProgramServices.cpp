@@ -75,7 +75,7 @@ MainMenu::Sources mainMenuSources(ProgramParts &parts)
 {
     MainMenu::Sources sources = MainMenu::standardSources();
     sources.recents = &parts.recentDocuments;
-    sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFile(path); };
+    sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFileWhenRead(path, [](bool) {}); };
     addPins(sources, parts.pins);
     return sources;
 }

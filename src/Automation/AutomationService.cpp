@@ -108,10 +108,19 @@ QString AutomationService::errorMessage(Error error, const QString &destination)
     switch (error) {
     case Error::none:
         return {};
-    case Error::invalidDestination:
+    case Error::invalidDestination: {
+        // The caller's string comes back only as far as a person needs to recognise it: a caller
+        // that sends megabytes must not get them back, nor make us build a reply that size.
+        QString shown = destination.left(kEchoedDestinationLength);
+        if (shown.size() < destination.size()) {
+            if (shown.back().isHighSurrogate())
+                shown.chop(1);
+            shown += QChar(0x2026);
+        }
         return QCoreApplication::translate(
             "AutomationService", "Unknown destination “%1”: use “editor”, “clipboard” or “file”.")
-            .arg(destination);
+            .arg(shown);
+    }
     case Error::noCaptures:
         return QCoreApplication::translate("AutomationService", "There are no captures in the history yet.");
     }

@@ -51,6 +51,8 @@ public:
 
     // "editor", "clipboard" or "file"; none for anything else (exact match).
     static std::optional<CaptureSink> sinkForDestination(const QString &destination);
+    // How much of an unknown destination the error repeats; the rest is cut to "…".
+    static constexpr qsizetype kEchoedDestinationLength = 40;
     static QString errorMessage(Error error, const QString &destination = {});
 
     Error captureRegion(const QString &destination);

@@ -1,5 +1,6 @@
 #include "Document/GlimarkDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,13 @@ void report(GlimarkDocument::Failure *out, GlimarkDocument::Failure failure)
         *out = std::move(failure);
 }
 
+GlimarkDocument::Failure imageTooLarge()
+{
+    return makeFailure(GlimarkDocument::Failure::Kind::tooLarge,
+        Text::tr("The document's image is too large to open (at most %L1 megapixels).")
+            .arg(AnnotationStore::maximumImagePixelCount / 1000000));
+}
+
 // The version a body claims, read on its own so that a body this build cannot decode can still
 // be told apart from a damaged one. Anything but an integral number reads as 1.
 qint64 probedVersion(const QByteArray &json)
@@ -72,6 +80,33 @@ qint64 probedVersion(const QByteArray &json)
 
 enum class DecodeResult { decoded, unreadable, tooLarge };
 
+bool isBeyondTheEditor(QSize size)
+{
+    return size.width() > AnnotationStore::maximumResizeSide || size.height() > AnnotationStore::maximumResizeSide
+        || qint64(size.width()) * size.height() > AnnotationStore::maximumImagePixelCount;
+}
+
+// The first bytes of a package's image, without following a link or waiting on a pipe in its
+// place; empty when it is no plain file, which the package's reader then refuses in its own words.
+QByteArray imageHead(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray head;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        head.resize(PngDecoder::kHeaderBytes);
+        const ssize_t count = ::read(fd, head.data(), size_t(head.size()));
+        head.resize(count > 0 ? qsizetype(count) : 0);
+        // An empty image is damaged like any other that is too short to be one.
+        if (head.isEmpty())
+            head = QByteArray(1, '\0');
+    }
+    ::close(fd);
+    return head;
+}
+
 DecodeResult decodeImage(const QByteArray &bytes, QImage &image)
 {
     GlimarkDocument::applyImageAllocationLimit();
@@ -86,9 +121,7 @@ DecodeResult decodeImage(const QByteArray &bytes, QImage &image)
     // The header tells the size: anything the editor could not have made is refused before a
     // byte of it is decoded.
     const QSize size = reader.size();
-    if (size.isValid()
-        && (size.width() > AnnotationStore::maximumResizeSide || size.height() > AnnotationStore::maximumResizeSide
-            || qint64(size.width()) * size.height() > AnnotationStore::maximumImagePixelCount))
+    if (size.isValid() && isBeyondTheEditor(size))
         return DecodeResult::tooLarge;
     image = PngDecoder::read(bytes);
     if (image.isNull())
@@ -498,9 +531,25 @@ bool GlimarkDocument::isDocument(const QString &path)
 std::optional<GlimarkDocument::Contents> GlimarkDocument::read(const QString &path, Failure *failure)
 {
     removeLeftovers(path);
+    // The image's header says how many bytes its pixels can take; nothing past that is read, and
+    // a header that doesn't read, or pixels the editor never makes, end the reading before it.
+    qint64 imageLimit = kMaxImageBytes;
+    const QByteArray head = imageHead(path + QLatin1Char('/') + imageEntry());
+    if (!head.isEmpty()) {
+        const std::optional<QSize> size = PngDecoder::headerSize(head);
+        if (!size) {
+            report(failure, makeFailure(Failure::Kind::damaged));
+            return std::nullopt;
+        }
+        if (isBeyondTheEditor(*size)) {
+            report(failure, imageTooLarge());
+            return std::nullopt;
+        }
+        imageLimit = std::min(imageLimit, PngDecoder::plausibleFileBytes(*size));
+    }
     FileWrapper::ReadFailure readFailure;
     const std::optional<FileWrapper> package
-        = FileWrapper::read(path, { { bodyEntry(), kMaxBodyBytes }, { imageEntry(), kMaxImageBytes } }, &readFailure);
+        = FileWrapper::read(path, { { bodyEntry(), kMaxBodyBytes }, { imageEntry(), imageLimit } }, &readFailure);
     if (!package) {
         report(failure,
             makeFailure(Failure::Kind::fileSystem,
@@ -597,6 +646,12 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
         return std::nullopt;
     }
 
+    for (const Annotation &annotation : std::as_const(document->annotations)) {
+        if (annotation.text.size() > kMaxTextLength || annotation.stampLabel.size() > kMaxTextLength
+            || (annotation.kind == AnnotationKind::text && !(annotation.fontSize <= kMaxFontSize)))
+            return damaged();
+    }
+
     QImage bitmap;
     switch (decodeImage(image->contents(), bitmap)) {
     case DecodeResult::decoded:
@@ -604,10 +659,7 @@ std::optional<GlimarkDocument::Contents> GlimarkDocument::contents(const FileWra
     case DecodeResult::unreadable:
         return damaged();
     case DecodeResult::tooLarge:
-        report(failure,
-            makeFailure(Failure::Kind::tooLarge,
-                Text::tr("The document's image is too large to open (at most %L1 megapixels).")
-                    .arg(AnnotationStore::maximumImagePixelCount / 1000000)));
+        report(failure, imageTooLarge());
         return std::nullopt;
     }
     bitmap.setDevicePixelRatio(plausibleRatio(bitmap.width(), document->canvasSize));

@@ -42,6 +42,10 @@ public:
     // them, and drawing them would keep the editor busy for minutes.
     static constexpr qsizetype kMaxAnnotations = 50000;
     static constexpr qint64 kMaxPoints = 1000000;
+    // A mark's text and a text's font size beyond these make the document damaged: pages of text
+    // in one mark, or letters larger than any canvas, come from no edit.
+    static constexpr qsizetype kMaxTextLength = 100000;
+    static constexpr double kMaxFontSize = 10000;
     // Hidden folders beside a package that no save holds any more are removed once they are
     // this old; a save in progress keeps its folders locked.
     static constexpr int kLeftoverAgeSeconds = 30;

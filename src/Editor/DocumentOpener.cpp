@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImageReader>
 #include <QMessageBox>
@@ -136,9 +137,28 @@ bool DocumentOpener::openFile(const QString &path)
     return opened;
 }
 
+void DocumentOpener::openFileWhenRead(const QString &path, std::function<void(bool opened)> done)
+{
+    prefetch({ path });
+    const auto ahead = prefetched().constFind(identity(path));
+    if (ahead == prefetched().constEnd() || ahead->isFinished()) {
+        done(openFile(path));
+        return;
+    }
+    auto *watcher = new QFutureWatcher<QImage>(&m_reads);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, path, done = std::move(done)] {
+        watcher->deleteLater();
+        done(openFile(path));
+    });
+    watcher->setFuture(*ahead);
+}
+
 void DocumentOpener::prefetch(const QStringList &paths)
 {
     for (const QString &path : paths) {
+        // Each read ahead holds its whole image until it is opened.
+        if (prefetched().size() >= kMaxReadAhead)
+            return;
         const QFileInfo file(path);
         const QString target = identity(path);
         if (!file.isFile() || prefetched().contains(target))
@@ -257,7 +277,7 @@ std::optional<QString> DocumentOpener::chooseFile(QWidget *parent)
 void DocumentOpener::openFromPanel()
 {
     if (const std::optional<QString> path = chooseFile())
-        openFile(*path);
+        openFileWhenRead(*path, [](bool) {});
 }
 
 } // namespace glimark

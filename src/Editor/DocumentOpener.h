@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 #include "Document/GlimarkDocument.h"
@@ -50,14 +51,21 @@ public:
     // warning.
     bool openFile(const QString &path);
 
+    // openFile() with an image read on a worker first: the main thread goes on with its events
+    // while a large image decodes. `done` runs on the main thread with openFile()'s answer, at
+    // once when there is nothing to read ahead.
+    void openFileWhenRead(const QString &path, std::function<void(bool opened)> done);
+
     // Starts reading the images among `paths` on a worker thread, so that the openFile() calls
-    // that follow find them decoded while the program was starting up. Main thread only.
+    // that follow find them decoded while the program was starting up. No more than
+    // kMaxReadAhead are held read at once; the rest are read when opened. Main thread only.
     static void prefetch(const QStringList &paths);
+    static constexpr int kMaxReadAhead = 4;
 
     // The open panel for one image or document; a document package is picked like a file.
     // Nothing when cancelled.
     static std::optional<QString> chooseFile(QWidget *parent = nullptr);
-    // The open panel, then openFile() with its choice.
+    // The open panel, then openFileWhenRead() with its choice.
     void openFromPanel();
 
     // The key two paths of one file share: symbolic links, "." and ".." resolved.
@@ -80,6 +88,8 @@ private:
     Alerts &m_alerts;
     RecentDocuments *m_recentDocuments;
     HistoryTracker m_trackInHistory;
+    // Parent of the reads being waited for: none answers once the opener is gone.
+    QObject m_reads;
 };
 
 } // namespace glimark

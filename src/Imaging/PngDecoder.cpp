@@ -152,13 +152,46 @@ QImage read(const QByteArray &bytes, QString *error)
     return image;
 }
 
+std::optional<QSize> headerSize(const QByteArray &head)
+{
+    static const QByteArray start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (head.size() < kHeaderBytes || !head.startsWith(start))
+        return std::nullopt;
+    const auto word = [&head](qsizetype at) {
+        const auto *bytes = reinterpret_cast<const uchar *>(head.constData() + at);
+        return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+    };
+    const quint32 width = word(16);
+    const quint32 height = word(20);
+    if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff)
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
+
+qint64 plausibleFileBytes(QSize size)
+{
+    return qint64(size.height()) * (1 + qint64(size.width()) * 8) + (qint64(64) << 20);
+}
+
 std::optional<QImage> readFile(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (file.peek(signature.size()) != signature)
+    const QByteArray head = file.peek(kHeaderBytes);
+    if (!head.startsWith(signature))
+        return std::nullopt;
+    const std::optional<QSize> size = headerSize(head);
+    const int limitMB = QImageReader::allocationLimit();
+    const bool refused = !size || file.size() > plausibleFileBytes(*size)
+        || (limitMB > 0 && qint64(size->width()) * size->height() * 4 > qint64(limitMB) << 20);
+    if (refused) {
+        if (error)
+            *error = QStringLiteral("The PNG header is damaged or does not fit the file.");
+        return QImage();
+    }
+    if (file.size() > kMaxFileBytes)
         return std::nullopt;
     return read(file.readAll(), error);
 }

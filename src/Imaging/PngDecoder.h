@@ -18,8 +18,18 @@ namespace glimark::PngDecoder {
 QImage read(const QByteArray &bytes, QString *error = nullptr);
 
 // A file that starts as a PNG, read as read() reads its bytes; nullopt for any other file (and
-// for one too large to hold at once), which is left to QImageReader.
+// for one too large to hold at once), which is left to QImageReader. Its header is checked before
+// the rest is read: a PNG whose header is damaged, whose pixels are beyond the allocation limit or
+// which is far larger than its pixels could need gives a null image at once.
 std::optional<QImage> readFile(const QString &path, QString *error = nullptr);
+
+// The pixel size a PNG's header (its first kHeaderBytes bytes) gives; nullopt when they are not
+// the start of a PNG.
+inline constexpr qsizetype kHeaderBytes = 33;
+std::optional<QSize> headerSize(const QByteArray &head);
+// The most bytes a PNG of `size` pixels takes: every pixel at 16 bits a channel, stored without
+// compression, plus room for ancillary chunks.
+qint64 plausibleFileBytes(QSize size);
 
 // The fast path alone: nullopt where read() hands the bytes to Qt's reader.
 std::optional<QImage> decodePlain(const QByteArray &bytes);

@@ -124,7 +124,7 @@ void fillPath(QPainter &painter, const QPainterPath &path, const QColor &color)
 
 void drawText(QPainter &painter, const Annotation &a, const QColor &color)
 {
-    const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
+    const QString text = a.text.isEmpty() ? QStringLiteral(" ") : Drawing::shownText(a.text, a.fontSize);
     const QFont font
         = Drawing::font(a.fontName, a.fontSize, a.bold ? QFont::Bold : QFont::Normal, a.italic, painter.device());
     painter.save();
@@ -137,7 +137,7 @@ void drawText(QPainter &painter, const Annotation &a, const QColor &color)
 void drawSticker(QPainter &painter, const Annotation &a, const QRectF &r)
 {
     const double size = std::max(std::min(r.width(), r.height()), 8.0);
-    const QString text = a.text.isEmpty() ? QString::fromUtf8("\xF0\x9F\x99\x82") : a.text;
+    const QString text = a.text.isEmpty() ? QString::fromUtf8("\xF0\x9F\x99\x82") : Drawing::shownText(a.text, size);
     const QFont font = Drawing::emojiFont(size, painter.device());
     painter.save();
     painter.setFont(font);

@@ -53,7 +53,7 @@ QRectF measuredExtent(const Annotation &a, const QString &text)
 
 QRectF textBounds(const Annotation &a)
 {
-    const QString text = a.text.isEmpty() ? QStringLiteral(" ") : a.text;
+    const QString text = a.text.isEmpty() ? QStringLiteral(" ") : Drawing::shownText(a.text, a.fontSize);
     const QRectF measured = measuredExtent(a, text).translated(a.p1);
     // Italic overhang and glyphs reaching past their advance.
     return grown(measured.united(AnnotationGeometry::boundingRect(a)), finiteOr(a.fontSize, 18) * 0.5);

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "Annotation/AnnotationStore.h"
+
 namespace glimark::Drawing {
 
 namespace {
@@ -169,6 +171,36 @@ QList<std::pair<int, int>> emojiRanges(const QString &text)
         i = end;
     }
     return ranges;
+}
+
+QString shownText(const QString &text, double size)
+{
+    // Below a point, text is unreadable at any zoom: such sizes count as one point.
+    const double unit = std::isfinite(size) && size > 1 ? size : 1;
+    const double side = double(AnnotationStore::maximumResizeSide);
+    const qsizetype columns = qsizetype(side / (unit * 0.1)) + 1;
+    const qsizetype lines = qsizetype(side / (unit * 0.5)) + 1;
+    // However a text this short is broken into lines, laying it out costs little.
+    if (text.size() <= columns)
+        return text;
+    QString shown;
+    qsizetype line = 0;
+    qsizetype start = 0;
+    while (start <= text.size() && line < lines) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        qsizetype length = std::min(end - start, columns);
+        // A pair of surrogates is one character: never cut between them.
+        if (length < end - start && length > 0 && text.at(start + length - 1).isHighSurrogate())
+            --length;
+        if (line > 0)
+            shown += QLatin1Char('\n');
+        shown += QStringView(text).mid(start, length);
+        start = end + 1;
+        ++line;
+    }
+    return shown;
 }
 
 void drawText(QPainter &painter, const QFont &font, QPointF origin, const QString &text)

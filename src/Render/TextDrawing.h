@@ -19,6 +19,11 @@ namespace glimark::Drawing {
 // text selector (U+FE0E) stays text.
 QList<std::pair<int, int>> emojiRanges(const QString &text);
 
+// The part of `text` at `size` points that a canvas can show: no canvas is more than
+// AnnotationStore::maximumResizeSide points a side, lines are at least half the size apart and no
+// glyph is narrower than a tenth of it, so lines and characters past these are never laid out.
+QString shownText(const QString &text, double size);
+
 // Annotation text drawn from its top-left corner at `origin`, breaking only at its own line breaks.
 // Emoji are drawn with the colour emoji font: the general font may carry black-and-white glyphs
 // for them (DejaVu Sans does), which would otherwise win over the colour ones.

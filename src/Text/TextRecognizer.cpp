@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <optional>
-
-#include <pthread.h>
-#include <sched.h>
 
 #include <QDir>
 #include <QLocale>
@@ -212,43 +208,19 @@ QFuture<RecognitionOutcome> TextRecognizer::recognizeAsync(
 
 void TextRecognizer::prewarm()
 {
-    // The warm-up runs at idle priority, so it only takes time no one else wants; on a busy
-    // machine that can be a long while. Quitting waits for a warm-up that has begun (the engine
-    // must not be torn down under it), so at quit it gets its fair share back and ends soon.
-    struct Running
-    {
-        std::mutex mutex;
-        std::optional<pthread_t> thread;
-    };
-    static Running running;
-    // A thread of its own at idle priority: the warm-up never holds up the start or an image
-    // being opened, and leaves the shared pool alone.
+    // A thread of its own at the usual priority. Loading Tesseract holds the dynamic loader's
+    // lock while its libraries are mapped and their constructors run, and every thread that
+    // starts a thread or loads a plug-in waits for that lock, the interface's among them. At idle
+    // priority a busy machine left the warm-up holding it for seconds, and the program stopped
+    // answering. Quitting drops a warm-up that has not begun and waits for one that has.
     static QThreadPool *background = [] {
         auto *pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
-        pool->setThreadPriority(QThread::IdlePriority);
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] {
-                // One that has not started is dropped, not waited for.
-                pool->clear();
-                std::lock_guard lock(running.mutex);
-                if (running.thread) {
-                    sched_param normal {};
-                    pthread_setschedparam(*running.thread, SCHED_OTHER, &normal);
-                }
-            });
-        }
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] { pool->clear(); });
         return pool;
     }();
-    background->start([] {
-        {
-            std::lock_guard lock(running.mutex);
-            running.thread = pthread_self();
-        }
-        recognize(blankImage(), Level::accurate, false);
-        std::lock_guard lock(running.mutex);
-        running.thread.reset();
-    });
+    background->start([] { recognize(blankImage(), Level::accurate, false); });
 }
 
 } // namespace glimark

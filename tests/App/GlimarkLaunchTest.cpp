@@ -132,6 +132,40 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     EXPECT_FALSE(boundsOf(screenshotShowing(blue), blue).isEmpty());
 }
 
+// A thousand files named at once would open a thousand editors, and as many missing ones an alert
+// each: a bounded number opens, and one alert says what was left out.
+TEST(GlimarkLaunch, ManyFilesAtOnce_OpenABoundedNumber_AndOneAlertTellsTheRest)
+{
+    QTemporaryDir dir;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(blue);
+    QStringList paths;
+    for (int i = 0; i < 30; ++i) {
+        paths.append(dir.filePath(QStringLiteral("batch-%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(image.save(paths.last()));
+    }
+    for (int i = 0; i < 40; ++i)
+        paths.append(dir.filePath(QStringLiteral("missing-%1.png").arg(i)));
+
+    RunningGlimark glimark(paths);
+    const QString alertTitle = QStringLiteral("^Glimark$");
+    const QString alert = glimark.waitForWindow(alertTitle, 120000);
+    ASSERT_FALSE(alert.isEmpty()) << "no word about the files left out";
+    screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-many-files.png")));
+    EXPECT_EQ(glimark.windows(QStringLiteral("^batch-")).size(), 20);
+    EXPECT_EQ(glimark.windows(alertTitle).size(), 1);
+
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+    ASSERT_TRUE(glimark::test::waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+        << "the alert never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    ASSERT_TRUE(glimark::test::waitFor([&] { return glimark.windows(alertTitle).isEmpty(); }));
+    // Nothing more was queued behind it: the program answers, and no other alert or editor came.
+    EXPECT_TRUE(glimark.answersFromItsEventLoop());
+    EXPECT_TRUE(glimark.windows(alertTitle).isEmpty());
+    EXPECT_EQ(glimark.windows(QStringLiteral("^batch-")).size(), 20);
+}
+
 TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
 {
     QTemporaryDir dir;

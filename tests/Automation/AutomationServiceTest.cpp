@@ -61,6 +61,37 @@ TEST_F(AutomationTest, CapturesStartWithTheirDestination_AnUnknownOneIsAnError)
     EXPECT_EQ(capture.requests.back(), request(CaptureMode::region, CaptureSink::text));
 }
 
+// A caller's destination comes back in the error only as far as a person reads it: a caller that
+// sends megabytes gets a short answer.
+TEST_F(AutomationTest, AnUnknownDestination_IsEchoedOnlyInPart)
+{
+    constexpr qsizetype bound = AutomationService::kEchoedDestinationLength;
+    const QString face = QStringLiteral("\U0001F600");
+    const struct
+    {
+        const char *name;
+        QString destination;
+        QString shown;
+    } cases[] = {
+        { "short", QStringLiteral("printer"), QStringLiteral("printer") },
+        { "exactly the bound", QString(bound, QLatin1Char('p')), QString(bound, QLatin1Char('p')) },
+        { "one over", QString(bound + 1, QLatin1Char('p')), QString(bound, QLatin1Char('p')) + QChar(0x2026) },
+        { "a pair cut at the bound", QString(bound - 1, QLatin1Char('p')) + face + face,
+            QString(bound - 1, QLatin1Char('p')) + QChar(0x2026) },
+        { "20 million characters", QString(20'000'000, QLatin1Char('x')),
+            QString(bound, QLatin1Char('x')) + QChar(0x2026) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(service.captureRegion(c.destination), AutomationService::Error::invalidDestination);
+        const QString message
+            = AutomationService::errorMessage(AutomationService::Error::invalidDestination, c.destination);
+        EXPECT_EQ(
+            message, QStringLiteral("Unknown destination “%1”: use “editor”, “clipboard” or “file”.").arg(c.shown));
+    }
+    EXPECT_TRUE(capture.requests.empty());
+}
+
 TEST_F(AutomationTest, OpenLastCapture_OpensTheNewest_OrReportsAnEmptyHistory)
 {
     EXPECT_EQ(service.openLastCapture(), AutomationService::Error::noCaptures);

@@ -131,6 +131,47 @@ TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
     EXPECT_FALSE(shown->error.isEmpty());
 }
 
+// A signed feed that came with an HTTP error, or in a reply that broke off, is not a release.
+TEST(DirectUpdatesTest, AFeedFromAFailedReply_IsNotOffered)
+{
+    const KeyPair keys = makeKeys();
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    const QByteArray signature = sign(kFeed, keys.secret);
+    using Response = test::LoopbackHttpsServer::Response;
+    Response cutShort { 200, kFeed };
+    cutShort.contentLength = kFeed.size() + 100;
+    const struct
+    {
+        const char *name;
+        Response feed;
+        Response signature;
+    } cases[] = {
+        { "the feed with a server error", { 500, kFeed }, { 200, signature } },
+        { "the signature not found", { 200, kFeed }, { 404, signature } },
+        { "the feed broken off", cutShort, { 200, signature } },
+    };
+    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
+        QStringLiteral("0.1.0") });
+    updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    std::optional<DirectUpdates::Outcome> shown;
+    updates.setPresenter([&shown](const DirectUpdates::Outcome &outcome) { shown = outcome; });
+    updates.start();
+    updates.setAutomaticallyChecks(false);
+    ASSERT_TRUE(QTest::qWaitFor([&updates] { return updates.canCheck(); }, 5000));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setHandler([&c](const test::LoopbackHttpsServer::Request &request) {
+            return request.path == "/feed.json.sig" ? c.signature : c.feed;
+        });
+        shown.reset();
+        updates.checkNow();
+        ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }, 15000)) << "the check never ended";
+        EXPECT_FALSE(shown->newer);
+        EXPECT_FALSE(shown->error.isEmpty());
+    }
+}
+
 TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
 {
     const QString automaticKey = QStringLiteral("updatesCheckAutomatically");

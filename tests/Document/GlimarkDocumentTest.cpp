@@ -619,6 +619,87 @@ TEST(GlimarkDocumentTest, RefusesDocumentsBeyondTheEditorsLimits_WithAClearMessa
     }
 }
 
+// A package's image says in its header how large it is: an image that cannot be what its header
+// claims, or claims pixels the editor never makes, is refused before the rest of it is read.
+TEST(GlimarkDocumentTest, ReadsTheImagesHeaderFirst_AndNotTheBodyOfAnImageItRefuses)
+{
+    using Kind = GlimarkDocument::Failure::Kind;
+    QTemporaryDir dir;
+    constexpr qint64 huge = qint64(1100) << 20;
+    const struct
+    {
+        const char *name;
+        QByteArray head;
+        qint64 size;
+        std::optional<Kind> failure; // none: the document reads
+    } cases[] = {
+        { "a small image's header, then 1.1 GB", test::pngHeader(100, 100), huge, Kind::fileSystem },
+        { "more pixels than the editor makes", test::pngHeader(40000, 40000), huge, Kind::tooLarge },
+        { "a signature, then zeros", QByteArray("\x89PNG\r\n\x1a\n", 8), huge, Kind::damaged },
+        { "nothing at all", QByteArray(), 0, Kind::damaged },
+        { "a real image", smallPng(), smallPng().size(), std::nullopt },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".glimark"));
+        ASSERT_TRUE(QDir().mkpath(path));
+        writeBytes(path + QStringLiteral("/document.json"), R"({"canvasSize":[4,3]})");
+        ASSERT_TRUE(test::writeSparseFile(path + QStringLiteral("/image.png"), c.head, c.size));
+        const qint64 before = test::bytesReadByThisProcess();
+        GlimarkDocument::Failure failure;
+        const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(path, &failure);
+        EXPECT_LT(test::bytesReadByThisProcess() - before, 8 << 20);
+        ASSERT_EQ(contents.has_value(), !c.failure.has_value());
+        if (c.failure) {
+            EXPECT_EQ(failure.kind, *c.failure) << failure.description().toStdString();
+        }
+    }
+}
+
+// Pages of text in one mark, or letters larger than any canvas, would keep the editor laying out
+// text for minutes: such a document reads as damaged. Everything up to the bounds reads.
+TEST(GlimarkDocumentTest, RefusesTextsBeyondTheirBounds_AsDamaged)
+{
+    const auto mark = [](AnnotationKind kind, qsizetype length, double size, qsizetype labelLength = 0) {
+        Annotation a(kind, { 1, 1 }, { 3, 3 });
+        a.text = QString(length, QLatin1Char('w'));
+        a.stampLabel = QString(labelLength, QLatin1Char('l'));
+        a.fontSize = size;
+        return a;
+    };
+    constexpr qsizetype longest = GlimarkDocument::kMaxTextLength;
+    constexpr double largest = GlimarkDocument::kMaxFontSize;
+    const struct
+    {
+        const char *name;
+        Annotation annotation;
+        bool reads;
+    } cases[] = {
+        { "a text of the longest length at the largest size", mark(AnnotationKind::text, longest, largest), true },
+        { "a text one character longer", mark(AnnotationKind::text, longest + 1, 18), false },
+        { "a text of 3 million characters", mark(AnnotationKind::text, 3'000'000, 18), false },
+        { "a text at a larger size", mark(AnnotationKind::text, 5, largest * 1.01), false },
+        { "a sticker with a long text", mark(AnnotationKind::sticker, longest + 1, 35.2), false },
+        { "a stamp with a long label", mark(AnnotationKind::stamp, 1, 18, longest + 1), false },
+        { "a rectangle grown with its image keeps any font size", mark(AnnotationKind::rectangle, 0, 1e6), true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnnotationDocument body(QSizeF(4, 3), { c.annotation }, 1);
+        GlimarkDocument::Failure failure;
+        const std::optional<GlimarkDocument::Contents> contents
+            = GlimarkDocument::contents(package(*body.encoded(), smallPng()), &failure);
+        ASSERT_EQ(contents.has_value(), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(contents->document.annotations.value(0).text, c.annotation.text);
+            EXPECT_EQ(contents->document.skippedAnnotations, 0);
+        } else {
+            EXPECT_EQ(failure.kind, GlimarkDocument::Failure::Kind::damaged);
+            EXPECT_EQ(failure.description(), QStringLiteral("The document is damaged or incomplete."));
+        }
+    }
+}
+
 TEST(GlimarkDocumentTest, KeepsThePackagesModes_AndWritesThroughALink)
 {
     QTemporaryDir dir;

@@ -7,6 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QSemaphore>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include "Annotation/AnnotationStore.h"
@@ -275,4 +279,35 @@ TEST(DocumentOpener, ImagesReadAhead_OpenAsTheyReadNow)
     EXPECT_EQ(f.controller->editors()[1]->store()->image().convertToFormat(QImage::Format_RGB32),
         QImage(jpeg).convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(f.alerts.warnings.isEmpty());
+}
+
+// A large image named to the running program is read on a worker: the program goes on with its
+// events meanwhile, and the editor opens once the image has been read.
+TEST(DocumentOpener, AnImageOpenedWhenRead_LeavesTheEventLoopRunningMeanwhile)
+{
+    OpenerFixture f;
+    const QString png = f.path(QStringLiteral("Handed.png"));
+    ASSERT_TRUE(sampleImage().save(png, "PNG"));
+    // Every worker is held, so the read cannot end before the test lets it.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QSemaphore gate;
+    const int workers = pool->maxThreadCount();
+    for (int i = 0; i < workers; ++i)
+        pool->start([&gate] { gate.acquire(); });
+
+    std::optional<bool> opened;
+    f.opener->openFileWhenRead(png, [&opened](bool result) { opened = result; });
+    EXPECT_FALSE(opened.has_value()) << "the image was read on the caller's thread";
+    bool eventRan = false;
+    QTimer::singleShot(0, [&eventRan] { eventRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&eventRan] { return eventRan; }, 5000));
+    EXPECT_FALSE(opened.has_value());
+    EXPECT_TRUE(f.controller->editors().isEmpty());
+
+    gate.release(workers);
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened.has_value(); }, 20000));
+    EXPECT_TRUE(*opened);
+    ASSERT_EQ(f.controller->editors().size(), 1);
+    EXPECT_EQ(f.controller->editors().first()->windowTitle(), QStringLiteral("Handed.png"));
+    pool->waitForDone();
 }

@@ -9,6 +9,7 @@
 
 #include "Export/PngEncoder.h"
 #include "Imaging/PngDecoder.h"
+#include "TestSupport.h"
 
 using namespace glimark;
 
@@ -132,4 +133,35 @@ TEST(PngDecoderTest, ReadsFilesThatStartAsPng)
     EXPECT_EQ(*read, image);
     EXPECT_FALSE(PngDecoder::readFile(jpeg).has_value());
     EXPECT_FALSE(PngDecoder::readFile(dir.filePath(QStringLiteral("missing.png"))).has_value());
+}
+
+// A small file may claim a huge image, and a huge file a small one: the header is read first, and
+// a file that cannot be what it claims is refused before the rest of it is read.
+TEST(PngDecoderTest, ReadsTheHeaderFirst_AndNotTheBodyOfAFileItRefuses)
+{
+    QTemporaryDir dir;
+    constexpr qint64 large = qint64(400) << 20;
+    const QByteArray small = PngEncoder::encode(sample(QImage::Format_RGB32)).value_or(QByteArray());
+    const struct
+    {
+        const char *name;
+        QByteArray head;
+        qint64 size;
+        bool reads;
+    } cases[] = {
+        { "a signature, then zeros", QByteArray("\x89PNG\r\n\x1a\n", 8), large, false },
+        { "a small image's header, then 400 MB", test::pngHeader(10, 10), large, false },
+        { "pixels past the allocation limit", test::pngHeader(40000, 40000), large, false },
+        { "a screenshot", small, small.size(), true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        ASSERT_TRUE(test::writeSparseFile(path, c.head, c.size));
+        const qint64 before = test::bytesReadByThisProcess();
+        const std::optional<QImage> image = PngDecoder::readFile(path);
+        EXPECT_LT(test::bytesReadByThisProcess() - before, 1 << 20);
+        ASSERT_TRUE(image.has_value()) << "a PNG is ours to refuse, not Qt's to read";
+        EXPECT_EQ(!image->isNull(), c.reads);
+    }
 }

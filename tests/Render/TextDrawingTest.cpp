@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Annotation/AnnotationStore.h"
 #include "Render/AnnotationsCanvas.h"
 #include "Render/PaintBounds.h"
 
@@ -35,6 +36,55 @@ TEST(TextDrawingTest, EmojiRanges_CoverWholeSequences_AndLeaveTextAlone)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Drawing::emojiRanges(c.text), c.ranges) << c.name;
+}
+
+// Text past what the largest canvas shows is never laid out; what a canvas can show is kept.
+TEST(TextDrawingTest, ShownText_KeepsWhatACanvasShows_AndNoMore)
+{
+    const double side = double(AnnotationStore::maximumResizeSide);
+    const QString face = QStringLiteral("\U0001F600");
+    QString manyLines;
+    for (int i = 0; i < 200000; ++i)
+        manyLines += QStringLiteral("ab\n");
+    const struct
+    {
+        const char *name;
+        QString text;
+        double size;
+        qsizetype minimumColumns; // the longest line kept is at least this long...
+        qsizetype maximumColumns; // ...and at most this
+        qsizetype minimumLines;
+        qsizetype maximumLines;
+    } cases[] = {
+        { "a line of two million letters at 18 points", QString(2'000'000, QLatin1Char('W')), 18, qsizetype(side / 18),
+            qsizetype(side / 1.8) + 1, 1, 1 },
+        { "the same at 1 point", QString(2'000'000, QLatin1Char('W')), 1, qsizetype(side), qsizetype(side / 0.1) + 1, 1,
+            1 },
+        { "the same at a tenth of a point", QString(2'000'000, QLatin1Char('W')), 0.1, qsizetype(side),
+            qsizetype(side / 0.1) + 1, 1, 1 },
+        { "200,000 short lines at 18 points", manyLines, 18, 2, 2, qsizetype(side / (18 * 1.5)),
+            qsizetype(side / 9) + 1 },
+        { "a short text", QStringLiteral("Two\nlines"), 18, 5, 5, 2, 2 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList lines = Drawing::shownText(c.text, c.size).split(QLatin1Char('\n'));
+        qsizetype longest = 0;
+        for (const QString &line : lines)
+            longest = std::max(longest, line.size());
+        EXPECT_GE(longest, c.minimumColumns);
+        EXPECT_LE(longest, c.maximumColumns);
+        EXPECT_GE(lines.size(), c.minimumLines);
+        EXPECT_LE(lines.size(), c.maximumLines);
+        EXPECT_TRUE(c.text.startsWith(lines.first()));
+    }
+    // A character of two units is kept whole or left out whole.
+    QString pairs;
+    for (int i = 0; i < 100000; ++i)
+        pairs += face;
+    const QString shown = Drawing::shownText(QLatin1Char('a') + pairs, 18);
+    EXPECT_LT(shown.size(), pairs.size());
+    EXPECT_FALSE(shown.back().isHighSurrogate());
 }
 
 int colourfulPixels(const QImage &image)
