@@ -152,6 +152,43 @@ void BM_StartWindowSearchKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_StartWindowSearchKeystroke)->Arg(10)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first keystroke after the start window opens on a history just loaded, as when the program
+// starts and the window is opened at once: from the key press until the grid has painted the
+// results. Each round loads the history and opens the window anew.
+void BM_StartWindowFirstKeystroke(benchmark::State &state)
+{
+    QTemporaryDir settingsDir;
+    Settings settings(settingsDir.filePath(QStringLiteral("settings.conf")));
+    const QString &folder = folderWith(int(state.range(0)));
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CaptureHistory history(folder, settings);
+        StartWindowController controller(history, settings, {});
+        controller.show();
+        if (!QTest::qWaitForWindowExposed(controller.window())) {
+            state.SkipWithError("the start window never showed");
+            return;
+        }
+        QLineEdit *field = controller.searchField();
+        HistoryListModel *model = controller.view()->model();
+        PaintWatch watch(controller.view()->grid(), model);
+        state.ResumeTiming();
+        clock.start();
+        QTest::keyClick(field, 'o');
+        while (watch.shown == 0 || watch.shownQuery != QStringLiteral("o")) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            if (clock.elapsed() > 10000) {
+                state.SkipWithError("the grid never showed the results");
+                return;
+            }
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["entries"] = double(history.entries().size());
+    }
+}
+BENCHMARK(BM_StartWindowFirstKeystroke)->Arg(1000)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -145,13 +145,9 @@ void CaptureSelectionView::setSnapshot(const QImage &snapshot)
 
 void CaptureSelectionView::setBackdrop(const QImage &backdrop)
 {
+    // Kept as it comes, shared with the capture: the dimming is laid over it as it is painted, so
+    // the overlay shows without a dimmed copy of the whole screen being made first.
     m_backdrop = backdrop;
-    // Dimmed once here, so a repaint only copies pixels.
-    m_dimmedBackdrop = backdrop.convertToFormat(QImage::Format_RGB32);
-    if (!m_dimmedBackdrop.isNull()) {
-        QPainter painter(&m_dimmedBackdrop);
-        painter.fillRect(m_dimmedBackdrop.rect(), QColor(0, 0, 0, qRound(kDimming * 255)));
-    }
     update();
 }
 
@@ -374,11 +370,11 @@ void CaptureSelectionView::paintEvent(QPaintEvent *event)
                         area.height() * image.height() / qreal(height())));
         };
         for (const QRect &area : event->region())
-            draw(m_dimmedBackdrop, area);
-        if (hasSelection) {
-            for (const QRect &area : event->region() & QRegion(m_selection.toAlignedRect()))
-                draw(m_backdrop, area);
-        }
+            draw(m_backdrop, area);
+        const QRegion dimmed
+            = hasSelection ? event->region() - QRegion(m_selection.toAlignedRect()) : event->region();
+        for (const QRect &area : dimmed)
+            painter.fillRect(area, QColor(0, 0, 0, qRound(kDimming * 255)));
     } else {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(rect(), QColor(0, 0, 0, qRound(kDimming * 255)));

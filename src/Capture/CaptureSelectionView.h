@@ -130,7 +130,6 @@ private:
     bool m_showsLoupe = false;
     QImage m_snapshot;
     QImage m_backdrop;
-    QImage m_dimmedBackdrop;
     CaptureModeBar *m_modeBar = nullptr;
     LoupeView *m_loupe = nullptr;
 };

@@ -213,7 +213,14 @@ QList<QRect> FrameComposition::deviceCorners(const QRect &deviceImageRect, const
 
 QRegion FrameComposition::coveredByContent(const QTransform &toDevice) const
 {
-    if (forEditor || !frame || image.isNull() || image.hasAlphaChannel())
+    if (image.hasAlphaChannel())
+        return {};
+    return unmaskedContent(toDevice);
+}
+
+QRegion FrameComposition::unmaskedContent(const QTransform &toDevice) const
+{
+    if (forEditor || !frame || image.isNull())
         return {};
     if (toDevice.type() > QTransform::TxScale)
         return {};
@@ -305,12 +312,13 @@ void FrameComposition::paintContent(QPainter &painter, const ContentPainter &con
     const QRectF imageRect = layout.imageRect;
     const double radius = cornerRadius();
     painter.save();
-    const QRegion covered = radius > 0 ? coveredByContent(painter.deviceTransform()) : QRegion();
-    if (!covered.isEmpty()) {
-        // Straight onto the canvas where the content covers, and through small masked layers at
-        // the rounded corners only: the same pixels as masking the whole image.
+    const QRegion unmasked = radius > 0 ? unmaskedContent(painter.deviceTransform()) : QRegion();
+    if (!unmasked.isEmpty()) {
+        // Straight onto the canvas away from the rounded corners, and through small masked layers
+        // at the corners only: the same pixels as masking the whole image, give or take a unit of
+        // rounding where transparent content is blended in one step instead of two.
         painter.save();
-        Drawing::clipToDeviceRegion(painter, covered);
+        Drawing::clipToDeviceRegion(painter, unmasked);
         painter.translate(imageRect.topLeft());
         content(painter);
         painter.restore();
