@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include <QApplication>
@@ -161,6 +163,7 @@ void BM_StartWindowFirstKeystroke(benchmark::State &state)
     Settings settings(settingsDir.filePath(QStringLiteral("settings.conf")));
     const QString &folder = folderWith(int(state.range(0)));
     QElapsedTimer clock;
+    std::vector<double> times;
     for (auto _ : state) {
         state.PauseTiming();
         CaptureHistory history(folder, settings);
@@ -184,8 +187,16 @@ void BM_StartWindowFirstKeystroke(benchmark::State &state)
             }
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.counters["entries"] = double(history.entries().size());
     }
+    if (times.empty())
+        return;
+    // The first round also makes the date formatters, once per process as in the program.
+    state.counters["first_ms"] = times.front();
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
 }
 BENCHMARK(BM_StartWindowFirstKeystroke)->Arg(1000)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -227,11 +227,13 @@ TEST(CaptureSelectionView, Loupe_AtTheTopLeftPixelShowsBlackBeyondTheImage)
 }
 
 // The still image shows dimmed outside the selection and as it is inside it, at the screen's size
-// and at twice it (a HiDPI still), and is left as it came.
+// and at twice it (a HiDPI still), painted into an image (as into the window's buffer) or a
+// pixmap, and is left as it came.
 TEST(CaptureSelectionView, Backdrop_IsDimmedOutsideTheSelectionOnly)
 {
-    for (const int factor : { 1, 2 }) {
+    for (const auto &[factor, intoImage] : { std::pair(1, true), std::pair(1, false), std::pair(2, true) }) {
         SCOPED_TRACE(factor);
+        SCOPED_TRACE(intoImage ? "into an image" : "into a pixmap");
         ViewFixture f(QSize(400, 300));
         QImage still(400 * factor, 300 * factor, QImage::Format_RGB32);
         for (int y = 0; y < still.height(); ++y) {
@@ -241,7 +243,11 @@ TEST(CaptureSelectionView, Backdrop_IsDimmedOutsideTheSelectionOnly)
         const QImage untouched = still.copy();
         f.view.setBackdrop(still);
         f.view.setSelection(QRectF(100, 100, 200, 150));
-        const QImage shown = f.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage shown(400, 300, QImage::Format_RGB32);
+        if (intoImage)
+            f.view.render(&shown);
+        else
+            shown = f.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), QSize(400, 300));
         const QImage atViewSize = still.scaled(400, 300).convertToFormat(QImage::Format_RGB32);
         QImage dimmed = atViewSize.copy();
