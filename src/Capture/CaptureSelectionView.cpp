@@ -408,7 +408,7 @@ bool CaptureSelectionView::paintBackdropDirectly(QPainter &painter, const QRegio
     };
     for (const QRect &area : region - QRegion(selection))
         copy(area, true);
-    for (const QRect &area : region & QRegion(selection))
+    for (const QRect &area : region &QRegion(selection))
         copy(area, false);
     return true;
 }
@@ -418,8 +418,7 @@ void CaptureSelectionView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const bool hasSelection = m_selection.width() > 0 && m_selection.height() > 0;
     if (!m_backdrop.isNull()
-        && !paintBackdropDirectly(
-            painter, event->region(), hasSelection ? m_selection.toAlignedRect() : QRect())) {
+        && !paintBackdropDirectly(painter, event->region(), hasSelection ? m_selection.toAlignedRect() : QRect())) {
         // The still image has the screen's pixels; when they match the window's, a plain copy.
         const bool sameSize = m_backdrop.size() == size() * devicePixelRatioF();
         auto draw = [&](const QImage &image, const QRect &area) {
@@ -433,8 +432,7 @@ void CaptureSelectionView::paintEvent(QPaintEvent *event)
         };
         for (const QRect &area : event->region())
             draw(m_backdrop, area);
-        const QRegion dimmed
-            = hasSelection ? event->region() - QRegion(m_selection.toAlignedRect()) : event->region();
+        const QRegion dimmed = hasSelection ? event->region() - QRegion(m_selection.toAlignedRect()) : event->region();
         for (const QRect &area : dimmed)
             painter.fillRect(area, QColor(0, 0, 0, qRound(kDimming * 255)));
     } else if (m_backdrop.isNull()) {

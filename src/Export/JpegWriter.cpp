@@ -134,8 +134,8 @@ std::optional<QByteArray> encode(const QImage &image, int quality, std::optional
     errors.manager.output_message = stayQuiet;
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
-    const QPoint density = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter)
-                                        : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
+    const QPoint density
+        = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter) : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
     const bool ok = compress(info, errors, image, quality, density, markers, onWhite.data(), &buffer, &size);
     std::optional<QByteArray> bytes;
     if (ok && buffer)

@@ -162,8 +162,8 @@ std::optional<QByteArray> encode(const QImage &image, std::optional<int> dotsPer
         "image", "wB", &output, readNothing, writeTo, seekIn, closeNothing, sizeOf, mapNothing, unmapNothing);
     if (!tiff)
         return std::nullopt;
-    const QPoint density = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter)
-                                        : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
+    const QPoint density
+        = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter) : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
     const bool written = writeImage(tiff, image, density);
     TIFFClose(tiff);
     if (!written)

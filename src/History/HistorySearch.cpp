@@ -151,20 +151,20 @@ void CaptureHistory::prepareSearch()
         return;
     // Folding the text of a thousand entries takes longer than a keystroke may: it is done here,
     // off the GUI thread, before the start window's first search needs it.
-    auto task = std::make_shared<std::packaged_task<QList<SearchText>()>>(
-        [entries = m_entries, locale = QLocale()] {
-            QList<SearchText> texts;
-            texts.reserve(entries.size());
-            for (const HistoryEntry &entry : entries) {
-                texts.append({ entry.id, SearchKey { entry.title, entry.created, entry.recognizedText },
-                    HistoryStore::searchableText(entry, locale) });
-            }
-            return texts;
-        });
+    auto task = std::make_shared<std::packaged_task<QList<SearchText>()>>([entries = m_entries, locale = QLocale()] {
+        QList<SearchText> texts;
+        texts.reserve(entries.size());
+        for (const HistoryEntry &entry : entries) {
+            texts.append({ entry.id, SearchKey { entry.title, entry.created, entry.recognizedText },
+                HistoryStore::searchableText(entry, locale) });
+        }
+        return texts;
+    });
     m_loadedSearchTexts = task->get_future().share();
     m_workers->start([this, task] {
         (*task)();
-        QMetaObject::invokeMethod(this, [this] { takeLoadedSearchTexts(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { takeLoadedSearchTexts(); }, Qt::QueuedConnection);
     });
 }
 

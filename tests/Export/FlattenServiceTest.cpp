@@ -181,7 +181,8 @@ QImage windowCapture(QSize pixels, int transparentMargin)
     QLinearGradient gradient(0, 0, pixels.width(), pixels.height());
     gradient.setColorAt(0, QColor(0x30, 0xC8, 0xD6));
     gradient.setColorAt(1, QColor(0x1C, 0x1C, 0x1E));
-    const QRect window = image.rect().adjusted(transparentMargin, transparentMargin, -transparentMargin, -transparentMargin);
+    const QRect window
+        = image.rect().adjusted(transparentMargin, transparentMargin, -transparentMargin, -transparentMargin);
     painter.fillRect(window, gradient);
     painter.fillRect(QRect(window.topLeft() + QPoint(10, 10), QSize(40, 12)), QColor(0xFF, 0xFF, 0xFF, 0xC0));
     painter.end();
@@ -201,8 +202,8 @@ QImage maskedAsAWhole(const AnnotationStore &store)
     QPainter painter(&out);
     framed.paintUnderContent(painter);
     const QRectF imageRect = framed.layout.imageRect;
-    Drawing::drawMaskedLayer(painter, imageRect, Drawing::continuousRoundedRect(imageRect, framed.cornerRadius()),
-        [&](QPainter &p) {
+    Drawing::drawMaskedLayer(
+        painter, imageRect, Drawing::continuousRoundedRect(imageRect, framed.cornerRadius()), [&](QPainter &p) {
             p.translate(imageRect.topLeft());
             FlattenService::paintContent(p, store);
         });
@@ -232,8 +233,7 @@ TEST(FlattenServiceTest, FramedImageWithAlpha_MatchesMaskingTheWholeImage)
         FrameBackgroundKind background;
     } cases[] = {
         { "transparent margin", windowCapture({ 240, 160 }, 12), FrameBackgroundKind::solid },
-        { "transparent margin, transparent frame", windowCapture({ 240, 160 }, 12),
-            FrameBackgroundKind::transparent },
+        { "transparent margin, transparent frame", windowCapture({ 240, 160 }, 12), FrameBackgroundKind::transparent },
         { "all opaque", windowCapture({ 240, 160 }, 0), FrameBackgroundKind::solid },
         { "all opaque, straight alpha", windowCapture({ 240, 160 }, 0).convertToFormat(QImage::Format_ARGB32),
             FrameBackgroundKind::solid },
