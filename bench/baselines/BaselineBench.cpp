@@ -206,7 +206,9 @@ void BM_FlattenPng_VsEncodeAlone(benchmark::State &state)
 }
 BENCHMARK(BM_FlattenPng_VsEncodeAlone)->Arg(0)->Arg(1)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The formats written through Qt's writers, against Qt's writer on the same flattened image.
+// The formats Qt also writes, against Qt's writer on the same image: a 5K RGB32 capture as it comes
+// from the screen, tagged 96 dpi (the files say 72 dpi, one pixel a point; Qt's writer records
+// the image's own density, so it is spared the change).
 void BM_QtFormats_VsQtWriter(benchmark::State &state)
 {
     struct Format
@@ -218,8 +220,9 @@ void BM_QtFormats_VsQtWriter(benchmark::State &state)
         = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
     const Format &f = formats[state.range(0)];
     state.SetLabel(f.qtName);
-    AnnotationStore store(capture());
-    const QImage flat = FlattenService::flatten(store).value_or(QImage());
+    QImage flat = capture();
+    flat.setDotsPerMeterX(3780);
+    flat.setDotsPerMeterY(3780);
     interleaved(
         state, [&] { benchmark::DoNotOptimize(ExportEncoder::data(flat, f.format, 0.9)); },
         [&] {
@@ -235,19 +238,45 @@ void BM_QtFormats_VsQtWriter(benchmark::State &state)
 }
 BENCHMARK(BM_QtFormats_VsQtWriter)->DenseRange(0, 2)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Flatten with a frame against the same flatten without one.
+// A window captured with its surroundings left transparent: the capture with an alpha channel and
+// a clear margin of 48 pixels.
+const QImage &windowCapture()
+{
+    static const QImage image = [] {
+        QImage out = capture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int margin = 48;
+        for (int y = 0; y < out.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+            const bool edge = y < margin || y >= out.height() - margin;
+            for (int x = 0; x < out.width(); ++x) {
+                if (edge || x < margin || x >= out.width() - margin)
+                    line[x] = 0;
+            }
+        }
+        return out;
+    }();
+    return image;
+}
+
+// Flatten with a frame against the same flatten without one: range 0 the opaque capture, 1 the
+// window capture with transparent surroundings, 2 the capture with an alpha channel but every
+// pixel opaque.
 void BM_FlattenFramed_VsPlain(benchmark::State &state)
 {
-    AnnotationStore framed(capture());
+    const QImage image = state.range(0) == 0 ? capture()
+        : state.range(0) == 1                ? windowCapture()
+                                             : capture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    state.SetLabel(state.range(0) == 0 ? "opaque" : state.range(0) == 1 ? "transparent parts" : "alpha, all opaque");
+    AnnotationStore framed(image);
     framed.setAnnotations(someMarks());
     framed.assignFrame(FrameStyle());
-    AnnotationStore plain(capture());
+    AnnotationStore plain(image);
     plain.setAnnotations(someMarks());
     interleaved(
         state, [&] { benchmark::DoNotOptimize(FlattenService::flatten(framed)); },
         [&] { benchmark::DoNotOptimize(FlattenService::flatten(plain)); });
 }
-BENCHMARK(BM_FlattenFramed_VsPlain)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlattenFramed_VsPlain)->DenseRange(0, 2)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

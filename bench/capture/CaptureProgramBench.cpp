@@ -504,6 +504,49 @@ bool cancelOverlay(const Display &display, const QImage &clear)
     return waitFor([&] { return changed(display.band(), clear) < 0.01; });
 }
 
+// The bare peer (BareOverlay.cpp), running beside the program: shows its own grab on request.
+class BareOverlay
+{
+public:
+    BareOverlay()
+    {
+        m_process.start(QStringLiteral(BARE_OVERLAY_PATH), {});
+        m_ok = m_process.waitForStarted() && m_process.waitForReadyRead(30000);
+    }
+    ~BareOverlay()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    bool isOk() const { return m_ok; }
+
+    // From the request until its dimmed grab shows in the middle of the screen; then taken away.
+    std::optional<double> showSeconds(const Display &display, const QImage &clear)
+    {
+        const auto start = Clock::now();
+        m_process.write("show\n");
+        m_process.waitForBytesWritten();
+        while (changed(display.band(), clear) < 0.5) {
+            if (secondsSince(start) > 30)
+                return std::nullopt;
+            QCoreApplication::processEvents();
+        }
+        const double seconds = secondsSince(start);
+        m_process.write("hide\n");
+        m_process.waitForBytesWritten();
+        if (!waitFor([&] { return changed(display.band(), clear) < 0.01; }))
+            return std::nullopt;
+        return seconds;
+    }
+
+private:
+    QProcess m_process;
+    bool m_ok = false;
+};
+
+// The overlay the first time after start and later, and a later one against the bare peer showing
+// the same grab full-screen ("later/bare", medians of the per-round ratios).
 void BM_OverlayFirstAndLater(benchmark::State &state)
 {
     Display display;
@@ -518,7 +561,12 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
     }
     QTemporaryDir dir;
     const QString home = preparedHome(dir);
-    std::vector<double> ratios, firsts, laters;
+    BareOverlay bare;
+    if (!bare.isOk() || !bare.showSeconds(display, display.band())) {
+        state.SkipWithError("the bare peer did not show");
+        return;
+    }
+    std::vector<double> ratios, firsts, laters, bares, versusBare;
     for (auto _ : state) {
         Program program(home);
         if (!program.waitUntilOnTheBus()) {
@@ -550,15 +598,24 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
             state.SkipWithError("a later overlay did not leave");
             return;
         }
+        const std::optional<double> peer = bare.showSeconds(display, clear);
+        if (!peer) {
+            state.SkipWithError("the bare peer did not show");
+            return;
+        }
         state.SetIterationTime(*first);
         ratios.push_back(*first / *later);
         firsts.push_back(*first);
         laters.push_back(*later);
+        bares.push_back(*peer);
+        versusBare.push_back(*later / *peer);
     }
     state.SetLabel(QStringLiteral("%1x%2").arg(display.width()).arg(display.height()).toStdString());
     state.counters["first/later"] = median(ratios);
     state.counters["first_ms"] = 1000 * median(firsts);
     state.counters["later_ms"] = 1000 * median(laters);
+    state.counters["bare_ms"] = 1000 * median(bares);
+    state.counters["later/bare"] = median(versusBare);
 }
 BENCHMARK(BM_OverlayFirstAndLater)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

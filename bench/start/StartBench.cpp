@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include <QApplication>
@@ -151,6 +153,52 @@ void BM_StartWindowSearchKeystroke(benchmark::State &state)
     state.counters["entries"] = double(history.entries().size());
 }
 BENCHMARK(BM_StartWindowSearchKeystroke)->Arg(10)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first keystroke after the start window opens on a history just loaded, as when the program
+// starts and the window is opened at once: from the key press until the grid has painted the
+// results. Each round loads the history and opens the window anew.
+void BM_StartWindowFirstKeystroke(benchmark::State &state)
+{
+    QTemporaryDir settingsDir;
+    Settings settings(settingsDir.filePath(QStringLiteral("settings.conf")));
+    const QString &folder = folderWith(int(state.range(0)));
+    QElapsedTimer clock;
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CaptureHistory history(folder, settings);
+        StartWindowController controller(history, settings, {});
+        controller.show();
+        if (!QTest::qWaitForWindowExposed(controller.window())) {
+            state.SkipWithError("the start window never showed");
+            return;
+        }
+        QLineEdit *field = controller.searchField();
+        HistoryListModel *model = controller.view()->model();
+        PaintWatch watch(controller.view()->grid(), model);
+        state.ResumeTiming();
+        clock.start();
+        QTest::keyClick(field, 'o');
+        while (watch.shown == 0 || watch.shownQuery != QStringLiteral("o")) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            if (clock.elapsed() > 10000) {
+                state.SkipWithError("the grid never showed the results");
+                return;
+            }
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        state.counters["entries"] = double(history.entries().size());
+    }
+    if (times.empty())
+        return;
+    // The first round also makes the date formatters, once per process as in the program.
+    state.counters["first_ms"] = times.front();
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(BM_StartWindowFirstKeystroke)->Arg(1000)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,18 +1,21 @@
 #include "Capture/CaptureSelectionView.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "Capture/CaptureModeBar.h"
 #include "Capture/LoupeView.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/ToolCursor.h"
+#include "Imaging/ParallelLoop.h"
 #include "Platform/ClipboardClaim.h"
 #include "Platform/Settings.h"
 
@@ -145,13 +148,9 @@ void CaptureSelectionView::setSnapshot(const QImage &snapshot)
 
 void CaptureSelectionView::setBackdrop(const QImage &backdrop)
 {
+    // Kept as it comes, shared with the capture: the dimming is laid over it as it is painted, so
+    // the overlay shows without a dimmed copy of the whole screen being made first.
     m_backdrop = backdrop;
-    // Dimmed once here, so a repaint only copies pixels.
-    m_dimmedBackdrop = backdrop.convertToFormat(QImage::Format_RGB32);
-    if (!m_dimmedBackdrop.isNull()) {
-        QPainter painter(&m_dimmedBackdrop);
-        painter.fillRect(m_dimmedBackdrop.rect(), QColor(0, 0, 0, qRound(kDimming * 255)));
-    }
     update();
 }
 
@@ -357,11 +356,69 @@ QRectF CaptureSelectionView::decorRect(const QRectF &rect) const
     return rect.adjusted(-10, -10, 10, 10) | badgeRect(rect).adjusted(-2, -2, 2, 2);
 }
 
+namespace {
+
+// One channel of a pixel under the dimming: what the painter's source-over of the dimming colour
+// gives, to the unit.
+inline uint dimmedChannel(uint value, uint keep)
+{
+    const uint t = value * keep;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+} // namespace
+
+bool CaptureSelectionView::paintBackdropDirectly(QPainter &painter, const QRegion &region, const QRect &selection) const
+{
+    // Only where the painter draws into an image of 32-bit pixels, 1:1 and only shifted, from a
+    // still image of the view's own pixels: the window's buffer as it is on the screen.
+    // The device actually painted on: a widget's painter is redirected to its window's buffer.
+    QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || m_backdrop.format() != QImage::Format_RGB32
+        || m_backdrop.size() != size() || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const auto *target = static_cast<const QImage *>(device);
+    if (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QPoint offset(qRound(painter.deviceTransform().dx()), qRound(painter.deviceTransform().dy()));
+    // The painter draws straight into these pixels too; nothing of it is pending.
+    auto *bits = const_cast<uchar *>(target->constBits());
+    const qsizetype stride = target->bytesPerLine();
+    const uint keep = 255 - uint(qRound(kDimming * 255));
+    const auto copy = [&](const QRect &area, bool dim) {
+        const QRect out = area.translated(offset).intersected(target->rect());
+        if (out.isEmpty())
+            return;
+        Parallel::forEachRange(out.height(), out.width(), [&](int begin, int end) {
+            for (int y = out.top() + begin; y < out.top() + end; ++y) {
+                const auto *in = reinterpret_cast<const QRgb *>(m_backdrop.constScanLine(y - offset.y()))
+                    + (out.left() - offset.x());
+                auto *line = reinterpret_cast<QRgb *>(bits + y * stride) + out.left();
+                if (!dim) {
+                    std::memcpy(line, in, size_t(out.width()) * 4);
+                    continue;
+                }
+                for (int x = 0; x < out.width(); ++x) {
+                    const QRgb p = in[x];
+                    line[x] = qRgb(int(dimmedChannel(uint(qRed(p)), keep)), int(dimmedChannel(uint(qGreen(p)), keep)),
+                        int(dimmedChannel(uint(qBlue(p)), keep)));
+                }
+            }
+        });
+    };
+    for (const QRect &area : region - QRegion(selection))
+        copy(area, true);
+    for (const QRect &area : region &QRegion(selection))
+        copy(area, false);
+    return true;
+}
+
 void CaptureSelectionView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const bool hasSelection = m_selection.width() > 0 && m_selection.height() > 0;
-    if (!m_backdrop.isNull()) {
+    if (!m_backdrop.isNull()
+        && !paintBackdropDirectly(painter, event->region(), hasSelection ? m_selection.toAlignedRect() : QRect())) {
         // The still image has the screen's pixels; when they match the window's, a plain copy.
         const bool sameSize = m_backdrop.size() == size() * devicePixelRatioF();
         auto draw = [&](const QImage &image, const QRect &area) {
@@ -374,12 +431,11 @@ void CaptureSelectionView::paintEvent(QPaintEvent *event)
                         area.height() * image.height() / qreal(height())));
         };
         for (const QRect &area : event->region())
-            draw(m_dimmedBackdrop, area);
-        if (hasSelection) {
-            for (const QRect &area : event->region() & QRegion(m_selection.toAlignedRect()))
-                draw(m_backdrop, area);
-        }
-    } else {
+            draw(m_backdrop, area);
+        const QRegion dimmed = hasSelection ? event->region() - QRegion(m_selection.toAlignedRect()) : event->region();
+        for (const QRect &area : dimmed)
+            painter.fillRect(area, QColor(0, 0, 0, qRound(kDimming * 255)));
+    } else if (m_backdrop.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(rect(), QColor(0, 0, 0, qRound(kDimming * 255)));
         if (hasSelection)

@@ -113,6 +113,10 @@ private:
     };
     using Drag = std::variant<std::monostate, CreateDrag, MoveDrag, ResizeDrag>;
 
+    // Paints the still image over `region` (view points), dimmed outside `selection`, straight into
+    // the pixels the painter draws on, in one pass on several threads: the pixels the painter
+    // would give. False, with nothing painted, where that cannot be done.
+    bool paintBackdropDirectly(QPainter &painter, const QRegion &region, const QRect &selection) const;
     void press(QPointF point, int clickCount);
     QRectF decorRect(const QRectF &rect) const;
     void layoutModeBar();
@@ -130,7 +134,6 @@ private:
     bool m_showsLoupe = false;
     QImage m_snapshot;
     QImage m_backdrop;
-    QImage m_dimmedBackdrop;
     CaptureModeBar *m_modeBar = nullptr;
     LoupeView *m_loupe = nullptr;
 };

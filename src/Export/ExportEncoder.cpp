@@ -9,6 +9,7 @@
 #include <QColorSpace>
 #include <QImageWriter>
 
+#include "Export/BmpWriter.h"
 #include "Export/GifEncoder.h"
 #include "Export/ImageRows.h"
 #include "Export/JpegWriter.h"
@@ -65,7 +66,8 @@ std::optional<QByteArray> writeWithQt(const QImage &image, const char *format, i
     return bytes;
 }
 
-// The image at one pixel per point for the writers that record a resolution.
+// The image at one pixel per point, for Qt's writers, which record the image's own density. Our
+// writers are told the density instead, which spares this copy.
 QImage atPointResolution(const QImage &image)
 {
     if (image.dotsPerMeterX() == kPointDotsPerMeter && image.dotsPerMeterY() == kPointDotsPerMeter)
@@ -90,7 +92,7 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat 
             return PngEncoder::encode(image);
         case ExportFormat::jpeg: {
             const int qtQuality = int(std::lround(jpegCompressionFactor(q) * 100));
-            if (std::optional<QByteArray> bytes = JpegWriter::encode(atPointResolution(image), qtQuality))
+            if (std::optional<QByteArray> bytes = JpegWriter::encode(image, qtQuality, kPointDotsPerMeter))
                 return bytes;
             return writeWithQt(atPointResolution(opaque(image)), "jpeg", qtQuality);
         }
@@ -99,13 +101,17 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat 
         case ExportFormat::pdf:
             return PdfWriter::imagePage(image);
         case ExportFormat::tiff:
-            if (std::optional<QByteArray> bytes = TiffWriter::encode(atPointResolution(image)))
+            if (std::optional<QByteArray> bytes = TiffWriter::encode(image, kPointDotsPerMeter))
                 return bytes;
             return writeWithQt(atPointResolution(image), "tiff");
         case ExportFormat::gif:
             return GifEncoder::encode(image);
-        case ExportFormat::bmp:
-            return writeWithQt(atPointResolution(opaque(image)), "bmp");
+        case ExportFormat::bmp: {
+            const QImage onWhite = opaque(image);
+            if (std::optional<QByteArray> bytes = BmpWriter::encode(onWhite, kPointDotsPerMeter))
+                return bytes;
+            return writeWithQt(atPointResolution(onWhite), "bmp");
+        }
         }
     } catch (const std::bad_alloc &) {
         return std::nullopt;

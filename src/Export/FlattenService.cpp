@@ -12,6 +12,7 @@
 
 #include "Annotation/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
+#include "Export/ImageRows.h"
 #include "Imaging/ImageBuffers.h"
 #include "Imaging/ParallelLoop.h"
 #include "Render/AnnotationsCanvas.h"
@@ -80,6 +81,23 @@ QImage premultipliedCopy(const QImage &image)
 QImage srgbBase(const QImage &image)
 {
     return ExportEncoder::convertsToSrgb(image) ? ExportEncoder::untaggedSrgb(image) : image;
+}
+
+// An image with an alpha channel but not one transparent pixel (a window capture of an opaque
+// window, a pasted PNG) as RGB32, sharing its pixels read-only: opaque straight and premultiplied
+// pixels are RGB32 pixels as they stand. The frame then lays it on the canvas as it does any
+// opaque capture instead of blending it through a mask. Other images as they are.
+QImage opaqueAsRgb32(const QImage &image)
+{
+    if ((image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        || ImageRows::hasTransparentPixel(image))
+        return image;
+    auto *owner = new QImage(image);
+    QImage view(
+        owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(), QImage::Format_RGB32,
+        [](void *held) { delete static_cast<QImage *>(held); }, owner);
+    view.setDevicePixelRatio(image.devicePixelRatio());
+    return view;
 }
 
 double normalizedScale(double pixelScale)
@@ -174,7 +192,7 @@ void FlattenService::paintAnnotations(QPainter &painter, const AnnotationStore &
 
 std::optional<QImage> FlattenService::flattenFramed(const AnnotationStore &store)
 {
-    const QImage base = srgbBase(store.image());
+    const QImage base = opaqueAsRgb32(srgbBase(store.image()));
     FrameComposition framed = composition(store);
     // The output copies the image's pixels in where it can: the sRGB ones.
     framed.image = base;

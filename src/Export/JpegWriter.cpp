@@ -30,10 +30,8 @@ void stayQuiet(j_common_ptr)
 { }
 
 // Qt's choice of unit: dots per inch unless dots per centimetre come out rounder.
-void setDensity(jpeg_compress_struct &info, const QImage &image)
+void setDensity(jpeg_compress_struct &info, int x, int y)
 {
-    const int x = image.dotsPerMeterX();
-    const int y = image.dotsPerMeterY();
     const double diffInch
         = std::abs(x * 2.54 / 100. - qRound(x * 2.54 / 100.)) + std::abs(y * 2.54 / 100. - qRound(y * 2.54 / 100.));
     const double diffCm = (std::abs(x / 100. - qRound(x / 100.)) + std::abs(y / 100. - qRound(y / 100.))) * 2.54;
@@ -66,7 +64,7 @@ bool layOnWhite(const QRgb *row, int width, QRgb *out)
 }
 
 // The part that libjpeg may leave by a long jump: nothing here owns anything.
-bool compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &image, int quality,
+bool compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &image, int quality, QPoint density,
     const QByteArrayList &profileMarkers, QRgb *onWhite, unsigned char **buffer, unsigned long *size)
 {
     if (setjmp(errors.jump)) {
@@ -82,7 +80,7 @@ bool compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &im
     info.input_components = 4;
     info.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&info);
-    setDensity(info, image);
+    setDensity(info, density.x(), density.y());
     jpeg_set_quality(&info, std::clamp(quality, 0, 100), TRUE);
     jpeg_start_compress(&info, TRUE);
 
@@ -121,7 +119,7 @@ QByteArrayList profileMarkers(const QImage &image)
 
 } // namespace
 
-std::optional<QByteArray> encode(const QImage &image, int quality)
+std::optional<QByteArray> encode(const QImage &image, int quality, std::optional<int> dotsPerMeter)
 {
     if (image.isNull() || !image.textKeys().isEmpty()
         || (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied))
@@ -136,7 +134,9 @@ std::optional<QByteArray> encode(const QImage &image, int quality)
     errors.manager.output_message = stayQuiet;
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
-    const bool ok = compress(info, errors, image, quality, markers, onWhite.data(), &buffer, &size);
+    const QPoint density
+        = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter) : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
+    const bool ok = compress(info, errors, image, quality, density, markers, onWhite.data(), &buffer, &size);
     std::optional<QByteArray> bytes;
     if (ok && buffer)
         bytes = QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(size));

@@ -11,7 +11,8 @@ namespace glimark::JpegWriter {
 // straight from the image's rows: 32-bit pixels go to libjpeg as they stand, and a row with
 // transparent pixels is laid on white on its own, so no opaque copy of the image is ever made.
 // Takes RGB32 and premultiplied ARGB32 images without text (which Qt would write as comments);
-// nothing for others, or when libjpeg fails.
-std::optional<QByteArray> encode(const QImage &image, int quality);
+// nothing for others, or when libjpeg fails. `dotsPerMeter`, when given, is recorded in the header
+// instead of the image's own density, as Qt would write the image with that density.
+std::optional<QByteArray> encode(const QImage &image, int quality, std::optional<int> dotsPerMeter = std::nullopt);
 
 } // namespace glimark::JpegWriter

@@ -83,7 +83,7 @@ quint32 stripRows(TIFF *tiff)
     return TIFFDefaultStripSize(tiff, quint32(std::clamp<qint64>(rows, 1, UINT_MAX)));
 }
 
-bool writeImage(TIFF *tiff, const QImage &image)
+bool writeImage(TIFF *tiff, const QImage &image, QPoint density)
 {
     const int width = image.width();
     const int height = image.height();
@@ -92,15 +92,15 @@ bool writeImage(TIFF *tiff, const QImage &image)
         || !TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG))
         return false;
 
-    const int dotsX = image.dotsPerMeterX();
-    const int dotsY = image.dotsPerMeterY();
+    const int dotsX = density.x();
+    const int dotsY = density.y();
     const bool resolutionSet = dotsX % 100 == 0 && dotsY % 100 == 0
         ? TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_CENTIMETER)
             && TIFFSetField(tiff, TIFFTAG_XRESOLUTION, dotsX / 100.0)
             && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, dotsY / 100.0)
         : TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH)
-            && TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(image.logicalDpiX()))
-            && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(image.logicalDpiY()));
+            && TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(qRound(dotsX * 0.0254)))
+            && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(qRound(dotsY * 0.0254)));
     if (!resolutionSet || !TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT))
         return false;
     QByteArray profile = image.colorSpace().iccProfile();
@@ -143,7 +143,7 @@ bool writeImage(TIFF *tiff, const QImage &image)
 
 } // namespace
 
-std::optional<QByteArray> encode(const QImage &image)
+std::optional<QByteArray> encode(const QImage &image, std::optional<int> dotsPerMeter)
 {
     switch (image.format()) {
     case QImage::Format_RGB32:
@@ -162,7 +162,9 @@ std::optional<QByteArray> encode(const QImage &image)
         "image", "wB", &output, readNothing, writeTo, seekIn, closeNothing, sizeOf, mapNothing, unmapNothing);
     if (!tiff)
         return std::nullopt;
-    const bool written = writeImage(tiff, image);
+    const QPoint density
+        = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter) : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
+    const bool written = writeImage(tiff, image, density);
     TIFFClose(tiff);
     if (!written)
         return std::nullopt;

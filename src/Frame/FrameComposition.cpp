@@ -164,10 +164,32 @@ void FrameComposition::paintOutput(QImage &canvas, const ContentPainter &content
         }
     }
 
+    // An image with transparent parts that lies 1:1 on the canvas is blended over the background
+    // in bands on several threads, away from the rounded corners.
+    const QRegion unmasked = copiesImage || !covered.isEmpty() ? QRegion() : unmaskedContent(toDevice);
+    const bool blendsImage = !unmasked.isEmpty() && overImage && canvas.format() == QImage::Format_ARGB32_Premultiplied
+        && image.format() == QImage::Format_ARGB32_Premultiplied && unmasked.boundingRect().size() == image.size();
+    if (blendsImage) {
+        const QPoint origin = unmasked.boundingRect().topLeft();
+        const qsizetype stride = canvas.bytesPerLine();
+        uchar *bits = canvas.bits();
+        for (const QRect &part : unmasked) {
+            Parallel::forEachRange(part.height(), part.width(), [&](int begin, int end) {
+                const int top = part.top() + begin;
+                QImage rows(bits + top * stride, canvas.width(), end - begin, stride, canvas.format());
+                QPainter painter(&rows);
+                // Target and source rectangles of the same pixel size: 1:1 whatever the image's ratio.
+                painter.drawImage(QRectF(part.left(), 0, part.width(), end - begin), image,
+                    QRectF(part.left() - origin.x(), top - origin.y(), part.width(), end - begin));
+            });
+        }
+    }
+
     QPainter painter(&canvas);
-    if (copiesImage) {
+    if (copiesImage || blendsImage) {
+        const QRegion &straight = copiesImage ? covered : unmasked;
         painter.save();
-        Drawing::clipToDeviceRegion(painter, covered);
+        Drawing::clipToDeviceRegion(painter, straight);
         painter.translate(layout.imageRect.topLeft());
         overImage(painter);
         painter.restore();
@@ -213,7 +235,14 @@ QList<QRect> FrameComposition::deviceCorners(const QRect &deviceImageRect, const
 
 QRegion FrameComposition::coveredByContent(const QTransform &toDevice) const
 {
-    if (forEditor || !frame || image.isNull() || image.hasAlphaChannel())
+    if (image.hasAlphaChannel())
+        return {};
+    return unmaskedContent(toDevice);
+}
+
+QRegion FrameComposition::unmaskedContent(const QTransform &toDevice) const
+{
+    if (forEditor || !frame || image.isNull())
         return {};
     if (toDevice.type() > QTransform::TxScale)
         return {};
@@ -305,12 +334,13 @@ void FrameComposition::paintContent(QPainter &painter, const ContentPainter &con
     const QRectF imageRect = layout.imageRect;
     const double radius = cornerRadius();
     painter.save();
-    const QRegion covered = radius > 0 ? coveredByContent(painter.deviceTransform()) : QRegion();
-    if (!covered.isEmpty()) {
-        // Straight onto the canvas where the content covers, and through small masked layers at
-        // the rounded corners only: the same pixels as masking the whole image.
+    const QRegion unmasked = radius > 0 ? unmaskedContent(painter.deviceTransform()) : QRegion();
+    if (!unmasked.isEmpty()) {
+        // Straight onto the canvas away from the rounded corners, and through small masked layers
+        // at the corners only: the same pixels as masking the whole image, give or take a unit of
+        // rounding where transparent content is blended in one step instead of two.
         painter.save();
-        Drawing::clipToDeviceRegion(painter, covered);
+        Drawing::clipToDeviceRegion(painter, unmasked);
         painter.translate(imageRect.topLeft());
         content(painter);
         painter.restore();

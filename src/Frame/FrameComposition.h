@@ -82,10 +82,12 @@ private:
     void clipToUncovered(QPainter &painter) const;
     // The content over what coveredByContent() leaves: small masked layers at the rounded corners.
     void paintCorners(QPainter &painter, const ContentPainter &content) const;
-    // In output, the part of the image rect (device pixels) that the content covers by itself with
-    // opaque pixels: all of it but the rounded corners, when the image has no alpha channel and lies
-    // on whole device pixels. Nothing has to be painted under it, and no rounded mask cut through
-    // it. Empty when that is not known.
+    // In output, the part of the image rect (device pixels) that no rounded mask cuts through: all
+    // of it but the rounded corners, when the image lies on whole device pixels. The content is
+    // drawn straight onto the canvas there. Empty when that is not known.
+    QRegion unmaskedContent(const QTransform &toDevice) const;
+    // The same part when the content covers it by itself with opaque pixels (the image has no
+    // alpha channel): nothing has to be painted under it. Empty when that is not known.
     QRegion coveredByContent(const QTransform &toDevice) const;
     // The corner squares left out of coveredByContent(), in device pixels.
     QList<QRect> deviceCorners(const QRect &deviceImageRect, const QTransform &toDevice) const;

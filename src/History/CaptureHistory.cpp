@@ -57,6 +57,7 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     if (loaded.repaired)
         saveIndex();
     m_queue->async([files = m_files] { files.restrictAccess(); });
+    prepareSearch();
 }
 
 CaptureHistory::~CaptureHistory()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -142,7 +143,8 @@ public:
 
     // ---- Search and entries ----------------------------------------------------------------
 
-    // The entries matching every word of `query`, newest first.
+    // The entries matching every word of `query`, newest first. The entries' searchable text is
+    // made on a worker thread when the history loads; a search before it is ready waits for it.
     QList<HistoryEntry> search(const QString &query);
 
     void setWindows(Windows windows) { m_windows = std::move(windows); }
@@ -218,6 +220,17 @@ private:
     std::unordered_map<const AnnotationStore *, std::shared_ptr<Tracker>> m_trackers;
     QCache<QUuid, QImage> m_thumbnails;
     QHash<QUuid, std::pair<SearchKey, QString>> m_searchCache;
+    struct SearchText
+    {
+        QUuid id;
+        SearchKey key;
+        QString text;
+    };
+    // The searchable text of the entries loaded at start, made on a worker; taken into
+    // m_searchCache once ready, or by the first search.
+    std::shared_future<QList<SearchText>> m_loadedSearchTexts;
+    void prepareSearch();
+    void takeLoadedSearchTexts();
     TextRecognizer m_textRecognizer;
     QHash<QUuid, QUuid> m_pendingRecognition;
     // Entries waiting for their text, the next one last: one is recognised at a time, the most

@@ -124,6 +124,11 @@ QList<HistoryEntry> HistoryStore::search(const QList<HistoryEntry> &entries, con
 
 #include "History/CaptureHistory.h"
 
+#include <future>
+
+#include <QSet>
+#include <QThreadPool>
+
 namespace glimark {
 
 QString CaptureHistory::displayTitle(const HistoryEntry &entry, const QLocale &locale)
@@ -140,8 +145,48 @@ QString CaptureHistory::displayTitle(const HistoryEntry &entry, const QLocale &l
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
+void CaptureHistory::prepareSearch()
+{
+    if (m_entries.isEmpty())
+        return;
+    // Folding the text of a thousand entries takes longer than a keystroke may: it is done here,
+    // off the GUI thread, before the start window's first search needs it.
+    auto task = std::make_shared<std::packaged_task<QList<SearchText>()>>([entries = m_entries, locale = QLocale()] {
+        QList<SearchText> texts;
+        texts.reserve(entries.size());
+        for (const HistoryEntry &entry : entries) {
+            texts.append({ entry.id, SearchKey { entry.title, entry.created, entry.recognizedText },
+                HistoryStore::searchableText(entry, locale) });
+        }
+        return texts;
+    });
+    m_loadedSearchTexts = task->get_future().share();
+    m_workers->start([this, task] {
+        (*task)();
+        QMetaObject::invokeMethod(
+            this, [this] { takeLoadedSearchTexts(); }, Qt::QueuedConnection);
+    });
+}
+
+void CaptureHistory::takeLoadedSearchTexts()
+{
+    if (!m_loadedSearchTexts.valid())
+        return;
+    const QList<SearchText> texts = m_loadedSearchTexts.get();
+    m_loadedSearchTexts = {};
+    QSet<QUuid> present;
+    for (const HistoryEntry &entry : std::as_const(m_entries))
+        present.insert(entry.id);
+    for (const SearchText &text : texts) {
+        // Entries removed meanwhile stay out; one whose text changed is made again when searched.
+        if (present.contains(text.id) && !m_searchCache.contains(text.id))
+            m_searchCache.insert(text.id, { text.key, text.text });
+    }
+}
+
 QList<HistoryEntry> CaptureHistory::search(const QString &query)
 {
+    takeLoadedSearchTexts();
     const QLocale locale;
     return HistoryStore::search(m_entries, query, locale, [this, &locale](const HistoryEntry &entry) {
         const SearchKey key { entry.title, entry.created, entry.recognizedText };

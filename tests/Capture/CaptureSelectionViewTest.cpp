@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -223,6 +224,40 @@ TEST(CaptureSelectionView, Loupe_AtTheTopLeftPixelShowsBlackBeyondTheImage)
     f.view.setShowsLoupe(false);
     f.view.updateLoupe(QPointF(50, 50));
     EXPECT_FALSE(loupe->isVisible());
+}
+
+// The still image shows dimmed outside the selection and as it is inside it, at the screen's size
+// and at twice it (a HiDPI still), painted into an image (as into the window's buffer) or a
+// pixmap, and is left as it came.
+TEST(CaptureSelectionView, Backdrop_IsDimmedOutsideTheSelectionOnly)
+{
+    for (const auto &[factor, intoImage] : { std::pair(1, true), std::pair(1, false), std::pair(2, true) }) {
+        SCOPED_TRACE(factor);
+        SCOPED_TRACE(intoImage ? "into an image" : "into a pixmap");
+        ViewFixture f(QSize(400, 300));
+        QImage still(400 * factor, 300 * factor, QImage::Format_RGB32);
+        for (int y = 0; y < still.height(); ++y) {
+            for (int x = 0; x < still.width(); ++x)
+                still.setPixel(x, y, qRgb(x / factor % 256, y / factor % 256, 200));
+        }
+        const QImage untouched = still.copy();
+        f.view.setBackdrop(still);
+        f.view.setSelection(QRectF(100, 100, 200, 150));
+        QImage shown(400, 300, QImage::Format_RGB32);
+        if (intoImage)
+            f.view.render(&shown);
+        else
+            shown = f.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(400, 300));
+        const QImage atViewSize = still.scaled(400, 300).convertToFormat(QImage::Format_RGB32);
+        QImage dimmed = atViewSize.copy();
+        QPainter(&dimmed).fillRect(dimmed.rect(), QColor(0, 0, 0, qRound(CaptureSelectionView::kDimming * 255)));
+        for (const QPoint p : { QPoint(0, 0), QPoint(50, 280), QPoint(399, 299), QPoint(350, 120), QPoint(120, 270) })
+            EXPECT_EQ(shown.pixel(p), dimmed.pixel(p)) << p.x() << "," << p.y();
+        for (const QPoint p : { QPoint(110, 140), QPoint(200, 200), QPoint(290, 240) })
+            EXPECT_EQ(shown.pixel(p), atViewSize.pixel(p)) << p.x() << "," << p.y();
+        EXPECT_EQ(still, untouched);
+    }
 }
 
 TEST(CaptureSelectionView, ModeBar_ReportsChoicesAndShowsCaptureWhileAdjusting)

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "Export/BmpWriter.h"
 #include "Export/ExportEncoder.h"
 #include "Export/JpegWriter.h"
 #include "Export/TiffWriter.h"
@@ -227,6 +228,32 @@ TEST(ExportEncoderTest, JpegAndTiffWriters_WriteQtsFilesByteForByte)
         EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::jpeg, 0.9), qtJpeg(ExportEncoder::opaque(untagged), 69));
         EXPECT_EQ(ExportEncoder::data(c.image, ExportFormat::tiff, 0.9), qtWriter(asQtWritesIt(untagged), "tiff"));
     }
+}
+
+// BMP is written by our own code too: Qt's file byte for byte, for every row padding (widths 1 to
+// 4 leave 1, 2, 3 and 0 bytes), any density, and through the encoder for every pixel format.
+TEST(ExportEncoderTest, BmpWriter_WritesQtsFilesByteForByte)
+{
+    for (const int width : { 1, 2, 3, 4, 61 }) {
+        QImage image = test::exportPattern(width, 7, false).convertToFormat(QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(11811);
+        SCOPED_TRACE(width);
+        QByteArray own = BmpWriter::encode(image).value_or(QByteArray());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "bmp").write(image));
+        EXPECT_EQ(own, buffer.data());
+        EXPECT_EQ(BmpWriter::encode(image, 2835), qtWriter(image, "bmp"));
+    }
+    const QImage opaquePremultiplied
+        = test::exportPattern(33, 17, false).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QImage &image : { halfTransparent(), opaquePremultiplied, test::exportPattern(50, 33, true),
+             test::exportPattern(37, 5, false).convertToFormat(QImage::Format_RGB888) }) {
+        SCOPED_TRACE(image.format());
+        EXPECT_EQ(ExportEncoder::data(image, ExportFormat::bmp, 1.0), qtWriter(ExportEncoder::opaque(image), "bmp"));
+    }
+    EXPECT_FALSE(BmpWriter::encode(test::exportPattern(8, 8, true).convertToFormat(QImage::Format_ARGB32)));
 }
 
 QImage withOneTranslucentPixel()

@@ -7,6 +7,8 @@
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Frame/FrameComposition.h"
+#include "Render/DrawingSupport.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
 
@@ -165,4 +167,87 @@ TEST(FlattenServiceTest, LargestResize_SavesReopensAndExports)
     const std::optional<QImage> exported = FlattenService::flatten(again);
     ASSERT_TRUE(exported);
     EXPECT_TRUE(ExportEncoder::data(*exported, ExportFormat::png, 1.0));
+}
+
+namespace {
+
+// A window capture: a photo-like gradient with a text-like block, and, when `transparentMargin`,
+// a clear margin of that many pixels around it (the window's shadow area left out).
+QImage windowCapture(QSize pixels, int transparentMargin)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, pixels.width(), pixels.height());
+    gradient.setColorAt(0, QColor(0x30, 0xC8, 0xD6));
+    gradient.setColorAt(1, QColor(0x1C, 0x1C, 0x1E));
+    const QRect window
+        = image.rect().adjusted(transparentMargin, transparentMargin, -transparentMargin, -transparentMargin);
+    painter.fillRect(window, gradient);
+    painter.fillRect(QRect(window.topLeft() + QPoint(10, 10), QSize(40, 12)), QColor(0xFF, 0xFF, 0xFF, 0xC0));
+    painter.end();
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+// The framed image as masking the whole image in one layer paints it: the reference the output's
+// faster ways must match.
+QImage maskedAsAWhole(const AnnotationStore &store)
+{
+    FrameComposition framed = FlattenService::composition(store);
+    const double scale = store.pixelScale();
+    QImage out((framed.layout.canvasSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(scale);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    framed.paintUnderContent(painter);
+    const QRectF imageRect = framed.layout.imageRect;
+    Drawing::drawMaskedLayer(
+        painter, imageRect, Drawing::continuousRoundedRect(imageRect, framed.cornerRadius()), [&](QPainter &p) {
+            p.translate(imageRect.topLeft());
+            FlattenService::paintContent(p, store);
+        });
+    framed.paintOverContent(painter);
+    painter.end();
+    return out;
+}
+
+} // namespace
+
+// A framed capture with an alpha channel is blended through masks only at its rounded corners, and
+// one whose pixels are all opaque is laid on the canvas as an opaque one: the same pixels as
+// masking the whole image, give or take a unit of rounding, with annotations and a shadow cast by
+// the image's own shape.
+TEST(FlattenServiceTest, FramedImageWithAlpha_MatchesMaskingTheWholeImage)
+{
+    FrameStyle style;
+    style.background = FrameBackgroundKind::solid;
+    style.solidHex = QStringLiteral("#E0A040");
+    style.padding = 0.1;
+    style.cornerRadius = 14;
+    style.shadow = 0.6;
+    const struct
+    {
+        const char *name;
+        QImage image;
+        FrameBackgroundKind background;
+    } cases[] = {
+        { "transparent margin", windowCapture({ 240, 160 }, 12), FrameBackgroundKind::solid },
+        { "transparent margin, transparent frame", windowCapture({ 240, 160 }, 12), FrameBackgroundKind::transparent },
+        { "all opaque", windowCapture({ 240, 160 }, 0), FrameBackgroundKind::solid },
+        { "all opaque, straight alpha", windowCapture({ 240, 160 }, 0).convertToFormat(QImage::Format_ARGB32),
+            FrameBackgroundKind::solid },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotationStore store(c.image);
+        store.setAnnotations({ filledRectangle({ 4, 4 }, { 40, 30 }), filledRectangle({ 100, 60 }, { 119, 79 }) });
+        style.background = c.background;
+        store.assignFrame(style);
+        const std::optional<QImage> flat = FlattenService::flatten(store);
+        ASSERT_TRUE(flat);
+        const QImage reference = maskedAsAWhole(store);
+        ASSERT_EQ(flat->size(), reference.size());
+        EXPECT_LE(test::maxChannelDifference(*flat, reference), 2);
+    }
 }

@@ -574,3 +574,43 @@ TEST(CaptureHistory, PrunesByTheRetentionSetting_SparingEntriesOpenInAnEditor)
         EXPECT_TRUE(f.history->keepsWork(&store));
     }
 }
+
+// The loaded entries' searchable text is made on a worker when the history loads. A text that
+// changes before that work is taken in, and an entry removed meanwhile, are searched as they are
+// now, whether the first search or the event loop takes the work in.
+TEST(CaptureHistory, SearchOfLoadedEntries_SeesChangesMadeWhileTheirTextWasPrepared)
+{
+    HistoryFixture f;
+    for (const char *title : { "Alpha", "Beta", "Gamma" })
+        f.history->record(imageOf(Qt::white), QString::fromLatin1(title));
+    f.settle();
+    const auto titles = [&f](const char *query) {
+        QStringList found;
+        for (const HistoryEntry &entry : f.history->search(QString::fromLatin1(query)))
+            found.append(entry.title);
+        return found.join(QLatin1Char('|'));
+    };
+    for (const bool eventLoopFirst : { false, true }) {
+        SCOPED_TRACE(eventLoopFirst ? "taken in by the event loop" : "taken in by the search");
+        f.open();
+        QUuid beta;
+        QUuid gamma;
+        for (const HistoryEntry &entry : f.history->entries()) {
+            if (entry.title == u"Beta")
+                beta = entry.id;
+            if (entry.title == u"Gamma")
+                gamma = entry.id;
+        }
+        f.history->setRecognizedText(QStringLiteral("Zebra crossing"), beta);
+        f.history->remove({ gamma });
+        if (eventLoopFirst)
+            f.settle();
+        EXPECT_EQ(titles("zebra"), QStringLiteral("Beta"));
+        EXPECT_EQ(titles("gamma"), QString());
+        EXPECT_EQ(titles("ALPHA"), QStringLiteral("Alpha"));
+        f.history->setRecognizedText(QString(), beta);
+        f.settle();
+        f.history->record(imageOf(Qt::white), QStringLiteral("Gamma"));
+        f.settle();
+    }
+}
