@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "Widgets/ControlStyle.h"
+
 namespace glimark {
 
 namespace {
@@ -85,8 +87,8 @@ void AppAppearance::apply(const QString &appearance)
     if (!original())
         original() = Original { QApplication::style()->name() };
     if (appearance == QLatin1String("light") || appearance == QLatin1String("dark")) {
-        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (!dynamic_cast<ControlStyle *>(QApplication::style()))
+            QApplication::setStyle(new ControlStyle);
         QApplication::setPalette(appearance == QLatin1String("dark") ? darkPalette() : lightPalette());
         currentName() = appearance;
         return;
