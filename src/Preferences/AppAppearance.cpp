@@ -16,6 +16,8 @@ namespace {
 struct Original
 {
     QString style;
+
+    bool isFusion() const { return style.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0; }
 };
 
 std::optional<Original> &original()
@@ -84,8 +86,12 @@ QPalette darkPalette()
 
 void AppAppearance::apply(const QString &appearance)
 {
-    if (!original())
+    if (!original()) {
         original() = Original { QApplication::style()->name() };
+        // Qt's own Fusion, the style of a desktop without a Qt theme, gets our edges as well.
+        if (original()->isFusion())
+            QApplication::setStyle(new ControlStyle);
+    }
     if (appearance == QLatin1String("light") || appearance == QLatin1String("dark")) {
         if (!dynamic_cast<ControlStyle *>(QApplication::style()))
             QApplication::setStyle(new ControlStyle);
@@ -95,7 +101,7 @@ void AppAppearance::apply(const QString &appearance)
     }
     if (currentName() == QLatin1String("system"))
         return;
-    if (QApplication::style()->name() != original()->style)
+    if (!original()->isFusion())
         QApplication::setStyle(QStyleFactory::create(original()->style));
     // An empty palette hands the colours back to the platform theme, which then follows its changes.
     QApplication::setPalette(QPalette());

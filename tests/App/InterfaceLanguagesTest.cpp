@@ -683,8 +683,8 @@ QList<std::pair<QString, double>> nonTextContrasts(QWidget *window)
 } // namespace
 
 // Checkboxes, input fields, colour swatches and icons stand out 3 : 1 from what is around them in
-// the dark and in the light appearance, whichever appearance the windows were built in: a switch
-// while they are open repaints them all.
+// the dark and in the light appearance, and in the system one where that is Qt's Fusion (as here),
+// whichever appearance the windows were built in: a switch while they are open repaints them all.
 TEST(Appearance, EveryControlAndIconStandsOutInDarkAndLight_AlsoAfterALiveSwitch)
 {
     // The hardest colour for the settings' colour well in the dark.
@@ -695,9 +695,9 @@ TEST(Appearance, EveryControlAndIconStandsOutInDarkAndLight_AlsoAfterALiveSwitch
         QString built;
         QStringList shown;
     } runs[] = {
-        { QStringLiteral("system"), { QStringLiteral("dark"), QStringLiteral("light") } },
-        { QStringLiteral("dark"), { QStringLiteral("light"), QStringLiteral("dark") } },
-        { QStringLiteral("light"), { QStringLiteral("dark") } },
+        { QStringLiteral("system"), { QStringLiteral("dark"), QStringLiteral("light"), QStringLiteral("system") } },
+        { QStringLiteral("dark"), { QStringLiteral("light"), QStringLiteral("system"), QStringLiteral("dark") } },
+        { QStringLiteral("light"), { QStringLiteral("system"), QStringLiteral("dark"), QStringLiteral("light") } },
     };
     for (const auto &run : runs) {
         const auto look = [&faint, &run](QWidget *window, const QString &state) {
