@@ -171,7 +171,6 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
     QFont headline = font();
     headline.setWeight(QFont::DemiBold);
     const QFont keysFont = monospacedCallout(false);
-    const bool dark = isDark(palette());
 
     auto *columns = new QHBoxLayout;
     columns->setSpacing(28);
@@ -195,7 +194,9 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(QWidget *parent)
             auto *icon = new QLabel(this);
             icon->setObjectName(QStringLiteral("toolRow"));
             icon->setFixedWidth(18);
-            icon->setPixmap(symbolPixmap(outlineSymbol(tool, dark), 16, faded(palette(), 0.62), devicePixelRatioF()));
+            showSymbol(
+                icon, [tool](const QPalette &palette) { return outlineSymbol(tool, isDark(palette)); }, 16,
+                [](const QPalette &palette) { return faded(palette, 0.62); });
             const QString letter = QString(menuShortcut(tool)).toUpper();
             const QString menuKeys = native(menuKeySequence(tool));
             QLabel *name = styledLabel(label(tool), this, font(), false);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,9 @@
 #include "Newsletter/NewsletterService.h"
 #include "Platform/BuildInfo.h"
 #include "Render/Color.h"
+#include "Widgets/ControlStyle.h"
 #include "Widgets/SecondaryText.h"
+#include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -111,6 +114,7 @@ NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
         form));
 
     m_email = new QLineEdit(form);
+    restyleOnPaletteChange(m_email);
     m_email->setPlaceholderText(tr("name@example.com"));
     m_email->setAccessibleName(tr("Email"));
     QFont fieldFont = m_email->font();
@@ -194,6 +198,14 @@ NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
     refresh();
 }
 
+void NewsletterView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The field's edge is a colour of the palette, written into its style sheet.
+    if (event->type() == QEvent::PaletteChange && m_subscribe)
+        refresh();
+}
+
 bool NewsletterView::emailLooksValid(const QString &email)
 {
     const QStringList pieces = email.split(QLatin1Char('@'), Qt::SkipEmptyParts);
@@ -242,14 +254,15 @@ void NewsletterView::subscribe()
 void NewsletterView::refresh()
 {
     const bool valid = emailLooksValid(m_email->text());
-    const QColor border = valid ? brandColor() : palette().color(QPalette::PlaceholderText);
+    // An empty field is marked by its edge alone, which must show in every appearance.
+    const QColor border = valid ? brandColor() : ControlStyle::edgeColor(palette());
     m_email->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid rgba(%2, %3, %4, %5); border-radius: 8px;"
                                           " padding: 6px 8px; }")
                                .arg(valid ? 2 : 1)
                                .arg(border.red())
                                .arg(border.green())
                                .arg(border.blue())
-                               .arg(valid ? 0.75 : 0.35));
+                               .arg(valid ? 0.75 : 1.0));
     m_email->setEnabled(!m_sending);
     m_consent->setEnabled(!m_sending);
     m_notNow->setEnabled(!m_sending);

@@ -42,6 +42,9 @@ Q_SIGNALS:
     // "Close" on the thank-you page or "Not now" on the form.
     void closeRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void refresh();
 

@@ -343,14 +343,14 @@ void OnboardingView::refreshPermission()
     const Badge badge = badgeFor(state, palette().color(QPalette::PlaceholderText));
     auto *label = static_cast<BadgeLabel *>(m_badge);
     label->tint = badge.color;
-    // Icon and title in the state's colour, as one label a screen reader reads at once. The title
-    // is darkened or lightened as far as it takes to read on the capsule.
-    QPixmap pixmap = symbolPixmap(QString::fromLatin1(badge.symbol), 16, badge.color, devicePixelRatioF());
+    // Icon and title in the state's colour, as one label a screen reader reads at once. Both are
+    // darkened or lightened as far as it takes to read on the capsule.
     QColor capsule = badge.color;
     capsule.setAlphaF(0.14f);
     QPalette onCapsule = palette();
     onCapsule.setColor(QPalette::Window, SecondaryText::over(capsule, palette().color(QPalette::Window)));
     const QColor title = SecondaryText::readable(badge.color, onCapsule);
+    QPixmap pixmap = symbolPixmap(QString::fromLatin1(badge.symbol), 16, title, devicePixelRatioF());
     label->setText(QStringLiteral("<span style=\"color:%1; font-weight:500\">%2</span>")
                        .arg(title.name(), badge.title.toHtmlEscaped()));
     label->setAccessibleName(badge.title);

@@ -30,11 +30,6 @@ protected:
     }
 };
 
-QColor secondaryColor(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::PlaceholderText);
-}
-
 } // namespace
 
 QWidget *OnboardingWindow::make(QWidget *content, const QString &title)
@@ -83,7 +78,7 @@ QWidget *OnboardingWindow::row(const QString &symbol, const QString &text, bool 
     auto *icon = new QLabel(widget);
     icon->setFixedWidth(28);
     icon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    icon->setPixmap(symbolPixmap(symbol, 20, secondaryColor(widget), widget->devicePixelRatioF()));
+    showSymbol(icon, symbol, 20, [](const QPalette &palette) { return palette.color(QPalette::PlaceholderText); });
     icon->setAccessibleName(QString());
     layout->addWidget(icon, 0, Qt::AlignTop);
     auto *label = new QLabel(text, widget);

@@ -12,16 +12,17 @@
 #include "Onboarding/OnboardingWindow.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Settings.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 
 namespace {
 
-QLabel *symbolLabel(const QString &symbol, const QColor &color, int width, QWidget *parent)
+QLabel *symbolLabel(const QString &symbol, QPalette::ColorRole role, int width, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(symbolPixmap(symbol, 18, color, parent->devicePixelRatioF()));
+    showSymbol(label, symbol, 18, [role](const QPalette &palette) { return palette.color(role); });
     label->setFixedWidth(width);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
@@ -101,14 +102,14 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
     auto *grid = new QGridLayout();
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(16);
-    const QColor tint = content->palette().color(QPalette::Highlight);
     int index = 0;
     for (const Feature &feature : features) {
         auto *card = new QWidget(content);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
-        row->addWidget(symbolLabel(QString::fromLatin1(feature.symbol), tint, 26, card), 0, Qt::AlignTop);
+        row->addWidget(
+            symbolLabel(QString::fromLatin1(feature.symbol), QPalette::Highlight, 26, card), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout();
         texts->setSpacing(2);
         auto *featureTitle = new QLabel(feature.title, card);
@@ -148,7 +149,6 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
             WhatsNewController::tr("Status bar, at the bottom (no change)") },
     };
     int line = 0;
-    const QColor secondary = content->palette().color(QPalette::PlaceholderText);
     for (const auto &[control, now] : moves) {
         auto *name = new QLabel(control, panel);
         QFont medium = name->font();
@@ -156,7 +156,7 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
         name->setFont(medium);
         table->addWidget(name, line, 0);
         auto *arrow = new QLabel(panel);
-        arrow->setPixmap(symbolPixmap(QStringLiteral("arrow.right"), 12, secondary, panel->devicePixelRatioF()));
+        showSymbol(arrow, QStringLiteral("arrow.right"), 12, &SecondaryText::color);
         table->addWidget(arrow, line, 1);
         table->addWidget(OnboardingWindow::note(now, panel), line, 2);
         ++line;
@@ -167,7 +167,7 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
 
     auto *noteRow = new QHBoxLayout();
     noteRow->setSpacing(10);
-    noteRow->addWidget(symbolLabel(QStringLiteral("lock"), secondary, 26, content), 0, Qt::AlignTop);
+    noteRow->addWidget(symbolLabel(QStringLiteral("lock"), QPalette::PlaceholderText, 26, content), 0, Qt::AlignTop);
     noteRow->addWidget(OnboardingWindow::note(
                            WhatsNewController::tr("By default the history keeps each capture's original image for 30 "
                                                   "days, so pixelated areas can be uncovered by reopening it. You can "

@@ -27,11 +27,11 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(ContextualToolbar)
 };
 
-// A 16-point disc with a faint ring and, while chosen, a check mark that reads on its colour.
-void paintSwatch(QPainter &p, const QRectF &frame, const QString &hex, bool selected)
+// A 16-point disc with its ring and, while chosen, a check mark that reads on its colour.
+void paintSwatch(QPainter &p, const QRectF &frame, const QString &hex, const PaintedButton &button)
 {
-    OptionWidgets::paintColorDisc(p, frame, hex);
-    if (selected) {
+    OptionWidgets::paintColorDisc(p, frame, hex, button.palette());
+    if (button.isChecked()) {
         const QColor mark = ColorName::isLight(hex) ? Qt::black : Qt::white;
         const int side = 10;
         const QPixmap check = symbolPixmap(QStringLiteral("checkmark"), side, mark, p.device()->devicePixelRatioF());
@@ -58,9 +58,7 @@ ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, 
     for (const QString &hex : OptionValues::palette()) {
         auto *swatch = new PaintedButton(
             QSize(24, 24), 6,
-            [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) {
-                paintSwatch(p, frame, hex, b.isChecked());
-            },
+            [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) { paintSwatch(p, frame, hex, b); },
             swatches);
         swatch->setAccessibleName(ColorName::of(hex));
         swatch->setObjectName(hex);

@@ -85,8 +85,7 @@ const SliderLayout sliderLayouts[] = {
 QLabel *symbolLabel(const QString &symbol, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(
-        symbolPixmap(symbol, 14, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
+    showSymbol(label, symbol, 14, [](const QPalette &palette) { return palette.color(QPalette::PlaceholderText); });
     label->setFixedSize(14, 14);
     return label;
 }

@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include "Render/Color.h"
+#include "Widgets/ControlStyle.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {
@@ -70,17 +72,23 @@ QToolButton *menuButton(QMenu *menu, QWidget *parent)
     return button;
 }
 
-QRectF paintColorDisc(QPainter &p, const QRectF &frame, const QString &hex)
+QRectF paintColorDisc(QPainter &p, const QRectF &frame, const QString &hex, const QPalette &palette)
 {
     const QRectF disc(frame.center() - QPointF(8, 8), QSizeF(16, 16));
+    const QColor color = colorFromHex(hex);
     p.setPen(Qt::NoPen);
-    p.setBrush(colorFromHex(hex));
+    p.setBrush(color);
     p.drawEllipse(disc);
+    // A colour too close to the window's own has its edge drawn in the edge colour of controls,
+    // wide enough that the rim keeps that colour through the smoothing.
+    const QColor window = palette.color(QPalette::Window);
+    const bool blends = SecondaryText::contrast(SecondaryText::over(color, window), window) < 3;
     QColor ring(128, 128, 128);
     ring.setAlphaF(0.35f);
-    p.setPen(QPen(ring, 1));
+    const qreal width = blends ? 1.5 : 1;
+    p.setPen(QPen(blends ? ControlStyle::edgeColor(palette) : ring, width));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawEllipse(disc.adjusted(width / 2, width / 2, -width / 2, -width / 2));
     return disc;
 }
 

@@ -35,9 +35,11 @@ QHBoxLayout *row(QWidget *owner, int spacing);
 // A borderless button that opens `menu` on press.
 QToolButton *menuButton(QMenu *menu, QWidget *parent);
 
-// A colour swatch's disc: 16 points across, centred in `frame`, with a faint grey ring just
-// inside its edge. Returns the disc, for the selection mark each swatch adds its own way.
-QRectF paintColorDisc(QPainter &p, const QRectF &frame, const QString &hex);
+// A colour swatch's disc: 16 points across, centred in `frame`, with a ring just inside its edge:
+// a faint grey one, or, for a colour too close to the window colour of `palette` to show its
+// own edge (black in the dark, white in the light), one in the edge colour of controls. Returns
+// the disc, for the selection mark each swatch adds its own way.
+QRectF paintColorDisc(QPainter &p, const QRectF &frame, const QString &hex, const QPalette &palette);
 
 } // namespace OptionWidgets
 

@@ -93,8 +93,7 @@ private:
 QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(
-        symbolPixmap(symbol, size, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
+    showSymbol(label, symbol, size, [](const QPalette &palette) { return palette.color(QPalette::PlaceholderText); });
     label->setFixedSize(size, size);
     return label;
 }

@@ -137,7 +137,7 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
         auto *swatch = new PaintedButton(
             QSize(22, 22), 11,
             [hex](QPainter &p, const QRectF &frame, const PaintedButton &b) {
-                const QRectF disc = OptionWidgets::paintColorDisc(p, frame, hex);
+                const QRectF disc = OptionWidgets::paintColorDisc(p, frame, hex, b.palette());
                 if (b.isChecked()) {
                     p.setPen(QPen(brandColor(), 2));
                     p.drawEllipse(disc.adjusted(-2, -2, 2, 2));

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "Widgets/ControlStyle.h"
+
 namespace glimark {
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 struct Original
 {
     QString style;
+
+    bool isFusion() const { return style.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0; }
 };
 
 std::optional<Original> &original()
@@ -82,18 +86,22 @@ QPalette darkPalette()
 
 void AppAppearance::apply(const QString &appearance)
 {
-    if (!original())
+    if (!original()) {
         original() = Original { QApplication::style()->name() };
+        // Qt's own Fusion, the style of a desktop without a Qt theme, gets our edges as well.
+        if (original()->isFusion())
+            QApplication::setStyle(new ControlStyle);
+    }
     if (appearance == QLatin1String("light") || appearance == QLatin1String("dark")) {
-        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (!dynamic_cast<ControlStyle *>(QApplication::style()))
+            QApplication::setStyle(new ControlStyle);
         QApplication::setPalette(appearance == QLatin1String("dark") ? darkPalette() : lightPalette());
         currentName() = appearance;
         return;
     }
     if (currentName() == QLatin1String("system"))
         return;
-    if (QApplication::style()->name() != original()->style)
+    if (!original()->isFusion())
         QApplication::setStyle(QStyleFactory::create(original()->style));
     // An empty palette hands the colours back to the platform theme, which then follows its changes.
     QApplication::setPalette(QPalette());

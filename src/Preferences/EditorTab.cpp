@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "Platform/Settings.h"
 #include "Preferences/SettingsStyle.h"
 #include "Render/Color.h"
+#include "Widgets/ControlStyle.h"
 #include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
@@ -195,14 +197,27 @@ void EditorTab::chooseColor(const QColor &color)
     refresh();
 }
 
+void EditorTab::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The well's edge is a colour of the palette, written into its style sheet.
+    if (event->type() == QEvent::PaletteChange && m_colorWell)
+        styleColorWell();
+}
+
+void EditorTab::styleColorWell()
+{
+    m_colorWell->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"
+                       " border-radius: 4px; }")
+            .arg(colorFromHex(storedColor()).name(), ControlStyle::edgeColor(QWidget::palette()).name()));
+}
+
 void EditorTab::refresh()
 {
     const Settings &settings = Settings::shared();
     const QString hex = storedColor();
-    const QColor color = colorFromHex(hex);
-    m_colorWell->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid palette(mid);"
-                                              " border-radius: 4px; }")
-                                   .arg(color.name()));
+    styleColorWell();
     const QString known = paletteHex(hex);
     m_colorWell->setAccessibleDescription(known.isEmpty() ? hex : ColorName::of(known));
 
@@ -215,7 +230,7 @@ void EditorTab::refresh()
     m_widthText->setText(std::isfinite(shown) && std::abs(shown) < 1e9 ? QStringLiteral("%1 px").arg(qint64(shown))
                                                                        : QStringLiteral("— px"));
     auto *swatch = static_cast<WidthSwatch *>(m_swatch);
-    swatch->color = color;
+    swatch->color = colorFromHex(hex);
     swatch->width = width;
     swatch->update();
 

@@ -37,8 +37,12 @@ public:
     // Stores a colour chosen in the colour panel ("#RRGGBB", opacity dropped).
     void chooseColor(const QColor &color);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void refresh();
+    void styleColorWell();
 
     QPushButton *m_colorWell = nullptr;
     QSlider *m_width = nullptr;

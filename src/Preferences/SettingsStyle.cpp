@@ -19,8 +19,7 @@ QWidget *SettingsStyle::rowLabel(const QString &symbol, const QString &title, QW
     auto *icon = new QLabel(row);
     icon->setFixedWidth(22);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(
-        symbolPixmap(symbol, 16, row->palette().color(QPalette::PlaceholderText), row->devicePixelRatioF()));
+    showSymbol(icon, symbol, 16, &SecondaryText::color);
     layout->addWidget(icon);
     auto *text = new QLabel(title, row);
     if (buddy)

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QLabel>
 #include <QMutex>
 #include <QPainter>
 #include <QPalette>
@@ -129,6 +131,47 @@ private:
     std::optional<QColor> m_color;
 };
 
+// Draws a label's symbol again whenever the label's palette changes.
+class SymbolFollower : public QObject
+{
+public:
+    explicit SymbolFollower(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        setObjectName(QStringLiteral("symbolFollower"));
+        label->installEventFilter(this);
+    }
+
+    void show(std::function<QString(const QPalette &)> name, int size, std::function<QColor(const QPalette &)> color)
+    {
+        m_name = name;
+        m_size = size;
+        m_color = std::move(color);
+        refresh();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::PaletteChange)
+            refresh();
+        return false;
+    }
+
+private:
+    void refresh()
+    {
+        if (m_color)
+            m_label->setPixmap(symbolPixmap(
+                m_name(m_label->palette()), m_size, m_color(m_label->palette()), m_label->devicePixelRatioF()));
+    }
+
+    QLabel *m_label;
+    std::function<QString(const QPalette &)> m_name;
+    int m_size = 0;
+    std::function<QColor(const QPalette &)> m_color;
+};
+
 } // namespace
 
 bool hasSymbol(const QString &name)
@@ -184,6 +227,22 @@ QIcon symbolIcon(const QString &name)
 QIcon symbolIcon(const QString &name, const QColor &color)
 {
     return QIcon(new SymbolIconEngine(name, color));
+}
+
+void showSymbol(QLabel *label, const QString &name, int size, std::function<QColor(const QPalette &)> color)
+{
+    showSymbol(
+        label, [name](const QPalette &) { return name; }, size, std::move(color));
+}
+
+void showSymbol(QLabel *label, std::function<QString(const QPalette &)> name, int size,
+    std::function<QColor(const QPalette &)> color)
+{
+    auto *follower = dynamic_cast<SymbolFollower *>(
+        label->findChild<QObject *>(QStringLiteral("symbolFollower"), Qt::FindDirectChildrenOnly));
+    if (!follower)
+        follower = new SymbolFollower(label);
+    follower->show(std::move(name), size, std::move(color));
 }
 
 } // namespace glimark

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPalette>
 #include <QString>
+
+class QLabel;
 
 namespace glimark {
 
@@ -28,5 +33,13 @@ QIcon symbolIcon(const QString &name);
 
 // An icon that always draws the symbol in `color`.
 QIcon symbolIcon(const QString &name, const QColor &color);
+
+// Shows the symbol in `label`, `size` logical pixels square, in what `color` makes of the label's
+// palette, now and after every change of that palette, such as a switch of appearance. A later
+// call for the same label replaces the earlier one.
+void showSymbol(QLabel *label, const QString &name, int size, std::function<QColor(const QPalette &)> color);
+// The same for a symbol that itself depends on the palette.
+void showSymbol(QLabel *label, std::function<QString(const QPalette &)> name, int size,
+    std::function<QColor(const QPalette &)> color);
 
 } // namespace glimark

@@ -3,16 +3,22 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyleOptionButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,6 +37,7 @@
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/ToolbarCustomizeDialog.h"
+#include "Export/ExportSavePanel.h"
 #include "History/CaptureHistory.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
@@ -41,8 +48,10 @@
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/Settings.h"
+#include "Platform/SettingsCatalogue.h"
 #include "Platform/Translations.h"
 #include "Preferences/AppAppearance.h"
+#include "Preferences/EditorTab.h"
 #include "Preferences/PreferencesWindow.h"
 #include "../Preferences/PreferencesTestServices.h"
 #include "Start/StartView.h"
@@ -520,4 +529,206 @@ TEST(Appearance, EveryLabelAndButtonReadsInDarkAndLight)
     }
     AppAppearance::apply(QStringLiteral("system"));
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " hard to read:\n" << qPrintable(faint.join(u'\n'));
+}
+
+namespace {
+
+// The colour that fills most of `area`.
+QColor commonColour(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    }
+    QRgb common = 0xFF000000u;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            common = it.key();
+        }
+    }
+    return QColor(common);
+}
+
+// A probe past the image's edge finds nothing to compare, so nothing that fails.
+double contrastAt(const QImage &image, QPoint a, QPoint b)
+{
+    if (!image.rect().contains(a) || !image.rect().contains(b))
+        return 21;
+    return SecondaryText::contrast(QColor(image.pixel(a)), QColor(image.pixel(b)));
+}
+
+// How well the edge of `box` stands out from what is around it. At the middle of each side, the
+// strongest contrast between the pixel two past the edge and the first `depth` pixels inside it;
+// the weakest side counts.
+double edgeContrast(const QImage &image, const QRect &box, int depth)
+{
+    const QPoint centre = box.center();
+    const struct
+    {
+        QPoint edge;
+        QPoint inward;
+    } sides[] = {
+        { { centre.x(), box.top() }, { 0, 1 } },
+        { { centre.x(), box.bottom() }, { 0, -1 } },
+        { { box.left(), centre.y() }, { 1, 0 } },
+        { { box.right(), centre.y() }, { -1, 0 } },
+    };
+    double weakest = 21;
+    for (const auto &side : sides) {
+        const QPoint outside = side.edge - 2 * side.inward;
+        double strongest = 1;
+        for (int d = 0; d < depth; ++d)
+            strongest = std::max(strongest, contrastAt(image, outside, side.edge + d * side.inward));
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
+}
+
+// How well an icon stands out: its strongest pixel against the colour most of its label shows.
+double inkContrast(const QImage &image, const QRect &box)
+{
+    const QColor ground = commonColour(image, box);
+    double strongest = 1;
+    const QRect inside = box & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, SecondaryText::contrast(QColor(image.pixel(x, y)), ground));
+    }
+    return strongest;
+}
+
+bool isColourSwatch(const QWidget *widget)
+{
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    return qobject_cast<const QAbstractButton *>(widget) && hex.match(widget->objectName()).hasMatch();
+}
+
+// A control by its kind, its name or text, and the place it has in its window.
+QString describe(const QWidget *w, const QWidget *window)
+{
+    QString text = w->accessibleName();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w); button && text.isEmpty())
+        text = button->text();
+    QString name = nameOf(w) + QStringLiteral(" \"") + plain(text).left(30) + u'"';
+    if (text.isEmpty()) {
+        const QPoint at = w->mapTo(window, QPoint());
+        name += QStringLiteral(" in ") + nameOf(w->parentWidget()) + QStringLiteral(" at ") + QString::number(at.x())
+            + u',' + QString::number(at.y());
+    }
+    return name;
+}
+
+// The settings' default colour, a button filled with the colour.
+bool isColourWell(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *tab = qobject_cast<const EditorTab *>(up))
+            return tab->colorWell() == widget;
+    }
+    return false;
+}
+
+// What must stand out 3 : 1 from its surroundings in `window`: the edges of checkboxes, input
+// fields and colour swatches, and every symbol shown in a label. Each comes with its contrast.
+QList<std::pair<QString, double>> nonTextContrasts(QWidget *window)
+{
+    QList<std::pair<QString, double>> found;
+    // What a scroll area holds is looked at whole, the part scrolled out of sight too.
+    QHash<QWidget *, QImage> images;
+    const auto rootOf = [window](QWidget *w) {
+        for (QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
+            if (auto *scroll
+                = qobject_cast<QScrollArea *>(up->parentWidget() ? up->parentWidget()->parentWidget() : nullptr);
+                scroll && scroll->widget() == up)
+                return up;
+        }
+        return window;
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled() || w->width() <= 0)
+            continue;
+        QWidget *root = rootOf(w);
+        if (!images.contains(root))
+            images.insert(root, root->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const QImage &image = images[root];
+        const auto inRoot = [root, w](const QRect &box) { return QRect(w->mapTo(root, box.topLeft()), box.size()); };
+        const QString name = describe(w, window);
+        if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            found.append({ name + QStringLiteral(" box"), edgeContrast(image, inRoot(indicator), 2) });
+        } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
+            if (field->hasFrame() && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                && !qobject_cast<QComboBox *>(w->parentWidget()))
+                found.append({ name + QStringLiteral(" field"), edgeContrast(image, inRoot(w->rect()), 2) });
+        } else if (isColourSwatch(w)) {
+            // The disc at the middle of the button.
+            const QRect disc(w->rect().center() - QPoint(7, 7), QSize(16, 16));
+            found.append({ name + QStringLiteral(" swatch"), edgeContrast(image, inRoot(disc), 3) });
+        } else if (isColourWell(w)) {
+            found.append({ name + QStringLiteral(" well"), edgeContrast(image, inRoot(w->rect()), 2) });
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->pixmap().isNull()) {
+            found.append({ name + QStringLiteral(" icon"), inkContrast(image, inRoot(w->rect())) });
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Checkboxes, input fields, colour swatches and icons stand out 3 : 1 from what is around them in
+// the dark and in the light appearance, and in the system one where that is Qt's Fusion (as here),
+// whichever appearance the windows were built in: a switch while they are open repaints them all.
+TEST(Appearance, EveryControlAndIconStandsOutInDarkAndLight_AlsoAfterALiveSwitch)
+{
+    // The hardest colour for the settings' colour well in the dark.
+    Settings::shared().setValue(Setting::defaultColor, QStringLiteral("#1D1D1F"));
+    QStringList faint;
+    const struct
+    {
+        QString built;
+        QStringList shown;
+    } runs[] = {
+        { QStringLiteral("system"), { QStringLiteral("dark"), QStringLiteral("light"), QStringLiteral("system") } },
+        { QStringLiteral("dark"), { QStringLiteral("light"), QStringLiteral("system"), QStringLiteral("dark") } },
+        { QStringLiteral("light"), { QStringLiteral("system"), QStringLiteral("dark"), QStringLiteral("light") } },
+    };
+    for (const auto &run : runs) {
+        const auto look = [&faint, &run](QWidget *window, const QString &state) {
+            if (qobject_cast<QMenu *>(window))
+                return;
+            for (const QString &appearance : run.shown) {
+                AppAppearance::apply(appearance);
+                Program::settle();
+                for (const auto &[what, ratio] : nonTextContrasts(window)) {
+                    if (ratio >= 3)
+                        continue;
+                    const QString line = run.built + QStringLiteral(" → ") + appearance + u' ' + state
+                        + QStringLiteral(": ") + what + QStringLiteral(" = ") + QString::number(ratio, 'f', 2);
+                    if (!faint.contains(line))
+                        faint.append(line);
+                }
+            }
+            // The next window is built in the run's appearance.
+            AppAppearance::apply(run.built);
+            Program::settle();
+        };
+        AppAppearance::apply(run.built);
+        Program program;
+        program.walk(look);
+        ExportSavePanel panel(ExportFormat::png, true, program.settings);
+        panel.show();
+        Program::settle();
+        look(&panel, QStringLiteral("export panel"));
+        panel.close();
+    }
+    AppAppearance::apply(QStringLiteral("system"));
+    Settings::shared().remove(Setting::defaultColor);
+    EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint:\n" << qPrintable(faint.join(u'\n'));
 }

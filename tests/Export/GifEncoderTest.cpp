@@ -1,7 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <gif_lib.h>
 
 #include "Export/GifEncoder.h"
 #include "ExportTestSupport.h"
@@ -13,6 +19,48 @@ namespace {
 QImage decodeGif(const std::optional<QByteArray> &bytes)
 {
     return QImage::fromData(bytes.value_or(QByteArray()), "gif").convertToFormat(QImage::Format_ARGB32);
+}
+
+// What a GIF holds: its colour table, one index per pixel, and the transparent index if any.
+struct IndexedGif
+{
+    std::vector<QRgb> colors;
+    std::vector<int> indices;
+    int transparent = -1;
+};
+
+IndexedGif readIndexed(const QByteArray &bytes)
+{
+    struct Source
+    {
+        const QByteArray &bytes;
+        qsizetype offset = 0;
+    } source { bytes };
+    const auto read = [](GifFileType *gif, GifByteType *out, int length) {
+        auto *s = static_cast<Source *>(gif->UserData);
+        const int n = int(std::min<qsizetype>(length, s->bytes.size() - s->offset));
+        std::memcpy(out, s->bytes.constData() + s->offset, size_t(n));
+        s->offset += n;
+        return n;
+    };
+    IndexedGif result;
+    int error = 0;
+    GifFileType *gif = DGifOpen(&source, read, &error);
+    if (!gif)
+        return result;
+    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1) {
+        const SavedImage &image = gif->SavedImages[0];
+        const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        for (int i = 0; map && i < map->ColorCount; ++i)
+            result.colors.push_back(qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue));
+        const int count = image.ImageDesc.Width * image.ImageDesc.Height;
+        result.indices.assign(image.RasterBits, image.RasterBits + count);
+        GraphicsControlBlock control;
+        if (DGifSavedExtensionToGCB(gif, 0, &control) == GIF_OK)
+            result.transparent = control.TransparentColor;
+    }
+    DGifCloseFile(gif, &error);
+    return result;
 }
 
 } // namespace
@@ -103,4 +151,102 @@ TEST(GifEncoderTest, HalfOpaquePixelsAreKept_OverWhite_FainterOnesTransparent)
     EXPECT_EQ(qAlpha(decoded.pixel(1, 0)), 0);
     EXPECT_EQ(decoded.pixel(2, 0), qRgb(255, 0, 0));
     EXPECT_EQ(qAlpha(decoded.pixel(3, 0)), 0);
+}
+
+// A capture with translucent pixels often comes premultiplied: its colours are those of the
+// straight image, whichever way it is stored.
+TEST(GifEncoderTest, PremultipliedTranslucentPixels_KeepTheirColours)
+{
+    const QRgb straight[] = {
+        qRgba(0, 0, 255, 128),
+        qRgba(0, 0, 255, 192),
+        qRgba(255, 40, 0, 200),
+        qRgba(30, 160, 90, 254),
+        qRgba(10, 20, 30, 255),
+    };
+    for (bool withTransparentPixel : { false, true }) {
+        SCOPED_TRACE(withTransparentPixel);
+        QImage image(int(std::size(straight)) + 1, 1, QImage::Format_ARGB32);
+        for (int x = 0; x < int(std::size(straight)); ++x)
+            image.setPixel(x, 0, straight[x]);
+        image.setPixel(int(std::size(straight)), 0, withTransparentPixel ? qRgba(0, 0, 0, 0) : qRgb(255, 255, 255));
+        const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage expected = decodeGif(GifEncoder::encode(premultiplied.convertToFormat(QImage::Format_ARGB32)));
+        const QImage decoded = decodeGif(GifEncoder::encode(premultiplied));
+        ASSERT_EQ(decoded.size(), image.size());
+        EXPECT_EQ(decoded.pixel(1, 0), qRgb(63, 63, 255)) << "0000ff at 3/4 over white";
+        for (int x = 0; x < image.width(); ++x)
+            EXPECT_EQ(decoded.pixel(x, 0), expected.pixel(x, 0)) << "pixel " << x;
+    }
+}
+
+// Each pixel takes the nearest entry of the palette, and of equally near ones the first, so the
+// same image always gives the same file.
+TEST(GifEncoderTest, ManyColours_EachPixelTakesTheFirstOfItsNearestEntries)
+{
+    struct Case
+    {
+        const char *name;
+        QImage image;
+    };
+    QImage gradient(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 255 / 399, y * 255 / 299, 200 - (x + y) % 64));
+    }
+    const Case cases[] = {
+        { "gradient", gradient },
+        { "pattern", test::exportPattern(320, 240, false) },
+        { "pattern with transparency", test::exportPattern(320, 240, true) },
+    };
+    int totalTies = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QByteArray> bytes = GifEncoder::encode(c.image);
+        ASSERT_TRUE(bytes.has_value());
+        const IndexedGif gif = readIndexed(*bytes);
+        ASSERT_EQ(gif.indices.size(), size_t(c.image.width()) * size_t(c.image.height()));
+        const QImage straight = c.image.convertToFormat(QImage::Format_ARGB32);
+        // The colour table is padded to a power of two with entries no pixel may take.
+        int used = 0;
+        for (int index : gif.indices) {
+            if (index != gif.transparent)
+                used = std::max(used, index);
+        }
+        int wrong = 0;
+        int ties = 0; // pixels with more than one nearest entry
+        for (int y = 0; y < straight.height(); ++y) {
+            for (int x = 0; x < straight.width(); ++x) {
+                const int index = gif.indices[size_t(y) * size_t(straight.width()) + size_t(x)];
+                const QRgb pixel = straight.pixel(x, y);
+                if (qAlpha(pixel) != 255) // left to the transparency tests
+                    continue;
+                int first = -1;
+                int best = std::numeric_limits<int>::max();
+                int nearest = 0;
+                for (int i = 0; i <= used && i < int(gif.colors.size()); ++i) {
+                    if (i == gif.transparent)
+                        continue;
+                    const QRgb entry = gif.colors[size_t(i)];
+                    const int dr = qRed(pixel) - qRed(entry);
+                    const int dg = qGreen(pixel) - qGreen(entry);
+                    const int db = qBlue(pixel) - qBlue(entry);
+                    const int distance = dr * dr + dg * dg + db * db;
+                    if (distance < best) {
+                        best = distance;
+                        first = i;
+                        nearest = 1;
+                    } else if (distance == best) {
+                        ++nearest;
+                    }
+                }
+                ties += nearest > 1;
+                if (index != first && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " took entry " << index << ", not " << first;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        totalTies += ties;
+    }
+    EXPECT_GT(totalTies, 0) << "without equally near entries the images test nothing of the rule";
 }

@@ -398,3 +398,49 @@ TEST(TextRecognizerTest, OrdinaryTextReadsWordForWord)
         EXPECT_EQ(outcome.content.text().toStdString(), sample.lines.join(u'\n').toStdString());
     }
 }
+
+// The fast level reads the page at its own size, however small its text: every box Tesseract
+// gives lies on the page's own pixels. The accurate level enlarges the same page, so some of its
+// boxes fall between them.
+TEST(TextRecognizerTest, TheFastLevelNeverEnlargesThePage)
+{
+    const test::InterfaceText sample
+        = test::interfaceText(QStringLiteral("DejaVu Sans"), 10, test::TextScheme::darkOnLight);
+    const QSizeF page = sample.image.size();
+    // How many word edges fall between two pixels of the page.
+    const auto edgesBetweenPixels = [&page](const RecognitionOutcome &outcome) {
+        int between = 0;
+        int words = 0;
+        for (const Line &line : outcome.content.lines) {
+            for (const RecognizedContent::Word &word : line.words) {
+                ++words;
+                const QRectF box = word.boundingBox;
+                for (double edge : { box.left() * page.width(), box.right() * page.width(), box.top() * page.height(),
+                         box.bottom() * page.height() }) {
+                    if (std::abs(edge - std::round(edge)) > 1e-6)
+                        ++between;
+                }
+            }
+        }
+        return std::pair { words, between };
+    };
+    const struct
+    {
+        TextRecognizer::Level level;
+        bool enlarged;
+    } cases[] = {
+        { TextRecognizer::Level::fast, false },
+        { TextRecognizer::Level::accurate, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.level));
+        const RecognitionOutcome outcome = TextRecognizer::recognize(sample.image, c.level, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const auto [words, between] = edgesBetweenPixels(outcome);
+        ASSERT_GE(words, 10) << outcome.content.text().toStdString();
+        if (c.enlarged)
+            EXPECT_GT(between, 0);
+        else
+            EXPECT_EQ(between, 0);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace glimark {
+
+// Fusion, as the light and dark appearances use it, with the edges of checkboxes, radio buttons
+// and input fields drawn in edgeColor() (focusColor() while they have the focus). Fusion draws
+// them a shade off the window colour, which leaves an unticked box or an empty field all but
+// invisible, in the dark above all, and its focus ring too light on a light window.
+class ControlStyle : public QProxyStyle
+{
+public:
+    ControlStyle();
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+
+    // The colour of a control's edge: the window's text colour faded as far as it can be while it
+    // still stands out 3 : 1 from both the window and the base colour of `palette`.
+    static QColor edgeColor(const QPalette &palette);
+    // The accent of a control with the focus, standing out as far.
+    static QColor focusColor(const QPalette &palette);
+};
+
+} // namespace glimark
