@@ -557,3 +557,94 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, GlimarkQuit,
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+namespace {
+
+// Work that reaches the program while it asks about unsaved work before quitting.
+enum class Arrival { busCapture, handOver, hotKey };
+
+struct ArrivalCase
+{
+    const char *name;
+    Arrival arrival;
+};
+
+void PrintTo(const ArrivalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GlimarkQuitting : public testing::TestWithParam<ArrivalCase>
+{
+};
+
+} // namespace
+
+// While a quit asks about unsaved work, the program takes no new work: a capture asked for then
+// hid the question, which cancelled the quit, and a file handed over opened an editor that the
+// quit then closed. What comes is refused, the question stays, and the quit ends the program.
+TEST_P(GlimarkQuitting, RefusesNewWork_AndStillEnds)
+{
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
+    const ArrivalCase c = GetParam();
+    QTemporaryDir folders;
+    const QString title = QStringLiteral("quitting-%1.png").arg(QString::fromLatin1(c.name));
+    const QString path = savedImage(folders, title, QColor(40, 90, 200));
+    const QString later = savedImage(folders, QStringLiteral("handed-in-while-quitting.png"), QColor(90, 200, 40));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_FALSE(later.isEmpty());
+    PrivateBus bus;
+    Glimark glimark(
+        bus, folders, { { QStringLiteral("showInMenuBar"), true }, { QStringLiteral("historyEnabled"), false } });
+    glimark.start({ path });
+    ASSERT_FALSE(focusedEditor(title).isEmpty()) << "no editor took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+bracketright") });
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
+    QString question;
+    ASSERT_TRUE(waitFor([&] {
+        question = glimark.windows(QStringLiteral("^Glimark$")).value(0);
+        return !question.isEmpty();
+    })) << "no question about the unsaved work";
+    const QStringList before = glimark.windows();
+
+    const auto call = [&bus](const QString &destination) {
+        return bus.run(QStringLiteral("gdbus"),
+            { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), RunningGlimark::busName,
+                QStringLiteral("--object-path"), RunningGlimark::objectPath, QStringLiteral("--method"),
+                QStringLiteral("com.quorvanta.glimark.Automation.CaptureFullScreen"), destination });
+    };
+    switch (c.arrival) {
+    case Arrival::busCapture: {
+        const PrivateBus::Result capture = call(QStringLiteral("editor"));
+        EXPECT_NE(capture.exitCode, 0) << "the capture was taken";
+        EXPECT_TRUE(capture.error.contains(QLatin1String("Glimark is quitting."))) << capture.error.toStdString();
+        break;
+    }
+    case Arrival::handOver:
+        EXPECT_EQ(glimark.startAgain({ later }), 1) << "the running program took the file";
+        break;
+    case Arrival::hotKey:
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
+        // Answered once the program has handled what came before.
+        EXPECT_NE(call(QStringLiteral("nowhere")).exitCode, 0);
+        break;
+    }
+    EXPECT_EQ(glimark.windows().join(QLatin1Char(' ')).toStdString(), before.join(QLatin1Char(' ')).toStdString())
+        << "windows came or went while the question was open";
+    EXPECT_TRUE(glimark.windows(QStringLiteral("handed-in-while-quitting")).isEmpty());
+
+    const qsizetype said = glimark.errorLines().size();
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), question });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == question; }))
+        << "the question never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+d") });
+    ASSERT_TRUE(glimark.process().waitForFinished(60000)) << "the quit did not end the program";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+    EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryArrival, GlimarkQuitting,
+    testing::Values(ArrivalCase { "bus_capture", Arrival::busCapture }, ArrivalCase { "hand_over", Arrival::handOver },
+        ArrivalCase { "hot_key", Arrival::hotKey }),
+    [](const testing::TestParamInfo<ArrivalCase> &info) { return std::string(info.param.name); });
