@@ -285,7 +285,12 @@ void install(EditorWindowController &controller, MenuActions &actions, Sources s
             EditorTabHost *host = controller.hostOf(view);
             if (!host || !host->layout() || host->layout()->menuBar())
                 return;
-            host->layout()->setMenuBar(build(actions, sources, host));
+            QMenuBar *bar = build(actions, sources, host);
+            host->layout()->setMenuBar(bar);
+            // Shown now: the window is on screen already, and a layout would show the bar only on
+            // a later turn of the event loop, which work still running from the open can hold
+            // back. Until then its shortcuts (Ctrl+Q and every other) would do nothing.
+            bar->show();
         });
 }
 
