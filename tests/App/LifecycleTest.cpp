@@ -648,3 +648,30 @@ INSTANTIATE_TEST_SUITE_P(EveryArrival, GlimarkQuitting,
     testing::Values(ArrivalCase { "bus_capture", Arrival::busCapture }, ArrivalCase { "hand_over", Arrival::handOver },
         ArrivalCase { "hot_key", Arrival::hotKey }),
     [](const testing::TestParamInfo<ArrivalCase> &info) { return std::string(info.param.name); });
+
+// Without a tray, files named at start keep the program running until the last has opened: a first
+// file that does not exist is reported, and when its alert goes, nothing is on screen while the
+// next file still waits. The program once took that moment for its end.
+TEST(GlimarkLifecycle, WithoutTray_AMissingFirstFile_LeavesTheNextToOpen)
+{
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
+    QTemporaryDir folders;
+    const QString path = savedImage(folders, QStringLiteral("opened-after-a-missing-one.png"), QColor(120, 40, 160));
+    ASSERT_FALSE(path.isEmpty());
+    PrivateBus bus;
+    Glimark glimark(bus, folders, withoutTray);
+    glimark.start({ folders.filePath(QStringLiteral("not-there.png")), path });
+    QString alert;
+    ASSERT_TRUE(waitFor([&] {
+        alert = glimark.windows(QStringLiteral("^Glimark$")).value(0);
+        return !alert.isEmpty();
+    })) << "no alert about the missing file";
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+        << "the alert never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    EXPECT_TRUE(
+        waitFor([&] { return !glimark.isRunning() || !glimark.windows(QStringLiteral("opened-after")).isEmpty(); }));
+    EXPECT_TRUE(glimark.isRunning()) << "the program ended before the second file opened";
+    EXPECT_EQ(glimark.windows(QStringLiteral("opened-after-a-missing-one.png")).size(), 1);
+}
