@@ -37,8 +37,9 @@ public:
     // new process here, never before the user has agreed to quit). Once committed, no window can
     // hold the quit back, and a later trigger does nothing more.
     bool trigger(const std::function<void()> &afterConfirm = {});
-    // Whether a quit has been committed: from then on the program takes no new work.
-    bool isQuitting() const { return m_isQuitting; }
+    // Whether a quit is under way: its questions are open, or it is committed. Meanwhile the
+    // program takes no new work (a capture would hide the question and so cancel the quit).
+    bool isQuitting() const { return m_isAsking || m_isQuitting; }
 
     // A "Quit" action on Ctrl+Q that triggers the command.
     QAction *createAction(QObject *parent);
