@@ -285,12 +285,8 @@ void install(EditorWindowController &controller, MenuActions &actions, Sources s
             EditorTabHost *host = controller.hostOf(view);
             if (!host || !host->layout() || host->layout()->menuBar())
                 return;
-            QMenuBar *bar = build(actions, sources, host);
-            host->layout()->setMenuBar(bar);
-            // Shown now: the window is on screen already, and a layout would show the bar only on
-            // a later turn of the event loop, which work still running from the open can hold
-            // back. Until then its shortcuts (Ctrl+Q and every other) would do nothing.
-            bar->show();
+            // The editor's chrome shows it once the window has grown for it.
+            host->layout()->setMenuBar(build(actions, sources, host));
         });
 }
 
