@@ -96,6 +96,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>Im Verlauf gibt es noch keine Aufnahmen.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>Glimark wird beendet.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

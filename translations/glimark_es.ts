@@ -96,6 +96,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>Todavía no hay capturas en el historial.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>Glimark se está cerrando.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

@@ -96,6 +96,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>Il n’y a encore aucune capture dans l’historique.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>Glimark est en train de quitter.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

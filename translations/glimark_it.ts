@@ -96,6 +96,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>Non ci sono ancora catture nella cronologia.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>Glimark sta per chiudersi.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

@@ -94,6 +94,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>履歴にはまだキャプチャがありません。</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>Glimark を終了しています。</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

@@ -94,6 +94,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>기록에 아직 캡처가 없습니다.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>Glimark를 종료하는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

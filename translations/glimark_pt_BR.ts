@@ -96,6 +96,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>Ainda não há capturas no histórico.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>O Glimark está sendo encerrado.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

@@ -96,6 +96,10 @@
         <source>There are no captures in the history yet.</source>
         <translation>Ainda não existem capturas no histórico.</translation>
     </message>
+    <message>
+        <source>Glimark is quitting.</source>
+        <translation>O Glimark está a terminar.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasArea</name>

@@ -137,6 +137,8 @@ void AppShell::setTrayMenu(QMenu *menu)
 
 void AppShell::openFiles(const QStringList &paths)
 {
+    if (!m_takesWork)
+        return;
     const bool wasIdle = m_pending.isEmpty() && !m_isOpening;
     m_pending.add(paths);
     if (wasIdle && !m_pending.isEmpty())
@@ -174,7 +176,16 @@ void AppShell::openNext()
 
 void AppShell::activate()
 {
-    m_editors.activateOrOpenBlank();
+    if (m_takesWork)
+        m_editors.activateOrOpenBlank();
+}
+
+void AppShell::stopTakingWork()
+{
+    m_takesWork = false;
+    m_pending.clear();
+    m_hotkeys.suspend();
+    m_parts.screenshotWatcher.stop();
 }
 
 bool AppShell::hasNothingLeft() const

@@ -47,6 +47,9 @@ public:
     bool isOpeningFiles() const { return !m_pending.isEmpty() || m_isOpening; }
     // Fronts the most recent editor, or shows the start window.
     void activate();
+    // The program is quitting: files still waiting are not opened, nor any handed in later, and
+    // the global keys and the screenshot watcher stop.
+    void stopTakingWork();
 
     // Whether windows of the program are off the screen only for a moment and come back (those a
     // capture hides); they keep the program running as if they were shown.
@@ -74,6 +77,7 @@ private:
     OpeningBatch m_pending;
     bool m_isOpening = false;
     bool m_quitCheckQueued = false;
+    bool m_takesWork = true;
     std::function<bool()> m_windowsComingBack;
 };
 

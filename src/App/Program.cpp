@@ -34,6 +34,7 @@
 namespace glimark {
 
 Program::Program(QApplication &app, SingleInstance &instance)
+    : m_instance(instance)
 {
     auto &editors = EditorWindowController::shared();
     m_parts = std::make_unique<ProgramParts>(editors, Settings::shared());
@@ -88,10 +89,24 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_automation = std::make_unique<AutomationService>(
         std::function<CaptureService &()> {}, m_automationHistory.get(), [&shell] { shell.activate(); });
     m_automation->registerOnSessionBus();
+
+    // While a quit is under way nothing new starts: a capture asked for during its questions hid
+    // them and so cancelled the quit, and work begun once it is agreed to would hold the end back.
+    const auto quitting = [&quit = parts.quit] { return quit.isQuitting(); };
+    m_automation->setRefuses(quitting);
+    instance.refusesHandOvers = quitting;
+    HotkeyService::shared().setRefuses(quitting);
+    QObject::connect(&parts.quit, &QuitCommand::quitting, &shell, &AppShell::stopTakingWork);
 }
 
 Program::~Program()
 {
+    // The program is ending: what outlives it refuses all work from now on, and hands nothing to
+    // the parts that go here.
+    m_instance.onOpen = nullptr;
+    m_instance.onActivate = nullptr;
+    m_instance.refusesHandOvers = [] { return true; };
+    HotkeyService::shared().setRefuses([] { return true; });
     // The bus interface, the shell and its tray icon and menu first: the icon deletes a window of
     // its own. Then every window left, while the parts it calls are still here.
     m_automation.reset();

@@ -35,7 +35,8 @@ public:
     static void closeAllWindows();
 
 private:
-    // First, so it goes last: every other member and every window calls into it.
+    SingleInstance &m_instance;
+    // First of the owned members, so it goes last: every other member and every window calls into it.
     std::unique_ptr<ProgramParts> m_parts;
     std::unique_ptr<AppShell> m_shell;
     std::unique_ptr<QMenu> m_trayMenu;

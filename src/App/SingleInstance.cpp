@@ -29,18 +29,32 @@ public:
     { }
 
 public Q_SLOTS:
-    void Activate()
+    void Activate(const QDBusMessage &message)
     {
+        if (refused(message))
+            return;
         if (m_instance->onActivate)
             m_instance->onActivate();
     }
-    void Open(const QStringList &paths)
+    void Open(const QStringList &paths, const QDBusMessage &message)
     {
+        if (refused(message))
+            return;
         if (m_instance->onOpen)
             m_instance->onOpen(paths);
     }
 
 private:
+    bool refused(const QDBusMessage &message) const
+    {
+        if (!m_instance->refusesHandOvers || !m_instance->refusesHandOvers())
+            return false;
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(message.createErrorReply(QString(AutomationService::quittingError),
+            AutomationService::errorMessage(AutomationService::Error::quitting)));
+        return true;
+    }
+
     SingleInstance *m_instance;
 };
 

@@ -32,6 +32,9 @@ public:
     // Called in the first instance for files handed over (absolute paths) and for a bare start.
     std::function<void(const QStringList &paths)> onOpen;
     std::function<void()> onActivate;
+    // While it answers true, files and requests handed over are answered with an error (the
+    // program is quitting): the later start says so instead of handing them to a program that ends.
+    std::function<bool()> refusesHandOvers;
 
     // In a second instance: hands the files over, or asks the first to come forward. False when
     // the first instance does not answer.

@@ -69,9 +69,11 @@ private:
         if (error == AutomationService::Error::none)
             return;
         message.setDelayedReply(true);
-        const QString name = error == AutomationService::Error::noCaptures
-            ? QString(AutomationService::noCapturesError)
-            : QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+        QString name = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+        if (error == AutomationService::Error::noCaptures)
+            name = AutomationService::noCapturesError;
+        else if (error == AutomationService::Error::quitting)
+            name = AutomationService::quittingError;
         QDBusConnection::sessionBus().send(
             message.createErrorReply(name, AutomationService::errorMessage(error, destination)));
     }
@@ -123,12 +125,16 @@ QString AutomationService::errorMessage(Error error, const QString &destination)
     }
     case Error::noCaptures:
         return QCoreApplication::translate("AutomationService", "There are no captures in the history yet.");
+    case Error::quitting:
+        return QCoreApplication::translate("AutomationService", "Glimark is quitting.");
     }
     return {};
 }
 
 AutomationService::Error AutomationService::capture(CaptureMode mode, const QString &destination)
 {
+    if (m_refuses && m_refuses())
+        return Error::quitting;
     const std::optional<CaptureSink> sink = sinkForDestination(destination);
     if (!sink)
         return Error::invalidDestination;
@@ -154,12 +160,16 @@ AutomationService::Error AutomationService::captureFullScreen(const QString &des
 
 AutomationService::Error AutomationService::copyTextFromRegion()
 {
+    if (m_refuses && m_refuses())
+        return Error::quitting;
     m_captureService().capture(CaptureMode::region, CaptureSink::text);
     return Error::none;
 }
 
 AutomationService::Error AutomationService::openLastCapture()
 {
+    if (m_refuses && m_refuses())
+        return Error::quitting;
     QList<AutomationHistory::Entry> entries = m_history ? m_history->entries() : QList<AutomationHistory::Entry>();
     if (entries.isEmpty())
         return Error::noCaptures;

@@ -37,11 +37,12 @@ class AutomationService : public QObject
     Q_OBJECT
 
 public:
-    enum class Error { none, invalidDestination, noCaptures };
+    enum class Error { none, invalidDestination, noCaptures, quitting };
 
     static constexpr QLatin1StringView interfaceName { "com.quorvanta.glimark.Automation" };
     static constexpr QLatin1StringView objectPath { "/com/quorvanta/glimark" };
     static constexpr QLatin1StringView noCapturesError { "com.quorvanta.glimark.Error.NoCaptures" };
+    static constexpr QLatin1StringView quittingError { "com.quorvanta.glimark.Error.Quitting" };
 
     // `history` may be null (no history yet: Open Last Capture finds no captures).
     AutomationService(std::function<CaptureService &()> captureService, AutomationHistory *history,
@@ -70,12 +71,17 @@ public:
     // Puts the interface on the session bus object; false when the bus refuses it.
     bool registerOnSessionBus();
 
+    // While `refuses` answers true every action is refused with Error::quitting: the program is
+    // ending, and work begun then would hold the end back or be cut off by it.
+    void setRefuses(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
+
 private:
     Error capture(CaptureMode mode, const QString &destination);
 
     std::function<CaptureService &()> m_captureService;
     AutomationHistory *m_history;
     std::function<void()> m_bringToFront;
+    std::function<bool()> m_refuses;
 };
 
 } // namespace glimark

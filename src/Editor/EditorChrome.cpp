@@ -94,6 +94,11 @@ void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit
                     = chromeAbove(parts, host) - parts.toolbar->height() - EditorView::dividerThickness;
                     menuBar > 0)
                     growForToolbar(host, menuBar);
+                // Shown now that the window has room for it: the window is on screen already, and
+                // its layout would show the bar only on a later turn of the event loop, which the
+                // rest of the open can hold back. Until then none of its keys (Ctrl+Q…) worked.
+                if (QWidget *bar = host->layout()->menuBar())
+                    bar->show();
                 return;
             }
             // A tab takes the size of its window: fit the first zoom into what is left below the

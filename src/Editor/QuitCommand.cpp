@@ -16,7 +16,10 @@ QuitCommand::QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &a
     : QObject(parent)
     , m_editors(editors)
     , m_alert(alert)
-    , m_terminate([] { QCoreApplication::quit(); })
+    // Not QCoreApplication::quit(): that closes every window first and gives up when one refuses
+    // (the windows that only hide on their close button do), with some windows already closed.
+    // The user has agreed to quit by now; nothing may hold it back.
+    , m_terminate([] { QCoreApplication::exit(0); })
 { }
 
 bool QuitCommand::confirm()
@@ -45,8 +48,12 @@ bool QuitCommand::confirm()
 
 bool QuitCommand::trigger(const std::function<void()> &afterConfirm)
 {
+    if (m_isQuitting)
+        return true;
     if (!confirm())
         return false;
+    m_isQuitting = true;
+    Q_EMIT quitting();
     if (m_beforeExit)
         m_beforeExit();
     if (afterConfirm)

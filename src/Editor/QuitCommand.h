@@ -27,15 +27,19 @@ public:
     // Runs once the quit is confirmed, before the event loop ends (the history finishes its
     // writes here).
     void setBeforeExit(std::function<void()> beforeExit) { m_beforeExit = std::move(beforeExit); }
-    // Ends the event loop; QCoreApplication::quit() unless a test replaces it.
+    // Ends the event loop; QCoreApplication::exit(0) unless a test replaces it.
     void setTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
 
     // Asks about every editor at risk; false at the first Cancel.
     bool confirm();
     // confirm(), then the exit steps and the end of the event loop. False when cancelled.
     // `afterConfirm` runs once the quit is committed, after the exit steps (a restart starts the
-    // new process here, never before the user has agreed to quit).
+    // new process here, never before the user has agreed to quit). Once committed, no window can
+    // hold the quit back, and a later trigger does nothing more.
     bool trigger(const std::function<void()> &afterConfirm = {});
+    // Whether a quit is under way: its questions are open, or it is committed. Meanwhile the
+    // program takes no new work (a capture would hide the question and so cancel the quit).
+    bool isQuitting() const { return m_isAsking || m_isQuitting; }
 
     // A "Quit" action on Ctrl+Q that triggers the command.
     QAction *createAction(QObject *parent);
@@ -45,12 +49,17 @@ public:
     void commitData(QSessionManager &manager);
     void installSessionHandler(QGuiApplication &application);
 
+Q_SIGNALS:
+    // The quit is committed: the questions are answered, the exit steps come next.
+    void quitting();
+
 private:
     EditorWindowController &m_editors;
     UnsavedChangesAlert &m_alert;
     std::function<void()> m_beforeExit;
     std::function<void()> m_terminate;
     bool m_isAsking = false;
+    bool m_isQuitting = false;
 };
 
 } // namespace glimark

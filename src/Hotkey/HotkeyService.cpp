@@ -84,6 +84,8 @@ QList<CaptureAction> HotkeyService::resume()
 
 void HotkeyService::handlePress(quint32 identifier)
 {
+    if (m_refuses && m_refuses())
+        return;
     for (const Registration &registration : std::as_const(m_registrations)) {
         if (registration.identifier != identifier)
             continue;

@@ -48,6 +48,8 @@ public:
     void suspend();
     QList<CaptureAction> resume();
     bool isSuspended() const { return m_isSuspended; }
+    // While it answers true a press runs nothing (the program is quitting).
+    void setRefuses(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
 
 Q_SIGNALS:
     void reloaded();
@@ -59,6 +61,7 @@ private:
     HotKeyRegistrar &m_registrar;
     Settings &m_settings;
     Runner m_runner;
+    std::function<bool()> m_refuses;
     QList<Registration> m_registrations; // in action order
     QList<CaptureAction> m_refused;
     quint32 m_nextID = 1;

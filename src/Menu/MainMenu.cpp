@@ -285,6 +285,7 @@ void install(EditorWindowController &controller, MenuActions &actions, Sources s
             EditorTabHost *host = controller.hostOf(view);
             if (!host || !host->layout() || host->layout()->menuBar())
                 return;
+            // The editor's chrome shows it once the window has grown for it.
             host->layout()->setMenuBar(build(actions, sources, host));
         });
 }

@@ -1,6 +1,8 @@
 // The real program's life: starts that never crash, a second start that never ends the first, and
 // an end only once nothing of it is left, an end that is clean.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -20,6 +22,7 @@ using glimark::test::RunningGlimark;
 using glimark::test::visibleWindows;
 using glimark::test::waitFor;
 using glimark::test::waitForWindow;
+using glimark::test::windowGeometry;
 using glimark::test::xdotool;
 
 // The program on a bus and in folders of its own, with its error output kept. The settings given
@@ -83,6 +86,11 @@ public:
     {
         m_error += QString::fromLocal8Bit(m_process.readAllStandardError());
         return m_error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Its visible windows.
+    QStringList windows() const
+    {
+        return visibleWindows(QStringLiteral("--pid"), QString::number(m_process.processId()));
     }
     // Its visible windows whose titles match `name`.
     QStringList windows(const QString &name) const
@@ -329,4 +337,341 @@ TEST(GlimarkLifecycle, WithTray_QuitFromAnEditor_EndsCleanly)
     EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(glimark.process().exitCode(), 0);
     EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
+}
+
+namespace {
+
+// The program's icon in the tray: its window in the panel strip at the bottom right of the screen;
+// empty when none shows.
+QString trayIcon(const Glimark &glimark)
+{
+    const QRect screen = glimark::test::screenshot().rect();
+    const QRect strip(screen.width() - 200, screen.height() - 24, 200, 24);
+    QString icon;
+    waitFor([&] {
+        for (const QString &window : glimark.windows()) {
+            if (strip.contains(windowGeometry(window))) {
+                icon = window;
+                return true;
+            }
+        }
+        return false;
+    });
+    return icon;
+}
+
+// Opens the tray icon's menu with a click, as the user does, and chooses the item `fromBottom`
+// places above its end with the keyboard (1: the last item). False when no menu opened.
+bool chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
+{
+    const QString icon = trayIcon(glimark);
+    if (icon.isEmpty())
+        return false;
+    const QStringList before = glimark.windows();
+    const QRect frame = windowGeometry(icon);
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(frame.width() / 2),
+        QString::number(frame.height() / 2), QStringLiteral("click"), QStringLiteral("1") });
+    // The menu is a window of its own; while it is open it takes every key the program gets.
+    const bool opened = waitFor([&] {
+        for (const QString &window : glimark.windows()) {
+            if (!before.contains(window) && windowGeometry(window).height() > 100)
+                return true;
+        }
+        return false;
+    });
+    if (!opened)
+        return false;
+    for (int i = 0; i < fromBottom; ++i)
+        xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    return true;
+}
+
+// The tray menu's items, counted from its end.
+constexpr int trayQuit = 1;
+constexpr int trayNews = 3;
+constexpr int trayAbout = 5;
+
+// What is open when the user quits, besides an editor of an image file.
+enum class Open {
+    nothingElse,
+    unsavedWorkDiscarded,
+    unsavedWorkKept,
+    whatsNew,
+    welcome,
+    news,
+    settings,
+    about,
+    pin,
+    quickAccess
+};
+enum class Way { trayMenu, ctrlQ };
+
+struct QuitCase
+{
+    const char *name;
+    Open open;
+    Way way;
+};
+
+void PrintTo(const QuitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GlimarkQuit : public testing::TestWithParam<QuitCase>
+{
+};
+
+} // namespace
+
+// Quit from the tray menu or with Ctrl+Q ends the program, cleanly, whatever else is open: windows
+// that only hide on their close button once held the quit back (with the tray icon already gone),
+// and the unsaved-work question keeps it running only when the user cancels.
+TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
+{
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
+    const QuitCase c = GetParam();
+    QVariantMap settings { { QStringLiteral("showInMenuBar"), true } };
+    const bool unsaved = c.open == Open::unsavedWorkDiscarded || c.open == Open::unsavedWorkKept;
+    if (unsaved) // nothing else keeps the work
+        settings.insert(QStringLiteral("historyEnabled"), false);
+    if (c.open == Open::whatsNew) // a launch after an update from an earlier version
+        settings.insert(QStringLiteral("exportFormat"), QStringLiteral("png"));
+    if (c.open == Open::welcome)
+        settings.insert(QStringLiteral("showOnboardingOnLaunch"), true);
+    if (c.open == Open::quickAccess)
+        settings.insert(QStringLiteral("afterCaptureQuickAccess"), true);
+
+    QTemporaryDir folders;
+    const QString title = QStringLiteral("quit-%1.png").arg(QString::fromLatin1(c.name));
+    const QString path = savedImage(folders, title, QColor(200, 90, 40));
+    ASSERT_FALSE(path.isEmpty());
+    PrivateBus bus;
+    Glimark glimark(bus, folders, settings);
+    glimark.start({ path });
+    ASSERT_FALSE(focusedEditor(title).isEmpty()) << "no editor took the keyboard";
+
+    QString other; // the title of the window that is open besides the editor
+    switch (c.open) {
+    case Open::nothingElse:
+        break;
+    case Open::unsavedWorkDiscarded:
+    case Open::unsavedWorkKept:
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+bracketright") });
+        break;
+    case Open::whatsNew:
+        other = QStringLiteral("^What's New in Glimark");
+        break;
+    case Open::welcome:
+        other = QStringLiteral("^Welcome to Glimark$");
+        break;
+    case Open::news:
+        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayNews)) << "no tray menu";
+        other = QStringLiteral("^Glimark news$");
+        break;
+    case Open::settings:
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
+        other = QStringLiteral("^Settings");
+        break;
+    case Open::about:
+        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayAbout)) << "no tray menu";
+        other = QStringLiteral("^About Glimark$");
+        break;
+    case Open::pin:
+        // Image › Pin to Screen, the menu's last item.
+        xdotool({ QStringLiteral("key"), QStringLiteral("alt+i") });
+        ASSERT_TRUE(waitFor([&] { return glimark.windows().size() > 2; })) << "no Image menu";
+        xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
+        xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+        other = QStringLiteral("^Pinned screenshot$");
+        break;
+    case Open::quickAccess:
+        ASSERT_EQ(
+            bus.run(QStringLiteral("gdbus"),
+                   { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                       RunningGlimark::busName, QStringLiteral("--object-path"), RunningGlimark::objectPath,
+                       QStringLiteral("--method"), QStringLiteral("com.quorvanta.glimark.Automation.CaptureFullScreen"),
+                       QStringLiteral("editor") })
+                .exitCode,
+            0);
+        other = QStringLiteral("^Screenshot taken$");
+        break;
+    }
+    if (!other.isEmpty()) {
+        ASSERT_TRUE(waitFor([&] { return !glimark.windows(other).isEmpty(); })) << "no window " << other.toStdString();
+    }
+
+    const qsizetype said = glimark.errorLines().size();
+    if (c.way == Way::trayMenu) {
+        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayQuit)) << "no tray menu";
+    } else {
+        ASSERT_FALSE(focusedEditor(title).isEmpty()) << "the editor never took the keyboard back";
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
+    }
+    if (unsaved) {
+        QString alert;
+        ASSERT_TRUE(waitFor([&] {
+            alert = glimark.windows(QStringLiteral("^Glimark$")).value(0);
+            return !alert.isEmpty();
+        })) << "no question about the unsaved work";
+        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+        ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+            << "the question never took the keyboard";
+        xdotool({ QStringLiteral("key"),
+            c.open == Open::unsavedWorkKept ? QStringLiteral("Escape") : QStringLiteral("ctrl+d") });
+    }
+    if (c.open == Open::unsavedWorkKept) {
+        ASSERT_TRUE(waitFor([&] { return glimark.windows(QStringLiteral("^Glimark$")).isEmpty(); }))
+            << "the question stayed";
+        EXPECT_TRUE(glimark.answers()) << "the program ended although the user kept the work";
+        EXPECT_TRUE(glimark.isRunning());
+        EXPECT_EQ(glimark.windows(title).size(), 1) << "the editor with the work went";
+        return;
+    }
+    ASSERT_TRUE(glimark.process().waitForFinished(60000)) << "the quit did not end the program";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+    EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, GlimarkQuit,
+    testing::Values(QuitCase { "editor-tray", Open::nothingElse, Way::trayMenu },
+        QuitCase { "editor-ctrlq", Open::nothingElse, Way::ctrlQ },
+        QuitCase { "unsaved-discarded-tray", Open::unsavedWorkDiscarded, Way::trayMenu },
+        QuitCase { "unsaved-discarded-ctrlq", Open::unsavedWorkDiscarded, Way::ctrlQ },
+        QuitCase { "unsaved-kept-tray", Open::unsavedWorkKept, Way::trayMenu },
+        QuitCase { "unsaved-kept-ctrlq", Open::unsavedWorkKept, Way::ctrlQ },
+        QuitCase { "whatsnew-tray", Open::whatsNew, Way::trayMenu },
+        QuitCase { "whatsnew-ctrlq", Open::whatsNew, Way::ctrlQ },
+        QuitCase { "welcome-tray", Open::welcome, Way::trayMenu },
+        QuitCase { "welcome-ctrlq", Open::welcome, Way::ctrlQ }, QuitCase { "news-tray", Open::news, Way::trayMenu },
+        QuitCase { "news-ctrlq", Open::news, Way::ctrlQ }, QuitCase { "settings-tray", Open::settings, Way::trayMenu },
+        QuitCase { "settings-ctrlq", Open::settings, Way::ctrlQ },
+        QuitCase { "about-tray", Open::about, Way::trayMenu }, QuitCase { "about-ctrlq", Open::about, Way::ctrlQ },
+        QuitCase { "pin-tray", Open::pin, Way::trayMenu }, QuitCase { "pin-ctrlq", Open::pin, Way::ctrlQ },
+        QuitCase { "quickaccess-tray", Open::quickAccess, Way::trayMenu },
+        QuitCase { "quickaccess-ctrlq", Open::quickAccess, Way::ctrlQ }),
+    [](const testing::TestParamInfo<QuitCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+namespace {
+
+// Work that reaches the program while it asks about unsaved work before quitting.
+enum class Arrival { busCapture, handOver, hotKey };
+
+struct ArrivalCase
+{
+    const char *name;
+    Arrival arrival;
+};
+
+void PrintTo(const ArrivalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GlimarkQuitting : public testing::TestWithParam<ArrivalCase>
+{
+};
+
+} // namespace
+
+// While a quit asks about unsaved work, the program takes no new work: a capture asked for then
+// hid the question, which cancelled the quit, and a file handed over opened an editor that the
+// quit then closed. What comes is refused, the question stays, and the quit ends the program.
+TEST_P(GlimarkQuitting, RefusesNewWork_AndStillEnds)
+{
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
+    const ArrivalCase c = GetParam();
+    QTemporaryDir folders;
+    const QString title = QStringLiteral("quitting-%1.png").arg(QString::fromLatin1(c.name));
+    const QString path = savedImage(folders, title, QColor(40, 90, 200));
+    const QString later = savedImage(folders, QStringLiteral("handed-in-while-quitting.png"), QColor(90, 200, 40));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_FALSE(later.isEmpty());
+    PrivateBus bus;
+    Glimark glimark(
+        bus, folders, { { QStringLiteral("showInMenuBar"), true }, { QStringLiteral("historyEnabled"), false } });
+    glimark.start({ path });
+    ASSERT_FALSE(focusedEditor(title).isEmpty()) << "no editor took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+bracketright") });
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
+    QString question;
+    ASSERT_TRUE(waitFor([&] {
+        question = glimark.windows(QStringLiteral("^Glimark$")).value(0);
+        return !question.isEmpty();
+    })) << "no question about the unsaved work";
+    const QStringList before = glimark.windows();
+
+    const auto call = [&bus](const QString &destination) {
+        return bus.run(QStringLiteral("gdbus"),
+            { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), RunningGlimark::busName,
+                QStringLiteral("--object-path"), RunningGlimark::objectPath, QStringLiteral("--method"),
+                QStringLiteral("com.quorvanta.glimark.Automation.CaptureFullScreen"), destination });
+    };
+    switch (c.arrival) {
+    case Arrival::busCapture: {
+        const PrivateBus::Result capture = call(QStringLiteral("editor"));
+        EXPECT_NE(capture.exitCode, 0) << "the capture was taken";
+        EXPECT_TRUE(capture.error.contains(QLatin1String("Glimark is quitting."))) << capture.error.toStdString();
+        break;
+    }
+    case Arrival::handOver:
+        EXPECT_EQ(glimark.startAgain({ later }), 1) << "the running program took the file";
+        break;
+    case Arrival::hotKey:
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
+        // Answered once the program has handled what came before.
+        EXPECT_NE(call(QStringLiteral("nowhere")).exitCode, 0);
+        break;
+    }
+    EXPECT_EQ(glimark.windows().join(QLatin1Char(' ')).toStdString(), before.join(QLatin1Char(' ')).toStdString())
+        << "windows came or went while the question was open";
+    EXPECT_TRUE(glimark.windows(QStringLiteral("handed-in-while-quitting")).isEmpty());
+
+    const qsizetype said = glimark.errorLines().size();
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), question });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == question; }))
+        << "the question never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+d") });
+    ASSERT_TRUE(glimark.process().waitForFinished(60000)) << "the quit did not end the program";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+    EXPECT_EQ(qtMessages(glimark.errorLines().mid(said)), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryArrival, GlimarkQuitting,
+    testing::Values(ArrivalCase { "bus_capture", Arrival::busCapture }, ArrivalCase { "hand_over", Arrival::handOver },
+        ArrivalCase { "hot_key", Arrival::hotKey }),
+    [](const testing::TestParamInfo<ArrivalCase> &info) { return std::string(info.param.name); });
+
+// Without a tray, files named at start keep the program running until the last has opened: a first
+// file that does not exist is reported, and when its alert goes, nothing is on screen while the
+// next file still waits. The program once took that moment for its end.
+TEST(GlimarkLifecycle, WithoutTray_AMissingFirstFile_LeavesTheNextToOpen)
+{
+    ASSERT_TRUE(waitFor(windowManagerRuns)) << "no window manager on the display";
+    QTemporaryDir folders;
+    const QString path = savedImage(folders, QStringLiteral("opened-after-a-missing-one.png"), QColor(120, 40, 160));
+    ASSERT_FALSE(path.isEmpty());
+    PrivateBus bus;
+    Glimark glimark(bus, folders, withoutTray);
+    glimark.start({ folders.filePath(QStringLiteral("not-there.png")), path });
+    QString alert;
+    ASSERT_TRUE(waitFor([&] {
+        alert = glimark.windows(QStringLiteral("^Glimark$")).value(0);
+        return !alert.isEmpty();
+    })) << "no alert about the missing file";
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+    ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+        << "the alert never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    EXPECT_TRUE(
+        waitFor([&] { return !glimark.isRunning() || !glimark.windows(QStringLiteral("opened-after")).isEmpty(); }));
+    EXPECT_TRUE(glimark.isRunning()) << "the program ended before the second file opened";
+    EXPECT_EQ(glimark.windows(QStringLiteral("opened-after-a-missing-one.png")).size(), 1);
 }

@@ -92,6 +92,19 @@ struct MenuWindow
 
 } // namespace
 
+// The menu bar shows with its window, not on a later turn of the event loop, which the rest of an
+// open can hold back: until it showed, none of its keys worked, and a Ctrl+Q typed into a new
+// editor at once was lost.
+TEST(MainMenuOnX11, TheMenuBarShowsWithItsWindow)
+{
+    MenuWindow w; // nothing handled since the editor opened
+    ASSERT_NE(w.host, nullptr);
+    auto *bar = qobject_cast<QMenuBar *>(w.host->layout()->menuBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(w.host->isVisible());
+    EXPECT_TRUE(bar->isVisible()) << "the menu bar and its keys wait for a later turn";
+}
+
 TEST(MainMenuOnX11, MenuKeysWorkWithTheCanvasFocused_AndNoneIsRegisteredTwice)
 {
     MenuWindow w;
