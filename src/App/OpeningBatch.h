@@ -17,6 +17,8 @@ public:
 
     void add(const QStringList &paths);
     bool isEmpty() const { return m_pending.isEmpty(); }
+    // Drops what is left, counts included: nothing of it is opened or reported.
+    void clear() { *this = OpeningBatch(); }
 
     // The next file to open, as an absolute path; files that don't exist and files past the bound
     // are counted as not opened on the way. None when the batch has nothing left.
