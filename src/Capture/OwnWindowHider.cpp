@@ -92,6 +92,9 @@ void OwnWindowHider::hide()
     // Followed before they go, so that their unmapping is seen however soon it comes.
     follow(windows);
     for (QWidget *window : windows) {
+        // Hiding a window moves its focus away; an alert would take Return for another button.
+        if (QWidget *focus = window->focusWidget())
+            m_focus.insert(window, focus);
         if (qobject_cast<QDialog *>(window)) {
             // A dialog's own hide() ends its modal loop as if the user had cancelled it, and the
             // question it was waiting on would be lost. Hidden as a plain window it goes on
@@ -107,6 +110,7 @@ void OwnWindowHider::hide()
 void OwnWindowHider::restore()
 {
     const QList<QPointer<QWidget>> windows = std::exchange(m_hidden, {});
+    const QHash<QWidget *, QPointer<QWidget>> focus = std::exchange(m_focus, {});
     // Nothing is on its way off the screen any more: a capture still waiting goes ahead.
     settle();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
@@ -118,6 +122,8 @@ void OwnWindowHider::restore()
         window->show();
         window->raise();
         window->setAttribute(Qt::WA_ShowWithoutActivating, hadAttribute);
+        if (const QPointer<QWidget> control = focus.value(window); control && control->window() == window)
+            control->setFocus(Qt::OtherFocusReason);
     }
 }
 

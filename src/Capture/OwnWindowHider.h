@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -67,6 +68,8 @@ private:
     ScreenGrabber *m_grabber;
     ExtraWindows m_extra;
     QList<QPointer<QWidget>> m_hidden;
+    // The control that had each hidden window's focus, given it back when the window returns.
+    QHash<QWidget *, QPointer<QWidget>> m_focus;
     // What is still on its way off the screen.
     std::unique_ptr<DepartureWatch> m_watch;
     QList<QPointer<QWidget>> m_leaving;
