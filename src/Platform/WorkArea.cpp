@@ -22,16 +22,16 @@ QList<QRect> dockWindows()
     const xcb_atom_t dock = internAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK", true);
     if (clientList == XCB_ATOM_NONE || windowType == XCB_ATOM_NONE || dock == XCB_ATOM_NONE)
         return {};
-    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(connection,
-        xcb_get_property(connection, false, root, clientList, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, root, clientList, XCB_ATOM_WINDOW, 0, 4096), nullptr));
     if (!list || list->format != 32)
         return {};
     const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_window_t));
     QList<QRect> docks;
     for (int i = 0; i < count; ++i) {
-        const Reply<xcb_get_property_reply_t> types(xcb_get_property_reply(connection,
-            xcb_get_property(connection, false, windows[i], windowType, XCB_ATOM_ATOM, 0, 32), nullptr));
+        const Reply<xcb_get_property_reply_t> types(xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, windows[i], windowType, XCB_ATOM_ATOM, 0, 32), nullptr));
         if (!types || types->format != 32)
             continue;
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(types.get()));

@@ -156,10 +156,20 @@ def press(node):
     return False
 
 
+found_items = {}
+
+
 def menu_item(app, title):
-    """The item `title` of an editor's menu bar (a closed menu's items are there too)."""
+    """The item `title` of an editor's menu bar (a closed menu's items are there too). The tree is
+    walked once per title: a menu that is never opened keeps its items."""
+    try:
+        if title in found_items and found_items[title].name == title:
+            return found_items[title]
+    except Exception:
+        pass
     items = named(app, title, "menu item")
-    return items[0] if items else None
+    found_items[title] = items[0] if items else None
+    return found_items[title]
 
 
 def activate(window):
