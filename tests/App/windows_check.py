@@ -385,7 +385,9 @@ def pin_click_keys():
                 return
             check(activate(editor), "the editor never got the focus back")
             # Something that is no image on the clipboard, owned by another program.
-            subprocess.run(["xclip", "-selection", "clipboard"], input="text", text=True, timeout=10)
+            # (xclip stays to serve it: it must not hold the test's output open.)
+            subprocess.run(["xclip", "-selection", "clipboard"], input="text", text=True, timeout=10,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             check(wait_until(lambda: "image/png" not in clipboard_targets(), 5), "the clipboard kept an image")
             x, y = centre(pin)
             xdotool("mousemove", "--sync", x, y, "click", "1")
