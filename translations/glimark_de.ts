@@ -1414,6 +1414,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Close Pinned Screenshots</source>
         <translation>Angeheftete Bildschirmfotos schließen</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2399,10 +2415,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) – Glimark überwacht den Ordner, in dem Bildschirmfotos gespeichert werden, und öffnet jedes neue im Editor.</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>Das funktioniert ohne die Berechtigung zur Bildschirmaufnahme – genau wie das Einfügen eines Bildschirmfotos mit Strg+Umschalt+N.</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Systemstandard</translation>
     </message>
@@ -2426,6 +2438,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>Dabei werden die gespeicherten Dateien gelesen, nicht der Bildschirm – genau wie beim Einfügen eines Bildschirmfotos mit Strg+Umschalt+N. Auf diesem Desktop darf jedes Programm den Bildschirm lesen; Glimark prüft nur, ob eine winzige Testaufnahme gelingt.</translation>
     </message>
 </context>
 <context>

@@ -1414,6 +1414,22 @@ Do you want to replace it?</source>
         <source>Close Pinned Screenshots</source>
         <translation>Cerrar capturas fijadas</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ampliar</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2399,10 +2415,6 @@ Do you want to replace it?</source>
         <translation>Sigue usando la tecla de captura del propio escritorio (Impr): Glimark vigila la carpeta donde se guardan las capturas y abre cada nueva en el editor.</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>Esto funciona sin el permiso de grabación de pantalla, igual que pegar una captura con Ctrl+Shift+N.</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Predeterminada del sistema</translation>
     </message>
@@ -2426,6 +2438,10 @@ Do you want to replace it?</source>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>Esto lee los archivos guardados, no la pantalla, igual que pegar una captura con Ctrl+Shift+N. En este escritorio cualquier programa puede leer la pantalla; Glimark solo comprueba que funciona una pequeña captura de prueba.</translation>
     </message>
 </context>
 <context>

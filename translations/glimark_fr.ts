@@ -1414,6 +1414,22 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Close Pinned Screenshots</source>
         <translation>Fermer les captures épinglées</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Réduire/agrandir</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2399,10 +2415,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Continuez à utiliser la touche de capture du bureau (Impr. écran) — Glimark surveille le dossier où les captures d’écran sont enregistrées et ouvre chaque nouvelle capture dans l’éditeur.</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>Cela fonctionne sans l’autorisation d’enregistrement de l’écran — tout comme coller une capture d’écran avec Ctrl+Maj+N.</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Valeur par défaut du système</translation>
     </message>
@@ -2426,6 +2438,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>Cela lit les fichiers enregistrés, pas l’écran — tout comme coller une capture d’écran avec Ctrl+Maj+N. Sur ce bureau, tout programme peut lire l’écran ; Glimark vérifie seulement qu’une minuscule capture d’essai fonctionne.</translation>
     </message>
 </context>
 <context>

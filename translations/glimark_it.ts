@@ -1414,6 +1414,22 @@ Vuoi sostituirlo?</translation>
         <source>Close Pinned Screenshots</source>
         <translation>Chiudi schermate fissate</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ridimensiona</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2399,10 +2415,6 @@ Vuoi sostituirlo?</translation>
         <translation>Continua a usare il tasto per le schermate del desktop (Stamp): Glimark monitora la cartella in cui vengono salvate le schermate e apre ognuna di quelle nuove nell&apos;editor.</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>Funziona senza il permesso di registrazione dello schermo, come incollare una schermata con Ctrl+Shift+N.</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Predefinita di sistema</translation>
     </message>
@@ -2426,6 +2438,10 @@ Vuoi sostituirlo?</translation>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>Legge i file salvati, non lo schermo, come incollare una schermata con Ctrl+Shift+N. Su questa scrivania qualsiasi programma può leggere lo schermo; Glimark verifica solo che una piccolissima cattura di prova funzioni.</translation>
     </message>
 </context>
 <context>

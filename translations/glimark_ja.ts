@@ -1410,6 +1410,22 @@ Do you want to replace it?</source>
         <source>Close Pinned Screenshots</source>
         <translation>ピン留めをすべて閉じる</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大/縮小</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2395,10 +2411,6 @@ Do you want to replace it?</source>
         <translation>デスクトップ標準のスクリーンショットキー（Print）をそのまま使えます。Glimarkはスクリーンショットが保存されるフォルダーを監視し、新しいものをエディターで開きます。</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>これは画面収録の権限がなくても動作します。Ctrl+Shift+Nでスクリーンショットを貼り付ける場合も同様です。</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>システムの既定</translation>
     </message>
@@ -2422,6 +2434,10 @@ Do you want to replace it?</source>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>これは画面ではなく保存されたファイルを読み取ります。Ctrl+Shift+Nでスクリーンショットを貼り付ける場合も同様です。このデスクトップではどのプログラムも画面を読み取れます。Glimarkは小さなテストキャプチャが成功するかだけを確認します。</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,22 @@ Do you want to replace it?</source>
         <source>Close Pinned Screenshots</source>
         <translation>고정된 스크린샷 닫기</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>윈도우 닫기</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2395,10 +2411,6 @@ Do you want to replace it?</source>
         <translation>데스크톱 자체의 스크린샷 키(Print)를 계속 사용하세요. Glimark가 스크린샷이 저장되는 폴더를 감시하다가 새 스크린샷을 편집기에서 엽니다.</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>이 기능은 화면 기록 권한 없이도 작동하며, Ctrl+Shift+N으로 스크린샷을 붙여넣는 것도 마찬가지입니다.</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>시스템 기본값</translation>
     </message>
@@ -2422,6 +2434,10 @@ Do you want to replace it?</source>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1초</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>이 기능은 화면이 아니라 저장된 파일을 읽으며, Ctrl+Shift+N으로 스크린샷을 붙여넣는 것도 마찬가지입니다. 이 데스크톱에서는 어떤 프로그램이든 화면을 읽을 수 있으며, Glimark는 아주 작은 테스트 캡처가 되는지만 확인합니다.</translation>
     </message>
 </context>
 <context>

@@ -1414,6 +1414,22 @@ Deseja substituí-lo?</translation>
         <source>Close Pinned Screenshots</source>
         <translation>Fechar capturas fixadas</translation>
     </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fechar Janela</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar Tudo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ampliar</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -2399,10 +2415,6 @@ Deseja substituí-lo?</translation>
         <translation>Continue usando a tecla de captura do próprio sistema (Print) — o Glimark monitora a pasta onde as capturas são salvas e abre cada nova captura no editor.</translation>
     </message>
     <message>
-        <source>This works without the Screen Recording permission — as does pasting a screenshot with Ctrl+Shift+N.</source>
-        <translation>Isso funciona sem a permissão de Gravação de tela — assim como colar uma captura com Ctrl+Shift+N.</translation>
-    </message>
-    <message>
         <source>System default</source>
         <translation>Padrão do sistema</translation>
     </message>
@@ -2426,6 +2438,10 @@ Deseja substituí-lo?</translation>
         <source>%1s</source>
         <extracomment>A countdown of %1 seconds, as short as the language allows.</extracomment>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On this desktop any program may read the screen; Glimark only checks that a tiny test capture works.</source>
+        <translation>Isso lê os arquivos salvos, não a tela — assim como colar uma captura com Ctrl+Shift+N. Nesta área de trabalho qualquer programa pode ler a tela; o Glimark só verifica se uma pequena captura de teste funciona.</translation>
     </message>
 </context>
 <context>

@@ -74,11 +74,15 @@ void PinnedScreenshotWindow::setLocked(bool locked)
     if (locked == m_isLocked)
         return;
     m_isLocked = locked;
-    const bool visible = isVisible();
-    // Changing a window flag re-creates the native window hidden.
-    setWindowFlag(Qt::WindowTransparentForInput, locked);
-    if (visible)
-        show();
+    // Set on the native window, which empties or restores its input region in place. The
+    // widget's own setter would re-create the window hidden, and showing it again races the window
+    // manager, which may map it without "above", behind the windows it should float over.
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowTransparentForInput, locked);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
+    if (locked)
+        m_dragOffset.reset();
 }
 
 qreal PinnedScreenshotController::resizedWidth(qreal currentWidth, qreal factor, qreal minimumWidth, qreal largestWidth)

@@ -189,6 +189,8 @@ private:
     static QImage renderThumbnail(const AnnotationStore &store);
     void releaseTracker(Tracker &tracker);
     QSet<QUuid> openEntryIDs() const;
+    // Drops the entries and queues their packages' removal (and the leftovers of cut-off writes).
+    void removeEntries(const QList<QUuid> &ids, bool withLeftovers);
     qsizetype indexOf(const QUuid &id) const;
     void publish(QList<HistoryEntry> entries);
     void cacheThumbnail(const QUuid &id, const QImage &image);

@@ -33,6 +33,21 @@ void CaptureHistory::pruneExpired(const QDateTime &now)
 
 void CaptureHistory::remove(const QList<QUuid> &ids)
 {
+    removeEntries(ids, false);
+}
+
+void CaptureHistory::removeAll()
+{
+    QList<QUuid> ids;
+    ids.reserve(m_entries.size());
+    for (const HistoryEntry &entry : std::as_const(m_entries))
+        ids.append(entry.id);
+    // Writes cut short by a crash are part of the history too, screenshots and all.
+    removeEntries(ids, true);
+}
+
+void CaptureHistory::removeEntries(const QList<QUuid> &ids, bool withLeftovers)
+{
     const QSet<QUuid> doomed(ids.cbegin(), ids.cend());
     QList<HistoryEntry> left;
     left.reserve(m_entries.size());
@@ -40,8 +55,14 @@ void CaptureHistory::remove(const QList<QUuid> &ids)
         if (!doomed.contains(entry.id))
             left.append(entry);
     }
-    if (left.size() != m_entries.size())
-        publish(left);
+    // Queued before the new list is published: whoever reacts to it by waiting for the disk work
+    // (the settings' size of the folder) then waits for the files to be gone.
+    m_queue->async([files = m_files, ids, left, withLeftovers] {
+        files.remove(ids);
+        files.save(left);
+        if (withLeftovers)
+            files.removeLeftovers();
+    });
     for (const QUuid &id : ids) {
         m_thumbnails.remove(id);
         m_searchCache.remove(id);
@@ -56,21 +77,8 @@ void CaptureHistory::remove(const QList<QUuid> &ids)
             ++it;
         }
     }
-    m_queue->async([files = m_files, ids, left] {
-        files.remove(ids);
-        files.save(left);
-    });
-}
-
-void CaptureHistory::removeAll()
-{
-    QList<QUuid> ids;
-    ids.reserve(m_entries.size());
-    for (const HistoryEntry &entry : std::as_const(m_entries))
-        ids.append(entry.id);
-    remove(ids);
-    // Writes cut short by a crash are part of the history too, screenshots and all.
-    m_queue->async([files = m_files] { files.removeLeftovers(); });
+    if (left.size() != m_entries.size())
+        publish(left);
 }
 
 } // namespace glimark

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 
 #include "Annotation/Tool.h"
@@ -141,25 +142,33 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
             item(Text::tr("New from Clipboard"), { ctrlShift(Qt::Key_N) }, run(&MenuActions::openFromClipboard)),
             item(Text::tr("Open…"), { ctrl(Qt::Key_O) }, run(&MenuActions::openImage)), openRecent,
             item(Text::tr("New Tab"), { ctrl(Qt::Key_T) }, run(&MenuActions::newTab)), MenuEntry::separator(),
+            item(Text::tr("Close Window"), { ctrl(Qt::Key_W) }, run(&MenuActions::closeWindow)),
             item(Text::tr("Save…"), { ctrl(Qt::Key_S) }, run(&MenuActions::save)),
             item(Text::tr("Save as Glimark Document…"), { ctrlShift(Qt::Key_S) }, run(&MenuActions::saveAsDocument)),
             item(Text::tr("Export As…"), {}, run(&MenuActions::exportImage)), MenuEntry::separator(),
             available(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, run(&MenuActions::quit)),
                 has(&MenuActions::Services::quit)) } });
 
-    // Edit: the standard Copy, Paste and Delete reach the dispatcher when no text field takes them.
+    // Edit: the standard Cut, Copy, Paste, Delete and Select All act on the text field being
+    // edited; with none, Copy, Paste and Delete reach the dispatcher.
+    MenuEntry cut = item(Text::tr("Cut"), { QKeySequence(QKeySequence::Cut) }, run(&MenuActions::cut));
+    cut.isEnabled = [actions] { return actions->canCut(); };
     MenuEntry copy = item(Text::tr("Copy"), { QKeySequence(QKeySequence::Copy) }, run(&MenuActions::copy));
-    copy.isEnabled = [actions] { return actions->keyStore() != nullptr; };
-    MenuEntry paste
-        = item(Text::tr("Paste"), { QKeySequence(QKeySequence::Paste) }, run(&MenuActions::openFromClipboard));
-    paste.isEnabled = sources.clipboardHasImage;
+    copy.isEnabled = [actions] { return actions->isEditingText() || actions->keyStore() != nullptr; };
+    MenuEntry paste = item(Text::tr("Paste"), { QKeySequence(QKeySequence::Paste) }, run(&MenuActions::paste));
+    paste.isEnabled = [actions, hasImage = sources.clipboardHasImage] {
+        return actions->isEditingText() || (hasImage && hasImage());
+    };
     MenuEntry remove = item(Text::tr("Delete"), { QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace) },
         run(&MenuActions::deleteSelection));
     remove.isEnabled = [actions] { return actions->canDeleteSelection(); };
+    MenuEntry selectAll
+        = item(Text::tr("Select All"), { QKeySequence(QKeySequence::SelectAll) }, run(&MenuActions::selectAll));
+    selectAll.isEnabled = [actions] { return actions->isEditingText(); };
     menus.append({ Text::tr("&Edit"),
         { item(Text::tr("Undo"), { ctrl(Qt::Key_Z) }, run(&MenuActions::undo)),
-            item(Text::tr("Redo"), { ctrlShift(Qt::Key_Z) }, run(&MenuActions::redo)), MenuEntry::separator(), copy,
-            paste, remove, MenuEntry::separator(),
+            item(Text::tr("Redo"), { ctrlShift(Qt::Key_Z) }, run(&MenuActions::redo)), MenuEntry::separator(), cut,
+            copy, paste, remove, selectAll, MenuEntry::separator(),
             item(Text::tr("Copy Image"), { ctrlShift(Qt::Key_C) }, [actions] { actions->copyImage(); }),
             item(Text::tr("Share…"), {}, run(&MenuActions::share)),
             available(item(Text::tr("Copy Text from Image"), {}, run(&MenuActions::copyTextFromImage)),
@@ -239,12 +248,8 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
     menus.append({ Text::tr("&Tools"), tools });
 
     menus.append({ Text::tr("&Window"),
-        { item(Text::tr("Minimize"), { ctrl(Qt::Key_M) },
-              [actions] {
-                  if (QWidget *window = actions->services().activeWindow())
-                      window->showMinimized();
-              }),
-            MenuEntry::separator(),
+        { item(Text::tr("Minimize"), { ctrl(Qt::Key_M) }, run(&MenuActions::minimizeWindow)),
+            item(Text::tr("Zoom"), {}, run(&MenuActions::zoomWindow)), MenuEntry::separator(),
             pinItem(Text::tr("Unlock Pinned Screenshots"), { ctrlAlt(Qt::Key_U) }, sources.unlockPins,
                 sources.lockedPinCount),
             pinItem(Text::tr("Close Pinned Screenshots"), {}, sources.closePins, sources.pinCount),
@@ -252,6 +257,26 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
             available(item(Text::tr("Start Window"), { ctrlShift(Qt::Key_1) },
                           [actions] { actions->services().startWindow(); }),
                 has(&MenuActions::Services::startWindow)) } });
+    // The list of the program's windows; the active one checked.
+    if (const auto &windows = actions->services().windows) {
+        const QList<QWidget *> open = windows();
+        if (!open.isEmpty())
+            menus.last().entries.append(MenuEntry::separator());
+        QWidget *active = actions->services().activeWindow ? actions->services().activeWindow() : nullptr;
+        for (QWidget *window : open) {
+            MenuEntry entry
+                = item(window->windowTitle().remove(QStringLiteral("[*]")), {}, [target = QPointer<QWidget>(window)] {
+                      if (!target)
+                          return;
+                      if (target->isMinimized())
+                          target->showNormal();
+                      target->raise();
+                      target->activateWindow();
+                  });
+            entry.isChecked = [window, active] { return window == active; };
+            menus.last().entries.append(entry);
+        }
+    }
 
     menus.append({ Text::tr("&Help"),
         { item(Text::tr("Glimark Help"), { QKeySequence(QKeySequence::HelpContents) }, run(&MenuActions::openHelp)),

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "Annotation/AnnotationStore.h"
 #include "Editor/CollageService.h"
@@ -29,12 +34,58 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MenuActions)
 };
 
+// The text field the keyboard is in, if any: a line edit (also inside a spin box or an editable
+// combo box), or a rich or plain text editor that takes input.
+struct TextField
+{
+    QLineEdit *line = nullptr;
+    QTextEdit *rich = nullptr;
+    QPlainTextEdit *plain = nullptr;
+
+    static TextField focused()
+    {
+        TextField field;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return field;
+        if (auto *line = qobject_cast<QLineEdit *>(focus))
+            field.line = line;
+        else if (qobject_cast<QAbstractSpinBox *>(focus) || qobject_cast<QComboBox *>(focus))
+            field.line = focus->findChild<QLineEdit *>();
+        else if (auto *rich = qobject_cast<QTextEdit *>(focus); rich && !rich->isReadOnly())
+            field.rich = rich;
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus); plain && !plain->isReadOnly())
+            field.plain = plain;
+        if (field.line && field.line->isReadOnly())
+            field.line = nullptr;
+        return field;
+    }
+    bool exists() const { return line || rich || plain; }
+    bool hasSelection() const
+    {
+        if (line)
+            return line->hasSelectedText();
+        if (rich)
+            return rich->textCursor().hasSelection();
+        return plain && plain->textCursor().hasSelection();
+    }
+};
+
 } // namespace
 
 MenuActions::Services MenuActions::standardServices()
 {
     MenuActions::Services services;
     services.activeWindow = [] { return QApplication::activeWindow(); };
+    services.windows = [] {
+        QList<QWidget *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = widget->windowType();
+            if ((type == Qt::Window || type == Qt::Dialog) && widget->isVisible() && !widget->windowTitle().isEmpty())
+                windows.append(widget);
+        }
+        return windows;
+    };
     services.captureService = []() -> CaptureService & { return CaptureService::shared(); };
     services.flatten = [](const AnnotationStore &store) {
         return FlattenService::flattenOrAlert(store, [](const QString &title, const QString &message) {
@@ -118,6 +169,19 @@ void MenuActions::openImage()
 {
     if (m_services.captureService)
         m_services.captureService().openImage();
+}
+
+void MenuActions::paste()
+{
+    const TextField field = TextField::focused();
+    if (field.line)
+        field.line->paste();
+    else if (field.rich)
+        field.rich->paste();
+    else if (field.plain)
+        field.plain->paste();
+    else
+        openFromClipboard();
 }
 
 void MenuActions::openFromClipboard()
@@ -289,14 +353,81 @@ void MenuActions::redo()
 
 void MenuActions::deleteSelection()
 {
+    if (const TextField field = TextField::focused(); field.exists()) {
+        if (field.line)
+            field.line->del();
+        else if (field.rich)
+            field.rich->textCursor().removeSelectedText();
+        else
+            field.plain->textCursor().removeSelectedText();
+        return;
+    }
     if (AnnotationStore *store = keyStore())
         store->deleteSelected();
 }
 
 bool MenuActions::canDeleteSelection() const
 {
+    if (const TextField field = TextField::focused(); field.exists())
+        return field.hasSelection();
     const AnnotationStore *store = keyStore();
     return store && store->selectedID().has_value();
+}
+
+void MenuActions::closeWindow()
+{
+    if (QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr)
+        window->close();
+}
+
+void MenuActions::minimizeWindow()
+{
+    if (QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr)
+        window->showMinimized();
+}
+
+void MenuActions::zoomWindow()
+{
+    QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr;
+    if (!window)
+        return;
+    if (window->isMaximized())
+        window->showNormal();
+    else
+        window->showMaximized();
+}
+
+void MenuActions::cut()
+{
+    const TextField field = TextField::focused();
+    if (field.line)
+        field.line->cut();
+    else if (field.rich)
+        field.rich->cut();
+    else if (field.plain)
+        field.plain->cut();
+}
+
+void MenuActions::selectAll()
+{
+    const TextField field = TextField::focused();
+    if (field.line)
+        field.line->selectAll();
+    else if (field.rich)
+        field.rich->selectAll();
+    else if (field.plain)
+        field.plain->selectAll();
+}
+
+bool MenuActions::isEditingText() const
+{
+    return TextField::focused().exists();
+}
+
+bool MenuActions::canCut() const
+{
+    const TextField field = TextField::focused();
+    return field.exists() && field.hasSelection();
 }
 
 bool MenuActions::copyImage()
@@ -315,6 +446,15 @@ bool MenuActions::copyImage()
 
 void MenuActions::copy()
 {
+    if (const TextField field = TextField::focused(); field.exists()) {
+        if (field.line)
+            field.line->copy();
+        else if (field.rich)
+            field.rich->copy();
+        else
+            field.plain->copy();
+        return;
+    }
     if (copyImage() && m_services.toast)
         m_services.toast(Text::tr("Copied to clipboard"));
 }

@@ -33,6 +33,9 @@ public:
     struct Services
     {
         std::function<QWidget *()> activeWindow;
+        // The program's windows a user moves between (editors, settings, start window), in the
+        // order they were made.
+        std::function<QList<QWidget *>()> windows;
         std::function<CaptureService &()> captureService;
         // The flattened image of a store, or nothing after an alert.
         std::function<std::optional<QImage>(const AnnotationStore &)> flatten;
@@ -106,6 +109,21 @@ public:
     void resizeImage();
     void sharpenImage();
     void setTool(Tool tool);
+
+    // The active window.
+    // Closes it as its title-bar button does (an editor asks about unsaved work first).
+    void closeWindow();
+    void minimizeWindow();
+    // Fills the screen with it, or gives it back its size.
+    void zoomWindow();
+
+    // The standard editing commands: on the text field being edited when there is one, else Copy,
+    // Paste and Delete act on the key editor (Cut and Select All then do nothing).
+    void cut();
+    void paste();
+    void selectAll();
+    bool isEditingText() const;
+    bool canCut() const;
 
     // Key editor.
     void undo();

@@ -246,8 +246,8 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     addNotes(system,
         { tr("Keep using the desktop's own screenshot key (Print) — Glimark watches the folder where screenshots are "
              "saved and opens each new one in the editor."),
-            tr("This works without the Screen Recording permission — as does pasting a screenshot with "
-               "Ctrl+Shift+N.") });
+            tr("This reads the saved files, not the screen — as does pasting a screenshot with Ctrl+Shift+N. On "
+               "this desktop any program may read the screen; Glimark only checks that a tiny test capture works.") });
     connect(change, &QPushButton::clicked, this, &CaptureTab::chooseSystemFolder);
     column->addStretch();
 

@@ -6,12 +6,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QFuture>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "History/CaptureHistory.h"
@@ -102,6 +105,16 @@ HistorySettingsPane::HistorySettingsPane(CaptureHistory &history, Settings &sett
     });
     m_settings.observe(Setting::historyEnabled, this, [this] { update(); });
     connect(&m_history, &CaptureHistory::entriesChanged, this, &HistorySettingsPane::update);
+    m_folderWatcher = new QFileSystemWatcher(this);
+    m_folderSettled = new QTimer(this);
+    m_folderSettled->setSingleShot(true);
+    // A capture is several files written one after another: measured once they have all come.
+    m_folderSettled->setInterval(250);
+    connect(m_folderSettled, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            measure();
+    });
+    connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, m_folderSettled, qOverload<>(&QTimer::start));
 
     m_confirm = [this](qint64 count) {
         QMessageBox box(QMessageBox::Warning, tr("Empty the history?"),
@@ -183,8 +196,24 @@ void HistorySettingsPane::update()
     m_summary->setText(summary(m_history.entries().size(), m_diskSize));
 }
 
+void HistorySettingsPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Whatever happened while the pane was hidden, it shows the folder as it is now.
+    measure();
+}
+
+void HistorySettingsPane::watchFolder()
+{
+    const QString folder = m_history.files().directory();
+    if (!m_folderWatcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_folderWatcher->addPath(folder);
+}
+
 void HistorySettingsPane::measure()
 {
+    // The folder may have been made since the last measurement.
+    watchFolder();
     const quint64 generation = ++m_measureGeneration;
     // Files are written and removed on the history's own disk queue: measuring before that work
     // has run would count the files of entries already gone.

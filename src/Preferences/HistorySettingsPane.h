@@ -9,8 +9,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace glimark {
 
@@ -44,9 +46,13 @@ public:
     void setConfirm(std::function<bool(qint64 count)> confirm) { m_confirm = std::move(confirm); }
     void emptyHistory();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void update();
     void measure();
+    void watchFolder();
 
     CaptureHistory &m_history;
     Settings &m_settings;
@@ -59,6 +65,10 @@ private:
     qsizetype m_measuredCount = -1;
     quint64 m_measureGeneration = 0;
     std::function<bool(qint64 count)> m_confirm;
+    // Captures written or removed, and anything else put in or taken out of the folder, change
+    // its size without always changing the count.
+    QFileSystemWatcher *m_folderWatcher = nullptr;
+    QTimer *m_folderSettled = nullptr;
 };
 
 } // namespace glimark

@@ -19,6 +19,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Platform/Compositor.h"
 #include "Platform/Settings.h"
+#include "Platform/WorkArea.h"
 #include "QuickAccess/QuickAccessView.h"
 #include "Widgets/CaptureToast.h"
 
@@ -147,12 +148,17 @@ void QuickAccessController::layout(bool animated, QuickAccessItem *appearing)
     const Corner side = corner();
     const bool still = reduceMotion();
     std::map<QScreen *, int> nextBottom; // per screen: the bottom edge of the next card up
+    std::map<QScreen *, QRect> areas;
     for (const auto &item : m_items) {
         QScreen *screen = item->screen ? item->screen.data() : QGuiApplication::primaryScreen();
         if (!screen || !item->panel)
             continue;
         QuickAccessPanel *panel = item->panel;
-        const QRect visible = screen->availableGeometry();
+        // Clear of the panels and of the tray, which may reserve no strip of the screen.
+        auto area = areas.find(screen);
+        if (area == areas.end())
+            area = areas.emplace(screen, workArea(screen)).first;
+        const QRect visible = area->second;
         const QSize size = panel->size();
         auto found = nextBottom.find(screen);
         const int bottom = found != nextBottom.end() ? found->second : visible.bottom() + 1 - kMargin;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "Annotation/AnnotationStore.h"
@@ -211,4 +214,58 @@ TEST(MenuActions, HelpWithoutABrowser_SaysWhy)
     MenuActions working(f.editors, services);
     working.openHelp();
     EXPECT_EQ(alerts.size(), 1);
+}
+
+// The standard editing items act on the text field being edited; without one, Copy copies the
+// key editor's image and Cut and Select All touch nothing.
+TEST(MenuActions, StandardEditItems_ActOnTheFocusedTextField)
+{
+    MenuFixture f;
+    AnnotationStore *store = f.editors.open(picture({ 300, 200 }), {});
+    ASSERT_NE(store, nullptr);
+    QWidget *editor = f.editors.editors().value(0)->window();
+    f.active = editor;
+    QApplication::clipboard()->clear();
+
+    EXPECT_FALSE(f.actions->isEditingText());
+    f.actions->cut();
+    f.actions->selectAll();
+    f.actions->copy();
+    EXPECT_EQ(f.copied.size(), 1) << "Copy without a text field copies the image";
+
+    QWidget window;
+    auto *field = new QLineEdit(QStringLiteral("pinned note"), &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    f.active = editor;
+    EXPECT_TRUE(f.actions->isEditingText());
+
+    const struct
+    {
+        void (MenuActions::*command)();
+        QString text;
+        QString selected;
+        QString clipboard;
+    } steps[] = {
+        { &MenuActions::selectAll, QStringLiteral("pinned note"), QStringLiteral("pinned note"), QString() },
+        { &MenuActions::cut, QString(), QString(), QStringLiteral("pinned note") },
+        { &MenuActions::paste, QStringLiteral("pinned note"), QString(), QStringLiteral("pinned note") },
+        { &MenuActions::selectAll, QStringLiteral("pinned note"), QStringLiteral("pinned note"),
+            QStringLiteral("pinned note") },
+        { &MenuActions::deleteSelection, QString(), QString(), QStringLiteral("pinned note") },
+    };
+    for (const auto &step : steps) {
+        (f.actions.get()->*step.command)();
+        EXPECT_EQ(field->text(), step.text);
+        EXPECT_EQ(field->selectedText(), step.selected);
+        EXPECT_EQ(QApplication::clipboard()->text(), step.clipboard);
+    }
+    field->setText(QStringLiteral("note"));
+    field->selectAll();
+    f.actions->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("note"));
+    EXPECT_EQ(f.copied.size(), 1) << "Copy in a text field copied the image";
+    EXPECT_EQ(store->annotations().size(), 0);
 }

@@ -1,0 +1,586 @@
+"""The real program's windows keeping their promises, driven with xdotool and read through AT-SPI.
+
+Run by windows-test.sh (a session bus and an accessibility bus of its own) with the program and
+one case; exits non-zero when a check of that case fails.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = sys.argv[1]
+CASE = sys.argv[2]
+BUS_NAME = "com.quorvanta.glimark"
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def drain():
+    """Hands every event already received to its listener."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_until(condition, timeout=20.0):
+    """Waits, handling accessibility events meanwhile, until condition() holds; False if it never did."""
+    end = time.monotonic() + timeout
+    drain()
+    while True:
+        try:
+            if condition():
+                return True
+        except Exception:
+            pass
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.02)
+        drain()
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout.strip()
+
+
+def xdotool(*arguments):
+    return run("xdotool", *arguments)
+
+
+# ---- the program
+
+
+class Glimark:
+    """The program in folders of its own, with `settings` stored before it starts."""
+
+    def __init__(self, settings):
+        self.home = tempfile.mkdtemp(prefix="glimark-windows-")
+        config = os.path.join(self.home, "config", "glimark")
+        os.makedirs(config)
+        values = {"showOnboardingOnLaunch": "false", "appLanguage": "en"}
+        values.update(settings)
+        with open(os.path.join(config, "glimark.conf"), "w") as stored:
+            stored.write("[General]\n" + "".join(f"{k}={v}\n" for k, v in values.items()))
+        runtime = os.path.join(self.home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                           XDG_DATA_HOME=os.path.join(self.home, "data"),
+                           XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=runtime,
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.log = open(os.path.join(self.home, "program.log"), "w")
+        self.process = subprocess.Popen([PROGRAM], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        self.history = os.path.join(self.home, "data", "glimark", "glimark", "History")
+        if not wait_until(lambda: self.call("CaptureFullScreen", "nowhere").find("InvalidArgs") >= 0, 30):
+            sys.exit("the program never answered on the bus")
+        self.app = None
+        wait_until(self._find_app, 30)
+        if not self.app:
+            sys.exit("the program does not show on the accessibility bus")
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                self.app = app
+                return True
+        return False
+
+    def call(self, method, *arguments):
+        result = subprocess.run(["gdbus", "call", "--session", "--dest", BUS_NAME, "--object-path",
+                                 "/com/quorvanta/glimark", "--method", "com.quorvanta.glimark.Automation." + method,
+                                 *arguments], capture_output=True, text=True, timeout=30)
+        return result.stdout + result.stderr
+
+    def sync(self):
+        """Returns once the program has handled everything queued before: a refused call comes back."""
+        return check("InvalidArgs" in self.call("CaptureFullScreen", "nowhere"), "the program stopped answering")
+
+    def windows(self, name):
+        """Its visible windows whose titles match `name`."""
+        mine = set(xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split())
+        return [w for w in xdotool("search", "--onlyvisible", "--name", name).split() if w in mine]
+
+    def wait_for_window(self, name, timeout=20.0):
+        found = []
+        wait_until(lambda: found.append(self.windows(name)[0]) is None, timeout)
+        return found[0] if found else None
+
+    def stop(self):
+        for window in xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split():
+            xdotool("windowunmap", "--sync", window)
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def walk(node, keep, found=None):
+    found = [] if found is None else found
+    try:
+        if keep(node):
+            found.append(node)
+        for child in node:
+            if child is not None:
+                walk(child, keep, found)
+    except Exception:
+        pass
+    return found
+
+
+def named(root, name, role=None, showing=False):
+    return walk(root, lambda n: n.name == name and (role is None or n.getRoleName() == role)
+                and (not showing or n.getState().contains(pyatspi.STATE_SHOWING)))
+
+
+def press(node):
+    if node is None:
+        return False
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i).lower() in ("press", "click", "toggle"):
+            return actions.doAction(i)
+    return False
+
+
+found_items = {}
+
+
+def menu_item(app, title):
+    """The item `title` of an editor's menu bar (a closed menu's items are there too). The tree is
+    walked once per title: a menu that is never opened keeps its items."""
+    try:
+        if title in found_items and found_items[title].name == title:
+            return found_items[title]
+    except Exception:
+        pass
+    items = named(app, title, "menu item")
+    found_items[title] = items[0] if items else None
+    return found_items[title]
+
+
+def activate(window):
+    xdotool("windowactivate", "--sync", window)
+    return wait_until(lambda: xdotool("getwindowfocus") == window, 10)
+
+
+def open_editor(glimark):
+    """A full-screen capture in a new editor, active; its window."""
+    before = set(glimark.windows("^Untitled"))
+    check("InvalidArgs" not in glimark.call("CaptureFullScreen", "editor"), "the capture was refused")
+    found = []
+    wait_until(lambda: found.extend(set(glimark.windows("^Untitled")) - before) or found, 20)
+    if not check(found, "no editor opened"):
+        return None
+    check(activate(found[0]), "the editor never got the focus")
+    return found[0]
+
+
+def net_wm_state(window):
+    return run("xprop", "-id", window, "_NET_WM_STATE")
+
+
+def stacking():
+    """The managed windows, bottom to top, as decimal ids."""
+    listed = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [str(int(w, 16)) for w in re.findall(r"0x[0-9a-fA-F]+", listed)]
+
+
+def geometry(window):
+    info = run("xwininfo", "-id", window)
+    value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"))
+
+
+def intersects(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+# ---- cases
+
+
+def disk_size(folder):
+    total = 0
+    for root, _, files in os.walk(folder):
+        for name in files:
+            info = os.lstat(os.path.join(root, name))
+            total += info.st_blocks * 512
+    return total
+
+
+def data_size(size):
+    """A size as the program shows it in English (Qt's SI format, one decimal)."""
+    units = ["bytes", "kB", "MB", "GB", "TB"]
+    power = 0
+    while size >= 1000 ** (power + 1) and power < len(units) - 1:
+        power += 1
+    if power == 0:
+        return f"{size} bytes"
+    return f"{size / 1000 ** power:.1f} {units[power]}"
+
+
+def history_size():
+    """Settings › History shows the folder's real size next to the count: after Empty History once
+    the files are gone, never a new count with the old size, and again whenever the folder changes."""
+    glimark = Glimark({"settingsTab": "history"})
+    try:
+        for _ in range(3):
+            check("InvalidArgs" not in glimark.call("CaptureFullScreen", "clipboard"), "a capture was refused")
+        packages = lambda: [p for p in os.listdir(glimark.history) if p.endswith(".glimark")]
+        check(wait_until(lambda: len(packages()) == 3, 30), "the captures never reached the history")
+        check(open_editor(glimark), "no editor to open the settings from")
+        settings_item = menu_item(glimark.app, "Settings…")
+        if not check(settings_item and press(settings_item), "no Settings… item"):
+            return
+        if not check(glimark.wait_for_window("^Settings"), "no settings window"):
+            return
+        summary = []
+        is_summary = lambda n: n.getRoleName() == "label" and re.match(r"^\d+( · .*)?$", n.name or "")
+        wait_until(lambda: summary.extend(walk(glimark.app, is_summary)) or summary)
+        if not check(summary, "no summary in the History tab"):
+            return
+        summary = summary[0]
+        check(wait_until(lambda: summary.name == f"4 · {data_size(disk_size(glimark.history))}"),
+              f"before emptying the summary reads {summary.name!r}, the folder takes "
+              f"{data_size(disk_size(glimark.history))}")
+        before = summary.name.split(" · ")[1]
+
+        shown = []
+
+        def record(event):
+            try:
+                if event.source.getRoleName() == "label" and re.match(r"^\d+ ·", event.source.name or ""):
+                    shown.append(event.source.name)
+            except Exception:
+                pass
+        pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-name")
+        empty = named(glimark.app, "Empty History…", "push button", showing=True)
+        if not check(empty and press(empty[0]), "no Empty History… button"):
+            return
+        confirm = []
+        wait_until(lambda: confirm.extend(named(glimark.app, "Empty History", "push button", showing=True)) or confirm)
+        if not check(confirm and press(confirm[0]), "no confirmation"):
+            return
+        check(wait_until(lambda: packages() == [] and summary.name == f"0 · {data_size(disk_size(glimark.history))}"),
+              f"after emptying the summary reads {summary.name!r}, the folder holds "
+              f"{os.listdir(glimark.history)} taking {data_size(disk_size(glimark.history))}")
+        glimark.sync()
+        drain()
+        check(not [s for s in shown if s.startswith("0 · ") and s.endswith(before)],
+              f"the new count was shown with the old size: {shown}")
+
+        # Something put into the folder, or taken out, changes the size the pane shows.
+        with open(os.path.join(glimark.history, "notes.bin"), "wb") as extra:
+            extra.write(os.urandom(300_000))
+        check(wait_until(lambda: summary.name == f"0 · {data_size(disk_size(glimark.history))}"),
+              f"with a file added the summary reads {summary.name!r}, the folder takes "
+              f"{data_size(disk_size(glimark.history))}")
+        os.remove(os.path.join(glimark.history, "notes.bin"))
+        check(wait_until(lambda: summary.name == f"0 · {data_size(disk_size(glimark.history))}"),
+              f"with the file gone the summary reads {summary.name!r}, the folder takes "
+              f"{data_size(disk_size(glimark.history))}")
+        pyatspi.Registry.deregisterEventListener(record, "object:property-change:accessible-name")
+    finally:
+        glimark.stop()
+
+
+def pin_from(glimark, editor):
+    """Pins the editor's image from Image › Pin to Screen; the new pin's window."""
+    before = set(glimark.windows("^Pinned screenshot$"))
+    item = menu_item(glimark.app, "Pin to Screen")
+    if not check(item and press(item), "no Pin to Screen item"):
+        return None
+    found = []
+    wait_until(lambda: found.extend(set(glimark.windows("^Pinned screenshot$")) - before) or found)
+    check(found, "no pin opened")
+    return found[0] if found else None
+
+
+def centre(window):
+    x, y, w, h = geometry(window)
+    return str(x + w // 2), str(y + h // 2)
+
+
+# The items of a pin's menu, in order (its popup is not on the accessibility bus: chosen by key).
+PIN_MENU = ["Copy", "Save…", "Open in Editor", "Opacity", "Actual Size", "Let Clicks Pass Through", "Close"]
+
+
+def choose_in_pin_menu(glimark, pin, title):
+    """Opens the pin's menu with a right click and chooses `title` from the keyboard."""
+    shown = lambda: set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
+    before = shown()
+    x, y = centre(pin)
+    xdotool("mousemove", "--sync", x, y, "click", "3")
+    if not check(wait_until(lambda: shown() - before, 10), f"no menu on the pin for {title}"):
+        return False
+    xdotool("key", *(["Down"] * (PIN_MENU.index(title) + 1)), "Return")
+    return check(wait_until(lambda: not (shown() - before), 10), f"the pin's menu stayed after {title}")
+
+
+def pin_lock():
+    """A pin locked and unlocked again and again stays above the editor, with its "above" state."""
+    glimark = Glimark({})
+    try:
+        other = open_editor(glimark)
+        editor = open_editor(glimark)
+        pin = pin_from(glimark, editor) if other and editor else None
+        if not pin:
+            return
+
+        def on_top(when):
+            # Never without "above", not even for a moment while the window manager catches up.
+            check("_NET_WM_STATE_ABOVE" in net_wm_state(pin), f"{when}: the pin lost its above state at once")
+            # The window manager has handled all that came before once it has moved the focus to
+            # the other editor and back; raised, the editor covers whatever is not above it.
+            check(activate(other) and activate(editor), f"{when}: the editors never got the focus")
+            order = stacking()
+            return check(pin in glimark.windows("^Pinned screenshot$") and "_NET_WM_STATE_ABOVE" in net_wm_state(pin)
+                         and pin in order and editor in order and order.index(pin) > order.index(editor),
+                         f"{when}: the pin is not above the editor: state {net_wm_state(pin)!r}, "
+                         f"stacking {order}, pin {pin}, editor {editor}")
+        if not on_top("pinned"):
+            return
+        for cycle in range(1, 11):
+            if not choose_in_pin_menu(glimark, pin, "Let Clicks Pass Through"):
+                return
+            glimark.sync()
+            if not on_top(f"lock {cycle}"):
+                return
+            xdotool("key", "ctrl+alt+u")
+            glimark.sync()
+            if not on_top(f"unlock {cycle}"):
+                return
+    finally:
+        glimark.stop()
+
+
+def clipboard_targets():
+    return run("xclip", "-selection", "clipboard", "-t", "TARGETS", "-o")
+
+
+def pin_click_keys():
+    """A click on a pin gives it the keyboard: its Ctrl+C, Ctrl+W and Escape work at once, while
+    the editor had the focus before."""
+    glimark = Glimark({})
+    try:
+        editor = open_editor(glimark)
+        if not editor:
+            return
+        for keys, closes in (("ctrl+c", False), ("ctrl+w", True), ("Escape", True)):
+            pin = pin_from(glimark, editor)
+            if not pin:
+                return
+            check(activate(editor), "the editor never got the focus back")
+            # Something that is no image on the clipboard, owned by another program.
+            # (xclip stays to serve it: it must not hold the test's output open.)
+            subprocess.run(["xclip", "-selection", "clipboard"], input="text", text=True, timeout=10,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            check(wait_until(lambda: "image/png" not in clipboard_targets(), 5), "the clipboard kept an image")
+            x, y = centre(pin)
+            xdotool("mousemove", "--sync", x, y, "click", "1")
+            glimark.sync()
+            xdotool("key", keys)
+            glimark.sync()
+            if closes:
+                check(wait_until(lambda: pin not in glimark.windows("^Pinned screenshot$"), 5),
+                      f"{keys} after a click left the pin open")
+            else:
+                check(wait_until(lambda: "image/png" in clipboard_targets(), 5),
+                      f"{keys} after a click copied nothing: {clipboard_targets()!r}")
+                # Closed through its menu, for the next case.
+                choose_in_pin_menu(glimark, pin, "Close")
+                check(wait_until(lambda: pin not in glimark.windows("^Pinned screenshot$"), 5), "the pin stayed")
+            check(editor in glimark.windows("^Untitled"), f"{keys} closed the editor")
+    finally:
+        glimark.stop()
+
+
+def question(glimark):
+    """The unsaved-work question's buttons when it shows."""
+    buttons = {}
+    for name in ("Save…", "Cancel", "Don't Save"):
+        found = named(glimark.app, name, "push button", showing=True)
+        if found:
+            buttons[name] = found[0]
+    return buttons if len(buttons) == 3 else None
+
+
+# File › Close Window from the keyboard: the menu opens on New Blank Canvas; past New from
+# Clipboard, Open…, Open Recent and New Tab.
+FILE_TO_CLOSE_WINDOW = ["alt+f"] + ["Down"] * 5 + ["Return"]
+
+
+def editor_close_keys():
+    """Ctrl+W and File › Close Window close the active editor, through the unsaved-work question
+    when the history does not keep its work."""
+    # A capture the history keeps is never at risk: closed at once.
+    glimark = Glimark({})
+    try:
+        editor = open_editor(glimark)
+        if editor:
+            xdotool("key", "ctrl+w")
+            check(wait_until(lambda: editor not in glimark.windows("^Untitled"), 10),
+                  "Ctrl+W left the editor open")
+            check(glimark.process.poll() is None, "closing the editor ended the program")
+    finally:
+        glimark.stop()
+
+    glimark = Glimark({"historyEnabled": "false"})
+    try:
+        for how in ("key", "menu"):
+            editor = open_editor(glimark)
+            if not editor:
+                return
+            # Unsaved work: the image turned.
+            xdotool("key", "ctrl+bracketright")
+            glimark.sync()
+            # From the menu by keys too: the question runs its own event loop, which would hold the
+            # answer to an accessibility action until it closes.
+            close = lambda: xdotool("key", *(["ctrl+w"] if how == "key" else FILE_TO_CLOSE_WINDOW))
+            close()
+            buttons = []
+            wait_until(lambda: buttons.append(question(glimark)) or buttons[-1])
+            if not check(buttons and buttons[-1], f"{how}: no unsaved-work question"):
+                return
+            press(buttons[-1]["Cancel"])
+            glimark.sync()
+            check(wait_until(lambda: question(glimark) is None, 5), f"{how}: the question stayed")
+            check(editor in glimark.windows("^Untitled"), f"{how}: Cancel closed the editor")
+            activate(editor)
+            close()
+            buttons = []
+            wait_until(lambda: buttons.append(question(glimark)) or buttons[-1])
+            if not check(buttons and buttons[-1], f"{how}: no question the second time"):
+                return
+            press(buttons[-1]["Don't Save"])
+            check(wait_until(lambda: editor not in glimark.windows("^Untitled"), 10),
+                  f"{how}: Don't Save left the editor open")
+    finally:
+        glimark.stop()
+
+
+def qt_title(window):
+    """The title the program gave a window (the window manager shows the program's name after it)."""
+    return re.sub(r" — Glimark$", "", xdotool("getwindowname", window))
+
+
+def window_menu(glimark, titles):
+    """The Window menu's items as it shows them, opened from the keyboard in the active editor,
+    once they list the windows `titles`."""
+    xdotool("key", "alt+w")
+    items = []
+
+    def read():
+        items.clear()
+        for bar in walk(glimark.app, lambda n: n.getRoleName() == "menu bar"):
+            for menu in bar:
+                if menu is not None and menu.name.replace("&", "") == "Window":
+                    for child in menu:
+                        if child is not None:
+                            items.append([i.name for i in child if i is not None])
+        return any(all(t in listed for t in titles) for listed in items)
+    wait_until(read, 10)
+    xdotool("key", "Escape")
+    return next((listed for listed in items if all(t in listed for t in titles)), items[0] if items else [])
+
+
+def editor_standard_items():
+    """The menus keep the standard items: Cut, Copy, Paste, Delete, Select All; Minimize, Zoom and
+    the list of windows, which act on the windows."""
+    glimark = Glimark({})
+    try:
+        first = open_editor(glimark)
+        if not first:
+            return
+        # A blank canvas in a window of its own.
+        xdotool("key", "ctrl+n")
+        second = []
+        wait_until(lambda: second.extend(glimark.windows("^Blank Canvas")) or second)
+        if not check(second, "Ctrl+N opened no editor"):
+            return
+        second = second[0]
+        check(activate(second), "the new editor never got the focus")
+        bar = walk(glimark.app, lambda n: n.getRoleName() == "menu bar")
+        if not check(bar, "no menu bar"):
+            return
+        menus = {}
+        for menu in bar[0]:
+            submenus = [c for c in menu if c is not None]
+            menus[menu.name.replace("&", "")] = [i.name for i in (submenus[0] if submenus else menu) if i is not None]
+        check("Close Window" in menus.get("File", []), f"File: {menus.get('File')}")
+        edit = menus.get("Edit", [])
+        check([t for t in edit if t in ("Cut", "Copy", "Paste", "Delete", "Select All")]
+              == ["Cut", "Copy", "Paste", "Delete", "Select All"], f"Edit: {edit}")
+        titles = [qt_title(w) for w in (first, second)]
+        listed = window_menu(glimark, titles)
+        check(listed[:2] == ["Minimize", "Zoom"], f"Window: {listed}")
+        check(all(listed.count(t) == 1 for t in titles), f"Window: {listed}, the editors {titles}")
+
+        # The list brings the other editor forward.
+        item = named(glimark.app, titles[0], "menu item")
+        check(item and press(item[0]), f"no item for {titles[0]}")
+        check(wait_until(lambda: xdotool("getactivewindow") == first, 10), "the list did not activate the editor")
+
+        # Zoom fills the screen and gives the size back.
+        normal = geometry(first)
+        maximized = lambda: "MAXIMIZED_VERT" in net_wm_state(first) and "MAXIMIZED_HORZ" in net_wm_state(first)
+        check(press(menu_item(glimark.app, "Zoom")) and wait_until(maximized, 10), f"Zoom: {net_wm_state(first)!r}")
+        check(press(menu_item(glimark.app, "Zoom")) and wait_until(
+            lambda: not maximized() and geometry(first) == normal, 10),
+            f"Zoom again: {net_wm_state(first)!r} {geometry(first)} (was {normal})")
+
+        # Minimize, from its key.
+        activate(first)
+        xdotool("key", "ctrl+m")
+        check(wait_until(lambda: "_NET_WM_STATE_HIDDEN" in net_wm_state(first), 10),
+              f"Ctrl+M: {net_wm_state(first)!r}")
+    finally:
+        glimark.stop()
+
+
+def quick_access_clear():
+    """The quick-access card keeps clear of the tray and the panels."""
+    glimark = Glimark({"afterCaptureShow": "false", "afterCaptureQuickAccess": "true"})
+    try:
+        tray = xdotool("search", "--onlyvisible", "--class", "^trayer$").split()
+        if not check(tray, "no tray on the desktop"):
+            return
+        check("InvalidArgs" not in glimark.call("CaptureFullScreen", "editor"), "the capture was refused")
+        card = glimark.wait_for_window("^Screenshot taken$")
+        if not check(card, "no quick-access card"):
+            return
+        # Once it has slid in.
+        settled = []
+        wait_until(lambda: settled.append(geometry(card)) or (len(settled) > 3 and settled[-1] == settled[-4]))
+        area = [int(v) for v in re.findall(r"-?\d+", run("xprop", "-root", "_NET_WORKAREA").split("=")[-1])][:4]
+        rect = settled[-1]
+        check(area[0] <= rect[0] and area[1] <= rect[1] and rect[0] + rect[2] <= area[0] + area[2]
+              and rect[1] + rect[3] <= area[1] + area[3], f"the card {rect} leaves the work area {area}")
+        for dock in tray:
+            check(not intersects(rect, geometry(dock)), f"the card {rect} covers the tray {geometry(dock)}")
+    finally:
+        glimark.stop()
+
+
+CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
+         "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
+         "quick_access_clear": quick_access_clear}
+
+if CASE not in CASES:
+    sys.exit(f"no case {CASE!r}")
+CASES[CASE]()
+print("failures:", len(failures))
+sys.exit(1 if failures else 0)
