@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -271,10 +272,10 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     };
 
     // The lines are found once, on the image as it is. Small text reads far better enlarged, but
-    // enlarging the page costs the time and memory of several. When no line is small, the page is
-    // recognised with the lines already found. When a few are, each line is read on its own, only
-    // the small ones enlarged. A page of mostly small text (a terminal) is enlarged whole: read line
-    // by line, its punctuation came through markedly worse.
+    // enlarging the page costs the time and memory of several. The page is recognised with the
+    // lines already found; when a few of them are small, those are read again on their own,
+    // enlarged. A page of mostly small text (a terminal) is enlarged whole: read line by line, its
+    // punctuation came through markedly worse.
     const std::vector<QRect> lines = textLines(*engine);
     const auto small
         = std::count_if(lines.begin(), lines.end(), [](const QRect &line) { return line.height() < smallLineHeight; });
@@ -289,36 +290,43 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             collect({}, double(grey.width()) / page.width());
         return finish(status);
     }
-    if (scale <= 1.0 || small == 0) {
-        const int status = engine->Recognize(&monitor);
-        if (status == 0 && !cancel.isCancelled())
-            collect({}, 1.0);
+    // The page as it is, with the lines already found.
+    const int status = engine->Recognize(&monitor);
+    if (status != 0 || cancel.isCancelled())
         return finish(status);
-    }
+    collect({}, 1.0);
+    if (scale <= 1.0 || small == 0)
+        return finish(0);
 
+    // Then each small line again on its own, enlarged, in place of what the page read there.
+    std::vector<QRect> smallLines;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(smallLines),
+        [](const QRect &line) { return line.height() < smallLineHeight; });
+    result.lines.removeIf([&](const RecognizedContent::Line &line) {
+        const QPointF centre(
+            line.boundingBox.center().x() * page.width(), line.boundingBox.center().y() * page.height());
+        return std::any_of(smallLines.begin(), smallLines.end(),
+            [&centre](const QRect &found) { return QRectF(found).contains(centre); });
+    });
     engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
     const QRect bounds = grey.rect();
-    for (const QRect &found : lines) {
+    for (const QRect &found : smallLines) {
         if (cancel.isCancelled())
             return finish(0);
-        // A margin of a third of the line's height above and below keeps the neighbouring lines
-        // out; one of a height on either side keeps punctuation at the ends from reading as
-        // specks at the edge.
+        // A margin of a pixel or so above and below keeps the neighbouring lines out; one of a
+        // line's height on either side keeps punctuation at the ends from reading as specks at
+        // the edge.
         const int margin = std::max(1, found.height() / 8);
         const int side = std::max(4, found.height());
         const QRect area = found.adjusted(-side, -margin, side, margin) & bounds;
-        const bool small = found.height() < smallLineHeight;
-        const double factor = small ? scale : 1.0;
-        QImage crop = grey.copy(area);
-        if (small)
-            crop = crop.scaled(qRound(area.width() * factor), qRound(area.height() * factor), Qt::IgnoreAspectRatio,
-                Qt::SmoothTransformation);
+        const QImage crop = grey.copy(area).scaled(qRound(area.width() * scale), qRound(area.height() * scale),
+            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
-        engine->SetSourceResolution(int(std::lround(96 * factor)));
-        const int status = engine->Recognize(&monitor);
-        if (status != 0 || cancel.isCancelled())
-            return finish(status);
-        collect(area.topLeft(), factor);
+        engine->SetSourceResolution(int(std::lround(96 * scale)));
+        const int lineStatus = engine->Recognize(&monitor);
+        if (lineStatus != 0 || cancel.isCancelled())
+            return finish(lineStatus);
+        collect(area.topLeft(), scale);
     }
     return finish(0);
 }
