@@ -1,12 +1,17 @@
 // `glimark-recognize IMAGE` against `tesseract IMAGE -`, each a process of its own with
-// OMP_THREAD_LIMIT=1, in turns on a 1080p screenshot of known text. Counters: the medians of the
-// per-turn ratios of time ("ratio") and peak memory ("memory_ratio"), and the characters each
-// reads right ("accuracy_ours", "accuracy_cli"). BM_Fast_VsAccurate times `--fast` against the
-// accurate level the same way, on that screenshot and on the same shrunk to 10 px text, which the
+// OMP_THREAD_LIMIT=1, in turns on 1080p screenshots of known text: interface text of 11 to 14 px
+// in four columns, a dark terminal at 9 and 10 px in two panes, and a page set in three columns.
+// Counters: the medians (and ranges) of the per-turn ratios of time ("ratio") and peak memory
+// ("memory_ratio"), and what each reads right: the characters of the sorted words
+// ("accuracy_ours", "accuracy_cli") and the words ("words_ours", "words_cli"). With
+// GLIMARK_RECOGNIZE_BEFORE naming another build's glimark-recognize, that one takes its turn in
+// every round as well ("ratio_before", "memory_before", "words_before"), for before and after
+// figures from one run. BM_Fast_VsAccurate times `--fast` against the accurate level the same way,
+// on the interface screenshot of 13 px text and on the same shrunk to 10 px text, which the
 // accurate level enlarges. Peak memory comes from GNU time (scripts/setup installs it).
 //
-// Reading order differs (the command line reads column by column), so accuracy compares the
-// sorted words of the text.
+// Reading order differs (the command line reads column by column), so accuracy compares words
+// regardless of order.
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +20,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -74,6 +83,167 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Words right, from 0 to 1: the expected words found, each as often as it is expected.
+double wordAccuracy(const QString &expected, const QString &actual)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QHash<QString, int> found;
+    for (const QString &word : actual.split(space, Qt::SkipEmptyParts))
+        ++found[word];
+    const QStringList words = expected.split(space, Qt::SkipEmptyParts);
+    qsizetype right = 0;
+    for (const QString &word : words) {
+        if (int &count = found[word]; count > 0) {
+            --count;
+            ++right;
+        }
+    }
+    return words.isEmpty() ? 1.0 : double(right) / double(words.size());
+}
+
+// An image of known text and that text.
+struct Page
+{
+    QImage image;
+    QString text;
+};
+
+constexpr QSize screen(1920, 1080);
+
+// Interface text as a busy screen shows it: four columns of labels and sentences at 11, 12, 13
+// and 14 px, dark on light.
+Page interfacePage()
+{
+    Page page { QImage(screen, QImage::Format_RGB32), {} };
+    page.image.fill(QColor(0xf5, 0xf5, 0xf7));
+    QPainter painter(&page.image);
+    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+    const QStringList lines = test::interfaceLines();
+    QStringList drawn;
+    for (int column = 0; column < 4; ++column) {
+        const int pixelSize = 11 + column;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixelSize);
+        painter.setFont(font);
+        for (int y = 30; y < screen.height() - 10; y += 2 * pixelSize) {
+            const QString &line = lines[(drawn.size() * 3 + column) % lines.size()];
+            painter.drawText(QPoint(20 + column * 475, y), line);
+            drawn.append(line);
+        }
+    }
+    page.text = drawn.join(u'\n');
+    return page;
+}
+
+// A terminal in a dark theme split in two panes, 9 px text on the left and 10 px on the right:
+// listings, hashes, paths and numbers that must come through whole.
+Page terminalPage()
+{
+    const QStringList lines = {
+        QStringLiteral("commit 4b825dc642cb6eb9a060e54bf8d69288fbee4904"),
+        QStringLiteral("Author: Dana Kim <dana.kim@example.org>"),
+        QStringLiteral("Date: Tue Mar 14 09:26:53 2023 +0100"),
+        QStringLiteral("sha256 e3b0c44298fc1c149afbf4c8996fb924 build/release.tar.gz"),
+        QStringLiteral("drwxr-xr-x 2 dana staff 4096 Mar 14 09:12 include"),
+        QStringLiteral("-rw-r--r-- 1 dana staff 18342 Mar 14 09:26 CMakeLists.txt"),
+        QStringLiteral("PS C:\\Program Files (x86)\\Contoso\\bin> .\\setup.exe /quiet"),
+        QStringLiteral("Saved C:\\Users\\dana.k\\AppData\\Local\\Temp\\~df3A2.tmp"),
+        QStringLiteral("Call +1 (415) 555-0132 or +44 20 7946 0958"),
+        QStringLiteral("tcp 0 0 192.168.1.20:443 10.0.0.7:51234 ESTABLISHED"),
+        QStringLiteral("make[2]: Leaving directory '/home/dana/src/glimark/build'"),
+        QStringLiteral("error: expected ';' after return statement at line 214"),
+    };
+    Page page { QImage(screen, QImage::Format_RGB32), {} };
+    page.image.fill(QColor(0x1e, 0x1e, 0x1e));
+    QPainter painter(&page.image);
+    painter.setPen(QColor(0xcc, 0xcc, 0xcc));
+    QStringList drawn;
+    for (int pane = 0; pane < 2; ++pane) {
+        const int pixelSize = 9 + pane;
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(pixelSize);
+        painter.setFont(font);
+        for (int y = 16; y < screen.height() - 8; y += pixelSize + 5) {
+            const QString &line = lines[(drawn.size() * 5 + pane) % lines.size()];
+            painter.drawText(QPoint(8 + pane * 960, y), line);
+            drawn.append(line);
+        }
+    }
+    page.text = drawn.join(u'\n');
+    return page;
+}
+
+// A page set in three columns of 14 px serif text, as an article or a manual shows it.
+Page columnsPage()
+{
+    const QStringList sentences = {
+        QStringLiteral("The committee met on Thursday to review the budget for the coming year."),
+        QStringLiteral("Most of the savings come from sharing one office between two teams."),
+        QStringLiteral("Members asked how the new schedule would affect the evening service."),
+        QStringLiteral("A short survey of residents will be published before the next meeting."),
+        QStringLiteral("Results from the pilot were mixed, with strong gains in the north."),
+        QStringLiteral("Several speakers pointed out that the bridge repairs are overdue."),
+        QStringLiteral("The report recommends a review of all contracts older than five years."),
+    };
+    Page page { QImage(screen, QImage::Format_RGB32), {} };
+    page.image.fill(Qt::white);
+    QPainter painter(&page.image);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    constexpr int columnWidth = 560;
+    const int lineHeight = metrics.height() + 6;
+    QStringList drawn;
+    int sentence = 0;
+    for (int column = 0; column < 3; ++column) {
+        const int x = 60 + column * (columnWidth + 50);
+        int y = 60;
+        while (y < screen.height() - 60) {
+            // A paragraph of four sentences, broken into lines that fit the column.
+            QStringList words;
+            for (int i = 0; i < 4; ++i)
+                words += sentences[sentence++ % sentences.size()].split(u' ');
+            QString line;
+            for (const QString &word : std::as_const(words)) {
+                const QString longer = line.isEmpty() ? word : line + u' ' + word;
+                if (metrics.horizontalAdvance(longer) <= columnWidth || line.isEmpty()) {
+                    line = longer;
+                    continue;
+                }
+                if (y >= screen.height() - 60)
+                    break;
+                painter.drawText(QPoint(x, y), line);
+                drawn.append(line);
+                y += lineHeight;
+                line = word;
+            }
+            if (!line.isEmpty() && y < screen.height() - 60) {
+                painter.drawText(QPoint(x, y), line);
+                drawn.append(line);
+            }
+            y += 2 * lineHeight;
+        }
+    }
+    page.text = drawn.join(u'\n');
+    return page;
+}
+
+const char *const pageNames[] = { "interface 11-14 px", "terminal 9-10 px", "three columns" };
+
+Page pageOf(int kind)
+{
+    switch (kind) {
+    case 0:
+        return interfacePage();
+    case 1:
+        return terminalPage();
+    default:
+        return columnsPage();
+    }
+}
+
 // The screenshot as it is (13 px text), or shrunk to `percent` for smaller text.
 struct Fixture
 {
@@ -107,25 +277,54 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
 {
     if (!ready(state))
         return;
-    const Fixture f(100);
+    const int kind = int(state.range(0));
+    state.SetLabel(pageNames[kind]);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    const Page page = pageOf(kind);
+    page.image.save(path);
+    const QString expected = sortedWords(page.text);
+    const QString before = qEnvironmentVariable("GLIMARK_RECOGNIZE_BEFORE");
     const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
-    std::vector<double> times, memories, ours, theirs;
+    std::vector<double> times, memories, ours, theirs, oursWords, theirWords;
+    std::vector<double> timesBefore, memoriesBefore, wordsBefore;
     for (auto _ : state) {
-        const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { f.path });
+        const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { path });
         const Run cli
-            = run(QStringLiteral("tesseract"), { f.path, QStringLiteral("-"), QStringLiteral("-l"), languages });
+            = run(QStringLiteral("tesseract"), { path, QStringLiteral("-"), QStringLiteral("-l"), languages });
         state.SetIterationTime(mine.seconds);
         times.push_back(mine.seconds / cli.seconds);
         memories.push_back(cli.peakKiB > 0 ? mine.peakKiB / cli.peakKiB : 0);
-        ours.push_back(test::characterAccuracy(f.expected, sortedWords(mine.text)));
-        theirs.push_back(test::characterAccuracy(f.expected, sortedWords(cli.text)));
+        ours.push_back(test::characterAccuracy(expected, sortedWords(mine.text)));
+        theirs.push_back(test::characterAccuracy(expected, sortedWords(cli.text)));
+        oursWords.push_back(wordAccuracy(page.text, mine.text));
+        theirWords.push_back(wordAccuracy(page.text, cli.text));
+        if (!before.isEmpty()) {
+            const Run old = run(before, { path });
+            timesBefore.push_back(old.seconds / cli.seconds);
+            memoriesBefore.push_back(cli.peakKiB > 0 ? old.peakKiB / cli.peakKiB : 0);
+            wordsBefore.push_back(wordAccuracy(page.text, old.text));
+        }
     }
+    const auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
     state.counters["ratio"] = median(times);
+    state.counters["ratio_min"] = *fastest;
+    state.counters["ratio_max"] = *slowest;
     state.counters["memory_ratio"] = median(memories);
     state.counters["accuracy_ours"] = median(ours);
     state.counters["accuracy_cli"] = median(theirs);
+    state.counters["words_ours"] = median(oursWords);
+    state.counters["words_cli"] = median(theirWords);
+    if (!timesBefore.empty()) {
+        const auto [fastestBefore, slowestBefore] = std::minmax_element(timesBefore.begin(), timesBefore.end());
+        state.counters["ratio_before"] = median(timesBefore);
+        state.counters["ratio_before_min"] = *fastestBefore;
+        state.counters["ratio_before_max"] = *slowestBefore;
+        state.counters["memory_before"] = median(memoriesBefore);
+        state.counters["words_before"] = median(wordsBefore);
+    }
 }
-BENCHMARK(BM_Recognize_VsTesseract)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recognize_VsTesseract)->DenseRange(0, 2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Fast_VsAccurate(benchmark::State &state)
 {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -137,23 +138,19 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // text of 9 to 16 pixels: 0.93 of the characters right at 10 pixels, at least 0.97 from 11).
 constexpr int smallLineHeight = 11;
 
-bool hasSmallLines(tesseract::TessBaseAPI &engine)
+// The text lines the layout finds, in the image's pixels.
+std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
 {
-    std::vector<int> heights;
+    std::vector<QRect> lines;
     std::unique_ptr<tesseract::PageIterator> layout(engine.AnalyseLayout());
     if (layout && !layout->Empty(tesseract::RIL_TEXTLINE)) {
         do {
             int left = 0, top = 0, right = 0, bottom = 0;
             if (layout->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-                heights.push_back(bottom - top);
+                lines.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
         } while (layout->Next(tesseract::RIL_TEXTLINE));
     }
-    // Nothing found may be text too small to be found as it is.
-    if (heights.empty())
-        return true;
-    const auto quartile = heights.begin() + qsizetype(heights.size() / 4);
-    std::nth_element(heights.begin(), quartile, heights.end());
-    return *quartile < smallLineHeight;
+    return lines;
 }
 
 bool cancelRequested(void *flag, int)
@@ -219,39 +216,21 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // Screen pixels at about 96 dpi.
     engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     engine->SetSourceResolution(96);
-    // Small text reads far better enlarged, but enlarging a page costs the time and memory of
-    // several: the lines are found first, and the page is enlarged only when a quarter of them are
-    // small. Otherwise recognition goes on with the lines already found.
-    if (scale > 1.0 && hasSmallLines(*engine)) {
-        grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
-            Qt::SmoothTransformation);
-        engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-        engine->SetSourceResolution(int(std::lround(96 * scale)));
-    }
-    const double sx = grey.width();
-    const double sy = grey.height();
 
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = &cancelRequested;
     monitor.cancel_this = cancel.flag();
-    const int status = engine->Recognize(&monitor);
-    if (cancel.isCancelled()) {
-        engine->Clear();
-        pool().release(key, generation, std::move(engine));
-        result.error = QStringLiteral("cancelled");
-        return result;
-    }
-    if (status != 0) {
-        engine->Clear();
-        result.error = QStringLiteral("Tesseract could not read the image");
-        return result;
-    }
-
-    auto normalized = [&](int left, int top, int right, int bottom) {
-        return QRectF(left / sx, top / sy, (right - left) / sx, (bottom - top) / sy);
-    };
-    std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
-    if (it && !it->Empty(tesseract::RIL_WORD)) {
+    const QSizeF page = grey.size();
+    // Appends the words of the last recognition as lines, their boxes mapped from the recognised
+    // image (`origin` and `factor` place it on the page) and normalized to the page.
+    auto collect = [&](QPointF origin, double factor) {
+        auto normalized = [&](int left, int top, int right, int bottom) {
+            return QRectF((origin.x() + left / factor) / page.width(), (origin.y() + top / factor) / page.height(),
+                (right - left) / factor / page.width(), (bottom - top) / factor / page.height());
+        };
+        std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
+        if (!it || it->Empty(tesseract::RIL_WORD))
+            return;
         // Every word stays, however unsure Tesseract is of it: small light-on-dark text reads with
         // low confidence, and a hash or a path missing from the copied text is worse than a
         // misread character. Codes, which read as a scatter of such words, are taken out later.
@@ -271,13 +250,85 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (line && it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
                 line->words.append(RecognizedContent::Word { word, normalized(left, top, right, bottom) });
         } while (it->Next(tesseract::RIL_WORD));
+    };
+    auto finish = [&](int status) {
+        engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+        engine->Clear();
+        if (cancel.isCancelled()) {
+            pool().release(key, generation, std::move(engine));
+            result.lines.clear();
+            result.error = QStringLiteral("cancelled");
+            return result;
+        }
+        if (status != 0) {
+            result.lines.clear();
+            result.error = QStringLiteral("Tesseract could not read the image");
+            return result;
+        }
+        result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+        pool().release(key, generation, std::move(engine));
+        result.ok = true;
+        return result;
+    };
+
+    // The lines are found once, on the image as it is. Small text reads far better enlarged, but
+    // enlarging the page costs the time and memory of several. The page is recognised with the
+    // lines already found; when a few of them are small, those are read again on their own,
+    // enlarged. A page of mostly small text (a terminal) is enlarged whole: read line by line, its
+    // punctuation came through markedly worse.
+    const std::vector<QRect> lines = textLines(*engine);
+    const auto small
+        = std::count_if(lines.begin(), lines.end(), [](const QRect &line) { return line.height() < smallLineHeight; });
+    if (scale > 1.0 && (lines.empty() || 2 * small >= qsizetype(lines.size()))) {
+        // Nothing found may be text too small to be found as it is.
+        grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+        engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+        engine->SetSourceResolution(int(std::lround(96 * scale)));
+        const int status = engine->Recognize(&monitor);
+        if (status == 0 && !cancel.isCancelled())
+            collect({}, double(grey.width()) / page.width());
+        return finish(status);
     }
-    it.reset();
-    result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
-    engine->Clear();
-    pool().release(key, generation, std::move(engine));
-    result.ok = true;
-    return result;
+    // The page as it is, with the lines already found.
+    const int status = engine->Recognize(&monitor);
+    if (status != 0 || cancel.isCancelled())
+        return finish(status);
+    collect({}, 1.0);
+    if (scale <= 1.0 || small == 0)
+        return finish(0);
+
+    // Then each small line again on its own, enlarged, in place of what the page read there.
+    std::vector<QRect> smallLines;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(smallLines),
+        [](const QRect &line) { return line.height() < smallLineHeight; });
+    result.lines.removeIf([&](const RecognizedContent::Line &line) {
+        const QPointF centre(
+            line.boundingBox.center().x() * page.width(), line.boundingBox.center().y() * page.height());
+        return std::any_of(smallLines.begin(), smallLines.end(),
+            [&centre](const QRect &found) { return QRectF(found).contains(centre); });
+    });
+    engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    const QRect bounds = grey.rect();
+    for (const QRect &found : smallLines) {
+        if (cancel.isCancelled())
+            return finish(0);
+        // A margin of a pixel or so above and below keeps the neighbouring lines out; one of a
+        // line's height on either side keeps punctuation at the ends from reading as specks at
+        // the edge.
+        const int margin = std::max(1, found.height() / 8);
+        const int side = std::max(4, found.height());
+        const QRect area = found.adjusted(-side, -margin, side, margin) & bounds;
+        const QImage crop = grey.copy(area).scaled(qRound(area.width() * scale), qRound(area.height() * scale),
+            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
+        engine->SetSourceResolution(int(std::lround(96 * scale)));
+        const int lineStatus = engine->Recognize(&monitor);
+        if (lineStatus != 0 || cancel.isCancelled())
+            return finish(lineStatus);
+        collect(area.topLeft(), scale);
+    }
+    return finish(0);
 }
 
 const Module module { Module::currentVersion, &recognize, &starts, &clearPool, &warmEngines };

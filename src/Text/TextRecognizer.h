@@ -85,8 +85,8 @@ public:
     static void setDataPath(const QString &path);
 
     // How much an image is enlarged, at most, before Tesseract reads it at the accurate level:
-    // small screen text reads far better a few times larger. Only a page whose lines are small is
-    // enlarged, and never past a pixel budget.
+    // small screen text reads far better a few times larger. Only small lines are enlarged (a page
+    // of mostly small lines as a whole), and never past a pixel budget.
     static double upscaleFactor(const QSize &pixelSize, qreal devicePixelRatio);
     static constexpr qint64 upscaledPixelBudget = 40'000'000;
 };

@@ -384,6 +384,37 @@ TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
     }
 }
 
+// A screen of ordinary text with a few small lines (a status bar, a footnote): the page is read as
+// it is, and the small lines enlarged like those of a page of small text.
+TEST(TextRecognizerTest, AFewSmallLinesAmongOrdinaryTextReadAsWellAsOnASmallPage)
+{
+    const QStringList lines = test::interfaceLines();
+    QImage image(560, 420, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    painter.setFont(font);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPoint(15, 30 + 36 * i), lines[i]);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const QStringList small = { lines[1], lines[3] };
+    for (int i = 0; i < small.size(); ++i)
+        painter.drawText(QPoint(15, 330 + 30 * i), small[i]);
+    painter.end();
+
+    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+    const QStringList rows = outcome.content.text().split(u'\n');
+    ASSERT_EQ(rows.size(), lines.size() + small.size()) << outcome.content.text().toStdString();
+    EXPECT_GE(test::characterAccuracy(lines.join(u'\n'), rows.mid(0, lines.size()).join(u'\n')), 0.99)
+        << outcome.content.text().toStdString();
+    EXPECT_GE(test::characterAccuracy(small.join(u'\n'), rows.mid(lines.size()).join(u'\n')), 0.99)
+        << outcome.content.text().toStdString();
+}
+
 // Text of ordinary size is read as it is: enlarged, Tesseract took the full stop after the last
 // word of a sentence for a speck.
 TEST(TextRecognizerTest, OrdinaryTextReadsWordForWord)
