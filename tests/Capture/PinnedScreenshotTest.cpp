@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include "Capture/PinnedScreenshotController.h"
 
@@ -115,6 +117,30 @@ TEST(PinnedScreenshotWindow, ScrollChangesOpacityWithinLimits_ActualSizeStaysWit
     window->actualSize();
     EXPECT_EQ(window->width(), PinnedScreenshotController::kLargestWindowPixels);
     EXPECT_EQ(window->height(), 2);
+    pins.closeAll();
+}
+
+// A click on a pin gives it the keyboard, for its Escape, Ctrl+C and Ctrl+W, while the user was
+// working in another window.
+TEST(PinnedScreenshotWindow, AClickGivesItTheKeyboard)
+{
+    PinnedScreenshotController pins({});
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    pins.pin(image);
+    ASSERT_EQ(pins.count(), 1);
+    PinnedScreenshotWindow *pin = pins.windows().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QGuiApplication::focusWindow() == other.windowHandle(); }));
+
+    QTest::mouseClick(pin, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([pin] { return QGuiApplication::focusWindow() == pin->windowHandle(); }))
+        << "a click left the keyboard elsewhere";
     pins.closeAll();
 }
 
