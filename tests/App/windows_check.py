@@ -267,7 +267,9 @@ def history_size():
             except Exception:
                 pass
         pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-name")
-        empty = named(glimark.app, "Empty History…", "push button", showing=True)
+        # The window's showing state reaches the accessibility bus a little after the window itself.
+        empty = []
+        wait_until(lambda: empty.extend(named(glimark.app, "Empty History…", "push button", showing=True)) or empty)
         if not check(empty and press(empty[0]), "no Empty History… button"):
             return
         confirm = []
