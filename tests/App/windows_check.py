@@ -311,6 +311,15 @@ def pin_from(glimark, editor):
     return found[0] if found else None
 
 
+def click_at(x, y, button):
+    """Clicks at (x, y). xdotool's --sync waits for the pointer to move, and waits long when it is
+    already there: it moves with --sync only when it has somewhere to go."""
+    here = dict(item.split(":") for item in xdotool("getmouselocation").split()[:2])
+    if (here.get("x"), here.get("y")) != (x, y):
+        xdotool("mousemove", "--sync", x, y)
+    xdotool("click", button)
+
+
 def centre(window):
     x, y, w, h = geometry(window)
     return str(x + w // 2), str(y + h // 2)
@@ -325,7 +334,7 @@ def choose_in_pin_menu(glimark, pin, title):
     shown = lambda: set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
     before = shown()
     x, y = centre(pin)
-    xdotool("mousemove", "--sync", x, y, "click", "3")
+    click_at(x, y, "3")
     if not check(wait_until(lambda: shown() - before, 10), f"no menu on the pin for {title}"):
         return False
     xdotool("key", *(["Down"] * (PIN_MENU.index(title) + 1)), "Return")
@@ -392,7 +401,7 @@ def pin_click_keys():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             check(wait_until(lambda: "image/png" not in clipboard_targets(), 5), "the clipboard kept an image")
             x, y = centre(pin)
-            xdotool("mousemove", "--sync", x, y, "click", "1")
+            click_at(x, y, "1")
             glimark.sync()
             xdotool("key", keys)
             glimark.sync()
