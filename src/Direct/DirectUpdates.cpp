@@ -11,9 +11,6 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -39,13 +36,18 @@ QString checkTitle()
         QCoreApplication::translate("Direct", "updates.check"), "updates.check", "Check for Updates…");
 }
 
-QNetworkRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration> &ssl, int timeoutMs)
+// Redirects are followed between https addresses only.
+constexpr int kMaxRedirects = 10;
+
+BoundedRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration> &ssl, int timeoutMs)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (ssl)
-        request.setSslConfiguration(*ssl);
+    BoundedRequest request;
+    request.url = url;
+    request.ssl = ssl;
+    request.maxBodyBytes = UpdateFeed::kMaxFeedBytes;
+    request.deadline = std::chrono::milliseconds(timeoutMs);
+    request.silence = std::chrono::milliseconds(timeoutMs);
+    request.maxRedirects = kMaxRedirects;
     return request;
 }
 
@@ -73,7 +75,6 @@ void DirectUpdates::start()
         qCInfo(lcUpdates) << "Updates are off: this build has no update signing key.";
         return;
     }
-    m_network = new QNetworkAccessManager(this);
     m_started = true;
     Q_EMIT canCheckChanged(canCheck());
     if (automaticallyChecks()) {
@@ -130,8 +131,6 @@ void DirectUpdates::check(bool userInitiated)
 
     QUrl signatureUrl = m_configuration.feed;
     signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
-    QNetworkReply *feedReply = m_network->get(requestFor(m_configuration.feed, m_ssl, m_timeoutMs));
-    QNetworkReply *signatureReply = m_network->get(requestFor(signatureUrl, m_ssl, m_timeoutMs));
     struct Pending
     {
         int replies = 2;
@@ -164,16 +163,14 @@ void DirectUpdates::check(bool userInitiated)
     };
     // A reply longer than the feed's limit is refused as it streams, never held in memory.
     const auto read = [done](std::optional<QByteArray> *into) {
-        return [done, into](QNetworkReply *reply, std::optional<QByteArray> body) {
-            reply->deleteLater();
-            if (reply->error() == QNetworkReply::NoError)
-                *into = std::move(body);
+        return [done, into](BoundedAnswer answer) {
+            if (answer.succeeded())
+                *into = std::move(answer.body);
             done();
         };
     };
-    const std::chrono::milliseconds deadline(m_timeoutMs);
-    readBounded(feedReply, UpdateFeed::kMaxFeedBytes, deadline, read(&pending->feed));
-    readBounded(signatureReply, UpdateFeed::kMaxFeedBytes, deadline, read(&pending->signature));
+    fetchBounded(requestFor(m_configuration.feed, m_ssl, m_timeoutMs), this, read(&pending->feed));
+    fetchBounded(requestFor(signatureUrl, m_ssl, m_timeoutMs), this, read(&pending->signature));
 }
 
 void DirectUpdates::finish(const Outcome &outcome, bool userInitiated)

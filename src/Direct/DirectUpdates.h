@@ -12,7 +12,6 @@
 #include "Direct/UpdateFeed.h"
 
 class QAction;
-class QNetworkAccessManager;
 class QWidget;
 
 namespace glimark {
@@ -73,7 +72,6 @@ private:
     void present(const Outcome &outcome);
 
     Configuration m_configuration;
-    QNetworkAccessManager *m_network = nullptr;
     std::optional<QSslConfiguration> m_ssl;
     std::function<void(const Outcome &)> m_presenter;
     int m_timeoutMs = kTimeoutMs;

@@ -3,9 +3,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 
@@ -34,7 +31,6 @@ std::optional<NewsletterService::Failure> outcome(int status, const QByteArray &
 NewsletterService::NewsletterService(QUrl endpoint, QObject *parent)
     : QObject(parent)
     , m_endpoint(std::move(endpoint))
-    , m_network(new QNetworkAccessManager(this))
 { }
 
 NewsletterService::~NewsletterService() = default;
@@ -103,28 +99,24 @@ void NewsletterService::subscribe(const QString &email, bool acceptedPrivacyPoli
         return;
     }
 
-    QNetworkRequest request(m_endpoint);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(m_timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (m_ssl)
-        request.setSslConfiguration(*m_ssl);
-    const QByteArray payload
-        = QJsonDocument(body(email, QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
-
-    QNetworkReply *reply = m_network->post(request, payload);
-    readBounded(reply, kMaxReplyBytes, std::chrono::milliseconds(m_timeoutMs),
-        [finish](QNetworkReply *reply, std::optional<QByteArray> body) {
-            reply->deleteLater();
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            // An HTTP error status still carries a usable reply; anything without a status does not,
-            // nor does one cut off at the deadline or the size bound.
-            if (!status.isValid() || !body) {
-                finish(Failure { Failure::Kind::network, {} });
-                return;
-            }
-            finish(outcome(status.toInt(), *body));
-        });
+    BoundedRequest request;
+    request.url = m_endpoint;
+    request.method = QByteArrayLiteral("POST");
+    request.contentType = QByteArrayLiteral("application/json");
+    request.body = QJsonDocument(body(email, QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
+    request.ssl = m_ssl;
+    request.maxBodyBytes = kMaxReplyBytes;
+    request.deadline = std::chrono::milliseconds(m_timeoutMs);
+    request.silence = std::chrono::milliseconds(m_timeoutMs);
+    fetchBounded(std::move(request), context, [finish](BoundedAnswer answer) {
+        // An HTTP error status still carries a usable reply; anything without a status does not,
+        // nor does one cut off at the deadline or a bound.
+        if (!answer.answered()) {
+            finish(Failure { Failure::Kind::network, {} });
+            return;
+        }
+        finish(outcome(answer.status, answer.body));
+    });
 }
 
 QString NewsletterService::message(const Failure &failure) const

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
 namespace glimark {
 
 // Sends the newsletter sign-up: one HTTPS POST of a small JSON object to the product's web site,
@@ -62,7 +60,6 @@ public:
 
 private:
     QUrl m_endpoint;
-    QNetworkAccessManager *m_network;
     std::optional<QSslConfiguration> m_ssl;
     int m_timeoutMs = kTimeoutMs;
 };

@@ -5,28 +5,48 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QSslConfiguration>
+#include <QUrl>
 
-class QNetworkReply;
+#include "Platform/HttpResponseReader.h"
+
+class QObject;
 
 namespace glimark {
 
-// Reads a network reply's body as it arrives, never more than `maxBytes`, and gives the whole
-// request `deadline` to finish: a server that keeps sending, or sends a byte now and then, is cut
-// off instead of filling memory or holding the request open. `done` runs once, with the reply
-// (deleted later by the caller's usual deleteLater) and its body, or none when the reply went over
-// a bound or the deadline. The request keeps its own transfer time-out for silence.
-void readBounded(QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds deadline,
-    std::function<void(QNetworkReply *reply, std::optional<QByteArray> body)> done);
-
-// The same with the time the server has for its headers once the request is out.
-void readBounded(QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds deadline,
-    std::chrono::milliseconds headerWait,
-    std::function<void(QNetworkReply *reply, std::optional<QByteArray> body)> done);
-
-// Bounds on a reply's header. Qt's HTTP/1 reader holds the whole header before it hands any of it
-// over, so its size is bounded by time: a server answers within `kHeaderWait` of the request.
+// Time a server has for its header once the request is out.
 inline constexpr std::chrono::milliseconds kHeaderWait { 5000 };
-inline constexpr qsizetype kMaxHeaderFields = 100;
-inline constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+
+// One HTTPS request whose answer is held within bounds: its header within the header bounds, its
+// body within `maxBodyBytes`, the whole exchange within `deadline`, and no silence longer than
+// `silence`. A server that sends without end, or a byte now and then, is cut off instead of filling
+// memory or holding the request open.
+struct BoundedRequest
+{
+    QUrl url; // https only
+    QByteArray method = QByteArrayLiteral("GET");
+    QByteArray contentType; // with a body
+    QByteArray body;
+    std::optional<QSslConfiguration> ssl;
+    qint64 maxBodyBytes = 0;
+    std::chrono::milliseconds deadline { 20000 };
+    std::chrono::milliseconds silence { 20000 };
+    std::chrono::milliseconds headerWait = kHeaderWait;
+    // Redirects followed, to https addresses only; with none, a redirect is itself the answer.
+    int maxRedirects = 0;
+};
+
+struct BoundedAnswer
+{
+    int status = 0; // 0: no whole answer within the bounds
+    QByteArray body;
+
+    bool answered() const { return status != 0; }
+    bool succeeded() const { return status >= 200 && status < 300; }
+};
+
+// Sends the request and runs `done` once, on a later turn of the event loop, with the answer. The
+// request belongs to `context`: if that goes first, the request is dropped and `done` never runs.
+void fetchBounded(BoundedRequest request, QObject *context, std::function<void(BoundedAnswer)> done);
 
 } // namespace glimark

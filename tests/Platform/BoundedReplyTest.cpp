@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 #include <QThread>
 
@@ -24,18 +22,22 @@ struct Fetch
     std::optional<QByteArray> body;
 };
 
-std::shared_ptr<Fetch> fetch(QNetworkAccessManager &network, quint16 port, qint64 maxBytes,
-    std::chrono::milliseconds deadline, std::chrono::milliseconds headerWait)
+std::shared_ptr<Fetch> fetch(QObject &context, quint16 port, qint64 maxBytes, std::chrono::milliseconds deadline,
+    std::chrono::milliseconds headerWait)
 {
-    QNetworkRequest request(QUrl(QStringLiteral("https://localhost:%1/reply").arg(port)));
-    request.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    BoundedRequest request;
+    request.url = QUrl(QStringLiteral("https://localhost:%1/reply").arg(port));
+    request.ssl = test::LoopbackHttpsServer::clientConfiguration();
+    request.maxBodyBytes = maxBytes;
+    request.deadline = deadline;
+    request.silence = 60s;
+    request.headerWait = headerWait;
     auto outcome = std::make_shared<Fetch>();
-    readBounded(network.get(request), maxBytes, deadline, headerWait,
-        [outcome](QNetworkReply *reply, std::optional<QByteArray> body) {
-            reply->deleteLater();
-            outcome->done = true;
-            outcome->body = std::move(body);
-        });
+    fetchBounded(request, &context, [outcome](BoundedAnswer answer) {
+        outcome->done = true;
+        if (answer.answered())
+            outcome->body = std::move(answer.body);
+    });
     return outcome;
 }
 
@@ -55,12 +57,14 @@ TEST(BoundedReply, KeepsEachBound_AndTakesABodyOfExactlyTheBound)
 {
     test::LoopbackHttpsServer server;
     ASSERT_TRUE(server.listen());
-    QNetworkAccessManager network;
+    QObject context;
     Response heldBack { 200, "x" };
     heldBack.contentLength = kBound + 1;
     heldBack.holdOpen = true;
     Response endlessHeader { 200, {}, true, "X-Padding: " + QByteArray(1000, 'p') + "\r\n", 0, 0 };
     endlessHeader.piecesInHead = true;
+    Response slowHeader = endlessHeader;
+    slowHeader.intervalMs = 1000;
     Response manyFields { 200, "{}" };
     manyFields.head = headerLines(int(kMaxHeaderFields) + 1, 4);
     Response longField { 200, "{}" };
@@ -80,7 +84,8 @@ TEST(BoundedReply, KeepsEachBound_AndTakesABodyOfExactlyTheBound)
         { "a chunked body over the bound", { 200, {}, true, QByteArray(1000, 'x'), 0, 0 }, 60s, 60s, std::nullopt },
         { "a length over the bound announced, the body held back", heldBack, 60s, 60s, std::nullopt },
         { "a byte at a time past the deadline", { 200, {}, true, "x", 1000, 50 }, 500ms, 60s, std::nullopt },
-        { "header lines without end", endlessHeader, 60s, 500ms, std::nullopt },
+        { "header lines without end", endlessHeader, 60s, 60s, std::nullopt },
+        { "header lines without end, a line a second", slowHeader, 60s, 1500ms, std::nullopt },
         { "too many header fields", manyFields, 60s, 60s, std::nullopt },
         { "one header field too long", longField, 60s, 60s, std::nullopt },
         { "many header fields within the bounds", fieldsWithin, 60s, 60s, 2 },
@@ -88,7 +93,7 @@ TEST(BoundedReply, KeepsEachBound_AndTakesABodyOfExactlyTheBound)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         server.setHandler([&c](const test::LoopbackHttpsServer::Request &) { return c.response; });
-        const std::shared_ptr<Fetch> outcome = fetch(network, server.port(), kBound, c.deadline, c.headerWait);
+        const std::shared_ptr<Fetch> outcome = fetch(context, server.port(), kBound, c.deadline, c.headerWait);
         ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome->done; }, 10000)) << "the reply was never cut off";
         ASSERT_EQ(outcome->body.has_value(), c.body.has_value());
         if (c.body) {
@@ -114,8 +119,8 @@ TEST(BoundedReply, ABusyReader_HoldsTheServerBack)
         &server, [&server, &listening] { listening = server.listen(); }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(listening);
 
-    QNetworkAccessManager network;
-    const std::shared_ptr<Fetch> outcome = fetch(network, server.port(), bound, 60s, 60s);
+    QObject context;
+    const std::shared_ptr<Fetch> outcome = fetch(context, server.port(), bound, 60s, 60s);
     ASSERT_TRUE(QTest::qWaitFor([&server] { return server.streamedBytes() > 0; }, 10000));
     // Busy: no event of this thread runs until the server has stopped sending, or clearly won't.
     QElapsedTimer clock;
@@ -140,4 +145,46 @@ TEST(BoundedReply, ABusyReader_HoldsTheServerBack)
         &server, [&server, testThread] { server.moveToThread(testThread); }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
+}
+
+// A redirect is followed only when the caller asks, only to https, and not without end.
+TEST(BoundedReply, FollowsRedirectsToHttpsOnly_WhenAsked)
+{
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    QObject context;
+    const QByteArray plain = "http://localhost:" + QByteArray::number(server.port()) + "/final";
+    const struct
+    {
+        const char *name;
+        QByteArray location;
+        int maxRedirects;
+        int status; // 0: refused
+        QByteArray body;
+    } cases[] = {
+        { "followed", "/final", 10, 200, "final" },
+        { "not asked for", "/final", 0, 302, "moved" },
+        { "to plain http", plain, 10, 0, {} },
+        { "without end", "/reply", 10, 0, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setHandler([&c](const test::LoopbackHttpsServer::Request &request) {
+            if (request.path == "/final")
+                return Response { 200, "final" };
+            Response moved { 302, "moved" };
+            moved.head = "Location: " + c.location + "\r\n";
+            return moved;
+        });
+        BoundedRequest request;
+        request.url = QUrl(QStringLiteral("https://localhost:%1/reply").arg(server.port()));
+        request.ssl = test::LoopbackHttpsServer::clientConfiguration();
+        request.maxBodyBytes = kBound;
+        request.maxRedirects = c.maxRedirects;
+        std::optional<BoundedAnswer> outcome;
+        fetchBounded(request, &context, [&outcome](BoundedAnswer answer) { outcome = std::move(answer); });
+        ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 10000));
+        EXPECT_EQ(outcome->status, c.status);
+        EXPECT_EQ(outcome->body, c.body);
+    }
 }
