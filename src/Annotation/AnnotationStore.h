@@ -19,6 +19,7 @@
 #include "Frame/FrameLayout.h"
 #include "Frame/FrameStyle.h"
 #include "Frame/Watermark.h"
+#include "Imaging/ImageBounds.h"
 
 namespace glimark {
 
@@ -214,13 +215,9 @@ public:
     void rotate(bool clockwise);
     void flipHorizontal();
     void flipVertical();
-    // Sizes come from what a user types: anything larger would need gigabytes for one image and
-    // is refused (the resize sheet disables its button beyond these).
-    static constexpr qint64 maximumResizeSide = 32767;
-    // The largest image the program makes, saves, reopens and exports: documents, flattening
-    // and the image decoders are all sized from this one figure, so whatever the editor allows
-    // also survives a save and reopen.
-    static constexpr qint64 maximumImagePixelCount = qint64(128) * 1024 * 1024;
+    // The bounds every image of the program keeps to (see ImageBounds.h).
+    static constexpr qint64 maximumResizeSide = maximumImageSide;
+    static constexpr qint64 maximumImagePixelCount = glimark::maximumImagePixelCount;
     static constexpr qint64 maximumResizePixelCount = maximumImagePixelCount;
     void resize(qint64 pixelWidth, qint64 pixelHeight);
     // `amount` is a fraction (the sheet's percentage / 100).
