@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/RecentDocuments.h"
 #include "Export/ExportPanels.h"

@@ -14,11 +14,11 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
-#include "Editor/EditorZoom.h"
-#include "Editor/LiveTextModel.h"
+#include "Editing/EditorZoom.h"
+#include "Editing/LiveTextModel.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/WindowPlacement.h"

@@ -14,7 +14,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
 #include "Frame/FrameSettings.h"
 #include "Options/ColorPanel.h"

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
 #include "Frame/FrameSettings.h"
 #include "Options/LogoChooser.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Text/RecognizedContent.h"
 
 namespace glimark {

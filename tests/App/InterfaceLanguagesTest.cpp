@@ -27,10 +27,10 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/Tool.h"
 #include "Editor/EditorChrome.h"
-#include "Editor/EditorToolbarConfiguration.h"
+#include "Editing/EditorToolbarConfiguration.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/KeyboardShortcutsSheet.h"

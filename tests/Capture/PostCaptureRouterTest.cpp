@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Export/ExportService.h"
 #include "Platform/Settings.h"

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "Annotation/Annotation.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/GlimarkDocument.h"
 #include "Document/RecentDocuments.h"
 #include "Export/ExportService.h"

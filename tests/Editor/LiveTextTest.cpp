@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
-#include "Editor/LiveTextModel.h"
+#include "Editing/AnnotationStore.h"
+#include "Editing/LiveTextModel.h"
 #include "Text/LiveTextOverlay.h"
 #include "Text/TextRecognizer.h"
 

@@ -25,7 +25,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportSavePanel.h"
 #include "Export/FakeExportPanels.h"
 #include "Export/ImagePasteboardProvider.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Frame/FrameSettings.h"
 #include "Options/ColorPanel.h"
 #include "Options/ModelSlider.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/SavedStyleLibrary.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"

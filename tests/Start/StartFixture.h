@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportPanels.h"
 #include "Export/ExportService.h"
 #include "History/CaptureHistory.h"

@@ -1,6 +1,6 @@
-// Applying a saved style to AnnotationStore.
+// Applying a saved style to AnnotationStore, and taking one from it.
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 #include "Annotation/SavedStyle.h"
 
@@ -56,6 +56,31 @@ void AnnotationStore::apply(const SavedStyle &style, Tool tool)
             break;
         }
     });
+}
+
+SavedStyle SavedStyle::capturing(const AnnotationStore &store, Tool tool, const QString &name)
+{
+    SavedStyle style;
+    if (tool == Tool::text)
+        style.category = StyleCategory::text;
+    else if (tool == Tool::rectangle || tool == Tool::ellipse)
+        style.category = StyleCategory::shape;
+    else
+        style.category = StyleCategory::arrow;
+    style.name = name;
+    style.colorHex = store.colorHex();
+    style.lineWidth = store.lineWidth();
+    const Annotation &arrow = store.nextStyle(AnnotationKind::arrow);
+    style.arrowHead = arrow.arrowHead;
+    style.doubleHeaded = arrow.doubleHeaded;
+    style.curved = arrow.curved;
+    const Annotation &text = store.nextStyle(AnnotationKind::text);
+    style.textSize = text.fontSize;
+    style.bold = text.bold;
+    style.italic = text.italic;
+    style.fontName = text.fontName;
+    style.filled = store.nextStyle(tool == Tool::ellipse ? AnnotationKind::ellipse : AnnotationKind::rectangle).filled;
+    return style;
 }
 
 } // namespace glimark

@@ -1,4 +1,4 @@
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 #include <gtest/gtest.h>
 

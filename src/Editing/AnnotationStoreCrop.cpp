@@ -1,6 +1,6 @@
 // Crop operations of AnnotationStore: the aspect presets, the size fields of the crop bar and the cut.
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 
 using namespace glimark;
 

@@ -1,4 +1,4 @@
-#include "Editor/EditorToolbarConfiguration.h"
+#include "Editing/EditorToolbarConfiguration.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 
 #include <algorithm>
 #include <cmath>

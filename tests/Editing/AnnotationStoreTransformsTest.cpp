@@ -8,7 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Imaging/ImageFilters.h"
 #include "Platform/Settings.h"
 

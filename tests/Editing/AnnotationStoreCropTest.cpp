@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;

@@ -1,4 +1,4 @@
-#include "Editor/LiveTextModel.h"
+#include "Editing/LiveTextModel.h"
 
 #include <algorithm>
 #include <utility>

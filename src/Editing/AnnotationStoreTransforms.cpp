@@ -3,7 +3,7 @@
 // the store exactly as it was. Images without a colour space (untagged PNGs) are taken as sRGB:
 // the operations keep whatever tag the source has and never refuse an untagged one.
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 #include <algorithm>
 #include <cstring>
