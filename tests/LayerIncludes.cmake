@@ -44,7 +44,7 @@ rule(Platform Annotation Imaging Render Frame Editing Document Export Text Histo
 rule(Imaging Render Frame Editing Document Export Text History ${ui})
 rule(Annotation Imaging Render Frame Editing Document Export Text History ${ui})
 rule(Render Editing Document Export Text History ${ui})
-rule(Frame Editing Export Text History ${ui})
+rule(Frame Editing Document Export Text History ${ui})
 rule(Editing Document Export History ${ui})
 rule(Document Text History ${ui})
 rule(Export Text History ${ui})

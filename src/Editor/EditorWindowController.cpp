@@ -22,7 +22,7 @@
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/WindowPlacement.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Platform/Settings.h"
 
 namespace glimark {

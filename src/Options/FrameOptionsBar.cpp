@@ -16,7 +16,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Options/ColorPanel.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"

@@ -20,7 +20,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Options/LogoChooser.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"

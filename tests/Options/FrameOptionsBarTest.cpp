@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Editing/AnnotationStore.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Options/ColorPanel.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"

@@ -21,7 +21,7 @@
 #include "Export/ExportPanels.h"
 #include "Export/ExportService.h"
 #include "Export/FlattenService.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Options/FrameOptionsBar.h"
 #include "Options/OptionWidgets.h"
 #include "Options/TextGroup.h"

@@ -1,4 +1,4 @@
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 
 #include <algorithm>
 #include <cmath>

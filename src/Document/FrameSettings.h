@@ -20,8 +20,7 @@ public:
 
     // The styles are stored in the form of FrameStyle::toJson() and Watermark::toJson().
 
-    // Longer side of the logo copy, in pixels.
-    static constexpr int kMaxLogoPixels = 1024;
+    static constexpr int kMaxLogoPixels = Watermark::kMaxLogoPixels;
 
     enum class LogoError {
         unreadable, // the chosen file gives no image
