@@ -23,7 +23,7 @@
 #include "Editing/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Export/ExportPanels.h"
+#include "Sharing/ExportPanels.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
 #include "Widgets/SymbolIcon.h"

@@ -37,7 +37,7 @@
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Export/ExportSavePanel.h"
+#include "Sharing/ExportSavePanel.h"
 #include "History/CaptureHistory.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"

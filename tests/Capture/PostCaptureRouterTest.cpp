@@ -19,7 +19,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Capture/PostCaptureRouter.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportService.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 

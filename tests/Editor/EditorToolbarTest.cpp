@@ -23,8 +23,8 @@
 #include "Editing/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "Editing/AnnotationStore.h"
-#include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"

@@ -1,4 +1,4 @@
-#include "Export/ExportService.h"
+#include "Sharing/ExportService.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 #include <QUrl>
 
 #include "Export/ExportEncoder.h"
-#include "Export/ExportPanels.h"
+#include "Sharing/ExportPanels.h"
 #include "Export/GifEncoder.h"
 #include "Export/ImagePasteboardProvider.h"
 #include "Export/ReviewPrompt.h"

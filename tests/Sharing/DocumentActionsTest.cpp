@@ -1,4 +1,4 @@
-#include "Document/DocumentActions.h"
+#include "Sharing/DocumentActions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "Editing/AnnotationStore.h"
 #include "Document/GlimarkDocument.h"
 #include "Document/RecentDocuments.h"
-#include "Export/ExportService.h"
-#include "Export/FakeExportPanels.h"
+#include "Sharing/ExportService.h"
+#include "Sharing/FakeExportPanels.h"
 #include "Platform/Settings.h"
 
 namespace glimark {

@@ -1,4 +1,4 @@
-#include "Export/ExportPanels.h"
+#include "Sharing/ExportPanels.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 
 #include "Document/GlimarkDocument.h"
-#include "Export/ExportSavePanel.h"
-#include "Export/SaveOptionsAccessory.h"
+#include "Sharing/ExportSavePanel.h"
+#include "Sharing/SaveOptionsAccessory.h"
 #include "Platform/Settings.h"
 
 namespace glimark {

@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "Export/ExportService.h"
-#include "Export/FakeExportPanels.h"
+#include "Sharing/ExportService.h"
+#include "Sharing/FakeExportPanels.h"
 #include "Export/ImagePasteboardProvider.h"
 #include "Platform/Settings.h"
-#include "ExportTestSupport.h"
+#include "Export/ExportTestSupport.h"
 
 namespace glimark {
 namespace {

@@ -1,4 +1,4 @@
-#include "Export/ExportSavePanel.h"
+#include "Sharing/ExportSavePanel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMimeDatabase>
 
-#include "Export/SaveOptionsAccessory.h"
+#include "Sharing/SaveOptionsAccessory.h"
 
 namespace glimark {
 

@@ -1,4 +1,4 @@
-#include "Export/ExportService.h"
+#include "Sharing/ExportService.h"
 
 #include <csignal>
 
@@ -26,14 +26,14 @@
 #include <QUrl>
 
 #include "Editing/AnnotationStore.h"
-#include "Export/ExportSavePanel.h"
-#include "Export/FakeExportPanels.h"
+#include "Sharing/ExportSavePanel.h"
+#include "Sharing/FakeExportPanels.h"
 #include "Export/ImagePasteboardProvider.h"
 #include "Export/ReviewPrompt.h"
-#include "Export/SaveOptionsAccessory.h"
+#include "Sharing/SaveOptionsAccessory.h"
 #include "Platform/PrivateFolder.h"
 #include "Platform/Settings.h"
-#include "ExportTestSupport.h"
+#include "Export/ExportTestSupport.h"
 #include "TestSupport.h"
 
 namespace glimark {

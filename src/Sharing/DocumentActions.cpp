@@ -1,4 +1,4 @@
-#include "Document/DocumentActions.h"
+#include "Sharing/DocumentActions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +8,8 @@
 #include "Editing/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/RecentDocuments.h"
-#include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
 

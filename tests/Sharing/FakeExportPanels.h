@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Export/ExportPanels.h"
+#include "Sharing/ExportPanels.h"
 #include "Platform/ShareTargets.h"
 
 namespace glimark::test {

@@ -1,4 +1,4 @@
-#include "Export/SaveOptionsAccessory.h"
+#include "Sharing/SaveOptionsAccessory.h"
 
 #include <algorithm>
 #include <cmath>
