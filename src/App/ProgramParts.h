@@ -12,7 +12,7 @@
 #include "Sharing/ExportService.h"
 #include "Menu/MenuActions.h"
 #include "QuickAccess/QuickAccessController.h"
-#include "Text/TextCopier.h"
+#include "Sharing/TextCopier.h"
 
 namespace glimark {
 

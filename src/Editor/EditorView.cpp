@@ -19,7 +19,7 @@
 #include "Export/FlattenService.h"
 #include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
-#include "Text/LiveTextOverlay.h"
+#include "Editor/LiveTextOverlay.h"
 
 namespace glimark {
 

@@ -9,7 +9,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Editing/LiveTextModel.h"
-#include "Text/LiveTextOverlay.h"
+#include "Editor/LiveTextOverlay.h"
 #include "Text/TextRecognizer.h"
 
 using namespace glimark;

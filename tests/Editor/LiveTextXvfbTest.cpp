@@ -18,7 +18,7 @@
 #include "Editing/LiveTextModel.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
-#include "Text/LiveTextOverlay.h"
+#include "Editor/LiveTextOverlay.h"
 
 using namespace glimark;
 

@@ -1,4 +1,4 @@
-#include "Text/LiveTextOverlay.h"
+#include "Editor/LiveTextOverlay.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Text/TextCopier.h"
+#include "Sharing/TextCopier.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "Platform/ClipboardClaim.h"
-#include "Text/LinkToast.h"
+#include "Sharing/LinkToast.h"
 #include "Widgets/CaptureToast.h"
 
 Q_LOGGING_CATEGORY(lcTextCopier, "glimark.text.copier")

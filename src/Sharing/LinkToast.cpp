@@ -1,4 +1,4 @@
-#include "Text/LinkToast.h"
+#include "Sharing/LinkToast.h"
 
 #include <QAccessible>
 #include <QBoxLayout>

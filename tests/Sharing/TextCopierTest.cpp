@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QPointer>
 
-#include "Text/LinkToast.h"
-#include "Text/TextCopier.h"
+#include "Sharing/LinkToast.h"
+#include "Sharing/TextCopier.h"
 
 using namespace glimark;
 using Outcome = TextCopier::Outcome;
