@@ -14,7 +14,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 #include "Document/AnnotationDocument.h"
 #include "Document/FileWrapper.h"

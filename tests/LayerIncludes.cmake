@@ -1,76 +1,61 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a folder includes a header from a folder above its layer, or when a folder of src/
-# has no rule (a new folder must say where it sits).
+# Fails when a folder includes a header from a folder above it in the order below, when a folder's
+# CMakeLists.txt adds sources to another layer's library, or when a folder of src/ is not in the
+# order (a new folder must say where it sits).
 # Run as: cmake -DSRC=<src dir> -P LayerIncludes.cmake
-#
-# Each rule: a folder, then the folders it must never include. Lists are never packed into one
-# string: a `;` inside a quoted rule would split it and silently drop all but one forbidden folder.
 
-# The UI folders, lowest first. A folder shared by several UI folders sits below all of them.
-set(ui_shared Widgets)
-set(ui_options Options)
-set(ui_canvas Canvas)
-set(ui_editor Editor)
-set(ui_capture Capture)
-# Quick access saves through the capture side's router; the router reaches quick access only through
-# what the program hands it.
-set(ui_quick_access QuickAccess)
-set(ui_actions Hotkey Automation Direct Newsletter Onboarding)
-set(ui_preferences Preferences)
-set(ui_start Start)
-set(ui_menu Menu)
-set(ui_app App)
+# The folders of src/, lowest first. A folder includes its own headers and those of the folders
+# before it, never one after it: no two folders can include each other. Lists are never packed
+# into one string: a `;` inside a quoted list would split it and silently drop folders.
+set(platform Platform)
+# The core library (Qt Core and Gui, no widgets). Annotation holds values only; the editing
+# models that observe and change them sit above the filters, the renderer and the frame, and
+# documents above the export formats whose PNG writer they use.
+set(core Annotation Imaging Render Frame Text Editing Export Document History)
+# The UI library. A widget several UI folders use goes to Widgets, below all of them. Quick access
+# saves through the capture side's router; the router reaches quick access only through what the
+# program hands it.
+set(ui Widgets Sharing Options Canvas Editor Capture QuickAccess Hotkey Automation Direct Newsletter Onboarding
+    Preferences Start Menu App)
+set(order ${platform} ${core} ${ui})
 
-set(above_menu ${ui_app})
-set(above_start ${ui_menu} ${above_menu})
-set(above_preferences ${ui_start} ${above_start})
-set(above_actions ${ui_preferences} ${above_preferences})
-set(above_quick_access ${ui_actions} ${above_actions})
-set(above_capture ${ui_quick_access} ${above_quick_access})
-set(above_editor ${ui_capture} ${above_capture})
-set(above_canvas ${ui_editor} ${above_editor})
-set(above_options ${ui_canvas} ${above_canvas})
-set(above_shared ${ui_options} ${above_options})
-set(ui ${ui_shared} ${above_shared})
-
-set(ruled "")
-macro(rule folder)
-    list(APPEND ruled ${folder})
-    set(forbidden_${folder} ${ARGN})
-endmacro()
-
-# Platform and core. Text's recognizer is core; its copier and overlay are UI on the shared widgets.
-rule(Platform Annotation Imaging Render Frame Document Export Text History ${ui})
-rule(Imaging Render Frame Document Export Text History ${ui})
-rule(Annotation Render Document Export Text History ${ui})
-rule(Render Document Export Text History ${ui})
-rule(Frame Export Text History ${ui})
-rule(Document Text History ${ui})
-rule(Export Text History ${ui})
-rule(History ${ui})
-rule(Text ${above_shared})
-# UI.
-rule(Widgets Text ${above_shared})
-rule(Options ${above_options})
-rule(Canvas ${above_canvas})
-rule(Editor ${above_editor})
-rule(Capture ${above_capture})
-rule(QuickAccess ${above_quick_access})
-rule(Hotkey ${above_actions})
-rule(Automation ${above_actions})
-rule(Direct ${above_actions})
-rule(Newsletter ${above_actions})
-rule(Onboarding ${above_actions})
-rule(Preferences ${above_preferences})
-rule(Start ${above_start})
-rule(Menu ${above_menu})
-rule(App)
+set(ruled ${order})
+list(REMOVE_DUPLICATES ruled)
+list(LENGTH order listed)
+list(LENGTH ruled distinct)
+if(NOT listed EQUAL distinct)
+    message(FATAL_ERROR "A folder is listed twice in the order: ${order}")
+endif()
+set(above ${order})
+foreach(folder ${order})
+    list(REMOVE_AT above 0)
+    set(forbidden_${folder} ${above})
+endforeach()
 
 set(failures "")
+# Each folder adds its sources to the library of its part of the order, and to no other.
+foreach(folder ${ruled})
+    if(folder IN_LIST platform)
+        set(library glimark_platform)
+    elseif(folder IN_LIST core)
+        set(library glimark_core)
+    else()
+        set(library glimark_ui)
+    endif()
+    if(EXISTS "${SRC}/${folder}/CMakeLists.txt")
+        file(STRINGS "${SRC}/${folder}/CMakeLists.txt" lines REGEX "target_sources[ \t]*\\(")
+        foreach(line ${lines})
+            string(REGEX REPLACE ".*target_sources[ \t]*\\([ \t]*([A-Za-z0-9_]+).*" "\\1" target "${line}")
+            if(NOT target STREQUAL library)
+                string(APPEND failures "  ${folder}/CMakeLists.txt: adds sources to ${target}, not ${library}\n")
+            endif()
+        endforeach()
+    endif()
+endforeach()
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SRC}" "${SRC}/*")
 foreach(folder ${folders})
     if(IS_DIRECTORY "${SRC}/${folder}" AND NOT folder IN_LIST ruled)
-        string(APPEND failures "  ${folder}/: no rule says which folders it may include\n")
+        string(APPEND failures "  ${folder}/: not in the order, so nothing says which folders it may include\n")
     endif()
 endforeach()
 foreach(folder ${ruled})
@@ -87,5 +72,5 @@ foreach(folder ${ruled})
     endforeach()
 endforeach()
 if(failures)
-    message(FATAL_ERROR "Includes that reach into a higher layer:\n${failures}")
+    message(FATAL_ERROR "Includes that reach into a higher layer, or sources in another layer's library:\n${failures}")
 endif()

@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasDamage.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/InteractiveCanvasView.h"

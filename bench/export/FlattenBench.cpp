@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
 #include "SyntheticScreenshot.h"

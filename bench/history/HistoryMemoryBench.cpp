@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "History/CaptureHistory.h"
 #include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/CollageService.h"
 #include "Editor/SharpenView.h"
 

@@ -6,7 +6,6 @@
 
 #include "Annotation/Annotation.h"
 #include "Annotation/AnnotationKinds.h"
-#include "Annotation/AnnotationStore.h"
 #include "Annotation/JsonFields.h"
 #include "Platform/Translations.h"
 
@@ -104,31 +103,6 @@ std::optional<StyleCategory> styleCategory(Tool tool)
 std::optional<StyleCategory> styleCategory(AnnotationKind kind)
 {
     return row(kind).savedStyle;
-}
-
-SavedStyle SavedStyle::capturing(const AnnotationStore &store, Tool tool, const QString &name)
-{
-    SavedStyle style;
-    if (tool == Tool::text)
-        style.category = StyleCategory::text;
-    else if (tool == Tool::rectangle || tool == Tool::ellipse)
-        style.category = StyleCategory::shape;
-    else
-        style.category = StyleCategory::arrow;
-    style.name = name;
-    style.colorHex = store.colorHex();
-    style.lineWidth = store.lineWidth();
-    const Annotation &arrow = store.nextStyle(AnnotationKind::arrow);
-    style.arrowHead = arrow.arrowHead;
-    style.doubleHeaded = arrow.doubleHeaded;
-    style.curved = arrow.curved;
-    const Annotation &text = store.nextStyle(AnnotationKind::text);
-    style.textSize = text.fontSize;
-    style.bold = text.bold;
-    style.italic = text.italic;
-    style.fontName = text.fontName;
-    style.filled = store.nextStyle(tool == Tool::ellipse ? AnnotationKind::ellipse : AnnotationKind::rectangle).filled;
-    return style;
 }
 
 const QList<SavedStyle> &SavedStyle::presets()

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
 #include "Automation/AutomationService.h"
 #include "Capture/PostCaptureRouter.h"

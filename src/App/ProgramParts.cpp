@@ -4,7 +4,7 @@
 
 #include "App/ProgramServices.h"
 #include "Editor/EditorWindowController.h"
-#include "Export/ExportPanels.h"
+#include "Sharing/ExportPanels.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
 

@@ -4,15 +4,15 @@
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Direct/DirectUpdates.h"
-#include "Document/DocumentActions.h"
+#include "Sharing/DocumentActions.h"
 #include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportService.h"
 #include "Menu/MenuActions.h"
 #include "QuickAccess/QuickAccessController.h"
-#include "Text/TextCopier.h"
+#include "Sharing/TextCopier.h"
 
 namespace glimark {
 

@@ -12,7 +12,7 @@
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/OnboardingController.h"
 #include "Start/StartWindowController.h"
-#include "Text/TextCopier.h"
+#include "Sharing/TextCopier.h"
 
 namespace glimark {
 

@@ -13,7 +13,7 @@
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationKinds.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 namespace glimark::CanvasAccessibility {
 

@@ -10,7 +10,7 @@
 
 #include "Annotation/AnnotationGeometry.h"
 #include "Annotation/AnnotationKinds.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/ImageFileChooser.h"
 #include "Render/Color.h"
 #include "Annotation/Tool.h"

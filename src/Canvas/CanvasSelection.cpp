@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 
 namespace glimark {

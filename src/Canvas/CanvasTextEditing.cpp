@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "Annotation/AnnotationKinds.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 
 namespace glimark {

@@ -10,7 +10,7 @@
 #include <QStyle>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"

@@ -10,7 +10,7 @@
 #include <QUuid>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasLayer.h"
 #include "Export/ExportEncoder.h"
 

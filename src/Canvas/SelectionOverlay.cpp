@@ -4,7 +4,7 @@
 #include <QPen>
 
 #include "Annotation/AnnotationGeometry.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/SelectionHandles.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"

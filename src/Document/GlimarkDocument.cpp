@@ -60,7 +60,7 @@ GlimarkDocument::Failure imageTooLarge()
 {
     return makeFailure(GlimarkDocument::Failure::Kind::tooLarge,
         Text::tr("The document's image is too large to open (at most %L1 megapixels).")
-            .arg(AnnotationStore::maximumImagePixelCount / 1000000));
+            .arg(maximumImagePixelCount / 1000000));
 }
 
 // The version a body claims, read on its own so that a body this build cannot decode can still
@@ -82,8 +82,8 @@ enum class DecodeResult { decoded, unreadable, tooLarge };
 
 bool isBeyondTheEditor(QSize size)
 {
-    return size.width() > AnnotationStore::maximumResizeSide || size.height() > AnnotationStore::maximumResizeSide
-        || qint64(size.width()) * size.height() > AnnotationStore::maximumImagePixelCount;
+    return size.width() > maximumImageSide || size.height() > maximumImageSide
+        || qint64(size.width()) * size.height() > maximumImagePixelCount;
 }
 
 // The first bytes of a package's image, without following a link or waiting on a pipe in its

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QString>
 
-#include "Annotation/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/FileWrapper.h"
+#include "Imaging/ImageBounds.h"
 
 namespace glimark {
 
@@ -34,10 +34,10 @@ public:
     static constexpr int kThumbnailMaxPixels = 1024;
     // Qt's decoders refuse images that need more memory than this: the largest image the editor
     // makes, at 16 bits a channel. Documents come from outside, so the limit stays finite.
-    static constexpr int kImageAllocationLimitMB = int(AnnotationStore::maximumImagePixelCount * 8 / (1024 * 1024));
+    static constexpr int kImageAllocationLimitMB = int(maximumImagePixelCount * 8 / (1024 * 1024));
     // The most bytes read for each part; nothing else in a package is read at all.
     static constexpr qint64 kMaxBodyBytes = qint64(64) * 1024 * 1024;
-    static constexpr qint64 kMaxImageBytes = AnnotationStore::maximumImagePixelCount * 9 + qint64(64) * 1024 * 1024;
+    static constexpr qint64 kMaxImageBytes = maximumImagePixelCount * 9 + qint64(64) * 1024 * 1024;
     // Documents beyond these are refused when read, before anything is drawn: no edit makes
     // them, and drawing them would keep the editor busy for minutes.
     static constexpr qsizetype kMaxAnnotations = 50000;

@@ -12,11 +12,11 @@
 #include <QWheelEvent>
 #include <qdrawutil.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Canvas/InteractiveCanvasView.h"
 #include "Editor/CropView.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/ToolCursor.h"
 #include "Widgets/SecondaryText.h"
 

@@ -4,8 +4,8 @@
 #include <QScrollArea>
 #include <QSizeF>
 
-#include "Annotation/AnnotationStore.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/AnnotationStore.h"
+#include "Editing/EditorZoom.h"
 
 namespace glimark {
 

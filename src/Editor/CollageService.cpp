@@ -12,7 +12,7 @@
 #include <QSizeF>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/GlimarkDocument.h"
 #include "Editor/EditorWindowController.h"
 #include "Options/ImageOpenPanel.h"

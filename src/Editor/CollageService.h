@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 namespace glimark {
 

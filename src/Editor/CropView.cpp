@@ -10,7 +10,7 @@
 #include "Render/AnnotationsCanvas.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 
 namespace glimark {
 

@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
 
 namespace glimark {

@@ -16,7 +16,7 @@
 #include <QUrl>
 #include <QtConcurrent>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/RecentDocuments.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"

@@ -4,12 +4,12 @@
 #include <QWindow>
 #include <QScreen>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorDivider.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/ToolKeyFilter.h"

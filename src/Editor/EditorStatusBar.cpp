@@ -10,9 +10,9 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/AccessibleRole.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Widgets/SymbolButton.h"
 #include "Widgets/SymbolIcon.h"
 

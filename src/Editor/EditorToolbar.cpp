@@ -16,14 +16,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/DragThumbnail.h"
-#include "Editor/EditorToolbarConfiguration.h"
+#include "Editing/EditorToolbarConfiguration.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Export/ExportPanels.h"
+#include "Sharing/ExportPanels.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
 #include "Widgets/SymbolIcon.h"

@@ -8,18 +8,18 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorDivider.h"
-#include "Editor/EditorZoom.h"
-#include "Editor/LiveTextModel.h"
+#include "Editing/EditorZoom.h"
+#include "Editing/LiveTextModel.h"
 #include "Editor/LiveTextStatusBadge.h"
 #include "Editor/ToolSidebar.h"
 #include "Export/FlattenService.h"
 #include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
-#include "Text/LiveTextOverlay.h"
+#include "Editor/LiveTextOverlay.h"
 
 namespace glimark {
 

@@ -8,8 +8,8 @@
 #include <QSizeF>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/AnnotationStore.h"
+#include "Editing/EditorZoom.h"
 #include "Export/ExportFormat.h"
 
 class QAction;

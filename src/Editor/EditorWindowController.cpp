@@ -14,15 +14,15 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
-#include "Editor/EditorZoom.h"
-#include "Editor/LiveTextModel.h"
+#include "Editing/EditorZoom.h"
+#include "Editing/LiveTextModel.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/WindowPlacement.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Platform/Settings.h"
 
 namespace glimark {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "Editor/LiveTextModel.h"
+#include "Editing/LiveTextModel.h"
 
 class QTimer;
 

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/UnsavedChangesAlert.h"

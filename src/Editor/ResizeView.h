@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QSize>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 class QCheckBox;
 class QLabel;

@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QSizeF>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 
 class QLabel;
 class QSlider;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/Tool.h"
 
 namespace glimark {

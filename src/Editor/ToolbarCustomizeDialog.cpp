@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Editor/EditorToolbar.h"
-#include "Editor/EditorToolbarConfiguration.h"
+#include "Editing/EditorToolbarConfiguration.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {

@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
 #include "Export/ImageRows.h"
 #include "Imaging/ImageBuffers.h"

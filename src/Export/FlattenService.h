@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
 
 namespace glimark {

@@ -44,6 +44,8 @@ struct Watermark
     static constexpr double kMaxOpacity = 1;
     static constexpr double kMinSize = 0.05;
     static constexpr double kMaxSize = 0.6;
+    // Longer side of the logo copy, in pixels.
+    static constexpr int kMaxLogoPixels = 1024;
 
     // Whether it would show anything: non-blank text, or logo bytes present (even empty ones).
     bool isVisible() const;

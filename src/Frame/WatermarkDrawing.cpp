@@ -10,7 +10,6 @@
 #include <QTextLayout>
 #include <QTransform>
 
-#include "Frame/FrameSettings.h"
 #include "Imaging/EmbeddedImage.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
@@ -32,7 +31,7 @@ QImage decodedLogo(const QByteArray &data)
     if (data.isSharedWith(lastData) || data == lastData)
         return lastLogo;
     // Logos are stored at most kMaxLogoPixels a side; a larger one comes from elsewhere.
-    constexpr qint64 maxPixels = qint64(4) * FrameSettings::kMaxLogoPixels * FrameSettings::kMaxLogoPixels;
+    constexpr qint64 maxPixels = qint64(4) * Watermark::kMaxLogoPixels * Watermark::kMaxLogoPixels;
     lastLogo = decodeEmbeddedImage(data, maxPixels);
     lastData = data;
     return lastLogo;

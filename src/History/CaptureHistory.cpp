@@ -10,7 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Export/FlattenService.h"
 #include "History/CaptureHistoryTracker.h"

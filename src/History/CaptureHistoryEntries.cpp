@@ -11,7 +11,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "History/CaptureHistoryTracker.h"
 #include "Export/FlattenService.h"
 #include "Platform/FileManager.h"

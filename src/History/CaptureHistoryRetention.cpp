@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "History/CaptureHistoryTracker.h"
 #include "History/HistoryQueue.h"
 

@@ -11,7 +11,7 @@
 #include <QThreadPool>
 
 #include "Annotation/AnnotationKinds.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/FlattenService.h"
 #include "History/HistoryQueue.h"
 #include "Platform/FreedMemory.h"

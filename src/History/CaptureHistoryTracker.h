@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "History/CaptureHistory.h"
 
 namespace glimark {

@@ -10,13 +10,13 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/CollageService.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Export/FlattenService.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/WebLinks.h"

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorWindowController.h"
 #include "Newsletter/NewsletterWindow.h"
 #include "Platform/Settings.h"

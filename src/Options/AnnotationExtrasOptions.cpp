@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Options/OptionWidgets.h"
 #include "Render/Color.h"
 #include "Widgets/SymbolButton.h"

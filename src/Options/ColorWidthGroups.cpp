@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Options/ColorPanel.h"
 #include "Options/OptionValues.h"
 #include "Options/OptionWidgets.h"

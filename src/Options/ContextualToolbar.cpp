@@ -13,7 +13,7 @@
 #include <QWheelEvent>
 
 #include "Annotation/AnnotationKinds.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/SavedStyleLibrary.h"
 #include "Options/AnnotationExtrasOptions.h"
 #include "Options/ColorWidthGroups.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Options/OptionWidgets.h"
 #include "Render/Color.h"
 #include "Widgets/SecondaryText.h"

@@ -14,9 +14,9 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Frame/FrameComposition.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Options/ColorPanel.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "Options/ImageOpenPanel.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 
 namespace glimark {
 

@@ -1,6 +1,6 @@
 #include "Options/OptionActions.h"
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Platform/Settings.h"
 
 namespace glimark::OptionActions {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/SavedStyle.h"
 #include "Annotation/SavedStyleLibrary.h"
 #include "Widgets/SymbolIcon.h"

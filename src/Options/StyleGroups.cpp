@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionActions.h"
 #include "Options/OptionWidgets.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "Annotation/AnnotationEnums.h"
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Options/MergeWindow.h"
 #include "Options/OptionValues.h"
 

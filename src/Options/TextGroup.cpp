@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Options/OptionActions.h"
 #include "Options/OptionWidgets.h"
 #include "Widgets/SymbolButton.h"

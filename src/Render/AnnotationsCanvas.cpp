@@ -19,8 +19,8 @@
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
 #include "Render/TextDrawing.h"
-#include "Annotation/AnnotationStore.h"
 #include "Imaging/EmbeddedImage.h"
+#include "Imaging/ImageBounds.h"
 #include "Imaging/ImageEffects.h"
 #include "Render/PaintBounds.h"
 #include "Render/StampDrawing.h"
@@ -344,7 +344,7 @@ std::optional<QImage> AnnotationsCanvas::overlayImage(const Annotation &annotati
         if (const QImage *cached = cache.images.object(key))
             return *cached;
     }
-    const QImage image = decodeEmbeddedImage(*annotation.imageData, AnnotationStore::maximumImagePixelCount);
+    const QImage image = decodeEmbeddedImage(*annotation.imageData, maximumImagePixelCount);
     if (image.isNull())
         return std::nullopt; // not cached: tried again at the next redraw
     const qsizetype costKiB = std::max<qsizetype>(1, image.sizeInBytes() / 1024);

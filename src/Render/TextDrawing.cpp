@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include "Annotation/AnnotationStore.h"
+#include "Imaging/ImageBounds.h"
 
 namespace glimark::Drawing {
 
@@ -177,7 +177,7 @@ QString shownText(const QString &text, double size)
 {
     // Below a point, text is unreadable at any zoom: such sizes count as one point.
     const double unit = std::isfinite(size) && size > 1 ? size : 1;
-    const double side = double(AnnotationStore::maximumResizeSide);
+    const double side = double(maximumImageSide);
     const qsizetype columns = qsizetype(side / (unit * 0.1)) + 1;
     const qsizetype lines = qsizetype(side / (unit * 0.5)) + 1;
     // However a text this short is broken into lines, laying it out costs little.

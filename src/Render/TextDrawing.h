@@ -20,7 +20,7 @@ namespace glimark::Drawing {
 QList<std::pair<int, int>> emojiRanges(const QString &text);
 
 // The part of `text` at `size` points that a canvas can show: no canvas is more than
-// AnnotationStore::maximumResizeSide points a side, lines are at least half the size apart and no
+// maximumImageSide points a side, lines are at least half the size apart and no
 // glyph is narrower than a tenth of it, so lines and characters past these are never laid out.
 QString shownText(const QString &text, double size);
 

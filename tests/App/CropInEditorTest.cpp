@@ -11,12 +11,12 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/CropView.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/ToolSidebar.h"

@@ -27,17 +27,17 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/Tool.h"
 #include "Editor/EditorChrome.h"
-#include "Editor/EditorToolbarConfiguration.h"
+#include "Editing/EditorToolbarConfiguration.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Export/ExportSavePanel.h"
+#include "Sharing/ExportSavePanel.h"
 #include "History/CaptureHistory.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"

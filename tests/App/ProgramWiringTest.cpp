@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "App/AppShell.h"
 #include "App/HistoryHooks.h"
 #include "App/ProgramParts.h"

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/InteractiveCanvasView.h"
 #include "Platform/Settings.h"
 

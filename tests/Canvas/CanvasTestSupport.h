@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Platform/Settings.h"
 

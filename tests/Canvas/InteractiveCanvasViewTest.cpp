@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/CanvasTextOverlay.h"
 #include "Render/Color.h"

@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
 #include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"

@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Capture/PostCaptureRouter.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportService.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 

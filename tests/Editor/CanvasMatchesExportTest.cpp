@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorView.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Export/FlattenService.h"
 #include "TestSupport.h"
 

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/CropView.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "TestSupport.h"
 
 using namespace glimark;

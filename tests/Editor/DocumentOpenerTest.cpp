@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"

@@ -7,17 +7,17 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorToolbar.h"
-#include "Editor/EditorToolbarConfiguration.h"
+#include "Editing/EditorToolbarConfiguration.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 #include "Editor/ToolbarCustomizeDialog.h"
 #include "Platform/Settings.h"

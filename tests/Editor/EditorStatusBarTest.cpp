@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorStatusBar.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Widgets/SymbolButton.h"
 
 using namespace glimark;

@@ -16,15 +16,15 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/DragThumbnail.h"
 #include "Editor/EditorToolbar.h"
-#include "Editor/EditorToolbarConfiguration.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorToolbarConfiguration.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
 

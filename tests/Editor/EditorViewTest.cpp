@@ -16,12 +16,12 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorView.h"
-#include "Editor/EditorZoom.h"
-#include "Editor/LiveTextModel.h"
+#include "Editing/EditorZoom.h"
+#include "Editing/LiveTextModel.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
 

@@ -6,13 +6,13 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/WindowPlacement.h"
 #include "Platform/Settings.h"
 

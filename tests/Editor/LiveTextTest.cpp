@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
-#include "Editor/LiveTextModel.h"
-#include "Text/LiveTextOverlay.h"
+#include "Editing/AnnotationStore.h"
+#include "Editing/LiveTextModel.h"
+#include "Editor/LiveTextOverlay.h"
 #include "Text/TextRecognizer.h"
 
 using namespace glimark;

@@ -9,16 +9,16 @@
 #include <QProcess>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Editor/LiveTextModel.h"
+#include "Editing/LiveTextModel.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
-#include "Text/LiveTextOverlay.h"
+#include "Editor/LiveTextOverlay.h"
 
 using namespace glimark;
 

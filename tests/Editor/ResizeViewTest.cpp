@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/ResizeView.h"
 #include "TestSupport.h"
 

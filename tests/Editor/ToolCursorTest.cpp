@@ -4,11 +4,11 @@
 
 #include <QScrollBar>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/CanvasArea.h"
 #include "Render/Color.h"
 #include "Editor/CropView.h"
-#include "Editor/EditorZoom.h"
+#include "Editing/EditorZoom.h"
 #include "Editor/ToolCursor.h"
 #include "TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/ScrollEdgeFade.h"
 #include "Editor/ToolSidebar.h"
 #include "Render/Color.h"

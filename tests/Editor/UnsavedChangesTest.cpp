@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"

@@ -9,7 +9,7 @@
 #include <QImageWriter>
 #include <QtEndian>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
 #include "Export/PngEncoder.h"

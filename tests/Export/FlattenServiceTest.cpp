@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"

@@ -7,7 +7,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
 #include "Export/StreamedExport.h"

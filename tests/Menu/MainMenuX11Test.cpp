@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
 #include "App/ProgramServices.h"
 #include "Canvas/CanvasView.h"

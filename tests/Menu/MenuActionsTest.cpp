@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorView.h"
 #include "MenuFixture.h"
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/EditorWindowController.h"
 #include "LoopbackHttpsServer.h"
 #include "Platform/Settings.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/SavedStyleLibrary.h"
 #include "Options/AnnotationExtrasOptions.h"
 #include "Options/ColorPanel.h"

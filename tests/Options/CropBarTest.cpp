@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
-#include "Frame/FrameSettings.h"
+#include "Editing/AnnotationStore.h"
+#include "Document/FrameSettings.h"
 #include "Options/ColorPanel.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"

@@ -1,5 +1,5 @@
 #include "Options/LogoChooser.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 
 #include <QFile>
 #include <QImage>

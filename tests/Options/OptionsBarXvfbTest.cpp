@@ -11,17 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Annotation/SavedStyleLibrary.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorToolbar.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
 #include "Export/FlattenService.h"
-#include "Frame/FrameSettings.h"
+#include "Document/FrameSettings.h"
 #include "Options/FrameOptionsBar.h"
 #include "Options/OptionWidgets.h"
 #include "Options/TextGroup.h"

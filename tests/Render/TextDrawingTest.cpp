@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Render/AnnotationsCanvas.h"
 #include "Render/PaintBounds.h"
 

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "Annotation/AnnotationStore.h"
-#include "Export/ExportPanels.h"
-#include "Export/ExportService.h"
+#include "Editing/AnnotationStore.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Editor/ToolSidebar.h"
 #include "Widgets/SymbolButton.h"
 

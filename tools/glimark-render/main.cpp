@@ -16,7 +16,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
-#include "Annotation/AnnotationStore.h"
+#include "Editing/AnnotationStore.h"
 #include "Document/AnnotationDocument.h"
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
