@@ -133,6 +133,9 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     // Tesseract otherwise complains about every page that has no resolution.
     engine->SetVariable("debug_file", "/dev/null");
+    // Paragraphs are found with the layout already; the reading order is made of rows, so a second
+    // search after the text is read is time wasted.
+    engine->SetVariable("paragraph_text_based", "0");
     return engine;
 }
 
