@@ -2,6 +2,8 @@
 #include "Text/TesseractModule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -131,6 +133,9 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     // Tesseract otherwise complains about every page that has no resolution.
     engine->SetVariable("debug_file", "/dev/null");
+    // Paragraphs are found with the layout already; the reading order is made of rows, so a second
+    // search after the text is read is time wasted.
+    engine->SetVariable("paragraph_text_based", "0");
     return engine;
 }
 
@@ -138,7 +143,16 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // text of 9 to 16 pixels: 0.93 of the characters right at 10 pixels, at least 0.97 from 11).
 constexpr int smallLineHeight = 11;
 
-// The text lines the layout finds, in the image's pixels.
+// How much small lines are enlarged at most. Read in strips, terminal text of 9 and 10 pixels came
+// through better at 1.7 times than at 2 (86 % of the words against 84 %), in less time.
+constexpr double smallLineScale = 1.7;
+
+// Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
+// neighbouring row makes clear, more took longer without reading better.
+constexpr int rowsPerStrip = 4;
+
+// The text lines the layout finds, in the image's pixels. On a screen the layout often splits a
+// line at wide gaps (between a file's mode, its size and its name), so a line may be a piece.
 std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
 {
     std::vector<QRect> lines;
@@ -151,6 +165,81 @@ std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
         } while (layout->Next(tesseract::RIL_TEXTLINE));
     }
     return lines;
+}
+
+// The small lines: those lower than `smallLineHeight`, unless they are a piece of a row of larger
+// text (a time or a number without tall letters in a line of ordinary text).
+std::vector<QRect> smallLinesOf(const std::vector<QRect> &lines)
+{
+    auto isSmall = [](const QRect &line) { return line.height() < smallLineHeight; };
+    std::vector<QRect> small;
+    for (const QRect &line : lines) {
+        if (!isSmall(line))
+            continue;
+        const int reach = 2 * line.height();
+        const bool inLargerRow = std::any_of(lines.begin(), lines.end(), [&](const QRect &other) {
+            if (isSmall(other))
+                return false;
+            const int overlap = std::min(line.bottom(), other.bottom()) - std::max(line.top(), other.top()) + 1;
+            const int gap = std::max(other.left() - line.right(), line.left() - other.right());
+            return 2 * overlap >= line.height() && gap <= reach;
+        });
+        if (!inLargerRow)
+            small.push_back(line);
+    }
+    return small;
+}
+
+// Consecutive rows of small text in one column, read as one image.
+struct Strip
+{
+    std::vector<QRect> rows;
+    QRect box;
+};
+
+std::vector<Strip> stripsOf(std::vector<QRect> lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    std::vector<Strip> strips;
+    for (const QRect &piece : lines) {
+        const int reach = 2 * piece.height();
+        auto joins = [&](Strip &strip) {
+            const QRect &row = strip.rows.back();
+            if (strip.box.left() - reach > piece.right() || piece.left() > strip.box.right() + reach)
+                return false;
+            if (piece.top() < row.bottom() - row.height() / 2) {
+                strip.rows.back() = row.united(piece);
+            } else if (piece.top() - row.bottom() <= reach && int(strip.rows.size()) < rowsPerStrip) {
+                strip.rows.push_back(piece);
+            } else {
+                return false;
+            }
+            strip.box = strip.box.united(piece);
+            return true;
+        };
+        bool joined = false;
+        for (Strip &strip : strips) {
+            if (joins(strip)) {
+                joined = true;
+                break;
+            }
+        }
+        if (!joined)
+            strips.push_back({ { piece }, piece });
+    }
+    return strips;
+}
+
+// The most common grey on the top and bottom rows of `area`: the background, on a screen.
+int backgroundOf(const QImage &grey, const QRect &area)
+{
+    std::array<int, 256> counts {};
+    for (int y : { area.top(), area.bottom() }) {
+        const uchar *row = grey.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[row[x]];
+    }
+    return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
 bool cancelRequested(void *flag, int)
@@ -271,15 +360,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         return result;
     };
 
-    // The lines are found once, on the image as it is. Small text reads far better enlarged, but
-    // enlarging the page costs the time and memory of several. The page is recognised with the
-    // lines already found; when a few of them are small, those are read again on their own,
-    // enlarged. A page of mostly small text (a terminal) is enlarged whole: read line by line, its
-    // punctuation came through markedly worse.
+    // The lines are found once, on the image as it is, and the page is recognised with them. Small
+    // text reads far better enlarged, but enlarging the page costs the time and memory of several:
+    // small lines are read on their own instead, enlarged in strips of a few rows, and taken out
+    // of the page before it is read, so no line is read twice.
     const std::vector<QRect> lines = textLines(*engine);
-    const auto small
-        = std::count_if(lines.begin(), lines.end(), [](const QRect &line) { return line.height() < smallLineHeight; });
-    if (scale > 1.0 && (lines.empty() || 2 * small >= qsizetype(lines.size()))) {
+    const std::vector<QRect> small = scale > 1.0 ? smallLinesOf(lines) : std::vector<QRect>();
+    if (scale > 1.0 && lines.empty()) {
         // Nothing found may be text too small to be found as it is.
         grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
             Qt::SmoothTransformation);
@@ -290,45 +377,63 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             collect({}, double(grey.width()) / page.width());
         return finish(status);
     }
-    // The page as it is, with the lines already found.
-    const int status = engine->Recognize(&monitor);
-    if (status != 0 || cancel.isCancelled())
+    if (small.empty()) {
+        const int status = engine->Recognize(&monitor);
+        if (status == 0 && !cancel.isCancelled())
+            collect({}, 1.0);
         return finish(status);
-    collect({}, 1.0);
-    if (scale <= 1.0 || small == 0)
-        return finish(0);
+    }
 
-    // Then each small line again on its own, enlarged, in place of what the page read there.
-    std::vector<QRect> smallLines;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(smallLines),
-        [](const QRect &line) { return line.height() < smallLineHeight; });
-    result.lines.removeIf([&](const RecognizedContent::Line &line) {
-        const QPointF centre(
-            line.boundingBox.center().x() * page.width(), line.boundingBox.center().y() * page.height());
-        return std::any_of(smallLines.begin(), smallLines.end(),
-            [&centre](const QRect &found) { return QRectF(found).contains(centre); });
-    });
-    engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    // Several rows at once keep the context that a single line lacks at its ends.
+    engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    const double stripScale = std::min(scale, smallLineScale);
     const QRect bounds = grey.rect();
-    for (const QRect &found : smallLines) {
+    for (const Strip &strip : stripsOf(small)) {
         if (cancel.isCancelled())
             return finish(0);
-        // A margin of a pixel or so above and below keeps the neighbouring lines out; one of a
-        // line's height on either side keeps punctuation at the ends from reading as specks at
-        // the edge.
-        const int margin = std::max(1, found.height() / 8);
-        const int side = std::max(4, found.height());
-        const QRect area = found.adjusted(-side, -margin, side, margin) & bounds;
-        const QImage crop = grey.copy(area).scaled(qRound(area.width() * scale), qRound(area.height() * scale),
+        // A margin of most of a row above and below, and of a row's height on either side, keeps
+        // punctuation at the edges from reading as specks there.
+        const int height = strip.rows.front().height();
+        const QRect area = strip.box.adjusted(-height, -height * 3 / 4, height, height * 3 / 4) & bounds;
+        QImage crop = grey.copy(area).scaled(qRound(area.width() * stripScale), qRound(area.height() * stripScale),
             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Light text on dark reads dark on light: Tesseract otherwise reads each such line twice,
+        // the second time inverted.
+        if (backgroundOf(grey, area) < 128)
+            crop.invertPixels();
         engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
-        engine->SetSourceResolution(int(std::lround(96 * scale)));
-        const int lineStatus = engine->Recognize(&monitor);
-        if (lineStatus != 0 || cancel.isCancelled())
-            return finish(lineStatus);
-        collect(area.topLeft(), scale);
+        engine->SetSourceResolution(int(std::lround(96 * stripScale)));
+        const int status = engine->Recognize(&monitor);
+        if (status != 0 || cancel.isCancelled())
+            return finish(status);
+        const qsizetype before = result.lines.size();
+        collect(area.topLeft(), stripScale);
+        // What the margins took in of larger text nearby is read with the page.
+        const QRectF own = QRectF(strip.box).adjusted(-1, -1, 1, 1);
+        for (qsizetype i = result.lines.size() - 1; i >= before; --i) {
+            const QRectF box = result.lines[i].boundingBox;
+            if (!own.contains(QPointF(box.center().x() * page.width(), box.center().y() * page.height())))
+                result.lines.removeAt(i);
+        }
     }
-    return finish(0);
+    if (small.size() == lines.size())
+        return finish(0);
+
+    // The rest of the page, the small lines painted over with their background. The image is the
+    // recognizer's own grey copy, or shares the caller's pixels and is copied once here.
+    for (const QRect &line : small) {
+        const QRect area = line.adjusted(-1, -1, 1, 1) & bounds;
+        const int background = backgroundOf(grey, area);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memset(grey.scanLine(y) + area.left(), background, size_t(area.width()));
+    }
+    engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+    engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    engine->SetSourceResolution(96);
+    const int status = engine->Recognize(&monitor);
+    if (status == 0 && !cancel.isCancelled())
+        collect({}, 1.0);
+    return finish(status);
 }
 
 const Module module { Module::currentVersion, &recognize, &starts, &clearPool, &warmEngines };
