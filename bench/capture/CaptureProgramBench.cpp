@@ -26,13 +26,10 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -53,6 +50,7 @@
 #include <QTest>
 
 #include "SyntheticScreenshot.h"
+#include "XcbScreen.h"
 
 extern char **environ;
 
@@ -78,33 +76,13 @@ class Display
 public:
     Display()
     {
-        m_connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_connection))
+        if (!m_screen.isConnected())
             return;
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_root = screen->root;
-        m_width = screen->width_in_pixels;
-        m_height = screen->height_in_pixels;
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, 9, "CLIPBOARD"), nullptr), &std::free);
         m_clipboard = atom ? atom->atom : 0;
-        const size_t bytes = size_t(m_width) * m_height * 4;
-        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (id >= 0) {
-            m_shm = static_cast<uchar *>(shmat(id, nullptr, 0));
-            m_seg = xcb_generate_id(m_connection);
-            xcb_shm_attach(m_connection, m_seg, uint32_t(id), 0);
-            shmctl(id, IPC_RMID, nullptr);
-            // One grab unmeasured, so the segment's pages exist on both sides.
-            bareSharedGrabSeconds();
-        }
-        m_ok = m_clipboard != 0 && m_shm;
-    }
-    ~Display()
-    {
-        if (m_shm)
-            shmdt(m_shm);
-        xcb_disconnect(m_connection);
+        // One grab unmeasured, so the segment's pages exist on both sides.
+        m_ok = m_clipboard != 0 && m_screen.grabIntoSegment();
     }
 
     bool isOk() const { return m_ok; }
@@ -119,12 +97,10 @@ public:
         return reply ? reply->owner : 0;
     }
 
-    double bareSharedGrabSeconds() const
+    double bareSharedGrabSeconds()
     {
         const auto start = Clock::now();
-        free(xcb_shm_get_image_reply(m_connection,
-            xcb_shm_get_image(m_connection, m_root, 0, 0, m_width, m_height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_seg, 0),
-            nullptr));
+        m_screen.grabIntoSegment();
         return secondsSince(start);
     }
 
@@ -160,13 +136,12 @@ public:
     }
 
 private:
-    xcb_connection_t *m_connection = nullptr;
-    xcb_window_t m_root = 0;
+    glimark::bench::XcbScreen m_screen;
+    xcb_connection_t *const m_connection = m_screen.connection();
+    const xcb_window_t m_root = m_screen.root();
+    const uint16_t m_width = m_screen.width();
+    const uint16_t m_height = m_screen.height();
     xcb_atom_t m_clipboard = 0;
-    uint16_t m_width = 0;
-    uint16_t m_height = 0;
-    uchar *m_shm = nullptr;
-    xcb_shm_seg_t m_seg = 0;
     bool m_ok = false;
 };
 

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include "SyntheticScreenshot.h"
+#include "XcbScreen.h"
 
 extern char **environ;
 
@@ -74,20 +75,7 @@ QString writeImage(const QString &folder, int width, int height)
 class Screen
 {
 public:
-    Screen()
-    {
-        m_connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_connection))
-            return;
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_root = screen->root;
-        m_width = screen->width_in_pixels;
-        m_height = screen->height_in_pixels;
-        m_ok = screen->root_depth >= 24;
-    }
-    ~Screen() { xcb_disconnect(m_connection); }
-
-    bool isOk() const { return m_ok; }
+    bool isOk() const { return m_screen.isConnected() && m_screen.depth() >= 24; }
 
     // Marker pixels in a band across the middle of the screen, as tall as the marker grid's
     // period, so it meets a row of markers wherever the image lies.
@@ -114,11 +102,11 @@ public:
     }
 
 private:
-    xcb_connection_t *m_connection = nullptr;
-    xcb_window_t m_root = 0;
-    uint16_t m_width = 0;
-    uint16_t m_height = 0;
-    bool m_ok = false;
+    glimark::bench::XcbScreen m_screen;
+    xcb_connection_t *const m_connection = m_screen.connection();
+    const xcb_window_t m_root = m_screen.root();
+    const uint16_t m_width = m_screen.width();
+    const uint16_t m_height = m_screen.height();
 };
 
 struct Run
