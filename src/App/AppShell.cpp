@@ -89,7 +89,7 @@ StartupSteps AppShell::standardSteps()
     steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
     steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
-    steps.registerAfterCaptureDefaults = [] { PostCaptureRouter::registerDefaults(); };
+    steps.registerAfterCaptureDefaults = [this] { m_parts.router.registerDefaults(); };
     steps.registerCaptureEngineDefaults = [this] { CaptureEngine::registerDefaults(m_settings); };
     steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
     steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };

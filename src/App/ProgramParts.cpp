@@ -3,8 +3,10 @@
 #include <QMimeData>
 
 #include "App/ProgramServices.h"
+#include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportPanels.h"
+#include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
 
@@ -13,19 +15,51 @@ namespace glimark {
 namespace {
 
 QuickAccessController::Environment quickAccessEnvironment(
-    ExportService &exports, PinnedScreenshotController &pins, TextCopier &textCopier)
+    ExportService &exports, PinnedScreenshotController &pins, TextCopier &textCopier, PostCaptureRouter &router)
 {
     QuickAccessController::Environment environment;
     environment.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
     environment.pin = [&pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
     environment.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
     environment.copyText = [&textCopier](const QImage &image) { textCopier.copyText(image); };
+    environment.router = &router;
     return environment;
+}
+
+// Where a capture goes: the export service's clipboard and save panel, an editor, quick access,
+// the history, and past the screenshot watcher into the default save folder.
+PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *history)
+{
+    PostCaptureRouter::Services router;
+    ExportService &exports = parts.exports;
+    router.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
+    router.openEditor = [&editors = parts.editors](const QImage &image, const QString &title) {
+        EditorOpenOptions options;
+        options.title = title;
+        options.appliesRememberedFrame = true;
+        return editors.open(image, options);
+    };
+    router.showQuickAccess = [&quickAccess = parts.quickAccess](const QImage &image) { quickAccess.show(image); };
+    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
+    if (history) {
+        router.trackInHistory = [history](AnnotationStore *store, const QString &title) {
+            history->track(store, title, std::nullopt, false);
+        };
+        router.recordInHistory
+            = [history](const QImage &image, const QString &title) { history->record(image, title); };
+    }
+    router.historyTitle = [] { return CaptureService::historyTitle(); };
+    router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };
+    router.writeFile = PostCaptureRouter::writeNewFile;
+    router.askToSaveElsewhere = PostCaptureRouter::askInAlert;
+    router.now = [] { return QDateTime::currentDateTime(); };
+    return router;
 }
 
 } // namespace
 
-ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings)
+ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history)
     : editors(editors)
     , settings(settings)
     , recentDocuments(settings, RecentDocuments::defaultRecentlyUsedPath())
@@ -44,8 +78,14 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings)
     , savedStyles(settings)
     , pins({ [this](const QImage &image) { return exports.copy(image, true); },
           [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
-    , quickAccess(quickAccessEnvironment(exports, pins, textCopier))
-    , screenshotWatcher(&settings)
+    // The router reaches quick access and the watcher only once a capture comes, after both are made.
+    , router(settings, routerServices(*this, history))
+    , quickAccess(quickAccessEnvironment(exports, pins, textCopier, router))
+    , screenshotWatcher(
+          &settings, {},
+          [this](const QImage &image, const QString &fileName) { router.handleSystemScreenshot(image, fileName); },
+          nullptr,
+          [this](const QImage &image, const QString &fileName) { router.recordSystemScreenshot(image, fileName); })
     , updates(DirectUpdates::Configuration::standard())
     , menuActions(editors, menuServices(*this))
 { }

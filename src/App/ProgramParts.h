@@ -2,6 +2,7 @@
 
 #include "Annotation/SavedStyleLibrary.h"
 #include "Capture/PinnedScreenshotController.h"
+#include "Capture/PostCaptureRouter.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Direct/DirectUpdates.h"
 #include "Document/DocumentActions.h"
@@ -16,16 +17,18 @@
 
 namespace glimark {
 
+class CaptureHistory;
 class EditorWindowController;
 class Settings;
 
 // The services of one run that are not global, each made once, here, and handed to the parts
 // that call it. They are built in the order they need each other: the recent documents, the
-// export service and the document actions, then the open and quit paths, then the windows that
-// hand images on (pins, quick access), and the menus' dispatcher last.
+// export service and the document actions, then the open and quit paths, then the capture router
+// and the windows that hand images on (pins, quick access), and the menus' dispatcher last.
 struct ProgramParts
 {
-    ProgramParts(EditorWindowController &editors, Settings &settings);
+    // `history`: where the router keeps captures; none keeps them nowhere.
+    ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history = nullptr);
     ~ProgramParts();
     ProgramParts(const ProgramParts &) = delete;
     ProgramParts &operator=(const ProgramParts &) = delete;
@@ -41,6 +44,7 @@ struct ProgramParts
     SavedStyles savedStyles;
     TextCopier textCopier;
     PinnedScreenshotController pins;
+    PostCaptureRouter router;
     QuickAccessController quickAccess;
     SystemScreenshotWatcher screenshotWatcher;
     DirectUpdates updates;

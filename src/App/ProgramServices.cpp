@@ -42,7 +42,8 @@ PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &p
     CaptureTab::Services &capture = services.capture;
     SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
     capture.chooseSaveFolder = &CaptureTab::askForFolder;
-    capture.setDefaultSaveFolder = &PostCaptureRouter::setDefaultSaveFolder;
+    capture.setDefaultSaveFolder
+        = [&router = parts.router](const QString &folder) { router.setDefaultSaveFolder(folder); };
     capture.watchedFolder = [&watcher] { return watcher.folderDisplayPath(); };
     capture.chooseWatchedFolder = [&watcher] { return watcher.chooseFolder(); };
     capture.applyWatchPreference = [&watcher] { watcher.applyPreference(); };
@@ -106,17 +107,6 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
     toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
     toolbar.openImage = [] { CaptureService::shared().openImage(); };
     return toolbar;
-}
-
-PostCaptureRouter::Services routerServices(ProgramParts &parts)
-{
-    PostCaptureRouter::Services router = PostCaptureRouter::standardServices();
-    ExportService &exports = parts.exports;
-    router.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
-    router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
-    router.showQuickAccess = [&quickAccess = parts.quickAccess](const QImage &image) { quickAccess.show(image); };
-    router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };
-    return router;
 }
 
 void installEditorParts(ProgramParts &parts)
