@@ -62,16 +62,20 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
 ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history)
     : editors(editors)
     , settings(settings)
+    , panels(ExportPanels::createDialogs(settings))
+    , shareTargets(ShareTargets::createDesktop())
+    , openAlerts(DocumentOpener::Alerts::createMessageBoxes())
+    , unsavedPrompt(UnsavedChangesAlert::Prompt::createMessageBox())
     , recentDocuments(settings, RecentDocuments::defaultRecentlyUsedPath())
     // An export with "Also save Glimark document" writes the package through the document actions.
-    , exports(ExportPanels::standard(), ShareTargets::standard(), settings,
+    , exports(*panels, *shareTargets, settings,
           [this](AnnotationStore &store, const QString &imagePath) { documents.writeCompanion(store, imagePath); })
-    , documents(exports, ExportPanels::standard(), recentDocuments, settings)
+    , documents(exports, *panels, recentDocuments, settings)
     , unsavedChanges(
-          UnsavedChangesAlert::Prompt::standard(), [this](AnnotationStore &store) { return documents.save(store); },
+          *unsavedPrompt, [this](AnnotationStore &store) { return documents.save(store); },
           [&editors](const AnnotationStore *store) { return editors.historyKeepsWork(store); })
     , quit(editors, unsavedChanges)
-    , opener(editors, DocumentOpener::Alerts::standard(), &recentDocuments,
+    , opener(editors, *openAlerts, &recentDocuments,
           [&editors](AnnotationStore *store, const QString &title, bool waitForChanges) {
               editors.trackInHistory(store, title, waitForChanges);
           })

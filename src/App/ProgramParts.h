@@ -10,8 +10,10 @@
 #include "Editor/DocumentOpener.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "Export/ExportPanels.h"
 #include "Export/ExportService.h"
 #include "Menu/MenuActions.h"
+#include "Platform/ShareTargets.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "Text/TextCopier.h"
 
@@ -35,6 +37,12 @@ struct ProgramParts
 
     EditorWindowController &editors;
     Settings &settings;
+    // The program's own dialogs and alerts: the export and document panels, the share destinations,
+    // the alerts of opening (every opening error looks alike) and the unsaved-changes question.
+    std::unique_ptr<ExportPanels> panels;
+    std::unique_ptr<ShareTargets> shareTargets;
+    std::unique_ptr<DocumentOpener::Alerts> openAlerts;
+    std::unique_ptr<UnsavedChangesAlert::Prompt> unsavedPrompt;
     RecentDocuments recentDocuments;
     ExportService exports;
     DocumentActions documents;

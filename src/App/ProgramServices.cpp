@@ -8,6 +8,7 @@
 #include "App/ProgramParts.h"
 #include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
+#include "Export/FlattenService.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
@@ -93,6 +94,10 @@ TrayMenu::Sources traySources(ProgramParts &parts)
 EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
 {
     EditorToolbar::Services toolbar;
+    toolbar.flatten = [&panels = *parts.panels](AnnotationStore &store) {
+        return FlattenService::flattenOrAlert(
+            store, [&panels](const QString &title, const QString &informative) { panels.alert(title, informative); });
+    };
     ExportService &exports = parts.exports;
     toolbar.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
     toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
