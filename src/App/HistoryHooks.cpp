@@ -105,8 +105,8 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [&exports = parts.exports](const QImage &image) {
-        if (exports.copy(image, true))
+    windows.copyImage = [copy = parts.copier()](const QImage &image) {
+        if (copy(image))
             CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };

@@ -14,15 +14,14 @@ namespace glimark {
 
 namespace {
 
-QuickAccessController::Environment quickAccessEnvironment(
-    ExportService &exports, PinnedScreenshotController &pins, TextCopier &textCopier, PostCaptureRouter &router)
+QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
 {
     QuickAccessController::Environment environment;
-    environment.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
-    environment.pin = [&pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
-    environment.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
-    environment.copyText = [&textCopier](const QImage &image) { textCopier.copyText(image); };
-    environment.router = &router;
+    environment.copy = parts.copier();
+    environment.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
+    environment.dragData = [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); };
+    environment.copyText = [&textCopier = parts.textCopier](const QImage &image) { textCopier.copyText(image); };
+    environment.router = &parts.router;
     return environment;
 }
 
@@ -32,7 +31,7 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
 {
     PostCaptureRouter::Services router;
     ExportService &exports = parts.exports;
-    router.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    router.copy = parts.copier();
     router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
     router.openEditor = [&editors = parts.editors](const QImage &image, const QString &title) {
         EditorOpenOptions options;
@@ -80,11 +79,10 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins({ [this](const QImage &image) { return exports.copy(image, true); },
-          [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
+    , pins({ copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
-    , quickAccess(quickAccessEnvironment(exports, pins, textCopier, router))
+    , quickAccess(quickAccessEnvironment(*this))
     , screenshotWatcher(
           &settings, {},
           [this](const QImage &image, const QString &fileName) { router.handleSystemScreenshot(image, fileName); },
@@ -95,5 +93,10 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
 { }
 
 ProgramParts::~ProgramParts() = default;
+
+std::function<bool(const QImage &image)> ProgramParts::copier()
+{
+    return [&exports = exports](const QImage &image) { return exports.copy(image, true); };
+}
 
 } // namespace glimark

@@ -35,6 +35,10 @@ struct ProgramParts
     ProgramParts(const ProgramParts &) = delete;
     ProgramParts &operator=(const ProgramParts &) = delete;
 
+    // The clipboard copy every part that copies an image is handed: the export service's, counted
+    // as an export; false (after its alert) when the clipboard was not taken.
+    std::function<bool(const QImage &image)> copier();
+
     EditorWindowController &editors;
     Settings &settings;
     // The program's own dialogs and alerts: the export and document panels, the share destinations,

@@ -55,7 +55,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
 {
     MenuActions::Services commands = MenuActions::standardServices();
     ExportService &exports = parts.exports;
-    commands.copyToClipboard = [&exports](const QImage &image) { return exports.copy(image, true); };
+    commands.copyToClipboard = parts.copier();
     commands.share = [&exports](const QImage &image) { exports.share(image); };
     commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
@@ -99,7 +99,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
             store, [&panels](const QString &title, const QString &informative) { panels.alert(title, informative); });
     };
     ExportService &exports = parts.exports;
-    toolbar.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    toolbar.copy = parts.copier();
     toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
         return exports.save(image, format, document);
