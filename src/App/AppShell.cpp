@@ -41,12 +41,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(AppShell)
 };
 
-// The same alert as the document opener's, so every opening error looks alike.
-void showAlert(const QString &message, const QString &details)
-{
-    DocumentOpener::Alerts::standard().warn(message, details);
-}
-
 } // namespace
 
 AppShell::AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent)
@@ -68,8 +62,8 @@ AppShell::AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent)
     // Queued: the failure happens inside a save or an open, which should finish first.
     connect(
         &parts.recentDocuments, &RecentDocuments::sharedFileFailed, this,
-        [](const QString &reason) {
-            showAlert(Text::tr("Couldn't update the list of recent documents"),
+        [&alerts = *parts.openAlerts](const QString &reason) {
+            alerts.warn(Text::tr("Couldn't update the list of recent documents"),
                 Text::tr("Other programs may not list this document as recent. %1").arg(reason));
         },
         Qt::QueuedConnection);
@@ -89,7 +83,7 @@ StartupSteps AppShell::standardSteps()
     steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
     steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
-    steps.registerAfterCaptureDefaults = [] { PostCaptureRouter::registerDefaults(); };
+    steps.registerAfterCaptureDefaults = [this] { m_parts.router.registerDefaults(); };
     steps.registerCaptureEngineDefaults = [this] { CaptureEngine::registerDefaults(m_settings); };
     steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
     steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
@@ -152,7 +146,7 @@ void AppShell::openNext()
     const std::optional<QString> path = m_pending.next();
     if (!path) {
         if (const std::optional<OpeningBatch::Report> report = m_pending.finish())
-            showAlert(report->message, report->informative);
+            m_parts.openAlerts->warn(report->message, report->informative);
         // Files that did not open leave the program as it was: running while anything is left of it.
         quitLaterIfNothingLeft();
         return;
@@ -164,7 +158,7 @@ void AppShell::openNext()
         // A document that does not read has had its own warning. An image the user named is
         // worth a word too, before the next file opens.
         if (!opened && !GlimarkDocument::isDocument(path))
-            showAlert(Text::tr("Couldn't open the image"),
+            shell->m_parts.openAlerts->warn(Text::tr("Couldn't open the image"),
                 Text::tr("“%1” could not be read.").arg(QFileInfo(path).fileName()));
         // Still opening until the next file is taken: nothing counts the program as empty between.
         QTimer::singleShot(0, shell, [shell] {

@@ -6,7 +6,6 @@
 #include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
 #include "Automation/AutomationService.h"
-#include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
 #include "History/CaptureHistory.h"
 #include "Start/StartWindowController.h"
@@ -85,14 +84,6 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     collaborators.showStartWindow = [] { StartWindowController::shared().show(); };
     editors.setCollaborators(std::move(collaborators));
 
-    // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
-    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
-    router.trackInHistory = [&history](AnnotationStore *store, const QString &title) {
-        history.track(store, title, std::nullopt, false);
-    };
-    router.recordInHistory = [&history](const QImage &image, const QString &title) { history.record(image, title); };
-    PostCaptureRouter::setServices(std::move(router));
-
     parts.quit.setBeforeExit([&history] { history.flush(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
@@ -114,8 +105,8 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [&exports = parts.exports](const QImage &image) {
-        if (exports.copy(image, true))
+    windows.copyImage = [copy = parts.copier()](const QImage &image) {
+        if (copy(image))
             CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };

@@ -15,7 +15,6 @@
 #include "App/SingleInstance.h"
 #include "Automation/AutomationService.h"
 #include "Capture/ScreenCaptureService.h"
-#include "Capture/PostCaptureRouter.h"
 #include "Editor/ContextMenuKey.h"
 #include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
@@ -37,12 +36,15 @@ Program::Program(QApplication &app, SingleInstance &instance)
     : m_instance(instance)
 {
     auto &editors = EditorWindowController::shared();
-    m_parts = std::make_unique<ProgramParts>(editors, Settings::shared());
+    CaptureHistory &history = CaptureHistory::shared();
+    m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
     ProgramParts &parts = *m_parts;
 
     std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
+    // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
+    capture.hooks().router = &parts.router;
     CaptureService::setShared(std::move(captureService));
     // Once the start is over, so the first hot key finds the overlay and the grab ready.
     QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
@@ -63,12 +65,9 @@ Program::Program(QApplication &app, SingleInstance &instance)
         return MainMenu::build(menuActions, mainMenuSources(parts), window);
     });
     EditorChrome::install(editors, nullptr, editorToolbarServices(parts));
-    // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
-    PostCaptureRouter::setServices(routerServices(parts));
     // Before any capture can save: what saves cut short by a kill left in the save folder goes.
-    PostCaptureRouter::removeLeftovers();
+    parts.router.removeLeftovers();
     // The history keeps every capture and editor, so their work outlives a closed window.
-    CaptureHistory &history = CaptureHistory::shared();
     installHistoryHooks(history, parts);
     // Shift+F10 and the Menu key open the focused widget's context menu.
     installContextMenuKey(&app);

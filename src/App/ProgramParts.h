@@ -2,6 +2,7 @@
 
 #include "Annotation/SavedStyleLibrary.h"
 #include "Capture/PinnedScreenshotController.h"
+#include "Capture/PostCaptureRouter.h"
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Direct/DirectUpdates.h"
 #include "Sharing/DocumentActions.h"
@@ -9,29 +10,43 @@
 #include "Editor/DocumentOpener.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "Sharing/ExportPanels.h"
 #include "Sharing/ExportService.h"
 #include "Menu/MenuActions.h"
+#include "Platform/ShareTargets.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "Sharing/TextCopier.h"
 
 namespace glimark {
 
+class CaptureHistory;
 class EditorWindowController;
 class Settings;
 
 // The services of one run that are not global, each made once, here, and handed to the parts
 // that call it. They are built in the order they need each other: the recent documents, the
-// export service and the document actions, then the open and quit paths, then the windows that
-// hand images on (pins, quick access), and the menus' dispatcher last.
+// export service and the document actions, then the open and quit paths, then the capture router
+// and the windows that hand images on (pins, quick access), and the menus' dispatcher last.
 struct ProgramParts
 {
-    ProgramParts(EditorWindowController &editors, Settings &settings);
+    // `history`: where the router keeps captures; none keeps them nowhere.
+    ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history = nullptr);
     ~ProgramParts();
     ProgramParts(const ProgramParts &) = delete;
     ProgramParts &operator=(const ProgramParts &) = delete;
 
+    // The clipboard copy every part that copies an image is handed: the export service's, counted
+    // as an export; false (after its alert) when the clipboard was not taken.
+    std::function<bool(const QImage &image)> copier();
+
     EditorWindowController &editors;
     Settings &settings;
+    // The program's own dialogs and alerts: the export and document panels, the share destinations,
+    // the alerts of opening (every opening error looks alike) and the unsaved-changes question.
+    std::unique_ptr<ExportPanels> panels;
+    std::unique_ptr<ShareTargets> shareTargets;
+    std::unique_ptr<DocumentOpener::Alerts> openAlerts;
+    std::unique_ptr<UnsavedChangesAlert::Prompt> unsavedPrompt;
     RecentDocuments recentDocuments;
     ExportService exports;
     DocumentActions documents;
@@ -41,6 +56,7 @@ struct ProgramParts
     SavedStyles savedStyles;
     TextCopier textCopier;
     PinnedScreenshotController pins;
+    PostCaptureRouter router;
     QuickAccessController quickAccess;
     SystemScreenshotWatcher screenshotWatcher;
     DirectUpdates updates;

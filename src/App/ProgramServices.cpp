@@ -8,6 +8,7 @@
 #include "App/ProgramParts.h"
 #include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
+#include "Export/FlattenService.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
@@ -42,7 +43,8 @@ PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &p
     CaptureTab::Services &capture = services.capture;
     SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
     capture.chooseSaveFolder = &CaptureTab::askForFolder;
-    capture.setDefaultSaveFolder = &PostCaptureRouter::setDefaultSaveFolder;
+    capture.setDefaultSaveFolder
+        = [&router = parts.router](const QString &folder) { router.setDefaultSaveFolder(folder); };
     capture.watchedFolder = [&watcher] { return watcher.folderDisplayPath(); };
     capture.chooseWatchedFolder = [&watcher] { return watcher.chooseFolder(); };
     capture.applyWatchPreference = [&watcher] { watcher.applyPreference(); };
@@ -53,7 +55,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
 {
     MenuActions::Services commands = MenuActions::standardServices();
     ExportService &exports = parts.exports;
-    commands.copyToClipboard = [&exports](const QImage &image) { return exports.copy(image, true); };
+    commands.copyToClipboard = parts.copier();
     commands.share = [&exports](const QImage &image) { exports.share(image); };
     commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
@@ -92,8 +94,12 @@ TrayMenu::Sources traySources(ProgramParts &parts)
 EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
 {
     EditorToolbar::Services toolbar;
+    toolbar.flatten = [&panels = *parts.panels](AnnotationStore &store) {
+        return FlattenService::flattenOrAlert(
+            store, [&panels](const QString &title, const QString &informative) { panels.alert(title, informative); });
+    };
     ExportService &exports = parts.exports;
-    toolbar.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    toolbar.copy = parts.copier();
     toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
         return exports.save(image, format, document);
@@ -106,17 +112,6 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
     toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
     toolbar.openImage = [] { CaptureService::shared().openImage(); };
     return toolbar;
-}
-
-PostCaptureRouter::Services routerServices(ProgramParts &parts)
-{
-    PostCaptureRouter::Services router = PostCaptureRouter::standardServices();
-    ExportService &exports = parts.exports;
-    router.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
-    router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
-    router.showQuickAccess = [&quickAccess = parts.quickAccess](const QImage &image) { quickAccess.show(image); };
-    router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };
-    return router;
 }
 
 void installEditorParts(ProgramParts &parts)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorToolbar.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
@@ -30,10 +29,6 @@ TrayMenu::Sources traySources(ProgramParts &parts);
 // What every editor's toolbar gets beyond its own defaults: copying, saving, sharing and dragging
 // through the export service, Copy Text, the captures and Open Image.
 EditorToolbar::Services editorToolbarServices(ProgramParts &parts);
-
-// The capture router's neighbours without the history: the standard ones with the export service,
-// quick access and the screenshot watcher.
-PostCaptureRouter::Services routerServices(ProgramParts &parts);
 
 // What the editor windows ask of the program: the unsaved-changes question before one closes and
 // the options bar with the saved styles.

@@ -21,7 +21,6 @@
 #include <QTimer>
 
 #include "Capture/CaptureService.h"
-#include "Editor/EditorWindowController.h"
 #include "Export/ExportEncoder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
@@ -36,53 +35,6 @@ namespace {
 
 // Past this many taken names something else is wrong with the folder; the save panel takes over.
 constexpr int kMaxNameNumber = 10000;
-
-PostCaptureRouter::Services &services()
-{
-    static PostCaptureRouter::Services installed = PostCaptureRouter::standardServices();
-    return installed;
-}
-
-Settings &settings()
-{
-    return services().settings ? *services().settings : Settings::shared();
-}
-
-QString historyTitle()
-{
-    if (services().historyTitle)
-        return services().historyTitle();
-    return QCoreApplication::translate("PostCaptureRouter", "Screenshot");
-}
-
-AnnotationStore *openAndTrack(const QImage &image, const QString &title, const QString &historyTitle)
-{
-    AnnotationStore *store = services().openEditor ? services().openEditor(image, title) : nullptr;
-    if (store && services().trackInHistory)
-        services().trackInHistory(store, historyTitle);
-    return store;
-}
-
-bool copy(const QImage &image)
-{
-    return services().copy && services().copy(image);
-}
-
-void recordLater(const QImage &image)
-{
-    // The history's thumbnail and package come after what the user asked for, on a later turn, so
-    // the clipboard or the file is there first and a paste is answered without waiting on them.
-    QTimer::singleShot(0, QCoreApplication::instance(), [image, title = historyTitle()] {
-        if (services().recordInHistory)
-            services().recordInHistory(image, title);
-    });
-}
-
-void showSavePanel(const QImage &image, ExportFormat format)
-{
-    if (services().savePanel)
-        services().savePanel(image, format);
-}
 
 // The pixels of a capture that waits for the user, packed: a burst of captures arriving while a
 // panel is open would otherwise hold a full screen each (a gigabyte for two hundred), and
@@ -128,22 +80,62 @@ struct Unsaved
     QImage take() const { return packed ? packed->result().unpack() : image; }
 };
 
-struct UnsavedQueue
+} // namespace
+
+struct PostCaptureRouter::UnsavedQueue
 {
     QList<Unsaved> waiting;
     bool presenting = false;
 };
 
-UnsavedQueue &unsaved()
+PostCaptureRouter::PostCaptureRouter(Settings &settings, Services services)
+    : m_settings(settings)
+    , m_services(std::move(services))
+    , m_unsaved(std::make_unique<UnsavedQueue>())
+{ }
+
+PostCaptureRouter::~PostCaptureRouter() = default;
+
+QString PostCaptureRouter::historyTitle() const
 {
-    static UnsavedQueue queue;
-    return queue;
+    if (m_services.historyTitle)
+        return m_services.historyTitle();
+    return QCoreApplication::translate("PostCaptureRouter", "Screenshot");
+}
+
+AnnotationStore *PostCaptureRouter::openAndTrack(const QImage &image, const QString &title, const QString &historyTitle)
+{
+    AnnotationStore *store = m_services.openEditor ? m_services.openEditor(image, title) : nullptr;
+    if (store && m_services.trackInHistory)
+        m_services.trackInHistory(store, historyTitle);
+    return store;
+}
+
+bool PostCaptureRouter::copy(const QImage &image)
+{
+    return m_services.copy && m_services.copy(image);
+}
+
+void PostCaptureRouter::recordLater(const QImage &image)
+{
+    // The history's thumbnail and package come after what the user asked for, on a later turn, so
+    // the clipboard or the file is there first and a paste is answered without waiting on them.
+    QTimer::singleShot(0, &m_context, [this, image, title = historyTitle()] {
+        if (m_services.recordInHistory)
+            m_services.recordInHistory(image, title);
+    });
+}
+
+void PostCaptureRouter::showSavePanel(const QImage &image, ExportFormat format)
+{
+    if (m_services.savePanel)
+        m_services.savePanel(image, format);
 }
 
 // Runs until nothing waits, however many captures join while a window is open.
-void presentUnsaved()
+void PostCaptureRouter::presentUnsaved()
 {
-    UnsavedQueue &queue = unsaved();
+    UnsavedQueue &queue = *m_unsaved;
     if (queue.presenting)
         return;
     queue.presenting = true;
@@ -155,8 +147,8 @@ void presentUnsaved()
                 reasons.append(capture.reason);
         }
         bool saveElsewhere = true;
-        if (!reasons.isEmpty() && services().askToSaveElsewhere) {
-            saveElsewhere = services().askToSaveElsewhere(
+        if (!reasons.isEmpty() && m_services.askToSaveElsewhere) {
+            saveElsewhere = m_services.askToSaveElsewhere(
                 QCoreApplication::translate("PostCaptureRouter", "Couldn't save to the default save folder"),
                 reasons.join(u'\n'));
         }
@@ -173,12 +165,12 @@ void presentUnsaved()
 
 // `keep` puts the capture where it survives the wait (the history, an editor) before the user is
 // asked: a panel may stay open for long, and the program may end meanwhile.
-void keepUnsaved(
-    const QImage &image, ExportFormat format, const std::function<void()> &keep, const QString &reason = {})
+void PostCaptureRouter::keepUnsaved(
+    const QImage &image, ExportFormat format, const std::function<void()> &keep, const QString &reason)
 {
     if (keep)
         keep();
-    UnsavedQueue &queue = unsaved();
+    UnsavedQueue &queue = *m_unsaved;
     // With a window open for earlier captures, this one waits until the user is done with them.
     if (queue.presenting)
         queue.waiting.append(Unsaved { {}, QtConcurrent::run(&PackedImage::pack, image), format, reason });
@@ -188,10 +180,10 @@ void keepUnsaved(
 }
 
 // `keep` runs only when the capture is left waiting for the user (see keepUnsaved).
-void saveToDisk(const QImage &image, const std::function<void()> &keep = {})
+void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void()> &keep)
 {
-    const ExportFormat format = storedExportFormat(settings());
-    const QString folder = settings().value(Setting::defaultSaveFolder);
+    const ExportFormat format = storedExportFormat(m_settings);
+    const QString folder = m_settings.value(Setting::defaultSaveFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         keepUnsaved(image, format, keep);
         return;
@@ -201,70 +193,45 @@ void saveToDisk(const QImage &image, const std::function<void()> &keep = {})
         keepUnsaved(image, format, keep);
         return;
     }
-    const QDateTime now = services().now ? services().now() : QDateTime::currentDateTime();
+    const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
     const QString base = PostCaptureRouter::baseName(now);
     int error = 0;
-    const std::optional<QString> written = services().writeFile
-        ? services().writeFile(folder, base, ext(format), *bytes, services().willWriteFile, &error)
-        : PostCaptureRouter::writeNewFile(folder, base, ext(format), *bytes, services().willWriteFile, &error);
+    const std::optional<QString> written = m_services.writeFile
+        ? m_services.writeFile(folder, base, ext(format), *bytes, m_services.willWriteFile, &error)
+        : PostCaptureRouter::writeNewFile(folder, base, ext(format), *bytes, m_services.willWriteFile, &error);
     if (!written) {
         keepUnsaved(image, format, keep, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
         return;
     }
-    if (settings().value(Setting::autoCopyAfterSave))
+    if (m_settings.value(Setting::autoCopyAfterSave))
         copy(image);
 }
 
-} // namespace
-
-PostCaptureRouter::Services PostCaptureRouter::standardServices()
+bool PostCaptureRouter::askInAlert(const QString &title, const QString &text)
 {
-    Services standard;
-    standard.openEditor = [](const QImage &image, const QString &title) {
-        EditorOpenOptions options;
-        options.title = title;
-        options.appliesRememberedFrame = true;
-        return EditorWindowController::shared().open(image, options);
-    };
-    standard.historyTitle = [] { return CaptureService::historyTitle(); };
-    standard.now = [] { return QDateTime::currentDateTime(); };
-    standard.writeFile = PostCaptureRouter::writeNewFile;
-    standard.askToSaveElsewhere = [](const QString &title, const QString &text) {
-        QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, QApplication::activeWindow());
-        box.setInformativeText(text);
-        QPushButton *save
-            = box.addButton(QCoreApplication::translate("PostCaptureRouter", "Save…"), QMessageBox::AcceptRole);
-        box.addButton(QCoreApplication::translate("PostCaptureRouter", "Don't Save"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(save);
-        box.exec();
-        return box.clickedButton() == save;
-    };
-    return standard;
-}
-
-void PostCaptureRouter::setServices(Services replacement)
-{
-    services() = std::move(replacement);
-}
-
-const PostCaptureRouter::Services &PostCaptureRouter::currentServices()
-{
-    return services();
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setInformativeText(text);
+    QPushButton *save
+        = box.addButton(QCoreApplication::translate("PostCaptureRouter", "Save…"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("PostCaptureRouter", "Don't Save"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(save);
+    box.exec();
+    return box.clickedButton() == save;
 }
 
 void PostCaptureRouter::registerDefaults()
 {
     for (const BoolSetting &setting : { Setting::afterCaptureShow, Setting::afterCaptureCopy,
              Setting::afterCaptureSaveToDisk, Setting::afterCaptureQuickAccess })
-        settings().registerDefault(setting);
+        m_settings.registerDefault(setting);
 }
 
 void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &title)
 {
-    const bool show = settings().value(Setting::afterCaptureShow);
-    const bool copyOn = settings().value(Setting::afterCaptureCopy);
-    const bool save = settings().value(Setting::afterCaptureSaveToDisk);
-    const bool quickAccess = settings().value(Setting::afterCaptureQuickAccess);
+    const bool show = m_settings.value(Setting::afterCaptureShow);
+    const bool copyOn = m_settings.value(Setting::afterCaptureCopy);
+    const bool save = m_settings.value(Setting::afterCaptureSaveToDisk);
+    const bool quickAccess = m_settings.value(Setting::afterCaptureQuickAccess);
 
     // The editor or the history entry comes ahead of a save panel or alert the capture would wait
     // behind. The thumbnail keeps nothing past the program's end, so it keeps its place.
@@ -274,8 +241,8 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
             return;
         if (show || (!copyOn && !save))
             openAndTrack(image, title, historyTitle());
-        else if (services().recordInHistory)
-            services().recordInHistory(image, historyTitle());
+        else if (m_services.recordInHistory)
+            m_services.recordInHistory(image, historyTitle());
     };
     if (copyOn)
         copy(image);
@@ -283,8 +250,8 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
         saveToDisk(image, keep);
     if (quickAccess) {
         // The thumbnail is the only keeper of this image: no editor, no history.
-        if (services().showQuickAccess)
-            services().showQuickAccess(image);
+        if (m_services.showQuickAccess)
+            m_services.showQuickAccess(image);
         return;
     }
     keep();
@@ -305,10 +272,10 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
     case CaptureSink::file: {
         // A capture that waits for the user is in the history before the panel or alert opens.
         bool recorded = false;
-        saveToDisk(image, [&image, &recorded] {
+        saveToDisk(image, [this, &image, &recorded] {
             recorded = true;
-            if (services().recordInHistory)
-                services().recordInHistory(image, historyTitle());
+            if (m_services.recordInHistory)
+                m_services.recordInHistory(image, historyTitle());
         });
         if (!recorded)
             recordLater(image);
@@ -336,25 +303,25 @@ void PostCaptureRouter::saveDirectly(const QImage &image)
 
 void PostCaptureRouter::setDefaultSaveFolder(const QString &folder)
 {
-    settings().setValue(Setting::defaultSaveFolder, QDir::cleanPath(folder));
+    m_settings.setValue(Setting::defaultSaveFolder, QDir::cleanPath(folder));
 }
 
 void PostCaptureRouter::handleSystemScreenshot(const QImage &image, const QString &title)
 {
-    if (settings().value(Setting::afterCaptureCopy))
+    if (m_settings.value(Setting::afterCaptureCopy))
         copy(image);
     openAndTrack(image, title, QFileInfo(title).completeBaseName());
 }
 
 void PostCaptureRouter::recordSystemScreenshot(const QImage &image, const QString &title)
 {
-    if (services().recordInHistory)
-        services().recordInHistory(image, QFileInfo(title).completeBaseName());
+    if (m_services.recordInHistory)
+        m_services.recordInHistory(image, QFileInfo(title).completeBaseName());
 }
 
 void PostCaptureRouter::removeLeftovers()
 {
-    const QString folder = settings().value(Setting::defaultSaveFolder);
+    const QString folder = m_settings.value(Setting::defaultSaveFolder);
     if (folder.isEmpty())
         return;
     // ".Screenshot 2025-03-07 at 14.05.09.png.3k5x0qzl1.part": the first name a save tries, and a

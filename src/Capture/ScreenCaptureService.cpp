@@ -220,7 +220,8 @@ void ScreenCaptureService::openFromClipboard()
         CaptureToast::show(Text::tr("No image on the clipboard"), 1.3);
         return;
     }
-    PostCaptureRouter::openInEditor(image, Text::tr("Pasted image"));
+    if (m_hooks.router)
+        m_hooks.router->openInEditor(image, Text::tr("Pasted image"));
 }
 
 bool ScreenCaptureService::hasLastRegion() const
@@ -523,8 +524,8 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     // The clipboard gets the image before our windows come back: showing them again takes a
     // while, and the offer opens no window that they could cover.
     std::optional<bool> offered;
-    if (taken.ok() && sink == CaptureSink::clipboard)
-        offered = PostCaptureRouter::offerOnClipboard(taken.image);
+    if (taken.ok() && sink == CaptureSink::clipboard && m_hooks.router)
+        offered = m_hooks.router->offerOnClipboard(taken.image);
     if (restores)
         m_hider.restore();
     if (!taken.ok()) {
@@ -550,7 +551,8 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink, std::opt
         if (m_hooks.showNewsletterIfDue)
             m_hooks.showNewsletterIfDue();
     });
-    PostCaptureRouter::routeCapture(image, sink, offered);
+    if (m_hooks.router)
+        m_hooks.router->routeCapture(image, sink, offered);
 }
 
 void ScreenCaptureService::handle(const QString &detail)

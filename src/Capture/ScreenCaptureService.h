@@ -15,6 +15,7 @@
 
 namespace glimark {
 
+class PostCaptureRouter;
 class RegionChooser;
 class Settings;
 
@@ -43,6 +44,8 @@ public:
         std::function<void(const QString &detail)> showFailure;
         std::function<void()> beep;
         std::function<void()> playSound;
+        // Where a capture goes once it is taken (nowhere when null).
+        PostCaptureRouter *router = nullptr;
     };
 
     // A null grabber (no X server) cannot capture: every capture ends in the access path.

@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QTimer>
 
-#include "Capture/PostCaptureRouter.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -38,7 +37,7 @@ SystemScreenshotWatcher::SystemScreenshotWatcher(
               : Scheduler([](std::chrono::milliseconds delay, QObject *context, std::function<void()> action) {
                     QTimer::singleShot(delay, context, std::move(action));
                 }))
-    , m_opener(opener ? std::move(opener) : Opener(PostCaptureRouter::handleSystemScreenshot))
+    , m_opener(std::move(opener))
     , m_pickFolder([] {
         QFileDialog dialog(nullptr,
             QCoreApplication::translate("SystemScreenshotWatcher",
@@ -51,7 +50,7 @@ SystemScreenshotWatcher::SystemScreenshotWatcher(
             return QString();
         return dialog.selectedFiles().constFirst();
     })
-    , m_keeper(keeper ? std::move(keeper) : Opener(PostCaptureRouter::recordSystemScreenshot))
+    , m_keeper(std::move(keeper))
 { }
 
 SystemScreenshotWatcher::~SystemScreenshotWatcher() = default;
@@ -227,7 +226,7 @@ void SystemScreenshotWatcher::keepNext()
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (!image.isNull())
+    if (!image.isNull() && m_keeper)
         m_keeper(image, QFileInfo(path).fileName());
     m_scheduler(kStabilityInterval, this, [this] { keepNext(); });
 }
@@ -239,7 +238,8 @@ void SystemScreenshotWatcher::openInEditor(const QString &path)
     const QImage image = reader.read();
     if (image.isNull())
         return;
-    m_opener(image, QFileInfo(path).fileName());
+    if (m_opener)
+        m_opener(image, QFileInfo(path).fileName());
 }
 
 } // namespace glimark

@@ -41,8 +41,8 @@ public:
     // every stability interval, read only when their turn comes.
     static constexpr int kMaxEditorsPerBurst = 5;
 
-    // Empty arguments use the shared settings, a QTimer and the after-capture router (`keeper`:
-    // into the history without an editor).
+    // An empty settings or scheduler uses the shared settings or a QTimer. `opener` opens a new
+    // screenshot, `keeper` puts one into the history without an editor; empty, they do nothing.
     explicit SystemScreenshotWatcher(Settings *settings = nullptr, Scheduler scheduler = {}, Opener opener = {},
         QObject *parent = nullptr, Opener keeper = {});
     ~SystemScreenshotWatcher() override;

@@ -84,10 +84,9 @@ QStringList imageNameFilters()
 
 } // namespace
 
-DocumentOpener::Alerts &DocumentOpener::Alerts::standard()
+std::unique_ptr<DocumentOpener::Alerts> DocumentOpener::Alerts::createMessageBoxes()
 {
-    static MessageBoxAlerts alerts;
-    return alerts;
+    return std::make_unique<MessageBoxAlerts>();
 }
 
 DocumentOpener::DocumentOpener(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -35,7 +36,7 @@ public:
         virtual void inform(const QString &message, const QString &informative) = 0;
 
         // Application-modal message boxes.
-        static Alerts &standard();
+        static std::unique_ptr<Alerts> createMessageBoxes();
     };
 
     // Starts the history following a plain image under `title`; with `waitForChanges` the image

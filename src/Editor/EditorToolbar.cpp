@@ -23,7 +23,6 @@
 #include "Editing/EditorZoom.h"
 #include "Editor/SaveFormatButton.h"
 #include "Editor/ToolbarCustomizeDialog.h"
-#include "Sharing/ExportPanels.h"
 #include "Export/FlattenService.h"
 #include "Platform/Settings.h"
 #include "Widgets/SymbolIcon.h"
@@ -163,14 +162,10 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
 
-    if (!m_services.flatten) {
-        m_services.flatten = [](AnnotationStore &s) {
-            return FlattenService::flattenOrAlert(s, [](const QString &title, const QString &informative) {
-                ExportPanels::standard().alert(title, informative);
-            });
-        };
-    }
-    // Where the image leaves the program is the program's to say; a toolbar on its own keeps it.
+    // Where the image leaves the program is the program's to say; a toolbar on its own keeps it,
+    // and tells of an image that could not be flattened in no window of its own.
+    if (!m_services.flatten)
+        m_services.flatten = [](AnnotationStore &s) { return FlattenService::flatten(s); };
     if (!m_services.copy)
         m_services.copy = [](const QImage &) { return false; };
     if (!m_services.save)

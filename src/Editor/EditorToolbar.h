@@ -47,6 +47,8 @@ public:
     // hands those in (left empty, those items do nothing).
     struct Services
     {
+        // The image with its annotations; nothing when it could not be made (the program's tells the
+        // user why, the one used when left empty tells no one).
         std::function<std::optional<QImage>(AnnotationStore &store)> flatten;
         // False when the clipboard was not taken (the export service has said why).
         std::function<bool(const QImage &image)> copy;

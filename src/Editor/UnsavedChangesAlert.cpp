@@ -43,10 +43,9 @@ public:
 
 } // namespace
 
-UnsavedChangesAlert::Prompt &UnsavedChangesAlert::Prompt::standard()
+std::unique_ptr<UnsavedChangesAlert::Prompt> UnsavedChangesAlert::Prompt::createMessageBox()
 {
-    static MessageBoxPrompt prompt;
-    return prompt;
+    return std::make_unique<MessageBoxPrompt>();
 }
 
 UnsavedChangesAlert::UnsavedChangesAlert(Prompt &prompt, Saver save, KeepsWork historyKeepsWork)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -29,7 +30,7 @@ public:
         virtual Choice ask(QWidget *window) = 0;
 
         // A warning message box: "Save…" on Return, "Cancel" on Escape, "Don't Save" on Ctrl+D.
-        static Prompt &standard();
+        static std::unique_ptr<Prompt> createMessageBox();
     };
 
     // Saves a store into its document, or through the image export panel; false when cancelled

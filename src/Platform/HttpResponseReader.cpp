@@ -47,8 +47,7 @@ qint64 count(QByteArrayView digits, int base)
 
 HttpResponseReader::HttpResponseReader(qint64 maxBodyBytes)
     : m_maxBodyBytes(maxBodyBytes)
-{
-}
+{ }
 
 QByteArray HttpResponseReader::field(QByteArrayView name) const
 {
@@ -146,8 +145,9 @@ bool HttpResponseReader::parseHead(QByteArrayView head)
         start = stop + 1;
     }
     const QByteArrayView statusLine = lines.value(0);
-    if (statusLine.size() > kMaxStatusLine || !(statusLine.startsWith("HTTP/1.1 ") || statusLine.startsWith("HTTP/1.0 "))
-        || statusLine.size() < 12 || (statusLine.size() > 12 && statusLine.at(12) != ' ')) {
+    if (statusLine.size() > kMaxStatusLine
+        || !(statusLine.startsWith("HTTP/1.1 ") || statusLine.startsWith("HTTP/1.0 ")) || statusLine.size() < 12
+        || (statusLine.size() > 12 && statusLine.at(12) != ' ')) {
         fail(QStringLiteral("the reply is not HTTP/1"));
         return false;
     }
@@ -166,7 +166,9 @@ bool HttpResponseReader::parseHead(QByteArrayView head)
         }
         m_headerBytes += line.size() + 2;
         if (m_fields.size() == kMaxHeaderFields || m_headerBytes > kMaxHeaderBytes) {
-            fail(QStringLiteral("the header has more than %1 fields or %2 bytes").arg(kMaxHeaderFields).arg(kMaxHeaderBytes));
+            fail(QStringLiteral("the header has more than %1 fields or %2 bytes")
+                     .arg(kMaxHeaderFields)
+                     .arg(kMaxHeaderBytes));
             return false;
         }
         m_fields.append({ line.first(colon).toByteArray(), line.sliced(colon + 1).trimmed().toByteArray() });

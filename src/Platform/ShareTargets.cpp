@@ -41,10 +41,9 @@ public:
 
 } // namespace
 
-ShareTargets &ShareTargets::standard()
+std::unique_ptr<ShareTargets> ShareTargets::createDesktop()
 {
-    static DesktopShareTargets instance;
-    return instance;
+    return std::make_unique<DesktopShareTargets>();
 }
 
 } // namespace glimark

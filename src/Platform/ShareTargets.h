@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
     virtual void showInFileManager(const QString &path, std::function<void(const QString &error)> failed) = 0;
 
     // The desktop's own: its default application, `xdg-email` and the file manager.
-    static ShareTargets &standard();
+    static std::unique_ptr<ShareTargets> createDesktop();
 };
 
 } // namespace glimark

@@ -267,7 +267,8 @@ void QuickAccessController::save(QuickAccessItem *item)
     if (!held)
         return;
     dismiss(item);
-    PostCaptureRouter::saveDirectly(held->image);
+    if (m_environment.router)
+        m_environment.router->saveDirectly(held->image);
 }
 
 void QuickAccessController::annotate(QuickAccessItem *item)

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace glimark {
 
+class PostCaptureRouter;
 class QuickAccessPanel;
 class Settings;
 
@@ -50,6 +51,9 @@ struct QuickAccessEnvironment
     // Recognises the text in an image and puts it on the clipboard, reporting the outcome itself.
     // Cards offer Copy Text only while there is one.
     std::function<void(const QImage &image)> copyText;
+    // Save writes a card's capture straight into the default save folder through it; none: Save
+    // only dismisses the card.
+    PostCaptureRouter *router = nullptr;
 };
 
 // The single owner of the quick-access thumbnails: small floating cards of new captures stacked

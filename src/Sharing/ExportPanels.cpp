@@ -129,10 +129,9 @@ private:
 
 } // namespace
 
-ExportPanels &ExportPanels::standard()
+std::unique_ptr<ExportPanels> ExportPanels::createDialogs(Settings &settings)
 {
-    static DialogExportPanels instance(Settings::shared());
-    return instance;
+    return std::make_unique<DialogExportPanels>(settings);
 }
 
 } // namespace glimark

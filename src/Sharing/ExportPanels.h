@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -42,8 +43,9 @@ public:
     // A modal warning: the title as its message, `text` below it, one "OK" button.
     virtual void alert(const QString &title, const QString &text) = 0;
 
-    // Qt's file dialogs and message boxes, over the active window.
-    static ExportPanels &standard();
+    // Qt's file dialogs and message boxes, over the active window; the export panel remembers its
+    // choices in `settings`.
+    static std::unique_ptr<ExportPanels> createDialogs(Settings &settings);
 };
 
 } // namespace glimark

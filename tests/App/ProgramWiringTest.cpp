@@ -61,11 +61,14 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-// The parts as the program makes them, over the shared editors and settings. The editors go first:
-// they call into the parts.
+// The parts as the program makes them, over the shared editors and settings (and the history, when
+// given). The editors go first: they call into the parts.
 struct Wired
 {
-    ProgramParts parts { EditorWindowController::shared(), Settings::shared() };
+    explicit Wired(CaptureHistory *history = nullptr)
+        : parts(EditorWindowController::shared(), Settings::shared(), history)
+    { }
+    ProgramParts parts;
     ~Wired()
     {
         EditorWindowController &editors = EditorWindowController::shared();
@@ -101,7 +104,7 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_EQ(ServiceTable::emptyMembers(mainMenuSources(parts)), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(traySources(parts)), QList<int> {});
     // Only the router's history is joined later, by the history itself.
-    const QList<int> routerMissing = ServiceTable::emptyMembers(routerServices(parts));
+    const QList<int> routerMissing = ServiceTable::emptyMembers(parts.router.services());
     EXPECT_EQ(routerMissing.size(), 2) << "all but the history's two";
     // The toolbar leaves only the editor's own Live Text panel and layout steps to its defaults.
     const EditorToolbar::Services toolbar = editorToolbarServices(parts);
@@ -121,16 +124,15 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_FALSE(ServiceTable::emptyMembers(EditorWindowController::Collaborators {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
 
-    Wired wired;
+    Wired wired(&CaptureHistory::shared());
     ProgramParts &parts = wired.parts;
     installEditorParts(parts);
-    PostCaptureRouter::setServices(routerServices(parts));
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
     // The router's own neighbours and the history start-up joins to it.
-    EXPECT_EQ(ServiceTable::emptyMembers(PostCaptureRouter::currentServices()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach
@@ -176,7 +178,6 @@ TEST(ProgramWiring, ADirectSaveIntoTheWatchedFolder_OpensNoEditor)
     Wired wired;
     ProgramParts &parts = wired.parts;
     QTemporaryDir folder;
-    PostCaptureRouter::setServices(routerServices(parts));
     SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
     watcher.setFolderPicker([&folder] { return folder.path(); });
     ASSERT_TRUE(watcher.enableChoosingFolder());
@@ -193,7 +194,7 @@ TEST(ProgramWiring, ADirectSaveIntoTheWatchedFolder_OpensNoEditor)
     const QStringList before = titles();
     QImage image(QSize(64, 48), QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    PostCaptureRouter::saveDirectly(image);
+    parts.router.saveDirectly(image);
     ASSERT_EQ(filesIn(folder.path()).size(), 1);
     // Two of the system's own after ours, the second once the first has opened: by then ours has
     // been looked at for certain.
@@ -224,7 +225,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
                 Settings::shared().remove(QString::fromLatin1(key));
         }
     } restore;
-    Wired wired;
+    Wired wired(&CaptureHistory::shared());
     ProgramParts &parts = wired.parts;
     QTemporaryDir screenshots;
     QTemporaryDir saved;
@@ -232,7 +233,6 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // As the program does: the router, the history keeps every editor's work, the shell, then the
     // settings window's services over it. Nothing here may end the test program.
     parts.quit.setTerminate([] {});
-    PostCaptureRouter::setServices(routerServices(parts));
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
     PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
@@ -284,7 +284,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     settings.setValue(QStringLiteral("defaultSaveFolder"), saved.path());
     capture->toggle(Setting::afterCaptureShow)->click();
     capture->toggle(Setting::afterCaptureSaveToDisk)->click();
-    PostCaptureRouter::handleCapturedImage(image, QStringLiteral("Capture"));
+    parts.router.handleCapturedImage(image, QStringLiteral("Capture"));
     EXPECT_EQ(filesIn(saved.path()).size(), 1);
     EXPECT_EQ(EditorWindowController::shared().editors().size(), editorsBefore);
 

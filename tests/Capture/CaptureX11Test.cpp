@@ -82,7 +82,6 @@ protected:
         settings.setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
         // The captures go on through the program's router.
         parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), settings);
-        PostCaptureRouter::setServices(routerServices(*parts));
         auto grabber = std::make_unique<X11ScreenGrabber>();
         ASSERT_TRUE(grabber->isConnected());
         x11 = grabber.get();
@@ -93,6 +92,7 @@ protected:
         hooks.showFailure = [this](const QString &detail) { failures.append(detail); };
         hooks.showOnboarding = [this] { ++onboarding; };
         hooks.playSound = [] {};
+        hooks.router = &parts->router;
         service->setHooks(hooks);
         QGuiApplication::clipboard()->clear();
     }
@@ -109,7 +109,6 @@ protected:
         // The toast must not end up in the next test's pictures.
         if (QWidget *toast = CaptureToast::shared().currentToast())
             toast->close();
-        PostCaptureRouter::setServices(PostCaptureRouter::standardServices());
     }
 
     // Another program's window showing `image` (ImageMagick's viewer), and its frame.
@@ -629,6 +628,7 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
     auto overlayOwned = std::make_unique<CaptureOverlay>(grabber);
     CaptureOverlay *ownOverlay = overlayOwned.get();
     Settings &settings = Settings::shared();
+    std::optional<PostCaptureRouter> routing; // the program's, watching each offer
     ScreenCaptureService capturing(std::move(grabberOwned), std::move(overlayOwned), settings);
     ScreenCaptureService::Hooks hooks;
     hooks.showFailure = [this](const QString &detail) { failures.append(detail); };
@@ -652,13 +652,14 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
         QSet<quint32> goneAtGrab;
     };
     QList<Offer> offers;
-    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
+    PostCaptureRouter::Services router = parts->router.services();
     router.copy = [&, copy = router.copy](const QImage &image) {
         const std::lock_guard lock(log->mutex);
         offers.append({ ours.isVisible(), log->goneAtGrab.value(log->goneAtGrab.size() - 1) });
         return copy(image);
     };
-    PostCaptureRouter::setServices(router);
+    routing.emplace(settings, router);
+    capturing.hooks().router = &*routing;
 
     // The windows of ours that show while the capture is being chosen.
     const auto shownOfOverlay = [&] {

@@ -39,10 +39,10 @@ struct RouterFixture : ::testing::Test
     std::function<void()> duringAlert; // runs once while the next alert is open
 
     PostCaptureRouter::Services services;
+    std::optional<PostCaptureRouter> router;
 
     void SetUp() override
     {
-        services.settings = &settings;
         services.copy = [this](const QImage &) {
             calls << QStringLiteral("copy");
             return clipboardTakes;
@@ -67,10 +67,9 @@ struct RouterFixture : ::testing::Test
                 std::exchange(duringAlert, {})();
             return saveElsewhere;
         };
-        PostCaptureRouter::setServices(services);
-        PostCaptureRouter::registerDefaults();
+        router.emplace(settings, services);
+        router->registerDefaults();
     }
-    void TearDown() override { PostCaptureRouter::setServices({}); }
 
     QString folder() const { return dir.filePath(QStringLiteral("Saved")); }
     QStringList savedFiles() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
@@ -79,7 +78,7 @@ struct RouterFixture : ::testing::Test
 TEST_F(RouterFixture, FollowsTheAfterCaptureSettingsInOrder)
 {
     QDir().mkpath(folder());
-    PostCaptureRouter::setDefaultSaveFolder(folder());
+    router->setDefaultSaveFolder(folder());
     const QString file = QStringLiteral("ignore:Screenshot 2025-03-07 at 14.05.09.png");
     struct Case
     {
@@ -109,7 +108,7 @@ TEST_F(RouterFixture, FollowsTheAfterCaptureSettingsInOrder)
         for (const QString &name : savedFiles())
             QFile::remove(QDir(folder()).filePath(name));
         calls.clear();
-        PostCaptureRouter::handleCapturedImage(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Untitled"));
+        router->handleCapturedImage(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Untitled"));
         EXPECT_EQ(calls, c.expected) << calls.join(u',').toStdString();
     }
 }
@@ -119,7 +118,7 @@ TEST_F(RouterFixture, FollowsTheAfterCaptureSettingsInOrder)
 TEST_F(RouterFixture, EachSinkEndsInTheHistory)
 {
     QDir().mkpath(folder());
-    PostCaptureRouter::setDefaultSaveFolder(folder());
+    router->setDefaultSaveFolder(folder());
     const QString file = QStringLiteral("ignore:Screenshot 2025-03-07 at 14.05.09.png");
     struct Case
     {
@@ -136,7 +135,7 @@ TEST_F(RouterFixture, EachSinkEndsInTheHistory)
         for (const QString &name : savedFiles())
             QFile::remove(QDir(folder()).filePath(name));
         calls.clear();
-        PostCaptureRouter::routeCapture(QImage(8, 8, QImage::Format_RGB32), c.sink);
+        router->routeCapture(QImage(8, 8, QImage::Format_RGB32), c.sink);
         EXPECT_EQ(calls, c.atOnce) << int(c.sink);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -144,7 +143,7 @@ TEST_F(RouterFixture, EachSinkEndsInTheHistory)
     }
 
     calls.clear();
-    PostCaptureRouter::openInEditor(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Pasted image"));
+    router->openInEditor(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("Pasted image"));
     EXPECT_EQ(calls, QStringList({ QStringLiteral("editor:Pasted image"), QStringLiteral("track:Pasted image") }));
 }
 
@@ -175,7 +174,7 @@ TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
         delete CaptureToast::shared().currentToast();
         clipboardTakes = c.takes;
         calls.clear();
-        PostCaptureRouter::routeCapture(QImage(8, 8, QImage::Format_RGB32), CaptureSink::clipboard, c.offered);
+        router->routeCapture(QImage(8, 8, QImage::Format_RGB32), CaptureSink::clipboard, c.offered);
         EXPECT_EQ(calls, c.calls) << name;
         EXPECT_EQ(copiedToast(), c.toast) << name;
     }
@@ -213,9 +212,9 @@ TEST_F(RouterFixture, ACaptureWaitingForThePanel_IsKeptBeforeItWaits)
         calls.clear();
         const QImage image(8, 8, QImage::Format_RGB32);
         if (c.sink)
-            PostCaptureRouter::routeCapture(image, *c.sink);
+            router->routeCapture(image, *c.sink);
         else
-            PostCaptureRouter::handleCapturedImage(image, QStringLiteral("Untitled"));
+            router->handleCapturedImage(image, QStringLiteral("Untitled"));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(calls, c.expected) << c.name << ": " << calls.join(u',').toStdString();
@@ -225,7 +224,7 @@ TEST_F(RouterFixture, ACaptureWaitingForThePanel_IsKeptBeforeItWaits)
 TEST_F(RouterFixture, DirectSavesInOneSecondGetNumberedNames_NeverReplacingAFile)
 {
     QDir().mkpath(folder());
-    PostCaptureRouter::setDefaultSaveFolder(folder());
+    router->setDefaultSaveFolder(folder());
     QImage image(6, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QFile taken(QDir(folder()).filePath(QStringLiteral("Screenshot 2025-03-07 at 14.05.09 2.png")));
@@ -234,7 +233,7 @@ TEST_F(RouterFixture, DirectSavesInOneSecondGetNumberedNames_NeverReplacingAFile
     taken.close();
 
     for (int i = 0; i < 3; ++i)
-        PostCaptureRouter::saveDirectly(image);
+        router->saveDirectly(image);
     EXPECT_EQ(savedFiles(),
         QStringList({ QStringLiteral("Screenshot 2025-03-07 at 14.05.09 2.png"),
             QStringLiteral("Screenshot 2025-03-07 at 14.05.09 3.png"),
@@ -267,7 +266,7 @@ TEST_F(RouterFixture, DirectSaveFormatAndFallbackToThePanel)
         settings.setValue(Setting::exportFormat, c.format);
         settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
-        PostCaptureRouter::saveDirectly(image);
+        router->saveDirectly(image);
         const QStringList files = savedFiles();
         const QString outcome = files.isEmpty() ? calls.value(0) : u"file:" + files.join(u',');
         EXPECT_EQ(outcome, c.expected) << c.format.toStdString();
@@ -296,7 +295,7 @@ TEST_F(RouterFixture, DirectSaveCopiesAfterTheWriteOnlyWithAutoCopy)
         settings.setValue(Setting::autoCopyAfterSave, c.autoCopy);
         settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
-        PostCaptureRouter::saveDirectly(QImage(6, 4, QImage::Format_RGB32));
+        router->saveDirectly(QImage(6, 4, QImage::Format_RGB32));
         EXPECT_EQ(calls, c.expected) << "autoCopy " << c.autoCopy << " folder " << c.folder.toStdString();
     }
 }
@@ -307,7 +306,7 @@ TEST_F(RouterFixture, SystemScreenshotOpensTitledByItsFileAndIsCopiedWhenAsked)
     settings.setValue(Setting::afterCaptureSaveToDisk, true);
     settings.setValue(Setting::afterCaptureQuickAccess, true);
     settings.setValue(Setting::afterCaptureShow, false);
-    PostCaptureRouter::handleSystemScreenshot(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("Shot.png"));
+    router->handleSystemScreenshot(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("Shot.png"));
     EXPECT_EQ(calls,
         QStringList({ QStringLiteral("copy"), QStringLiteral("editor:Shot.png"), QStringLiteral("track:Shot") }));
 }
@@ -317,25 +316,25 @@ TEST_F(RouterFixture, SystemScreenshotOpensTitledByItsFileAndIsCopiedWhenAsked)
 TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePanel)
 {
     QDir().mkpath(folder());
-    PostCaptureRouter::setDefaultSaveFolder(folder());
+    router->setDefaultSaveFolder(folder());
     PostCaptureRouter::Services full = services;
     full.writeFile = [](const QString &, const QString &, const QString &, const QByteArray &,
                          const std::function<void(const QString &)> &, int *error) -> std::optional<QString> {
         *error = ENOSPC;
         return std::nullopt;
     };
-    PostCaptureRouter::setServices(full);
+    router.emplace(settings, full);
     const QImage image(6, 4, QImage::Format_RGB32);
     const QString title = QStringLiteral("ask:Couldn't save to the default save folder|");
     const QString noSpace = QStringLiteral("There isn't enough space on the disk to save “Screenshot 2025-03-07 at "
                                            "14.05.09.png”. Free some space and try again.");
 
     // Two more captures fail while the first alert is open: one alert names both once it closes.
-    duringAlert = [&image] {
-        PostCaptureRouter::saveDirectly(image);
-        PostCaptureRouter::saveDirectly(image);
+    duringAlert = [this, &image] {
+        router->saveDirectly(image);
+        router->saveDirectly(image);
     };
-    PostCaptureRouter::saveDirectly(image);
+    router->saveDirectly(image);
     EXPECT_EQ(calls,
         QStringList({ title + noSpace, QStringLiteral("panel:png"), title + noSpace + u'\n' + noSpace,
             QStringLiteral("panel:png"), QStringLiteral("panel:png") }));
@@ -343,7 +342,7 @@ TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePa
     // Don't Save lets them go; nothing is written or left behind.
     calls.clear();
     saveElsewhere = false;
-    PostCaptureRouter::saveDirectly(image);
+    router->saveDirectly(image);
     EXPECT_EQ(calls, QStringList { title + noSpace });
     EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -369,12 +368,12 @@ TEST_F(RouterFixture, CapturesWaitingBehindAPanel_HoldNoImage_AndShowAsTaken)
         if (shown.size() > 1)
             return;
         for (int i = 0; i < 3; ++i)
-            PostCaptureRouter::saveDirectly(waiting);
+            router->saveDirectly(waiting);
         released = QTest::qWaitFor([&] { return waiting.isDetached(); }, 20000);
     };
-    PostCaptureRouter::setServices(full);
+    router.emplace(settings, full);
     // No folder: the panel is the plan for every capture.
-    PostCaptureRouter::saveDirectly(first);
+    router->saveDirectly(first);
 
     EXPECT_TRUE(released) << "the waiting captures still hold their images";
     ASSERT_EQ(shown.size(), 4);
@@ -391,7 +390,7 @@ TEST_F(RouterFixture, CapturesWaitingBehindAPanel_HoldNoImage_AndShowAsTaken)
 TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
 {
     QDir().mkpath(folder());
-    PostCaptureRouter::setDefaultSaveFolder(folder());
+    router->setDefaultSaveFolder(folder());
     QImage noise(256, 256, QImage::Format_RGB32);
     for (int y = 0; y < noise.height(); ++y) {
         for (int x = 0; x < noise.width(); ++x)
@@ -403,7 +402,7 @@ TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
     struct rlimit small = before;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    PostCaptureRouter::saveDirectly(noise);
+    router->saveDirectly(noise);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
 
@@ -419,7 +418,7 @@ TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
 TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
 {
     QDir().mkpath(folder());
-    PostCaptureRouter::setDefaultSaveFolder(folder());
+    router->setDefaultSaveFolder(folder());
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(
@@ -427,8 +426,8 @@ TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
         0);
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    PostCaptureRouter::saveDirectly(image);
-    PostCaptureRouter::saveDirectly(image);
+    router->saveDirectly(image);
+    router->saveDirectly(image);
 
     QStringList named; // what happened to the final names
     alignas(inotify_event) char buffer[16384];

@@ -73,14 +73,13 @@ protected:
         service = std::make_unique<ScreenCaptureService>(std::move(grabberOwned), std::move(chooserOwned), *settings);
         // The captures go on through the program's router; only the history is the test's.
         parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), *settings);
-        PostCaptureRouter::Services router = routerServices(*parts);
-        router.settings = settings.get();
-        router.recordInHistory = [this](const QImage &image, const QString &title) {
+        PostCaptureRouter::Services routing = parts->router.services();
+        routing.recordInHistory = [this](const QImage &image, const QString &title) {
             events.recorded.append({ image, title });
             const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
             events.offeredBeforeRecording.append(offered && offered->hasImage());
         };
-        PostCaptureRouter::setServices(router);
+        router = std::make_unique<PostCaptureRouter>(*settings, routing);
         ScreenCaptureService::Hooks hooks;
         hooks.copyText = [this](const QImage &image) { events.textCopies.append(image); };
         hooks.showOnboarding = [this] { ++events.onboarding; };
@@ -88,6 +87,7 @@ protected:
         hooks.showFailure = [this](const QString &detail) { events.failures.append(detail); };
         hooks.beep = [this] { ++events.beeps; };
         hooks.playSound = [this] { ++events.sounds; };
+        hooks.router = router.get();
         service->setHooks(hooks);
         CaptureService::setSourceAppName(std::nullopt);
 
@@ -102,7 +102,6 @@ protected:
     {
         if (CaptureCountdown *countdown = CaptureCountdown::current())
             countdown->cancel();
-        PostCaptureRouter::setServices(PostCaptureRouter::standardServices());
     }
 
     QImage clipboardImage() const
@@ -116,6 +115,7 @@ protected:
     test::FakeRegionChooser *chooser = nullptr;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<ProgramParts> parts;
+    std::unique_ptr<PostCaptureRouter> router;
     std::unique_ptr<ScreenCaptureService> service;
     std::unique_ptr<QWidget> editorLike;
     Events events;

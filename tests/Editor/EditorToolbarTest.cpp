@@ -80,7 +80,9 @@ const QString exportFormatKey = QStringLiteral("exportFormat");
 // The export service the program hands every toolbar, for the copy and the drag.
 ExportService &programExports()
 {
-    static ExportService exports(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {});
+    static const std::unique_ptr<ExportPanels> panels = ExportPanels::createDialogs(Settings::shared());
+    static const std::unique_ptr<ShareTargets> shareTargets = ShareTargets::createDesktop();
+    static ExportService exports(*panels, *shareTargets, Settings::shared(), {});
     return exports;
 }
 

@@ -109,7 +109,9 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
         Settings::shared().remove(key);
     EditorWindowController controller;
     // Copy as the program copies.
-    ExportService exports(ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {});
+    const std::unique_ptr<ExportPanels> panels = ExportPanels::createDialogs(Settings::shared());
+    const std::unique_ptr<ShareTargets> shareTargets = ShareTargets::createDesktop();
+    ExportService exports(*panels, *shareTargets, Settings::shared(), {});
     EditorToolbar::Services services;
     services.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
     EditorChrome::install(controller, nullptr, services);

@@ -74,23 +74,15 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
     if (!onX11())
         GTEST_SKIP() << "needs an X server";
     Settings &settings = Settings::shared();
-    PostCaptureRouter::registerDefaults();
+    // The router and quick access as the program joins them.
+    ProgramParts parts(EditorWindowController::shared(), settings);
+    parts.router.registerDefaults();
     settings.setValue(Setting::afterCaptureQuickAccess, true);
     settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("bottomLeft"));
 
-    // The router and quick access as the program joins them.
-    ProgramParts parts(EditorWindowController::shared(), settings);
-    const PostCaptureRouter::Services previous = PostCaptureRouter::currentServices();
-    PostCaptureRouter::setServices(routerServices(parts));
-    struct Restore
-    {
-        const PostCaptureRouter::Services &services;
-        ~Restore() { PostCaptureRouter::setServices(services); }
-    } restore { previous };
-
     const QColor magenta(255, 0, 255);
     const QImage capture = filled({ 440, 280 }, magenta);
-    PostCaptureRouter::handleCapturedImage(capture, QStringLiteral("Untitled"));
+    parts.router.handleCapturedImage(capture, QStringLiteral("Untitled"));
     QuickAccessController &quickAccess = parts.quickAccess;
     ASSERT_EQ(quickAccess.items().size(), 1u);
     QuickAccessPanel *card = quickAccess.items().front()->panel;

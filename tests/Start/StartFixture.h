@@ -23,7 +23,9 @@ struct StartFixture
     QTemporaryDir dir;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<CaptureHistory> history;
-    ExportService exports { ExportPanels::standard(), ShareTargets::standard(), Settings::shared(), {} };
+    std::unique_ptr<ExportPanels> panels = ExportPanels::createDialogs(Settings::shared());
+    std::unique_ptr<ShareTargets> shareTargets = ShareTargets::createDesktop();
+    ExportService exports { *panels, *shareTargets, Settings::shared(), {} };
     std::unique_ptr<StartWindowController> controller;
     int presses = 0;
     bool clipboardHasImage = false;
