@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "App/AppShell.h"
@@ -29,7 +31,6 @@
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
 #include "Start/StartWindowController.h"
-#include "Text/TextRecognizer.h"
 
 namespace glimark {
 
@@ -44,9 +45,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
     CaptureService::setShared(std::move(captureService));
-    // Once the start is over, so the first hot key finds the overlay and the grab ready.
-    QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
-    TextRecognizer::prewarm();
+    m_capture = &capture;
 
     QApplication::setQuitOnLastWindowClosed(false);
     // Quitting asks about unsaved work first, also at logout.
@@ -130,6 +129,15 @@ void Program::start(const QStringList &paths, const QString &action)
 {
     m_shell->openFiles(paths);
     runStartup(m_shell->standardSteps());
+    // Once the start is over, and a file named on the command line is on screen: loading the
+    // image plug-ins and readying the overlay and the grab would hold its first frame back.
+    m_shell->afterOpenedFileShows([capture = m_capture] {
+        // Qt loads every image plug-in on the first image read through its reader (as the menu
+        // bar's icons are), which is not the interface's work.
+        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+        // So the first hot key finds the overlay and the grab ready.
+        capture->prepare();
+    });
     if (action.isEmpty())
         return;
     QTimer::singleShot(0, m_automation.get(), [automation = m_automation.get(), action] {

@@ -165,10 +165,9 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
 
-    // Two things Qt does once, on first use, in the first window's way: loading every image plugin
-    // (the first image read through its reader, as the menu bar's icons are) and reading the
-    // desktop's fonts (the first text laid out). They are done here on workers instead.
-    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+    // Qt reads the desktop's fonts once, for the first text laid out: the first window needs them,
+    // so a worker starts on them while the program is built. (The image plug-ins, which Qt also
+    // loads once, wait until a file named here is on screen: see Program::start.)
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     // Every part is built and joined to its neighbours here, once.
