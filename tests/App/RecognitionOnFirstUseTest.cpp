@@ -44,7 +44,8 @@ qint64 processorTime(qint64 pid)
 // Whether none of the process's threads is running or waiting for a processor.
 bool noThreadRuns(qint64 pid)
 {
-    const QStringList threads = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList threads
+        = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &thread : threads) {
         QFile stat(QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(thread));
         if (!stat.open(QIODevice::ReadOnly))
