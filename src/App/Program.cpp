@@ -132,11 +132,13 @@ void Program::start(const QStringList &paths, const QString &action)
     // Once the start is over, and a file named on the command line is on screen: loading the
     // image plug-ins and readying the overlay and the grab would hold its first frame back.
     m_shell->afterOpenedFileShows([capture = m_capture] {
-        // Qt loads every image plug-in on the first image read through its reader (as the menu
-        // bar's icons are), which is not the interface's work.
-        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
         // So the first hot key finds the overlay and the grab ready.
         capture->prepare();
+        // Qt loads every image plug-in on the first image read through its reader (as the menu
+        // bar's icons are), which is not the interface's work. After the overlay has painted: a
+        // thread loading libraries holds the dynamic loader's lock, which the painting waits for
+        // whenever it starts threads of its own.
+        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     });
     if (action.isEmpty())
         return;
