@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QImageReader>
 #include <QMenu>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "App/AppShell.h"
@@ -129,17 +127,10 @@ void Program::start(const QStringList &paths, const QString &action)
 {
     m_shell->openFiles(paths);
     runStartup(m_shell->standardSteps());
-    // Once the start is over, and a file named on the command line is on screen: loading the
-    // image plug-ins and readying the overlay and the grab would hold its first frame back.
-    m_shell->afterOpenedFileShows([capture = m_capture] {
-        // So the first hot key finds the overlay and the grab ready.
-        capture->prepare();
-        // Qt loads every image plug-in on the first image read through its reader (as the menu
-        // bar's icons are), which is not the interface's work. After the overlay has painted: a
-        // thread loading libraries holds the dynamic loader's lock, which the painting waits for
-        // whenever it starts threads of its own.
-        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
-    });
+    // Once the start is over, and a file named on the command line is on screen: readying the
+    // overlay and the grab (a screen-sized paint of the overlay among it) would hold its first
+    // frame back. So the first hot key finds them ready.
+    m_shell->afterOpenedFileShows([capture = m_capture] { capture->prepare(); });
     if (action.isEmpty())
         return;
     QTimer::singleShot(0, m_automation.get(), [automation = m_automation.get(), action] {

@@ -165,9 +165,11 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
 
-    // Qt reads the desktop's fonts once, for the first text laid out: the first window needs them,
-    // so a worker starts on them while the program is built. (The image plug-ins, which Qt also
-    // loads once, wait until a file named here is on screen: see Program::start.)
+    // Two things Qt does once, on first use, that the first window needs: loading every image
+    // plugin (the first image read through its reader, as the menu bar's standard icons are) and
+    // reading the desktop's fonts (the first text laid out). Workers start on them while the
+    // program is built, so that window finds them done. Nothing else warms up before it shows.
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     // Every part is built and joined to its neighbours here, once.
