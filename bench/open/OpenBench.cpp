@@ -1,6 +1,6 @@
 // Opening an image, as a person does it: from starting the program on a PNG file to the image on
-// screen, and the most memory the program held meanwhile (and in the second after, when deferred
-// work runs). Glimark (`glimark <file>`) and feh (`feh <file>`) in turns on the X server of
+// screen, the memory the program held then, and the most it held until a second later, when
+// deferred work has run. Glimark (`glimark <file>`) and feh (`feh <file>`) in turns on the X server of
 // $DISPLAY, with the ratios of the two in the same run. Run it under a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash scripts/with-wm build/bench/open/bench_open
 // GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's.
@@ -112,6 +112,7 @@ private:
 struct Run
 {
     double seconds = 0;
+    double paintMiB = 0; // resident when the image showed
     double peakMiB = 0;
 };
 
@@ -131,16 +132,17 @@ std::vector<std::string> environmentWith(const std::vector<std::pair<std::string
     return result;
 }
 
-// The most memory the process has held (its high-water resident set); the rusage of a child
-// started by vfork would count the parent's memory too.
-double peakMiB(pid_t pid)
+// A memory figure of the process's status: "VmHWM" the most it has held (its high-water resident
+// set), "VmRSS" what it holds now. The rusage of a child started by vfork would count the
+// parent's memory too.
+double statusMiB(pid_t pid, const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -177,7 +179,7 @@ std::optional<Run> open(const Screen &screen, const std::vector<std::string> &ar
     std::optional<Run> run;
     while (Clock::now() - start < kGiveUp) {
         if (screen.markerPixels() >= kMarkerPixelsSeen) {
-            run = Run { std::chrono::duration<double>(Clock::now() - start).count(), 0 };
+            run = Run { std::chrono::duration<double>(Clock::now() - start).count(), statusMiB(pid, "VmRSS"), 0 };
             break;
         }
         int status = 0;
@@ -189,7 +191,7 @@ std::optional<Run> open(const Screen &screen, const std::vector<std::string> &ar
     }
     if (run) {
         std::this_thread::sleep_for(kSettle);
-        run->peakMiB = peakMiB(pid);
+        run->peakMiB = statusMiB(pid, "VmHWM");
     } else {
         error = argv[0] + " showed no image within 30 s";
     }
@@ -257,7 +259,7 @@ void BM_OpenImage_VsFeh(benchmark::State &state)
         return;
     }
 
-    std::vector<double> timeRatios, memoryRatios;
+    std::vector<double> timeRatios, memoryRatios, paintMemoryRatios;
     double mineSeconds = 0, theirSeconds = 0, mineMiB = 0, theirMiB = 0;
     for (auto _ : state) {
         const std::optional<Run> mine = open(screen, glimark, s.glimarkEnvironment, error);
@@ -269,6 +271,7 @@ void BM_OpenImage_VsFeh(benchmark::State &state)
         state.SetIterationTime(mine->seconds);
         timeRatios.push_back(mine->seconds / theirs->seconds);
         memoryRatios.push_back(mine->peakMiB / theirs->peakMiB);
+        paintMemoryRatios.push_back(mine->paintMiB / theirs->paintMiB);
         mineSeconds += mine->seconds;
         theirSeconds += theirs->seconds;
         mineMiB = std::max(mineMiB, mine->peakMiB);
@@ -280,6 +283,8 @@ void BM_OpenImage_VsFeh(benchmark::State &state)
     };
     const double n = double(timeRatios.size());
     state.counters["ratio"] = median(timeRatios);
+    // Resident when the image showed, and the most held until a second later.
+    state.counters["paint_memory_ratio"] = median(paintMemoryRatios);
     state.counters["memory_ratio"] = median(memoryRatios);
     state.counters["glimark_ms"] = 1000 * mineSeconds / n;
     state.counters["feh_ms"] = 1000 * theirSeconds / n;

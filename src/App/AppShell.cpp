@@ -1,6 +1,7 @@
 #include "App/AppShell.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QCursor>
@@ -10,12 +11,14 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include "App/ProgramParts.h"
 #include "Capture/CaptureEngine.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Document/GlimarkDocument.h"
 #include "Editor/DocumentOpener.h"
+#include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
 #include "Export/ReviewPrompt.h"
@@ -40,6 +43,9 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(AppShell)
 };
+
+// How long the work that waits for an opened file's first frame waits at most.
+constexpr std::chrono::milliseconds kFirstPaintWait { 3000 };
 
 } // namespace
 
@@ -145,6 +151,9 @@ void AppShell::openNext()
         return;
     const std::optional<QString> path = m_pending.next();
     if (!path) {
+        // None of them shows: nothing to wait for.
+        if (!m_firstPaintOf)
+            runAfterShown();
         if (const std::optional<OpeningBatch::Report> report = m_pending.finish())
             m_parts.openAlerts->warn(report->message, report->informative);
         // Files that did not open leave the program as it was: running while anything is left of it.
@@ -152,7 +161,16 @@ void AppShell::openNext()
         return;
     }
     m_isOpening = true;
-    m_parts.opener.openFileWhenRead(*path, [shell = QPointer<AppShell>(this), path = *path](bool opened) {
+    // The window of the first file to open, once it has shown, lets the work that waited go.
+    auto opening = std::make_shared<QMetaObject::Connection>();
+    if (!m_afterShown.empty() && !m_firstPaintOf) {
+        *opening = connect(&m_editors, &EditorWindowController::editorOpened, this, [this, opening](EditorView *view) {
+            disconnect(*opening);
+            watchFirstPaint(view->window());
+        });
+    }
+    m_parts.opener.openFileWhenRead(*path, [shell = QPointer<AppShell>(this), path = *path, opening](bool opened) {
+        QObject::disconnect(*opening);
         if (!shell)
             return;
         // A document that does not read has had its own warning. An image the user named is
@@ -166,6 +184,37 @@ void AppShell::openNext()
             shell->openNext();
         });
     });
+}
+
+void AppShell::afterOpenedFileShows(std::function<void()> then)
+{
+    if (!isOpeningFiles()) {
+        QTimer::singleShot(0, this, std::move(then));
+        return;
+    }
+    m_afterShown.push_back(std::move(then));
+}
+
+void AppShell::watchFirstPaint(QWidget *window)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle || handle->isExposed()) {
+        QTimer::singleShot(0, this, &AppShell::runAfterShown);
+        return;
+    }
+    // Seen by the event filter. Qt paints a window and puts it on screen while it handles the
+    // window's first exposure; a call queued then runs once that is done.
+    m_firstPaintOf = handle;
+    // A window the window manager never maps (or maps minimised) holds nothing back for long.
+    QTimer::singleShot(kFirstPaintWait, this, &AppShell::runAfterShown);
+}
+
+void AppShell::runAfterShown()
+{
+    m_firstPaintOf = nullptr;
+    const std::vector<std::function<void()>> steps = std::exchange(m_afterShown, {});
+    for (const std::function<void()> &step : steps)
+        step();
 }
 
 void AppShell::activate()
@@ -198,6 +247,11 @@ bool AppShell::hasNothingLeft() const
 
 bool AppShell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && m_firstPaintOf && watched == m_firstPaintOf.data()
+        && m_firstPaintOf->isExposed()) {
+        m_firstPaintOf = nullptr;
+        QTimer::singleShot(0, this, &AppShell::runAfterShown);
+    }
     if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
         quitLaterIfNothingLeft();
     return QObject::eventFilter(watched, event);

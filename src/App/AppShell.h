@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,8 @@
 #include "App/Startup.h"
 
 class QMenu;
+class QWidget;
+class QWindow;
 class QSystemTrayIcon;
 
 namespace glimark {
@@ -45,6 +48,10 @@ public:
     // read on a worker first; what did not open is reported once, when the last has opened.
     void openFiles(const QStringList &paths);
     bool isOpeningFiles() const { return !m_pending.isEmpty() || m_isOpening; }
+    // Runs `then` once the first file being opened is on screen: its window shown, then painted.
+    // With no file being opened, on the next turn of the event loop; when none of them opens,
+    // once the last has been tried. Work that can wait goes here, out of the first frame's way.
+    void afterOpenedFileShows(std::function<void()> then);
     // Fronts the most recent editor, or shows the start window.
     void activate();
     // The program is quitting: files still waiting are not opened, nor any handed in later, and
@@ -64,6 +71,8 @@ public:
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void openNext();
+    void watchFirstPaint(QWidget *window);
+    void runAfterShown();
     // Checks on a later turn of the event loop, once a window that replaces another has shown.
     void quitLaterIfNothingLeft();
 
@@ -79,6 +88,8 @@ private:
     bool m_quitCheckQueued = false;
     bool m_takesWork = true;
     std::function<bool()> m_windowsComingBack;
+    std::vector<std::function<void()>> m_afterShown;
+    QPointer<QWindow> m_firstPaintOf;
 };
 
 } // namespace glimark

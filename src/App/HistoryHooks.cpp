@@ -113,8 +113,10 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     history.setWindows(std::move(windows));
 
     history.pruneExpired(QDateTime::currentDateTimeUtc());
-    // The history hands recognitions to its own worker thread.
-    history.setTextRecognizer(recognizeForHistory);
+    // The history hands recognitions to its own worker thread. Tesseract's libraries and an
+    // engine with its language data are loaded there first, before the thread drops below the
+    // interface's priority.
+    history.setTextRecognizer(recognizeForHistory, [] { TextRecognizer::isAvailable(); });
 }
 
 } // namespace glimark

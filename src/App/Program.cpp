@@ -28,7 +28,6 @@
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
 #include "Start/StartWindowController.h"
-#include "Text/TextRecognizer.h"
 
 namespace glimark {
 
@@ -46,9 +45,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     capture.hooks().router = &parts.router;
     CaptureService::setShared(std::move(captureService));
-    // Once the start is over, so the first hot key finds the overlay and the grab ready.
-    QTimer::singleShot(0, &capture, [&capture] { capture.prepare(); });
-    TextRecognizer::prewarm();
+    m_capture = &capture;
 
     QApplication::setQuitOnLastWindowClosed(false);
     // Quitting asks about unsaved work first, also at logout.
@@ -129,6 +126,10 @@ void Program::start(const QStringList &paths, const QString &action)
 {
     m_shell->openFiles(paths);
     runStartup(m_shell->standardSteps());
+    // Once the start is over, and a file named on the command line is on screen: readying the
+    // overlay and the grab (a screen-sized paint of the overlay among it) would hold its first
+    // frame back. So the first hot key finds them ready.
+    m_shell->afterOpenedFileShows([capture = m_capture] { capture->prepare(); });
     if (action.isEmpty())
         return;
     QTimer::singleShot(0, m_automation.get(), [automation = m_automation.get(), action] {

@@ -12,6 +12,7 @@ namespace glimark {
 class AppShell;
 class AutomationHistory;
 class AutomationService;
+class ScreenCaptureService;
 class SingleInstance;
 struct ProgramParts;
 
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<AutomationHistory> m_automationHistory;
     std::unique_ptr<AutomationService> m_automation;
+    ScreenCaptureService *m_capture = nullptr;
 };
 
 } // namespace glimark

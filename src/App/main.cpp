@@ -165,9 +165,10 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
 
-    // Two things Qt does once, on first use, in the first window's way: loading every image plugin
-    // (the first image read through its reader, as the menu bar's icons are) and reading the
-    // desktop's fonts (the first text laid out). They are done here on workers instead.
+    // Two things Qt does once, on first use, that the first window needs: loading every image
+    // plugin (the first image read through its reader, as the menu bar's standard icons are) and
+    // reading the desktop's fonts (the first text laid out). Workers start on them while the
+    // program is built, so that window finds them done. Nothing else warms up before it shows.
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 

@@ -132,7 +132,11 @@ public:
     // ---- Recognised text -------------------------------------------------------------------
 
     // Settles recognitions a crash cut off, then recognises every entry still without text.
-    void setTextRecognizer(TextRecognizer recognizer);
+    // `prepare` runs on the recognition thread before each recognition, the first time at the
+    // usual priority: the thread runs below the interface from then on, and loading a library
+    // there would hold the dynamic loader's lock, which every thread that starts a thread waits
+    // for, for as long as a busy machine leaves a low-priority thread waiting.
+    void setTextRecognizer(TextRecognizer recognizer, std::function<void()> prepare = {});
     // Ends recognition for good, waiting for the one running: the recogniser must not outlive
     // the application object it relies on. Entries still waiting are recognised at the next start.
     void stopRecognitions();
@@ -234,6 +238,7 @@ private:
     void prepareSearch();
     void takeLoadedSearchTexts();
     TextRecognizer m_textRecognizer;
+    std::function<void()> m_prepareRecognition;
     QHash<QUuid, QUuid> m_pendingRecognition;
     // Entries waiting for their text, the next one last: one is recognised at a time, the most
     // recent request first, and only its identifier is held until its turn.

@@ -107,9 +107,10 @@ std::optional<QImage> CaptureHistory::ocrImage(const AnnotationStore &store, con
     return FlattenService::flatten(store);
 }
 
-void CaptureHistory::setTextRecognizer(TextRecognizer recognizer)
+void CaptureHistory::setTextRecognizer(TextRecognizer recognizer, std::function<void()> prepare)
 {
     m_textRecognizer = std::move(recognizer);
+    m_prepareRecognition = std::move(prepare);
     if (!m_textRecognizer)
         return;
     skipInterruptedRecognitions();
@@ -155,11 +156,13 @@ void CaptureHistory::startNextRecognition()
         // Read on the history queue, so the package is the one the latest write left, never one
         // being replaced; recognised on a thread of its own.
         m_queue->async([this, files = m_files, id, token, previous, recognizer = m_textRecognizer,
-                           pool = m_recognition.get()] {
+                           prepare = m_prepareRecognition, pool = m_recognition.get()] {
             std::optional<FileWrapper> package = FileWrapper::read(files.packagePath(id),
                 { { GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes },
                     { GlimarkDocument::imageEntry(), GlimarkDocument::kMaxImageBytes } });
-            pool->start([this, id, token, previous, recognizer, package = std::move(package)]() mutable {
+            pool->start([this, id, token, previous, recognizer, prepare, package = std::move(package)]() mutable {
+                if (prepare)
+                    prepare();
                 lowerThreadPriority();
                 std::optional<Recognized> result;
                 if (package)

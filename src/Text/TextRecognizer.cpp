@@ -66,13 +66,6 @@ QList<RecognizedContent::Line> withoutCodeAreas(
     return lines;
 }
 
-QImage blankImage()
-{
-    QImage image(64, 32, QImage::Format_RGBA8888);
-    image.fill(Qt::white);
-    return image;
-}
-
 } // namespace
 
 QList<RecognizedContent::Line> TextRecognizer::readingOrder(QList<RecognizedContent::Line> lines)
@@ -204,23 +197,6 @@ QFuture<RecognitionOutcome> TextRecognizer::recognizeAsync(
 {
     return QtConcurrent::run(
         [image, level, detectCodes, cancel] { return recognize(image, level, detectCodes, cancel); });
-}
-
-void TextRecognizer::prewarm()
-{
-    // A thread of its own at the usual priority. Loading Tesseract holds the dynamic loader's
-    // lock while its libraries are mapped and their constructors run, and every thread that
-    // starts a thread or loads a plug-in waits for that lock, the interface's among them. At idle
-    // priority a busy machine left the warm-up holding it for seconds, and the program stopped
-    // answering. Quitting drops a warm-up that has not begun and waits for one that has.
-    static QThreadPool *background = [] {
-        auto *pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(1);
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] { pool->clear(); });
-        return pool;
-    }();
-    background->start([] { recognize(blankImage(), Level::accurate, false); });
 }
 
 } // namespace glimark

@@ -59,10 +59,6 @@ public:
     static QFuture<RecognitionOutcome> recognizeAsync(
         const QImage &image, Level level, bool detectCodes, const CancelToken &cancel = {});
 
-    // Loads the accurate engine in the background on a tiny blank image, so that the first real
-    // recognition does not wait for it. Reports nothing.
-    static void prewarm();
-
     // Whether Tesseract starts with at least one language; loads an engine when none is warm.
     static bool isAvailable();
 

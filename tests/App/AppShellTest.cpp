@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "App/AppShell.h"
 #include "App/ProgramParts.h"
+#include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Hotkey/HotkeyService.h"
 #include "Platform/Settings.h"
@@ -114,4 +116,39 @@ TEST(AppShell, WithoutATray_QuitsWhenTheLastWindowLeaves_NotTheLastEditor)
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.quits > 0; }));
     runQueued();
     EXPECT_EQ(f.quits, 1);
+}
+
+// A file named at start is painted before the work that can wait (the image plug-ins, the
+// overlay made ready) begins; with nothing to open, that work waits only for the next turn.
+TEST(AppShell, WorkThatWaits_RunsOnceTheOpenedFileIsOnScreen)
+{
+    ShellWithoutTray f;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = f.dir.filePath(QStringLiteral("named.png"));
+    ASSERT_TRUE(image.save(path));
+
+    int ran = 0;
+    bool exposedWhenRun = false;
+    f.shell->openFiles({ path });
+    f.shell->afterOpenedFileShows([&] {
+        ++ran;
+        const QList<EditorView *> editors = f.editors.editors();
+        const QWindow *window = editors.isEmpty() ? nullptr : editors.first()->window()->windowHandle();
+        exposedWhenRun = window && window->isExposed();
+    });
+    EXPECT_EQ(ran, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran > 0; }, 10000));
+    EXPECT_TRUE(exposedWhenRun) << "ran before the editor was on screen";
+    runQueued();
+    EXPECT_EQ(ran, 1);
+
+    // Nothing being opened: on the next turn.
+    int later = 0;
+    f.shell->afterOpenedFileShows([&later] { ++later; });
+    EXPECT_EQ(later, 0);
+    runQueued();
+    EXPECT_EQ(later, 1);
+    for (EditorView *view : f.editors.editors())
+        view->window()->close();
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <semaphore>
 #include <thread>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,6 +156,44 @@ TEST(CaptureHistory, WritesOneBurstOfEditsOnceASecondAfterTheLast)
     EXPECT_FALSE(f.history->pendingWriteInMilliseconds(&capture));
     f.settle();
     EXPECT_EQ(*f.packageWrites, 2);
+}
+
+// Recognition runs below the interface, but what it loads first (Tesseract's libraries, under the
+// dynamic loader's lock) is loaded at the usual priority, before the thread is lowered; later
+// recognitions on the same thread still run low.
+TEST(CaptureHistory, PreparesRecognitionAtTheUsualPriority_AndRecognisesBelowIt)
+{
+    const auto threadNice = [] {
+        errno = 0;
+        return ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)));
+    };
+    const int usual = threadNice();
+    HistoryFixture f;
+    std::mutex mutex;
+    QList<int> prepared, recognised;
+    f.history->setTextRecognizer(
+        [&](const QImage &) {
+            const std::lock_guard lock(mutex);
+            recognised.append(threadNice());
+            return std::optional<QString>(QStringLiteral("text"));
+        },
+        [&] {
+            const std::lock_guard lock(mutex);
+            prepared.append(threadNice());
+        });
+    f.history->record(imageOf(Qt::white), QStringLiteral("First"));
+    f.settle();
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    f.history->record(imageOf(Qt::black), QStringLiteral("Second"));
+    f.settle();
+    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+
+    const std::lock_guard lock(mutex);
+    ASSERT_EQ(prepared.size(), 2);
+    ASSERT_EQ(recognised.size(), 2);
+    EXPECT_EQ(prepared.first(), usual) << "the first preparation ran below the usual priority";
+    for (const int nice : std::as_const(recognised))
+        EXPECT_GT(nice, usual);
 }
 
 // The program's last act before Qt goes: the recognition running is waited for, and none starts
