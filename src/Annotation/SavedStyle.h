@@ -44,7 +44,8 @@ struct SavedStyle
     bool filled = false;
 
     // A new user style from the store's current tool settings. The line tool and every other
-    // tool outside the text and shape families make an arrow style.
+    // tool outside the text and shape families make an arrow style. Defined beside the store
+    // (Editing/AnnotationStoreStyles.cpp), which this folder of values never includes.
     static SavedStyle capturing(const AnnotationStore &store, Tool tool, const QString &name);
 
     // The eight built-in styles, made once per run (their ids are random until saved).
