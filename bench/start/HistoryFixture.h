@@ -15,8 +15,8 @@ namespace glimark::bench {
 // Writes the packages and the index into `directory`; returns the store's folder.
 inline QString writeHistory(const QString &directory, int count)
 {
-    static const QStringList titles { QStringLiteral("Firefox"), QStringLiteral("Terminal"),
-        QStringLiteral("Invoice"), QStringLiteral("Design review"), QStringLiteral("Files"), QString() };
+    static const QStringList titles { QStringLiteral("Firefox"), QStringLiteral("Terminal"), QStringLiteral("Invoice"),
+        QStringLiteral("Design review"), QStringLiteral("Files"), QString() };
     const HistoryStore store(directory);
     QImage image(QSize(960, 600), QImage::Format_RGB32);
     image.fill(Qt::darkCyan);

@@ -235,13 +235,14 @@ void BM_ProgramFirstKeystroke(benchmark::State &state)
         const auto giveUp = Clock::now() + kGiveUp;
         while (window.isEmpty() && Clock::now() < giveUp && glimark.state() == QProcess::Running) {
             window = run({ QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(glimark.processId()), QStringLiteral("--name"),
-                QStringLiteral("^Glimark$") })
+                             QStringLiteral("--pid"), QString::number(glimark.processId()), QStringLiteral("--name"),
+                             QStringLiteral("^Glimark$") })
                          .section(QLatin1Char('\n'), 0, 0);
         }
         const std::optional<QRect> frame = display.geometry(xcb_window_t(window.toULong()));
         if (!frame || frame->height() <= kGridTop + 100) {
-            qWarning() << "no start window:" << window << glimark.state() << glimark.exitCode() << glimark.errorString();
+            qWarning() << "no start window:" << window << glimark.state() << glimark.exitCode()
+                       << glimark.errorString();
             state.SkipWithError("the start window never showed");
             return;
         }
