@@ -2,8 +2,9 @@
 // program is started with its start window (shown in the taskbar, no tray), the window shows its
 // grid, and one key is typed into its search field; timed from the key, sent through the XTEST
 // extension, until the grid's pixels on screen change. Each round starts the program anew, so
-// every keystroke is the first after the window opens. The argument is how long the grid has held
-// still before the key: a quick typist, and one who looked first. Run it under a window manager:
+// every keystroke is the first after the window opens; "later_*" times a key typed after it in the
+// same window. The argument is how long (ms) the grid has held still before the key: a quick
+// typist, one who looked first, and one who came back later. Run it under a window manager:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash scripts/with-wm
 //   build/bench/start/bench_start_program
 // GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's.
