@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Document/GlimarkDocument.h"
 #include "History/CaptureHistory.h"
+#include "HistoryFixture.h"
 #include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"
 #include "Start/StartWindowController.h"
@@ -26,9 +26,6 @@ using namespace glimark;
 
 namespace {
 
-const QStringList kTitles { QStringLiteral("Firefox"), QStringLiteral("Terminal"), QStringLiteral("Invoice"),
-    QStringLiteral("Design review"), QStringLiteral("Files"), QString() };
-
 const QString &folderWith(int count)
 {
     static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
@@ -36,32 +33,7 @@ const QString &folderWith(int count)
     auto &dir = folders[count];
     if (!dir) {
         dir = std::make_unique<QTemporaryDir>();
-        const HistoryStore store(dir->filePath(QStringLiteral("History")));
-        QImage image(QSize(960, 600), QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        const QByteArray imagePNG = *GlimarkDocument::pngData(image);
-        const QByteArray thumbnailPNG = *GlimarkDocument::pngData(image.scaled(480, 300));
-        const AnnotationDocument body(QSizeF(960, 600), {}, 1, QSizeF(960, 600));
-        QList<HistoryEntry> entries;
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        for (int i = 0; i < count; ++i) {
-            HistoryEntry entry;
-            entry.id = QUuid::createUuid();
-            entry.title = kTitles[i % kTitles.size()];
-            // Minutes apart, so all of them stay within any retention.
-            entry.created = QDateTime::fromSecsSinceEpoch(now - i * 60, Qt::UTC);
-            entry.modified = entry.created;
-            entry.pixelWidth = 960;
-            entry.pixelHeight = 600;
-            entry.recognizedText = QStringLiteral("Order %1 shipped to warehouse %2\nTotal due %3 EUR")
-                                       .arg(10000 + i)
-                                       .arg(i % 17)
-                                       .arg(i * 7 % 1000);
-            store.write(*GlimarkDocument::wrapper(body, imagePNG, thumbnailPNG), entry);
-            entries.append(entry);
-        }
-        store.save(entries);
-        paths[count] = store.directory();
+        paths[count] = bench::writeHistory(dir->filePath(QStringLiteral("History")), count);
     }
     return paths[count];
 }

@@ -12,8 +12,10 @@
 #include "Annotation/AnnotationGeometry.h"
 #include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
+#include "Document/GlimarkDocument.h"
 #include "Render/Color.h"
 #include "Render/DrawingSupport.h"
+#include "Render/TextDrawing.h"
 
 namespace glimark {
 
@@ -22,6 +24,9 @@ namespace {
 // QLineEdit keeps a fixed inner margin (2 units across, 1 down) around its text; the field is moved
 // back by it so the typed text lies where the renderer draws it.
 constexpr QPointF kLineEditInnerMargin(2, 1);
+
+// Past this many pixels a glyph is larger than any screen, and the font's measures overflow.
+constexpr double kLargestFieldFontPixels = 10000;
 
 } // namespace
 
@@ -34,6 +39,8 @@ CanvasTextOverlay::CanvasTextOverlay(CanvasInteraction *interaction, CanvasMappi
     setAccessibleName(QCoreApplication::translate("CanvasView", "Annotation text"));
     setFrame(false);
     setPlaceholderText(QString());
+    // A line edit keeps 32767 characters by default and would cut a longer text on its first edit.
+    setMaxLength(int(GlimarkDocument::kMaxTextLength));
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     hide();
@@ -100,20 +107,24 @@ void CanvasTextOverlay::sync()
         const QPointF topLeft = m_mapping.toWidget(frame.topLeft());
         setGeometry(QRectF(topLeft, frame.size() * scale).toAlignedRect());
     } else {
-        font = Drawing::font(a.fontName, a.fontSize * scale, a.bold ? QFont::Bold : QFont::Normal, a.italic, this);
+        font = Drawing::font(a.fontName, std::min(a.fontSize * scale, kLargestFieldFontPixels),
+            a.bold ? QFont::Bold : QFont::Normal, a.italic, this);
         textColor = colorFromHex(a.colorHex);
         m_background = QColor();
         m_cornerRadius = 0;
         // The field grows with the text, as a line edit would otherwise scroll its start out of
         // view; slanted and large glyphs may reach left of the pen, so the field starts that much
-        // earlier and keeps the text where the renderer draws it.
+        // earlier and keeps the text where the renderer draws it. Only what the canvas can show is
+        // measured: the field holds the whole text, but no image is wide enough for the rest.
         const QFontMetricsF metrics(font, this);
-        const QString shown = m_interaction->editedText();
+        const QString shown = Drawing::shownText(m_interaction->editedText(), a.fontSize);
         const QRectF ink = metrics.boundingRect(shown);
         const double overhang = std::ceil(std::max(0.0, -ink.left()));
         const double cursor = 2 * style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) + 2;
         const double textWidth = std::max(metrics.horizontalAdvance(shown), ink.right()) + overhang + cursor;
-        const double width = std::max(kTextFieldWidth * scale, std::ceil(textWidth) + 2 * kLineEditInnerMargin.x());
+        const double width
+            = std::min(std::max(kTextFieldWidth * scale, std::ceil(textWidth) + 2 * kLineEditInnerMargin.x()),
+                double(QWIDGETSIZE_MAX));
         setTextMargins(int(overhang), 0, 0, 0);
         const double height = std::ceil(metrics.height()) + 2 * kLineEditInnerMargin.y();
         const QPointF topLeft = m_mapping.toWidget(a.p1) - kLineEditInnerMargin - QPointF(overhang, 0);

@@ -7,36 +7,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_checks import check, drain, finish, wait_until
 
 TOOLS = ["Select", "Arrow", "Rectangle", "Ellipse", "Line", "Highlight", "Pen", "Text", "Stamp", "Sticker",
          "Pixelate", "Spotlight", "Magnifier", "Image", "Crop", "Frame"]
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-
-
-def drain():
-    """Hands every event already received to its listener."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def pump_until(condition, timeout=20.0):
-    """Runs the main loop until condition() holds; False when it never did within the timeout."""
-    end = time.monotonic() + timeout
-    drain()
-    while not condition():
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.01)
-        drain()
-    return True
 
 
 def focus_event(role=None):
@@ -102,11 +77,11 @@ check(all(t.parent.getRoleName() in ("grouping", "panel") and t.parent.name == "
 for tool in [t for t in tools if t.name not in ("Image", "Crop", "Frame")] + [t for t in tools if t.name == "Select"]:
     check(press(tool), f"{tool.name} has a press action")
     checked_alone = lambda tool=tool: [t.name for t in tools if states(t).contains(pyatspi.STATE_CHECKED)] == [tool.name]
-    pump_until(checked_alone)
+    wait_until(checked_alone)
     checked = [t.name for t in tools if states(t).contains(pyatspi.STATE_CHECKED)]
     check(checked == [tool.name], f"after pressing {tool.name} checked are {checked}")
 # The program learns of the listeners above on its own time: its events have begun to come.
-check(pump_until(lambda: any(e[0].startswith("object:state-changed") for e in events)), "no events from the program")
+check(wait_until(lambda: any(e[0].startswith("object:state-changed") for e in events)), "no events from the program")
 
 # The status bar's commands are push buttons.
 for name in ("Zoom in", "Zoom out", "Resize Image\u2026"):
@@ -118,13 +93,13 @@ press(zoom_in)
 # The new zoom level is announced: a notification appears with it as its name.
 announced = lambda: any(e[0] == "object:state-changed:showing" and e[1] == 1 and e[2] == "notification"
                         and e[3].endswith("%") for e in events)
-check(pump_until(announced), f"zoom announcement: {[e for e in events if 'showing' in e[0]]}")
+check(wait_until(announced), f"zoom announcement: {[e for e in events if 'showing' in e[0]]}")
 check(not states(zoom_in).contains(pyatspi.STATE_CHECKED), "Zoom in stays unchecked after its action")
 
 # Draw two rectangles, select the first through its element, delete it.
 rectangle = next(t for t in tools if t.name == "Rectangle")
 press(rectangle)
-pump_until(lambda: states(rectangle).contains(pyatspi.STATE_CHECKED))
+wait_until(lambda: states(rectangle).contains(pyatspi.STATE_CHECKED))
 canvas = walk(app, lambda n: n.getRoleName() == "image" and n.name.startswith("Screenshot"))[0]
 box = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 events.clear()
@@ -136,7 +111,7 @@ for x, y in ((box.x + 60, box.y + 60), (box.x + 300, box.y + 200)):
     subprocess.run(["xdotool", "mouseup", "1"], check=True)
 adds = lambda: [e for e in events if e[0] == "object:children-changed:add"]
 renames = lambda: [e for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "image"]
-pump_until(lambda: len(adds()) >= 2 and len(renames()) >= 2)
+wait_until(lambda: len(adds()) >= 2 and len(renames()) >= 2)
 # The program answers a call made now after it sent every event of the drags: those are in by then.
 canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 drain()
@@ -148,14 +123,14 @@ check([e.name for e in elements] == ["Rectangle", "Rectangle"], f"elements {[e.n
 
 events.clear()
 press(elements[0])
-pump_until(lambda: any(e[0] == "object:state-changed:selected" and e[1] == 1 for e in events))
+wait_until(lambda: any(e[0] == "object:state-changed:selected" and e[1] == 1 for e in events))
 check(states(elements[0]).contains(pyatspi.STATE_SELECTED), "the pressed element is selected")
 check(not states(elements[1]).contains(pyatspi.STATE_SELECTED), "the other element is not")
 check(any(e[0] == "object:state-changed:selected" and e[1] == 1 for e in events), f"selected event: {events}")
 
 events.clear()
 subprocess.run(["xdotool", "key", "BackSpace"], check=True)
-pump_until(lambda: any(e[0] == "object:children-changed:remove" for e in events)
+wait_until(lambda: any(e[0] == "object:children-changed:remove" for e in events)
            and canvas.name.endswith("1 annotation"))
 check(any(e[0] == "object:children-changed:remove" for e in events), f"remove event: {events}")
 check(canvas.name.endswith("1 annotation"), f"canvas name {canvas.name!r}")
@@ -167,15 +142,15 @@ for _ in range(30):
         break
     events.clear()
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    pump_until(focus_event)
+    wait_until(focus_event)
 check(states(capture).contains(pyatspi.STATE_FOCUSED), "Tab reaches New Capture")
 events.clear()
 subprocess.run(["xdotool", "key", "space"], check=True)
-pump_until(lambda: focus_event("menu item"))
+wait_until(lambda: focus_event("menu item"))
 focused = [e for e in events if e[0] == "object:state-changed:focused" and e[1] == 1 and e[2] == "menu item"]
 check(focused and focused[0][3] == "Capture Region", f"focus in the menu after Space: {focused}")
 subprocess.run(["xdotool", "key", "Escape"], check=True)
-pump_until(lambda: states(capture).contains(pyatspi.STATE_FOCUSED))
+wait_until(lambda: states(capture).contains(pyatspi.STATE_FOCUSED))
 
 # Every focusable object that shows has a name.
 unnamed = walk(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSABLE) and states(n).contains(pyatspi.STATE_SHOWING)
@@ -198,7 +173,7 @@ seen = []
 for _ in range(120):
     events.clear()
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    pump_until(focus_event)
+    wait_until(focus_event)
     focused = walk(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSED)
                    and states(n).contains(pyatspi.STATE_FOCUSABLE))
     if focused:
@@ -211,5 +186,4 @@ start = seen.index("toolbar") if "toolbar" in seen else 0
 loop = seen[start:start + 4]
 check(loop == order, f"Tab order {seen}")
 
-print("failures:", len(failures))
-sys.exit(1 if failures else 0)
+finish()

@@ -9,45 +9,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_checks import check, drain, finish, wait_until
 
 PROGRAM = sys.argv[1]
 CASE = sys.argv[2]
 BUS_NAME = "com.quorvanta.glimark"
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
-
-
-def drain():
-    """Hands every event already received to its listener."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_until(condition, timeout=20.0):
-    """Waits, handling accessibility events meanwhile, until condition() holds; False if it never did."""
-    end = time.monotonic() + timeout
-    drain()
-    while True:
-        try:
-            if condition():
-                return True
-        except Exception:
-            pass
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.02)
-        drain()
 
 
 def run(*command):
@@ -593,5 +562,4 @@ CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": p
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")
 CASES[CASE]()
-print("failures:", len(failures))
-sys.exit(1 if failures else 0)
+finish()

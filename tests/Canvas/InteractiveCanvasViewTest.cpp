@@ -14,6 +14,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/CanvasTextOverlay.h"
+#include "Document/GlimarkDocument.h"
 #include "Render/Color.h"
 #include "Platform/Settings.h"
 
@@ -193,6 +194,41 @@ TEST_F(CanvasWindow, TextField_ShowsTheWholeTextAtEverySizeAndStyle)
         EXPECT_LT(last, shown.width() - 1) << qPrintable(name) << ": ink cut at the right edge";
         EXPECT_GE(last - first, wholeLast - wholeFirst - 2) << qPrintable(name) << ": part of the text is out of view";
         view->interaction()->finishTextEditing();
+    }
+}
+
+// A text as long as a document may hold opens whole in the in-place editor and loses nothing when
+// edited; at the largest font size the field still stands where the text is.
+TEST_F(CanvasWindow, TextField_KeepsALongTextWholeAtAnySize)
+{
+    QString whole;
+    for (int i = 0; whole.size() < GlimarkDocument::kMaxTextLength; ++i)
+        whole += QStringLiteral("word%1 ").arg(i);
+    whole.truncate(GlimarkDocument::kMaxTextLength - 1);
+    for (const double size : { 18.0, GlimarkDocument::kMaxFontSize }) {
+        Annotation text(AnnotationKind::text, { 100, 100 }, { 100, 100 });
+        text.text = whole;
+        text.fontSize = size;
+        text.colorHex = QStringLiteral("#000000");
+        store->setAnnotations({ text });
+        store->setTool(Tool::select);
+        QTest::mouseClick(view, Qt::LeftButton, {}, at({ 110, 110 }));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at({ 110, 110 }));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at({ 110, 110 }));
+        ASSERT_EQ(view->interaction()->editingTextID(), text.id) << size;
+        CanvasTextOverlay *field = view->textField();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); })) << size;
+        EXPECT_TRUE(field->text() == whole) << size << ": the field holds " << field->text().size() << " characters";
+        EXPECT_GT(field->height(), 0) << size;
+        EXPECT_TRUE(field->geometry().intersects(view->rect()))
+            << size << ": the field is at " << field->x() << ", " << field->y();
+
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("!"));
+        QTest::keyClick(field, Qt::Key_Return);
+        const QString edited = store->annotations().constFirst().text;
+        EXPECT_TRUE(edited == whole.chopped(1) + QLatin1Char('!')) << size << ": " << edited.size() << " characters";
     }
 }
 
