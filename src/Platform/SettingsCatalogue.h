@@ -35,6 +35,7 @@ template <typename T> struct TypedSetting : SettingKey
 
 using BoolSetting = TypedSetting<bool>;
 using IntSetting = TypedSetting<qint64>;
+using DoubleSetting = TypedSetting<double>;
 using TextSetting = TypedSetting<QLatin1StringView>;
 
 // Every setting the program keeps, each key and default written here and nowhere else: the type,
@@ -107,18 +108,18 @@ using TextSetting = TypedSetting<QLatin1StringView>;
     X(SettingKey, frameStyle, "frameStyle")                                                                            \
     X(BoolSetting, watermarkLastOn, "watermarkLastOn", false)                                                          \
     X(SettingKey, watermarkStyle, "watermarkStyle")                                                                    \
-    /* The next mark's style, per tool. Absent means the tool's own default. */                                        \
+    /* The next mark's style, per tool. Absent means the default here, which new marks start with. */                  \
     X(SettingKey, savedAnnotationStyles, "savedAnnotationStyles")                                                      \
-    X(SettingKey, defaultColor, "defaultColor")                                                                        \
-    X(SettingKey, defaultLineWidth, "defaultLineWidth")                                                                \
-    X(SettingKey, defaultArrowHead, "defaultArrowHead")                                                                \
-    X(SettingKey, defaultTextSize, "defaultTextSize")                                                                  \
-    X(SettingKey, defaultObscureStyle, "defaultObscureStyle")                                                          \
-    X(SettingKey, defaultObscureStrength, "defaultObscureStrength")                                                    \
-    X(SettingKey, defaultHighlightOpacity, "defaultHighlightOpacity")                                                  \
-    X(SettingKey, defaultSpotlightDim, "defaultSpotlightDim")                                                          \
-    X(SettingKey, defaultSpotlightEllipse, "defaultSpotlightEllipse")                                                  \
-    X(SettingKey, defaultStampKind, "defaultStampKind")
+    X(TextSetting, defaultColor, "defaultColor", "#FF3366")                                                            \
+    X(DoubleSetting, defaultLineWidth, "defaultLineWidth", 20)                                                         \
+    X(TextSetting, defaultArrowHead, "defaultArrowHead", "tapered")                                                    \
+    X(DoubleSetting, defaultTextSize, "defaultTextSize", 18)                                                           \
+    X(TextSetting, defaultObscureStyle, "defaultObscureStyle", "pixelate")                                             \
+    X(DoubleSetting, defaultObscureStrength, "defaultObscureStrength", 1)                                              \
+    X(DoubleSetting, defaultHighlightOpacity, "defaultHighlightOpacity", 0.45)                                         \
+    X(DoubleSetting, defaultSpotlightDim, "defaultSpotlightDim", 0.5)                                                  \
+    X(BoolSetting, defaultSpotlightEllipse, "defaultSpotlightEllipse", true)                                           \
+    X(TextSetting, defaultStampKind, "defaultStampKind", "check")
 
 namespace Setting {
 
