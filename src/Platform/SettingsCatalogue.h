@@ -119,7 +119,28 @@ using TextSetting = TypedSetting<QLatin1StringView>;
     X(DoubleSetting, defaultHighlightOpacity, "defaultHighlightOpacity", 0.45)                                         \
     X(DoubleSetting, defaultSpotlightDim, "defaultSpotlightDim", 0.5)                                                  \
     X(BoolSetting, defaultSpotlightEllipse, "defaultSpotlightEllipse", true)                                           \
-    X(TextSetting, defaultStampKind, "defaultStampKind", "check")
+    X(TextSetting, defaultStampKind, "defaultStampKind", "check")                                                      \
+    /* The global hot key of each capture: the key code and modifier mask in the stored format (0x0900 is */           \
+    /* Ctrl+Alt, 0x0B00 Ctrl+Alt+Shift; the codes 20, 21, 23 and 26 are the number-row 3, 4, 5 and 7), */              \
+    /* and the name of the key. */                                                                                     \
+    X(IntSetting, captureHotKeyKeyCode, "captureHotKeyKeyCode", 21)                                                    \
+    X(IntSetting, captureHotKeyModifiers, "captureHotKeyModifiers", 0x0900)                                            \
+    X(TextSetting, captureHotKeyKeyLabel, "captureHotKeyKeyLabel", "4")                                                \
+    X(IntSetting, captureHotKeyWindowKeyCode, "captureHotKeyWindowKeyCode", 23)                                        \
+    X(IntSetting, captureHotKeyWindowModifiers, "captureHotKeyWindowModifiers", 0x0900)                                \
+    X(TextSetting, captureHotKeyWindowKeyLabel, "captureHotKeyWindowKeyLabel", "5")                                    \
+    X(IntSetting, captureHotKeyFrontWindowKeyCode, "captureHotKeyFrontWindowKeyCode", 23)                              \
+    X(IntSetting, captureHotKeyFrontWindowModifiers, "captureHotKeyFrontWindowModifiers", 0x0B00)                      \
+    X(TextSetting, captureHotKeyFrontWindowKeyLabel, "captureHotKeyFrontWindowKeyLabel", "5")                          \
+    X(IntSetting, captureHotKeyFullScreenKeyCode, "captureHotKeyFullScreenKeyCode", 20)                                \
+    X(IntSetting, captureHotKeyFullScreenModifiers, "captureHotKeyFullScreenModifiers", 0x0900)                        \
+    X(TextSetting, captureHotKeyFullScreenKeyLabel, "captureHotKeyFullScreenKeyLabel", "3")                            \
+    X(IntSetting, captureHotKeyLastRegionKeyCode, "captureHotKeyLastRegionKeyCode", 21)                                \
+    X(IntSetting, captureHotKeyLastRegionModifiers, "captureHotKeyLastRegionModifiers", 0x0B00)                        \
+    X(TextSetting, captureHotKeyLastRegionKeyLabel, "captureHotKeyLastRegionKeyLabel", "4")                            \
+    X(IntSetting, captureHotKeyCopyTextKeyCode, "captureHotKeyCopyTextKeyCode", 26)                                    \
+    X(IntSetting, captureHotKeyCopyTextModifiers, "captureHotKeyCopyTextModifiers", 0x0900)                            \
+    X(TextSetting, captureHotKeyCopyTextKeyLabel, "captureHotKeyCopyTextKeyLabel", "7")
 
 namespace Setting {
 

@@ -49,6 +49,19 @@ TEST_F(HotKeySettings, NothingStored_LoadsTheDefaults_ShownTheDesktopsWay)
     EXPECT_EQ(CaptureHotKey::keyCodeKey(CaptureAction::window), QStringLiteral("captureHotKeyWindowKeyCode"));
 }
 
+// The hot keys' settings are entries of the settings catalogue like every other setting.
+TEST(CaptureHotKey, EveryKeyIsACatalogueEntry)
+{
+    QStringList catalogue;
+    for (const SettingKey &setting : Setting::all())
+        catalogue << setting.name();
+    for (CaptureAction action : allCaptureActions()) {
+        for (const QString &key : { CaptureHotKey::keyCodeKey(action), CaptureHotKey::modifiersKey(action),
+                 CaptureHotKey::keyLabelKey(action) })
+            EXPECT_TRUE(catalogue.contains(key)) << qPrintable(key);
+    }
+}
+
 TEST_F(HotKeySettings, EachStoredFieldReadsByItself_BadValuesFallBackToTheDefault)
 {
     const struct
