@@ -23,7 +23,7 @@ struct Annotation
     AnnotationKind kind = AnnotationKind::arrow;
     QPointF p1;
     QPointF p2;
-    QString colorHex = QStringLiteral("#FF3366");
+    QString colorHex = brandHex();
     double lineWidth = 4;
     QString text;
     double fontSize = Setting::defaultTextSize.fallback;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "Platform/BrandColor.h"
+
 namespace glimark {
 
 // A setting's key in the settings file. Converts to the key text, so every `Settings` call
@@ -110,7 +112,7 @@ using TextSetting = TypedSetting<QLatin1StringView>;
     X(SettingKey, watermarkStyle, "watermarkStyle")                                                                    \
     /* The next mark's style, per tool. Absent means the default here, which new marks start with. */                  \
     X(SettingKey, savedAnnotationStyles, "savedAnnotationStyles")                                                      \
-    X(TextSetting, defaultColor, "defaultColor", "#FF3366")                                                            \
+    X(TextSetting, defaultColor, "defaultColor", kBrandHex)                                                            \
     X(DoubleSetting, defaultLineWidth, "defaultLineWidth", 20)                                                         \
     X(TextSetting, defaultArrowHead, "defaultArrowHead", "tapered")                                                    \
     X(DoubleSetting, defaultTextSize, "defaultTextSize", 18)                                                           \
