@@ -163,4 +163,14 @@ QString CaptureHotKey::displayString() const
     return HotKeyKeys::modifierText(modifiers) + keyLabel;
 }
 
+QKeySequence CaptureHotKey::keySequence() const
+{
+    // A printable keysym is its character, and Qt names such a key by the upper-case character.
+    const std::optional<quint32> keysym = HotKeyKeys::keysym(keyCode);
+    if (!keysym || *keysym < 0x21 || *keysym > 0x7e)
+        return {};
+    const auto key = Qt::Key(QChar(char16_t(*keysym)).toUpper().unicode());
+    return QKeySequence(QKeyCombination(HotKeyKeys::qtModifiers(modifiers), key));
+}
+
 } // namespace glimark

@@ -43,6 +43,8 @@ TEST_F(HotKeySettings, NothingStored_LoadsTheDefaults_ShownTheDesktopsWay)
         EXPECT_EQ(key, CaptureHotKey::defaultHotKey(c.action));
         EXPECT_EQ(key.displayString(), c.shown);
         EXPECT_EQ(HotKeyKeys::keysym(key.keyCode), c.keysym);
+        // The menus show the same key.
+        EXPECT_EQ(key.keySequence(), QKeySequence::fromString(c.shown));
     }
     // Registering wrote nothing.
     EXPECT_FALSE(settings.isStored(QStringLiteral("captureHotKeyKeyCode")));
