@@ -10,35 +10,36 @@
 #include <QUuid>
 
 #include "Annotation/AnnotationEnums.h"
+#include "Platform/SettingsCatalogue.h"
 
 namespace glimark {
 
 // One mark on an image. One flat record serves every kind: each kind reads only the fields that
 // concern it. Positions and lengths are in image points, y downwards; angles in radians from +x
-// towards +y.
+// towards +y. A new mark starts with the drawing settings' defaults.
 struct Annotation
 {
     QUuid id = QUuid::createUuid();
     AnnotationKind kind = AnnotationKind::arrow;
     QPointF p1;
     QPointF p2;
-    QString colorHex = QStringLiteral("#FF3366");
+    QString colorHex = brandHex();
     double lineWidth = 4;
     QString text;
-    double fontSize = 18;
+    double fontSize = Setting::defaultTextSize.fallback;
     bool bold = false;
     bool italic = false;
     QString fontName;
     bool filled = false;
     bool doubleHeaded = false;
-    ArrowHeadStyle arrowHead = ArrowHeadStyle::tapered;
-    StampKind stamp = StampKind::check;
-    ObscureStyle obscure = ObscureStyle::pixelate;
-    double obscureStrength = 1;
-    double highlightOpacity = 0.45;
+    ArrowHeadStyle arrowHead = defaultArrowHeadStyle();
+    StampKind stamp = defaultStampKind();
+    ObscureStyle obscure = defaultObscureStyle();
+    double obscureStrength = Setting::defaultObscureStrength.fallback;
+    double highlightOpacity = Setting::defaultHighlightOpacity.fallback;
     QList<QPointF> points;
-    bool spotEllipse = true;
-    double spotDim = 0.5;
+    bool spotEllipse = Setting::defaultSpotlightEllipse.fallback;
+    double spotDim = Setting::defaultSpotlightDim.fallback;
     std::optional<QByteArray> imageData;
     std::optional<bool> disc;
     QString stampLabel;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Annotation/AnnotationKinds.h"
+#include "Platform/SettingsCatalogue.h"
 #include "Platform/Translations.h"
 
 namespace glimark {
@@ -120,6 +121,24 @@ std::optional<ObscureStyle> obscureStyleFromRaw(const QString &raw)
 std::optional<CropAspect> cropAspectFromRaw(const QString &raw)
 {
     return fromRawIn(allCropAspects(), raw);
+}
+
+ArrowHeadStyle defaultArrowHeadStyle()
+{
+    static const ArrowHeadStyle style = arrowHeadStyleFromRaw(QString(Setting::defaultArrowHead.fallback)).value();
+    return style;
+}
+
+StampKind defaultStampKind()
+{
+    static const StampKind kind = stampKindFromRaw(QString(Setting::defaultStampKind.fallback)).value();
+    return kind;
+}
+
+ObscureStyle defaultObscureStyle()
+{
+    static const ObscureStyle style = obscureStyleFromRaw(QString(Setting::defaultObscureStyle.fallback)).value();
+    return style;
 }
 
 const QList<ArrowHeadStyle> &allArrowHeadStyles()

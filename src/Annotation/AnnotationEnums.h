@@ -66,6 +66,11 @@ std::optional<StampKind> stampKindFromRaw(const QString &raw);
 std::optional<ObscureStyle> obscureStyleFromRaw(const QString &raw);
 std::optional<CropAspect> cropAspectFromRaw(const QString &raw);
 
+// The arrow head, stamp and obscure style of a new mark: the drawing settings' defaults.
+ArrowHeadStyle defaultArrowHeadStyle();
+StampKind defaultStampKind();
+ObscureStyle defaultObscureStyle();
+
 // Every case in declaration order (the order the options bars list them in).
 const QList<ArrowHeadStyle> &allArrowHeadStyles();
 const QList<StampKind> &allStampKinds();

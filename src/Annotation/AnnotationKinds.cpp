@@ -262,7 +262,7 @@ QList<ToolRow> makeRows()
             .shortcut = u'i',
             .group = ToolGroup::image,
             .drawsByDragging = false,
-            .options = { G::placingHint },
+            .options = { G::hint },
             .initialStyle = noDefaults,
             .spokenName = [] { return QCoreApplication::translate("CanvasView", "Image"); },
         },

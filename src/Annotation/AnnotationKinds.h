@@ -47,8 +47,11 @@ enum class SpokenDetail {
 // Whether a mark can change what text recognition reads in the image beneath it.
 enum class CoversText { never, always, whenFilled };
 
-// The groups of the options bar for a tool, in the bar's order.
+// The places of the options bar, in the bar's order. A tool lists the groups it shows; the crop
+// bar and the overflow button are the bar's own, never in a tool's list.
 enum class OptionGroup {
+    crop,
+    hint, // with a tool's groups: the hint saying what a click does, while the tool itself is chosen
     color,
     width,
     highlightOpacity,
@@ -58,11 +61,11 @@ enum class OptionGroup {
     stamp,
     extras,
     savedStyles,
+    overflow,
     obscure,
     spotlight,
     sticker,
     frame,
-    placingHint, // the hint saying what a click does, while the tool itself is chosen
 };
 
 // The groups of the tool sidebar, top to bottom; each shows its tools in their fixed order.

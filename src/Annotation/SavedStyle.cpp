@@ -28,7 +28,7 @@ QList<SavedStyle> makePresets()
 {
     QList<SavedStyle> list;
 
-    SavedStyle classic = preset("classic", StyleCategory::arrow, "#FF3366");
+    SavedStyle classic = preset("classic", StyleCategory::arrow, kBrandHex);
     classic.lineWidth = 14;
     list.append(classic);
 
@@ -42,7 +42,7 @@ QList<SavedStyle> makePresets()
     curvedOrange.curved = true;
     list.append(curvedOrange);
 
-    SavedStyle title = preset("title", StyleCategory::text, "#FF3366");
+    SavedStyle title = preset("title", StyleCategory::text, kBrandHex);
     title.textSize = 36;
     title.bold = true;
     list.append(title);
@@ -54,7 +54,7 @@ QList<SavedStyle> makePresets()
     onDark.bold = true;
     list.append(onDark);
 
-    SavedStyle pinkFrame = preset("pinkFrame", StyleCategory::shape, "#FF3366");
+    SavedStyle pinkFrame = preset("pinkFrame", StyleCategory::shape, kBrandHex);
     pinkFrame.lineWidth = 6;
     list.append(pinkFrame);
 

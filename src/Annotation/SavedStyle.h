@@ -10,6 +10,7 @@
 
 #include "Annotation/AnnotationEnums.h"
 #include "Annotation/Tool.h"
+#include "Platform/BrandColor.h"
 
 namespace glimark {
 
@@ -32,7 +33,7 @@ struct SavedStyle
     std::optional<QString> name;
     // Key of a built-in style; absent for the user's own.
     std::optional<QString> preset;
-    QString colorHex = QStringLiteral("#FF3366");
+    QString colorHex = brandHex();
     double lineWidth = 4;
     ArrowHeadStyle arrowHead = ArrowHeadStyle::tapered;
     bool doubleHeaded = false;

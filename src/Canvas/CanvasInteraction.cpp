@@ -303,7 +303,7 @@ void CanvasInteraction::stickerTap(const CanvasDrag &drag)
     const QPointF half(kStickerSide / 2, kStickerSide / 2);
     Annotation a = m_store->nextMark(AnnotationKind::sticker, drag.startLocation - half, drag.startLocation + half);
     // Emoji bring their own colours; the stored colour is the brand colour whatever is current.
-    a.colorHex = QString::fromUtf16(kBrandHex);
+    a.colorHex = brandHex();
     a.lineWidth = 4;
     a.fontSize = kStickerFontSize;
     appendAndSelect(a);
@@ -336,7 +336,7 @@ void CanvasInteraction::imageTap(const CanvasDrag &drag)
         = std::min({ 1.0, kPlacedImageMaxSide / std::max(w, 1.0), kPlacedImageMaxSide / std::max(h, 1.0) });
     const QPointF half(w * scale / 2, h * scale / 2);
     Annotation a(AnnotationKind::imageOverlay, drag.startLocation - half, drag.startLocation + half);
-    a.colorHex = QString::fromUtf16(kBrandHex);
+    a.colorHex = brandHex();
     a.lineWidth = 4;
     a.stamp = StampKind::check;
     a.fontSize = 18;

@@ -20,6 +20,7 @@
 #include "Frame/FrameStyle.h"
 #include "Frame/Watermark.h"
 #include "Imaging/ImageBounds.h"
+#include "Platform/SettingsCatalogue.h"
 
 namespace glimark {
 
@@ -269,8 +270,8 @@ private:
     QList<Annotation> m_annotations;
     std::optional<QUuid> m_selectedID;
     Tool m_tool = Tool::arrow;
-    QString m_colorHex = QStringLiteral("#FF3366");
-    double m_lineWidth = 20;
+    QString m_colorHex = QString(Setting::defaultColor.fallback);
+    double m_lineWidth = Setting::defaultLineWidth.fallback;
     QList<Annotation> m_nextStyles; // by kind
     qint64 m_nextStampNumber = 1;
     QImage m_image;

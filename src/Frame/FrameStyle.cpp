@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include "Annotation/JsonFields.h"
+#include "Platform/BrandColor.h"
 
 namespace glimark {
 
@@ -60,8 +61,8 @@ const QList<FrameStyle::Gradient> &FrameStyle::gradients()
 {
     static const QList<Gradient> presets {
         { QStringLiteral("pink"), { QStringLiteral("#FF4D6D"), QStringLiteral("#D6174F") } },
-        { QStringLiteral("sunset"), { QStringLiteral("#FF3366"), QStringLiteral("#FF9F0A") } },
-        { QStringLiteral("violet"), { QStringLiteral("#FF3366"), QStringLiteral("#5E5CE6") } },
+        { QStringLiteral("sunset"), { brandHex(), QStringLiteral("#FF9F0A") } },
+        { QStringLiteral("violet"), { brandHex(), QStringLiteral("#5E5CE6") } },
         { QStringLiteral("ocean"), { QStringLiteral("#2E7DF6"), QStringLiteral("#30C8D6") } },
         { QStringLiteral("graphite"), { QStringLiteral("#48484A"), QStringLiteral("#1C1C1E") } },
         { QStringLiteral("mist"), { QStringLiteral("#F5F5F7"), QStringLiteral("#D2D2D7") } },

@@ -60,25 +60,6 @@ QString label(CaptureAction action)
     return {};
 }
 
-QString keyPrefix(CaptureAction action)
-{
-    switch (action) {
-    case CaptureAction::region:
-        return QStringLiteral("captureHotKey");
-    case CaptureAction::window:
-        return QStringLiteral("captureHotKeyWindow");
-    case CaptureAction::frontWindow:
-        return QStringLiteral("captureHotKeyFrontWindow");
-    case CaptureAction::fullScreen:
-        return QStringLiteral("captureHotKeyFullScreen");
-    case CaptureAction::lastRegion:
-        return QStringLiteral("captureHotKeyLastRegion");
-    case CaptureAction::copyText:
-        return QStringLiteral("captureHotKeyCopyText");
-    }
-    return {};
-}
-
 void run(CaptureAction action, CaptureService &service)
 {
     switch (action) {

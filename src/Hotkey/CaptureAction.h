@@ -19,8 +19,6 @@ QString rawValue(CaptureAction action);
 std::optional<CaptureAction> captureActionFromRaw(const QString &raw);
 // "Capture Region", … (translated).
 QString label(CaptureAction action);
-// The prefix of the action's three settings keys: "captureHotKey", "captureHotKeyWindow", …
-QString keyPrefix(CaptureAction action);
 // Starts the action's capture on `service` and returns at once.
 void run(CaptureAction action, CaptureService &service);
 

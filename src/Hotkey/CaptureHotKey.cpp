@@ -42,41 +42,55 @@ QString labelFor(quint32 keyCode, const QString &characters)
     return QStringLiteral("Key ") + QString::number(keyCode);
 }
 
+// The three settings of an action's hot key.
+struct HotKeySettings
+{
+    const IntSetting &keyCode;
+    const IntSetting &modifiers;
+    const TextSetting &keyLabel;
+};
+
+HotKeySettings settingsOf(CaptureAction action)
+{
+    using namespace Setting;
+    switch (action) {
+    case CaptureAction::region:
+        return { captureHotKeyKeyCode, captureHotKeyModifiers, captureHotKeyKeyLabel };
+    case CaptureAction::window:
+        return { captureHotKeyWindowKeyCode, captureHotKeyWindowModifiers, captureHotKeyWindowKeyLabel };
+    case CaptureAction::frontWindow:
+        return { captureHotKeyFrontWindowKeyCode, captureHotKeyFrontWindowModifiers, captureHotKeyFrontWindowKeyLabel };
+    case CaptureAction::fullScreen:
+        return { captureHotKeyFullScreenKeyCode, captureHotKeyFullScreenModifiers, captureHotKeyFullScreenKeyLabel };
+    case CaptureAction::lastRegion:
+        return { captureHotKeyLastRegionKeyCode, captureHotKeyLastRegionModifiers, captureHotKeyLastRegionKeyLabel };
+    case CaptureAction::copyText:
+        return { captureHotKeyCopyTextKeyCode, captureHotKeyCopyTextModifiers, captureHotKeyCopyTextKeyLabel };
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 CaptureHotKey CaptureHotKey::defaultHotKey(CaptureAction action)
 {
-    using namespace HotKeyKeys;
-    switch (action) {
-    case CaptureAction::region:
-        return { 21, command | option, QStringLiteral("4") };
-    case CaptureAction::window:
-        return { 23, command | option, QStringLiteral("5") };
-    case CaptureAction::frontWindow:
-        return { 23, command | option | shift, QStringLiteral("5") };
-    case CaptureAction::fullScreen:
-        return { 20, command | option, QStringLiteral("3") };
-    case CaptureAction::lastRegion:
-        return { 21, command | option | shift, QStringLiteral("4") };
-    case CaptureAction::copyText:
-        return { 26, command | option, QStringLiteral("7") };
-    }
-    return {};
+    const HotKeySettings keys = settingsOf(action);
+    return { quint32(keys.keyCode.fallback), quint32(keys.modifiers.fallback), QString(keys.keyLabel.fallback) };
 }
 
 QString CaptureHotKey::keyCodeKey(CaptureAction action)
 {
-    return keyPrefix(action) + QStringLiteral("KeyCode");
+    return settingsOf(action).keyCode;
 }
 
 QString CaptureHotKey::modifiersKey(CaptureAction action)
 {
-    return keyPrefix(action) + QStringLiteral("Modifiers");
+    return settingsOf(action).modifiers;
 }
 
 QString CaptureHotKey::keyLabelKey(CaptureAction action)
 {
-    return keyPrefix(action) + QStringLiteral("KeyLabel");
+    return settingsOf(action).keyLabel;
 }
 
 void CaptureHotKey::registerDefaults(Settings &settings)
@@ -147,6 +161,16 @@ void CaptureHotKey::save(CaptureAction action) const
 QString CaptureHotKey::displayString() const
 {
     return HotKeyKeys::modifierText(modifiers) + keyLabel;
+}
+
+QKeySequence CaptureHotKey::keySequence() const
+{
+    // A printable keysym is its character, and Qt names such a key by the upper-case character.
+    const std::optional<quint32> keysym = HotKeyKeys::keysym(keyCode);
+    if (!keysym || *keysym < 0x21 || *keysym > 0x7e)
+        return {};
+    const auto key = Qt::Key(QChar(char16_t(*keysym)).toUpper().unicode());
+    return QKeySequence(QKeyCombination(HotKeyKeys::qtModifiers(modifiers), key));
 }
 
 } // namespace glimark

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QKeySequence>
 #include <QString>
 #include <Qt>
 
@@ -47,6 +48,8 @@ struct CaptureHotKey
     void save(CaptureAction action) const;
     // Ctrl+Alt+4, the way this desktop writes keys.
     QString displayString() const;
+    // The same key for a menu item; empty for a key that is not a printable character.
+    QKeySequence keySequence() const;
     bool sameKey(const CaptureHotKey &other) const { return keyCode == other.keyCode && modifiers == other.modifiers; }
 };
 

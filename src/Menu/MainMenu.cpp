@@ -13,6 +13,7 @@
 #include "Document/RecentDocuments.h"
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorWindowController.h"
+#include "Hotkey/CaptureHotKey.h"
 #include "Menu/MenuActions.h"
 #include "Platform/Settings.h"
 
@@ -107,6 +108,14 @@ Sources standardSources()
     return sources;
 }
 
+MenuEntry captureItem(CaptureAction action, MenuActions *actions)
+{
+    return item(label(action), { CaptureHotKey::defaultHotKey(action).keySequence() }, [actions, action] {
+        if (actions->services().captureService)
+            run(action, actions->services().captureService());
+    });
+}
+
 QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
 {
     MenuActions *actions = &a;
@@ -189,7 +198,6 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
             item(Text::tr("Zoom to Fit"), { ctrl(Qt::Key_9) }, run(&MenuActions::zoomToFit)), MenuEntry::separator(),
             optionsBar, liveText, item(Text::tr("Customize Toolbar…"), {}, run(&MenuActions::customizeToolbar)) } });
 
-    // Capture: the keys are the default global hot keys and stay so whatever the user records.
     const auto capture = [actions]() -> CaptureService & { return actions->services().captureService(); };
     const auto screens = sources.screens;
     MenuEntry fullScreenOn = MenuEntry::submenu(Text::tr("Full Screen on…"), [screens, capture] {
@@ -216,17 +224,10 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
         };
     });
     menus.append({ Text::tr("&Capture"),
-        { item(Text::tr("Capture Region"), { ctrlAlt(Qt::Key_4) }, run(&MenuActions::captureRegion)),
-            item(Text::tr("Capture Window"), { ctrlAlt(Qt::Key_5) }, run(&MenuActions::captureWindow)),
-            item(Text::tr("Capture Front Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_5) },
-                [capture] { capture().captureFrontWindow(CaptureSink::editor); }),
-            item(Text::tr("Capture Full Screen"), { ctrlAlt(Qt::Key_3) }, run(&MenuActions::captureFullScreen)),
-            fullScreenOn,
-            item(Text::tr("Recapture Last Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) },
-                [capture] { capture().captureLastRegion(); }),
-            item(Text::tr("Copy Text from Region"), { ctrlAlt(Qt::Key_7) },
-                [capture] { capture().capture(CaptureMode::region, CaptureSink::text); }),
-            MenuEntry::separator(), quickCapture, MenuEntry::separator(),
+        { captureItem(CaptureAction::region, actions), captureItem(CaptureAction::window, actions),
+            captureItem(CaptureAction::frontWindow, actions), captureItem(CaptureAction::fullScreen, actions),
+            fullScreenOn, captureItem(CaptureAction::lastRegion, actions),
+            captureItem(CaptureAction::copyText, actions), MenuEntry::separator(), quickCapture, MenuEntry::separator(),
             item(Text::tr("New Collage — Side by side"), {}, run(&MenuActions::collageHorizontal)),
             item(Text::tr("New Collage — Stacked"), {}, run(&MenuActions::collageVertical)) } });
 

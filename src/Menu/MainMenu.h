@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSizeF>
 
+#include "Hotkey/CaptureAction.h"
 #include "Menu/MenuTable.h"
 
 class QMenuBar;
@@ -51,6 +52,9 @@ struct Sources
 Sources standardSources();
 
 QList<MenuDefinition> table(MenuActions &actions, const Sources &sources);
+// The item of a capture action, in this menu bar and the tray menu: the action's label, its
+// default hot key, which the item keeps whatever the user records, and its capture.
+MenuEntry captureItem(CaptureAction action, MenuActions *actions);
 // "Check for Updates…", present only while an update checker runs (Help and tray menus).
 MenuEntry updatesItem(MenuActions *actions);
 

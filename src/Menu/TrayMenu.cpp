@@ -45,14 +45,15 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     list.append(available(item(Text::tr("Start Window"), {}, [services] { services().startWindow(); }),
         [services] { return bool(services().startWindow); }));
     list.append(MenuEntry::separator());
-    list.append(item(Text::tr("Capture Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_4) },
-        [capture] { capture().capture(CaptureMode::region); }));
-    list.append(item(Text::tr("Capture Window"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_5) },
-        [capture] { capture().capture(CaptureMode::window); }));
-    list.append(
-        item(Text::tr("Capture Front Window"), {}, [capture] { capture().captureFrontWindow(CaptureSink::editor); }));
-    list.append(item(Text::tr("Full Screen"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3) },
-        [capture] { capture().capture(CaptureMode::fullScreen); }));
+    list.append(MainMenu::captureItem(CaptureAction::region, actions));
+    list.append(MainMenu::captureItem(CaptureAction::window, actions));
+    // The tray shows no key for the front window, and a shorter title for the full screen.
+    MenuEntry frontWindow = MainMenu::captureItem(CaptureAction::frontWindow, actions);
+    frontWindow.keys.clear();
+    list.append(frontWindow);
+    MenuEntry fullScreen = MainMenu::captureItem(CaptureAction::fullScreen, actions);
+    fullScreen.title = Text::tr("Full Screen");
+    list.append(fullScreen);
 
     const auto screens = sources.screens;
     MenuEntry fullScreenOn = MenuEntry::submenu(Text::tr("Full Screen on…"), [screens, capture] {
@@ -68,12 +69,10 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     fullScreenOn.isAvailable = [screens] { return screens && screens().size() >= 2; };
     list.append(fullScreenOn);
 
-    MenuEntry lastRegion = item(Text::tr("Recapture Last Region"),
-        { QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_4) }, [capture] { capture().captureLastRegion(); });
+    MenuEntry lastRegion = MainMenu::captureItem(CaptureAction::lastRegion, actions);
     lastRegion.isEnabled = sources.hasLastRegion;
     list.append(lastRegion);
-    list.append(item(Text::tr("Copy Text from Region"), { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_7) },
-        [capture] { capture().capture(CaptureMode::region, CaptureSink::text); }));
+    list.append(MainMenu::captureItem(CaptureAction::copyText, actions));
 
     const auto quick = [capture](CaptureMode mode, CaptureSink sink) {
         return [capture, mode, sink] { capture().quickCapture(mode, sink); };

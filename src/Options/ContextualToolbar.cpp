@@ -81,30 +81,30 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
 
     const MergeWindow::Clock &clock = m_values.clock;
     m_crop = new CropBar(store, m_row);
-    addSlot(Slot::crop, m_crop, false);
+    addSlot(OptionGroup::crop, m_crop, false);
     m_hint = new QLabel(m_row);
     m_hint->setObjectName(QStringLiteral("optionsHint"));
     SecondaryText::apply(m_hint);
-    addSlot(Slot::hint, m_hint, false);
+    addSlot(OptionGroup::hint, m_hint, false);
     m_color = new ColorGroup(store, clock, m_row);
-    addSlot(Slot::color, m_color, false);
+    addSlot(OptionGroup::color, m_color, false);
     m_width = new WidthGroup(store, m_values.widths, m_values.widthChoices, m_row);
-    addSlot(Slot::width, m_width, true);
-    addSlot(
-        Slot::highlightOpacity, new HighlightOpacityGroup(store, m_values.highlightOpacityRange, clock, m_row), true);
+    addSlot(OptionGroup::width, m_width, true);
+    addSlot(OptionGroup::highlightOpacity,
+        new HighlightOpacityGroup(store, m_values.highlightOpacityRange, clock, m_row), true);
     m_arrowHeads = new ArrowHeadGroup(store, m_row);
-    addSlot(Slot::arrowHeads, m_arrowHeads, true);
+    addSlot(OptionGroup::arrowHeads, m_arrowHeads, true);
     m_fill = new FillGroup(store, m_row);
-    addSlot(Slot::fill, m_fill, true);
+    addSlot(OptionGroup::fill, m_fill, true);
     m_text = new TextGroup(store, m_row);
-    addSlot(Slot::text, m_text, true);
-    addSlot(Slot::stamp, new StampGroup(store, m_row), true);
+    addSlot(OptionGroup::text, m_text, true);
+    addSlot(OptionGroup::stamp, new StampGroup(store, m_row), true);
     m_extras = new AnnotationExtrasOptions(store, m_row);
-    addSlot(Slot::extras, m_extras, true);
+    addSlot(OptionGroup::extras, m_extras, true);
     // Without a library (a bar shown on its own) there are no saved styles to offer.
     if (library) {
         m_savedStyles = new SavedStyleMenu(store, library, m_row);
-        addSlot(Slot::savedStyles, m_savedStyles, true);
+        addSlot(OptionGroup::savedStyles, m_savedStyles, true);
     }
 
     m_overflowMenu = new QMenu(this);
@@ -122,18 +122,18 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     m_overflowButton->setAccessibleName(Text::tr("More Options"));
     // The arrow a menu button draws would repeat what the chevrons say.
     m_overflowButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    addSlot(Slot::overflow, m_overflowButton, true);
+    addSlot(OptionGroup::overflow, m_overflowButton, true);
 
-    addSlot(Slot::obscure, new ObscureStyleGroup(store, clock, m_row), false);
+    addSlot(OptionGroup::obscure, new ObscureStyleGroup(store, clock, m_row), false);
     auto *spotlight = new QWidget(m_row);
     auto *spotRow = OptionWidgets::row(spotlight, 12);
     spotRow->addWidget(new SpotlightShapeGroup(store, spotlight));
     spotRow->addWidget(OptionWidgets::divider(spotlight));
     spotRow->addWidget(new SpotlightDimGroup(store, clock, spotlight));
-    addSlot(Slot::spotlight, spotlight, false);
-    addSlot(Slot::sticker, new StickerGroup(store, m_values.emojis, m_row), false);
+    addSlot(OptionGroup::spotlight, spotlight, false);
+    addSlot(OptionGroup::sticker, new StickerGroup(store, m_values.emojis, m_row), false);
     m_frame = new FrameOptionsBar(store, clock, m_row);
-    addSlot(Slot::frame, m_frame, false);
+    addSlot(OptionGroup::frame, m_frame, false);
     row->addStretch(1);
     m_scroll->setWidget(m_row);
 
@@ -165,7 +165,7 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     relayout();
 }
 
-QWidget *ContextualToolbar::addSlot(Slot slot, QWidget *group, bool divider)
+QWidget *ContextualToolbar::addSlot(OptionGroup slot, QWidget *group, bool divider)
 {
     QWidget *holder = group;
     if (divider) {
@@ -191,65 +191,48 @@ std::optional<Tool> ContextualToolbar::optionsTool(const AnnotationStore &store)
     return toolFor(selected->kind);
 }
 
-QList<ContextualToolbar::Slot> ContextualToolbar::slotsFor(const AnnotationStore &store, Density density)
+QList<OptionGroup> ContextualToolbar::slotsFor(const AnnotationStore &store, Density density)
 {
     if (store.isCropping())
-        return { Slot::crop };
+        return { OptionGroup::crop };
     const std::optional<Tool> tool = optionsTool(store);
     if (!tool)
-        return density == Density::full ? QList { Slot::hint } : QList<Slot> {};
+        return density == Density::full ? QList { OptionGroup::hint } : QList<OptionGroup> {};
     const bool overflow = density == Density::overflow;
-    QList<Slot> slots;
+    QList<OptionGroup> slots;
     for (OptionGroup group : row(*tool).options) {
         switch (group) {
-        case OptionGroup::color:
-            slots.append(Slot::color);
-            break;
-        case OptionGroup::width:
-            slots.append(Slot::width);
-            break;
-        case OptionGroup::highlightOpacity:
-            slots.append(Slot::highlightOpacity);
-            break;
         // The overflow row offers these two in its menu.
         case OptionGroup::arrowHeads:
-            if (!overflow)
-                slots.append(Slot::arrowHeads);
-            break;
         case OptionGroup::fill:
             if (!overflow)
-                slots.append(Slot::fill);
-            break;
-        case OptionGroup::text:
-            slots.append(Slot::text);
-            break;
-        case OptionGroup::stamp:
-            slots.append(Slot::stamp);
-            break;
-        case OptionGroup::extras:
-            slots.append(Slot::extras);
+                slots.append(group);
             break;
         case OptionGroup::savedStyles:
-            slots.append(Slot::savedStyles);
+            slots.append(group);
             if (overflow)
-                slots.append(Slot::overflow);
+                slots.append(OptionGroup::overflow);
             break;
-        case OptionGroup::obscure:
-            slots.append(Slot::obscure);
-            break;
-        case OptionGroup::spotlight:
-            slots.append(Slot::spotlight);
-            break;
-        case OptionGroup::sticker:
-            slots.append(Slot::sticker);
-            break;
-        case OptionGroup::frame:
-            slots.append(Slot::frame);
-            break;
-        case OptionGroup::placingHint:
+        case OptionGroup::hint:
             // Only while the tool is chosen: a selected mark of its kind has nothing to set.
             if (store.tool() == *tool && density == Density::full)
-                slots.append(Slot::hint);
+                slots.append(group);
+            break;
+        // The bar's own places.
+        case OptionGroup::crop:
+        case OptionGroup::overflow:
+            break;
+        case OptionGroup::color:
+        case OptionGroup::width:
+        case OptionGroup::highlightOpacity:
+        case OptionGroup::text:
+        case OptionGroup::stamp:
+        case OptionGroup::extras:
+        case OptionGroup::obscure:
+        case OptionGroup::spotlight:
+        case OptionGroup::sticker:
+        case OptionGroup::frame:
+            slots.append(group);
             break;
         }
     }
@@ -272,7 +255,7 @@ void ContextualToolbar::apply(Density density)
     m_density = density;
     m_slots = slotsFor(*m_store, density);
     if (!m_savedStyles)
-        m_slots.removeAll(Slot::savedStyles);
+        m_slots.removeAll(OptionGroup::savedStyles);
     const std::optional<Tool> tool = optionsTool(*m_store);
     if (tool) {
         m_fill->setRectangle(*tool == Tool::rectangle);
@@ -408,7 +391,9 @@ void ContextualToolbar::fillOverflowMenu()
         case OptionGroup::spotlight:
         case OptionGroup::sticker:
         case OptionGroup::frame:
-        case OptionGroup::placingHint:
+        case OptionGroup::crop:
+        case OptionGroup::hint:
+        case OptionGroup::overflow:
             break;
         }
     }

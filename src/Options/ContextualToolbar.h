@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Annotation/AnnotationKinds.h"
 #include "Annotation/Tool.h"
 #include "Options/MergeWindow.h"
 #include "Options/OptionDensity.h"
@@ -43,26 +44,6 @@ class ContextualToolbar : public QWidget
 public:
     using Density = OptionDensity;
 
-    // The row's places, in row order. Each after the first of a row brings its leading divider.
-    enum class Slot {
-        crop,
-        hint,
-        color,
-        width,
-        highlightOpacity,
-        arrowHeads,
-        fill,
-        text,
-        stamp,
-        extras,
-        savedStyles,
-        overflow,
-        obscure,
-        spotlight,
-        sticker,
-        frame,
-    };
-
     struct Values
     {
         QList<double> widths;
@@ -83,11 +64,11 @@ public:
     // The tool whose options show: the current tool, or with Select the selected mark's tool.
     static std::optional<Tool> optionsTool(const AnnotationStore &store);
     // The slots a row of `density` shows.
-    static QList<Slot> slotsFor(const AnnotationStore &store, Density density);
+    static QList<OptionGroup> slotsFor(const AnnotationStore &store, Density density);
 
     Density density() const { return m_density; }
-    QList<Slot> visibleSlots() const { return m_slots; }
-    QWidget *slotWidget(Slot slot) const { return m_slotWidgets.value(slot); }
+    QList<OptionGroup> visibleSlots() const { return m_slots; }
+    QWidget *slotWidget(OptionGroup slot) const { return m_slotWidgets.value(slot); }
 
     ColorGroup *colorGroup() const { return m_color; }
     WidthGroup *widthGroup() const { return m_width; }
@@ -111,7 +92,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *addSlot(Slot slot, QWidget *group, bool divider);
+    QWidget *addSlot(OptionGroup slot, QWidget *group, bool divider);
     void relayout();
     void apply(Density density);
     int naturalWidth() const;
@@ -121,8 +102,8 @@ private:
     QPointer<AnnotationStore> m_store;
     Values m_values;
     Density m_density = Density::full;
-    QList<Slot> m_slots;
-    QHash<Slot, QWidget *> m_slotWidgets;
+    QList<OptionGroup> m_slots;
+    QHash<OptionGroup, QWidget *> m_slotWidgets;
     std::optional<Tool> m_shownTool;
 
     QScrollArea *m_scroll = nullptr;

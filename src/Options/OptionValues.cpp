@@ -1,11 +1,13 @@
 #include "Options/OptionValues.h"
 
+#include "Platform/BrandColor.h"
+
 namespace glimark::OptionValues {
 
 const QStringList &palette()
 {
     static const QStringList hexes = {
-        QStringLiteral("#FF3366"),
+        brandHex(),
         QStringLiteral("#FF9500"),
         QStringLiteral("#FFD60A"),
         QStringLiteral("#34C759"),

@@ -38,7 +38,7 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(WatermarkOptions)
 };
 
-const QStringList textColors = { QStringLiteral("#FFFFFF"), QStringLiteral("#1C1C1E"), QStringLiteral("#FF3366") };
+const QStringList textColors = { QStringLiteral("#FFFFFF"), QStringLiteral("#1C1C1E"), brandHex() };
 
 QLabel *caption(const QString &text, QWidget *parent)
 {

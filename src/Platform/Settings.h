@@ -67,6 +67,7 @@ public:
     // The same reads with the catalogue's default as the fallback.
     bool value(const BoolSetting &setting) const { return boolValue(setting, setting.fallback); }
     qint64 value(const IntSetting &setting) const { return intValue(setting, setting.fallback); }
+    double value(const DoubleSetting &setting) const { return doubleValue(setting, setting.fallback); }
     QString value(const TextSetting &setting) const { return stringValue(setting, QString(setting.fallback)); }
     // Structured settings are kept as compact JSON text.
     std::optional<QJsonDocument> jsonValue(const QString &key) const;

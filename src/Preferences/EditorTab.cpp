@@ -28,20 +28,18 @@ namespace glimark {
 
 namespace {
 
-constexpr double kDefaultWidth = 20;
-constexpr double kDefaultTextSize = 18;
 const int kTextSizes[] = { 10, 12, 14, 18, 24, 36, 48 };
 
 QString storedColor()
 {
     const QString hex = Settings::shared().stringValue(Setting::defaultColor);
-    return hex.isEmpty() ? QString::fromUtf16(kBrandHex) : hex;
+    return hex.isEmpty() ? QString(Setting::defaultColor.fallback) : hex;
 }
 
 double storedWidth()
 {
     const double width = Settings::shared().doubleValue(Setting::defaultLineWidth, 0);
-    return width > 0 ? width : kDefaultWidth;
+    return width > 0 ? width : Setting::defaultLineWidth.fallback;
 }
 
 // A rounded bar in the default colour, as tall as the line width (1 to 22 points).
@@ -234,12 +232,13 @@ void EditorTab::refresh()
     swatch->width = width;
     swatch->update();
 
-    select(m_arrow, settings.stringValue(Setting::defaultArrowHead, QStringLiteral("tapered")));
+    select(m_arrow, settings.value(Setting::defaultArrowHead));
     const double size = settings.doubleValue(Setting::defaultTextSize, 0);
-    select(m_textSize, size > 0 ? size : kDefaultTextSize);
-    select(m_obscure, settings.stringValue(Setting::defaultObscureStyle, QStringLiteral("pixelate")));
-    select(m_spotlight, settings.storedBool(Setting::defaultSpotlightEllipse).value_or(true));
-    select(m_stamp, settings.stringValue(Setting::defaultStampKind, QStringLiteral("check")));
+    select(m_textSize, size > 0 ? size : Setting::defaultTextSize.fallback);
+    select(m_obscure, settings.value(Setting::defaultObscureStyle));
+    select(m_spotlight,
+        settings.storedBool(Setting::defaultSpotlightEllipse).value_or(Setting::defaultSpotlightEllipse.fallback));
+    select(m_stamp, settings.value(Setting::defaultStampKind));
 }
 
 } // namespace glimark

@@ -115,7 +115,7 @@ QString toHex(const QColor &color)
 
 QColor brandColor()
 {
-    return colorFromHex(QString::fromUtf16(kBrandHex));
+    return colorFromHex(brandHex());
 }
 
 namespace ColorName {

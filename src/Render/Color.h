@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include "Platform/BrandColor.h"
+
 namespace glimark {
 
 // Colours travel as hex strings and become colours only when something is drawn. None of these
@@ -15,8 +17,7 @@ QColor colorFromHex(const QString &hex);
 // "#RRGGBB" in upper case; opacity is dropped and an invalid colour writes as black.
 QString toHex(const QColor &color);
 
-// The program's accent colour, also the default colour of new annotations.
-inline constexpr const char16_t *kBrandHex = u"#FF3366";
+// The program's accent colour (`kBrandHex`).
 QColor brandColor();
 
 // Describing a hex colour for people: the accessible name of colour swatches, and whether a check

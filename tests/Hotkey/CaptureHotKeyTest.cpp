@@ -43,10 +43,25 @@ TEST_F(HotKeySettings, NothingStored_LoadsTheDefaults_ShownTheDesktopsWay)
         EXPECT_EQ(key, CaptureHotKey::defaultHotKey(c.action));
         EXPECT_EQ(key.displayString(), c.shown);
         EXPECT_EQ(HotKeyKeys::keysym(key.keyCode), c.keysym);
+        // The menus show the same key.
+        EXPECT_EQ(key.keySequence(), QKeySequence::fromString(c.shown));
     }
     // Registering wrote nothing.
     EXPECT_FALSE(settings.isStored(QStringLiteral("captureHotKeyKeyCode")));
     EXPECT_EQ(CaptureHotKey::keyCodeKey(CaptureAction::window), QStringLiteral("captureHotKeyWindowKeyCode"));
+}
+
+// The hot keys' settings are entries of the settings catalogue like every other setting.
+TEST(CaptureHotKey, EveryKeyIsACatalogueEntry)
+{
+    QStringList catalogue;
+    for (const SettingKey &setting : Setting::all())
+        catalogue << setting.name();
+    for (CaptureAction action : allCaptureActions()) {
+        for (const QString &key : { CaptureHotKey::keyCodeKey(action), CaptureHotKey::modifiersKey(action),
+                 CaptureHotKey::keyLabelKey(action) })
+            EXPECT_TRUE(catalogue.contains(key)) << qPrintable(key);
+    }
 }
 
 TEST_F(HotKeySettings, EachStoredFieldReadsByItself_BadValuesFallBackToTheDefault)

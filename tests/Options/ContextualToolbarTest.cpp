@@ -29,7 +29,7 @@
 namespace glimark {
 namespace {
 
-using Slot = ContextualToolbar::Slot;
+using Slot = OptionGroup;
 using Density = ContextualToolbar::Density;
 using namespace std::chrono_literals;
 

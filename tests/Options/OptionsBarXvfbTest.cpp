@@ -56,13 +56,13 @@ void checkBar(ContextualToolbar &bar, QWidget &window, int width, Density expect
     ASSERT_EQ(bar.width(), width);
     ASSERT_EQ(bar.density(), expected) << name.toStdString() << " at " << width;
     if (name == QStringLiteral("crop")) {
-        EXPECT_EQ(bar.visibleSlots(), QList { ContextualToolbar::Slot::crop }) << "crop mode ended by itself";
+        EXPECT_EQ(bar.visibleSlots(), QList { OptionGroup::crop }) << "crop mode ended by itself";
     }
     const QImage shot = window.grab().toImage();
     shot.save(test::artifactPath(QStringLiteral("options-%1-%2.png").arg(name, densityName(expected))));
     if (expected == Density::overflow)
         return;
-    for (ContextualToolbar::Slot slot : bar.visibleSlots()) {
+    for (OptionGroup slot : bar.visibleSlots()) {
         const QWidget *widget = bar.slotWidget(slot);
         const QRect inBar(widget->mapTo(&bar, QPoint(0, 0)), widget->size());
         EXPECT_GE(inBar.left(), 14) << name.toStdString();
@@ -92,7 +92,7 @@ TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
         checkBar(*bar, window, 1400, Density::full, name);
         if (tool == Tool::text || tool == Tool::crop || tool == Tool::frame) {
             // Just under the full row's width (measured while it is shown) the compact form fits.
-            const int full = bar->slotWidget(ContextualToolbar::Slot::color)->parentWidget()->sizeHint().width() + 28;
+            const int full = bar->slotWidget(OptionGroup::color)->parentWidget()->sizeHint().width() + 28;
             checkBar(*bar, window, full - 10, Density::compact, name);
         }
         if (tool != Tool::stamp && tool != Tool::crop && tool != Tool::pixelate)

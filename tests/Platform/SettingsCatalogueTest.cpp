@@ -54,7 +54,7 @@ TEST(SettingsCatalogue, ListsEveryEntryItDeclaresOnce)
     const QString header = sources().value(QStringLiteral("Platform/SettingsCatalogue.h"));
     ASSERT_FALSE(header.isEmpty());
     QStringList declared;
-    static const QRegularExpression entry(QStringLiteral(R"re(inline constexpr \w+ \w+ \{ "([^"]+)")re"));
+    static const QRegularExpression entry(QStringLiteral(R"re(X\(\w+, \w+, "([^"]+)")re"));
     for (const QRegularExpressionMatch &match : entry.globalMatch(header))
         declared << match.captured(1);
 
