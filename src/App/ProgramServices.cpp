@@ -112,7 +112,8 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts)
 {
     PostCaptureRouter::Services router = PostCaptureRouter::standardServices();
     ExportService &exports = parts.exports;
-    router.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    // What the router copies is a capture about to be pasted: its PNG is made at once, off this thread.
+    router.copy = [&exports](const QImage &image) { return exports.copyForPaste(image, true); };
     router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
     router.showQuickAccess = [&quickAccess = parts.quickAccess](const QImage &image) { quickAccess.show(image); };
     router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };

@@ -1,5 +1,6 @@
 #include "Capture/PostCaptureRouter.h"
 
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportEncoder.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
@@ -36,6 +38,8 @@ namespace {
 
 // Past this many taken names something else is wrong with the folder; the save panel takes over.
 constexpr int kMaxNameNumber = 10000;
+// How long a clipboard capture's message and history entry wait for a program to ask for it.
+constexpr std::chrono::milliseconds kAnswerFirstMilliseconds { 250 };
 
 PostCaptureRouter::Services &services()
 {
@@ -298,9 +302,17 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         break;
     case CaptureSink::clipboard:
         // A copy the clipboard refused has been reported already; it is still kept in the history.
-        if (offered.value_or(false) || (!offered && copy(image)))
-            CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
-        recordLater(image);
+        if (offered.value_or(false) || (!offered && copy(image))) {
+            // A program that asks for the capture at once (a clipboard manager, a quick paste) is
+            // answered first; the message and the history's entry come right after.
+            afterClipboardRequest(kAnswerFirstMilliseconds, [image, title = historyTitle()] {
+                CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+                if (services().recordInHistory)
+                    services().recordInHistory(image, title);
+            });
+        } else {
+            recordLater(image);
+        }
         break;
     case CaptureSink::file: {
         // A capture that waits for the user is in the history before the panel or alert opens.

@@ -76,7 +76,9 @@ ScreenCaptureService::ScreenCaptureService(
     connect(&m_settle, &QTimer::timeout, this, [this] {
         if (m_grabber)
             m_grabber->releaseSpareBuffers();
-        returnFreedMemory();
+        // Handing the pages back takes tens of milliseconds after a large capture: not on this
+        // thread, which may have a paste of that capture to answer.
+        m_workers.start(&returnFreedMemory);
     });
     m_hider.setExtraWindows([] {
         QList<QWidget *> extra;
