@@ -484,7 +484,8 @@ TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAn
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3; }, 10000)) << order.join(u", ").toStdString();
     EXPECT_EQ(order,
         QStringList({ QStringLiteral("offered"), QStringLiteral("message after the answer"),
-            QStringLiteral("recorded after the answer") }));
+            QStringLiteral("recorded after the answer") }))
+        << order.join(u", ").toStdString();
     EXPECT_TRUE(requester.answered());
 
     QProcess paste;
