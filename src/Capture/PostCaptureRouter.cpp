@@ -1,6 +1,5 @@
 #include "Capture/PostCaptureRouter.h"
 
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -38,8 +37,6 @@ namespace {
 
 // Past this many taken names something else is wrong with the folder; the save panel takes over.
 constexpr int kMaxNameNumber = 10000;
-// How long a clipboard capture's message and history entry wait for a program to ask for it.
-constexpr std::chrono::milliseconds kAnswerFirstMilliseconds { 250 };
 
 PostCaptureRouter::Services &services()
 {
@@ -305,7 +302,7 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         if (offered.value_or(false) || (!offered && copy(image))) {
             // A program that asks for the capture at once (a clipboard manager, a quick paste) is
             // answered first; the message and the history's entry come right after.
-            afterClipboardRequest(kAnswerFirstMilliseconds, [image, title = historyTitle()] {
+            afterClipboardRequest(kAnswerFirst, [image, title = historyTitle()] {
                 CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
                 if (services().recordInHistory)
                     services().recordInHistory(image, title);

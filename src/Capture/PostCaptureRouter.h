@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,10 @@ class Settings;
 // editor, in the user's chosen order) and writes images straight into the default save folder.
 // GUI thread only.
 namespace PostCaptureRouter {
+
+// How long what follows a clipboard capture (its message, its history entry) waits for a program
+// to ask for the capture, which is answered first.
+inline constexpr std::chrono::milliseconds kAnswerFirst { 250 };
 
 // What the router hands work to. Every member may be empty; start-up and tests install their own.
 struct Services
