@@ -68,11 +68,6 @@ void ImagePasteboardProvider::encodeAhead()
           });
 }
 
-bool ImagePasteboardProvider::encodedAhead() const
-{
-    return m_pngAhead && m_pngAhead->isFinished();
-}
-
 QStringList ImagePasteboardProvider::formats() const
 {
     if (m_image.isNull())

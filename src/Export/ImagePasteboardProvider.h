@@ -35,8 +35,6 @@ public:
     // the same ones an encoding on request gives, and waits for no more than what is left of
     // their making: the interface's thread is never the one that encodes them.
     void encodeAhead();
-    // Whether the PNG bytes made ahead are complete; false when none are being made.
-    bool encodedAhead() const;
 
     const QImage &image() const { return m_image; }
     bool isFullSize() const { return m_fullSize; }

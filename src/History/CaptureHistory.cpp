@@ -383,6 +383,9 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         publish(std::move(updated));
     } else {
         entry.id = QUuid::createUuid();
+        // Listed before the entry shows, so no one reads the package for a thumbnail not yet in it.
+        if (drawnLater)
+            m_thumbnailWaiters.insert(entry.id, {});
         entry.title = title;
         entry.created = stamp;
         entry.modified = stamp;
@@ -393,9 +396,7 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         publish(HistoryStore::sorted(std::move(updated)));
     }
 
-    if (drawnLater)
-        m_thumbnailWaiters.insert(entry.id, {});
-    else if (!thumbnail.isNull())
+    if (!thumbnail.isNull())
         cacheThumbnail(entry.id, displayThumbnail(thumbnail));
     if (tracker) {
         tracker->cachedImage = base;
