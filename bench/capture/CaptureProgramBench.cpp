@@ -4,12 +4,16 @@
 // a screen of the size to measure, under a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 3840x2160x24" dbus-run-session -- bash scripts/with-wm
 //   build/bench/capture/bench_capture_program
-// GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's.
+// GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's;
+// GLIMARK_BENCH_BEFORE an earlier build's, which then takes its turn in each round of the clipboard
+// capture beside this one (each started afresh for its turn, after one capture unmeasured).
 //
 // The peers, measured in turns with the program in the same run:
 // - "grab_png": a plain GetImage of the root written to a PNG file at zlib's default level, which
 //   is what a minimal command-line screenshot tool does;
 // - "shm": a bare XShmGetImage of the root into a segment made beforehand, the floor;
+// - "offer": from the call until the new owner of the clipboard answers a request for its types
+//   (TARGETS, asked for as soon as the owner changes) with image/png among them;
 // - "ready_paste": the same paste of the PNG bytes the program gave, offered ready by this bench,
 //   the floor of a paste: the client's start and the transfer, with no encoding.
 // Ratios are medians of the per-round ratios.
@@ -81,8 +85,16 @@ public:
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, 9, "CLIPBOARD"), nullptr), &std::free);
         m_clipboard = atom ? atom->atom : 0;
+        m_targets = intern("TARGETS");
+        m_png = intern("image/png");
+        m_property = intern("GLIMARK_BENCH_TARGETS");
+        // An unmapped window of our own that the types are delivered to.
+        m_requestor = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_requestor, m_root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_flush(m_connection);
         // One grab unmeasured, so the segment's pages exist on both sides.
-        m_ok = m_clipboard != 0 && m_screen.grabIntoSegment();
+        m_ok = m_clipboard != 0 && m_targets != 0 && m_png != 0 && m_property != 0 && m_screen.grabIntoSegment();
     }
 
     bool isOk() const { return m_ok; }
@@ -95,6 +107,40 @@ public:
             xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr),
             &std::free);
         return reply ? reply->owner : 0;
+    }
+
+    // Asks the clipboard's owner for its types and waits for the answer: whether image/png is among
+    // them, or nothing when no answer came within `seconds`.
+    std::optional<bool> offersPng(double seconds = 30) const
+    {
+        xcb_convert_selection(m_connection, m_requestor, m_clipboard, m_targets, m_property, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+        const auto start = Clock::now();
+        while (secondsSince(start) < seconds) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+                xcb_poll_for_event(m_connection), &std::free);
+            if (!event) {
+                if (xcb_connection_has_error(m_connection))
+                    return std::nullopt;
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                continue;
+            }
+            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                continue;
+            const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
+            if (notify->requestor != m_requestor || notify->property == XCB_NONE)
+                return notify->requestor == m_requestor ? std::optional<bool>(false) : std::nullopt;
+            const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+                xcb_get_property_reply(m_connection,
+                    xcb_get_property(m_connection, 1, m_requestor, m_property, XCB_ATOM_ATOM, 0, 1024), nullptr),
+                &std::free);
+            if (!reply || reply->format != 32)
+                return false;
+            const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+            const int count = xcb_get_property_value_length(reply.get()) / 4;
+            return std::find(atoms, atoms + count, m_png) != atoms + count;
+        }
+        return std::nullopt;
     }
 
     double bareSharedGrabSeconds()
@@ -136,12 +182,25 @@ public:
     }
 
 private:
+    xcb_atom_t intern(const char *name) const
+    {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr),
+            &std::free);
+        return reply ? reply->atom : 0;
+    }
+
     glimark::bench::XcbScreen m_screen;
     xcb_connection_t *const m_connection = m_screen.connection();
     const xcb_window_t m_root = m_screen.root();
     const uint16_t m_width = m_screen.width();
     const uint16_t m_height = m_screen.height();
+    xcb_window_t m_requestor = 0;
     xcb_atom_t m_clipboard = 0;
+    xcb_atom_t m_targets = 0;
+    xcb_atom_t m_png = 0;
+    xcb_atom_t m_property = 0;
     bool m_ok = false;
 };
 
@@ -246,10 +305,11 @@ double readyPasteSeconds(const QByteArray &png, const QString &path)
 class Program
 {
 public:
-    explicit Program(const QString &home)
+    // This build's program, or the one GLIMARK_BENCH_PROGRAM names; `executable` another.
+    explicit Program(const QString &home, const std::string &executable = {})
     {
         const char *program = std::getenv("GLIMARK_BENCH_PROGRAM");
-        const std::string path = program && *program ? program : GLIMARK_PATH;
+        const std::string path = !executable.empty() ? executable : program && *program ? program : GLIMARK_PATH;
         std::vector<std::string> environment;
         for (char **e = environ; *e; ++e) {
             const std::string entry(*e);
@@ -275,6 +335,8 @@ public:
             kill(m_pid, SIGTERM);
             int status = 0;
             waitpid(m_pid, &status, 0);
+            // The next program started must not find this one's name still on the bus.
+            waitFor([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value(); });
         }
     }
     bool waitUntilOnTheBus() const
@@ -297,11 +359,11 @@ private:
 };
 
 // A first start in a new home shows the welcome window; it is started and ended once unmeasured.
-QString preparedHome(QTemporaryDir &dir)
+QString preparedHome(QTemporaryDir &dir, const std::string &executable = {})
 {
     const QString home = dir.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
-    Program first(home);
+    Program first(home, executable);
     first.waitUntilOnTheBus();
     return home;
 }
@@ -320,6 +382,48 @@ std::unique_ptr<QLabel> showScreenContent()
     return label;
 }
 
+// One full-screen capture to the clipboard, from the bus call: until the owner changes, until
+// image/png is among the types the owner answers with, and until a paste has every byte.
+struct ClipboardCapture
+{
+    double ownerChanged = 0;
+    double offer = 0;
+    double paste = 0;
+};
+
+std::optional<ClipboardCapture> captureToClipboard(const Display &display, const QString &pasted, std::string *error)
+{
+    // This program takes the clipboard, so the capture's offer shows as a change of owner.
+    QGuiApplication::clipboard()->setText(QStringLiteral("bench"));
+    waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); });
+    const xcb_window_t ours = display.clipboardOwner();
+
+    ClipboardCapture measured;
+    const auto start = Clock::now();
+    Program::call(QStringLiteral("CaptureFullScreen"), QStringLiteral("clipboard"));
+    while (display.clipboardOwner() == ours) {
+        if (secondsSince(start) > 30) {
+            *error = "the clipboard was never offered an image";
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    measured.ownerChanged = secondsSince(start);
+    if (display.offersPng() != true) {
+        *error = "the clipboard's owner did not offer image/png";
+        return std::nullopt;
+    }
+    measured.offer = secondsSince(start);
+    const QStringList command = pasteCommand(pasted);
+    const int status = run({ "sh", command[0].toStdString(), command[1].toStdString() });
+    measured.paste = secondsSince(start);
+    if (status != 0 || QImage(pasted).size() != QSize(display.width(), display.height())) {
+        *error = "the pasted PNG is not the screen";
+        return std::nullopt;
+    }
+    return measured;
+}
+
 void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
 {
     Display display;
@@ -332,37 +436,52 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
         state.SkipWithError("the screen's content did not show");
         return;
     }
+    const std::string before = qEnvironmentVariable("GLIMARK_BENCH_BEFORE").toStdString();
     QTemporaryDir dir;
-    Program program(preparedHome(dir));
-    if (!program.waitUntilOnTheBus() || !waitUntilQuiet(program.pid())) {
-        state.SkipWithError("the program never appeared on the session bus");
-        return;
+    QTemporaryDir beforeDir;
+    const QString home = preparedHome(dir);
+    const QString beforeHome = before.empty() ? QString() : preparedHome(beforeDir, before);
+    // Alone, this build's program runs through all the rounds; beside an earlier build, each is
+    // started for its turn and takes one capture unmeasured first.
+    std::optional<Program> running;
+    if (before.empty()) {
+        running.emplace(home);
+        if (!running->waitUntilOnTheBus() || !waitUntilQuiet(running->pid())) {
+            state.SkipWithError("the program never appeared on the session bus");
+            return;
+        }
     }
     const QString pasted = dir.filePath(QStringLiteral("pasted.png"));
     const QString written = dir.filePath(QStringLiteral("written.png"));
     const QString again = dir.filePath(QStringLiteral("again.png"));
-    std::vector<double> offerRatios, pasteRatios, offerToShm, offers, pastes, peers, floors, readies, pasteToReady;
+    std::vector<double> offerRatios, pasteRatios, offerToShm, ownerToShm, offers, owners, pastes, peers, floors,
+        readies, pasteToReady;
+    std::vector<double> beforeOfferToShm, beforePasteRatios, beforeOffers, beforeOwners, beforePastes;
+    std::string error;
     for (auto _ : state) {
-        // This program takes the clipboard, so the capture's offer shows as a change of owner.
-        QGuiApplication::clipboard()->setText(QStringLiteral("bench"));
-        waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); });
-        const xcb_window_t ours = display.clipboardOwner();
-
-        const auto start = Clock::now();
-        Program::call(QStringLiteral("CaptureFullScreen"), QStringLiteral("clipboard"));
-        while (display.clipboardOwner() == ours) {
-            if (secondsSince(start) > 30) {
-                state.SkipWithError("the clipboard was never offered an image");
+        std::optional<ClipboardCapture> beforeCapture;
+        if (!before.empty()) {
+            running.reset();
+            {
+                Program earlier(beforeHome, before);
+                if (!earlier.waitUntilOnTheBus() || !waitUntilQuiet(earlier.pid())
+                    || !captureToClipboard(display, pasted, &error) || !waitUntilQuiet(earlier.pid())
+                    || !(beforeCapture = captureToClipboard(display, pasted, &error))) {
+                    state.SkipWithError(error.empty() ? "the earlier build never appeared on the bus" : error.c_str());
+                    return;
+                }
+                waitUntilQuiet(earlier.pid());
+            }
+            running.emplace(home);
+            if (!running->waitUntilOnTheBus() || !waitUntilQuiet(running->pid())
+                || !captureToClipboard(display, pasted, &error) || !waitUntilQuiet(running->pid())) {
+                state.SkipWithError(error.empty() ? "the program never appeared on the session bus" : error.c_str());
                 return;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        const double offer = secondsSince(start);
-        const QStringList command = pasteCommand(pasted);
-        const int status = run({ "sh", command[0].toStdString(), command[1].toStdString() });
-        const double paste = secondsSince(start);
-        if (status != 0 || QImage(pasted).size() != QSize(display.width(), display.height())) {
-            state.SkipWithError("the pasted PNG is not the screen");
+        const std::optional<ClipboardCapture> capture = captureToClipboard(display, pasted, &error);
+        if (!capture) {
+            state.SkipWithError(error.c_str());
             return;
         }
         const double peer = display.grabAndWritePngSeconds(written);
@@ -373,23 +492,34 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
             state.SkipWithError("the ready PNG did not paste");
             return;
         }
-        state.SetIterationTime(offer);
-        offers.push_back(offer);
-        pastes.push_back(paste);
+        state.SetIterationTime(capture->offer);
+        offers.push_back(capture->offer);
+        owners.push_back(capture->ownerChanged);
+        pastes.push_back(capture->paste);
         peers.push_back(peer);
         floors.push_back(floor);
         readies.push_back(ready);
-        pasteToReady.push_back((paste - offer) / ready);
-        offerRatios.push_back(offer / peer);
-        pasteRatios.push_back(paste / peer);
-        offerToShm.push_back(offer / floor);
+        pasteToReady.push_back((capture->paste - capture->offer) / ready);
+        offerRatios.push_back(capture->offer / peer);
+        pasteRatios.push_back(capture->paste / peer);
+        offerToShm.push_back(capture->offer / floor);
+        ownerToShm.push_back(capture->ownerChanged / floor);
+        if (beforeCapture) {
+            beforeOffers.push_back(beforeCapture->offer);
+            beforeOwners.push_back(beforeCapture->ownerChanged);
+            beforePastes.push_back(beforeCapture->paste);
+            beforeOfferToShm.push_back(beforeCapture->offer / floor);
+            beforePasteRatios.push_back(beforeCapture->paste / peer);
+        }
         // The history work of this capture belongs to it, not to the next round.
-        waitUntilQuiet(program.pid());
+        waitUntilQuiet(running->pid());
     }
     state.SetLabel(QStringLiteral("%1x%2").arg(display.width()).arg(display.height()).toStdString());
     state.counters["offer/grab_png"] = median(offerRatios);
     state.counters["paste/grab_png"] = median(pasteRatios);
     state.counters["offer/shm"] = median(offerToShm);
+    state.counters["owner/shm"] = median(ownerToShm);
+    state.counters["owner_ms"] = 1000 * median(owners);
     state.counters["offer_ms"] = 1000 * median(offers);
     state.counters["paste_ms"] = 1000 * median(pastes);
     state.counters["grab_png_ms"] = 1000 * median(peers);
@@ -397,6 +527,25 @@ void BM_FullScreenToClipboard_VsPeers(benchmark::State &state)
     // From the offer until the paste has every byte, against the same paste of ready bytes.
     state.counters["ready_paste_ms"] = 1000 * median(readies);
     state.counters["paste_after_offer/ready_paste"] = median(pasteToReady);
+    if (!beforeOffers.empty()) {
+        state.counters["before_offer/shm"] = median(beforeOfferToShm);
+        state.counters["before_paste/grab_png"] = median(beforePasteRatios);
+        state.counters["before_owner_ms"] = 1000 * median(beforeOwners);
+        state.counters["before_offer_ms"] = 1000 * median(beforeOffers);
+        state.counters["before_paste_ms"] = 1000 * median(beforePastes);
+    }
+    // Every round's figures, for the ranges: offer/shm and paste/grab_png, this build then the earlier.
+    const auto list = [](const std::vector<double> &values) {
+        QStringList texts;
+        for (const double value : values)
+            texts.append(QString::number(value, 'f', 2));
+        return texts.join(u' ');
+    };
+    std::fprintf(
+        stderr, "offer/shm: %s\npaste/grab_png: %s\n", qPrintable(list(offerToShm)), qPrintable(list(pasteRatios)));
+    if (!beforeOffers.empty())
+        std::fprintf(stderr, "before offer/shm: %s\nbefore paste/grab_png: %s\n", qPrintable(list(beforeOfferToShm)),
+            qPrintable(list(beforePasteRatios)));
 }
 BENCHMARK(BM_FullScreenToClipboard_VsPeers)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 

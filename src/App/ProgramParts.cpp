@@ -31,7 +31,8 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
 {
     PostCaptureRouter::Services router;
     ExportService &exports = parts.exports;
-    router.copy = parts.copier();
+    // What the router copies is a capture about to be pasted: its PNG is made at once, off this thread.
+    router.copy = [&exports](const QImage &image) { return exports.copyForPaste(image, true); };
     router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
     router.openEditor = [&editors = parts.editors](const QImage &image, const QString &title) {
         EditorOpenOptions options;

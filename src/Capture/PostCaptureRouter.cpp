@@ -23,6 +23,7 @@
 #include "Capture/CaptureService.h"
 #include "Export/ExportEncoder.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/FileErrors.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
@@ -265,9 +266,17 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         break;
     case CaptureSink::clipboard:
         // A copy the clipboard refused has been reported already; it is still kept in the history.
-        if (offered.value_or(false) || (!offered && copy(image)))
-            CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
-        recordLater(image);
+        if (offered.value_or(false) || (!offered && copy(image))) {
+            // A program that asks for the capture at once (a clipboard manager, a quick paste) is
+            // answered first; the message and the history's entry come right after.
+            afterClipboardRequest(kAnswerFirst, [image, title = historyTitle(), record = m_services.recordInHistory] {
+                CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+                if (record)
+                    record(image, title);
+            });
+        } else {
+            recordLater(image);
+        }
         break;
     case CaptureSink::file: {
         // A capture that waits for the user is in the history before the panel or alert opens.

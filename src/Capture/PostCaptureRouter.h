@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ class Settings;
 class PostCaptureRouter
 {
 public:
+    // How long what follows a clipboard capture (its message, its history entry) waits for a
+    // program to ask for the capture, which is answered first.
+    static constexpr std::chrono::milliseconds kAnswerFirst { 250 };
+
     // What the router hands work to. Every member may be empty: that part does nothing.
     struct Services
     {

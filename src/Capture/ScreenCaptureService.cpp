@@ -19,6 +19,7 @@
 #include "Capture/RegionChooser.h"
 #include "Capture/WindowPicker.h"
 #include "Platform/CaptureSound.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
@@ -76,7 +77,9 @@ ScreenCaptureService::ScreenCaptureService(
     connect(&m_settle, &QTimer::timeout, this, [this] {
         if (m_grabber)
             m_grabber->releaseSpareBuffers();
-        returnFreedMemory();
+        // Handing the pages back takes tens of milliseconds after a large capture: not on this
+        // thread, which may have a paste of that capture to answer.
+        m_workers.start(&returnFreedMemory);
     });
     m_hider.setExtraWindows([] {
         QList<QWidget *> extra;
@@ -545,8 +548,14 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink, std::opt
             m_hooks.copyText(image);
         return;
     }
-    if (m_hooks.countCapture)
-        m_hooks.countCapture();
+    if (m_hooks.countCapture) {
+        // Counting writes the settings file on the next turn: a capture on the clipboard is
+        // first handed to a program that asks for it at once.
+        if (offered.value_or(false))
+            afterClipboardRequest(PostCaptureRouter::kAnswerFirst, m_hooks.countCapture);
+        else
+            m_hooks.countCapture();
+    }
     QTimer::singleShot(2000, this, [this] {
         if (m_hooks.showNewsletterIfDue)
             m_hooks.showNewsletterIfDue();

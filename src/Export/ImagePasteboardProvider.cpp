@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QtConcurrent>
 
 #include "Export/ExportEncoder.h"
 #include "Export/PngEncoder.h"
@@ -15,6 +16,19 @@ namespace {
 
 // 72 dpi in dots per metre: one pixel per point.
 constexpr double kPointDotsPerMeter = 72 / 0.0254;
+
+std::optional<QByteArray> pngData(const QImage &image, int dotsPerMeter)
+{
+    // The encoder takes the resolution as an option: the pixels go in as they are, with no copy
+    // of a whole screen made just to carry other metadata.
+    PngEncoder::Options options;
+    options.dotsPerMeter = dotsPerMeter;
+    try {
+        return PngEncoder::encode(image, options);
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+}
 
 std::optional<QByteArray> tiffData(const QImage &image)
 {
@@ -35,6 +49,24 @@ ImagePasteboardProvider::ImagePasteboardProvider(const QImage &image, bool fullS
     : m_image(ExportEncoder::untaggedSrgb(image))
     , m_fullSize(fullSize)
 { }
+
+ImagePasteboardProvider::~ImagePasteboardProvider()
+{
+    if (m_pngAhead)
+        m_pngAhead->cancel();
+}
+
+void ImagePasteboardProvider::encodeAhead()
+{
+    if (m_image.isNull() || m_pngAhead)
+        return;
+    m_imageAhead = std::make_shared<const QImage>(m_image);
+    m_pngAhead
+        = QtConcurrent::run([image = std::weak_ptr<const QImage>(m_imageAhead), dotsPerMeter = offeredDotsPerMeter()] {
+              const std::shared_ptr<const QImage> kept = image.lock();
+              return kept ? pngData(*kept, dotsPerMeter) : std::nullopt;
+          });
+}
 
 QStringList ImagePasteboardProvider::formats() const
 {
@@ -78,11 +110,7 @@ QVariant ImagePasteboardProvider::retrieveData(const QString &mimeType, QMetaTyp
     std::optional<QByteArray> bytes;
     try {
         if (mimeType == pngType()) {
-            // The encoder takes the resolution as an option: the pixels go in as they are, with
-            // no copy of a whole screen made just to carry other metadata.
-            PngEncoder::Options options;
-            options.dotsPerMeter = offeredDotsPerMeter();
-            bytes = PngEncoder::encode(m_image, options);
+            bytes = m_pngAhead ? m_pngAhead->result() : pngData(m_image, offeredDotsPerMeter());
         } else if (mimeType == tiffType()) {
             bytes = tiffData(offered());
         } else {

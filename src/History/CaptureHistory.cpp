@@ -137,8 +137,11 @@ void CaptureHistory::record(const QImage &image, const QString &title)
 {
     if (!isEnabled())
         return;
-    AnnotationStore store(image);
-    write(store, std::nullopt, title, nullptr);
+    // No editor changes this store: its thumbnail is drawn on the history's queue with the rest of
+    // the disk work, and the interface's thread only lists the entry.
+    auto store = std::make_shared<AnnotationStore>(image);
+    store->moveToThread(nullptr);
+    write(*store, std::nullopt, title, nullptr, store);
 }
 
 void CaptureHistory::track(
@@ -303,6 +306,24 @@ QImage CaptureHistory::renderThumbnail(const AnnotationStore &store)
     return thumbnail;
 }
 
+QImage CaptureHistory::displayThumbnail(const QImage &thumbnail)
+{
+    // Kept at the size the start window shows, as when it is read back from the package.
+    if (std::max(thumbnail.width(), thumbnail.height()) <= kDisplayThumbnailPixels)
+        return thumbnail;
+    return thumbnail.scaled(
+        kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void CaptureHistory::thumbnailDrawn(const QUuid &id, const QImage &image)
+{
+    const QList<std::function<void(const QImage &)>> waiters = m_thumbnailWaiters.take(id);
+    if (!image.isNull() && indexOf(id) >= 0)
+        cacheThumbnail(id, image);
+    for (const auto &waiter : waiters)
+        waiter(image);
+}
+
 void CaptureHistory::cacheThumbnail(const QUuid &id, const QImage &image)
 {
     const int cost = std::max<qint64>(1, image.sizeInBytes() / 1024);
@@ -315,8 +336,8 @@ QImage CaptureHistory::cachedThumbnail(const QUuid &id) const
     return image ? *image : QImage();
 }
 
-std::optional<QUuid> CaptureHistory::write(
-    AnnotationStore &store, std::optional<QUuid> entryID, const QString &title, Tracker *tracker)
+std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional<QUuid> entryID, const QString &title,
+    Tracker *tracker, std::shared_ptr<const AnnotationStore> drawnLater)
 {
     const QImage base = store.image();
     if (base.isNull() || base.width() <= 0 || base.height() <= 0)
@@ -328,7 +349,7 @@ std::optional<QUuid> CaptureHistory::write(
     if (sameImage)
         reusablePNG = tracker->cachedPNG;
 
-    const QImage thumbnail = renderThumbnail(store);
+    const QImage thumbnail = drawnLater ? QImage() : renderThumbnail(store);
     const AnnotationDocument body(AnnotationStore::pointSize(base), store.annotations(), store.nextStampNumber(),
         QSizeF(base.size()), GlimarkDocument::generator(), store.frame(), store.watermark());
     const QDateTime stamp = nowInWholeSeconds();
@@ -362,6 +383,9 @@ std::optional<QUuid> CaptureHistory::write(
         publish(std::move(updated));
     } else {
         entry.id = QUuid::createUuid();
+        // Listed before the entry shows, so no one reads the package for a thumbnail not yet in it.
+        if (drawnLater)
+            m_thumbnailWaiters.insert(entry.id, {});
         entry.title = title;
         entry.created = stamp;
         entry.modified = stamp;
@@ -372,13 +396,8 @@ std::optional<QUuid> CaptureHistory::write(
         publish(HistoryStore::sorted(std::move(updated)));
     }
 
-    // Kept at the size the start window shows, as when it is read back from the package.
-    if (!thumbnail.isNull() && std::max(thumbnail.width(), thumbnail.height()) > kDisplayThumbnailPixels)
-        cacheThumbnail(entry.id,
-            thumbnail.scaled(
-                kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    else if (!thumbnail.isNull())
-        cacheThumbnail(entry.id, thumbnail);
+    if (!thumbnail.isNull())
+        cacheThumbnail(entry.id, displayThumbnail(thumbnail));
     if (tracker) {
         tracker->cachedImage = base;
         tracker->textLayer = layer;
@@ -391,8 +410,20 @@ std::optional<QUuid> CaptureHistory::write(
         if (found != m_trackers.end() && found->second.get() == tracker)
             weakTracker = found->second;
     }
-    m_queue->async([this, reusablePNG, base, body, thumbnail, files = m_files, entry, list = m_entries, weakTracker,
-                       recognizes, creates, hook = m_writeHook, between = m_afterPackageWritten] {
+    m_queue->async([this, reusablePNG, base, body, drawn = thumbnail, drawnLater, files = m_files, entry,
+                       list = m_entries, weakTracker, recognizes, creates, hook = m_writeHook,
+                       between = m_afterPackageWritten]() mutable {
+        QImage thumbnail = drawn;
+        if (drawnLater) {
+            thumbnail = renderThumbnail(*drawnLater);
+            drawnLater.reset();
+            QMetaObject::invokeMethod(
+                this,
+                [this, id = entry.id, shown = thumbnail.isNull() ? QImage() : displayThumbnail(thumbnail)] {
+                    thumbnailDrawn(id, shown);
+                },
+                Qt::QueuedConnection);
+        }
         const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base);
         if (!png) {
             const QString error = tr("The image couldn't be encoded.");

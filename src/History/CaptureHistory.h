@@ -188,9 +188,14 @@ private:
 
     void saveIndex();
     void save(const std::shared_ptr<Tracker> &tracker);
-    std::optional<QUuid> write(
-        AnnotationStore &store, std::optional<QUuid> entryID, const QString &title, Tracker *tracker);
+    // With `drawnLater`, a store no one changes any more (`store` itself, with no thread), the
+    // thumbnail is drawn on the queue instead of here.
+    std::optional<QUuid> write(AnnotationStore &store, std::optional<QUuid> entryID, const QString &title,
+        Tracker *tracker, std::shared_ptr<const AnnotationStore> drawnLater = nullptr);
     static QImage renderThumbnail(const AnnotationStore &store);
+    static QImage displayThumbnail(const QImage &thumbnail);
+    // A thumbnail drawn on the queue is back: cached, and handed to those who asked meanwhile.
+    void thumbnailDrawn(const QUuid &id, const QImage &image);
     void releaseTracker(Tracker &tracker);
     QSet<QUuid> openEntryIDs() const;
     // Drops the entries and queues their packages' removal (and the leftovers of cut-off writes).
@@ -225,6 +230,8 @@ private:
     QList<HistoryEntry> m_entries;
     std::unordered_map<const AnnotationStore *, std::shared_ptr<Tracker>> m_trackers;
     QCache<QUuid, QImage> m_thumbnails;
+    // Entries whose thumbnail is being drawn on the queue, with who is waiting for it.
+    QHash<QUuid, QList<std::function<void(const QImage &)>>> m_thumbnailWaiters;
     QHash<QUuid, std::pair<SearchKey, QString>> m_searchCache;
     struct SearchText
     {

@@ -89,6 +89,14 @@ void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std:
         done(*cached);
         return;
     }
+    // Still being drawn: its package has no thumbnail yet either.
+    if (const auto waiting = m_thumbnailWaiters.find(entry.id); waiting != m_thumbnailWaiters.end()) {
+        waiting->append([context = QPointer<QObject>(context), done = std::move(done)](const QImage &image) {
+            if (context)
+                done(image);
+        });
+        return;
+    }
     QtConcurrent::run(m_workers.get(),
         [files = m_files, id = entry.id] {
             const std::optional<QByteArray> bytes = files.thumbnailBytes(id);

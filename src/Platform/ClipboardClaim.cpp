@@ -1,5 +1,7 @@
 #include "Platform/ClipboardClaim.h"
 
+#include <utility>
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -89,7 +91,61 @@ bool ownsSelection(xcb_connection_t *connection, QClipboard::Mode mode)
     return owner != XCB_WINDOW_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
+// Sees a request for the clipboard arrive, and lets Qt answer it before `then` runs.
+class ClipboardRequestWatch final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    ClipboardRequestWatch(xcb_atom_t clipboard, std::function<void()> then)
+        : m_clipboard(clipboard)
+        , m_then(std::move(then))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &ClipboardRequestWatch::finish);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t" || !m_then)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_SELECTION_REQUEST)
+            return false;
+        const auto *request = static_cast<const xcb_selection_request_event_t *>(message);
+        // Qt answers the request when this returns; a zero timer comes after that.
+        if (request->selection == m_clipboard)
+            QTimer::singleShot(0, this, &ClipboardRequestWatch::finish);
+        return false;
+    }
+
+    void finish()
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (std::function<void()> then = std::exchange(m_then, nullptr)) {
+            deleteLater();
+            then();
+        }
+    }
+
+private:
+    xcb_atom_t m_clipboard;
+    std::function<void()> m_then;
+};
+
 } // namespace
+
+void afterClipboardRequest(std::chrono::milliseconds atMost, std::function<void()> then)
+{
+    xcb_connection_t *connection = qtXcbConnection();
+    const xcb_atom_t clipboard = connection && !xcb_connection_has_error(connection)
+        ? internAtom(connection, QByteArrayLiteral("CLIPBOARD"))
+        : xcb_atom_t(XCB_ATOM_NONE);
+    if (clipboard == XCB_ATOM_NONE) {
+        QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+        return;
+    }
+    auto *watch = new ClipboardRequestWatch(clipboard, std::move(then));
+    QTimer::singleShot(atMost, watch, &ClipboardRequestWatch::finish);
+}
 
 bool claimClipboard(QMimeData *contents, QClipboard::Mode mode)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include <QClipboard>
 
 class QMimeData;
@@ -12,5 +15,12 @@ namespace glimark {
 // clipboard since, and the X server drops it without an error. Main thread only. Other platforms
 // (Qt's offscreen one among them) have no such race: there the answer is always true.
 bool claimClipboard(QMimeData *contents, QClipboard::Mode mode = QClipboard::Clipboard);
+
+// Runs `then` once, on the main thread, right after the next request another program makes of
+// the clipboard has been answered; after `atMost` when no request comes, and at once when the
+// application is about to quit first. What the program does after putting something on the
+// clipboard thereby never keeps a program that asks for it at once (a clipboard manager, a quick
+// paste) waiting. Without X11 there are no such requests: `then` runs on the next turn.
+void afterClipboardRequest(std::chrono::milliseconds atMost, std::function<void()> then);
 
 } // namespace glimark

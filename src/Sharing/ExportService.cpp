@@ -108,11 +108,26 @@ QString ExportService::panelFolder() const
 
 bool ExportService::copy(const QImage &image, bool countsAsExport)
 {
+    return putOnClipboard(image, countsAsExport, false);
+}
+
+bool ExportService::copyForPaste(const QImage &image, bool countsAsExport)
+{
+    return putOnClipboard(image, countsAsExport, true);
+}
+
+bool ExportService::putOnClipboard(const QImage &image, bool countsAsExport, bool encodesAhead)
+{
     if (countsAsExport)
         ReviewPrompt::countExport(m_settings);
     const bool fullSize = m_settings.value(Setting::copyAtFullSize);
-    if (claimClipboard(new ImagePasteboardProvider(image, fullSize), QClipboard::Clipboard))
+    auto *contents = new ImagePasteboardProvider(image, fullSize);
+    if (claimClipboard(contents, QClipboard::Clipboard)) {
+        // Started once the clipboard is ours: its threads would otherwise compete with the claim.
+        if (encodesAhead)
+            contents->encodeAhead();
         return true;
+    }
     m_panels.alert(
         Text::tr("Couldn't copy to the clipboard"), Text::tr("Another program kept the clipboard. Try copying again."));
     return false;

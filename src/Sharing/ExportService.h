@@ -44,6 +44,9 @@ public:
     // Puts the image on the clipboard as PNG and TIFF, encoded only when a receiver asks. False,
     // after an alert, when the program did not get the clipboard.
     bool copy(const QImage &image, bool countsAsExport);
+    // The same for a capture taken to be pasted: its PNG is made at once on a worker thread, so
+    // the paste that is about to come finds it made, or waits only for the rest of that encoding.
+    bool copyForPaste(const QImage &image, bool countsAsExport);
 
     // The contents of a drag out of the program: a PNG file in the private "Drag" folder (which
     // holds only the file of the latest drag) and the same PNG bytes. Empty when the file cannot
@@ -73,6 +76,7 @@ public:
     QString panelFolder() const;
 
 private:
+    bool putOnClipboard(const QImage &image, bool countsAsExport, bool encodesAhead);
     std::optional<QString> writeDragFile(const QByteArray &bytes, const QString &name);
     std::optional<QString> writeShareFile(const QImage &image);
 

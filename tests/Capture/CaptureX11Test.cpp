@@ -2,6 +2,7 @@
 // driven by xdotool, the loupe, pinned screenshots and a window of another program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <QScopeGuard>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -36,10 +38,12 @@
 #include "Capture/WindowPicker.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
+#include "Export/ImagePasteboardProvider.h"
 #include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
 #include "Platform/X11DepartureWatch.h"
 #include "Platform/X11ScreenGrabber.h"
+#include "Platform/XcbSupport.h"
 #include "TestSupport.h"
 #include "Widgets/CaptureToast.h"
 
@@ -355,7 +359,147 @@ TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     ASSERT_TRUE(waitForClipboard());
     EXPECT_EQ(clipboardImage(), reference);
-    EXPECT_TRUE(CaptureToast::shared().currentToast()) << "\"Copied to clipboard\"";
+    // The message follows the offer once any program that asked at once has been answered.
+    EXPECT_TRUE(QTest::qWaitFor([] { return CaptureToast::shared().currentToast() != nullptr; }, 5000))
+        << "\"Copied to clipboard\"";
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// Another program on its own X connection asking for the clipboard's types, as a clipboard
+// manager does the moment the owner changes.
+class TypesRequester
+{
+public:
+    TypesRequester()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        m_clipboard = internAtom(m_connection, QByteArrayLiteral("CLIPBOARD"));
+        m_targets = internAtom(m_connection, QByteArrayLiteral("TARGETS"));
+        m_png = internAtom(m_connection, QByteArrayLiteral("image/png"));
+        m_property = internAtom(m_connection, QByteArrayLiteral("GLIMARK_TEST_TARGETS"));
+    }
+    ~TypesRequester() { xcb_disconnect(m_connection); }
+
+    bool isConnected() const { return !xcb_connection_has_error(m_connection) && m_png != XCB_ATOM_NONE; }
+
+    void ask()
+    {
+        xcb_convert_selection(m_connection, m_window, m_clipboard, m_targets, m_property, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+    }
+
+    // Whether the answer has reached this program by now, with image/png among the types. The
+    // program's own connection is synchronised first, so an answer it sent is at the server.
+    bool answered()
+    {
+        if (m_answered)
+            return true;
+        if (xcb_connection_t *program = qtXcbConnection())
+            std::free(xcb_get_input_focus_reply(program, xcb_get_input_focus(program), nullptr));
+        // Events come before the reply to a later request on the same connection.
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+                const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event);
+                m_answered = notify->requestor == m_window && notify->property == m_property && listsPng();
+            }
+            std::free(event);
+        }
+        return m_answered;
+    }
+
+private:
+    bool listsPng() const
+    {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 1, m_window, m_property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        if (!reply || reply->format != 32)
+            return false;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        return std::find(atoms, atoms + count, m_png) != atoms + count;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    xcb_atom_t m_clipboard = XCB_ATOM_NONE, m_targets = XCB_ATOM_NONE, m_png = XCB_ATOM_NONE,
+               m_property = XCB_ATOM_NONE;
+    bool m_answered = false;
+};
+
+// A program that asks for a clipboard capture the moment it is offered has its answer before the
+// capture's message shows and before the history records it; a paste right after gets the whole
+// PNG, the same bytes an encoding on request gives; the history still gets the capture.
+TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAndTheHistory)
+{
+    TypesRequester requester;
+    ASSERT_TRUE(requester.isConnected());
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
+    QStringList order;
+    QImage offeredImage, recordedImage;
+    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
+    router.copy = [&, copy = router.copy](const QImage &image) {
+        const bool taken = copy(image);
+        if (taken) {
+            offeredImage = image;
+            requester.ask();
+            order.append(QStringLiteral("offered"));
+        }
+        return taken;
+    };
+    router.recordInHistory = [&](const QImage &image, const QString &) {
+        recordedImage = image;
+        order.append(requester.answered() ? QStringLiteral("recorded after the answer")
+                                          : QStringLiteral("recorded before the answer"));
+    };
+    PostCaptureRouter::setServices(router);
+    // The message's window is shown in the same call that makes it.
+    struct ToastWatch : QObject
+    {
+        std::function<void()> shown;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const auto *widget = qobject_cast<const QWidget *>(watched);
+            if (event->type() == QEvent::Show && widget && widget->isWindow()
+                && widget->accessibleName() == u"Copied to clipboard")
+                shown();
+            return false;
+        }
+    } toastWatch;
+    toastWatch.shown = [&] {
+        order.append(requester.answered() ? QStringLiteral("message after the answer")
+                                          : QStringLiteral("message before the answer"));
+    };
+    qApp->installEventFilter(&toastWatch);
+    const auto removeWatch = qScopeGuard([&] { qApp->removeEventFilter(&toastWatch); });
+
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3; }, 10000)) << order.join(u", ").toStdString();
+    EXPECT_EQ(order,
+        QStringList({ QStringLiteral("offered"), QStringLiteral("message after the answer"),
+            QStringLiteral("recorded after the answer") }))
+        << order.join(u", ").toStdString();
+    EXPECT_TRUE(requester.answered());
+
+    QProcess paste;
+    paste.start(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
+            QStringLiteral("-o") });
+    // This thread answers the paste: its events must keep turning while xclip runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paste.state() == QProcess::NotRunning; }, 20000));
+    const QByteArray pasted = paste.readAllStandardOutput();
+    ASSERT_FALSE(offeredImage.isNull());
+    const QByteArray onRequest = ImagePasteboardProvider(offeredImage, false).data(ImagePasteboardProvider::pngType());
+    ASSERT_FALSE(onRequest.isEmpty());
+    EXPECT_EQ(pasted.size(), onRequest.size());
+    EXPECT_TRUE(pasted == onRequest) << "the pasted PNG differs from one encoded on request";
+    EXPECT_EQ(recordedImage, offeredImage) << "the history did not get the capture";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -176,12 +176,12 @@ TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
         calls.clear();
         router->routeCapture(QImage(8, 8, QImage::Format_RGB32), CaptureSink::clipboard, c.offered);
         EXPECT_EQ(calls, c.calls) << name;
+        // The message comes a turn later, after the clipboard's first request (none here).
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(copiedToast(), c.toast) << name;
     }
     delete CaptureToast::shared().currentToast();
-    // What the router left for a later turn (the history's record) runs while the fixture is here.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 // A capture that waits for the user (no save folder: the save panel) is first put where it outlives

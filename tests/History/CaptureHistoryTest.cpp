@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <semaphore>
 #include <thread>
 
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +197,35 @@ TEST(CaptureHistory, PreparesRecognitionAtTheUsualPriority_AndRecognisesBelowIt)
     EXPECT_EQ(prepared.first(), usual) << "the first preparation ran below the usual priority";
     for (const int nice : std::as_const(recognised))
         EXPECT_GT(nice, usual);
+}
+
+// A recorded capture's thumbnail is drawn with its disk work, off the interface's thread: one
+// asked for before the package is on disk still arrives, drawn, and stays in memory.
+TEST(CaptureHistory, ThumbnailOfARecordStillBeingWritten_ArrivesDrawn)
+{
+    HistoryFixture f;
+    auto mayWrite = std::make_shared<std::binary_semaphore>(0);
+    f.history->setWriteHook([mayWrite](GlimarkDocument::WriteStep step) {
+        if (step == GlimarkDocument::WriteStep::createFolder)
+            mayWrite->acquire();
+        return 0;
+    });
+    const auto release = qScopeGuard([&] {
+        mayWrite->release();
+        f.settle();
+    });
+    f.history->record(imageOf(Qt::red, QSize(1600, 900)), QStringLiteral("Capture"));
+    ASSERT_EQ(f.history->entries().size(), 1);
+    const HistoryEntry entry = f.history->entries().first();
+    QObject context;
+    std::optional<QImage> delivered;
+    f.history->thumbnail(entry, &context, [&delivered](const QImage &image) { delivered = image; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.has_value(); }, 20000));
+    EXPECT_FALSE(QFileInfo::exists(f.history->files().packagePath(entry.id))) << "the package was not held back";
+    ASSERT_FALSE(delivered->isNull());
+    EXPECT_EQ(std::max(delivered->width(), delivered->height()), CaptureHistory::kDisplayThumbnailPixels);
+    EXPECT_EQ(delivered->pixelColor(delivered->width() / 2, delivered->height() / 2).rgb(), QColor(Qt::red).rgb());
+    EXPECT_FALSE(f.history->cachedThumbnail(entry.id).isNull());
 }
 
 // The program's last act before Qt goes: the recognition running is waited for, and none starts
