@@ -443,7 +443,7 @@ TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAn
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
     QStringList order;
     QImage offeredImage, recordedImage;
-    PostCaptureRouter::Services router = PostCaptureRouter::currentServices();
+    PostCaptureRouter::Services router = parts->router.services();
     router.copy = [&, copy = router.copy](const QImage &image) {
         const bool taken = copy(image);
         if (taken) {
@@ -458,7 +458,10 @@ TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAn
         order.append(requester.answered() ? QStringLiteral("recorded after the answer")
                                           : QStringLiteral("recorded before the answer"));
     };
-    PostCaptureRouter::setServices(router);
+    // The program's router, watching each step.
+    PostCaptureRouter routing(Settings::shared(), router);
+    service->hooks().router = &routing;
+    const auto restoreRouter = qScopeGuard([&] { service->hooks().router = &parts->router; });
     // The message's window is shown in the same call that makes it.
     struct ToastWatch : QObject
     {
