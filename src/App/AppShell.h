@@ -45,6 +45,8 @@ public:
     // read on a worker first; what did not open is reported once, when the last has opened.
     void openFiles(const QStringList &paths);
     bool isOpeningFiles() const { return !m_pending.isEmpty() || m_isOpening; }
+    // An editor is open, or one is about to open a file the user named.
+    bool hasEditorOrFile() const;
     // Fronts the most recent editor, or shows the start window.
     void activate();
     // The program is quitting: files still waiting are not opened, nor any handed in later, and
