@@ -96,11 +96,13 @@ StartupSteps AppShell::standardSteps()
     steps.applyPresence = [this] { applyPresence(); };
     steps.applyAppearance = [this] { AppAppearance::apply(m_settings.value(Setting::appearance)); };
     steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
-    steps.showOnboardingIfNeeded = [] { OnboardingController::shared().showIfNeeded(); };
+    // A file named at start is what the user asked for: its editor keeps the keyboard, however the
+    // read of it and these windows fall in time.
+    steps.showOnboardingIfNeeded = [this] { OnboardingController::shared().showIfNeeded(hasEditorOrFile()); };
     steps.showsInTaskbar = [this] { return m_presence.taskbar; };
-    steps.hasEditor = [this] { return !m_editors.editors().isEmpty() || isOpeningFiles(); };
+    steps.hasEditor = [this] { return hasEditorOrFile(); };
     steps.activateOrOpenBlank = [this] { activate(); };
-    steps.showWhatsNewIfPending = [] { WhatsNewController::shared().showIfPending(); };
+    steps.showWhatsNewIfPending = [this] { WhatsNewController::shared().showIfPending(hasEditorOrFile()); };
     return steps;
 }
 
@@ -215,6 +217,11 @@ void AppShell::runAfterShown()
     const std::vector<std::function<void()>> steps = std::exchange(m_afterShown, {});
     for (const std::function<void()> &step : steps)
         step();
+}
+
+bool AppShell::hasEditorOrFile() const
+{
+    return !m_editors.editors().isEmpty() || isOpeningFiles();
 }
 
 void AppShell::activate()

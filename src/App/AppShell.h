@@ -52,6 +52,8 @@ public:
     // With no file being opened, on the next turn of the event loop; when none of them opens,
     // once the last has been tried. Work that can wait goes here, out of the first frame's way.
     void afterOpenedFileShows(std::function<void()> then);
+    // An editor is open, or one is about to open a file the user named.
+    bool hasEditorOrFile() const;
     // Fronts the most recent editor, or shows the start window.
     void activate();
     // The program is quitting: files still waiting are not opened, nor any handed in later, and

@@ -407,20 +407,25 @@ OnboardingController::~OnboardingController()
     delete m_window;
 }
 
-void OnboardingController::showIfNeeded()
+void OnboardingController::showIfNeeded(bool besideEditor)
 {
     Settings &settings = Settings::shared();
     if (settings.storedBool(Setting::showOnboardingOnLaunch) == false)
         return;
     if (!settings.value(Setting::didShowOnboarding))
-        show();
+        open(!besideEditor);
 }
 
 void OnboardingController::show()
 {
+    open(true);
+}
+
+void OnboardingController::open(bool takesKeyboard)
+{
     Settings::shared().setValue(Setting::didShowOnboarding, true);
     if (m_window) {
-        OnboardingWindow::present(m_window);
+        OnboardingWindow::present(m_window, takesKeyboard);
         return;
     }
     m_view = new OnboardingView(m_system, m_regionHotKey);
@@ -435,7 +440,7 @@ void OnboardingController::show()
         });
     });
     m_window = OnboardingWindow::make(m_view, tr("Welcome to Glimark"));
-    OnboardingWindow::present(m_window);
+    OnboardingWindow::present(m_window, takesKeyboard);
 }
 
 void OnboardingController::close()

@@ -81,8 +81,8 @@ public:
     void setCaptureRegion(std::function<void()> capture) { m_captureRegion = std::move(capture); }
 
     // At launch: opens the window unless `Setting::showOnboardingOnLaunch` is stored as false or it was
-    // shown before.
-    void showIfNeeded();
+    // shown before. `besideEditor`: an editor opens a file named at start, which keeps the keyboard.
+    void showIfNeeded(bool besideEditor = false);
     void show();
     void close();
 
@@ -90,6 +90,8 @@ public:
     OnboardingView *view() const { return m_view; }
 
 private:
+    void open(bool takesKeyboard);
+
     ScreenAccessPermission::System m_system;
     std::function<QString()> m_regionHotKey;
     std::function<void()> m_captureRegion;

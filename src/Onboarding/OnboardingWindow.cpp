@@ -49,8 +49,15 @@ QWidget *OnboardingWindow::make(QWidget *content, const QString &title)
     return window;
 }
 
-void OnboardingWindow::present(QWidget *window)
+void OnboardingWindow::present(QWidget *window, bool takesKeyboard)
 {
+    if (!takesKeyboard) {
+        // Only this showing: a later present() asks for the keyboard again.
+        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        return;
+    }
     window->show();
     window->raise();
     window->activateWindow();

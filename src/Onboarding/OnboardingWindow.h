@@ -14,8 +14,9 @@ namespace OnboardingWindow {
 
 // Wraps `content` in a new window titled `title`; the window takes its size from the content.
 QWidget *make(QWidget *content, const QString &title);
-// Shows the window in front and gives it the keyboard.
-void present(QWidget *window);
+// Shows the window in front and gives it the keyboard; without `takesKeyboard` it shows without asking
+// for the keyboard (the window manager keeps it with the window that has it).
+void present(QWidget *window, bool takesKeyboard = true);
 
 // The program's mark, `size` points square, for the screen of `widget`.
 QPixmap appMark(int size, const QWidget *widget);

@@ -222,23 +222,28 @@ void WhatsNewController::noteLaunch()
     m_pendingShow = consumeFirstLaunch(Settings::shared());
 }
 
-void WhatsNewController::showIfPending()
+void WhatsNewController::showIfPending(bool besideEditor)
 {
     if (!m_pendingShow)
         return;
     m_pendingShow = false;
-    show();
+    open(!besideEditor);
 }
 
 void WhatsNewController::show()
 {
+    open(true);
+}
+
+void WhatsNewController::open(bool takesKeyboard)
+{
     if (m_window) {
-        OnboardingWindow::present(m_window);
+        OnboardingWindow::present(m_window, takesKeyboard);
         return;
     }
     QWidget *view = whatsNewView([this] { close(); });
     m_window = OnboardingWindow::make(view, tr("What's New in Glimark 2.0"));
-    OnboardingWindow::present(m_window);
+    OnboardingWindow::present(m_window, takesKeyboard);
 }
 
 void WhatsNewController::close()

@@ -25,7 +25,9 @@ public:
     // Early in start-up, before anything writes the keys the test reads.
     void noteLaunch();
     // On the next turn after start-up.
-    void showIfPending();
+    // `besideEditor`: an editor is open or opens a file named at start; the user asked for that
+    // file, so it keeps the keyboard and this window shows without taking it.
+    void showIfPending(bool besideEditor = false);
     void show();
     void close();
 
@@ -33,6 +35,8 @@ public:
     bool isPending() const { return m_pendingShow; }
 
 private:
+    void open(bool takesKeyboard);
+
     QPointer<QWidget> m_window;
     bool m_pendingShow = false;
 };

@@ -450,6 +450,18 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
     PrivateBus bus;
     Glimark glimark(bus, folders, settings);
     glimark.start({ path });
+    if (c.open == Open::whatsNew || c.open == Open::welcome) {
+        // The window that opens at launch shows beside the file the user named, whatever opens
+        // first: nothing here moves the keyboard, and it stays with that file's editor.
+        const QString launchWindow = c.open == Open::whatsNew ? QStringLiteral("^What's New in Glimark")
+                                                              : QStringLiteral("^Welcome to Glimark$");
+        const QString editor = waitForWindow(title);
+        ASSERT_FALSE(editor.isEmpty()) << "no editor";
+        ASSERT_TRUE(waitFor([&] { return !glimark.windows(launchWindow).isEmpty(); }))
+            << "no window " << launchWindow.toStdString();
+        ASSERT_TRUE(waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
+            << "the file named at start lost the keyboard to " << launchWindow.toStdString();
+    }
     ASSERT_FALSE(focusedEditor(title).isEmpty()) << "no editor took the keyboard";
 
     QString other; // the title of the window that is open besides the editor
