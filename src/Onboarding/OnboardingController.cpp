@@ -430,8 +430,6 @@ void OnboardingController::show()
         QTimer::singleShot(300, this, [this] {
             if (m_captureRegion)
                 m_captureRegion();
-            else
-                CaptureService::shared().capture(CaptureMode::region);
         });
     });
     m_window = OnboardingWindow::make(m_view, tr("Welcome to Glimark"));
