@@ -44,7 +44,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     installShellServices(*captureService, parts);
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     capture.hooks().router = &parts.router;
-    CaptureService::setShared(std::move(captureService));
+    parts.installCapture(std::move(captureService));
+    HotkeyService::shared().setRunner([&capture](CaptureAction action) { run(action, capture); });
     m_capture = &capture;
 
     QApplication::setQuitOnLastWindowClosed(false);
@@ -56,7 +57,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     MenuActions &menuActions = parts.menuActions;
     OnboardingController::shared().setRegionHotKey(
         [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
-    OnboardingController::shared().setCaptureRegion([] { CaptureService::shared().capture(CaptureMode::region); });
+    OnboardingController::shared().setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, mainMenuSources(parts));
     StartWindowController::shared().setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, mainMenuSources(parts), window);
@@ -82,8 +83,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     shell.setTrayMenu(m_trayMenu.get());
 
     m_automationHistory = automationHistory(history);
-    m_automation = std::make_unique<AutomationService>(
-        std::function<CaptureService &()> {}, m_automationHistory.get(), [&shell] { shell.activate(); });
+    m_automation = std::make_unique<AutomationService>([&capture]() -> CaptureService & { return capture; },
+        m_automationHistory.get(), [&shell] { shell.activate(); });
     m_automation->registerOnSessionBus();
 
     // While a quit is under way nothing new starts: a capture asked for during its questions hid

@@ -60,7 +60,8 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
 } // namespace
 
 ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history)
-    : editors(editors)
+    : captureService(CaptureService::makeInert())
+    , editors(editors)
     , settings(settings)
     , panels(ExportPanels::createDialogs(settings))
     , shareTargets(ShareTargets::createDesktop())

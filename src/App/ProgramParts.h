@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Annotation/SavedStyleLibrary.h"
+#include "Capture/CaptureService.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/SystemScreenshotWatcher.h"
@@ -39,6 +40,13 @@ struct ProgramParts
     // as an export; false (after its alert) when the clipboard was not taken.
     std::function<bool(const QImage &image)> copier();
 
+    // The capture service every part that captures is handed; one that captures nothing until the
+    // program installs the screen capture service.
+    CaptureService &capture() { return *captureService; }
+    void installCapture(std::unique_ptr<CaptureService> service) { captureService = std::move(service); }
+
+    // First, so it goes last: the menus, the router and the windows call into it.
+    std::unique_ptr<CaptureService> captureService;
     EditorWindowController &editors;
     Settings &settings;
     // The program's own dialogs and alerts: the export and document panels, the share destinations,

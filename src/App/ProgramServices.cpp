@@ -54,6 +54,8 @@ PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &p
 MenuActions::Services menuServices(ProgramParts &parts)
 {
     MenuActions::Services commands = MenuActions::standardServices();
+    commands.captureService = [&parts]() -> CaptureService & { return parts.capture(); };
+    commands.openFromClipboard = [&parts] { parts.capture().openFromClipboard(); };
     ExportService &exports = parts.exports;
     commands.copyToClipboard = parts.copier();
     commands.share = [&exports](const QImage &image) { exports.share(image); };
@@ -76,6 +78,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
 MainMenu::Sources mainMenuSources(ProgramParts &parts)
 {
     MainMenu::Sources sources = MainMenu::standardSources();
+    sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
     sources.recents = &parts.recentDocuments;
     sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFileWhenRead(path, [](bool) {}); };
     addPins(sources, parts.pins);
@@ -85,6 +88,8 @@ MainMenu::Sources mainMenuSources(ProgramParts &parts)
 TrayMenu::Sources traySources(ProgramParts &parts)
 {
     TrayMenu::Sources sources = TrayMenu::standardSources();
+    sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
+    sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
     addPins(sources, parts.pins);
     sources.showNews = [] { NewsletterPrompt::showNow(); };
     sources.showWelcome = [] { OnboardingController::shared().show(); };
@@ -109,8 +114,8 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
             menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
     };
     toolbar.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
-    toolbar.capture = [](CaptureMode mode) { CaptureService::shared().capture(mode); };
-    toolbar.openImage = [] { CaptureService::shared().openImage(); };
+    toolbar.capture = [&parts](CaptureMode mode) { parts.capture().capture(mode); };
+    toolbar.openImage = [&parts] { parts.capture().openImage(); };
     return toolbar;
 }
 

@@ -26,7 +26,9 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
     hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
 
-    // A tile dragged out of the start window carries what an editor's drag does.
+    // The start window's capture tiles and "Open" run on this capture service; a tile dragged out
+    // of it carries what an editor's drag does.
+    StartWindowController::shared().setCaptureService(capture);
     StartWindowController::shared().setDragData(
         [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); });
 

@@ -89,10 +89,7 @@ AutomationService::AutomationService(std::function<CaptureService &()> captureSe
     , m_captureService(std::move(captureService))
     , m_history(history)
     , m_bringToFront(std::move(bringToFront))
-{
-    if (!m_captureService)
-        m_captureService = []() -> CaptureService & { return CaptureService::shared(); };
-}
+{ }
 
 std::optional<CaptureSink> AutomationService::sinkForDestination(const QString &destination)
 {

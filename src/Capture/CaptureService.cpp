@@ -32,19 +32,11 @@ std::optional<QString> &noted()
     return name;
 }
 
-std::unique_ptr<CaptureService> &installed()
-{
-    static std::unique_ptr<CaptureService> service;
-    return service;
-}
-
 } // namespace
 
-CaptureService &CaptureService::shared()
+std::unique_ptr<CaptureService> CaptureService::makeInert()
 {
-    static FileOnlyCaptureService fallback;
-    CaptureService *service = installed().get();
-    return service ? *service : fallback;
+    return std::make_unique<FileOnlyCaptureService>();
 }
 
 void CaptureService::openFromClipboard()
@@ -83,11 +75,6 @@ void CaptureService::setSourceAppName(const std::optional<QString> &name)
 std::optional<QString> CaptureService::sourceAppName()
 {
     return noted();
-}
-
-void CaptureService::setShared(std::unique_ptr<CaptureService> service)
-{
-    installed() = std::move(service);
 }
 
 } // namespace glimark

@@ -24,11 +24,9 @@ class CaptureService
 public:
     virtual ~CaptureService() = default;
 
-    // The service the program uses; until one is installed, a service that cannot capture
-    // but opens files through the editor's open panel.
-    static CaptureService &shared();
-    // Installs the program's service (null puts the fallback back).
-    static void setShared(std::unique_ptr<CaptureService> service);
+    // A service that captures and opens nothing: what the program's parts hold until the
+    // screen capture service is handed to them.
+    static std::unique_ptr<CaptureService> makeInert();
 
     // Starts a capture of `mode` whose image goes to the editor sink.
     void capture(CaptureMode mode) { capture(mode, CaptureSink::editor); }

@@ -20,8 +20,6 @@ HotkeyService::HotkeyService(HotKeyRegistrar &registrar, Settings &settings, Run
     , m_settings(settings)
     , m_runner(std::move(runner))
 {
-    if (!m_runner)
-        m_runner = [](CaptureAction action) { run(action, CaptureService::shared()); };
     connect(&m_registrar, &HotKeyRegistrar::pressed, this, &HotkeyService::handlePress);
 }
 
@@ -93,7 +91,8 @@ void HotkeyService::handlePress(quint32 identifier)
         const CaptureAction action = registration.action;
         QTimer::singleShot(0, this, [this, action] {
             qCDebug(lcHotkey).noquote() << "The hot key runs" << rawValue(action);
-            m_runner(action);
+            if (m_runner)
+                m_runner(action);
         });
         return;
     }

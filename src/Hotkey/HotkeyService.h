@@ -29,12 +29,14 @@ public:
         quint32 identifier;
     };
 
-    // `runner` starts an action's capture; by default on the shared capture service.
+    // `runner` starts an action's capture; none starts nothing until setRunner() hands one.
     HotkeyService(HotKeyRegistrar &registrar, Settings &settings, Runner runner = {}, QObject *parent = nullptr);
     ~HotkeyService() override;
 
     // The program's service, on the session's own registrar.
     static HotkeyService &shared();
+    // What a press runs: the program hands its capture service's runner here.
+    void setRunner(Runner runner) { m_runner = std::move(runner); }
 
     // Replaces every registration by the stored records: the old ones go first, then each action
     // in order registers its key unless an earlier action took the same key. Returns the actions

@@ -89,18 +89,23 @@ MenuEntry updatesItem(MenuActions *actions)
     return entry;
 }
 
-Sources standardSources()
+std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> capture)
 {
-    Sources sources;
-    sources.settings = &Settings::shared();
-    sources.screens = [] {
+    return [capture = std::move(capture)] {
         QList<Screen> screens;
         const QList<QScreen *> all = QGuiApplication::screens();
         for (qsizetype i = 0; i < all.size(); ++i)
             screens.append({ all.at(i)->geometry().size(), all.at(i)->devicePixelRatio(),
-                CaptureService::shared().displayID(all.at(i)) });
+                capture ? capture().displayID(all.at(i)) : std::nullopt });
         return screens;
     };
+}
+
+Sources standardSources()
+{
+    Sources sources;
+    sources.settings = &Settings::shared();
+    sources.screens = screensOf({});
     sources.clipboardHasImage = [] {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         return data && data->hasImage();

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace glimark {
 
+class CaptureService;
 class EditorWindowController;
 class MenuActions;
 class RecentDocuments;
@@ -47,9 +48,11 @@ struct Sources
     std::function<void()> closePins;
 };
 
-// The sources every run has: the settings, Qt's screens and clipboard. The program adds the recent
-// documents, opening a file and the pins.
+// The sources every run has: the settings, Qt's screens (without display IDs) and clipboard. The
+// program adds the recent documents, opening a file, the pins and the screens' display IDs.
 Sources standardSources();
+// Qt's screens, each with the ID `capture` knows its display by.
+std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> capture);
 
 QList<MenuDefinition> table(MenuActions &actions, const Sources &sources);
 // The item of a capture action, in this menu bar and the tray menu: the action's label, its

@@ -86,7 +86,6 @@ MenuActions::Services MenuActions::standardServices()
         }
         return windows;
     };
-    services.captureService = []() -> CaptureService & { return CaptureService::shared(); };
     services.flatten = [](const AnnotationStore &store) {
         return FlattenService::flattenOrAlert(store, [](const QString &title, const QString &message) {
             QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, QApplication::activeWindow());
@@ -105,7 +104,6 @@ MenuActions::Services MenuActions::standardServices()
         const QStringList languages = QLocale().uiLanguages();
         return languages.isEmpty() ? QString() : languages.first();
     };
-    services.openFromClipboard = [] { CaptureService::shared().openFromClipboard(); };
     services.settings = [] { PreferencesWindow::showShared(); };
     services.startWindow = [] { StartWindowController::shared().show(); };
     return services;

@@ -28,7 +28,7 @@ Sources standardSources()
     Sources sources;
     sources.settings = &Settings::shared();
     sources.screens = MainMenu::standardSources().screens;
-    sources.hasLastRegion = [] { return CaptureService::shared().hasLastRegion(); };
+    sources.hasLastRegion = [] { return false; };
     sources.openGlimark = [] { EditorWindowController::shared().activateOrOpenBlank(); };
     return sources;
 }

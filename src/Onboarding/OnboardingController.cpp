@@ -435,8 +435,6 @@ void OnboardingController::open(bool takesKeyboard)
         QTimer::singleShot(300, this, [this] {
             if (m_captureRegion)
                 m_captureRegion();
-            else
-                CaptureService::shared().capture(CaptureMode::region);
         });
     });
     m_window = OnboardingWindow::make(m_view, tr("Welcome to Glimark"));

@@ -59,14 +59,18 @@ StartWindowController::~StartWindowController()
     delete m_window;
 }
 
+void StartWindowController::setCaptureService(CaptureService &capture)
+{
+    m_services.actions.captureRegion = [&capture] { capture.capture(CaptureMode::region); };
+    m_services.actions.captureWindow = [&capture] { capture.capture(CaptureMode::window); };
+    m_services.actions.captureFullScreen = [&capture] { capture.capture(CaptureMode::fullScreen); };
+    m_services.actions.openImage = [&capture] { capture.openImage(); };
+}
+
 StartWindowController &StartWindowController::shared()
 {
     static StartWindowController *controller = [] {
         StartView::Services services;
-        services.actions.captureRegion = [] { CaptureService::shared().capture(CaptureMode::region); };
-        services.actions.captureWindow = [] { CaptureService::shared().capture(CaptureMode::window); };
-        services.actions.captureFullScreen = [] { CaptureService::shared().capture(CaptureMode::fullScreen); };
-        services.actions.openImage = [] { CaptureService::shared().openImage(); };
         services.actions.paste = openFromClipboard;
         services.clipboardHasImage = clipboardHasImage;
         services.showHistorySettings = [] { PreferencesWindow::showTab(QStringLiteral("history")); };

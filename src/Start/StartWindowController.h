@@ -15,6 +15,7 @@ class QMenuBar;
 namespace glimark {
 
 class CaptureHistory;
+class CaptureService;
 class Settings;
 
 // Owns the one start window: the program's home while no editor is open. Built on the first
@@ -33,8 +34,10 @@ public:
     const StartView::Services &services() const { return m_services; }
     ~StartWindowController() override;
 
-    // Over the shared history and settings, with the capture service's actions.
+    // Over the shared history and settings; its capture actions come with setCaptureService().
     static StartWindowController &shared();
+    // The capture tiles and "Open" run on `capture`; before the window is built.
+    void setCaptureService(CaptureService &capture);
 
     void show();
     // Hides a visible start window.
