@@ -53,11 +53,13 @@ bool readPlainHeader(spng_ctx *ctx, spng_ihdr *ihdr)
         return false;
     if (ihdr->color_type != SPNG_COLOR_TYPE_TRUECOLOR_ALPHA && ihdr->color_type != SPNG_COLOR_TYPE_TRUECOLOR)
         return false;
-    // The limit applies before a byte of pixel memory is taken, as in QImageReader.
+    // The limit applies before a byte of pixel memory is taken, as in QImageReader. The sides are
+    // checked first: two sides of up to 2^31 each would overflow the byte count.
+    if (ihdr->width == 0 || ihdr->height == 0 || ihdr->width > 0x7fffffff / 4 || ihdr->height > 0x7fffffff)
+        return false;
     const qint64 imageBytes = qint64(ihdr->width) * qint64(ihdr->height) * 4;
     const int limitMB = QImageReader::allocationLimit();
-    if (ihdr->width == 0 || ihdr->height == 0 || ihdr->width > 0x7fffffff / 4 || ihdr->height > 0x7fffffff
-        || (limitMB > 0 && imageBytes > qint64(limitMB) << 20))
+    if (limitMB > 0 && imageBytes > qint64(limitMB) << 20)
         return false;
 
     spng_trns trns {};
