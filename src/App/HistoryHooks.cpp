@@ -80,8 +80,14 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     collaborators.editorWillClose = [&history](AnnotationStore *store) { history.editorWillClose(store); };
     collaborators.historyKeepsWork = [&history](const AnnotationStore *store) { return history.keepsWork(store); };
     // The start window gives way to every new editor and stands in when there is none.
-    collaborators.editorDidOpen = [] { StartWindowController::shared().editorDidOpen(); };
-    collaborators.showStartWindow = [] { StartWindowController::shared().show(); };
+    collaborators.editorDidOpen = [&parts] {
+        if (parts.startWindow)
+            parts.startWindow->editorDidOpen();
+    };
+    collaborators.showStartWindow = [&parts] {
+        if (parts.startWindow)
+            parts.startWindow->show();
+    };
     editors.setCollaborators(std::move(collaborators));
 
     parts.quit.setBeforeExit([&history] { history.flush(); });

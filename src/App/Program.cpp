@@ -59,7 +59,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
         [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
     OnboardingController::shared().setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, mainMenuSources(parts));
-    StartWindowController::shared().setMenuBarFactory([&menuActions, &parts](QWidget *window) {
+    parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, mainMenuSources(parts), window);
     });
     EditorChrome::install(editors, nullptr, editorToolbarServices(parts));

@@ -9,6 +9,7 @@
 #include "Sharing/ExportPanels.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
+#include "Preferences/PreferencesWindow.h"
 
 namespace glimark {
 
@@ -57,6 +58,23 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     return router;
 }
 
+// The start window's tiles capture and open with the program's capture service, paste into an
+// editor the history keeps, and drag out what an editor's drag carries.
+StartView::Services startServices(ProgramParts &parts)
+{
+    StartView::Services services;
+    StartActions::Handlers &actions = services.actions;
+    actions.captureRegion = [&parts] { parts.capture().capture(CaptureMode::region); };
+    actions.captureWindow = [&parts] { parts.capture().capture(CaptureMode::window); };
+    actions.captureFullScreen = [&parts] { parts.capture().capture(CaptureMode::fullScreen); };
+    actions.openImage = [&parts] { parts.capture().openImage(); };
+    actions.paste = [&editors = parts.editors] { StartWindowController::openFromClipboard(editors); };
+    services.clipboardHasImage = StartWindowController::clipboardHasImage;
+    services.showHistorySettings = [] { PreferencesWindow::showTab(QStringLiteral("history")); };
+    services.dragData = [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); };
+    return services;
+}
+
 } // namespace
 
 ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history)
@@ -92,6 +110,7 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
           [this](const QImage &image, const QString &fileName) { router.recordSystemScreenshot(image, fileName); })
     , updates(DirectUpdates::Configuration::standard())
     , menuActions(editors, menuServices(*this))
+    , startWindow(history ? std::make_unique<StartWindowController>(*history, settings, startServices(*this)) : nullptr)
 { }
 
 ProgramParts::~ProgramParts() = default;

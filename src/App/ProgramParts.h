@@ -17,6 +17,7 @@
 #include "Platform/ShareTargets.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "Sharing/TextCopier.h"
+#include "Start/StartWindowController.h"
 
 namespace glimark {
 
@@ -27,7 +28,8 @@ class Settings;
 // The services of one run that are not global, each made once, here, and handed to the parts
 // that call it. They are built in the order they need each other: the recent documents, the
 // export service and the document actions, then the open and quit paths, then the capture router
-// and the windows that hand images on (pins, quick access), and the menus' dispatcher last.
+// and the windows that hand images on (pins, quick access), the menus' dispatcher, and the start
+// window last.
 struct ProgramParts
 {
     // `history`: where the router keeps captures; none keeps them nowhere.
@@ -69,6 +71,8 @@ struct ProgramParts
     SystemScreenshotWatcher screenshotWatcher;
     DirectUpdates updates;
     MenuActions menuActions;
+    // The start window over the history; none without a history to show.
+    std::unique_ptr<StartWindowController> startWindow;
 };
 
 } // namespace glimark

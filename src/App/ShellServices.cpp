@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QMimeData>
 #include <QTimer>
 
 #include "App/ProgramParts.h"
@@ -11,7 +10,6 @@
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/OnboardingController.h"
-#include "Start/StartWindowController.h"
 #include "Sharing/TextCopier.h"
 
 namespace glimark {
@@ -25,12 +23,6 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.countCapture = [] { NewsletterPrompt::countCapture(); };
     hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
     hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
-
-    // The start window's capture tiles and "Open" run on this capture service; a tile dragged out
-    // of it carries what an editor's drag does.
-    StartWindowController::shared().setCaptureService(capture);
-    StartWindowController::shared().setDragData(
-        [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); });
 
     // The welcome window asks the grabber the captures use whether the screen can be read.
     ScreenAccessPermission::System system;

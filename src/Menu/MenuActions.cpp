@@ -21,7 +21,6 @@
 #include "Platform/BuildInfo.h"
 #include "Platform/WebLinks.h"
 #include "Preferences/PreferencesWindow.h"
-#include "Start/StartWindowController.h"
 #include "Widgets/CaptureToast.h"
 
 namespace glimark {
@@ -105,7 +104,6 @@ MenuActions::Services MenuActions::standardServices()
         return languages.isEmpty() ? QString() : languages.first();
     };
     services.settings = [] { PreferencesWindow::showShared(); };
-    services.startWindow = [] { StartWindowController::shared().show(); };
     return services;
 }
 

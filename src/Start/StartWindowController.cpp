@@ -12,25 +12,20 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
-#include "Preferences/PreferencesWindow.h"
 #include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
-namespace {
-
-bool clipboardHasImage()
+bool StartWindowController::clipboardHasImage()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasImage();
 }
 
-// Opens the clipboard's image in a new editor that the history keeps from the start.
-void openFromClipboard()
+void StartWindowController::openFromClipboard(EditorWindowController &editors)
 {
     const QImage image = QGuiApplication::clipboard()->image();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
@@ -40,11 +35,8 @@ void openFromClipboard()
     EditorOpenOptions options;
     options.title = QCoreApplication::translate("StartWindowController", "Pasted image");
     options.appliesRememberedFrame = true;
-    EditorWindowController &editors = EditorWindowController::shared();
     editors.trackInHistory(editors.open(image, options), options.title, false);
 }
-
-} // namespace
 
 StartWindowController::StartWindowController(
     CaptureHistory &history, Settings &settings, StartView::Services services, QObject *parent)
@@ -57,27 +49,6 @@ StartWindowController::StartWindowController(
 StartWindowController::~StartWindowController()
 {
     delete m_window;
-}
-
-void StartWindowController::setCaptureService(CaptureService &capture)
-{
-    m_services.actions.captureRegion = [&capture] { capture.capture(CaptureMode::region); };
-    m_services.actions.captureWindow = [&capture] { capture.capture(CaptureMode::window); };
-    m_services.actions.captureFullScreen = [&capture] { capture.capture(CaptureMode::fullScreen); };
-    m_services.actions.openImage = [&capture] { capture.openImage(); };
-}
-
-StartWindowController &StartWindowController::shared()
-{
-    static StartWindowController *controller = [] {
-        StartView::Services services;
-        services.actions.paste = openFromClipboard;
-        services.clipboardHasImage = clipboardHasImage;
-        services.showHistorySettings = [] { PreferencesWindow::showTab(QStringLiteral("history")); };
-        return new StartWindowController(
-            CaptureHistory::shared(), Settings::shared(), std::move(services), QCoreApplication::instance());
-    }();
-    return *controller;
 }
 
 void StartWindowController::build()

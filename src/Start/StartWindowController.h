@@ -15,7 +15,7 @@ class QMenuBar;
 namespace glimark {
 
 class CaptureHistory;
-class CaptureService;
+class EditorWindowController;
 class Settings;
 
 // Owns the one start window: the program's home while no editor is open. Built on the first
@@ -34,10 +34,11 @@ public:
     const StartView::Services &services() const { return m_services; }
     ~StartWindowController() override;
 
-    // Over the shared history and settings; its capture actions come with setCaptureService().
-    static StartWindowController &shared();
-    // The capture tiles and "Open" run on `capture`; before the window is built.
-    void setCaptureService(CaptureService &capture);
+    // Whether the clipboard holds an image to paste.
+    static bool clipboardHasImage();
+    // Opens the clipboard's image in a new editor that the history keeps from the start; a toast
+    // says when there is none.
+    static void openFromClipboard(EditorWindowController &editors);
 
     void show();
     // Hides a visible start window.
@@ -48,11 +49,6 @@ public:
     void setMenuBarFactory(std::function<QMenuBar *(QWidget *window)> factory)
     {
         m_menuBarFactory = std::move(factory);
-    }
-    // What a tile dragged out of the window carries; before the window is built.
-    void setDragData(std::function<std::unique_ptr<QMimeData>(const QImage &image)> dragData)
-    {
-        m_services.dragData = std::move(dragData);
     }
     StartView *view() const { return m_view; }
     QLineEdit *searchField() const { return m_search; }

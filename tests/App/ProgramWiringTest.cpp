@@ -115,7 +115,6 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
     installShellServices(capture, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(StartWindowController::shared().services()), QList<int> {});
 }
 
 // The editors' neighbours and the history's windows, as start-up joins them.
@@ -133,6 +132,9 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
     // The router's own neighbours and the history start-up joins to it.
     EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
+    // The start window shows the history.
+    ASSERT_NE(parts.startWindow, nullptr);
+    EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach
