@@ -26,7 +26,7 @@
 #include "Menu/TrayMenu.h"
 #include "Onboarding/OnboardingController.h"
 #include "Platform/Settings.h"
-#include "Preferences/PreferencesWindow.h"
+#include "Preferences/PreferencesController.h"
 #include "Start/StartWindowController.h"
 
 namespace glimark {
@@ -75,7 +75,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_shell = std::make_unique<AppShell>(parts, HotkeyService::shared());
     AppShell &shell = *m_shell;
     // Before anything can open the settings window: its switches act on this shell.
-    PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
+    parts.preferences
+        = std::make_unique<PreferencesController>(history, parts.settings, preferencesServices(shell, parts));
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
     shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });

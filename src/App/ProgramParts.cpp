@@ -9,7 +9,6 @@
 #include "Sharing/ExportPanels.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
-#include "Preferences/PreferencesWindow.h"
 
 namespace glimark {
 
@@ -70,7 +69,10 @@ StartView::Services startServices(ProgramParts &parts)
     actions.openImage = [&parts] { parts.capture().openImage(); };
     actions.paste = [&editors = parts.editors] { StartWindowController::openFromClipboard(editors); };
     services.clipboardHasImage = StartWindowController::clipboardHasImage;
-    services.showHistorySettings = [] { PreferencesWindow::showTab(QStringLiteral("history")); };
+    services.showHistorySettings = [&parts] {
+        if (parts.preferences)
+            parts.preferences->showTab(QStringLiteral("history"));
+    };
     services.dragData = [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); };
     return services;
 }

@@ -14,6 +14,7 @@
 #include "Sharing/ExportPanels.h"
 #include "Sharing/ExportService.h"
 #include "Menu/MenuActions.h"
+#include "Preferences/PreferencesController.h"
 #include "Platform/ShareTargets.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "Sharing/TextCopier.h"
@@ -71,6 +72,9 @@ struct ProgramParts
     SystemScreenshotWatcher screenshotWatcher;
     DirectUpdates updates;
     MenuActions menuActions;
+    // The settings window, whose switches act on the shell the program makes after these parts: the
+    // program installs it then. Until then nothing opens it.
+    std::unique_ptr<PreferencesController> preferences;
     // The start window over the history; none without a history to show.
     std::unique_ptr<StartWindowController> startWindow;
 };

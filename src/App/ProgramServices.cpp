@@ -65,6 +65,10 @@ MenuActions::Services menuServices(ProgramParts &parts)
     commands.save = [&documents](AnnotationStore &store) { documents.save(store); };
     commands.saveAsDocument = [&documents](AnnotationStore &store) { documents.saveAsDocument(store); };
     commands.exportImage = [&documents](AnnotationStore &store) { documents.exportImage(store); };
+    commands.settings = [&parts] {
+        if (parts.preferences)
+            parts.preferences->show();
+    };
     commands.startWindow = [&parts] {
         if (parts.startWindow)
             parts.startWindow->show();

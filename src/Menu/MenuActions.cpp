@@ -20,7 +20,6 @@
 #include "Export/FlattenService.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/WebLinks.h"
-#include "Preferences/PreferencesWindow.h"
 #include "Widgets/CaptureToast.h"
 
 namespace glimark {
@@ -103,7 +102,6 @@ MenuActions::Services MenuActions::standardServices()
         const QStringList languages = QLocale().uiLanguages();
         return languages.isEmpty() ? QString() : languages.first();
     };
-    services.settings = [] { PreferencesWindow::showShared(); };
     return services;
 }
 

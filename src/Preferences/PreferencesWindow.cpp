@@ -1,7 +1,5 @@
 #include "Preferences/PreferencesWindow.h"
 
-#include <optional>
-
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,16 +17,6 @@
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
-
-namespace {
-
-std::optional<PreferencesWindow::Services> &sharedServices()
-{
-    static std::optional<PreferencesWindow::Services> services;
-    return services;
-}
-
-} // namespace
 
 const QStringList &PreferencesWindow::tabTags()
 {
@@ -67,26 +55,6 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_settings.observe(Setting::settingsTab, this, [this] { selectStoredTab(); });
 }
 
-void PreferencesWindow::setSharedServices(Services services)
-{
-    sharedServices() = std::move(services);
-}
-
-PreferencesWindow &PreferencesWindow::shared()
-{
-    static PreferencesWindow *window = [] {
-        if (!sharedServices())
-            qFatal("The settings window was opened before its services were installed");
-        return new PreferencesWindow(CaptureHistory::shared(), Settings::shared(), *sharedServices());
-    }();
-    return *window;
-}
-
-void PreferencesWindow::showShared()
-{
-    shared().present();
-}
-
 void PreferencesWindow::present()
 {
     if (!isVisible()) {
@@ -97,12 +65,6 @@ void PreferencesWindow::present()
     show();
     raise();
     activateWindow();
-}
-
-void PreferencesWindow::showTab(const QString &tag)
-{
-    Settings::shared().setValue(Setting::settingsTab, tag);
-    showShared();
 }
 
 void PreferencesWindow::selectStoredTab()

@@ -32,16 +32,6 @@ public:
 
     PreferencesWindow(CaptureHistory &history, Settings &settings, Services services, QWidget *parent = nullptr);
 
-    // The services the shared window is built with; start-up installs them before anything can
-    // open the window.
-    static void setSharedServices(Services services);
-    // The shared window, made on first use; the program stops when no services were installed.
-    static PreferencesWindow &shared();
-    // Brings the shared window forward on the stored tab.
-    static void showShared();
-    // Stores `tag` as the tab to show, then brings the shared window forward.
-    static void showTab(const QString &tag);
-
     // Brings the window forward. A hidden one opens centred on the screen under the pointer,
     // its frame inside the part of the screen that panels leave free.
     void present();

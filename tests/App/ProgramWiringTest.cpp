@@ -237,13 +237,14 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     parts.quit.setTerminate([] {});
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
-    PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
+    parts.preferences = std::make_unique<PreferencesController>(
+        CaptureHistory::shared(), settings, preferencesServices(shell, parts));
     shell.applyPresence();
     ASSERT_NE(shell.trayIcon(), nullptr);
     ASSERT_TRUE(waitFor([&shell] { return shell.trayIcon()->isVisible(); }));
 
     parts.menuActions.settings();
-    PreferencesWindow &window = PreferencesWindow::shared();
+    PreferencesWindow &window = parts.preferences->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     // Taskbar on, then the tray icon off: both apply at once.
@@ -308,6 +309,14 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     EXPECT_TRUE(registered);
     EXPECT_FALSE(HotkeyService::shared().refused().contains(CaptureAction::region));
     shortcuts->reset(CaptureAction::region);
+
+    // The start window's link to the history's settings brings the same window forward on that tab.
+    window.hide();
+    ASSERT_NE(parts.startWindow, nullptr);
+    parts.startWindow->services().showHistorySettings();
+    EXPECT_EQ(&parts.preferences->window(), &window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.tabs()->currentIndex(), int(PreferencesWindow::tabTags().indexOf(QStringLiteral("history"))));
 
     window.hide();
     for (EditorView *editor : EditorWindowController::shared().editors())
