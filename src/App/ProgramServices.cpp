@@ -1,7 +1,11 @@
 #include "App/ProgramServices.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 
 #include "App/AppShell.h"
@@ -15,6 +19,8 @@
 #include "Onboarding/WhatsNewController.h"
 #include "Options/ContextualToolbar.h"
 #include "Platform/LoginItem.h"
+#include "Platform/WebLinks.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
@@ -53,7 +59,35 @@ PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &p
 
 MenuActions::Services menuServices(ProgramParts &parts)
 {
-    MenuActions::Services commands = MenuActions::standardServices();
+    MenuActions::Services commands;
+    commands.activeWindow = [] { return QApplication::activeWindow(); };
+    commands.windows = [] {
+        QList<QWidget *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = widget->windowType();
+            if ((type == Qt::Window || type == Qt::Dialog) && widget->isVisible() && !widget->windowTitle().isEmpty())
+                windows.append(widget);
+        }
+        return windows;
+    };
+    commands.flatten = [](const AnnotationStore &store) {
+        return FlattenService::flattenOrAlert(store, [](const QString &title, const QString &message) {
+            QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, QApplication::activeWindow());
+            box.exec();
+        });
+    };
+    commands.openUrl = [](const QUrl &url, QString *error) { return WebLinks::open(url, error); };
+    commands.alert = [](const QString &title, const QString &informative) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), title, QMessageBox::Ok,
+            QApplication::activeWindow());
+        box.setInformativeText(informative);
+        box.exec();
+    };
+    commands.toast = [](const QString &message) { CaptureToast::show(message, 1.3); };
+    commands.language = [] {
+        const QStringList languages = QLocale().uiLanguages();
+        return languages.isEmpty() ? QString() : languages.first();
+    };
     commands.captureService = [&parts]() -> CaptureService & { return parts.capture(); };
     commands.openFromClipboard = [&parts] { parts.capture().openFromClipboard(); };
     ExportService &exports = parts.exports;
@@ -85,7 +119,12 @@ MenuActions::Services menuServices(ProgramParts &parts)
 
 MainMenu::Sources mainMenuSources(ProgramParts &parts)
 {
-    MainMenu::Sources sources = MainMenu::standardSources();
+    MainMenu::Sources sources;
+    sources.settings = &parts.settings;
+    sources.clipboardHasImage = [] {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        return data && data->hasImage();
+    };
     sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
     sources.recents = &parts.recentDocuments;
     sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFileWhenRead(path, [](bool) {}); };
@@ -95,7 +134,9 @@ MainMenu::Sources mainMenuSources(ProgramParts &parts)
 
 TrayMenu::Sources traySources(ProgramParts &parts)
 {
-    TrayMenu::Sources sources = TrayMenu::standardSources();
+    TrayMenu::Sources sources;
+    sources.settings = &parts.settings;
+    sources.openGlimark = [&editors = parts.editors] { editors.activateOrOpenBlank(); };
     sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
     sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
     addPins(sources, parts.pins);

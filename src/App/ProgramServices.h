@@ -16,14 +16,17 @@ struct ProgramParts;
 // desktop's screenshot folder.
 PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &parts);
 
-// The menus' dispatcher's neighbours: the standard ones, the export service, the text copier, the
-// pins, the document actions, Quit, About, What's New and the updates.
+// The menus' dispatcher's neighbours: the active window and the program's windows, alerts, the web,
+// the export service, the text copier, the pins, the document actions, the settings and start
+// windows, Quit, About, What's New and the updates.
 MenuActions::Services menuServices(ProgramParts &parts);
 
-// The main menu's sources: the standard ones with the recent documents, the opener and the pins.
+// The main menu's sources: the settings, the screens, the clipboard, the recent documents, the
+// opener and the pins.
 MainMenu::Sources mainMenuSources(ProgramParts &parts);
 
-// The tray menu's sources: the standard ones with the pins, the newsletter and the welcome window.
+// The tray menu's sources: the settings, the screens, the last region, the editors, the pins, the
+// newsletter and the welcome window.
 TrayMenu::Sources traySources(ProgramParts &parts);
 
 // What every editor's toolbar gets beyond its own defaults: copying, saving, sharing and dragging

@@ -101,18 +101,6 @@ std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> captu
     };
 }
 
-Sources standardSources()
-{
-    Sources sources;
-    sources.settings = &Settings::shared();
-    sources.screens = screensOf({});
-    sources.clipboardHasImage = [] {
-        const QMimeData *data = QApplication::clipboard()->mimeData();
-        return data && data->hasImage();
-    };
-    return sources;
-}
-
 MenuEntry captureItem(CaptureAction action, MenuActions *actions)
 {
     return item(label(action), { CaptureHotKey::defaultHotKey(action).keySequence() }, [actions, action] {

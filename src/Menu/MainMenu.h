@@ -48,9 +48,6 @@ struct Sources
     std::function<void()> closePins;
 };
 
-// The sources every run has: the settings, Qt's screens (without display IDs) and clipboard. The
-// program adds the recent documents, opening a file, the pins and the screens' display IDs.
-Sources standardSources();
 // Qt's screens, each with the ID `capture` knows its display by.
 std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> capture);
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLocale>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,10 +16,7 @@
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editing/EditorZoom.h"
-#include "Export/FlattenService.h"
 #include "Platform/BuildInfo.h"
-#include "Platform/WebLinks.h"
-#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
@@ -70,40 +66,6 @@ struct TextField
 };
 
 } // namespace
-
-MenuActions::Services MenuActions::standardServices()
-{
-    MenuActions::Services services;
-    services.activeWindow = [] { return QApplication::activeWindow(); };
-    services.windows = [] {
-        QList<QWidget *> windows;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            const Qt::WindowType type = widget->windowType();
-            if ((type == Qt::Window || type == Qt::Dialog) && widget->isVisible() && !widget->windowTitle().isEmpty())
-                windows.append(widget);
-        }
-        return windows;
-    };
-    services.flatten = [](const AnnotationStore &store) {
-        return FlattenService::flattenOrAlert(store, [](const QString &title, const QString &message) {
-            QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, QApplication::activeWindow());
-            box.exec();
-        });
-    };
-    services.openUrl = [](const QUrl &url, QString *error) { return WebLinks::open(url, error); };
-    services.alert = [](const QString &title, const QString &informative) {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), title, QMessageBox::Ok,
-            QApplication::activeWindow());
-        box.setInformativeText(informative);
-        box.exec();
-    };
-    services.toast = [](const QString &message) { CaptureToast::show(message, 1.3); };
-    services.language = [] {
-        const QStringList languages = QLocale().uiLanguages();
-        return languages.isEmpty() ? QString() : languages.first();
-    };
-    return services;
-}
 
 MenuActions::MenuActions(EditorWindowController &editors, Services services, QObject *parent)
     : QObject(parent)

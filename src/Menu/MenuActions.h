@@ -69,10 +69,6 @@ public:
 
     MenuActions(EditorWindowController &editors, Services services, QObject *parent = nullptr);
 
-    // The neighbours every run has (the active window, alerts, the web, the one-window parts); the
-    // program adds those it makes itself.
-    static Services standardServices();
-
     Services &services() { return m_services; }
     const Services &services() const { return m_services; }
 

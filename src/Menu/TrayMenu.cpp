@@ -23,16 +23,6 @@ using MenuItems::item;
 
 } // namespace
 
-Sources standardSources()
-{
-    Sources sources;
-    sources.settings = &Settings::shared();
-    sources.screens = MainMenu::standardSources().screens;
-    sources.hasLastRegion = [] { return false; };
-    sources.openGlimark = [] { EditorWindowController::shared().activateOrOpenBlank(); };
-    return sources;
-}
-
 QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
 {
     MenuActions *actions = &a;

@@ -35,10 +35,6 @@ struct Sources
     std::function<void()> showWelcome;
 };
 
-// The sources every run has (settings, screens, the last region, the editors); the program adds the
-// pins and the welcome and news windows.
-Sources standardSources();
-
 QList<MenuEntry> entries(MenuActions &actions, const Sources &sources);
 // A menu built from entries() that rebuilds itself each time it opens.
 QMenu *build(MenuActions &actions, const Sources &sources);
