@@ -86,7 +86,7 @@ StartupSteps AppShell::standardSteps()
 {
     StartupSteps steps;
     steps.startUpdates = [this] { m_parts.updates.start(); };
-    steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
+    steps.noteWhatsNew = [this] { m_parts.whatsNew.noteLaunch(); };
     steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
     steps.registerAfterCaptureDefaults = [this] { m_parts.router.registerDefaults(); };
@@ -102,7 +102,7 @@ StartupSteps AppShell::standardSteps()
     steps.showsInTaskbar = [this] { return m_presence.taskbar; };
     steps.hasEditor = [this] { return hasEditorOrFile(); };
     steps.activateOrOpenBlank = [this] { activate(); };
-    steps.showWhatsNewIfPending = [this] { WhatsNewController::shared().showIfPending(hasEditorOrFile()); };
+    steps.showWhatsNewIfPending = [this] { m_parts.whatsNew.showIfPending(hasEditorOrFile()); };
     return steps;
 }
 

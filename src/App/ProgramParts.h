@@ -14,6 +14,8 @@
 #include "Sharing/ExportPanels.h"
 #include "Sharing/ExportService.h"
 #include "Menu/MenuActions.h"
+#include "Onboarding/AboutController.h"
+#include "Onboarding/WhatsNewController.h"
 #include "Preferences/PreferencesController.h"
 #include "Platform/ShareTargets.h"
 #include "QuickAccess/QuickAccessController.h"
@@ -71,6 +73,8 @@ struct ProgramParts
     QuickAccessController quickAccess;
     SystemScreenshotWatcher screenshotWatcher;
     DirectUpdates updates;
+    AboutController about;
+    WhatsNewController whatsNew;
     MenuActions menuActions;
     // The settings window, whose switches act on the shell the program makes after these parts: the
     // program installs it then. Until then nothing opens it.

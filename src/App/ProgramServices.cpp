@@ -14,9 +14,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Export/FlattenService.h"
 #include "Newsletter/NewsletterPrompt.h"
-#include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
-#include "Onboarding/WhatsNewController.h"
 #include "Options/ContextualToolbar.h"
 #include "Platform/LoginItem.h"
 #include "Platform/WebLinks.h"
@@ -108,8 +106,8 @@ MenuActions::Services menuServices(ProgramParts &parts)
             parts.startWindow->show();
     };
     commands.quit = [&quit = parts.quit] { quit.trigger(); };
-    commands.about = [] { AboutController::shared().show(); };
-    commands.whatsNew = [] { WhatsNewController::shared().show(); };
+    commands.about = [&about = parts.about] { about.show(); };
+    commands.whatsNew = [&whatsNew = parts.whatsNew] { whatsNew.show(); };
     DirectUpdates &updates = parts.updates;
     commands.updatesAvailable = [&updates] { return updates.isAvailable(); };
     commands.canCheckForUpdates = [&updates] { return updates.canCheck(); };

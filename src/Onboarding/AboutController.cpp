@@ -12,12 +12,6 @@
 
 namespace glimark {
 
-AboutController &AboutController::shared()
-{
-    static auto *controller = new AboutController(qApp);
-    return *controller;
-}
-
 AboutController::AboutController(QObject *parent)
     : QObject(parent)
 { }

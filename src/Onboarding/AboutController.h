@@ -13,7 +13,6 @@ class AboutController : public QObject
     Q_OBJECT
 
 public:
-    static AboutController &shared();
     explicit AboutController(QObject *parent = nullptr);
     ~AboutController() override;
 

@@ -191,12 +191,6 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
 
 } // namespace
 
-WhatsNewController &WhatsNewController::shared()
-{
-    static auto *controller = new WhatsNewController(qApp);
-    return *controller;
-}
-
 WhatsNewController::WhatsNewController(QObject *parent)
     : QObject(parent)
 { }

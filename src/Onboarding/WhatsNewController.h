@@ -15,7 +15,6 @@ class WhatsNewController : public QObject
     Q_OBJECT
 
 public:
-    static WhatsNewController &shared();
     explicit WhatsNewController(QObject *parent = nullptr);
     ~WhatsNewController() override;
 
