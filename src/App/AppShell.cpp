@@ -98,7 +98,7 @@ StartupSteps AppShell::standardSteps()
     steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
     // A file named at start is what the user asked for: its editor keeps the keyboard, however the
     // read of it and these windows fall in time.
-    steps.showOnboardingIfNeeded = [this] { OnboardingController::shared().showIfNeeded(hasEditorOrFile()); };
+    steps.showOnboardingIfNeeded = [this] { m_parts.onboarding.showIfNeeded(hasEditorOrFile()); };
     steps.showsInTaskbar = [this] { return m_presence.taskbar; };
     steps.hasEditor = [this] { return hasEditorOrFile(); };
     steps.activateOrOpenBlank = [this] { activate(); };

@@ -55,9 +55,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     // letters; the window grows by both. Closing one asks about unsaved work.
     installEditorParts(parts);
     MenuActions &menuActions = parts.menuActions;
-    OnboardingController::shared().setRegionHotKey(
-        [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
-    OnboardingController::shared().setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
+    parts.onboarding.setRegionHotKey([] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
+    parts.onboarding.setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, mainMenuSources(parts), window);

@@ -15,6 +15,7 @@
 #include "Sharing/ExportService.h"
 #include "Menu/MenuActions.h"
 #include "Onboarding/AboutController.h"
+#include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Preferences/PreferencesController.h"
 #include "Platform/ShareTargets.h"
@@ -74,6 +75,7 @@ struct ProgramParts
     SystemScreenshotWatcher screenshotWatcher;
     DirectUpdates updates;
     AboutController about;
+    OnboardingController onboarding;
     WhatsNewController whatsNew;
     MenuActions menuActions;
     // The settings window, whose switches act on the shell the program makes after these parts: the

@@ -139,7 +139,7 @@ TrayMenu::Sources traySources(ProgramParts &parts)
     sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
     addPins(sources, parts.pins);
     sources.showNews = [] { NewsletterPrompt::showNow(); };
-    sources.showWelcome = [] { OnboardingController::shared().show(); };
+    sources.showWelcome = [&onboarding = parts.onboarding] { onboarding.show(); };
     return sources;
 }
 

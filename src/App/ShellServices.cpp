@@ -19,7 +19,7 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     ScreenCaptureService::Hooks &hooks = capture.hooks();
     hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
-    hooks.showOnboarding = [] { OnboardingController::shared().show(); };
+    hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
     hooks.countCapture = [] { NewsletterPrompt::countCapture(); };
     hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
     hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
@@ -34,7 +34,7 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     };
     // The restart after access was given goes through the quit questions first.
     system.relaunch = [&quit = parts.quit] { ScreenAccessPermission::relaunchProgram(quit); };
-    OnboardingController::shared().setSystem(std::move(system));
+    parts.onboarding.setSystem(std::move(system));
 }
 
 } // namespace glimark

@@ -392,12 +392,6 @@ QString OnboardingView::badgeText() const
     return m_badge->property("badgeTitle").toString();
 }
 
-OnboardingController &OnboardingController::shared()
-{
-    static auto *controller = new OnboardingController(qApp);
-    return *controller;
-}
-
 OnboardingController::OnboardingController(QObject *parent)
     : QObject(parent)
 { }

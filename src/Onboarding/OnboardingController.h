@@ -71,7 +71,6 @@ class OnboardingController : public QObject
     Q_OBJECT
 
 public:
-    static OnboardingController &shared();
     explicit OnboardingController(QObject *parent = nullptr);
     ~OnboardingController() override;
 
