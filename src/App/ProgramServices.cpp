@@ -9,6 +9,7 @@
 #include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/FlattenService.h"
+#include "Hotkey/CaptureAction.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
@@ -114,7 +115,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
             menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
     };
     toolbar.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
-    toolbar.capture = [&parts](CaptureMode mode) { parts.capture().capture(mode); };
+    toolbar.capture = [&parts](CaptureAction action) { run(action, parts.capture()); };
     toolbar.openImage = [&parts] { parts.capture().openImage(); };
     return toolbar;
 }

@@ -15,6 +15,7 @@
 #include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
 #include "History/CaptureHistory.h"
+#include "Hotkey/CaptureAction.h"
 #include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
 #include "Widgets/CaptureToast.h"
@@ -61,9 +62,7 @@ StartWindowController::~StartWindowController()
 
 void StartWindowController::setCaptureService(CaptureService &capture)
 {
-    m_services.actions.captureRegion = [&capture] { capture.capture(CaptureMode::region); };
-    m_services.actions.captureWindow = [&capture] { capture.capture(CaptureMode::window); };
-    m_services.actions.captureFullScreen = [&capture] { capture.capture(CaptureMode::fullScreen); };
+    m_services.actions.capture = [&capture](CaptureAction action) { run(action, capture); };
     m_services.actions.openImage = [&capture] { capture.openImage(); };
 }
 

@@ -231,6 +231,22 @@ TEST(StartWindow, DeletesATileFromItsContextMenu_AndPasteFollowsTheClipboard)
     EXPECT_EQ(f.presses, 5);
 }
 
+TEST(StartWindow, ButtonsStartTheCapturesTheyName)
+{
+    StartFixture f;
+    f.controller->show();
+    StartActions *actions = f.controller->view()->actions();
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names.append(actions->button(i)->accessibleName());
+    EXPECT_EQ(names,
+        QStringList({ QStringLiteral("Capture Region"), QStringLiteral("Capture Window"), QStringLiteral("Full Screen"),
+            QStringLiteral("Open\u2026"), QStringLiteral("Paste") }));
+    for (int i = 0; i < 3; ++i)
+        actions->button(i)->click();
+    EXPECT_EQ(f.captures, QList({ CaptureAction::region, CaptureAction::window, CaptureAction::fullScreen }));
+}
+
 TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
 {
     StartFixture f;
