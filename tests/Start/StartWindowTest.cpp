@@ -239,12 +239,13 @@ TEST(StartWindow, ButtonsStartTheCapturesTheyName)
     QStringList names;
     for (int i = 0; i < 5; ++i)
         names.append(actions->button(i)->accessibleName());
-    EXPECT_EQ(names,
-        QStringList({ QStringLiteral("Capture Region"), QStringLiteral("Capture Window"), QStringLiteral("Full Screen"),
-            QStringLiteral("Open\u2026"), QStringLiteral("Paste") }));
-    for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(names.join(u'|').toStdString(), "Capture Region|Capture Window|Full Screen|Open…|Paste");
+    QStringList started;
+    for (int i = 0; i < 3; ++i) {
         actions->button(i)->click();
-    EXPECT_EQ(f.captures, QList({ CaptureAction::region, CaptureAction::window, CaptureAction::fullScreen }));
+        started.append(f.captures.isEmpty() ? QString() : rawValue(f.captures.takeLast()));
+    }
+    EXPECT_EQ(started.join(u'|').toStdString(), "region|window|fullScreen");
 }
 
 TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
