@@ -204,6 +204,10 @@
         <source>Copy Text from Region</source>
         <translation>Text aus Bereich kopieren</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -689,18 +693,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>Text aus Bild kopieren</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>Bereich aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1303,30 +1295,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>&amp;Aufnahme</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Bereich aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Aktives Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>Ganzen Bildschirm aufnehmen</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Letzten Bereich erneut aufnehmen</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Text aus Bereich kopieren</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>Neue Collage – Nebeneinander</translation>
     </message>
@@ -1896,32 +1864,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Startfenster</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Bereich aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Aktives Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>Vollbild auf…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Letzten Bereich erneut aufnehmen</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Text aus Bereich kopieren</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3138,18 +3082,6 @@ Möchten Sie die Datei ersetzen?</translation>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>Bereich aufnehmen</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>Öffnen…</translation>

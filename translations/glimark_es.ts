@@ -204,6 +204,10 @@
         <source>Copy Text from Region</source>
         <translation>Copiar texto de región</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -689,18 +693,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>Copiar texto de la imagen</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>Capturar región</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar ventana</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1303,30 +1295,6 @@ Do you want to replace it?</source>
         <translation>&amp;Captura</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Capturar región</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar ventana</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Capturar ventana activa</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>Capturar pantalla completa</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Repetir última región</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copiar texto de región</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>Nuevo collage — En paralelo</translation>
     </message>
@@ -1896,32 +1864,8 @@ Do you want to replace it?</source>
         <translation>Ventana de inicio</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Capturar región</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar ventana</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Capturar ventana activa</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>Pantalla completa en…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Repetir última región</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copiar texto de región</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3138,18 +3082,6 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>Capturar región</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar ventana</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>Abrir…</translation>

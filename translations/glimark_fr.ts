@@ -204,6 +204,10 @@
         <source>Copy Text from Region</source>
         <translation>Copier le texte d’une zone</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Écran entier</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -689,18 +693,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>Copier le texte de l’image</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>Capturer une zone</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturer une fenêtre</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Écran entier</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1303,30 +1295,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>&amp;Capture</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Capturer une zone</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturer une fenêtre</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Capturer la fenêtre active</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>Capturer l’écran entier</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Recapturer la dernière zone</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copier le texte d’une zone</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>Nouveau collage — Côte à côte</translation>
     </message>
@@ -1896,32 +1864,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Fenêtre d’accueil</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Capturer une zone</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturer une fenêtre</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Capturer la fenêtre active</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Écran entier</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>Écran entier sur…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Recapturer la dernière zone</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copier le texte d’une zone</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3138,18 +3082,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>Capturer une zone</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturer une fenêtre</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Écran entier</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>Ouvrir…</translation>

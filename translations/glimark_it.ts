@@ -204,6 +204,10 @@
         <source>Copy Text from Region</source>
         <translation>Copia testo da area</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -689,18 +693,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>Copia testo dall&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>Cattura area</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Cattura finestra</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1303,30 +1295,6 @@ Vuoi sostituirlo?</translation>
         <translation>&amp;Cattura</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Cattura area</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Cattura finestra</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Cattura finestra attiva</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>Cattura schermo intero</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Ripeti ultima area</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copia testo da area</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>Nuovo collage — Affiancate</translation>
     </message>
@@ -1896,32 +1864,8 @@ Vuoi sostituirlo?</translation>
         <translation>Finestra iniziale</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Cattura area</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Cattura finestra</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Cattura finestra attiva</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Schermo intero</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>Schermo intero su…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Ripeti ultima area</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copia testo da area</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3138,18 +3082,6 @@ Vuoi sostituirlo?</translation>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>Cattura area</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Cattura finestra</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Schermo intero</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>Apri…</translation>

@@ -201,6 +201,10 @@
         <source>Copy Text from Region</source>
         <translation>範囲からテキストをコピー</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -685,18 +689,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>画像からテキストをコピー</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>範囲をキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>ウィンドウをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全画面</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1299,30 +1291,6 @@ Do you want to replace it?</source>
         <translation>キャプチャ(&amp;C)</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>範囲をキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>ウィンドウをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>最前面のウィンドウをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>全画面をキャプチャ</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>前回の範囲を再キャプチャ</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>範囲からテキストをコピー</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>新規コラージュ — 横に並べる</translation>
     </message>
@@ -1892,32 +1860,8 @@ Do you want to replace it?</source>
         <translation>スタートウィンドウ</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>範囲をキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>ウィンドウをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>最前面のウィンドウをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全画面</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>全画面（画面を選択）…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>前回の範囲を再キャプチャ</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>範囲からテキストをコピー</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3133,18 +3077,6 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>範囲をキャプチャ</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>ウィンドウをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全画面</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>開く…</translation>

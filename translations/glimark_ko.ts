@@ -201,6 +201,10 @@
         <source>Copy Text from Region</source>
         <translation>영역에서 텍스트 복사</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -685,18 +689,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>이미지에서 텍스트 복사</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>영역 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>창 캡처</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1299,30 +1291,6 @@ Do you want to replace it?</source>
         <translation>캡처(&amp;C)</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>영역 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>창 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>맨 앞 창 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>전체 화면 캡처</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>마지막 영역 다시 캡처</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>영역에서 텍스트 복사</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>새 콜라주 — 나란히</translation>
     </message>
@@ -1892,32 +1860,8 @@ Do you want to replace it?</source>
         <translation>시작 창</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>영역 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>창 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>맨 앞 창 캡처</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>전체 화면</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>전체 화면(디스플레이 선택)…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>마지막 영역 다시 캡처</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>영역에서 텍스트 복사</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3133,18 +3077,6 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>영역 캡처</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>창 캡처</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>전체 화면</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>열기…</translation>

@@ -204,6 +204,10 @@
         <source>Copy Text from Region</source>
         <translation>Copiar texto de uma região</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela inteira</translation>
+    </message>
 </context>
 <context>
     <name>CaptureCountdown</name>
@@ -689,18 +693,6 @@
     <message>
         <source>Copy Text from Image</source>
         <translation>Copiar texto da imagem</translation>
-    </message>
-    <message>
-        <source>Capture Region</source>
-        <translation>Capturar região</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar janela</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Tela inteira</translation>
     </message>
     <message>
         <source>Open Image…</source>
@@ -1303,30 +1295,6 @@ Deseja substituí-lo?</translation>
         <translation>&amp;Captura</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Capturar região</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar janela</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Capturar janela ativa</translation>
-    </message>
-    <message>
-        <source>Capture Full Screen</source>
-        <translation>Capturar tela inteira</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Recapturar última região</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copiar texto de uma região</translation>
-    </message>
-    <message>
         <source>New Collage — Side by side</source>
         <translation>Nova colagem — Lado a lado</translation>
     </message>
@@ -1896,32 +1864,8 @@ Deseja substituí-lo?</translation>
         <translation>Janela inicial</translation>
     </message>
     <message>
-        <source>Capture Region</source>
-        <translation>Capturar região</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar janela</translation>
-    </message>
-    <message>
-        <source>Capture Front Window</source>
-        <translation>Capturar janela ativa</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Tela inteira</translation>
-    </message>
-    <message>
         <source>Full Screen on…</source>
         <translation>Tela inteira em…</translation>
-    </message>
-    <message>
-        <source>Recapture Last Region</source>
-        <translation>Recapturar última região</translation>
-    </message>
-    <message>
-        <source>Copy Text from Region</source>
-        <translation>Copiar texto de uma região</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3138,18 +3082,6 @@ Deseja substituí-lo?</translation>
 </context>
 <context>
     <name>glimark::StartActions</name>
-    <message>
-        <source>Capture Region</source>
-        <translation>Capturar região</translation>
-    </message>
-    <message>
-        <source>Capture Window</source>
-        <translation>Capturar janela</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Tela inteira</translation>
-    </message>
     <message>
         <source>Open…</source>
         <translation>Abrir…</translation>

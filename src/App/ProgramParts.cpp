@@ -6,6 +6,7 @@
 #include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
 #include "History/CaptureHistory.h"
+#include "Hotkey/CaptureAction.h"
 #include "Sharing/ExportPanels.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
@@ -63,9 +64,7 @@ StartView::Services startServices(ProgramParts &parts)
 {
     StartView::Services services;
     StartActions::Handlers &actions = services.actions;
-    actions.captureRegion = [&parts] { parts.capture().capture(CaptureMode::region); };
-    actions.captureWindow = [&parts] { parts.capture().capture(CaptureMode::window); };
-    actions.captureFullScreen = [&parts] { parts.capture().capture(CaptureMode::fullScreen); };
+    actions.capture = [&parts](CaptureAction action) { run(action, parts.capture()); };
     actions.openImage = [&parts] { parts.capture().openImage(); };
     actions.paste = [&editors = parts.editors] { StartWindowController::openFromClipboard(editors); };
     services.clipboardHasImage = StartWindowController::clipboardHasImage;

@@ -13,6 +13,7 @@
 #include "Capture/CaptureService.h"
 #include "Editor/EditorWindowController.h"
 #include "Export/FlattenService.h"
+#include "Hotkey/CaptureAction.h"
 #include "Newsletter/NewsletterPrompt.h"
 #include "Onboarding/OnboardingController.h"
 #include "Options/ContextualToolbar.h"
@@ -161,7 +162,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
             menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
     };
     toolbar.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
-    toolbar.capture = [&parts](CaptureMode mode) { parts.capture().capture(mode); };
+    toolbar.capture = [&parts](CaptureAction action) { run(action, parts.capture()); };
     toolbar.openImage = [&parts] { parts.capture().openImage(); };
     return toolbar;
 }

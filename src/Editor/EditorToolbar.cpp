@@ -173,7 +173,7 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     if (!m_services.share)
         m_services.share = [](const QImage &, QWidget *) {};
     if (!m_services.capture)
-        m_services.capture = [](CaptureMode) {};
+        m_services.capture = [](CaptureAction) {};
     if (!m_services.openImage)
         m_services.openImage = [] {};
     if (!m_services.openBlank)
@@ -328,12 +328,8 @@ void EditorToolbar::buildCaptureMenu()
         return entry;
     };
     // A capture or a blank canvas opens in a window of its own, never as a tab of this one.
-    add(m_captureMenu, Text::tr("Capture Region"), QStringLiteral("selection.pin.in.out"),
-        [this] { m_services.capture(CaptureMode::region); });
-    add(m_captureMenu, Text::tr("Capture Window"), QStringLiteral("macwindow"),
-        [this] { m_services.capture(CaptureMode::window); });
-    add(m_captureMenu, Text::tr("Full Screen"), QStringLiteral("rectangle.inset.filled"),
-        [this] { m_services.capture(CaptureMode::fullScreen); });
+    for (CaptureAction action : { CaptureAction::region, CaptureAction::window, CaptureAction::fullScreen })
+        add(m_captureMenu, shortLabel(action), symbolName(action), [this, action] { m_services.capture(action); });
     m_captureMenu->addSeparator();
     add(m_captureMenu, Text::tr("Open Image\u2026"), QStringLiteral("folder"), [this] { m_services.openImage(); });
     add(m_captureMenu, Text::tr("Blank Canvas"), QStringLiteral("doc"), [this] { m_services.openBlank(); });

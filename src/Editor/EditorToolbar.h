@@ -13,7 +13,7 @@
 
 #include "Editor/CollageService.h"
 #include "Export/ExportFormat.h"
-#include "Platform/CaptureMode.h"
+#include "Platform/CaptureCommand.h"
 
 class QHBoxLayout;
 class QMenu;
@@ -56,7 +56,7 @@ public:
         // Opens the share choices for the image below `anchor`.
         std::function<void(const QImage &image, QWidget *anchor)> share;
         std::function<std::unique_ptr<QMimeData>(const QImage &image)> dragData;
-        std::function<void(CaptureMode mode)> capture;
+        std::function<void(CaptureAction action)> capture;
         std::function<void()> openImage;
         std::function<void()> openBlank;
         std::function<void(CollageService::Layout layout)> collage;

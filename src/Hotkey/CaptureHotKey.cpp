@@ -42,55 +42,27 @@ QString labelFor(quint32 keyCode, const QString &characters)
     return QStringLiteral("Key ") + QString::number(keyCode);
 }
 
-// The three settings of an action's hot key.
-struct HotKeySettings
-{
-    const IntSetting &keyCode;
-    const IntSetting &modifiers;
-    const TextSetting &keyLabel;
-};
-
-HotKeySettings settingsOf(CaptureAction action)
-{
-    using namespace Setting;
-    switch (action) {
-    case CaptureAction::region:
-        return { captureHotKeyKeyCode, captureHotKeyModifiers, captureHotKeyKeyLabel };
-    case CaptureAction::window:
-        return { captureHotKeyWindowKeyCode, captureHotKeyWindowModifiers, captureHotKeyWindowKeyLabel };
-    case CaptureAction::frontWindow:
-        return { captureHotKeyFrontWindowKeyCode, captureHotKeyFrontWindowModifiers, captureHotKeyFrontWindowKeyLabel };
-    case CaptureAction::fullScreen:
-        return { captureHotKeyFullScreenKeyCode, captureHotKeyFullScreenModifiers, captureHotKeyFullScreenKeyLabel };
-    case CaptureAction::lastRegion:
-        return { captureHotKeyLastRegionKeyCode, captureHotKeyLastRegionModifiers, captureHotKeyLastRegionKeyLabel };
-    case CaptureAction::copyText:
-        return { captureHotKeyCopyTextKeyCode, captureHotKeyCopyTextModifiers, captureHotKeyCopyTextKeyLabel };
-    }
-    Q_UNREACHABLE();
-}
-
 } // namespace
 
 CaptureHotKey CaptureHotKey::defaultHotKey(CaptureAction action)
 {
-    const HotKeySettings keys = settingsOf(action);
+    const CaptureCommand &keys = captureCommand(action);
     return { quint32(keys.keyCode.fallback), quint32(keys.modifiers.fallback), QString(keys.keyLabel.fallback) };
 }
 
 QString CaptureHotKey::keyCodeKey(CaptureAction action)
 {
-    return settingsOf(action).keyCode;
+    return captureCommand(action).keyCode;
 }
 
 QString CaptureHotKey::modifiersKey(CaptureAction action)
 {
-    return settingsOf(action).modifiers;
+    return captureCommand(action).modifiers;
 }
 
 QString CaptureHotKey::keyLabelKey(CaptureAction action)
 {
-    return settingsOf(action).keyLabel;
+    return captureCommand(action).keyLabel;
 }
 
 void CaptureHotKey::registerDefaults(Settings &settings)

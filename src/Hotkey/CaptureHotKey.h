@@ -6,7 +6,7 @@
 #include <QString>
 #include <Qt>
 
-#include "Hotkey/CaptureAction.h"
+#include "Platform/CaptureCommand.h"
 
 namespace glimark {
 

@@ -42,7 +42,7 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     frontWindow.keys.clear();
     list.append(frontWindow);
     MenuEntry fullScreen = MainMenu::captureItem(CaptureAction::fullScreen, actions);
-    fullScreen.title = Text::tr("Full Screen");
+    fullScreen.title = shortLabel(CaptureAction::fullScreen);
     list.append(fullScreen);
 
     const auto screens = sources.screens;

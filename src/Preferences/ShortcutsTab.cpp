@@ -15,29 +15,6 @@
 
 namespace glimark {
 
-namespace {
-
-QString symbolOf(CaptureAction action)
-{
-    switch (action) {
-    case CaptureAction::region:
-        return QStringLiteral("selection.pin.in.out");
-    case CaptureAction::window:
-        return QStringLiteral("macwindow");
-    case CaptureAction::frontWindow:
-        return QStringLiteral("macwindow.badge.plus");
-    case CaptureAction::fullScreen:
-        return QStringLiteral("rectangle.inset.filled");
-    case CaptureAction::lastRegion:
-        return QStringLiteral("arrow.clockwise");
-    case CaptureAction::copyText:
-        return QStringLiteral("text.viewfinder");
-    }
-    return {};
-}
-
-} // namespace
-
 ShortcutsTab::ShortcutsTab(QWidget *parent)
     : ShortcutsTab(Settings::shared(), HotkeyService::shared(), parent)
 { }
@@ -72,7 +49,7 @@ ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *
         SecondaryText::applyTint(row.refused, QColor(0xd7, 0x26, 0x1e));
         row.refused->setAlignment(Qt::AlignRight);
         fieldColumn->addWidget(row.refused);
-        SettingsStyle::addRow(form, symbolOf(action), label(action), field);
+        SettingsStyle::addRow(form, symbolName(action), label(action), field);
         m_rows.insert(action, row);
 
         row.recorder->setOnChange([this, action](const CaptureHotKey &recorded) {

@@ -46,16 +46,22 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
     struct Item
     {
         QString title;
-        const char *symbol;
+        QString symbol;
         bool prominent;
         std::function<void()> action;
     };
+    const auto capture = [&handlers](CaptureAction action) {
+        Item item { shortLabel(action), buttonSymbolName(action), action == CaptureAction::region, {} };
+        if (handlers.capture)
+            item.action = [run = handlers.capture, action] { run(action); };
+        return item;
+    };
     const Item items[] = {
-        { tr("Capture Region"), "rectangle.dashed", true, handlers.captureRegion },
-        { tr("Capture Window"), "macwindow", false, handlers.captureWindow },
-        { tr("Full Screen"), "display", false, handlers.captureFullScreen },
-        { tr("Open\u2026"), "folder", false, handlers.openImage },
-        { tr("Paste"), "doc.on.clipboard", false, handlers.paste },
+        capture(CaptureAction::region),
+        capture(CaptureAction::window),
+        capture(CaptureAction::fullScreen),
+        { tr("Open\u2026"), QStringLiteral("folder"), false, handlers.openImage },
+        { tr("Paste"), QStringLiteral("doc.on.clipboard"), false, handlers.paste },
     };
     for (const Item &item : items) {
         auto *button = new QToolButton(this);
@@ -68,12 +74,12 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
         button->setMinimumHeight(22 + 4 + 2 * fontMetrics().height() + 16);
         button->setAutoRaise(false);
         if (item.prominent) {
-            button->setIcon(symbolIcon(QString::fromLatin1(item.symbol), palette().color(QPalette::HighlightedText)));
+            button->setIcon(symbolIcon(item.symbol, palette().color(QPalette::HighlightedText)));
             button->setStyleSheet(QStringLiteral(
                 "QToolButton { background: palette(highlight); color: palette(highlighted-text); border-radius: 8px;"
                 " border: none; padding: 4px; } QToolButton:pressed { background: palette(dark); }"));
         } else {
-            button->setIcon(symbolIcon(QString::fromLatin1(item.symbol)));
+            button->setIcon(symbolIcon(item.symbol));
             button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid palette(mid); border-radius: 8px; "
                                                  "padding: 4px; background: palette(button); }"
                                                  " QToolButton:pressed { background: palette(midlight); } "
@@ -147,7 +153,7 @@ bool StartActions::event(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
         m_buttons.first()->setIcon(
-            symbolIcon(QStringLiteral("rectangle.dashed"), palette().color(QPalette::HighlightedText)));
+            symbolIcon(buttonSymbolName(CaptureAction::region), palette().color(QPalette::HighlightedText)));
     return QWidget::event(event);
 }
 

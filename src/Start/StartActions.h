@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "Platform/CaptureCommand.h"
+
 class QHBoxLayout;
 class QToolButton;
 
@@ -23,9 +25,8 @@ public:
 
     struct Handlers
     {
-        std::function<void()> captureRegion;
-        std::function<void()> captureWindow;
-        std::function<void()> captureFullScreen;
+        // Region, window or full screen.
+        std::function<void(CaptureAction action)> capture;
         std::function<void()> openImage;
         std::function<void()> paste;
     };

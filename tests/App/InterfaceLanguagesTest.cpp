@@ -273,7 +273,7 @@ struct Program
 
         StartView::Services startServices;
         const auto nothing = [] {};
-        startServices.actions = { nothing, nothing, nothing, nothing, nothing };
+        startServices.actions = { [](CaptureAction) {}, nothing, nothing };
         startServices.clipboardHasImage = [] { return true; };
         StartWindowController start(history, settings, startServices);
         start.show();

@@ -342,7 +342,7 @@ TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
     EditorZoom zoom(1);
     QStringList calls;
     EditorToolbar::Services services;
-    services.capture = [&calls](CaptureMode mode) { calls.append(QString::number(int(mode))); };
+    services.capture = [&calls](CaptureAction action) { calls.append(rawValue(action)); };
     services.openImage = [&calls] { calls.append(QStringLiteral("open")); };
     services.openBlank = [&calls] { calls.append(QStringLiteral("blank")); };
     services.collage = [&calls](CollageService::Layout layout) {
@@ -368,8 +368,8 @@ TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
             QStringLiteral("Open Image\u2026"), QStringLiteral("Blank Canvas"), QStringLiteral("New Collage\u2026"),
             QStringLiteral("Side by side"), QStringLiteral("Stacked") }));
     EXPECT_EQ(calls,
-        QStringList({ QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("open"),
-            QStringLiteral("blank"), QStringLiteral("side"), QStringLiteral("stack") }));
+        QStringList({ QStringLiteral("region"), QStringLiteral("window"), QStringLiteral("fullScreen"),
+            QStringLiteral("open"), QStringLiteral("blank"), QStringLiteral("side"), QStringLiteral("stack") }));
 }
 
 TEST(DragThumbnail, DragCarriesTheFlattenedImageAsAPngFile_AndLeavesTheUnsavedState)

@@ -28,6 +28,7 @@ struct StartFixture
     ExportService exports { *panels, *shareTargets, Settings::shared(), {} };
     std::unique_ptr<StartWindowController> controller;
     int presses = 0;
+    QList<CaptureAction> captures; // what the capture buttons asked for
     bool clipboardHasImage = false;
     QList<QUuid> opened; // entries opened in a new editor
     std::function<bool(const AnnotationStore *)> bringToFront;
@@ -38,7 +39,11 @@ struct StartFixture
         history = std::make_unique<CaptureHistory>(dir.filePath(QStringLiteral("History")), *settings);
         StartView::Services services;
         auto press = [this] { ++presses; };
-        services.actions = { press, press, press, press, press };
+        auto capture = [this](CaptureAction action) {
+            ++presses;
+            captures.append(action);
+        };
+        services.actions = { capture, press, press };
         services.clipboardHasImage = [this] { return clipboardHasImage; };
         // A dragged tile carries what the program's drags carry.
         services.dragData = [this](const QImage &image) { return exports.dragProvider(image); };

@@ -231,6 +231,23 @@ TEST(StartWindow, DeletesATileFromItsContextMenu_AndPasteFollowsTheClipboard)
     EXPECT_EQ(f.presses, 5);
 }
 
+TEST(StartWindow, ButtonsStartTheCapturesTheyName)
+{
+    StartFixture f;
+    f.controller->show();
+    StartActions *actions = f.controller->view()->actions();
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names.append(actions->button(i)->accessibleName());
+    EXPECT_EQ(names.join(u'|').toStdString(), "Capture Region|Capture Window|Full Screen|Open…|Paste");
+    QStringList started;
+    for (int i = 0; i < 3; ++i) {
+        actions->button(i)->click();
+        started.append(f.captures.isEmpty() ? QString() : rawValue(f.captures.takeLast()));
+    }
+    EXPECT_EQ(started.join(u'|').toStdString(), "region|window|fullScreen");
+}
+
 TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
 {
     StartFixture f;
