@@ -205,13 +205,18 @@ public:
         m_claimTime = time;
     }
 
-    void after(QObject *watch, std::function<void()> then) { m_waiting.append({ watch, std::move(then) }); }
+    // Runs `then` once the next request has been answered; gives the wait's number.
+    quint64 after(std::function<void()> then)
+    {
+        m_waiting.append({ ++m_lastWait, std::move(then) });
+        return m_lastWait;
+    }
 
-    // Runs `watch`'s wait now, or drops it when it has run.
-    void finish(QObject *watch)
+    // Runs the wait numbered `wait` now, unless it has run.
+    void finish(quint64 wait)
     {
         for (qsizetype i = 0; i < m_waiting.size(); ++i) {
-            if (m_waiting.at(i).first == watch) {
+            if (m_waiting.at(i).first == wait) {
                 std::function<void()> then = m_waiting.takeAt(i).second;
                 then();
                 return;
@@ -232,12 +237,12 @@ public:
         // Whoever answers, it is done when this returns; a zero timer comes after that. What
         // began to wait later waits for a later request.
         if (!m_waiting.isEmpty()) {
-            QList<QObject *> due;
+            QList<quint64> due;
             for (const auto &waiting : std::as_const(m_waiting))
                 due.append(waiting.first);
             QTimer::singleShot(0, this, [this, due] {
-                for (QObject *watch : due)
-                    finish(watch);
+                for (const quint64 wait : due)
+                    finish(wait);
             });
         }
         return answerTargets(*request);
@@ -286,8 +291,8 @@ private:
 
     void answered()
     {
-        const QList<std::pair<QObject *, std::function<void()>>> waiting = std::exchange(m_waiting, {});
-        for (const auto &[watch, then] : waiting)
+        const QList<std::pair<quint64, std::function<void()>>> waiting = std::exchange(m_waiting, {});
+        for (const auto &[wait, then] : waiting)
             then();
     }
 
@@ -296,7 +301,8 @@ private:
     xcb_atom_t m_targets;
     QPointer<QMimeData> m_claimed;
     xcb_timestamp_t m_claimTime = XCB_CURRENT_TIME;
-    QList<std::pair<QObject *, std::function<void()>>> m_waiting;
+    QList<std::pair<quint64, std::function<void()>>> m_waiting;
+    quint64 m_lastWait = 0;
 };
 
 } // namespace
@@ -312,13 +318,15 @@ void afterClipboardRequest(std::chrono::milliseconds atMost, std::function<void(
         return;
     }
     ClipboardRequests &requests = ClipboardRequests::instance(connection);
-    // The wait's token: its timer goes with it once the wait has run.
-    auto *watch = new QObject(&requests);
-    requests.after(watch, [watch, then = std::move(then)] {
-        watch->deleteLater();
+    // The wait's timer goes with it once the wait has run.
+    auto *timer = new QTimer(&requests);
+    timer->setSingleShot(true);
+    const quint64 wait = requests.after([timer, then = std::move(then)] {
+        timer->deleteLater();
         then();
     });
-    QTimer::singleShot(atMost, watch, [&requests, watch] { requests.finish(watch); });
+    QObject::connect(timer, &QTimer::timeout, &requests, [&requests, wait] { requests.finish(wait); });
+    timer->start(atMost);
 }
 
 bool claimClipboard(QMimeData *contents, QClipboard::Mode mode)
