@@ -364,7 +364,10 @@ QString preparedHome(QTemporaryDir &dir, const std::string &executable = {})
     const QString home = dir.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
     Program first(home, executable);
-    first.waitUntilOnTheBus();
+    // The welcome window opens once the program is on the bus, and is remembered as shown only
+    // when the program has had its turn to write its settings.
+    if (first.waitUntilOnTheBus())
+        waitUntilQuiet(first.pid());
     return home;
 }
 

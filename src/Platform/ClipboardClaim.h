@@ -13,7 +13,9 @@ namespace glimark {
 // holds the clipboard afterwards. On X11 the claim is made with a fresh server time: a claim
 // carrying the time of the last event the program saw loses to any program that took the
 // clipboard since, and the X server drops it without an error. Main thread only. Other platforms
-// (Qt's offscreen one among them) have no such race: there the answer is always true.
+// (Qt's offscreen one among them) have no such race: there the answer is always true. Another
+// program asking which types the contents come in is told at once, with the types Qt would list,
+// rather than after one wait for the server per type.
 bool claimClipboard(QMimeData *contents, QClipboard::Mode mode = QClipboard::Clipboard);
 
 // Runs `then` once, on the main thread, right after the next request another program makes of

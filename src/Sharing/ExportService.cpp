@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -27,6 +28,9 @@
 namespace glimark {
 
 namespace {
+
+// How long the count of a copy made to be pasted waits for a program to ask for it.
+constexpr std::chrono::milliseconds kCountAfterRequest { 250 };
 
 // Share files stay long enough for a mail program to attach them, then go with the next share.
 constexpr qint64 kShareFileLifetimeSeconds = 24 * 60 * 60;
@@ -118,16 +122,28 @@ bool ExportService::copyForPaste(const QImage &image, bool countsAsExport)
 
 bool ExportService::putOnClipboard(const QImage &image, bool countsAsExport, bool encodesAhead)
 {
-    if (countsAsExport)
+    // Counting writes the settings file on the next turn of the event loop. Before a copy made to
+    // be pasted that turn would be the claim's own wait for the server's time, which the write
+    // then held up by tens of milliseconds: such a copy is counted once a program that asks for
+    // it at once has been answered.
+    if (countsAsExport && !encodesAhead)
         ReviewPrompt::countExport(m_settings);
     const bool fullSize = m_settings.value(Setting::copyAtFullSize);
     auto *contents = new ImagePasteboardProvider(image, fullSize);
     if (claimClipboard(contents, QClipboard::Clipboard)) {
         // Started once the clipboard is ours: its threads would otherwise compete with the claim.
-        if (encodesAhead)
+        if (encodesAhead) {
             contents->encodeAhead();
+            if (countsAsExport)
+                afterClipboardRequest(kCountAfterRequest, [settings = QPointer<Settings>(&m_settings)] {
+                    if (settings)
+                        ReviewPrompt::countExport(*settings);
+                });
+        }
         return true;
     }
+    if (countsAsExport && encodesAhead)
+        ReviewPrompt::countExport(m_settings);
     m_panels.alert(
         Text::tr("Couldn't copy to the clipboard"), Text::tr("Another program kept the clipboard. Try copying again."));
     return false;

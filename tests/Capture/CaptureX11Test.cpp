@@ -481,13 +481,24 @@ TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAn
     };
     qApp->installEventFilter(&toastWatch);
     const auto removeWatch = qScopeGuard([&] { qApp->removeEventFilter(&toastWatch); });
+    // Counting the copy as an export writes the settings file: that too waits for the answer.
+    QStringList counted;
+    const QMetaObject::Connection countWatch
+        = QObject::connect(&Settings::shared(), &Settings::valueChanged, [&](const QString &key) {
+              if (key == Setting::reviewExportCount.name())
+                  counted.append(requester.answered() ? QStringLiteral("counted after the answer")
+                                                      : QStringLiteral("counted before the answer"));
+          });
+    const auto removeCountWatch = qScopeGuard([&] { QObject::disconnect(countWatch); });
 
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3; }, 10000)) << order.join(u", ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3 && !counted.isEmpty(); }, 10000))
+        << order.join(u", ").toStdString();
     EXPECT_EQ(order,
         QStringList({ QStringLiteral("offered"), QStringLiteral("message after the answer"),
             QStringLiteral("recorded after the answer") }))
         << order.join(u", ").toStdString();
+    EXPECT_EQ(counted.join(u", ").toStdString(), "counted after the answer");
     EXPECT_TRUE(requester.answered());
 
     QProcess paste;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include <xcb/xcb.h>
 
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "Sharing/ExportService.h"
 #include "Sharing/FakeExportPanels.h"
 #include "Export/ImagePasteboardProvider.h"
+#include "Platform/ClipboardClaim.h"
 #include "Platform/Settings.h"
 #include "Export/ExportTestSupport.h"
 
@@ -156,6 +159,49 @@ TEST_F(ClipboardX11, OffersPngAndTiffToOtherPrograms_EncodingOnlyOnRequest)
 
     const QByteArray tiff = xclip({ QStringLiteral("-t"), QStringLiteral("image/tiff"), QStringLiteral("-o") });
     EXPECT_TRUE(tiff.startsWith("II*") || tiff.startsWith(QByteArray("MM\0*", 4))) << "a TIFF file";
+}
+
+// Another program asking what the clipboard holds is told the same types, in the same order,
+// whether this program answers it or leaves the answer to Qt.
+TEST_F(ClipboardX11, TypesListed_AreThoseQtListsForTheSameContents)
+{
+    const QImage image = test::exportPattern(32, 24, true);
+    struct Case
+    {
+        const char *name;
+        std::function<QMimeData *()> make;
+    };
+    const Case cases[] = {
+        { "a copied image", [&] { return new ImagePasteboardProvider(image, false); } },
+        { "an image only Qt can write",
+            [&] {
+                auto *data = new QMimeData;
+                data->setImageData(image);
+                return data;
+            } },
+        { "PNG bytes alone",
+            [] {
+                auto *data = new QMimeData;
+                data->setData(QStringLiteral("image/png"), QByteArrayLiteral("\x89PNG"));
+                return data;
+            } },
+        { "text",
+            [] {
+                auto *data = new QMimeData;
+                data->setText(QStringLiteral("text"));
+                return data;
+            } },
+    };
+    const QStringList targets { QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o") };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(claimClipboard(c.make())) << c.name;
+        const QByteArray ours = xclip(targets);
+        // The same contents put there past the claim: Qt's own answer.
+        QGuiApplication::clipboard()->setMimeData(c.make());
+        const QByteArray qts = xclip(targets);
+        EXPECT_FALSE(ours.isEmpty()) << c.name;
+        EXPECT_EQ(ours.toStdString(), qts.toStdString()) << c.name;
+    }
 }
 
 // The bytes another program pastes, per offered type and copy size, for one fixed image: a change
