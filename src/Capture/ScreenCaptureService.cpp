@@ -72,6 +72,9 @@ ScreenCaptureService::ScreenCaptureService(
     , m_hider(m_grabber.get())
 {
     setHooks({});
+    m_prepareWhenIdle.setSingleShot(true);
+    m_prepareWhenIdle.setInterval(kPrepareDelay);
+    connect(&m_prepareWhenIdle, &QTimer::timeout, this, &ScreenCaptureService::prepareNow);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, [this] {
@@ -134,20 +137,43 @@ QString ScreenCaptureService::failureDetails(const QString &detail)
 
 void ScreenCaptureService::prepare()
 {
-    if (!m_grabber)
+    if (!m_grabber || m_prepareWhenIdle.isActive())
         return;
     // Once the start is over, its windows shown and an image it was given on screen: neither its
-    // time nor its memory carries this.
-    QTimer::singleShot(kPrepareDelay, this, [this] {
-        m_chooser->prepare();
-        // One grab of the main display, thrown away: its buffer is kept for the first real
-        // capture, and the X server has already mapped it.
-        ScreenGrabber *grabber = m_grabber.get();
-        (void)QtConcurrent::run(&m_workers, [grabber] {
-            if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
-                CaptureEngine::captureDisplay(*grabber, *display);
-        });
+    // time nor its memory carries this. Nor does the first search typed into the start window.
+    m_prepareWhenIdle.start();
+    qApp->installEventFilter(this);
+}
+
+void ScreenCaptureService::prepareNow()
+{
+    qApp->removeEventFilter(this);
+    m_chooser->prepare();
+    // One grab of the main display, thrown away: its buffer is kept for the first real
+    // capture, and the X server has already mapped it.
+    ScreenGrabber *grabber = m_grabber.get();
+    (void)QtConcurrent::run(&m_workers, [grabber] {
+        if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
+            CaptureEngine::captureDisplay(*grabber, *display);
     });
+}
+
+bool ScreenCaptureService::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        if (m_prepareWhenIdle.isActive())
+            m_prepareWhenIdle.start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // The entry points

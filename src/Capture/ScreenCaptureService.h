@@ -74,7 +74,9 @@ public:
     bool hasLastRegion() const override;
 
     // Builds, a while after the program has started, what the first capture would otherwise build
-    // while the user waits: the grab buffer of the main display and the overlay.
+    // while the user waits: the grab buffer of the main display and the overlay. It waits until
+    // the user has left the program's windows alone for kPrepareDelay: the overlay's paint is
+    // screen-sized and on this thread, and a key typed meanwhile would wait behind it.
     void prepare();
     static constexpr int kPrepareDelay = 2000; // ms
 
@@ -87,7 +89,11 @@ public:
     static QString failureMessage();
     static QString failureDetails(const QString &detail);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void prepareNow();
     void noteSourceApp();
     void withScreenCaptureAccess(std::function<void()> body);
     void captureWithOverlay(OverlayMode mode, CaptureSink sink);
@@ -117,6 +123,8 @@ private:
     Hooks m_hooks;
     // Gives back what a burst of captures left behind once captures have stopped for a while.
     QTimer m_settle;
+    // Runs prepareNow() once the user's input has paused for kPrepareDelay.
+    QTimer m_prepareWhenIdle;
     // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
     // work still reading the grabber or the chooser.
     QThreadPool m_workers;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -120,6 +121,26 @@ protected:
     std::unique_ptr<QWidget> editorLike;
     Events events;
 };
+
+// The overlay is readied in a pause of the user's: its screen-sized paint holds the GUI thread,
+// and a key typed into a window meanwhile would wait behind it.
+TEST_F(ScreenCaptureServiceTest, Prepare_WaitsWhileTheUserTypesThenRunsOnce)
+{
+    constexpr int pause = ScreenCaptureService::kPrepareDelay;
+    service->prepare();
+    QElapsedTimer typing;
+    typing.start();
+    while (typing.elapsed() < pause * 3 / 2) {
+        QTest::keyClick(editorLike.get(), Qt::Key_A);
+        QTest::qWait(pause / 4);
+        ASSERT_EQ(chooser->prepared, 0) << "readied " << typing.elapsed() << " ms into the typing";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->prepared > 0; }, pause * 5));
+    // Once: later keys ready nothing again.
+    QTest::keyClick(editorLike.get(), Qt::Key_A);
+    QTest::qWait(pause / 4);
+    EXPECT_EQ(chooser->prepared, 1);
+}
 
 TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAndCounts)
 {
