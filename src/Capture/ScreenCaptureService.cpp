@@ -1,5 +1,6 @@
 #include "Capture/ScreenCaptureService.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -73,8 +74,7 @@ ScreenCaptureService::ScreenCaptureService(
 {
     setHooks({});
     m_prepareWhenIdle.setSingleShot(true);
-    m_prepareWhenIdle.setInterval(kPrepareDelay);
-    connect(&m_prepareWhenIdle, &QTimer::timeout, this, &ScreenCaptureService::prepareNow);
+    connect(&m_prepareWhenIdle, &QTimer::timeout, this, &ScreenCaptureService::prepareWhenIdle);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, [this] {
@@ -140,13 +140,21 @@ void ScreenCaptureService::prepare()
     if (!m_grabber || m_prepareWhenIdle.isActive())
         return;
     // Once the start is over, its windows shown and an image it was given on screen: neither its
-    // time nor its memory carries this. Nor does the first search typed into the start window.
-    m_prepareWhenIdle.start();
+    // time nor its memory carries this. Nor does a search typed into the start window.
+    m_sinceInput.start();
+    m_prepareWhenIdle.start(kPrepareDelay);
     qApp->installEventFilter(this);
 }
 
-void ScreenCaptureService::prepareNow()
+void ScreenCaptureService::prepareWhenIdle()
 {
+    // Someone at a window of ours may type any moment; someone elsewhere hardly.
+    const int pause = QGuiApplication::focusWindow() ? kPrepareDelayWhileFocused : kPrepareDelay;
+    if (const qint64 left = pause - m_sinceInput.elapsed(); left > 0) {
+        // Looked at again within the shorter pause, which applies as soon as the user leaves.
+        m_prepareWhenIdle.start(int(std::min<qint64>(left, kPrepareDelay)));
+        return;
+    }
     qApp->removeEventFilter(this);
     m_chooser->prepare();
     // One grab of the main display, thrown away: its buffer is kept for the first real
@@ -167,8 +175,7 @@ bool ScreenCaptureService::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
     case QEvent::Wheel:
-        if (m_prepareWhenIdle.isActive())
-            m_prepareWhenIdle.start();
+        m_sinceInput.start();
         break;
     default:
         break;

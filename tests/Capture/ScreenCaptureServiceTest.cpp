@@ -123,21 +123,36 @@ protected:
 };
 
 // The overlay is readied in a pause of the user's: its screen-sized paint holds the GUI thread,
-// and a key typed into a window meanwhile would wait behind it.
-TEST_F(ScreenCaptureServiceTest, Prepare_WaitsWhileTheUserTypesThenRunsOnce)
+// and a key typed into a window meanwhile would wait behind it. At a window of ours a pause must
+// be longer; once the user has left, the usual pause will do.
+TEST_F(ScreenCaptureServiceTest, Prepare_WaitsForAPauseInTheUsersInput)
 {
     constexpr int pause = ScreenCaptureService::kPrepareDelay;
+    static_assert(ScreenCaptureService::kPrepareDelayWhileFocused >= 2 * pause);
+    editorLike->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorLike.get()));
     service->prepare();
-    QElapsedTimer typing;
-    typing.start();
-    while (typing.elapsed() < pause * 3 / 2) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < pause * 3 / 2) {
         QTest::keyClick(editorLike.get(), Qt::Key_A);
         QTest::qWait(pause / 4);
-        ASSERT_EQ(chooser->prepared, 0) << "readied " << typing.elapsed() << " ms into the typing";
+        ASSERT_EQ(chooser->prepared, 0) << "readied " << waited.elapsed() << " ms into the typing";
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->prepared > 0; }, pause * 5));
-    // Once: later keys ready nothing again.
-    QTest::keyClick(editorLike.get(), Qt::Key_A);
+    // A pause at our window as long as one elsewhere is not enough.
+    waited.restart();
+    while (waited.elapsed() < pause * 3 / 2) {
+        QTest::qWait(pause / 4);
+        ASSERT_EQ(chooser->prepared, 0) << "readied " << waited.elapsed() << " ms into the pause";
+    }
+    // The user leaves: no window of ours has the keyboard.
+    editorLike.reset();
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->prepared > 0; }, pause * 3));
+    // Once: later input readies nothing again.
+    QWidget other;
+    other.show();
+    QTest::keyClick(&other, Qt::Key_A);
     QTest::qWait(pause / 4);
     EXPECT_EQ(chooser->prepared, 1);
 }
