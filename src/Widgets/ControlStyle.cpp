@@ -53,15 +53,13 @@ QColor ControlStyle::focusColor(const QPalette &palette)
 
 QIcon ControlStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
-    // Every menu bar and toolbar asks for its overflow button's icon when it is made, and a
-    // search field for its clear button's.
+    // Every menu bar and toolbar asks for its overflow button's icon when it is made, and seldom
+    // shows it.
     switch (icon) {
     case SP_ToolBarHorizontalExtensionButton:
         return symbolIcon(QStringLiteral("chevron.right.2"));
     case SP_ToolBarVerticalExtensionButton:
         return symbolIcon(QStringLiteral("chevron.down"));
-    case SP_LineEditClearButton:
-        return symbolIcon(QStringLiteral("xmark.circle.fill"));
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }

@@ -9,9 +9,9 @@ namespace glimark {
 // Fusion, as the light and dark appearances use it, with the edges of checkboxes, radio buttons
 // and input fields drawn in edgeColor() (focusColor() while they have the focus). Fusion draws
 // them a shade off the window colour, which leaves an unticked box or an empty field all but
-// invisible, in the dark above all, and its focus ring too light on a light window. The icons the
-// first window needs of the style are our own symbols: Qt's are image files, and reading the first
-// of them loads every image plug-in there is.
+// invisible, in the dark above all, and its focus ring too light on a light window. The icon every
+// menu bar asks the style for is our own symbol: Qt's are image files, and reading the first of
+// them loads every image plug-in there is.
 class ControlStyle : public QProxyStyle
 {
 public:

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -24,10 +23,10 @@ bool imagePluginsLoaded()
 
 } // namespace
 
-// A window's menu bar, toolbar and search field ask the style for icons as they are made and
-// shown. Qt's own are image files, and the first image read loads every image plug-in: a cost
-// the first window of the program would wait for.
-TEST(ControlStyle, TheFirstWindowsChrome_LoadsNoImagePlugin)
+// A window's menu bar and toolbar ask the style for icons as they are made and shown. Qt's own
+// are image files, and the first image read loads every image plug-in: a cost the editor's first
+// window would wait for.
+TEST(ControlStyle, MenuBarAndToolbar_LoadNoImagePlugin)
 {
     if (imagePluginsLoaded())
         GTEST_SKIP() << "an earlier test in this process loaded the image plug-ins";
@@ -38,11 +37,7 @@ TEST(ControlStyle, TheFirstWindowsChrome_LoadsNoImagePlugin)
     QMainWindow window;
     window.setMenuBar(new QMenuBar(&window));
     window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Open"));
-    auto *toolbar = window.addToolBar(QStringLiteral("Tools"));
-    auto *search = new QLineEdit(toolbar);
-    search->setClearButtonEnabled(true);
-    search->setText(QStringLiteral("query"));
-    toolbar->addWidget(search);
+    window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Crop"));
     window.resize(400, 300);
     (void)window.grab();
 
@@ -60,7 +55,6 @@ TEST(ControlStyle, ChromeIcons_AreTheProgramsSymbols)
     } cases[] = {
         { QStyle::SP_ToolBarHorizontalExtensionButton, "chevron.right.2" },
         { QStyle::SP_ToolBarVerticalExtensionButton, "chevron.down" },
-        { QStyle::SP_LineEditClearButton, "xmark.circle.fill" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.symbol);
