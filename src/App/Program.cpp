@@ -123,6 +123,11 @@ void Program::closeAllWindows()
         delete window.data();
 }
 
+void Program::afterOpenedFileShows(std::function<void()> then)
+{
+    m_shell->afterOpenedFileShows(std::move(then));
+}
+
 void Program::start(const QStringList &paths, const QString &action)
 {
     m_shell->openFiles(paths);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QStringList>
@@ -31,6 +32,8 @@ public:
     // Opens the files named at start, runs the start-up sequence, then the action named on the
     // command line (none: empty).
     void start(const QStringList &paths, const QString &action);
+    // Runs `then` once a file named at start is on screen (soon when none is).
+    void afterOpenedFileShows(std::function<void()> then);
 
     // Deletes every top-level window that is left (main does so again once the program is gone).
     static void closeAllWindows();

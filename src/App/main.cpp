@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
+#include <QStyle>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -165,15 +166,24 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
 
-    // Two things Qt does once, on first use, that the first window needs: loading every image
-    // plugin (the first image read through its reader, as the menu bar's standard icons are) and
-    // reading the desktop's fonts (the first text laid out). Workers start on them while the
-    // program is built, so that window finds them done. Nothing else warms up before it shows.
-    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+    // Two things Qt does once, on first use: reading the desktop's fonts (the first text laid out)
+    // and loading every image plugin (the first image read through its reader). The first window
+    // needs the fonts: a worker starts on them while the program is built, so that window finds
+    // them done. The plugins serve the start window's look at the clipboard, and a window's
+    // standard icons unless the style is Fusion, whose icons ours draws itself: a worker loads them
+    // from the start too, except when an image named at start can paint first; then they load once
+    // it shows. Nothing else warms up before the first window does.
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    const auto loadImagePlugins
+        = [] { QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); }); };
+    const bool drawsOwnIcons = QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    if (paths.isEmpty() || !drawsOwnIcons)
+        loadImagePlugins();
 
     // Every part is built and joined to its neighbours here, once.
     Program program(app, instance);
     program.start(paths, action);
+    if (!paths.isEmpty() && drawsOwnIcons)
+        program.afterOpenedFileShows(loadImagePlugins);
     return app.exec();
 }

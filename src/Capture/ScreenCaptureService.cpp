@@ -1,5 +1,6 @@
 #include "Capture/ScreenCaptureService.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -72,6 +73,8 @@ ScreenCaptureService::ScreenCaptureService(
     , m_hider(m_grabber.get())
 {
     setHooks({});
+    m_prepareWhenIdle.setSingleShot(true);
+    connect(&m_prepareWhenIdle, &QTimer::timeout, this, &ScreenCaptureService::prepareWhenIdle);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, [this] {
@@ -134,20 +137,50 @@ QString ScreenCaptureService::failureDetails(const QString &detail)
 
 void ScreenCaptureService::prepare()
 {
-    if (!m_grabber)
+    if (!m_grabber || m_prepareWhenIdle.isActive())
         return;
     // Once the start is over, its windows shown and an image it was given on screen: neither its
-    // time nor its memory carries this.
-    QTimer::singleShot(kPrepareDelay, this, [this] {
-        m_chooser->prepare();
-        // One grab of the main display, thrown away: its buffer is kept for the first real
-        // capture, and the X server has already mapped it.
-        ScreenGrabber *grabber = m_grabber.get();
-        (void)QtConcurrent::run(&m_workers, [grabber] {
-            if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
-                CaptureEngine::captureDisplay(*grabber, *display);
-        });
+    // time nor its memory carries this. Nor does a search typed into the start window.
+    m_sinceInput.start();
+    m_prepareWhenIdle.start(kPrepareDelay);
+    qApp->installEventFilter(this);
+}
+
+void ScreenCaptureService::prepareWhenIdle()
+{
+    // Someone at a window of ours may type any moment; someone elsewhere hardly.
+    const int pause = QGuiApplication::focusWindow() ? kPrepareDelayWhileFocused : kPrepareDelay;
+    if (const qint64 left = pause - m_sinceInput.elapsed(); left > 0) {
+        // Looked at again within the shorter pause, which applies as soon as the user leaves.
+        m_prepareWhenIdle.start(int(std::min<qint64>(left, kPrepareDelay)));
+        return;
+    }
+    qApp->removeEventFilter(this);
+    m_chooser->prepare();
+    // One grab of the main display, thrown away: its buffer is kept for the first real
+    // capture, and the X server has already mapped it.
+    ScreenGrabber *grabber = m_grabber.get();
+    (void)QtConcurrent::run(&m_workers, [grabber] {
+        if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
+            CaptureEngine::captureDisplay(*grabber, *display);
     });
+}
+
+bool ScreenCaptureService::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        m_sinceInput.start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // The entry points

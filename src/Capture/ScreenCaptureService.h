@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
@@ -74,9 +75,13 @@ public:
     bool hasLastRegion() const override;
 
     // Builds, a while after the program has started, what the first capture would otherwise build
-    // while the user waits: the grab buffer of the main display and the overlay.
+    // while the user waits: the grab buffer of the main display and the overlay. The overlay's
+    // paint is screen-sized and holds this thread for up to a few hundred milliseconds, and a key
+    // typed meanwhile waits behind it: it runs once the user's input has paused for
+    // kPrepareDelay, or for kPrepareDelayWhileFocused while a window of ours has the keyboard.
     void prepare();
     static constexpr int kPrepareDelay = 2000; // ms
+    static constexpr int kPrepareDelayWhileFocused = 10000; // ms
 
     std::optional<RegionSelection> loadLastRegion() const;
     ScreenGrabber *grabber() const { return m_grabber.get(); }
@@ -87,7 +92,11 @@ public:
     static QString failureMessage();
     static QString failureDetails(const QString &detail);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void prepareWhenIdle();
     void noteSourceApp();
     void withScreenCaptureAccess(std::function<void()> body);
     void captureWithOverlay(OverlayMode mode, CaptureSink sink);
@@ -117,6 +126,9 @@ private:
     Hooks m_hooks;
     // Gives back what a burst of captures left behind once captures have stopped for a while.
     QTimer m_settle;
+    // Runs prepareWhenIdle() when the user's input may have paused long enough.
+    QTimer m_prepareWhenIdle;
+    QElapsedTimer m_sinceInput;
     // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
     // work still reading the grabber or the chooser.
     QThreadPool m_workers;

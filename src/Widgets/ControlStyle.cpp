@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "Widgets/SecondaryText.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 
@@ -48,6 +49,20 @@ QColor ControlStyle::edgeColor(const QPalette &palette)
 QColor ControlStyle::focusColor(const QPalette &palette)
 {
     return standingOut(palette.color(QPalette::Active, QPalette::Highlight), palette);
+}
+
+QIcon ControlStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // Every menu bar and toolbar asks for its overflow button's icon when it is made, and seldom
+    // shows it.
+    switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+        return symbolIcon(QStringLiteral("chevron.right.2"));
+    case SP_ToolBarVerticalExtensionButton:
+        return symbolIcon(QStringLiteral("chevron.down"));
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 }
 
 void ControlStyle::drawPrimitive(

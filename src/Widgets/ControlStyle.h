@@ -9,7 +9,9 @@ namespace glimark {
 // Fusion, as the light and dark appearances use it, with the edges of checkboxes, radio buttons
 // and input fields drawn in edgeColor() (focusColor() while they have the focus). Fusion draws
 // them a shade off the window colour, which leaves an unticked box or an empty field all but
-// invisible, in the dark above all, and its focus ring too light on a light window.
+// invisible, in the dark above all, and its focus ring too light on a light window. The icon every
+// menu bar asks the style for is our own symbol: Qt's are image files, and reading the first of
+// them loads every image plug-in there is.
 class ControlStyle : public QProxyStyle
 {
 public:
@@ -17,6 +19,8 @@ public:
 
     void drawPrimitive(
         PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    QIcon standardIcon(
+        StandardPixmap icon, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 
     // The colour of a control's edge: the window's text colour faded as far as it can be while it
     // still stands out 3 : 1 from both the window and the base colour of `palette`.

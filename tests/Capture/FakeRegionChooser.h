@@ -21,6 +21,7 @@ public:
             loupeSnapshots = snapshots;
     }
     bool owns(const QWindow *) const override { return false; }
+    void prepare() override { ++prepared; }
 
     bool isOpen() const { return bool(m_completion); }
     void finish(const std::optional<OverlayResult> &result)
@@ -31,6 +32,7 @@ public:
     }
 
     int session = 0;
+    int prepared = 0;
     OverlayMode lastMode = OverlayMode::region;
     std::optional<DisplaySnapshots> lastFrozen;
     std::optional<DisplaySnapshots> loupeSnapshots;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -120,6 +121,41 @@ protected:
     std::unique_ptr<QWidget> editorLike;
     Events events;
 };
+
+// The overlay is readied in a pause of the user's: its screen-sized paint holds the GUI thread,
+// and a key typed into a window meanwhile would wait behind it. At a window of ours a pause must
+// be longer; once the user has left, the usual pause will do.
+TEST_F(ScreenCaptureServiceTest, Prepare_WaitsForAPauseInTheUsersInput)
+{
+    constexpr int pause = ScreenCaptureService::kPrepareDelay;
+    static_assert(ScreenCaptureService::kPrepareDelayWhileFocused >= 2 * pause);
+    editorLike->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorLike.get()));
+    service->prepare();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < pause * 3 / 2) {
+        QTest::keyClick(editorLike.get(), Qt::Key_A);
+        QTest::qWait(pause / 4);
+        ASSERT_EQ(chooser->prepared, 0) << "readied " << waited.elapsed() << " ms into the typing";
+    }
+    // A pause at our window as long as one elsewhere is not enough.
+    waited.restart();
+    while (waited.elapsed() < pause * 3 / 2) {
+        QTest::qWait(pause / 4);
+        ASSERT_EQ(chooser->prepared, 0) << "readied " << waited.elapsed() << " ms into the pause";
+    }
+    // The user leaves: no window of ours has the keyboard.
+    editorLike.reset();
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->prepared > 0; }, pause * 3));
+    // Once: later input readies nothing again.
+    QWidget other;
+    other.show();
+    QTest::keyClick(&other, Qt::Key_A);
+    QTest::qWait(pause / 4);
+    EXPECT_EQ(chooser->prepared, 1);
+}
 
 TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAndCounts)
 {
