@@ -84,9 +84,9 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
     , pins({ copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
-    , quickAccess(quickAccessEnvironment(*this))
+    , quickAccess(settings, quickAccessEnvironment(*this))
     , screenshotWatcher(
-          &settings, {},
+          settings, {},
           [this](const QImage &image, const QString &fileName) { router.handleSystemScreenshot(image, fileName); },
           nullptr,
           [this](const QImage &image, const QString &fileName) { router.recordSystemScreenshot(image, fileName); })
