@@ -204,7 +204,7 @@ struct Program
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
     CaptureHistory history { dir.filePath(QStringLiteral("History")), settings };
-    EditorWindowController editors;
+    EditorWindowController editors { settings };
     std::unique_ptr<MenuActions> actions;
 
     Program()
@@ -517,7 +517,7 @@ TEST(Appearance, EveryLabelAndButtonReadsInDarkAndLight)
         const std::unique_ptr<QWidget> sheets[] = {
             std::make_unique<KeyboardShortcutsSheet>(),
             std::make_unique<ResizeView>(&store),
-            std::make_unique<SharpenView>(&store, &program.settings),
+            std::make_unique<SharpenView>(&store, program.settings),
             std::make_unique<ToolbarCustomizeDialog>(EditorToolbarConfiguration::load(program.settings)),
         };
         for (const std::unique_ptr<QWidget> &sheet : sheets) {

@@ -15,6 +15,7 @@
 #include "Editor/EditorView.h"
 #include "Editing/EditorZoom.h"
 #include "Export/FlattenService.h"
+#include "Platform/Settings.h"
 #include "TestSupport.h"
 
 using namespace glimark;
@@ -115,7 +116,7 @@ qsizetype differingPixels(const QImage &a, const QImage &b, int tolerance)
 QImage editorPicture(AnnotationStore &store, qreal pixelsPerPoint)
 {
     EditorZoom zoom(1.0);
-    EditorView view(&store, &zoom);
+    EditorView view(&store, &zoom, Settings::shared());
     view.resize(1400, 1000);
     view.show();
     QApplication::processEvents();
@@ -223,7 +224,7 @@ TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
     // Not shown: only the test's own repaints reach the canvas, so each step finds the layer as the
     // one before left it.
     EditorZoom zoom(1.0);
-    EditorView view(&store, &zoom);
+    EditorView view(&store, &zoom, Settings::shared());
     view.resize(1400, 1000);
     CanvasView &canvas = *view.canvas();
     canvasPicture(canvas);
@@ -306,7 +307,7 @@ TEST(CanvasMatchesExport, ScrolledCanvas_ShowsWhatANewCanvasShows)
     AnnotationStore store(photo({ 480, 320 }, 1));
     store.setAnnotations(everyKind());
     EditorZoom zoom(4.0);
-    EditorView view(&store, &zoom);
+    EditorView view(&store, &zoom, Settings::shared());
     view.resize(900, 700);
     view.show();
     QScrollBar *scroll = view.canvasArea()->horizontalScrollBar();

@@ -150,8 +150,8 @@ TEST(EditorToolbar, ShowsTheDefaultItems_AndFollowsASharedCustomisation)
     SharedKeys keys({ Setting::editorToolbar.name() });
     AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
     EditorZoom zoom(1);
-    EditorToolbar first(&store, &zoom);
-    EditorToolbar second(&store, &zoom);
+    EditorToolbar first(&store, &zoom, Settings::shared());
+    EditorToolbar second(&store, &zoom, Settings::shared());
     EXPECT_EQ(first.shownItems(), EditorToolbarConfiguration::defaultItems());
     EXPECT_TRUE(first.item(QStringLiteral("copy"))->isVisibleTo(&first));
     EXPECT_FALSE(first.item(QStringLiteral("delete"))->isVisibleTo(&first));
@@ -168,7 +168,7 @@ TEST(EditorToolbar, EnablesUndoRedoAndDelete_ByTheStore)
 {
     AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
     EditorZoom zoom(1);
-    EditorToolbar toolbar(&store, &zoom);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared());
     QWidget *undo = toolbar.item(QStringLiteral("undo"));
     QWidget *redo = toolbar.item(QStringLiteral("redo"));
     QWidget *remove = toolbar.item(QStringLiteral("delete"));
@@ -205,7 +205,7 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     QStringList announced;
     services.announce = [&announced](const QString &message) { announced.append(message); };
     services.copy = [](const QImage &image) { return programExports().copy(image, true); };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     QApplication::clipboard()->clear();
 
     static_cast<QToolButton *>(toolbar.item(QStringLiteral("copy")))->click();
@@ -260,7 +260,7 @@ TEST(EditorToolbar, CopyThatDidNotHappen_LeavesNoMarkAndTheWorkUnsaved)
         };
         services.schedule = clock.scheduler();
         services.announce = [&announced](const QString &message) { announced.append(message); };
-        EditorToolbar toolbar(&store, &zoom, services);
+        EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
         toolbar.copy();
         EXPECT_EQ(copies, c.copies);
         EXPECT_FALSE(toolbar.justCopied());
@@ -285,10 +285,10 @@ TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)
         saved.append(format);
         return panelSaves;
     };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     SaveFormatButton *control = toolbar.saveControl();
 
-    EXPECT_EQ(SaveFormatButton::format(), ExportFormat::png);
+    EXPECT_EQ(control->format(), ExportFormat::png);
     EXPECT_EQ(control->saveSegment()->toolTip(), QStringLiteral("Save (.png)"));
     QMenu *menu = control->formatMenu();
     ASSERT_EQ(menu->actions().size(), 7);
@@ -318,7 +318,7 @@ TEST(EditorToolbar, SaveMenuSegment_IsNamedSaveFormatForScreenReaders)
     SharedKeys keys({ exportFormatKey });
     AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
     EditorZoom zoom(1);
-    EditorToolbar toolbar(&store, &zoom);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared());
     auto *control = qobject_cast<SaveFormatButton *>(toolbar.item(QStringLiteral("save")));
     ASSERT_NE(control, nullptr);
 
@@ -348,7 +348,7 @@ TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
     services.collage = [&calls](CollageService::Layout layout) {
         calls.append(layout == CollageService::Layout::horizontal ? QStringLiteral("side") : QStringLiteral("stack"));
     };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     QStringList titles;
     for (QAction *action : toolbar.captureMenu()->actions()) {
         if (action->isSeparator())
@@ -386,7 +386,7 @@ TEST(DragThumbnail, DragCarriesTheFlattenedImageAsAPngFile_AndLeavesTheUnsavedSt
     EditorZoom zoom(1);
     EditorToolbar::Services services;
     services.dragData = [](const QImage &image) { return programExports().dragProvider(image); };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
 
     std::unique_ptr<QMimeData> contents = toolbar.thumbnail()->dragContents();
     ASSERT_TRUE(contents->hasUrls());

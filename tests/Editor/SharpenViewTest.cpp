@@ -151,7 +151,7 @@ TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
     AnnotationStore store(sampleImage());
     store.setSharpening(true);
 
-    SharpenView view(&store, &temp.settings);
+    SharpenView view(&store, temp.settings);
     EXPECT_EQ(view.amount(), 50);
     EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("amountValue"))->text(), QStringLiteral("50 %"));
     ASSERT_TRUE(view.before());
@@ -171,7 +171,7 @@ TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
     EXPECT_FALSE(temp.settings.isStored(QStringLiteral("sharpenAmount")));
 
     store.setSharpening(true);
-    SharpenView second(&store, &temp.settings);
+    SharpenView second(&store, temp.settings);
     second.setAmount(73);
     second.grab().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet.png")));
     second.commit();
@@ -179,7 +179,7 @@ TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
     EXPECT_NE(store.image().cacheKey(), original);
     EXPECT_TRUE(store.canUndo());
     EXPECT_EQ(temp.settings.storedDouble(QStringLiteral("sharpenAmount")), 73.0);
-    SharpenView third(&store, &temp.settings);
+    SharpenView third(&store, temp.settings);
     EXPECT_EQ(third.amount(), 73);
 }
 
@@ -189,7 +189,7 @@ TEST(SharpenView, PreparesTheBeforeTileOfALargeImageWithoutBlocking)
     QImage large = flatImage(QSize(5120, 2880), 2);
     addNoise(large, QRect(4000, 200, 300, 240));
     AnnotationStore store(large);
-    SharpenView view(&store, &temp.settings);
+    SharpenView view(&store, temp.settings);
     EXPECT_TRUE(view.isPreparing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isPreparing(); }, 10000));
     ASSERT_TRUE(view.before());
@@ -202,7 +202,7 @@ TEST(SharpenView, ImageWithoutPixelsShowsGreyTilesAndStillCloses)
     TempSettings temp;
     AnnotationStore store { QImage() };
     store.setSharpening(true);
-    SharpenView view(&store, &temp.settings);
+    SharpenView view(&store, temp.settings);
     EXPECT_FALSE(view.before());
     EXPECT_FALSE(view.after());
     view.commit();

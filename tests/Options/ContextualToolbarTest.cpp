@@ -60,7 +60,7 @@ struct BarFixture
     {
         ContextualToolbar::Values values = ContextualToolbar::Values::editor();
         values.clock = clock.function();
-        bar = std::make_unique<ContextualToolbar>(&store, values, &library);
+        bar = std::make_unique<ContextualToolbar>(&store, Settings::shared(), values, &library);
         bar->resize(width, 44);
         bar->show();
     }
