@@ -90,7 +90,7 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
           [this](const QImage &image, const QString &fileName) { router.handleSystemScreenshot(image, fileName); },
           nullptr,
           [this](const QImage &image, const QString &fileName) { router.recordSystemScreenshot(image, fileName); })
-    , updates(DirectUpdates::Configuration::standard())
+    , updates(DirectUpdates::Configuration::standard(), settings)
     , menuActions(editors, menuServices(*this))
 { }
 
