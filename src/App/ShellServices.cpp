@@ -22,8 +22,8 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
     hooks.showOnboarding = [] { OnboardingController::shared().show(); };
-    hooks.countCapture = [] { NewsletterPrompt::countCapture(); };
-    hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
+    hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
+    hooks.showNewsletterIfDue = [&settings = parts.settings] { NewsletterPrompt::showIfDue(settings); };
     hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
 
     // The start window's capture tiles and "Open" run on this capture service; a tile dragged out

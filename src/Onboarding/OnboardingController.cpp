@@ -394,12 +394,13 @@ QString OnboardingView::badgeText() const
 
 OnboardingController &OnboardingController::shared()
 {
-    static auto *controller = new OnboardingController(qApp);
+    static auto *controller = new OnboardingController(Settings::shared(), qApp);
     return *controller;
 }
 
-OnboardingController::OnboardingController(QObject *parent)
+OnboardingController::OnboardingController(Settings &settings, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
 { }
 
 OnboardingController::~OnboardingController()
@@ -409,10 +410,9 @@ OnboardingController::~OnboardingController()
 
 void OnboardingController::showIfNeeded(bool besideEditor)
 {
-    Settings &settings = Settings::shared();
-    if (settings.storedBool(Setting::showOnboardingOnLaunch) == false)
+    if (m_settings.storedBool(Setting::showOnboardingOnLaunch) == false)
         return;
-    if (!settings.value(Setting::didShowOnboarding))
+    if (!m_settings.value(Setting::didShowOnboarding))
         open(!besideEditor);
 }
 
@@ -423,7 +423,7 @@ void OnboardingController::show()
 
 void OnboardingController::open(bool takesKeyboard)
 {
-    Settings::shared().setValue(Setting::didShowOnboarding, true);
+    m_settings.setValue(Setting::didShowOnboarding, true);
     if (m_window) {
         OnboardingWindow::present(m_window, takesKeyboard);
         return;

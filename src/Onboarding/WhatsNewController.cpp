@@ -193,12 +193,13 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
 
 WhatsNewController &WhatsNewController::shared()
 {
-    static auto *controller = new WhatsNewController(qApp);
+    static auto *controller = new WhatsNewController(Settings::shared(), qApp);
     return *controller;
 }
 
-WhatsNewController::WhatsNewController(QObject *parent)
+WhatsNewController::WhatsNewController(Settings &settings, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
 { }
 
 WhatsNewController::~WhatsNewController()
@@ -219,7 +220,7 @@ bool WhatsNewController::consumeFirstLaunch(Settings &settings)
 
 void WhatsNewController::noteLaunch()
 {
-    m_pendingShow = consumeFirstLaunch(Settings::shared());
+    m_pendingShow = consumeFirstLaunch(m_settings);
 }
 
 void WhatsNewController::showIfPending(bool besideEditor)

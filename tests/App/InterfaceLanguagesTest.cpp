@@ -283,7 +283,7 @@ struct Program
                 look(window, QStringLiteral("start window"));
         }
 
-        OnboardingController welcome;
+        OnboardingController welcome { settings };
         ScreenAccessPermission::System system { [](QObject *, std::function<void(bool)> done) { done(false); },
             [] { return false; }, [] {}, [] {}, [] {} };
         welcome.setSystem(system);
@@ -295,7 +295,7 @@ struct Program
         }
         welcome.close();
 
-        WhatsNewController whatsNew;
+        WhatsNewController whatsNew { settings };
         whatsNew.show();
         settle();
         look(whatsNew.window(), QStringLiteral("what's new"));
@@ -308,7 +308,7 @@ struct Program
         // Never sent: the walk only looks at the form.
         NewsletterService newsletter(QUrl(QStringLiteral("https://127.0.0.1:9/")));
         {
-            NewsletterWindowController signUp(newsletter);
+            NewsletterWindowController signUp(newsletter, settings);
             signUp.show();
             settle();
             look(signUp.window(), QStringLiteral("newsletter"));
