@@ -39,7 +39,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
     ProgramParts &parts = *m_parts;
 
-    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
+    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault(parts.settings);
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
@@ -56,7 +56,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     installEditorParts(parts);
     MenuActions &menuActions = parts.menuActions;
     OnboardingController::shared().setRegionHotKey(
-        [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
+        [&settings = parts.settings] { return CaptureHotKey::load(CaptureAction::region, settings).displayString(); });
     OnboardingController::shared().setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, mainMenuSources(parts));
     StartWindowController::shared().setMenuBarFactory([&menuActions, &parts](QWidget *window) {

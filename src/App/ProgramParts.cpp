@@ -81,7 +81,7 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins({ copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
+    , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
     , quickAccess(settings, quickAccessEnvironment(*this))
