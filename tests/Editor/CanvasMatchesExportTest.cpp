@@ -141,7 +141,7 @@ TEST(CanvasMatchesExport, EditorWindowAtZoomOne_ShowsTheFlattenedImage)
 {
     for (const qreal pixelsPerPoint : { 1.0, 2.0 }) {
         SCOPED_TRACE(pixelsPerPoint);
-        AnnotationStore store(photo({ 480, 320 }, pixelsPerPoint));
+        AnnotationStore store(photo({ 480, 320 }, pixelsPerPoint), Settings::shared());
         FrameStyle frame;
         frame.cornerRadius = 16;
         frame.shadow = 1;
@@ -202,7 +202,7 @@ void moveAnnotation(AnnotationStore &store, qsizetype index, QPointF by)
 // of it as well as of all of it.
 TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
 {
-    AnnotationStore store(photo({ 480, 320 }, 2));
+    AnnotationStore store(photo({ 480, 320 }, 2), Settings::shared());
     FrameStyle frame;
     frame.cornerRadius = 16;
     store.setFrame(frame, false);
@@ -304,7 +304,7 @@ TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
 // what a new canvas shows, the part the layer does not hold included.
 TEST(CanvasMatchesExport, ScrolledCanvas_ShowsWhatANewCanvasShows)
 {
-    AnnotationStore store(photo({ 480, 320 }, 1));
+    AnnotationStore store(photo({ 480, 320 }, 1), Settings::shared());
     store.setAnnotations(everyKind());
     EditorZoom zoom(4.0);
     EditorView view(&store, &zoom, Settings::shared());
@@ -337,7 +337,7 @@ TEST(CanvasMatchesExport, ImageTaggedWithAnotherColourSpace_ShowsTheExportedColo
 {
     QImage image = photo({ 480, 320 }, 1.0);
     image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
-    AnnotationStore store(image);
+    AnnotationStore store(image, Settings::shared());
     store.setAnnotations(everyKind());
 
     const QImage shown = editorPicture(store, 1.0);

@@ -148,7 +148,7 @@ TEST(EditorToolbarConfiguration, ReadsOddStoredArrangements)
 TEST(EditorToolbar, ShowsTheDefaultItems_AndFollowsASharedCustomisation)
 {
     SharedKeys keys({ Setting::editorToolbar.name() });
-    AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
+    AnnotationStore store(solidImage({ 40, 30 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
     EditorToolbar first(&store, &zoom, Settings::shared());
     EditorToolbar second(&store, &zoom, Settings::shared());
@@ -166,7 +166,7 @@ TEST(EditorToolbar, ShowsTheDefaultItems_AndFollowsASharedCustomisation)
 
 TEST(EditorToolbar, EnablesUndoRedoAndDelete_ByTheStore)
 {
-    AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
+    AnnotationStore store(solidImage({ 40, 30 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
     EditorToolbar toolbar(&store, &zoom, Settings::shared());
     QWidget *undo = toolbar.item(QStringLiteral("undo"));
@@ -196,7 +196,7 @@ TEST(EditorToolbar, EnablesUndoRedoAndDelete_ByTheStore)
 TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
 {
     SharedKeys keys({ QStringLiteral("reviewExportCount"), QStringLiteral("copyAtFullSize") });
-    AnnotationStore store(solidImage({ 60, 40 }, QColor(200, 30, 60), 2));
+    AnnotationStore store(solidImage({ 60, 40 }, QColor(200, 30, 60), 2), Settings::shared());
     store.setHasUnsavedChanges(true);
     EditorZoom zoom(1);
     FakeClock clock;
@@ -245,7 +245,7 @@ TEST(EditorToolbar, CopyThatDidNotHappen_LeavesNoMarkAndTheWorkUnsaved)
         = { { "the image cannot be flattened", false, true, 0 }, { "the clipboard was not taken", true, false, 1 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+        AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
         store.setHasUnsavedChanges(true);
         EditorZoom zoom(1);
         FakeClock clock;
@@ -274,7 +274,7 @@ TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)
 {
     SharedKeys keys({ exportFormatKey });
     Settings::shared().setValue(exportFormatKey, QStringLiteral("heic"));
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+    AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
     store.setHasUnsavedChanges(true);
     EditorZoom zoom(1);
     QList<ExportFormat> saved;
@@ -316,7 +316,7 @@ TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)
 TEST(EditorToolbar, SaveMenuSegment_IsNamedSaveFormatForScreenReaders)
 {
     SharedKeys keys({ exportFormatKey });
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+    AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
     EditorToolbar toolbar(&store, &zoom, Settings::shared());
     auto *control = qobject_cast<SaveFormatButton *>(toolbar.item(QStringLiteral("save")));
@@ -338,7 +338,7 @@ TEST(EditorToolbar, SaveMenuSegment_IsNamedSaveFormatForScreenReaders)
 
 TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
 {
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+    AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
     QStringList calls;
     EditorToolbar::Services services;
@@ -374,7 +374,7 @@ TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
 
 TEST(DragThumbnail, DragCarriesTheFlattenedImageAsAPngFile_AndLeavesTheUnsavedState)
 {
-    AnnotationStore store(solidImage({ 30, 20 }, QColor(10, 200, 90)));
+    AnnotationStore store(solidImage({ 30, 20 }, QColor(10, 200, 90)), Settings::shared());
     Annotation mark;
     mark.kind = AnnotationKind::rectangle;
     mark.p1 = QPointF(2, 2);

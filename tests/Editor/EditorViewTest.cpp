@@ -76,7 +76,7 @@ struct ScopedSetting
 struct ViewFixture
 {
     explicit ViewFixture(QImage image = quarters({ 200, 100 }), EditorViewParts parts = {}, qreal scale = 1.0)
-        : store(image)
+        : store(image, Settings::shared())
         , zoom(scale)
         , view(&store, &zoom, Settings::shared(), std::move(parts))
     {

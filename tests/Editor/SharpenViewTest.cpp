@@ -148,7 +148,7 @@ TEST(SharpenView, ReadsTheRememberedAmountAsAUsableSliderValue)
 TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
 {
     TempSettings temp;
-    AnnotationStore store(sampleImage());
+    AnnotationStore store(sampleImage(), Settings::shared());
     store.setSharpening(true);
 
     SharpenView view(&store, temp.settings);
@@ -188,7 +188,7 @@ TEST(SharpenView, PreparesTheBeforeTileOfALargeImageWithoutBlocking)
     TempSettings temp;
     QImage large = flatImage(QSize(5120, 2880), 2);
     addNoise(large, QRect(4000, 200, 300, 240));
-    AnnotationStore store(large);
+    AnnotationStore store(large, Settings::shared());
     SharpenView view(&store, temp.settings);
     EXPECT_TRUE(view.isPreparing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isPreparing(); }, 10000));
@@ -200,7 +200,7 @@ TEST(SharpenView, PreparesTheBeforeTileOfALargeImageWithoutBlocking)
 TEST(SharpenView, ImageWithoutPixelsShowsGreyTilesAndStillCloses)
 {
     TempSettings temp;
-    AnnotationStore store { QImage() };
+    AnnotationStore store { QImage(), Settings::shared() };
     store.setSharpening(true);
     SharpenView view(&store, temp.settings);
     EXPECT_FALSE(view.before());

@@ -66,7 +66,7 @@ TEST(UnsavedChangesAlert, AsksOnlyAboutWorkAtRisk_AndActsOnTheAnswer)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        AnnotationStore store(whiteImage());
+        AnnotationStore store(whiteImage(), Settings::shared());
         store.setHasUnsavedChanges(c.unsaved);
         FakePrompt prompt;
         if (c.answer)

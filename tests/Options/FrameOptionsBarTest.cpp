@@ -37,7 +37,7 @@ void forgetFrameSettings()
 struct FrameFixture
 {
     FrameFixture()
-        : store(image())
+        : store(image(), Settings::shared())
     {
         forgetFrameSettings();
         bar = std::make_unique<FrameOptionsBar>(&store, Settings::shared(), [this] { return now; });

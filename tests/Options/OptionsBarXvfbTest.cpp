@@ -77,7 +77,7 @@ TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
     for (Tool tool : { Tool::arrow, Tool::text, Tool::rectangle, Tool::stamp, Tool::crop, Tool::frame }) {
         QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
-        AnnotationStore store(image);
+        AnnotationStore store(image, Settings::shared());
         SavedStyles library(Settings::shared());
         QWidget window;
         auto *column = new QVBoxLayout(&window);
