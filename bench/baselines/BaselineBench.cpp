@@ -21,6 +21,7 @@
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
 #include "Export/PngEncoder.h"
+#include "Platform/Settings.h"
 #include "SyntheticScreenshot.h"
 
 namespace {
@@ -192,7 +193,7 @@ BENCHMARK(BM_RenderWebP_VsCwebp)->Iterations(5)->UseManualTime()->Unit(benchmark
 // Flatten and PNG against encoding the capture alone: range 0 without annotations, 1 with 40.
 void BM_FlattenPng_VsEncodeAlone(benchmark::State &state)
 {
-    AnnotationStore store(capture());
+    AnnotationStore store(capture(), Settings::shared());
     if (state.range(0))
         store.setAnnotations(someMarks());
     state.SetLabel(state.range(0) ? "40 marks" : "no marks");
@@ -267,10 +268,10 @@ void BM_FlattenFramed_VsPlain(benchmark::State &state)
         : state.range(0) == 1                ? windowCapture()
                                              : capture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     state.SetLabel(state.range(0) == 0 ? "opaque" : state.range(0) == 1 ? "transparent parts" : "alpha, all opaque");
-    AnnotationStore framed(image);
+    AnnotationStore framed(image, Settings::shared());
     framed.setAnnotations(someMarks());
     framed.assignFrame(FrameStyle());
-    AnnotationStore plain(image);
+    AnnotationStore plain(image, Settings::shared());
     plain.setAnnotations(someMarks());
     interleaved(
         state, [&] { benchmark::DoNotOptimize(FlattenService::flatten(framed)); },

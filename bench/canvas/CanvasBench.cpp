@@ -17,6 +17,7 @@
 #include "Canvas/CanvasInteraction.h"
 #include "Canvas/InteractiveCanvasView.h"
 #include "Imaging/ImageEffects.h"
+#include "Platform/Settings.h"
 
 using namespace glimark;
 
@@ -107,7 +108,7 @@ Annotation penStroke(int points)
 struct Canvas
 {
     explicit Canvas(const QList<Annotation> &annotations)
-        : store(capture())
+        : store(capture(), Settings::shared())
         , view(&store)
         , target(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied)
     {
@@ -224,7 +225,7 @@ void BM_PenStroke10k(benchmark::State &state)
 // One change event of a pen drag that already holds 10,000 points, without painting.
 void BM_PenStrokeEventModel(benchmark::State &state)
 {
-    AnnotationStore store(capture());
+    AnnotationStore store(capture(), Settings::shared());
     store.setAnnotations(fiveHundredAnnotations());
     store.setTool(Tool::pen);
     CanvasInteraction interaction(&store);

@@ -5,6 +5,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Platform/Settings.h"
 #include "SyntheticScreenshot.h"
 
 namespace {
@@ -68,7 +69,7 @@ const QImage &capture()
 
 void BM_Flatten(benchmark::State &state)
 {
-    AnnotationStore store(capture());
+    AnnotationStore store(capture(), Settings::shared());
     store.setAnnotations(mixedAnnotations());
     if (state.range(0))
         store.assignFrame(FrameStyle());
@@ -83,7 +84,7 @@ BENCHMARK(BM_Flatten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTim
 // What an export from the editor costs end to end: flatten, then encode.
 void BM_FlattenAndEncode(benchmark::State &state)
 {
-    AnnotationStore store(capture());
+    AnnotationStore store(capture(), Settings::shared());
     store.setAnnotations(mixedAnnotations());
     const auto format = ExportFormat(state.range(0));
     state.SetLabel(rawValue(format).toStdString());

@@ -101,7 +101,7 @@ void BM_EditorsOpenedAndClosed(benchmark::State &state)
         returnFreedMemory();
         const double idle = residentMB("VmRSS:");
         for (int i = 0; i < editors; ++i) {
-            auto store = std::make_unique<AnnotationStore>(screen(i));
+            auto store = std::make_unique<AnnotationStore>(screen(i), Settings::shared());
             history.track(store.get(), QStringLiteral("Editor %1").arg(i), std::nullopt, false);
             Annotation note(AnnotationKind::text, QPointF(20, 20), QPointF(400, 60));
             note.text = QStringLiteral("Note %1").arg(i);

@@ -91,7 +91,7 @@ StartupSteps AppShell::standardSteps()
     steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
     steps.registerAfterCaptureDefaults = [this] { m_parts.router.registerDefaults(); };
     steps.registerCaptureEngineDefaults = [this] { CaptureEngine::registerDefaults(m_settings); };
-    steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
+    steps.registerNewsletterLaunch = [this] { NewsletterPrompt::registerLaunch(m_settings); };
     steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
     steps.applyPresence = [this] { applyPresence(); };
     steps.applyAppearance = [this] { AppAppearance::apply(m_settings.value(Setting::appearance)); };

@@ -39,7 +39,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
     ProgramParts &parts = *m_parts;
 
-    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
+    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault(parts.settings);
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
@@ -55,7 +55,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     // letters; the window grows by both. Closing one asks about unsaved work.
     installEditorParts(parts);
     MenuActions &menuActions = parts.menuActions;
-    parts.onboarding.setRegionHotKey([] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
+    parts.onboarding.setRegionHotKey(
+        [&settings = parts.settings] { return CaptureHotKey::load(CaptureAction::region, settings).displayString(); });
     parts.onboarding.setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
     MainMenu::install(editors, menuActions, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {

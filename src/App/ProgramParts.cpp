@@ -100,16 +100,18 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins({ copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
+    , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
-    , quickAccess(quickAccessEnvironment(*this))
+    , quickAccess(settings, quickAccessEnvironment(*this))
     , screenshotWatcher(
-          &settings, {},
+          settings, {},
           [this](const QImage &image, const QString &fileName) { router.handleSystemScreenshot(image, fileName); },
           nullptr,
           [this](const QImage &image, const QString &fileName) { router.recordSystemScreenshot(image, fileName); })
-    , updates(DirectUpdates::Configuration::standard())
+    , updates(DirectUpdates::Configuration::standard(), settings)
+    , onboarding(settings)
+    , whatsNew(settings)
     , menuActions(editors, menuServices(*this))
     , startWindow(history ? std::make_unique<StartWindowController>(*history, settings, startServices(*this)) : nullptr)
 { }

@@ -177,9 +177,9 @@ void installEditorParts(ProgramParts &parts)
                 parts.editors.bringToFront(store);
             return alert.run(*store) == UnsavedChangesAlert::Decision::proceed;
         };
-        collaborators.viewParts.optionsBar = [&library = parts.savedStyles](AnnotationStore *store, QWidget *parent) {
-            return static_cast<QWidget *>(
-                new ContextualToolbar(store, ContextualToolbar::Values::editor(), &library, parent));
+        collaborators.viewParts.optionsBar = [&parts](AnnotationStore *store, QWidget *parent) {
+            return static_cast<QWidget *>(new ContextualToolbar(
+                store, parts.settings, ContextualToolbar::Values::editor(), &parts.savedStyles, parent));
         };
     });
 }

@@ -20,8 +20,8 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
     hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
-    hooks.countCapture = [] { NewsletterPrompt::countCapture(); };
-    hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
+    hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
+    hooks.showNewsletterIfDue = [&settings = parts.settings] { NewsletterPrompt::showIfDue(settings); };
     hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
 
     // The welcome window asks the grabber the captures use whether the screen can be read.

@@ -21,6 +21,7 @@
 
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportFormat.h"
+#include "Platform/Settings.h"
 #include "Platform/Compositor.h"
 #include "Platform/KeyboardFocus.h"
 #include "Widgets/CaptureToast.h"
@@ -112,7 +113,7 @@ void PinnedScreenshotWindow::copyImage()
 void PinnedScreenshotWindow::saveImage()
 {
     if (const auto &save = m_controller.m_exports.save)
-        save(m_image, storedExportFormat());
+        save(m_image, storedExportFormat(m_controller.m_settings));
 }
 
 void PinnedScreenshotWindow::openInEditor()
@@ -293,8 +294,9 @@ QSize PinnedScreenshotController::minimumSize(QSizeF imagePoints, QSize initial,
     return QSize(std::max(1, rounded(minimum.width())), std::max(1, rounded(minimum.height())));
 }
 
-PinnedScreenshotController::PinnedScreenshotController(Exports exports, QObject *parent)
+PinnedScreenshotController::PinnedScreenshotController(Settings &settings, Exports exports, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_exports(std::move(exports))
 { }
 

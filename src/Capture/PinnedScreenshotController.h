@@ -17,6 +17,7 @@ class QMenu;
 namespace glimark {
 
 class PinnedScreenshotController;
+class Settings;
 
 // A screenshot pinned above ordinary windows: borderless, moved by dragging, scaled by a pinch,
 // made translucent with the scroll wheel, and click-through once locked.
@@ -87,7 +88,8 @@ public:
         std::function<void(const QImage &image, ExportFormat format)> save;
     };
 
-    explicit PinnedScreenshotController(Exports exports, QObject *parent = nullptr);
+    // Save uses the export format remembered in `settings`.
+    PinnedScreenshotController(Settings &settings, Exports exports, QObject *parent = nullptr);
     // Closes the pins still open: they act through this controller.
     ~PinnedScreenshotController() override;
 
@@ -120,6 +122,7 @@ private:
     void lockChanged(PinnedScreenshotWindow *window);
     void refreshCounts();
 
+    Settings &m_settings;
     Exports m_exports;
     std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
     int m_count = 0;

@@ -97,9 +97,8 @@ ScreenCaptureService::~ScreenCaptureService()
     CaptureCountdown::endUsing(&m_hider);
 }
 
-std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault()
+std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settings &settings)
 {
-    Settings &settings = Settings::shared();
     CaptureEngine::registerDefaults(settings);
     std::unique_ptr<ScreenGrabber> grabber = ScreenGrabber::createDefault();
     auto overlay = std::make_unique<CaptureOverlay>(grabber.get());

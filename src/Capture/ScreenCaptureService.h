@@ -55,8 +55,8 @@ public:
     ~ScreenCaptureService() override;
 
     // The program's service: the X server's screen (when there is one), the selection overlay,
-    // the shared settings with the capture defaults registered.
-    static std::unique_ptr<ScreenCaptureService> createDefault();
+    // `settings` with the capture defaults registered.
+    static std::unique_ptr<ScreenCaptureService> createDefault(Settings &settings);
 
     // Replaces the hooks; unset members keep their defaults.
     void setHooks(Hooks hooks);

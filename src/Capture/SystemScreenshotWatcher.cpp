@@ -29,9 +29,9 @@ std::optional<qint64> fileSize(const QString &path)
 } // namespace
 
 SystemScreenshotWatcher::SystemScreenshotWatcher(
-    Settings *settings, Scheduler scheduler, Opener opener, QObject *parent, Opener keeper)
+    Settings &settings, Scheduler scheduler, Opener opener, QObject *parent, Opener keeper)
     : QObject(parent)
-    , m_settings(settings ? settings : &Settings::shared())
+    , m_settings(&settings)
     , m_scheduler(scheduler
               ? std::move(scheduler)
               : Scheduler([](std::chrono::milliseconds delay, QObject *context, std::function<void()> action) {

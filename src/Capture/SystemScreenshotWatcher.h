@@ -41,9 +41,9 @@ public:
     // every stability interval, read only when their turn comes.
     static constexpr int kMaxEditorsPerBurst = 5;
 
-    // An empty settings or scheduler uses the shared settings or a QTimer. `opener` opens a new
-    // screenshot, `keeper` puts one into the history without an editor; empty, they do nothing.
-    explicit SystemScreenshotWatcher(Settings *settings = nullptr, Scheduler scheduler = {}, Opener opener = {},
+    // An empty scheduler uses a QTimer. `opener` opens a new screenshot, `keeper` puts one into
+    // the history without an editor; empty, they do nothing.
+    explicit SystemScreenshotWatcher(Settings &settings, Scheduler scheduler = {}, Opener opener = {},
         QObject *parent = nullptr, Opener keeper = {});
     ~SystemScreenshotWatcher() override;
 
@@ -78,7 +78,7 @@ private:
     void settled(const QString &path, bool usable);
     void keepNext();
 
-    Settings *m_settings = nullptr;
+    Settings *m_settings;
     Scheduler m_scheduler;
     Opener m_opener;
     FolderPicker m_pickFolder;

@@ -58,11 +58,12 @@ DirectUpdates::Configuration DirectUpdates::Configuration::standard()
     return { QUrl(QString::fromUtf8(kUpdateFeedUrl)), QByteArray(kUpdatePublicKey), shortVersion() };
 }
 
-DirectUpdates::DirectUpdates(Configuration configuration, QObject *parent)
+DirectUpdates::DirectUpdates(Configuration configuration, Settings &settings, QObject *parent)
     : QObject(parent)
     , m_configuration(std::move(configuration))
+    , m_settings(settings)
 {
-    Settings::shared().registerDefault(Setting::updatesCheckAutomatically);
+    m_settings.registerDefault(Setting::updatesCheckAutomatically);
 }
 
 DirectUpdates::~DirectUpdates() = default;
@@ -78,7 +79,7 @@ void DirectUpdates::start()
     m_started = true;
     Q_EMIT canCheckChanged(canCheck());
     if (automaticallyChecks()) {
-        const double last = Settings::shared().doubleValue(Setting::updatesLastCheck, 0);
+        const double last = m_settings.doubleValue(Setting::updatesLastCheck, 0);
         const double now = QDateTime::currentSecsSinceEpoch();
         if (!(last > 0) || now - last >= kAutomaticInterval || now < last)
             QTimer::singleShot(0, this, [this] { check(false); });
@@ -87,14 +88,14 @@ void DirectUpdates::start()
 
 bool DirectUpdates::automaticallyChecks() const
 {
-    return m_started && Settings::shared().value(Setting::updatesCheckAutomatically);
+    return m_started && m_settings.value(Setting::updatesCheckAutomatically);
 }
 
 void DirectUpdates::setAutomaticallyChecks(bool on)
 {
     if (!m_started)
         return;
-    Settings::shared().setValue(Setting::updatesCheckAutomatically, on);
+    m_settings.setValue(Setting::updatesCheckAutomatically, on);
     Q_EMIT automaticallyChecksChanged(on);
 }
 
@@ -155,7 +156,7 @@ void DirectUpdates::check(bool userInitiated)
             finish(Outcome { std::nullopt, tr("The update information could not be verified.") }, userInitiated);
             return;
         }
-        Settings::shared().setValue(Setting::updatesLastCheck, double(QDateTime::currentSecsSinceEpoch()));
+        m_settings.setValue(Setting::updatesLastCheck, double(QDateTime::currentSecsSinceEpoch()));
         Outcome outcome;
         if (UpdateFeed::isNewer(release->version, m_configuration.currentVersion))
             outcome.newer = release;

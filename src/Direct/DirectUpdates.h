@@ -16,6 +16,8 @@ class QWidget;
 
 namespace glimark {
 
+class Settings;
+
 // Software updates of the direct edition. When the build carries a public key, start() turns on a
 // checker that reads the signed feed over HTTPS; without one there are no update controls at all.
 // GUI thread only.
@@ -44,7 +46,8 @@ public:
     static constexpr int kTimeoutMs = 20000;
     static constexpr qint64 kAutomaticInterval = 24 * 60 * 60; // seconds between automatic checks
 
-    explicit DirectUpdates(Configuration configuration, QObject *parent = nullptr);
+    // Whether to check by itself, and when it last did, are kept in `settings`.
+    DirectUpdates(Configuration configuration, Settings &settings, QObject *parent = nullptr);
     ~DirectUpdates() override;
 
     // Starts the checker once, when the build has a key; logs that updates are off otherwise.
@@ -72,6 +75,7 @@ private:
     void present(const Outcome &outcome);
 
     Configuration m_configuration;
+    Settings &m_settings;
     std::optional<QSslConfiguration> m_ssl;
     std::function<void(const Outcome &)> m_presenter;
     int m_timeoutMs = kTimeoutMs;

@@ -36,16 +36,16 @@ public:
     // The frame and watermark a newly opened capture starts with: none unless "apply to new
     // captures" is on; then the remembered ones that were on (a watermark only when it would
     // show anything).
-    static Start forNewCapture(const Settings &settings = Settings::shared());
+    static Start forNewCapture(const Settings &settings);
 
-    static FrameStyle rememberedFrame(const Settings &settings = Settings::shared());
+    static FrameStyle rememberedFrame(const Settings &settings);
     // Carries the current logo copy as its imageData, whatever its kind.
-    static Watermark rememberedWatermark(const Settings &settings = Settings::shared());
+    static Watermark rememberedWatermark(const Settings &settings);
 
     // Record the store's new frame or watermark (absent: switched off). Switching off keeps the
     // last value so switching on again restores it; the logo is never put into the settings.
-    static void remember(const std::optional<FrameStyle> &frame, Settings &settings = Settings::shared());
-    static void remember(const std::optional<Watermark> &watermark, Settings &settings = Settings::shared());
+    static void remember(const std::optional<FrameStyle> &frame, Settings &settings);
+    static void remember(const std::optional<Watermark> &watermark, Settings &settings);
 
     // "Watermark/logo.png" in the application data folder; absent when there is none.
     static std::optional<QString> logoPath();

@@ -25,10 +25,6 @@ qint64 roundedHalfAway(double value)
 
 } // namespace
 
-AnnotationStore::AnnotationStore(const QImage &image, QObject *parent)
-    : AnnotationStore(image, Settings::shared(), parent)
-{ }
-
 AnnotationStore::AnnotationStore(const QImage &image, const Settings &defaults, QObject *parent)
     : QObject(parent)
     , m_image(image)

@@ -76,9 +76,8 @@ public:
 
     static constexpr int kUndoLimit = 100;
 
-    // A store on `image` with the user's drawing defaults (read once, from Settings::shared() or
-    // from `defaults`), no undo history and nothing unsaved.
-    explicit AnnotationStore(const QImage &image, QObject *parent = nullptr);
+    // A store on `image` with the user's drawing defaults (read once, from `defaults`), no undo
+    // history and nothing unsaved.
     AnnotationStore(const QImage &image, const Settings &defaults, QObject *parent = nullptr);
     ~AnnotationStore() override;
 

@@ -55,7 +55,7 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
     if (!services.zoomToFit)
         services.zoomToFit = [view] { view->zoomToFit(); };
-    parts.toolbar = new EditorToolbar(store, view->zoom(), std::move(services), view);
+    parts.toolbar = new EditorToolbar(store, view->zoom(), view->settings(), std::move(services), view);
     if (auto *column = qobject_cast<QBoxLayout *>(view->layout())) {
         column->insertWidget(0, parts.toolbar);
         auto *divider = new EditorDivider(Qt::Horizontal, view);
@@ -106,8 +106,7 @@ void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit
             host->layout()->activate();
             const QSizeF room(host->editorArea()->width(),
                 host->editorArea()->height() - parts.toolbar->height() - EditorView::dividerThickness);
-            controller.zoom(view)->setScale(
-                EditorWindowController::initialZoom(view->store()->frameLayout().canvasSize, room));
+            controller.zoom(view)->setScale(controller.initialZoom(view->store()->frameLayout().canvasSize, room));
         });
 }
 

@@ -151,10 +151,12 @@ QString EditorToolbar::itemSymbol(const QString &identifier)
     return symbols.value(identifier);
 }
 
-EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services services, QWidget *parent)
+EditorToolbar::EditorToolbar(
+    AnnotationStore *store, EditorZoom *zoom, Settings &settings, Services services, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_zoom(zoom)
+    , m_settings(settings)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("editorToolbar"));
@@ -259,9 +261,9 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
     QToolButton *liveText = addButton(QStringLiteral("liveText"), itemTitle(QStringLiteral("liveText")),
         QStringLiteral("text.viewfinder"), Text::tr("Live Text"));
     liveText->setCheckable(true);
-    connect(liveText, &QToolButton::clicked, this,
-        [](bool on) { Settings::shared().setValue(Setting::liveTextEnabled, on); });
-    Settings::shared().observe(Setting::liveTextEnabled, this, [this] { updateStates(); });
+    connect(
+        liveText, &QToolButton::clicked, this, [this](bool on) { m_settings.setValue(Setting::liveTextEnabled, on); });
+    m_settings.observe(Setting::liveTextEnabled, this, [this] { updateStates(); });
     connect(addButton(QStringLiteral("copyText"), itemTitle(QStringLiteral("copyText")),
                 QStringLiteral("doc.on.clipboard"), Text::tr("Copy Text from Image")),
         &QToolButton::clicked, this, [this] {
@@ -279,7 +281,7 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
                 Text::tr("Copy")),
         &QToolButton::clicked, this, &EditorToolbar::copy);
 
-    m_save = new SaveFormatButton(this);
+    m_save = new SaveFormatButton(m_settings, this);
     m_save->saveSegment()->setIconSize(iconSize);
     m_items.insert(QStringLiteral("save"), m_save);
     connect(m_save, &SaveFormatButton::saveRequested, this, &EditorToolbar::save);
@@ -296,7 +298,7 @@ EditorToolbar::EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services 
 
     if (m_store)
         connect(m_store, &AnnotationStore::changed, this, [this] { updateStates(); });
-    Settings::shared().observe(Setting::editorToolbar, this, [this] { applyArrangement(); });
+    m_settings.observe(Setting::editorToolbar, this, [this] { applyArrangement(); });
     updateStates();
     applyArrangement();
 }
@@ -348,13 +350,12 @@ void EditorToolbar::updateStates()
     m_items.value(QStringLiteral("redo"))->setEnabled(m_store->canRedo());
     m_items.value(QStringLiteral("delete"))->setEnabled(m_store->selectedID().has_value());
     auto *liveText = static_cast<QToolButton *>(m_items.value(QStringLiteral("liveText")));
-    liveText->setChecked(Settings::shared().value(Setting::liveTextEnabled));
+    liveText->setChecked(m_settings.value(Setting::liveTextEnabled));
 }
 
 void EditorToolbar::applyArrangement()
 {
-    const QStringList shown
-        = EditorToolbarConfiguration::displayOrder(EditorToolbarConfiguration::load(Settings::shared()));
+    const QStringList shown = EditorToolbarConfiguration::displayOrder(EditorToolbarConfiguration::load(m_settings));
     while (m_row->count() > 0)
         delete m_row->takeAt(0);
     for (QWidget *widget : std::as_const(m_items))
@@ -376,13 +377,13 @@ void EditorToolbar::applyArrangement()
 
 void EditorToolbar::customize()
 {
-    ToolbarCustomizeDialog dialog(EditorToolbarConfiguration::load(Settings::shared()), window());
+    ToolbarCustomizeDialog dialog(EditorToolbarConfiguration::load(m_settings), window());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.arrangement() == EditorToolbarConfiguration::defaultItems())
-        EditorToolbarConfiguration::restoreDefaults(Settings::shared());
+        EditorToolbarConfiguration::restoreDefaults(m_settings);
     else
-        EditorToolbarConfiguration::save(Settings::shared(), dialog.arrangement());
+        EditorToolbarConfiguration::save(m_settings, dialog.arrangement());
 }
 
 std::optional<QImage> EditorToolbar::flattened()

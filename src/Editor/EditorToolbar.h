@@ -26,6 +26,7 @@ class AnnotationStore;
 class DragThumbnail;
 class EditorZoom;
 class SaveFormatButton;
+class Settings;
 
 // The window toolbar of an editor: New Capture, Undo, Redo, Copy, Save, Share and the drag-out
 // thumbnail by default, and seven more items the user can add in its customization dialog. The
@@ -69,7 +70,9 @@ public:
         Scheduler schedule;
     };
 
-    EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Services services = {}, QWidget *parent = nullptr);
+    // The arrangement, Live Text and the save format are read from and written to `settings`.
+    EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Settings &settings, Services services = {},
+        QWidget *parent = nullptr);
 
     // The title and symbol an item shows (the customization dialog lists them too).
     static QString itemTitle(const QString &identifier);
@@ -112,6 +115,7 @@ private:
 
     QPointer<AnnotationStore> m_store;
     QPointer<EditorZoom> m_zoom;
+    Settings &m_settings;
     Services m_services;
     QHBoxLayout *m_row = nullptr;
     QHash<QString, QWidget *> m_items;

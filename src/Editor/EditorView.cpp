@@ -33,10 +33,12 @@ QList<EditorView *> &liveViews()
 
 } // namespace
 
-EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts parts, QWidget *parent)
+EditorView::EditorView(
+    AnnotationStore *store, EditorZoom *zoom, Settings &settings, EditorViewParts parts, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_zoom(zoom)
+    , m_settings(settings)
     , m_parts(std::move(parts))
 {
     setObjectName(QStringLiteral("editorView"));
@@ -45,7 +47,6 @@ EditorView::EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts
     m_liveTextOn = liveTextSetting();
     buildLayout();
 
-    Settings &settings = Settings::shared();
     settings.observe(Setting::showOptionsBar, this, [this] { applyOptionsBarSetting(); });
     settings.observe(Setting::liveTextEnabled, this, [this] { liveTextSettingChanged(); });
     settings.observe(Setting::exportFormat, this, [this] { Q_EMIT exportFormatChanged(exportFormat()); });
@@ -70,7 +71,7 @@ void EditorView::buildLayout()
 
     m_optionsBar = m_parts.optionsBar
         ? m_parts.optionsBar(m_store, this)
-        : new ContextualToolbar(m_store, ContextualToolbar::Values::editor(), nullptr, this);
+        : new ContextualToolbar(m_store, m_settings, ContextualToolbar::Values::editor(), nullptr, this);
     m_optionsDivider = new EditorDivider(Qt::Horizontal, this);
     m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
     column->addWidget(m_optionsBar);
@@ -114,19 +115,19 @@ CanvasView *EditorView::canvas() const
     return m_canvasArea->canvas();
 }
 
-ExportFormat EditorView::exportFormat()
+ExportFormat EditorView::exportFormat() const
 {
-    return storedExportFormat(Settings::shared());
+    return storedExportFormat(m_settings);
 }
 
-bool EditorView::showsOptionsBarSetting()
+bool EditorView::showsOptionsBarSetting() const
 {
-    return Settings::shared().value(Setting::showOptionsBar);
+    return m_settings.value(Setting::showOptionsBar);
 }
 
-bool EditorView::liveTextSetting()
+bool EditorView::liveTextSetting() const
 {
-    return Settings::shared().value(Setting::liveTextEnabled);
+    return m_settings.value(Setting::liveTextEnabled);
 }
 
 void EditorView::applyOptionsBarSetting()

@@ -23,6 +23,7 @@ class LiveTextAnalyzer;
 class LiveTextModel;
 class LiveTextOverlay;
 class LiveTextStatusBadge;
+class Settings;
 class ToolSidebar;
 
 // The pieces of an editor view that other parts of the program provide. Each may be left empty:
@@ -46,7 +47,8 @@ struct EditorViewParts
 // The content of one editor window: the tool options bar, the tool sidebar beside the scrollable,
 // zoomable canvas, and the status bar. It works on the window's store and zoom and keeps no
 // document state of its own. The settings `Setting::showOptionsBar`, `Setting::liveTextEnabled` and
-// `Setting::exportFormat` are shared by every editor view and follow a change made anywhere at once.
+// `Setting::exportFormat` are shared by every editor view on the same settings and follow a change
+// made anywhere at once.
 class EditorView : public QWidget
 {
     Q_OBJECT
@@ -63,16 +65,19 @@ public:
 
     enum class Sheet { resize, sharpen, shortcuts };
 
-    EditorView(AnnotationStore *store, EditorZoom *zoom, EditorViewParts parts = {}, QWidget *parent = nullptr);
+    EditorView(AnnotationStore *store, EditorZoom *zoom, Settings &settings, EditorViewParts parts = {},
+        QWidget *parent = nullptr);
     ~EditorView() override;
 
     AnnotationStore *store() const { return m_store; }
     EditorZoom *zoom() const { return m_zoom; }
+    // The settings the view and the bars inside it read and write.
+    Settings &settings() const { return m_settings; }
 
     // The remembered export format; png when the stored text names none.
-    static ExportFormat exportFormat();
-    static bool showsOptionsBarSetting();
-    static bool liveTextSetting();
+    ExportFormat exportFormat() const;
+    bool showsOptionsBarSetting() const;
+    bool liveTextSetting() const;
 
     QWidget *optionsBar() const { return m_optionsBar; }
     QWidget *statusBar() const { return m_statusBar; }
@@ -121,6 +126,7 @@ private:
 
     QPointer<AnnotationStore> m_store;
     QPointer<EditorZoom> m_zoom;
+    Settings &m_settings;
     EditorViewParts m_parts;
 
     QWidget *m_optionsBar = nullptr;

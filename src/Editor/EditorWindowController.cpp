@@ -56,22 +56,24 @@ bool isTextInput(const QWidget *widget)
 EditorWindowController &EditorWindowController::shared()
 {
     static EditorWindowController *instance = [] {
+        Settings &settings = Settings::shared();
         Collaborators collaborators;
         collaborators.targetScreen = &EditorWindowController::screenUnderPointer;
         collaborators.viewParts.resizeSheet
             = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
-        collaborators.viewParts.sharpenSheet = [](AnnotationStore *store, QWidget *parent) -> QDialog * {
-            return new SharpenView(store, nullptr, parent);
+        collaborators.viewParts.sharpenSheet = [&settings](AnnotationStore *store, QWidget *parent) -> QDialog * {
+            return new SharpenView(store, settings, parent);
         };
         collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
         collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
-        return new EditorWindowController(std::move(collaborators));
+        return new EditorWindowController(settings, std::move(collaborators));
     }();
     return *instance;
 }
 
-EditorWindowController::EditorWindowController(Collaborators collaborators, QObject *parent)
+EditorWindowController::EditorWindowController(Settings &settings, Collaborators collaborators, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_collaborators(std::move(collaborators))
 { }
 
@@ -106,9 +108,9 @@ QImage EditorWindowController::blankImage(QSize size)
     return image;
 }
 
-qreal EditorWindowController::chromeHeight()
+qreal EditorWindowController::chromeHeight() const
 {
-    const std::optional<bool> shows = Settings::shared().storedBool(Setting::showOptionsBar);
+    const std::optional<bool> shows = m_settings.storedBool(Setting::showOptionsBar);
     return shows == false ? chromeHeightWithoutOptionsBar : chromeHeightWithOptionsBar;
 }
 
@@ -128,7 +130,7 @@ QSizeF EditorWindowController::contentSize(QSizeF canvasSize, const std::optiona
     return QSizeF(width, height);
 }
 
-qreal EditorWindowController::initialZoom(QSizeF canvasSize, QSizeF contentSize)
+qreal EditorWindowController::initialZoom(QSizeF canvasSize, QSizeF contentSize) const
 {
     return initialZoom(canvasSize, contentSize, chromeHeight());
 }
@@ -168,13 +170,13 @@ EditorTabHost *EditorWindowController::newHost()
 AnnotationStore *EditorWindowController::open(const QImage &image, const EditorOpenOptions &options)
 {
     auto slot = std::make_unique<Slot>();
-    slot->store = std::make_unique<AnnotationStore>(image);
+    slot->store = std::make_unique<AnnotationStore>(image, m_settings);
     AnnotationStore *store = slot->store.get();
     store->setAnnotations(options.annotations);
     store->setNextStampNumber(options.nextStampNumber);
     store->setDocumentURL(options.documentURL);
     if (options.appliesRememberedFrame) {
-        const FrameSettings::Start start = FrameSettings::forNewCapture();
+        const FrameSettings::Start start = FrameSettings::forNewCapture(m_settings);
         store->assignFrame(start.frame);
         store->assignWatermark(start.watermark);
     } else {
@@ -190,7 +192,7 @@ AnnotationStore *EditorWindowController::open(const QImage &image, const EditorO
     // Kept as computed: a first zoom may lie below the floor of the zoom commands.
     slot->zoom = std::make_unique<EditorZoom>(initialZoom(canvas, content, chrome));
 
-    auto *view = new EditorView(store, slot->zoom.get(), m_collaborators.viewParts);
+    auto *view = new EditorView(store, slot->zoom.get(), m_settings, m_collaborators.viewParts);
     slot->view = view;
     view->setWindowTitle(options.title);
 

@@ -25,6 +25,7 @@ namespace glimark {
 class AnnotationStore;
 class EditorTabHost;
 class EditorZoom;
+class Settings;
 
 // What an editor opens with besides its image.
 struct EditorOpenOptions
@@ -94,7 +95,8 @@ public:
     // The one controller of the program. Start-up hands it its neighbours with setCollaborators().
     static EditorWindowController &shared();
 
-    explicit EditorWindowController(Collaborators collaborators = {}, QObject *parent = nullptr);
+    // New stores take their drawing defaults from `settings`, and the editors read and write it.
+    explicit EditorWindowController(Settings &settings, Collaborators collaborators = {}, QObject *parent = nullptr);
     ~EditorWindowController() override;
 
     // Editors opened from now on use these; open editors keep the view parts they were built with.
@@ -135,11 +137,11 @@ public:
     // An opaque white image of `size` points at one pixel per point.
     static QImage blankImage(QSize size);
     // 77 when the stored setting `Setting::showOptionsBar` is false, else 122.
-    static qreal chromeHeight();
+    qreal chromeHeight() const;
     // The content size of a new window for a canvas of `canvasSize` points: the canvas plus the
     // chrome, at least 800 × 600, at most what the screen (less its insets and the frame) holds.
     static QSizeF contentSize(QSizeF canvasSize, const std::optional<ScreenArea> &screen, qreal chromeHeight);
-    static qreal initialZoom(QSizeF canvasSize, QSizeF contentSize);
+    qreal initialZoom(QSizeF canvasSize, QSizeF contentSize) const;
     static qreal initialZoom(QSizeF canvasSize, QSizeF contentSize, qreal chromeHeight);
     // Rows the editor chrome adds above every view (the toolbar and its divider), counted in the
     // first size of new windows.
@@ -162,6 +164,7 @@ private:
     void removeSlot(const EditorView *view);
     Slot *slotFor(const EditorView *view) const;
 
+    Settings &m_settings;
     Collaborators m_collaborators;
     std::vector<std::unique_ptr<Slot>> m_slots; // in the order the editors were opened
     QList<QPointer<EditorTabHost>> m_hosts;

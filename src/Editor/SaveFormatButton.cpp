@@ -41,8 +41,9 @@ protected:
 
 } // namespace
 
-SaveFormatButton::SaveFormatButton(QWidget *parent)
+SaveFormatButton::SaveFormatButton(Settings &settings, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("saveControl"));
     auto *row = new QHBoxLayout(this);
@@ -80,7 +81,7 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
         action->setData(rawValue(each));
         connect(action, &QAction::triggered, this, [this, each] {
             // Remembered before the panel opens: cancelling it keeps the choice.
-            Settings::shared().setValue(Setting::exportFormat, rawValue(each));
+            m_settings.setValue(Setting::exportFormat, rawValue(each));
             Q_EMIT saveRequested(each);
         });
     }
@@ -91,13 +92,13 @@ SaveFormatButton::SaveFormatButton(QWidget *parent)
     connect(m_menu, &QMenu::aboutToShow, this, [this] { formatMenu(); });
     connect(m_save, &QToolButton::clicked, this, [this] { Q_EMIT saveRequested(format()); });
 
-    Settings::shared().observe(Setting::exportFormat, this, [this] { updateFormat(); });
+    m_settings.observe(Setting::exportFormat, this, [this] { updateFormat(); });
     updateFormat();
 }
 
-ExportFormat SaveFormatButton::format()
+ExportFormat SaveFormatButton::format() const
 {
-    return storedExportFormat(Settings::shared());
+    return storedExportFormat(m_settings);
 }
 
 QString SaveFormatButton::helpText(ExportFormat format)

@@ -155,10 +155,10 @@ private:
     Area *m_area = nullptr;
 };
 
-SharpenView::SharpenView(AnnotationStore *store, Settings *settings, QWidget *parent)
+SharpenView::SharpenView(AnnotationStore *store, Settings &settings, QWidget *parent)
     : QDialog(parent)
     , m_store(store)
-    , m_settings(settings ? settings : &Settings::shared())
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("sharpenSheet"));
     setWindowTitle(tr("Sharpen Image"));
@@ -207,7 +207,7 @@ SharpenView::SharpenView(AnnotationStore *store, Settings *settings, QWidget *pa
     setFixedWidth(sheetWidth);
     setFixedHeight(sizeHint().height());
 
-    m_slider->setValue(storedAmount(*m_settings));
+    m_slider->setValue(storedAmount(m_settings));
     m_valueLabel->setText(amountText(m_slider->value()));
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         m_valueLabel->setText(amountText(value));
@@ -293,7 +293,7 @@ void SharpenView::refreshAfter()
 void SharpenView::commit()
 {
     const int value = amount();
-    m_settings->setValue(Setting::sharpenAmount, double(value));
+    m_settings.setValue(Setting::sharpenAmount, double(value));
     if (m_store)
         m_store->sharpen(value / 100.0);
     accept(); // clears isSharpening

@@ -34,9 +34,8 @@ public:
     static constexpr int sheetWidth = 360;
     static constexpr int defaultAmount = 50;
 
-    // Reads the remembered amount from `settings` (Settings::shared() when null), which "Sharpen" also
-    // writes.
-    explicit SharpenView(AnnotationStore *store, Settings *settings = nullptr, QWidget *parent = nullptr);
+    // Reads the remembered amount from `settings`, which "Sharpen" also writes.
+    SharpenView(AnnotationStore *store, Settings &settings, QWidget *parent = nullptr);
     ~SharpenView() override;
 
     // The remembered amount as the slider takes it: 50 when nothing usable is stored (missing, not a
@@ -84,7 +83,7 @@ private:
     void refreshAfter();
 
     QPointer<AnnotationStore> m_store;
-    Settings *m_settings = nullptr;
+    Settings &m_settings;
     std::optional<QImage> m_before;
     std::optional<QImage> m_after;
     int m_previewedAmount = 0;

@@ -128,9 +128,4 @@ ExportFormat storedExportFormat(const Settings &settings)
     return settings.enumValue(Setting::exportFormat, exportFormatFromRaw);
 }
 
-ExportFormat storedExportFormat()
-{
-    return storedExportFormat(Settings::shared());
-}
-
 } // namespace glimark

@@ -36,6 +36,5 @@ void setQuality(ExportFormat format, double value);
 
 // The format last chosen in the export save panel, png when none (or an unknown one) is stored.
 ExportFormat storedExportFormat(const Settings &settings);
-ExportFormat storedExportFormat();
 
 } // namespace glimark

@@ -13,22 +13,12 @@ void ReviewPrompt::countExport(Settings &settings)
     settings.setValue(key, count < std::numeric_limits<qint64>::max() ? count + 1 : count);
 }
 
-void ReviewPrompt::countExport()
-{
-    countExport(Settings::shared());
-}
-
 void ReviewPrompt::registerLaunch(Settings &settings, const QDateTime &now)
 {
     const QString key = Setting::reviewFirstLaunch;
     if (settings.storedDouble(key))
         return;
     settings.setValue(key, double(now.toMSecsSinceEpoch()) / 1000.0);
-}
-
-void ReviewPrompt::registerLaunch()
-{
-    registerLaunch(Settings::shared(), QDateTime::currentDateTime());
 }
 
 } // namespace glimark

@@ -16,10 +16,8 @@ public:
 
     // Adds one to the stored count (0 when absent).
     static void countExport(Settings &settings);
-    static void countExport();
     // Stores `now` as seconds since 1970, once: only when no value is stored yet.
     static void registerLaunch(Settings &settings, const QDateTime &now);
-    static void registerLaunch();
 };
 
 } // namespace glimark

@@ -139,7 +139,7 @@ void CaptureHistory::record(const QImage &image, const QString &title)
         return;
     // No editor changes this store: its thumbnail is drawn on the history's queue with the rest of
     // the disk work, and the interface's thread only lists the entry.
-    auto store = std::make_shared<AnnotationStore>(image);
+    auto store = std::make_shared<AnnotationStore>(image, m_defaults);
     store->moveToThread(nullptr);
     write(*store, std::nullopt, title, nullptr, store);
 }

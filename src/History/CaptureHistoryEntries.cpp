@@ -47,7 +47,7 @@ std::optional<QImage> CaptureHistory::flattenedImage(const HistoryEntry &entry) 
     const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(m_files.packagePath(entry.id));
     if (!contents)
         return std::nullopt;
-    AnnotationStore store(contents->image);
+    AnnotationStore store(contents->image, m_defaults);
     store.setAnnotations(contents->document.annotations);
     store.assignFrame(contents->document.frame);
     store.assignWatermark(contents->document.watermark);

@@ -77,11 +77,6 @@ void CaptureHotKey::registerDefaults(Settings &settings)
     settings.registerDefaults(defaults);
 }
 
-void CaptureHotKey::registerDefaults()
-{
-    registerDefaults(Settings::shared());
-}
-
 CaptureHotKey CaptureHotKey::load(CaptureAction action, const Settings &settings)
 {
     const CaptureHotKey fallback = defaultHotKey(action);
@@ -90,11 +85,6 @@ CaptureHotKey CaptureHotKey::load(CaptureAction action, const Settings &settings
     key.modifiers = unsigned32(settings, modifiersKey(action)).value_or(fallback.modifiers);
     key.keyLabel = settings.storedString(keyLabelKey(action)).value_or(fallback.keyLabel);
     return key;
-}
-
-CaptureHotKey CaptureHotKey::load(CaptureAction action)
-{
-    return load(action, Settings::shared());
 }
 
 std::optional<CaptureAction> CaptureHotKey::conflict(
@@ -123,11 +113,6 @@ void CaptureHotKey::save(CaptureAction action, Settings &settings) const
     settings.setValue(keyCodeKey(action), qint64(keyCode));
     settings.setValue(modifiersKey(action), qint64(modifiers));
     settings.setValue(keyLabelKey(action), keyLabel);
-}
-
-void CaptureHotKey::save(CaptureAction action) const
-{
-    save(action, Settings::shared());
 }
 
 QString CaptureHotKey::displayString() const

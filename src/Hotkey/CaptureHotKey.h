@@ -30,10 +30,8 @@ struct CaptureHotKey
 
     // Registers every action's default (in memory; nothing is written).
     static void registerDefaults(Settings &settings);
-    static void registerDefaults();
     // The action's record, field by field: a missing or out-of-range value reads as the default.
     static CaptureHotKey load(CaptureAction action, const Settings &settings);
-    static CaptureHotKey load(CaptureAction action);
     // The first other action, in declaration order, whose record has the same key and modifiers.
     static std::optional<CaptureAction> conflict(
         const CaptureHotKey &candidate, std::optional<CaptureAction> excluding, const Settings &settings);
@@ -45,7 +43,6 @@ struct CaptureHotKey
         std::optional<quint32> keyCode, const QString &characters, Qt::KeyboardModifiers modifiers);
 
     void save(CaptureAction action, Settings &settings) const;
-    void save(CaptureAction action) const;
     // Ctrl+Alt+4, the way this desktop writes keys.
     QString displayString() const;
     // The same key for a menu item; empty for a key that is not a printable character.

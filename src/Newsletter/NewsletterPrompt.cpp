@@ -59,24 +59,21 @@ void NewsletterPrompt::setEnvironment(Environment env)
     environment() = std::move(env);
 }
 
-void NewsletterPrompt::registerLaunch()
+void NewsletterPrompt::registerLaunch(Settings &settings)
 {
-    Settings &settings = Settings::shared();
     if (settings.isStored(Setting::newsletterFirstLaunch))
         return;
     settings.setValue(Setting::newsletterFirstLaunch, now());
 }
 
-void NewsletterPrompt::countCapture()
+void NewsletterPrompt::countCapture(Settings &settings)
 {
-    Settings &settings = Settings::shared();
     settings.setValue(
         Setting::newsletterCaptureCount, settings.storedInt(Setting::newsletterCaptureCount).value_or(0) + 1);
 }
 
-bool NewsletterPrompt::isDue()
+bool NewsletterPrompt::isDue(const Settings &settings)
 {
-    const Settings &settings = Settings::shared();
     const double current = now();
     const double next = settings.storedDouble(Setting::newsletterNextPrompt).value_or(0);
     if (next > 0)
@@ -98,9 +95,9 @@ bool NewsletterPrompt::canInterrupt()
     return windowsAllowInterruption();
 }
 
-void NewsletterPrompt::showIfDue()
+void NewsletterPrompt::showIfDue(const Settings &settings)
 {
-    if (isDue() && canInterrupt())
+    if (isDue(settings) && canInterrupt())
         show();
 }
 
@@ -116,21 +113,20 @@ void NewsletterPrompt::showNow()
         QApplication::beep();
 }
 
-void NewsletterPrompt::markSubscribed()
+void NewsletterPrompt::markSubscribed(Settings &settings)
 {
-    Settings &settings = Settings::shared();
     settings.setValue(Setting::newsletterSubscribed, true);
     settings.setValue(Setting::newsletterNextPrompt, now() + kAfterSubscribing);
 }
 
-void NewsletterPrompt::postpone()
+void NewsletterPrompt::postpone(Settings &settings)
 {
-    Settings::shared().setValue(Setting::newsletterNextPrompt, now() + kSnooze);
+    settings.setValue(Setting::newsletterNextPrompt, now() + kSnooze);
 }
 
-bool NewsletterPrompt::hasSubscribed()
+bool NewsletterPrompt::hasSubscribed(const Settings &settings)
 {
-    return Settings::shared().value(Setting::newsletterSubscribed);
+    return settings.value(Setting::newsletterSubscribed);
 }
 
 } // namespace glimark

@@ -4,8 +4,10 @@
 
 namespace glimark {
 
+class Settings;
+
 // When the program offers the newsletter sign-up on its own, and whether a window may come up
-// now. Its whole state is four stored settings; GUI thread only.
+// now. Its whole state is four settings kept in the `settings` handed in; GUI thread only.
 namespace NewsletterPrompt {
 
 inline constexpr double kEarlyThreshold = 259200; // 3 days, with at least 5 captures
@@ -24,17 +26,17 @@ struct Environment
 };
 void setEnvironment(Environment environment);
 
-void registerLaunch();
-void countCapture();
-bool isDue();
+void registerLaunch(Settings &settings);
+void countCapture(Settings &settings);
+bool isDue(const Settings &settings);
 // False while the newsletter window, a stay-on-top window of ours or a visible editor with
 // unsaved work is showing.
 bool canInterrupt();
-void showIfDue();
+void showIfDue(const Settings &settings);
 void showNow();
-void markSubscribed();
-void postpone();
-bool hasSubscribed();
+void markSubscribed(Settings &settings);
+void postpone(Settings &settings);
+bool hasSubscribed(const Settings &settings);
 
 } // namespace NewsletterPrompt
 

@@ -18,6 +18,7 @@
 #include "Newsletter/NewsletterPrompt.h"
 #include "Newsletter/NewsletterService.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/Settings.h"
 #include "Render/Color.h"
 #include "Widgets/ControlStyle.h"
 #include "Widgets/SecondaryText.h"
@@ -93,9 +94,10 @@ protected:
 
 } // namespace
 
-NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
+NewsletterView::NewsletterView(NewsletterService &service, Settings &settings, QWidget *parent)
     : QWidget(parent)
     , m_service(service)
+    , m_settings(settings)
 {
     setFixedWidth(kWidth);
     auto *outer = new QVBoxLayout(this);
@@ -191,7 +193,7 @@ NewsletterView::NewsletterView(NewsletterService &service, QWidget *parent)
     connect(m_consent, &QCheckBox::toggled, this, &NewsletterView::refresh);
     connect(m_subscribe, &QPushButton::clicked, this, &NewsletterView::subscribe);
     connect(m_notNow, &QPushButton::clicked, this, [this] {
-        NewsletterPrompt::postpone();
+        NewsletterPrompt::postpone(m_settings);
         Q_EMIT closeRequested();
     });
     connect(close, &QPushButton::clicked, this, &NewsletterView::closeRequested);
@@ -237,7 +239,7 @@ void NewsletterView::subscribe()
             m_error->setText(m_service.message(*failure));
             m_error->show();
         } else {
-            NewsletterPrompt::markSubscribed();
+            NewsletterPrompt::markSubscribed(m_settings);
             m_done = true;
             // The stack takes the size of its current page only.
             m_pages->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -275,14 +277,15 @@ NewsletterWindowController &NewsletterWindowController::shared()
     // The window is the service's only user, so the two live together.
     static auto *controller = [] {
         auto *service = new NewsletterService(NewsletterService::defaultEndpoint(), qApp);
-        return new NewsletterWindowController(*service, qApp);
+        return new NewsletterWindowController(*service, Settings::shared(), qApp);
     }();
     return *controller;
 }
 
-NewsletterWindowController::NewsletterWindowController(NewsletterService &service, QObject *parent)
+NewsletterWindowController::NewsletterWindowController(NewsletterService &service, Settings &settings, QObject *parent)
     : QObject(parent)
     , m_service(service)
+    , m_settings(settings)
 { }
 
 NewsletterWindowController::~NewsletterWindowController()
@@ -297,7 +300,7 @@ void NewsletterWindowController::show()
         window->setWindowTitle(tr("Glimark news"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
-        m_view = new NewsletterView(m_service, window);
+        m_view = new NewsletterView(m_service, m_settings, window);
         layout->addWidget(m_view);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         connect(m_view, &NewsletterView::closeRequested, this, &NewsletterWindowController::close);
@@ -316,8 +319,8 @@ void NewsletterWindowController::show()
 
 void NewsletterWindowController::close()
 {
-    if (!NewsletterPrompt::hasSubscribed())
-        NewsletterPrompt::postpone();
+    if (!NewsletterPrompt::hasSubscribed(m_settings))
+        NewsletterPrompt::postpone(m_settings);
     if (m_window) {
         m_window->hide();
         m_window->deleteLater();

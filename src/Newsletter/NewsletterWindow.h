@@ -13,6 +13,7 @@ class QStackedWidget;
 namespace glimark {
 
 class NewsletterService;
+class Settings;
 
 // The sign-up form: a short pitch, the address, the privacy-policy consent, "Not now" and
 // "Subscribe"; after a successful request, a thank-you page.
@@ -21,7 +22,8 @@ class NewsletterView : public QWidget
     Q_OBJECT
 
 public:
-    explicit NewsletterView(NewsletterService &service, QWidget *parent = nullptr);
+    // "Not now" and a successful sign-up are recorded in `settings`.
+    NewsletterView(NewsletterService &service, Settings &settings, QWidget *parent = nullptr);
 
     // One "@" (adjacent ones count as one) between a name and a domain holding a "." that does
     // not end the text.
@@ -49,6 +51,7 @@ private:
     void refresh();
 
     NewsletterService &m_service;
+    Settings &m_settings;
     QStackedWidget *m_pages = nullptr;
     QLineEdit *m_email = nullptr;
     QCheckBox *m_consent = nullptr;
@@ -67,7 +70,7 @@ class NewsletterWindowController : public QObject
 
 public:
     static NewsletterWindowController &shared();
-    explicit NewsletterWindowController(NewsletterService &service, QObject *parent = nullptr);
+    NewsletterWindowController(NewsletterService &service, Settings &settings, QObject *parent = nullptr);
     ~NewsletterWindowController() override;
 
     void show();
@@ -78,6 +81,7 @@ public:
 
 private:
     NewsletterService &m_service;
+    Settings &m_settings;
     QPointer<QWidget> m_window;
     QPointer<NewsletterView> m_view;
 };

@@ -392,8 +392,9 @@ QString OnboardingView::badgeText() const
     return m_badge->property("badgeTitle").toString();
 }
 
-OnboardingController::OnboardingController(QObject *parent)
+OnboardingController::OnboardingController(Settings &settings, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
 { }
 
 OnboardingController::~OnboardingController()
@@ -403,10 +404,9 @@ OnboardingController::~OnboardingController()
 
 void OnboardingController::showIfNeeded(bool besideEditor)
 {
-    Settings &settings = Settings::shared();
-    if (settings.storedBool(Setting::showOnboardingOnLaunch) == false)
+    if (m_settings.storedBool(Setting::showOnboardingOnLaunch) == false)
         return;
-    if (!settings.value(Setting::didShowOnboarding))
+    if (!m_settings.value(Setting::didShowOnboarding))
         open(!besideEditor);
 }
 
@@ -417,7 +417,7 @@ void OnboardingController::show()
 
 void OnboardingController::open(bool takesKeyboard)
 {
-    Settings::shared().setValue(Setting::didShowOnboarding, true);
+    m_settings.setValue(Setting::didShowOnboarding, true);
     if (m_window) {
         OnboardingWindow::present(m_window, takesKeyboard);
         return;

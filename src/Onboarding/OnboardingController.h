@@ -16,6 +16,8 @@ class QTimer;
 
 namespace glimark {
 
+class Settings;
+
 // The welcome window's content: three steps (what the program does, screen access, the first
 // capture), page dots and Back / Next / Start.
 class OnboardingView : public QWidget
@@ -71,7 +73,8 @@ class OnboardingController : public QObject
     Q_OBJECT
 
 public:
-    explicit OnboardingController(QObject *parent = nullptr);
+    // Whether the welcome has been shown, and may show at launch, is kept in `settings`.
+    explicit OnboardingController(Settings &settings, QObject *parent = nullptr);
     ~OnboardingController() override;
 
     // The screen-access side and the region key's text; tests replace them.
@@ -91,6 +94,7 @@ public:
 private:
     void open(bool takesKeyboard);
 
+    Settings &m_settings;
     ScreenAccessPermission::System m_system;
     std::function<QString()> m_regionHotKey;
     std::function<void()> m_captureRegion;

@@ -191,8 +191,9 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
 
 } // namespace
 
-WhatsNewController::WhatsNewController(QObject *parent)
+WhatsNewController::WhatsNewController(Settings &settings, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
 { }
 
 WhatsNewController::~WhatsNewController()
@@ -213,7 +214,7 @@ bool WhatsNewController::consumeFirstLaunch(Settings &settings)
 
 void WhatsNewController::noteLaunch()
 {
-    m_pendingShow = consumeFirstLaunch(Settings::shared());
+    m_pendingShow = consumeFirstLaunch(m_settings);
 }
 
 void WhatsNewController::showIfPending(bool besideEditor)

@@ -15,7 +15,8 @@ class WhatsNewController : public QObject
     Q_OBJECT
 
 public:
-    explicit WhatsNewController(QObject *parent = nullptr);
+    // Whether the window is due is decided from `settings`.
+    explicit WhatsNewController(Settings &settings, QObject *parent = nullptr);
     ~WhatsNewController() override;
 
     // Whether the window is due at this launch; marks it as decided. Only keys really stored
@@ -36,6 +37,7 @@ public:
 private:
     void open(bool takesKeyboard);
 
+    Settings &m_settings;
     QPointer<QWidget> m_window;
     bool m_pendingShow = false;
 };

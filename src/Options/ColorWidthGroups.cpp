@@ -138,9 +138,11 @@ void ColorGroup::sync()
     m_well->setAccessibleDescription(ColorName::of(current));
 }
 
-WidthGroup::WidthGroup(AnnotationStore *store, const QList<double> &widths, const QList<int> &choices, QWidget *parent)
+WidthGroup::WidthGroup(
+    AnnotationStore *store, Settings &settings, const QList<double> &widths, const QList<int> &choices, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_settings(settings)
     , m_widths(widths)
 {
     setObjectName(QStringLiteral("widthGroup"));
@@ -193,7 +195,7 @@ void WidthGroup::applyWidth(double width)
         return;
     m_store->setLineWidth(width);
     m_store->updateSelection(true, [width](Annotation &a) { a.lineWidth = width; });
-    Settings::shared().setValue(Setting::defaultLineWidth, width);
+    m_settings.setValue(Setting::defaultLineWidth, width);
 }
 
 void WidthGroup::sync()

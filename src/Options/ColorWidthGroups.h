@@ -14,6 +14,7 @@ namespace glimark {
 
 class AnnotationStore;
 class PaintedButton;
+class Settings;
 
 // The palette swatches and the "More colors" well. Swatches write the colour into the tool and
 // the selected mark as one undo step; the colour panel merges colours that come close together.
@@ -43,14 +44,15 @@ private:
     QToolButton *m_well = nullptr;
 };
 
-// Preset width bars and the width menu; every choice is remembered as `Setting::defaultLineWidth`.
+// Preset width bars and the width menu; every choice is remembered as `Setting::defaultLineWidth`
+// in `settings`.
 class WidthGroup : public QWidget
 {
     Q_OBJECT
 
 public:
-    WidthGroup(
-        AnnotationStore *store, const QList<double> &widths, const QList<int> &choices, QWidget *parent = nullptr);
+    WidthGroup(AnnotationStore *store, Settings &settings, const QList<double> &widths, const QList<int> &choices,
+        QWidget *parent = nullptr);
 
     void applyWidth(double width);
 
@@ -61,6 +63,7 @@ private:
     void sync();
 
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     QList<double> m_widths;
     QList<PaintedButton *> m_buttons;
     QToolButton *m_menuButton = nullptr;

@@ -48,9 +48,11 @@ ContextualToolbar::Values ContextualToolbar::Values::editor()
         OptionValues::emojis(), {} };
 }
 
-ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, SavedStyles *library, QWidget *parent)
+ContextualToolbar::ContextualToolbar(
+    AnnotationStore *store, Settings &settings, Values values, SavedStyles *library, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_settings(settings)
     , m_values(std::move(values))
 {
     setObjectName(QStringLiteral("optionsBar"));
@@ -88,11 +90,11 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     addSlot(OptionGroup::hint, m_hint, false);
     m_color = new ColorGroup(store, clock, m_row);
     addSlot(OptionGroup::color, m_color, false);
-    m_width = new WidthGroup(store, m_values.widths, m_values.widthChoices, m_row);
+    m_width = new WidthGroup(store, m_settings, m_values.widths, m_values.widthChoices, m_row);
     addSlot(OptionGroup::width, m_width, true);
     addSlot(OptionGroup::highlightOpacity,
-        new HighlightOpacityGroup(store, m_values.highlightOpacityRange, clock, m_row), true);
-    m_arrowHeads = new ArrowHeadGroup(store, m_row);
+        new HighlightOpacityGroup(store, m_settings, m_values.highlightOpacityRange, clock, m_row), true);
+    m_arrowHeads = new ArrowHeadGroup(store, m_settings, m_row);
     addSlot(OptionGroup::arrowHeads, m_arrowHeads, true);
     m_fill = new FillGroup(store, m_row);
     addSlot(OptionGroup::fill, m_fill, true);
@@ -124,15 +126,15 @@ ContextualToolbar::ContextualToolbar(AnnotationStore *store, Values values, Save
     m_overflowButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     addSlot(OptionGroup::overflow, m_overflowButton, true);
 
-    addSlot(OptionGroup::obscure, new ObscureStyleGroup(store, clock, m_row), false);
+    addSlot(OptionGroup::obscure, new ObscureStyleGroup(store, m_settings, clock, m_row), false);
     auto *spotlight = new QWidget(m_row);
     auto *spotRow = OptionWidgets::row(spotlight, 12);
     spotRow->addWidget(new SpotlightShapeGroup(store, spotlight));
     spotRow->addWidget(OptionWidgets::divider(spotlight));
-    spotRow->addWidget(new SpotlightDimGroup(store, clock, spotlight));
+    spotRow->addWidget(new SpotlightDimGroup(store, m_settings, clock, spotlight));
     addSlot(OptionGroup::spotlight, spotlight, false);
     addSlot(OptionGroup::sticker, new StickerGroup(store, m_values.emojis, m_row), false);
-    m_frame = new FrameOptionsBar(store, clock, m_row);
+    m_frame = new FrameOptionsBar(store, m_settings, clock, m_row);
     addSlot(OptionGroup::frame, m_frame, false);
     row->addStretch(1);
     m_scroll->setWidget(m_row);
@@ -362,7 +364,7 @@ void ContextualToolbar::fillOverflowMenu()
         case OptionGroup::arrowHeads:
             for (ArrowHeadStyle style : allArrowHeadStyles()) {
                 toggle(label(style), store.nextStyle(AnnotationKind::arrow).arrowHead == style,
-                    [style](AnnotationStore &s) { OptionActions::setArrowHead(s, style); });
+                    [this, style](AnnotationStore &s) { OptionActions::setArrowHead(s, style, m_settings); });
             }
             m_overflowMenu->addSeparator();
             toggle(Text::tr("Double-headed"), store.nextStyle(AnnotationKind::arrow).doubleHeaded,

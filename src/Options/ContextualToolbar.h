@@ -30,6 +30,7 @@ class FillGroup;
 class FrameOptionsBar;
 class SavedStyleMenu;
 class SavedStyles;
+class Settings;
 class TextGroup;
 class WidthGroup;
 
@@ -57,9 +58,10 @@ public:
         static Values editor();
     };
 
-    // `library`: the saved styles the bar offers; without one it has no saved-styles menu.
-    ContextualToolbar(AnnotationStore *store, Values values = Values::editor(), SavedStyles *library = nullptr,
-        QWidget *parent = nullptr);
+    // `library`: the saved styles the bar offers; without one it has no saved-styles menu. The
+    // defaults for new marks and the frame's are remembered in `settings`.
+    ContextualToolbar(AnnotationStore *store, Settings &settings, Values values = Values::editor(),
+        SavedStyles *library = nullptr, QWidget *parent = nullptr);
 
     // The tool whose options show: the current tool, or with Select the selected mark's tool.
     static std::optional<Tool> optionsTool(const AnnotationStore &store);
@@ -100,6 +102,7 @@ private:
     QString hint() const;
 
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     Values m_values;
     Density m_density = Density::full;
     QList<OptionGroup> m_slots;

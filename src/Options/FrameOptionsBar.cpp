@@ -92,9 +92,11 @@ QLabel *symbolLabel(const QString &symbol, QWidget *parent)
 
 } // namespace
 
-FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
+FrameOptionsBar::FrameOptionsBar(
+    AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_settings(settings)
     , m_lastColorChange(customColorMerge, clock)
 {
     setObjectName(QStringLiteral("frameOptionsBar"));
@@ -206,7 +208,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
                 [this] {
                     if (m_rememberAfterDrag && m_store) {
                         m_rememberAfterDrag = false;
-                        FrameSettings::remember(m_store->frame());
+                        FrameSettings::remember(m_store->frame(), m_settings);
                     }
                 } },
             clock, group);
@@ -250,7 +252,7 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
         "New captures open with this frame and watermark. Off by default, so captures stay exactly as taken."));
     m_applyAlways->setFocusPolicy(Qt::TabFocus);
     connect(m_applyAlways, &QCheckBox::toggled, this,
-        [](bool on) { Settings::shared().setValue(Setting::frameApplyAlways, on); });
+        [this](bool on) { m_settings.setValue(Setting::frameApplyAlways, on); });
     row->addWidget(m_applyAlways);
 
     m_overflowMenu = new QMenu(this);
@@ -258,10 +260,10 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_overflowMenu->addSeparator();
     QAction *applyItem = m_overflowMenu->addAction(Text::tr("Apply to new captures"));
     applyItem->setCheckable(true);
-    connect(applyItem, &QAction::triggered, this,
-        [](bool on) { Settings::shared().setValue(Setting::frameApplyAlways, on); });
+    connect(
+        applyItem, &QAction::triggered, this, [this](bool on) { m_settings.setValue(Setting::frameApplyAlways, on); });
     connect(m_overflowMenu, &QMenu::aboutToShow, this,
-        [applyItem] { applyItem->setChecked(Settings::shared().value(Setting::frameApplyAlways)); });
+        [this, applyItem] { applyItem->setChecked(m_settings.value(Setting::frameApplyAlways)); });
     m_overflowButton = new QToolButton(this);
     m_overflowButton->setMenu(m_overflowMenu);
     m_overflowButton->setPopupMode(QToolButton::InstantPopup);
@@ -274,9 +276,9 @@ FrameOptionsBar::FrameOptionsBar(AnnotationStore *store, const MergeWindow::Cloc
     m_overflowButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     row->addWidget(m_overflowButton);
 
-    m_watermark = new WatermarkOptions(store, this);
+    m_watermark = new WatermarkOptions(store, m_settings, this);
 
-    Settings::shared().observe(Setting::frameApplyAlways, this, [this] { sync(); });
+    m_settings.observe(Setting::frameApplyAlways, this, [this] { sync(); });
     connect(store, &AnnotationStore::changed, this,
         [this](AnnotationStore::Property property) { storeChanged(int(property)); });
     setDensity(OptionDensity::full);
@@ -318,9 +320,9 @@ void FrameOptionsBar::storeChanged(int property)
             if (isDragging())
                 m_rememberAfterDrag = true;
             else
-                FrameSettings::remember(m_store->frame());
+                FrameSettings::remember(m_store->frame(), m_settings);
         } else if (!m_watermark->isDragging()) {
-            FrameSettings::remember(m_store->watermark());
+            FrameSettings::remember(m_store->watermark(), m_settings);
         }
     }
     sync();
@@ -330,7 +332,7 @@ FrameStyle FrameOptionsBar::workingFrame() const
 {
     if (m_store && m_store->frame())
         return *m_store->frame();
-    return FrameSettings::rememberedFrame();
+    return FrameSettings::rememberedFrame(m_settings);
 }
 
 void FrameOptionsBar::setFrameOn(bool on)
@@ -425,7 +427,7 @@ void FrameOptionsBar::sync()
     m_watermarkButton->setPalette(pal);
     m_watermarkButton->setAccessibleDescription(hasWatermark ? Text::tr("On") : QString());
 
-    const bool always = Settings::shared().value(Setting::frameApplyAlways);
+    const bool always = m_settings.value(Setting::frameApplyAlways);
     if (m_applyAlways->isChecked() != always) {
         const QSignalBlocker blocker(m_applyAlways);
         m_applyAlways->setChecked(always);

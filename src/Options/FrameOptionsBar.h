@@ -20,6 +20,7 @@ namespace glimark {
 class AnnotationStore;
 class ModelSlider;
 class PaintedButton;
+class Settings;
 class WatermarkOptions;
 
 // The frame tool's row: the frame switch, the background swatches, padding, corner radius and
@@ -32,7 +33,9 @@ class FrameOptionsBar : public QWidget
 public:
     static constexpr std::chrono::milliseconds customColorMerge { 1000 };
 
-    FrameOptionsBar(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
+    // The last frame and watermark and "Apply to new captures" are kept in `settings`.
+    FrameOptionsBar(
+        AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
     ~FrameOptionsBar() override;
 
     void setDensity(OptionDensity density);
@@ -67,6 +70,7 @@ private:
     bool isDragging() const;
 
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     OptionDensity m_density = OptionDensity::full;
     MergeWindow m_lastColorChange;
     QCheckBox *m_switch = nullptr;

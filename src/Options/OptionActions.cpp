@@ -5,11 +5,11 @@
 
 namespace glimark::OptionActions {
 
-void setArrowHead(AnnotationStore &store, ArrowHeadStyle style)
+void setArrowHead(AnnotationStore &store, ArrowHeadStyle style, Settings &settings)
 {
     store.setNextStyle(AnnotationKind::arrow, &Annotation::arrowHead, style);
     store.applyStyleToSelection(true);
-    Settings::shared().setValue(Setting::defaultArrowHead, rawValue(style));
+    settings.setValue(Setting::defaultArrowHead, rawValue(style));
 }
 
 void toggleDoubleHeaded(AnnotationStore &store)

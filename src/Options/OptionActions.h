@@ -7,13 +7,14 @@
 namespace glimark {
 
 class AnnotationStore;
+class Settings;
 
 // What the style buttons and menu items do, shared by the row's buttons and the "More Options"
 // menu: set the tool setting, then carry it into the selected mark as one undo step.
 namespace OptionActions {
 
-// Also remembers the style as `Setting::defaultArrowHead`, whether or not anything changed.
-void setArrowHead(AnnotationStore &store, ArrowHeadStyle style);
+// Also remembers the style as `Setting::defaultArrowHead` in `settings`, whether or not anything changed.
+void setArrowHead(AnnotationStore &store, ArrowHeadStyle style, Settings &settings);
 void toggleDoubleHeaded(AnnotationStore &store);
 // `rectangle`: the fill of rectangles, else of ellipses.
 bool currentFill(const AnnotationStore &store, bool rectangle);

@@ -110,9 +110,10 @@ QList<int> tens(int from, int to)
 
 // ---- Percent of the store ----------------------------------------------------------------
 
-PercentGroup::PercentGroup(AnnotationStore *store, Fraction fraction, QWidget *parent)
+PercentGroup::PercentGroup(AnnotationStore *store, Settings &settings, Fraction fraction, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_settings(settings)
     , m_fraction(std::move(fraction))
 { }
 
@@ -152,7 +153,7 @@ void PercentGroup::set(int percent)
 void PercentGroup::end()
 {
     if (m_store)
-        Settings::shared().setValue(m_fraction.defaultsKey, m_store->nextStyle(m_fraction.kind).*m_fraction.field);
+        m_settings.setValue(m_fraction.defaultsKey, m_store->nextStyle(m_fraction.kind).*m_fraction.field);
 }
 
 void PercentGroup::pick(int percent)
@@ -175,10 +176,10 @@ void PercentGroup::sync()
 
 // ---- Highlight opacity --------------------------------------------------------------------
 
-HighlightOpacityGroup::HighlightOpacityGroup(
-    AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
-    : PercentGroup(
-        store, { AnnotationKind::highlight, &Annotation::highlightOpacity, Setting::defaultHighlightOpacity }, parent)
+HighlightOpacityGroup::HighlightOpacityGroup(AnnotationStore *store, Settings &settings,
+    OptionValues::PercentRange range, const MergeWindow::Clock &clock, QWidget *parent)
+    : PercentGroup(store, settings,
+        { AnnotationKind::highlight, &Annotation::highlightOpacity, Setting::defaultHighlightOpacity }, parent)
 {
     setObjectName(QStringLiteral("highlightOpacityGroup"));
     build(new OpacityTile(store, this), int(std::lround(range.lower)), int(std::lround(range.upper)), tens(10, 100),
@@ -216,8 +217,10 @@ void SpotlightShapeGroup::sync()
     m_ellipse->setActive(m_store->nextStyle(AnnotationKind::spotlight).spotEllipse);
 }
 
-SpotlightDimGroup::SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
-    : PercentGroup(store, { AnnotationKind::spotlight, &Annotation::spotDim, Setting::defaultSpotlightDim }, parent)
+SpotlightDimGroup::SpotlightDimGroup(
+    AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent)
+    : PercentGroup(
+        store, settings, { AnnotationKind::spotlight, &Annotation::spotDim, Setting::defaultSpotlightDim }, parent)
 {
     setObjectName(QStringLiteral("spotlightDimGroup"));
     build(symbolLabel(QStringLiteral("circle.lefthalf.filled"), 14, this), 20, 90, tens(20, 90), Text::tr("Dimming"),
@@ -245,9 +248,10 @@ QString headSymbol(ArrowHeadStyle style)
 
 } // namespace
 
-ArrowHeadGroup::ArrowHeadGroup(AnnotationStore *store, QWidget *parent)
+ArrowHeadGroup::ArrowHeadGroup(AnnotationStore *store, Settings &settings, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("arrowHeadGroup"));
     auto *row = OptionWidgets::row(this, 12);
@@ -257,7 +261,7 @@ ArrowHeadGroup::ArrowHeadGroup(AnnotationStore *store, QWidget *parent)
         SymbolButton *button = OptionWidgets::optionButton(headSymbol(style), label(style), heads);
         connect(button, &QAbstractButton::clicked, this, [this, style] {
             if (m_store)
-                OptionActions::setArrowHead(*m_store, style);
+                OptionActions::setArrowHead(*m_store, style, m_settings);
         });
         headRow->addWidget(button);
         m_heads.append(button);
@@ -324,9 +328,11 @@ void FillGroup::sync()
 
 // ---- Redaction, stamps, stickers ----------------------------------------------------------
 
-ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
+ObscureStyleGroup::ObscureStyleGroup(
+    AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("obscureStyleGroup"));
     auto *row = OptionWidgets::row(this, 3);
@@ -360,7 +366,7 @@ ObscureStyleGroup::ObscureStyleGroup(AnnotationStore *store, const MergeWindow::
     };
     const auto end = [this] {
         if (m_store)
-            Settings::shared().setValue(
+            m_settings.setValue(
                 Setting::defaultObscureStrength, m_store->nextStyle(AnnotationKind::pixelate).obscureStrength);
     };
     m_slider = new ModelSlider(40, 300, { begin, set, end }, clock, m_strength);

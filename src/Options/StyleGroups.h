@@ -17,6 +17,7 @@ class AnnotationStore;
 class ModelSlider;
 class PaintedButton;
 class PercentMenu;
+class Settings;
 class SymbolButton;
 
 // The option groups of single tools. Each shows the store's values, updates its controls in place
@@ -41,7 +42,7 @@ protected:
         QString defaultsKey;
     };
 
-    PercentGroup(AnnotationStore *store, Fraction fraction, QWidget *parent);
+    PercentGroup(AnnotationStore *store, Settings &settings, Fraction fraction, QWidget *parent);
     // Fills the row: `lead`, a slider from `lower` to `upper` percent and a menu of `choices`,
     // the slider and menu named `name`; follows the store's `properties`.
     void build(QWidget *lead, int lower, int upper, const QList<int> &choices, const QString &name,
@@ -54,6 +55,7 @@ private:
     void sync();
 
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     Fraction m_fraction;
     QWidget *m_lead = nullptr;
     ModelSlider *m_slider = nullptr;
@@ -65,8 +67,8 @@ class HighlightOpacityGroup : public PercentGroup
 {
     Q_OBJECT
 public:
-    HighlightOpacityGroup(AnnotationStore *store, OptionValues::PercentRange range, const MergeWindow::Clock &clock,
-        QWidget *parent = nullptr);
+    HighlightOpacityGroup(AnnotationStore *store, Settings &settings, OptionValues::PercentRange range,
+        const MergeWindow::Clock &clock, QWidget *parent = nullptr);
 };
 
 // The spotlight's hole: rectangle or ellipse.
@@ -88,7 +90,8 @@ class SpotlightDimGroup : public PercentGroup
 {
     Q_OBJECT
 public:
-    SpotlightDimGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
+    SpotlightDimGroup(
+        AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
 };
 
 // The four head styles, a divider and the double-head toggle.
@@ -96,13 +99,14 @@ class ArrowHeadGroup : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ArrowHeadGroup(AnnotationStore *store, QWidget *parent = nullptr);
+    ArrowHeadGroup(AnnotationStore *store, Settings &settings, QWidget *parent = nullptr);
     QList<SymbolButton *> headButtons() const { return m_heads; }
     SymbolButton *doubleButton() const { return m_double; }
 
 private:
     void sync();
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     QList<SymbolButton *> m_heads;
     SymbolButton *m_double = nullptr;
 };
@@ -130,7 +134,8 @@ class ObscureStyleGroup : public QWidget
 {
     Q_OBJECT
 public:
-    ObscureStyleGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
+    ObscureStyleGroup(
+        AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
     ModelSlider *slider() const { return m_slider; }
     QList<SymbolButton *> styleButtons() const { return m_styles; }
     bool showsStrength() const;
@@ -141,6 +146,7 @@ public:
 private:
     void sync();
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     QList<SymbolButton *> m_styles;
     QWidget *m_strength = nullptr;
     ModelSlider *m_slider = nullptr;

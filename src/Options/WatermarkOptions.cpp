@@ -83,9 +83,10 @@ QPixmap logoPreview(const std::optional<QByteArray> &data, qreal dpr, const QCol
 
 } // namespace
 
-WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
+WatermarkOptions::WatermarkOptions(AnnotationStore *store, Settings &settings, QWidget *parent)
     : QFrame(parent, Qt::Popup)
     , m_store(store)
+    , m_settings(settings)
     , m_chooseLogo([](QWidget *owner) { return LogoChooser::chooseLogo(owner); })
 {
     setObjectName(QStringLiteral("watermarkOptions"));
@@ -220,7 +221,7 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, QWidget *parent)
                 [this, field](int value) { change(false, [field, value](Watermark &w) { w.*field = value / 100.0; }); },
                 [this] {
                     if (m_store)
-                        FrameSettings::remember(m_store->watermark());
+                        FrameSettings::remember(m_store->watermark(), m_settings);
                 } },
             {}, placement);
         slider->setAccessibleName(title);
@@ -246,7 +247,7 @@ Watermark WatermarkOptions::current() const
 {
     if (m_store && m_store->watermark())
         return *m_store->watermark();
-    return FrameSettings::rememberedWatermark();
+    return FrameSettings::rememberedWatermark(m_settings);
 }
 
 bool WatermarkOptions::isDragging() const

@@ -23,6 +23,7 @@ namespace glimark {
 class AnnotationStore;
 class ModelSlider;
 class PaintedButton;
+class Settings;
 
 // The watermark popover of the frame row: on or off, text or logo, the text and its colour, the
 // logo, the position and the opacity and size. Every change goes to the store's watermark.
@@ -34,7 +35,8 @@ public:
     // Lets the user pick a logo: its PNG bytes, or none when cancelled or unusable.
     using ChooseLogo = std::function<std::optional<QByteArray>(QWidget *parent)>;
 
-    explicit WatermarkOptions(AnnotationStore *store, QWidget *parent = nullptr);
+    // The last watermark is kept in `settings`.
+    WatermarkOptions(AnnotationStore *store, Settings &settings, QWidget *parent = nullptr);
 
     // Opens below `anchor`. The popup closes when a modal dialog (the logo chooser) opens, so it
     // opens again once that dialog is done.
@@ -67,6 +69,7 @@ private:
     void sync();
 
     QPointer<AnnotationStore> m_store;
+    Settings &m_settings;
     ChooseLogo m_chooseLogo;
     QPointer<QWidget> m_anchor;
     QCheckBox *m_switch = nullptr;

@@ -50,8 +50,9 @@ QScreen *screenUnderPointer()
 
 } // namespace
 
-QuickAccessController::QuickAccessController(Environment environment, QObject *parent)
+QuickAccessController::QuickAccessController(Settings &settings, Environment environment, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_environment(std::move(environment))
 {
     if (!m_environment.scheduler)
@@ -60,8 +61,6 @@ QuickAccessController::QuickAccessController(Environment environment, QObject *p
         m_environment.screenReaderActive = [] { return QAccessible::isActive(); };
     if (!m_environment.reduceMotion)
         m_environment.reduceMotion = [] { return !compositorRunning(); };
-    if (!m_environment.settings)
-        m_environment.settings = &Settings::shared();
 }
 
 QuickAccessController::~QuickAccessController()
@@ -82,8 +81,7 @@ QSize QuickAccessController::thumbSize(QSizeF points)
 
 QuickAccessController::Corner QuickAccessController::corner() const
 {
-    return m_environment.settings->value(Setting::quickAccessCorner) == u"bottomLeft" ? Corner::bottomLeft
-                                                                                      : Corner::bottomRight;
+    return m_settings.value(Setting::quickAccessCorner) == u"bottomLeft" ? Corner::bottomLeft : Corner::bottomRight;
 }
 
 bool QuickAccessController::reduceMotion() const

@@ -42,7 +42,6 @@ struct QuickAccessEnvironment
     QuickAccessScheduler scheduler; // QTimer when empty
     std::function<bool()> screenReaderActive; // QAccessible::isActive() when empty
     std::function<bool()> reduceMotion; // no compositing manager when empty
-    Settings *settings = nullptr; // the shared settings when null
     // Where the cards' Copy, Pin and drag go; an empty one does nothing. Copy is false when the
     // clipboard was not taken.
     std::function<bool(const QImage &image)> copy;
@@ -78,7 +77,8 @@ public:
     static constexpr std::chrono::milliseconds kSlideIn { 250 };
     static constexpr std::chrono::milliseconds kRestack { 200 };
 
-    explicit QuickAccessController(Environment environment = {}, QObject *parent = nullptr);
+    // The corner the cards stack in is read from `settings`.
+    explicit QuickAccessController(Settings &settings, Environment environment = {}, QObject *parent = nullptr);
     ~QuickAccessController() override;
 
     // Replaces the Copy Text action; thumbnails made from then on offer it, or not.
@@ -118,6 +118,7 @@ private:
     bool reduceMotion() const;
     std::shared_ptr<QuickAccessItem> find(const QuickAccessItem *item) const;
 
+    Settings &m_settings;
     Environment m_environment;
     std::vector<std::shared_ptr<QuickAccessItem>> m_items;
 };

@@ -24,7 +24,7 @@ struct ShellWithoutTray
 {
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
-    EditorWindowController editors;
+    EditorWindowController editors { settings };
     ProgramParts parts { editors, settings };
     test::FakeHotKeyRegistrar registrar;
     HotkeyService hotkeys { registrar, settings, [](CaptureAction) {} };

@@ -20,6 +20,7 @@
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/ToolSidebar.h"
+#include "Platform/Settings.h"
 #include "TestSupport.h"
 #include "Widgets/SymbolButton.h"
 
@@ -99,7 +100,7 @@ void pressKey(QWidget *window, const QString &key)
 // the crop rectangle with the mouse, and applies the crop.
 TEST(CropInEditor, DraggingTheCornersAndApplyingKeepsTheChosenPart)
 {
-    EditorWindowController controller;
+    EditorWindowController controller { Settings::shared() };
     EditorOpenOptions options;
     options.title = QStringLiteral("crop-check");
     AnnotationStore *store = controller.open(quarters(), options);

@@ -204,7 +204,7 @@ struct Program
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
     CaptureHistory history { dir.filePath(QStringLiteral("History")), settings };
-    EditorWindowController editors;
+    EditorWindowController editors { settings };
     std::unique_ptr<MenuActions> actions;
 
     Program()
@@ -283,7 +283,7 @@ struct Program
                 look(window, QStringLiteral("start window"));
         }
 
-        OnboardingController welcome;
+        OnboardingController welcome { settings };
         ScreenAccessPermission::System system { [](QObject *, std::function<void(bool)> done) { done(false); },
             [] { return false; }, [] {}, [] {}, [] {} };
         welcome.setSystem(system);
@@ -295,7 +295,7 @@ struct Program
         }
         welcome.close();
 
-        WhatsNewController whatsNew;
+        WhatsNewController whatsNew { settings };
         whatsNew.show();
         settle();
         look(whatsNew.window(), QStringLiteral("what's new"));
@@ -308,7 +308,7 @@ struct Program
         // Never sent: the walk only looks at the form.
         NewsletterService newsletter(QUrl(QStringLiteral("https://127.0.0.1:9/")));
         {
-            NewsletterWindowController signUp(newsletter);
+            NewsletterWindowController signUp(newsletter, settings);
             signUp.show();
             settle();
             look(signUp.window(), QStringLiteral("newsletter"));
@@ -517,7 +517,7 @@ TEST(Appearance, EveryLabelAndButtonReadsInDarkAndLight)
         const std::unique_ptr<QWidget> sheets[] = {
             std::make_unique<KeyboardShortcutsSheet>(),
             std::make_unique<ResizeView>(&store),
-            std::make_unique<SharpenView>(&store, &program.settings),
+            std::make_unique<SharpenView>(&store, program.settings),
             std::make_unique<ToolbarCustomizeDialog>(EditorToolbarConfiguration::load(program.settings)),
         };
         for (const std::unique_ptr<QWidget> &sheet : sheets) {

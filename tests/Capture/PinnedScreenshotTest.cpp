@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "Capture/PinnedScreenshotController.h"
+#include "Platform/Settings.h"
 
 namespace glimark {
 namespace {
@@ -67,7 +68,7 @@ TEST(PinnedScreenshotPlacement, MinimumSizeKeepsProportionsWithinTheFirstSizeAnd
 
 TEST(PinnedScreenshotController, CountsFollowPinsLocksAndClosing)
 {
-    PinnedScreenshotController pins({});
+    PinnedScreenshotController pins(Settings::shared(), {});
     EXPECT_EQ(pins.count(), 0);
     EXPECT_EQ(pins.lockedCount(), 0);
     pins.pin(QImage());
@@ -93,7 +94,7 @@ TEST(PinnedScreenshotController, CountsFollowPinsLocksAndClosing)
 
 TEST(PinnedScreenshotWindow, ScrollChangesOpacityWithinLimits_ActualSizeStaysWithinX11Limits)
 {
-    PinnedScreenshotController pins({});
+    PinnedScreenshotController pins(Settings::shared(), {});
     QImage wide(40000, 2, QImage::Format_RGB32);
     wide.fill(Qt::gray);
     pins.pin(wide);
@@ -124,7 +125,7 @@ TEST(PinnedScreenshotWindow, ScrollChangesOpacityWithinLimits_ActualSizeStaysWit
 // working in another window.
 TEST(PinnedScreenshotWindow, AClickGivesItTheKeyboard)
 {
-    PinnedScreenshotController pins({});
+    PinnedScreenshotController pins(Settings::shared(), {});
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::green);
     pins.pin(image);

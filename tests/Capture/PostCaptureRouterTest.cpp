@@ -32,7 +32,7 @@ struct RouterFixture : ::testing::Test
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("settings.conf")) };
     QStringList calls;
-    AnnotationStore store { QImage(4, 4, QImage::Format_ARGB32) };
+    AnnotationStore store { QImage(4, 4, QImage::Format_ARGB32), Settings::shared() };
     QDateTime now { QDate(2025, 3, 7), QTime(14, 5, 9) };
     bool saveElsewhere = true;
     bool clipboardTakes = true; // what each copy answers

@@ -52,7 +52,7 @@ struct WatcherFixture : ::testing::Test
         settings.setValue(Setting::systemScreenshotsFolderBookmark.name(), folder);
         settings.setValue(Setting::watchSystemScreenshots.name(), true);
         watcher = std::make_unique<SystemScreenshotWatcher>(
-            &settings,
+            settings,
             [this](std::chrono::milliseconds delay, QObject *, std::function<void()> action) {
                 EXPECT_EQ(delay, SystemScreenshotWatcher::kStabilityInterval);
                 ++checks;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,13 @@
 
 namespace glimark {
 namespace {
+
+// Settings of their own, which vanish with the test.
+struct TempSettings
+{
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
+};
 
 struct KeyPair
 {
@@ -77,7 +85,9 @@ TEST(UpdateFeedTest, ComparesDottedVersions)
 
 TEST(DirectUpdatesTest, NoKeyMeansNoControls)
 {
-    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") });
+    TempSettings temp;
+    DirectUpdates updates(
+        { QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") }, temp.settings);
     updates.start();
     EXPECT_FALSE(updates.isAvailable());
     EXPECT_FALSE(updates.canCheck());
@@ -88,6 +98,7 @@ TEST(DirectUpdatesTest, NoKeyMeansNoControls)
 
 TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
 {
+    TempSettings temp;
     const KeyPair keys = makeKeys();
     test::LoopbackHttpsServer server;
     ASSERT_TRUE(server.listen());
@@ -102,7 +113,7 @@ TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
     });
 
     const QUrl address(QStringLiteral("https://localhost:%1/feed.json").arg(server.port()));
-    DirectUpdates updates({ address, keys.publicKey, QStringLiteral("0.1.0") });
+    DirectUpdates updates({ address, keys.publicKey, QStringLiteral("0.1.0") }, temp.settings);
     updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
     std::optional<DirectUpdates::Outcome> shown;
     updates.setPresenter([&shown](const DirectUpdates::Outcome &outcome) { shown = outcome; });
@@ -134,6 +145,7 @@ TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
 // A signed feed that came with an HTTP error, or in a reply that broke off, is not a release.
 TEST(DirectUpdatesTest, AFeedFromAFailedReply_IsNotOffered)
 {
+    TempSettings temp;
     const KeyPair keys = makeKeys();
     test::LoopbackHttpsServer server;
     ASSERT_TRUE(server.listen());
@@ -152,7 +164,8 @@ TEST(DirectUpdatesTest, AFeedFromAFailedReply_IsNotOffered)
         { "the feed broken off", cutShort, { 200, signature } },
     };
     DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
-        QStringLiteral("0.1.0") });
+                              QStringLiteral("0.1.0") },
+        temp.settings);
     updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
     std::optional<DirectUpdates::Outcome> shown;
     updates.setPresenter([&shown](const DirectUpdates::Outcome &outcome) { shown = outcome; });
@@ -174,6 +187,7 @@ TEST(DirectUpdatesTest, AFeedFromAFailedReply_IsNotOffered)
 
 TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
 {
+    TempSettings temp;
     const QString automaticKey = QStringLiteral("updatesCheckAutomatically");
     const QString lastCheckKey = QStringLiteral("updatesLastCheck");
     const KeyPair keys = makeKeys();
@@ -208,15 +222,16 @@ TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Settings::shared().setValue(automaticKey, c.automatic);
+        temp.settings.setValue(automaticKey, c.automatic);
         if (c.lastCheck)
-            Settings::shared().setValue(lastCheckKey, *c.lastCheck);
+            temp.settings.setValue(lastCheckKey, *c.lastCheck);
         else
-            Settings::shared().remove(lastCheckKey);
+            temp.settings.remove(lastCheckKey);
         const auto before = feedRequests();
 
         DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())),
-            keys.publicKey, QStringLiteral("0.1.0") });
+                                  keys.publicKey, QStringLiteral("0.1.0") },
+            temp.settings);
         updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
         updates.setPresenter([](const DirectUpdates::Outcome &) {});
         int finished = 0;
@@ -230,27 +245,27 @@ TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
             QCoreApplication::processEvents();
             EXPECT_EQ(finished, 1);
             EXPECT_EQ(feedRequests() - before, 1);
-            EXPECT_GE(Settings::shared().doubleValue(lastCheckKey), now);
+            EXPECT_GE(temp.settings.doubleValue(lastCheckKey), now);
         } else {
             EXPECT_TRUE(updates.canCheck()) << "no check was started";
             EXPECT_EQ(finished, 0);
             EXPECT_EQ(feedRequests() - before, 0);
         }
     }
-    Settings::shared().remove(automaticKey);
-    Settings::shared().remove(lastCheckKey);
 }
 
 // A feed that keeps coming is refused as it streams, and the whole check has a deadline.
 TEST(DirectUpdatesTest, CutsOffFeedsThatAreTooLongOrNeverEnd)
 {
+    TempSettings temp;
     constexpr int deadlineMs = 1500;
     const KeyPair keys = makeKeys();
     test::LoopbackHttpsServer server;
     ASSERT_TRUE(server.listen());
     const QByteArray signature = sign(kFeed, keys.secret);
     DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
-        QStringLiteral("0.1.0") });
+                              QStringLiteral("0.1.0") },
+        temp.settings);
     updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
     updates.setTimeout(deadlineMs);
     std::optional<DirectUpdates::Outcome> shown;

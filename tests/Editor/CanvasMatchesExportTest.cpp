@@ -15,6 +15,7 @@
 #include "Editor/EditorView.h"
 #include "Editing/EditorZoom.h"
 #include "Export/FlattenService.h"
+#include "Platform/Settings.h"
 #include "TestSupport.h"
 
 using namespace glimark;
@@ -115,7 +116,7 @@ qsizetype differingPixels(const QImage &a, const QImage &b, int tolerance)
 QImage editorPicture(AnnotationStore &store, qreal pixelsPerPoint)
 {
     EditorZoom zoom(1.0);
-    EditorView view(&store, &zoom);
+    EditorView view(&store, &zoom, Settings::shared());
     view.resize(1400, 1000);
     view.show();
     QApplication::processEvents();
@@ -140,7 +141,7 @@ TEST(CanvasMatchesExport, EditorWindowAtZoomOne_ShowsTheFlattenedImage)
 {
     for (const qreal pixelsPerPoint : { 1.0, 2.0 }) {
         SCOPED_TRACE(pixelsPerPoint);
-        AnnotationStore store(photo({ 480, 320 }, pixelsPerPoint));
+        AnnotationStore store(photo({ 480, 320 }, pixelsPerPoint), Settings::shared());
         FrameStyle frame;
         frame.cornerRadius = 16;
         frame.shadow = 1;
@@ -201,7 +202,7 @@ void moveAnnotation(AnnotationStore &store, qsizetype index, QPointF by)
 // of it as well as of all of it.
 TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
 {
-    AnnotationStore store(photo({ 480, 320 }, 2));
+    AnnotationStore store(photo({ 480, 320 }, 2), Settings::shared());
     FrameStyle frame;
     frame.cornerRadius = 16;
     store.setFrame(frame, false);
@@ -223,7 +224,7 @@ TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
     // Not shown: only the test's own repaints reach the canvas, so each step finds the layer as the
     // one before left it.
     EditorZoom zoom(1.0);
-    EditorView view(&store, &zoom);
+    EditorView view(&store, &zoom, Settings::shared());
     view.resize(1400, 1000);
     CanvasView &canvas = *view.canvas();
     canvasPicture(canvas);
@@ -303,10 +304,10 @@ TEST(CanvasMatchesExport, EditorCanvasAfterEdits_ShowsWhatANewCanvasShows)
 // what a new canvas shows, the part the layer does not hold included.
 TEST(CanvasMatchesExport, ScrolledCanvas_ShowsWhatANewCanvasShows)
 {
-    AnnotationStore store(photo({ 480, 320 }, 1));
+    AnnotationStore store(photo({ 480, 320 }, 1), Settings::shared());
     store.setAnnotations(everyKind());
     EditorZoom zoom(4.0);
-    EditorView view(&store, &zoom);
+    EditorView view(&store, &zoom, Settings::shared());
     view.resize(900, 700);
     view.show();
     QScrollBar *scroll = view.canvasArea()->horizontalScrollBar();
@@ -336,7 +337,7 @@ TEST(CanvasMatchesExport, ImageTaggedWithAnotherColourSpace_ShowsTheExportedColo
 {
     QImage image = photo({ 480, 320 }, 1.0);
     image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
-    AnnotationStore store(image);
+    AnnotationStore store(image, Settings::shared());
     store.setAnnotations(everyKind());
 
     const QImage shown = editorPicture(store, 1.0);

@@ -7,6 +7,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Editor/CropView.h"
 #include "Editing/EditorZoom.h"
+#include "Platform/Settings.h"
 #include "TestSupport.h"
 
 using namespace glimark;
@@ -30,7 +31,7 @@ QImage quadrantImage(double pixelsPerPoint = 1)
 
 std::unique_ptr<AnnotationStore> croppingStore(const QRectF &cropRect, CropAspect aspect = CropAspect::free)
 {
-    auto store = std::make_unique<AnnotationStore>(quadrantImage());
+    auto store = std::make_unique<AnnotationStore>(quadrantImage(), Settings::shared());
     store->beginCrop();
     store->setCropRect(cropRect);
     if (aspect != CropAspect::free)

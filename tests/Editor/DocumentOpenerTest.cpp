@@ -95,7 +95,7 @@ struct OpenerFixture
         collaborators.targetScreen = [] {
             return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
         };
-        controller = std::make_unique<EditorWindowController>(collaborators);
+        controller = std::make_unique<EditorWindowController>(Settings::shared(), collaborators);
         opener = std::make_unique<DocumentOpener>(*controller, alerts, recents.get(),
             [this](AnnotationStore *store, const QString &title, bool waitForChanges) {
                 // A plain image enters the history only after its first change.

@@ -58,7 +58,7 @@ struct ChromeFixture
         Settings::shared().remove(Setting::editorToolbar.name());
         EditorWindowController::Collaborators collaborators;
         collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
-        controller = std::make_unique<EditorWindowController>(collaborators);
+        controller = std::make_unique<EditorWindowController>(Settings::shared(), collaborators);
         EditorChrome::install(*controller);
         EditorOpenOptions options;
         options.title = QStringLiteral("Screenshot");
@@ -175,7 +175,7 @@ TEST(EditorChromeOnX11, NewWindows_OpenFittedWithTheWholeFrameOnTheScreen)
             screen->available = c.available;
             return screen;
         };
-        EditorWindowController controller(collaborators);
+        EditorWindowController controller(Settings::shared(), collaborators);
         EditorChrome::install(controller);
         QImage image(c.image, QImage::Format_RGB32);
         image.fill(Qt::white);

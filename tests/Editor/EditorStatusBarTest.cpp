@@ -7,6 +7,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Editor/EditorStatusBar.h"
 #include "Editing/EditorZoom.h"
+#include "Platform/Settings.h"
 #include "Widgets/SymbolButton.h"
 
 using namespace glimark;
@@ -50,14 +51,14 @@ TEST(EditorStatusBar, ReadsPixelSizeAndResolution_WithoutDigitGrouping)
     };
     EditorZoom zoom(1);
     for (const Case &c : cases) {
-        AnnotationStore store(imageOf(c.pixels, c.pixelsPerPoint));
+        AnnotationStore store(imageOf(c.pixels, c.pixelsPerPoint), Settings::shared());
         EditorStatusBar bar(&store, &zoom);
         EXPECT_EQ(bar.readoutButton()->text(), QString::fromUtf8(c.readout));
         EXPECT_EQ(bar.readoutButton()->accessibleName(), QString::fromUtf8(c.spoken));
     }
 
     // The readout follows the image.
-    AnnotationStore store(imageOf({ 2880, 1800 }, 2));
+    AnnotationStore store(imageOf({ 2880, 1800 }, 2), Settings::shared());
     EditorStatusBar bar(&store, &zoom);
     store.setImage(imageOf({ 640, 400 }, 2));
     EXPECT_EQ(bar.readoutButton()->text(), QStringLiteral("640 \u00D7 400 px \u00B7 144 dpi"));
@@ -65,7 +66,7 @@ TEST(EditorStatusBar, ReadsPixelSizeAndResolution_WithoutDigitGrouping)
 
 TEST(EditorStatusBar, ZoomLabelAndPresetChecks_FollowTheScale)
 {
-    AnnotationStore store(imageOf({ 100, 100 }, 1));
+    AnnotationStore store(imageOf({ 100, 100 }, 1), Settings::shared());
     EditorZoom zoom(1);
     EditorStatusBar bar(&store, &zoom);
     struct Case
@@ -89,7 +90,7 @@ TEST(EditorStatusBar, ZoomLabelAndPresetChecks_FollowTheScale)
 
 TEST(EditorStatusBar, ZoomControls_StepWithinTheLimits_AndPresetsAlwaysSet)
 {
-    AnnotationStore store(imageOf({ 100, 100 }, 1));
+    AnnotationStore store(imageOf({ 100, 100 }, 1), Settings::shared());
     EditorZoom zoom(4.0);
     EditorStatusBar bar(&store, &zoom);
     bar.zoomInButton()->click();
@@ -132,7 +133,7 @@ TEST(EditorStatusBar, ReadoutAndResizeButton_BothAskForTheResizeSheet_EndingACro
 {
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which);
-        AnnotationStore store(imageOf({ 100, 100 }, 1));
+        AnnotationStore store(imageOf({ 100, 100 }, 1), Settings::shared());
         EditorZoom zoom(1);
         EditorStatusBar bar(&store, &zoom);
         store.activate(Tool::crop);

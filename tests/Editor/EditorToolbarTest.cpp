@@ -148,10 +148,10 @@ TEST(EditorToolbarConfiguration, ReadsOddStoredArrangements)
 TEST(EditorToolbar, ShowsTheDefaultItems_AndFollowsASharedCustomisation)
 {
     SharedKeys keys({ Setting::editorToolbar.name() });
-    AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
+    AnnotationStore store(solidImage({ 40, 30 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
-    EditorToolbar first(&store, &zoom);
-    EditorToolbar second(&store, &zoom);
+    EditorToolbar first(&store, &zoom, Settings::shared());
+    EditorToolbar second(&store, &zoom, Settings::shared());
     EXPECT_EQ(first.shownItems(), EditorToolbarConfiguration::defaultItems());
     EXPECT_TRUE(first.item(QStringLiteral("copy"))->isVisibleTo(&first));
     EXPECT_FALSE(first.item(QStringLiteral("delete"))->isVisibleTo(&first));
@@ -166,9 +166,9 @@ TEST(EditorToolbar, ShowsTheDefaultItems_AndFollowsASharedCustomisation)
 
 TEST(EditorToolbar, EnablesUndoRedoAndDelete_ByTheStore)
 {
-    AnnotationStore store(solidImage({ 40, 30 }, Qt::white));
+    AnnotationStore store(solidImage({ 40, 30 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
-    EditorToolbar toolbar(&store, &zoom);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared());
     QWidget *undo = toolbar.item(QStringLiteral("undo"));
     QWidget *redo = toolbar.item(QStringLiteral("redo"));
     QWidget *remove = toolbar.item(QStringLiteral("delete"));
@@ -196,7 +196,7 @@ TEST(EditorToolbar, EnablesUndoRedoAndDelete_ByTheStore)
 TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
 {
     SharedKeys keys({ QStringLiteral("reviewExportCount"), QStringLiteral("copyAtFullSize") });
-    AnnotationStore store(solidImage({ 60, 40 }, QColor(200, 30, 60), 2));
+    AnnotationStore store(solidImage({ 60, 40 }, QColor(200, 30, 60), 2), Settings::shared());
     store.setHasUnsavedChanges(true);
     EditorZoom zoom(1);
     FakeClock clock;
@@ -205,7 +205,7 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     QStringList announced;
     services.announce = [&announced](const QString &message) { announced.append(message); };
     services.copy = [](const QImage &image) { return programExports().copy(image, true); };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     QApplication::clipboard()->clear();
 
     static_cast<QToolButton *>(toolbar.item(QStringLiteral("copy")))->click();
@@ -245,7 +245,7 @@ TEST(EditorToolbar, CopyThatDidNotHappen_LeavesNoMarkAndTheWorkUnsaved)
         = { { "the image cannot be flattened", false, true, 0 }, { "the clipboard was not taken", true, false, 1 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+        AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
         store.setHasUnsavedChanges(true);
         EditorZoom zoom(1);
         FakeClock clock;
@@ -260,7 +260,7 @@ TEST(EditorToolbar, CopyThatDidNotHappen_LeavesNoMarkAndTheWorkUnsaved)
         };
         services.schedule = clock.scheduler();
         services.announce = [&announced](const QString &message) { announced.append(message); };
-        EditorToolbar toolbar(&store, &zoom, services);
+        EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
         toolbar.copy();
         EXPECT_EQ(copies, c.copies);
         EXPECT_FALSE(toolbar.justCopied());
@@ -274,7 +274,7 @@ TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)
 {
     SharedKeys keys({ exportFormatKey });
     Settings::shared().setValue(exportFormatKey, QStringLiteral("heic"));
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+    AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
     store.setHasUnsavedChanges(true);
     EditorZoom zoom(1);
     QList<ExportFormat> saved;
@@ -285,10 +285,10 @@ TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)
         saved.append(format);
         return panelSaves;
     };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     SaveFormatButton *control = toolbar.saveControl();
 
-    EXPECT_EQ(SaveFormatButton::format(), ExportFormat::png);
+    EXPECT_EQ(control->format(), ExportFormat::png);
     EXPECT_EQ(control->saveSegment()->toolTip(), QStringLiteral("Save (.png)"));
     QMenu *menu = control->formatMenu();
     ASSERT_EQ(menu->actions().size(), 7);
@@ -316,9 +316,9 @@ TEST(EditorToolbar, UnknownStoredExportFormat_ReadsAsPng_UntilAFormatIsChosen)
 TEST(EditorToolbar, SaveMenuSegment_IsNamedSaveFormatForScreenReaders)
 {
     SharedKeys keys({ exportFormatKey });
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+    AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
-    EditorToolbar toolbar(&store, &zoom);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared());
     auto *control = qobject_cast<SaveFormatButton *>(toolbar.item(QStringLiteral("save")));
     ASSERT_NE(control, nullptr);
 
@@ -338,7 +338,7 @@ TEST(EditorToolbar, SaveMenuSegment_IsNamedSaveFormatForScreenReaders)
 
 TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
 {
-    AnnotationStore store(solidImage({ 10, 10 }, Qt::white));
+    AnnotationStore store(solidImage({ 10, 10 }, Qt::white), Settings::shared());
     EditorZoom zoom(1);
     QStringList calls;
     EditorToolbar::Services services;
@@ -348,7 +348,7 @@ TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
     services.collage = [&calls](CollageService::Layout layout) {
         calls.append(layout == CollageService::Layout::horizontal ? QStringLiteral("side") : QStringLiteral("stack"));
     };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     QStringList titles;
     for (QAction *action : toolbar.captureMenu()->actions()) {
         if (action->isSeparator())
@@ -374,7 +374,7 @@ TEST(EditorToolbar, CaptureMenuEntries_CallTheirServices)
 
 TEST(DragThumbnail, DragCarriesTheFlattenedImageAsAPngFile_AndLeavesTheUnsavedState)
 {
-    AnnotationStore store(solidImage({ 30, 20 }, QColor(10, 200, 90)));
+    AnnotationStore store(solidImage({ 30, 20 }, QColor(10, 200, 90)), Settings::shared());
     Annotation mark;
     mark.kind = AnnotationKind::rectangle;
     mark.p1 = QPointF(2, 2);
@@ -386,7 +386,7 @@ TEST(DragThumbnail, DragCarriesTheFlattenedImageAsAPngFile_AndLeavesTheUnsavedSt
     EditorZoom zoom(1);
     EditorToolbar::Services services;
     services.dragData = [](const QImage &image) { return programExports().dragProvider(image); };
-    EditorToolbar toolbar(&store, &zoom, services);
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
 
     std::unique_ptr<QMimeData> contents = toolbar.thumbnail()->dragContents();
     ASSERT_TRUE(contents->hasUrls());

@@ -76,9 +76,9 @@ struct ScopedSetting
 struct ViewFixture
 {
     explicit ViewFixture(QImage image = quarters({ 200, 100 }), EditorViewParts parts = {}, qreal scale = 1.0)
-        : store(image)
+        : store(image, Settings::shared())
         , zoom(scale)
-        , view(&store, &zoom, std::move(parts))
+        , view(&store, &zoom, Settings::shared(), std::move(parts))
     {
         view.resize(1000, 800);
         view.show();
@@ -279,10 +279,10 @@ TEST(EditorView, ExportFormat_ReadsUnknownTextAsPng)
     QSignalSpy changes(&f.view, &EditorView::exportFormatChanged);
     {
         const ScopedSetting format(QStringLiteral("exportFormat"), QStringLiteral("webp"));
-        EXPECT_EQ(EditorView::exportFormat(), ExportFormat::webp);
+        EXPECT_EQ(f.view.exportFormat(), ExportFormat::webp);
     }
     const ScopedSetting format(QStringLiteral("exportFormat"), QStringLiteral("JPEG"));
-    EXPECT_EQ(EditorView::exportFormat(), ExportFormat::png);
+    EXPECT_EQ(f.view.exportFormat(), ExportFormat::png);
     ASSERT_EQ(changes.count(), 3);
     EXPECT_EQ(changes.at(0).at(0).value<ExportFormat>(), ExportFormat::webp);
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "Editing/AnnotationStore.h"
@@ -14,6 +15,9 @@
 #include "Editor/EditorWindowController.h"
 #include "Editing/EditorZoom.h"
 #include "Editor/WindowPlacement.h"
+#include "Document/FrameSettings.h"
+#include "Options/ColorWidthGroups.h"
+#include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;
@@ -56,7 +60,7 @@ struct ControllerFixture
         c.confirmClose = [this](AnnotationStore *store) { return mayClose(store); };
         c.showStartWindow = [this] { ++startWindowShown; };
         c.applyPresence = [this] { ++presenceApplied; };
-        controller = std::make_unique<EditorWindowController>(std::move(c));
+        controller = std::make_unique<EditorWindowController>(Settings::shared(), std::move(c));
     }
 
     AnnotationStore *open(
@@ -145,11 +149,44 @@ TEST(EditorWindowController, HugeCanvas_OpensFittedWithTheChromeAllowances)
     EXPECT_EQ(f.controller->hostOf(view)->size(), QSize(1888, 1024));
 }
 
+// An editor reads and writes the settings its controller is handed, never the user's own file.
+TEST(EditorWindowController, EditorsReadAndWriteTheSettingsTheyAreHanded)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("glimark.conf")));
+    settings.setValue(showOptionsBarKey, false);
+    settings.setValue(QStringLiteral("defaultLineWidth"), 12.0);
+    settings.setValue(QStringLiteral("exportFormat"), QStringLiteral("webp"));
+    settings.setValue(QStringLiteral("frameApplyAlways"), true);
+    FrameSettings::remember(std::optional(FrameStyle()), settings);
+    const std::optional<double> sharedWidth = Settings::shared().storedDouble(QStringLiteral("defaultLineWidth"));
+
+    EditorWindowController::Collaborators collaborators;
+    collaborators.targetScreen = [] { return std::optional(largeScreen); };
+    EditorWindowController controller(settings, collaborators);
+    EXPECT_DOUBLE_EQ(controller.chromeHeight(), 77);
+    EditorOpenOptions options;
+    options.appliesRememberedFrame = true;
+    AnnotationStore *store = controller.open(imageOfPoints({ 400, 300 }), options);
+    ASSERT_NE(store, nullptr);
+    EXPECT_DOUBLE_EQ(store->lineWidth(), 12);
+    EXPECT_TRUE(store->frame().has_value());
+    EditorView *view = controller.editors().constLast();
+    EXPECT_FALSE(view->optionsBar()->isVisible());
+    EXPECT_EQ(view->exportFormat(), ExportFormat::webp);
+
+    auto *bar = qobject_cast<ContextualToolbar *>(view->optionsBar());
+    ASSERT_NE(bar, nullptr);
+    bar->widthGroup()->applyWidth(5);
+    EXPECT_EQ(settings.storedDouble(QStringLiteral("defaultLineWidth")), 5.0);
+    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultLineWidth")), sharedWidth);
+}
+
 TEST(EditorWindowController, WithoutOptionsBar_AllowsSeventySevenPointsOfVerticalChrome)
 {
     const OptionsBarSetting hidden(false);
-    EXPECT_DOUBLE_EQ(EditorWindowController::chromeHeight(), 77);
     ControllerFixture f;
+    EXPECT_DOUBLE_EQ(f.controller->chromeHeight(), 77);
     AnnotationStore *store = f.open(imageOfPoints({ 1000, 980 }));
     EditorView *view = f.viewOf(store);
     // Content height 1024 (the screen's cap); the canvas gets 1024 − 77 points.
@@ -227,8 +264,7 @@ TEST(EditorWindowController, TabsShareOneWindow_WithATabBarOnlyForTwoOrMore)
     EXPECT_EQ(f.controller->zoom(host), f.controller->zoom(secondView));
     // The joining editor's first zoom is fitted to the tab's real size.
     const QSizeF area(host->editorArea()->size());
-    EXPECT_NEAR(
-        f.controller->zoom(secondView)->scale(), EditorWindowController::initialZoom(QSizeF(2400, 1600), area), 1e-9);
+    EXPECT_NEAR(f.controller->zoom(secondView)->scale(), f.controller->initialZoom(QSizeF(2400, 1600), area), 1e-9);
 
     host->tabBar()->setCurrentIndex(0);
     EXPECT_EQ(f.controller->store(host), first);

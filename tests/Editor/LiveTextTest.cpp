@@ -10,6 +10,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Editing/LiveTextModel.h"
 #include "Editor/LiveTextOverlay.h"
+#include "Platform/Settings.h"
 #include "Text/TextRecognizer.h"
 
 using namespace glimark;
@@ -113,7 +114,7 @@ TEST(LiveTextModelTest, UnsupportedWithoutLanguageData)
 
 TEST(LiveTextOverlayTest, TakesOnlyPressesMeantForLiveText)
 {
-    AnnotationStore store(whiteImage({ 400, 200 }));
+    AnnotationStore store(whiteImage({ 400, 200 }), Settings::shared());
     QWidget canvas;
     canvas.resize(400, 200);
     LiveTextOverlay overlay(&store, &canvas);
@@ -165,7 +166,7 @@ TEST(LiveTextOverlayTest, TakesOnlyPressesMeantForLiveText)
 
 TEST(LiveTextOverlayTest, DragSelectsWordsInReadingOrderAndCtrlCCopiesThem)
 {
-    AnnotationStore store(whiteImage({ 400, 200 }));
+    AnnotationStore store(whiteImage({ 400, 200 }), Settings::shared());
     store.activate(Tool::select);
     QWidget canvas;
     canvas.setFocusPolicy(Qt::StrongFocus);

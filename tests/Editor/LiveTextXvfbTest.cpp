@@ -63,7 +63,7 @@ TEST(LiveTextXvfb, DragOverTwoWordsAndCtrlCCopiesExactlyThem_AndAClickBesideSele
     const auto reset = qScopeGuard([] { Settings::shared().remove(QStringLiteral("liveTextEnabled")); });
     EditorWindowController::Collaborators collaborators;
     collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
-    EditorWindowController controller(collaborators);
+    EditorWindowController controller(Settings::shared(), collaborators);
     EditorChrome::install(controller);
     EditorOpenOptions options;
     options.title = QStringLiteral("Text");

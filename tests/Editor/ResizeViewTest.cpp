@@ -9,6 +9,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Editor/ResizeView.h"
+#include "Platform/Settings.h"
 #include "TestSupport.h"
 
 using namespace glimark;
@@ -20,7 +21,7 @@ std::unique_ptr<AnnotationStore> storeOfSize(int width, int height, double pixel
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(90, 140, 200));
     image.setDevicePixelRatio(pixelsPerPoint);
-    return std::make_unique<AnnotationStore>(image);
+    return std::make_unique<AnnotationStore>(image, Settings::shared());
 }
 
 QLineEdit *field(ResizeView &view, const char *name)
@@ -139,7 +140,7 @@ TEST(ResizeView, TypedTextChangesTheValueOnlyWhenItParses)
     EXPECT_EQ(width->text(), QStringLiteral("1,440"));
 
     // With no original height the lock keeps a ratio of 1.
-    AnnotationStore empty { QImage() };
+    AnnotationStore empty { QImage(), Settings::shared() };
     ResizeView emptyView(&empty);
     EXPECT_DOUBLE_EQ(emptyView.ratio(), 1);
     emptyView.setPixelWidth(37);

@@ -148,10 +148,10 @@ TEST(SharpenView, ReadsTheRememberedAmountAsAUsableSliderValue)
 TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
 {
     TempSettings temp;
-    AnnotationStore store(sampleImage());
+    AnnotationStore store(sampleImage(), Settings::shared());
     store.setSharpening(true);
 
-    SharpenView view(&store, &temp.settings);
+    SharpenView view(&store, temp.settings);
     EXPECT_EQ(view.amount(), 50);
     EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("amountValue"))->text(), QStringLiteral("50 %"));
     ASSERT_TRUE(view.before());
@@ -171,7 +171,7 @@ TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
     EXPECT_FALSE(temp.settings.isStored(QStringLiteral("sharpenAmount")));
 
     store.setSharpening(true);
-    SharpenView second(&store, &temp.settings);
+    SharpenView second(&store, temp.settings);
     second.setAmount(73);
     second.grab().save(glimark::test::artifactPath(QStringLiteral("sharpen-sheet.png")));
     second.commit();
@@ -179,7 +179,7 @@ TEST(SharpenView, SharpenRemembersTheAmountAndCancelChangesNothing)
     EXPECT_NE(store.image().cacheKey(), original);
     EXPECT_TRUE(store.canUndo());
     EXPECT_EQ(temp.settings.storedDouble(QStringLiteral("sharpenAmount")), 73.0);
-    SharpenView third(&store, &temp.settings);
+    SharpenView third(&store, temp.settings);
     EXPECT_EQ(third.amount(), 73);
 }
 
@@ -188,8 +188,8 @@ TEST(SharpenView, PreparesTheBeforeTileOfALargeImageWithoutBlocking)
     TempSettings temp;
     QImage large = flatImage(QSize(5120, 2880), 2);
     addNoise(large, QRect(4000, 200, 300, 240));
-    AnnotationStore store(large);
-    SharpenView view(&store, &temp.settings);
+    AnnotationStore store(large, Settings::shared());
+    SharpenView view(&store, temp.settings);
     EXPECT_TRUE(view.isPreparing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isPreparing(); }, 10000));
     ASSERT_TRUE(view.before());
@@ -200,9 +200,9 @@ TEST(SharpenView, PreparesTheBeforeTileOfALargeImageWithoutBlocking)
 TEST(SharpenView, ImageWithoutPixelsShowsGreyTilesAndStillCloses)
 {
     TempSettings temp;
-    AnnotationStore store { QImage() };
+    AnnotationStore store { QImage(), Settings::shared() };
     store.setSharpening(true);
-    SharpenView view(&store, &temp.settings);
+    SharpenView view(&store, temp.settings);
     EXPECT_FALSE(view.before());
     EXPECT_FALSE(view.after());
     view.commit();

@@ -6,6 +6,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Editor/CanvasArea.h"
+#include "Platform/Settings.h"
 #include "Render/Color.h"
 #include "Editor/CropView.h"
 #include "Editing/EditorZoom.h"
@@ -113,7 +114,7 @@ TEST(ToolCursor, CanvasAreaShowsTheToolOverTheVisibleCanvasOnly)
 {
     QImage image(1600, 1200, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    AnnotationStore store(image);
+    AnnotationStore store(image, Settings::shared());
     EditorZoom zoom(1);
     CanvasArea area(&store, &zoom);
     area.resize(400, 300);

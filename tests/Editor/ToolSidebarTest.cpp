@@ -11,6 +11,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Editor/ScrollEdgeFade.h"
 #include "Editor/ToolSidebar.h"
+#include "Platform/Settings.h"
 #include "Render/Color.h"
 #include "TestSupport.h"
 #include "Widgets/SymbolButton.h"
@@ -57,7 +58,7 @@ QPalette darkPalette()
 
 TEST(ToolSidebar, ShowsSixteenButtonsInFiveGroups)
 {
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     ToolSidebar sidebar(&store);
     EXPECT_EQ(buttonColumn(sidebar),
         QStringLiteral("select | arrow rectangle ellipse line highlight pen | text stamp sticker | "
@@ -89,7 +90,7 @@ TEST(ToolSidebar, GroupsGainOneMoreForToolsLeftOut)
 
 TEST(ToolSidebar, TooltipsNameTheToolAndItsLetter)
 {
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     ToolSidebar sidebar(&store);
     const struct
     {
@@ -113,7 +114,7 @@ TEST(ToolSidebar, TooltipsNameTheToolAndItsLetter)
 
 TEST(ToolSidebar, MarksTheStoresToolWhateverChangedIt)
 {
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     ToolSidebar sidebar(&store);
     auto activeTools = [&] {
         QList<Tool> active;
@@ -144,7 +145,7 @@ TEST(ToolSidebar, MarksTheStoresToolWhateverChangedIt)
 
 TEST(ToolSidebar, SwatchShowsAndNamesTheCurrentColour)
 {
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     ToolSidebar sidebar(&store);
     auto *swatch = sidebar.findChild<QWidget *>(QStringLiteral("currentColorSwatch"));
     ASSERT_NE(swatch, nullptr);
@@ -167,7 +168,7 @@ TEST(ToolSidebar, SwatchShowsAndNamesTheCurrentColour)
 
 TEST(ToolSidebar, StickerFaceFollowsTheAppearance)
 {
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     ToolSidebar sidebar(&store);
     sidebar.setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
     EXPECT_FALSE(sidebar.isDarkAppearance());
@@ -180,7 +181,7 @@ TEST(ToolSidebar, StickerFaceFollowsTheAppearance)
 
 TEST(ToolSidebar, ShortWindowScrollsTheButtons_SwatchStaysAtTheFoot)
 {
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     ToolSidebar sidebar(&store);
     sidebar.resize(60, 240);
     sidebar.show();
@@ -221,7 +222,7 @@ TEST(ToolSidebar, ShortWindowScrollsTheButtons_SwatchStaysAtTheFoot)
 TEST(ToolSidebar, LooksRightInBothAppearances)
 {
     // A picture for a person to judge, written to the test artifacts.
-    AnnotationStore store(blankImage());
+    AnnotationStore store(blankImage(), Settings::shared());
     store.activate(Tool::rectangle);
     QImage sheet(2 * 80, 760, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::gray);

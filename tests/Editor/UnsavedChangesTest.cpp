@@ -8,6 +8,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "Platform/Settings.h"
 
 using namespace glimark;
 
@@ -65,7 +66,7 @@ TEST(UnsavedChangesAlert, AsksOnlyAboutWorkAtRisk_AndActsOnTheAnswer)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        AnnotationStore store(whiteImage());
+        AnnotationStore store(whiteImage(), Settings::shared());
         store.setHasUnsavedChanges(c.unsaved);
         FakePrompt prompt;
         if (c.answer)
@@ -96,7 +97,7 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
         return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
     };
     collaborators.historyKeepsWork = [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; };
-    EditorWindowController controller(collaborators);
+    EditorWindowController controller(Settings::shared(), collaborators);
     EditorOpenOptions options;
     QList<AnnotationStore *> stores;
     for (const char *title : { "first", "kept", "second", "clean", "third" }) {
@@ -153,7 +154,7 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
 
 TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk)
 {
-    EditorWindowController controller;
+    EditorWindowController controller { Settings::shared() };
     FakePrompt prompt;
     UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return true; });
     QuitCommand quit(controller, alert);

@@ -16,6 +16,7 @@
 #include "Imaging/PngDecoder.h"
 #include "ExportTestSupport.h"
 #include "PdfTestSupport.h"
+#include "Platform/Settings.h"
 
 using namespace glimark;
 
@@ -135,7 +136,7 @@ TEST(ColourTagsTest, TaggedSource_EveryFormatWritesTheSameSrgbPixelsAndNoTag)
         ASSERT_TRUE(tagged.colorSpace().isValid());
         const QImage srgb = tagged.convertedToColorSpace(QColorSpace::SRgb).convertToFormat(QImage::Format_ARGB32);
 
-        AnnotationStore store(tagged);
+        AnnotationStore store(tagged, Settings::shared());
         Annotation mark(AnnotationKind::rectangle, { 80, 48 }, { 112, 64 });
         mark.filled = true;
         mark.colorHex = QStringLiteral("#FF8000");

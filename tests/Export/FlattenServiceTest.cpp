@@ -38,7 +38,7 @@ Annotation filledRectangle(QPointF p1, QPointF p2)
 
 TEST(FlattenServiceTest, Flatten_KeepsTheBaseImagesPixelDensity)
 {
-    AnnotationStore store(baseImage({ 400, 200 }, 2));
+    AnnotationStore store(baseImage({ 400, 200 }, 2), Settings::shared());
     // One mark inside, one far outside: the output size never depends on the annotations.
     store.setAnnotations(
         { filledRectangle({ 150, 50 }, { 190, 90 }), filledRectangle({ 1000, 1000 }, { 1200, 1300 }) });
@@ -57,7 +57,7 @@ TEST(FlattenServiceTest, Flatten_KeepsTheBaseImagesPixelDensity)
 TEST(FlattenServiceTest, WithoutAnnotations_SharesThePixels_WithThemCopiesAndLeavesTheStoreAlone)
 {
     for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
-        AnnotationStore store(baseImage({ 40, 20 }, 1).convertToFormat(format));
+        AnnotationStore store(baseImage({ 40, 20 }, 1).convertToFormat(format), Settings::shared());
         const std::optional<QImage> bare = FlattenService::flatten(store);
         ASSERT_TRUE(bare.has_value());
         EXPECT_EQ(bare->constBits(), store.image().constBits());
@@ -76,7 +76,7 @@ TEST(FlattenServiceTest, WithoutAnnotations_SharesThePixels_WithThemCopiesAndLea
 
 TEST(FlattenServiceTest, ImageWithFewerPixelsThanPoints_FlattensAtScaleOne)
 {
-    AnnotationStore store(baseImage({ 100, 50 }, 0.5));
+    AnnotationStore store(baseImage({ 100, 50 }, 0.5), Settings::shared());
     const std::optional<QImage> flat = FlattenService::flatten(store);
     ASSERT_TRUE(flat.has_value());
     EXPECT_EQ(flat->size(), QSize(200, 100));
@@ -85,7 +85,7 @@ TEST(FlattenServiceTest, ImageWithFewerPixelsThanPoints_FlattensAtScaleOne)
 
 TEST(FlattenServiceTest, Frame_GivesTheCanvasSizeAndInvisibleWatermarkDoesNot)
 {
-    AnnotationStore store(baseImage({ 400, 200 }, 2));
+    AnnotationStore store(baseImage({ 400, 200 }, 2), Settings::shared());
     Watermark hidden;
     hidden.text = QStringLiteral("   ");
     store.assignWatermark(hidden);
@@ -114,7 +114,7 @@ TEST(FlattenServiceTest, ImpossibleSizes_GiveNothingAndAlertOnce)
     const QImage absurd = baseImage({ 400, 200 }, 1e-9); // 4e11 points wide
     const QImage tooLarge = baseImage({ 40, 20 }, 1.0 / 2000);
     for (const QImage &image : { QImage(), absurd, tooLarge }) {
-        AnnotationStore store(image);
+        AnnotationStore store(image, Settings::shared());
         EXPECT_FALSE(FlattenService::flatten(store).has_value());
         int alerts = 0;
         QString title;
@@ -129,7 +129,7 @@ TEST(FlattenServiceTest, ImpossibleSizes_GiveNothingAndAlertOnce)
 
 TEST(FlattenServiceTest, FlattenOrAlert_StaysQuietWhenItWorks)
 {
-    AnnotationStore store(baseImage({ 40, 20 }, 1));
+    AnnotationStore store(baseImage({ 40, 20 }, 1), Settings::shared());
     int alerts = 0;
     EXPECT_TRUE(FlattenService::flattenOrAlert(store, [&](const QString &, const QString &) { ++alerts; }));
     EXPECT_EQ(alerts, 0);
@@ -143,7 +143,7 @@ TEST(FlattenServiceTest, LargestResize_SavesReopensAndExports)
         int(AnnotationStore::maximumImagePixelCount / AnnotationStore::maximumResizeSide));
     QImage small(64, 8, QImage::Format_ARGB32);
     small.fill(QColor(40, 90, 200));
-    AnnotationStore store(small);
+    AnnotationStore store(small, Settings::shared());
     store.setAnnotations({ Annotation(AnnotationKind::rectangle, { 1, 1 }, { 30, 6 }) });
     store.resize(largest.width(), largest.height());
     ASSERT_EQ(store.pixelDimensions(), largest);
@@ -162,7 +162,7 @@ TEST(FlattenServiceTest, LargestResize_SavesReopensAndExports)
     std::optional<GlimarkDocument::Contents> reopened = GlimarkDocument::read(path, &failure);
     ASSERT_TRUE(reopened) << failure.description().toStdString();
     EXPECT_EQ(reopened->image.size(), largest);
-    AnnotationStore again(reopened->image);
+    AnnotationStore again(reopened->image, Settings::shared());
     again.setAnnotations(reopened->document.annotations);
     const std::optional<QImage> exported = FlattenService::flatten(again);
     ASSERT_TRUE(exported);
@@ -240,7 +240,7 @@ TEST(FlattenServiceTest, FramedImageWithAlpha_MatchesMaskingTheWholeImage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        AnnotationStore store(c.image);
+        AnnotationStore store(c.image, Settings::shared());
         store.setAnnotations({ filledRectangle({ 4, 4 }, { 40, 30 }), filledRectangle({ 100, 60 }, { 119, 79 }) });
         style.background = c.background;
         store.assignFrame(style);

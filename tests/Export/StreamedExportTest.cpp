@@ -13,6 +13,7 @@
 #include "Export/StreamedExport.h"
 #include "Imaging/PngDecoder.h"
 #include "ExportTestSupport.h"
+#include "Platform/Settings.h"
 
 using namespace glimark;
 
@@ -29,7 +30,7 @@ QByteArray usualExport(const QString &path, ExportFormat format, double quality)
 {
     QImage image = PngDecoder::readFile(path).value_or(QImage());
     image.setDevicePixelRatio(2);
-    const AnnotationStore store(image);
+    const AnnotationStore store(image, Settings::shared());
     return ExportEncoder::data(FlattenService::flatten(store).value_or(QImage()), format, quality)
         .value_or(QByteArray());
 }

@@ -108,7 +108,7 @@ TEST(CaptureHistory, RecordsACaptureOnDisk_AndNothingWhileDisabled)
 
     f.settings->setValue(QStringLiteral("historyEnabled"), false);
     f.history->record(imageOf(Qt::blue), QStringLiteral("Ignored"));
-    AnnotationStore store(imageOf(Qt::green));
+    AnnotationStore store(imageOf(Qt::green), Settings::shared());
     f.history->track(&store, QStringLiteral("Editor"), std::nullopt, false);
     f.settle();
     EXPECT_EQ(f.history->entries().size(), 1);
@@ -123,13 +123,13 @@ TEST(CaptureHistory, RecordsACaptureOnDisk_AndNothingWhileDisabled)
 TEST(CaptureHistory, WritesOneBurstOfEditsOnceASecondAfterTheLast)
 {
     HistoryFixture f;
-    AnnotationStore capture(imageOf(Qt::white));
+    AnnotationStore capture(imageOf(Qt::white), Settings::shared());
     f.history->track(&capture, QStringLiteral("Capture"), std::nullopt, false);
     f.settle();
     EXPECT_EQ(*f.packageWrites, 1); // in the history before any edit
     EXPECT_TRUE(f.history->keepsWork(&capture));
 
-    AnnotationStore blank(imageOf(Qt::white));
+    AnnotationStore blank(imageOf(Qt::white), Settings::shared());
     f.history->track(&blank, QStringLiteral("Blank Canvas"), std::nullopt, true);
     f.settle();
     EXPECT_EQ(f.history->entries().size(), 1); // a blank canvas waits for its first change
@@ -269,8 +269,8 @@ TEST(CaptureHistory, StoppingRecognitionWaitsForTheRunningOne_AndStartsNoMore)
 TEST(CaptureHistory, WritesAPendingChangeAtCloseAndAtQuit)
 {
     HistoryFixture f;
-    AnnotationStore closing(imageOf(Qt::white));
-    AnnotationStore quitting(imageOf(Qt::gray));
+    AnnotationStore closing(imageOf(Qt::white), Settings::shared());
+    AnnotationStore quitting(imageOf(Qt::gray), Settings::shared());
     f.history->track(&closing, QStringLiteral("Closing"), std::nullopt, false);
     f.history->track(&quitting, QStringLiteral("Quitting"), std::nullopt, false);
     f.settle();
@@ -305,7 +305,7 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
         ++calls;
         return std::optional<QString>(QStringLiteral("  Hello\n"));
     });
-    AnnotationStore store(imageOf(Qt::white));
+    AnnotationStore store(imageOf(Qt::white), Settings::shared());
     f.history->track(&store, QStringLiteral("Capture"), std::nullopt, false);
     f.settle();
     QTRY_COMPARE(f.history->recognitionsRunning(), 0);
@@ -371,7 +371,7 @@ TEST(CaptureHistory, TextLayerHoldsTheMarksThatCanChangeTheText)
         { AnnotationKind::imageOverlay, false, true },
         { AnnotationKind::magnifier, false, true },
     };
-    AnnotationStore store(imageOf(Qt::white));
+    AnnotationStore store(imageOf(Qt::white), Settings::shared());
     for (const auto &c : cases) {
         Annotation mark(c.kind, { 2, 3 }, { 40, 30 });
         mark.filled = c.filled;
@@ -394,7 +394,7 @@ TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
         }
         return std::optional<QString>(QStringLiteral("new"));
     });
-    AnnotationStore store(imageOf(Qt::white));
+    AnnotationStore store(imageOf(Qt::white), Settings::shared());
     f.history->track(&store, QStringLiteral("Capture"), std::nullopt, false);
     f.settle();
     const QUuid id = *f.history->trackedEntry(&store);
@@ -460,7 +460,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
         { "the same text box anew", [&sameNote](AnnotationStore &store) { store.setAnnotations({ sameNote }); }, 0 },
         { "other words", [](AnnotationStore &store) { store.setAnnotations({ text(QStringLiteral("Other")) }); }, 1 },
     };
-    AnnotationStore store(imageOf(Qt::white));
+    AnnotationStore store(imageOf(Qt::white), Settings::shared());
     f.history->track(&store, QStringLiteral("Edited"), std::nullopt, false);
     f.settle();
     QTRY_COMPARE(f.history->recognitionsRunning(), 0);
@@ -479,7 +479,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     // PNG is back, but the image is the same, and so is the text.
     f.history->editorWillClose(&store);
     f.settle();
-    AnnotationStore reopened(store.image());
+    AnnotationStore reopened(store.image(), Settings::shared());
     reopened.setAnnotations(store.annotations());
     f.history->track(&reopened, QStringLiteral("Edited"), id, false);
     auto writeMayFinish = std::make_shared<std::counting_semaphore<4>>(0);
@@ -532,7 +532,7 @@ TEST(CaptureHistory, SettlesInterruptedRecognitionsAndRecognisesTheRest)
 TEST(CaptureHistory, RemovingAnOpenEntryStopsItsEditorsTracking)
 {
     HistoryFixture f;
-    AnnotationStore store(imageOf(Qt::white));
+    AnnotationStore store(imageOf(Qt::white), Settings::shared());
     f.history->track(&store, QStringLiteral("Open"), std::nullopt, false);
     f.history->record(imageOf(Qt::red), QStringLiteral("Other"));
     f.settle();
@@ -560,14 +560,14 @@ TEST(CaptureHistory, RemovingAnOpenEntryStopsItsEditorsTracking)
 TEST(CaptureHistory, ForgetsTheTrackerOfADestroyedStore_AndADocumentIsNotKept)
 {
     HistoryFixture f;
-    auto store = std::make_unique<AnnotationStore>(imageOf(Qt::white));
+    auto store = std::make_unique<AnnotationStore>(imageOf(Qt::white), Settings::shared());
     const AnnotationStore *address = store.get();
     f.history->track(store.get(), QStringLiteral("Gone"), std::nullopt, false);
     EXPECT_TRUE(f.history->isTracking(address));
     store.reset();
     EXPECT_FALSE(f.history->isTracking(address));
 
-    AnnotationStore saved(imageOf(Qt::white));
+    AnnotationStore saved(imageOf(Qt::white), Settings::shared());
     saved.setDocumentURL(QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("x.glimark"))));
     f.history->track(&saved, QStringLiteral("Document"), std::nullopt, true);
     EXPECT_FALSE(f.history->keepsWork(&saved));
@@ -635,7 +635,7 @@ TEST(CaptureHistory, PrunesByTheRetentionSetting_SparingEntriesOpenInAnEditor)
         ASSERT_TRUE(files.save({ fresh, open, monthOld, yearOld }));
         f.open();
         f.settings->setValue(QStringLiteral("historyRetentionDays"), c.retentionDays);
-        AnnotationStore store(imageOf(Qt::white));
+        AnnotationStore store(imageOf(Qt::white), Settings::shared());
         f.history->track(&store, QStringLiteral("Open"), open.id, true);
 
         f.history->pruneExpired(now);

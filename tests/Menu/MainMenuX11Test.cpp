@@ -66,7 +66,7 @@ struct MenuWindow
         EditorWindowController::Collaborators collaborators;
         collaborators.viewParts.resizeSheet
             = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
-        controller = std::make_unique<EditorWindowController>(collaborators);
+        controller = std::make_unique<EditorWindowController>(Settings::shared(), collaborators);
         // The program's commands, without Quit.
         parts = std::make_unique<ProgramParts>(*controller, Settings::shared());
         MenuActions::Services services = menuServices(*parts);

@@ -20,7 +20,7 @@ struct MenuFixture
 {
     QTemporaryDir dir;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
-    EditorWindowController editors { withSheets() };
+    EditorWindowController editors { Settings::shared(), withSheets() };
     RecordingCaptureService capture;
     QWidget *active = nullptr;
     QList<QImage> copied;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -31,12 +32,14 @@ protected:
     {
         for (const char *key :
             { "newsletterFirstLaunch", "newsletterNextPrompt", "newsletterCaptureCount", "newsletterSubscribed" })
-            Settings::shared().remove(QString::fromLatin1(key));
+            m_settings.remove(QString::fromLatin1(key));
         NewsletterPrompt::setEnvironment({ [this] { return m_now; }, [this] { return m_canInterrupt; },
             [this] { ++m_shown; }, [this] { ++m_beeps; } });
     }
     void TearDown() override { NewsletterPrompt::setEnvironment({}); }
 
+    QTemporaryDir m_dir;
+    Settings m_settings { m_dir.filePath(QStringLiteral("glimark.conf")) };
     double m_now = kNow;
     bool m_canInterrupt = true;
     int m_shown = 0;
@@ -45,10 +48,10 @@ protected:
 
 TEST_F(NewsletterPromptTest, FirstLaunchIsStoredOnce)
 {
-    NewsletterPrompt::registerLaunch();
+    NewsletterPrompt::registerLaunch(m_settings);
     m_now += 100;
-    NewsletterPrompt::registerLaunch();
-    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterFirstLaunch")), kNow);
+    NewsletterPrompt::registerLaunch(m_settings);
+    EXPECT_EQ(m_settings.storedDouble(QStringLiteral("newsletterFirstLaunch")), kNow);
 }
 
 TEST_F(NewsletterPromptTest, DueOnlyAtTheThresholdsOrTheNextDate)
@@ -74,45 +77,45 @@ TEST_F(NewsletterPromptTest, DueOnlyAtTheThresholdsOrTheNextDate)
     };
     for (const Case &c : cases) {
         SetUp();
-        Settings &settings = Settings::shared();
+        Settings &settings = m_settings;
         if (c.firstLaunchAgo)
             settings.setValue(QStringLiteral("newsletterFirstLaunch"), kNow - *c.firstLaunchAgo);
         settings.setValue(QStringLiteral("newsletterCaptureCount"), c.captures);
         if (c.nextFromNow)
             settings.setValue(QStringLiteral("newsletterNextPrompt"), kNow + *c.nextFromNow);
-        EXPECT_EQ(NewsletterPrompt::isDue(), c.due) << "first " << c.firstLaunchAgo.value_or(-1) << " captures "
-                                                    << c.captures << " next " << c.nextFromNow.value_or(-1);
+        EXPECT_EQ(NewsletterPrompt::isDue(m_settings), c.due)
+            << "first " << c.firstLaunchAgo.value_or(-1) << " captures " << c.captures << " next "
+            << c.nextFromNow.value_or(-1);
     }
 }
 
 TEST_F(NewsletterPromptTest, ShowsWhenDueAndFreeBeepsOnRequestWhenBusy)
 {
-    Settings::shared().setValue(QStringLiteral("newsletterNextPrompt"), kNow - 1);
+    m_settings.setValue(QStringLiteral("newsletterNextPrompt"), kNow - 1);
     m_canInterrupt = false;
-    NewsletterPrompt::showIfDue();
+    NewsletterPrompt::showIfDue(m_settings);
     NewsletterPrompt::showNow();
     EXPECT_EQ(m_shown, 0);
     EXPECT_EQ(m_beeps, 1);
 
     m_canInterrupt = true;
-    NewsletterPrompt::showIfDue();
+    NewsletterPrompt::showIfDue(m_settings);
     EXPECT_EQ(m_shown, 1);
 
     // On request the window comes up even when nothing is due and the user has subscribed.
-    NewsletterPrompt::markSubscribed();
-    EXPECT_FALSE(NewsletterPrompt::isDue());
-    NewsletterPrompt::showIfDue();
+    NewsletterPrompt::markSubscribed(m_settings);
+    EXPECT_FALSE(NewsletterPrompt::isDue(m_settings));
+    NewsletterPrompt::showIfDue(m_settings);
     NewsletterPrompt::showNow();
     EXPECT_EQ(m_shown, 2);
-    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")),
-        kNow + NewsletterPrompt::kAfterSubscribing);
-
-    NewsletterPrompt::postpone();
     EXPECT_EQ(
-        Settings::shared().storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
-    NewsletterPrompt::countCapture();
-    NewsletterPrompt::countCapture();
-    EXPECT_EQ(Settings::shared().storedInt(QStringLiteral("newsletterCaptureCount")), 2);
+        m_settings.storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kAfterSubscribing);
+
+    NewsletterPrompt::postpone(m_settings);
+    EXPECT_EQ(m_settings.storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kSnooze);
+    NewsletterPrompt::countCapture(m_settings);
+    NewsletterPrompt::countCapture(m_settings);
+    EXPECT_EQ(m_settings.storedInt(QStringLiteral("newsletterCaptureCount")), 2);
 }
 
 TEST(NewsletterInterruption, BlockedByVisibleUnsavedEditorsAndStayOnTopWindows)
@@ -348,7 +351,7 @@ TEST(NewsletterViewTest, SendsTrimmedAddressAndSubscribesOnSuccess)
         return test::LoopbackHttpsServer::Response { status, status == 200 ? R"({"ok":true})" : R"({})" };
     });
 
-    NewsletterView view(service);
+    NewsletterView view(service, Settings::shared());
     view.emailField()->setText(QStringLiteral("  ana@example.org  "));
     EXPECT_FALSE(view.subscribeButton()->isEnabled()) << "consent is still off";
     QTest::keyClick(view.emailField(), Qt::Key_Return);
@@ -360,13 +363,13 @@ TEST(NewsletterViewTest, SendsTrimmedAddressAndSubscribesOnSuccess)
     EXPECT_TRUE(view.isSending());
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isSending(); }, 10000));
     EXPECT_EQ(view.error(), QStringLiteral("The subscription couldn't be completed. Try again later."));
-    EXPECT_FALSE(NewsletterPrompt::hasSubscribed());
+    EXPECT_FALSE(NewsletterPrompt::hasSubscribed(Settings::shared()));
 
     status = 200;
     view.subscribeButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&view] { return view.isDone(); }, 10000));
     EXPECT_TRUE(view.error().isEmpty());
-    EXPECT_TRUE(NewsletterPrompt::hasSubscribed());
+    EXPECT_TRUE(NewsletterPrompt::hasSubscribed(Settings::shared()));
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(QJsonDocument::fromJson(server.requests().at(1).body).object().value(QStringLiteral("email")).toString(),
         QStringLiteral("ana@example.org"));
@@ -379,7 +382,7 @@ TEST(NewsletterWindowTest, NotNowPostponesAndStartsOverWhileTheCloseButtonKeepsT
     Settings::shared().remove(QStringLiteral("newsletterNextPrompt"));
     NewsletterPrompt::setEnvironment({ [] { return kNow; }, {}, {}, {} });
     NewsletterService service(QUrl(QStringLiteral("https://localhost:1/api/subscribe")));
-    NewsletterWindowController controller(service);
+    NewsletterWindowController controller(service, Settings::shared());
 
     controller.show();
     ASSERT_TRUE(controller.isVisible());

@@ -127,7 +127,7 @@ protected:
     }
 
     FakeSystem m_fake;
-    OnboardingController m_controller;
+    OnboardingController m_controller { Settings::shared() };
 };
 
 TEST_F(OnboardingControllerTest, OpensAtLaunchOnlyTheFirstTimeUnlessSwitchedOff)
@@ -237,7 +237,7 @@ TEST(WhatsNewTest, DueOnceForEarlierUsersOnly)
 
 TEST(WhatsNewTest, ShowReusesTheWindowUntilContinue)
 {
-    WhatsNewController controller;
+    WhatsNewController controller { Settings::shared() };
     controller.show();
     QWidget *window = controller.window();
     ASSERT_TRUE(window);

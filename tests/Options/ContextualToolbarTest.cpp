@@ -56,11 +56,11 @@ struct BarFixture
     SavedStyles library { Settings::shared() };
 
     explicit BarFixture(int width = 1600)
-        : store(canvas())
+        : store(canvas(), Settings::shared())
     {
         ContextualToolbar::Values values = ContextualToolbar::Values::editor();
         values.clock = clock.function();
-        bar = std::make_unique<ContextualToolbar>(&store, values, &library);
+        bar = std::make_unique<ContextualToolbar>(&store, Settings::shared(), values, &library);
         bar->resize(width, 44);
         bar->show();
     }
@@ -153,7 +153,7 @@ TEST(ContextualToolbar, SlotsFollowTheOptionsToolAndTheDensity)
     };
     for (const SlotCase &c : cases) {
         SCOPED_TRACE(c.name);
-        AnnotationStore store(canvas());
+        AnnotationStore store(canvas(), Settings::shared());
         store.setTool(c.tool);
         if (c.selected) {
             const Annotation mark(*c.selected, QPointF(10, 10), QPointF(50, 50));
@@ -266,7 +266,7 @@ TEST(ContextualToolbar, WidthChoiceIsRememberedForNewEditors)
     EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultLineWidth")), 8.0);
     EXPECT_FALSE(f.store.canUndo()) << "nothing selected, nothing to undo";
     EXPECT_EQ(f.bar->widthGroup()->menuButton()->text(), QStringLiteral("8 px"));
-    EXPECT_EQ(AnnotationStore(canvas()).lineWidth(), 8);
+    EXPECT_EQ(AnnotationStore(canvas(), Settings::shared()).lineWidth(), 8);
 
     // A menu item that is already ticked writes again.
     QMenu *menu = f.bar->widthGroup()->menuButton()->menu();
@@ -427,7 +427,7 @@ TEST(ContextualToolbar, SaveCurrentStyleProposesTheNextName)
 {
     Settings::shared().remove(Setting::savedAnnotationStyles.name());
     SavedStyles library(Settings::shared());
-    AnnotationStore store(canvas());
+    AnnotationStore store(canvas(), Settings::shared());
     SavedStyleMenu menu(&store, &library);
     QStringList proposed;
     QString answer = QStringLiteral("  Mine  ");
@@ -521,7 +521,7 @@ TEST(TextGroup, LabelsTruncateSizesAndKeepOnlyInstalledCommonFamilies)
     EXPECT_EQ(TextGroup::commonFonts({ QStringLiteral("Verdana"), QStringLiteral("arial"), QStringLiteral("Georgia") }),
         (QStringList { QStringLiteral("Georgia"), QStringLiteral("Verdana") }));
 
-    AnnotationStore store(canvas());
+    AnnotationStore store(canvas(), Settings::shared());
     TextGroup group(&store);
     store.setNextStyle(AnnotationKind::text, &Annotation::fontSize, 26.9);
     EXPECT_EQ(group.sizeMenuButton()->text(), QStringLiteral("26 px"));

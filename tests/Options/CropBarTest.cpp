@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Editing/AnnotationStore.h"
+#include "Platform/Settings.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {
@@ -45,7 +46,7 @@ TEST(CropBar, TypedSizesKeepTheDigitsBeforeTheDecimalPoint)
 
 TEST(CropBar, FieldsShowAndSetTheCropInPixels)
 {
-    AnnotationStore store(image({ 1600, 1200 }, 2));
+    AnnotationStore store(image({ 1600, 1200 }, 2), Settings::shared());
     store.beginCrop();
     store.setCropRect(QRectF(0, 0, 400.25, 300));
     CropBar bar(&store);
@@ -73,7 +74,7 @@ TEST(CropBar, FieldsShowAndSetTheCropInPixels)
 
 TEST(CropBar, LockAspectCancelAndApply)
 {
-    AnnotationStore store(image({ 400, 300 }, 1));
+    AnnotationStore store(image({ 400, 300 }, 1), Settings::shared());
     store.activate(Tool::crop);
     CropBar bar(&store);
     bar.lockButton()->click();

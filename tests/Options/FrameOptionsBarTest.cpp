@@ -37,10 +37,10 @@ void forgetFrameSettings()
 struct FrameFixture
 {
     FrameFixture()
-        : store(image())
+        : store(image(), Settings::shared())
     {
         forgetFrameSettings();
-        bar = std::make_unique<FrameOptionsBar>(&store, [this] { return now; });
+        bar = std::make_unique<FrameOptionsBar>(&store, Settings::shared(), [this] { return now; });
         bar->resize(1200, 44);
         bar->show();
     }
@@ -105,7 +105,7 @@ TEST(FrameOptionsBar, SwatchWithoutFrameStartsFromTheRememberedOne)
     FrameFixture f;
     FrameStyle remembered;
     remembered.padding = 0.2;
-    FrameSettings::remember(std::optional(remembered));
+    FrameSettings::remember(std::optional(remembered), Settings::shared());
     PaintedButton *ocean = f.bar->swatches().at(3);
     ocean->click();
     ASSERT_TRUE(f.store.frame());
@@ -159,7 +159,7 @@ TEST(FrameOptionsBar, SliderDragIsOneStepRememberedWhenItEnds)
     EXPECT_EQ(writes, 0);
     padding->setSliderDown(false);
     EXPECT_EQ(writes, 1);
-    EXPECT_DOUBLE_EQ(FrameSettings::rememberedFrame().padding, 0.25);
+    EXPECT_DOUBLE_EQ(FrameSettings::rememberedFrame(Settings::shared()).padding, 0.25);
     EXPECT_EQ(f.undoSteps(), 2);
 }
 
@@ -178,7 +178,7 @@ TEST(FrameOptionsBar, ApplyToNewCapturesDecidesWhatNewCapturesGet)
         f.bar->frameSwitch()->click();
         if (!c.frameOn)
             f.bar->frameSwitch()->click();
-        EXPECT_EQ(FrameSettings::forNewCapture().frame.has_value(), c.expectsFrame);
+        EXPECT_EQ(FrameSettings::forNewCapture(Settings::shared()).frame.has_value(), c.expectsFrame);
     }
 }
 
@@ -215,7 +215,7 @@ TEST(FrameOptionsBar, WatermarkTextFocusIsOneStepAndTheLogoCopyFollows)
     options->setChooseLogo([png](QWidget *) { return std::optional(png); });
     options->chooseLogo();
     EXPECT_EQ(f.store.watermark()->kind, WatermarkKind::image);
-    EXPECT_EQ(FrameSettings::rememberedWatermark().imageData, png);
+    EXPECT_EQ(FrameSettings::rememberedWatermark(Settings::shared()).imageData, png);
     options->hide();
 }
 

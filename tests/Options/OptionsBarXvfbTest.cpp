@@ -77,12 +77,12 @@ TEST(OptionsBarOnScreen, EachDensityFitsForArrowTextAndRectangle)
     for (Tool tool : { Tool::arrow, Tool::text, Tool::rectangle, Tool::stamp, Tool::crop, Tool::frame }) {
         QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
-        AnnotationStore store(image);
+        AnnotationStore store(image, Settings::shared());
         SavedStyles library(Settings::shared());
         QWidget window;
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
-        auto *bar = new ContextualToolbar(&store, ContextualToolbar::Values::editor(), &library);
+        auto *bar = new ContextualToolbar(&store, Settings::shared(), ContextualToolbar::Values::editor(), &library);
         column->addWidget(bar);
         store.activate(tool);
         window.resize(1400, 44);
@@ -107,7 +107,7 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
     for (const QString &key : { Setting::frameApplyAlways.name(), Setting::frameLastOn.name(),
              Setting::frameStyle.name(), Setting::watermarkLastOn.name(), Setting::watermarkStyle.name() })
         Settings::shared().remove(key);
-    EditorWindowController controller;
+    EditorWindowController controller { Settings::shared() };
     // Copy as the program copies.
     const std::unique_ptr<ExportPanels> panels = ExportPanels::createDialogs(Settings::shared());
     const std::unique_ptr<ShareTargets> shareTargets = ShareTargets::createDesktop();

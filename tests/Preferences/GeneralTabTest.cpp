@@ -30,7 +30,8 @@ protected:
     }
     void TearDown() override { AppAppearance::apply(QStringLiteral("system")); }
 
-    DirectUpdates m_noUpdates { { QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") } };
+    DirectUpdates m_noUpdates { { QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") },
+        Settings::shared() };
 };
 
 TEST_F(GeneralTabTest, LanguageChoiceWritesBothKeysAndShowsTheRestartNote)

@@ -60,8 +60,7 @@ struct QuickAccessFixture : ::testing::Test
         environment.scheduler = clock.scheduler();
         environment.screenReaderActive = [this] { return screenReader; };
         environment.reduceMotion = [] { return true; };
-        environment.settings = &settings;
-        controller = std::make_unique<QuickAccessController>(environment);
+        controller = std::make_unique<QuickAccessController>(settings, environment);
     }
     static QImage image(int width = 400, int height = 300)
     {

@@ -137,7 +137,7 @@ TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
 
     const QColor red(230, 20, 20);
-    PinnedScreenshotController pins({});
+    PinnedScreenshotController pins(Settings::shared(), {});
     pins.pin(filled({ 300, 200 }, red));
     ASSERT_EQ(pins.count(), 1);
     PinnedScreenshotWindow *pin = pins.windows().front();

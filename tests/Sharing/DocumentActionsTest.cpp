@@ -61,7 +61,7 @@ protected:
     ExportService m_export { m_panels, m_share, m_settings,
         [this](AnnotationStore &store, const QString &image) { m_actions.writeCompanion(store, image); } };
     DocumentActions m_actions { m_export, m_panels, m_recent, m_settings };
-    AnnotationStore m_store { sampleImage() };
+    AnnotationStore m_store { sampleImage(), Settings::shared() };
 };
 
 TEST_F(DocumentActionsTest, ExportImage_WithTheBoxTicked_WritesShotGlimarkBesideShotPng)
@@ -129,7 +129,7 @@ TEST_F(DocumentActionsTest, Companion_ThatFails_AlertsOnce_AndLeavesTheImage)
 {
     const QString image = path(QStringLiteral("Shot.png"));
     ASSERT_TRUE(ExportService::writeFile(image, "image bytes", nullptr));
-    AnnotationStore empty { QImage() };
+    AnnotationStore empty { QImage(), Settings::shared() };
     empty.setHasUnsavedChanges(true);
 
     m_actions.writeCompanion(empty, image);
@@ -224,7 +224,7 @@ TEST_F(DocumentActionsTest, Write_ThatFails_Alerts_AndLeavesTheStoreAsItWas)
 
 TEST_F(DocumentActionsTest, ExportImage_ThatCannotBeFlattened_AlertsWithoutAPanel)
 {
-    AnnotationStore empty { QImage() };
+    AnnotationStore empty { QImage(), Settings::shared() };
     EXPECT_FALSE(m_actions.exportImage(empty));
     ASSERT_EQ(m_panels.alerts.size(), 1);
     EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't prepare the image"));
@@ -233,7 +233,7 @@ TEST_F(DocumentActionsTest, ExportImage_ThatCannotBeFlattened_AlertsWithoutAPane
 
 TEST_F(DocumentActionsTest, ExportImage_TooWideForWebP_SaysWhy_AndKeepsTheStoreDirty)
 {
-    AnnotationStore wide { sampleImage(16384, 2) };
+    AnnotationStore wide { sampleImage(16384, 2), Settings::shared() };
     wide.setHasUnsavedChanges(true);
     m_panels.exportAnswer = ExportPanelChoice { path(QStringLiteral("Wide.webp")), ExportFormat::webp, 0.9, false };
 

@@ -166,7 +166,7 @@ TEST_F(ExportServiceTest, Save_FailedWrite_KeepsTheOldFile_AlertsAndNeitherCopie
         old.write("old image");
     }
     m_settings.setValue(QStringLiteral("autoCopyAfterSave"), true);
-    AnnotationStore store(image());
+    AnnotationStore store(image(), Settings::shared());
     m_panels.exportAnswer = choice(QStringLiteral("Shot.png"), ExportFormat::png, 1.0, true);
 
     bool saved = true;
@@ -217,7 +217,7 @@ TEST_F(ExportServiceTest, Save_WritesACompanionOnlyForAStoreWithTheBoxTicked)
     };
     for (const Case &c : { Case { true, true, true }, Case { true, false, false }, Case { false, true, false } }) {
         m_companions.clear();
-        AnnotationStore store(image());
+        AnnotationStore store(image(), Settings::shared());
         m_panels.exportAnswer = choice(QStringLiteral("Shot.png"), ExportFormat::png, 1.0, c.ticked);
         ASSERT_TRUE(m_service.save(image(), ExportFormat::png, c.withStore ? &store : nullptr));
         EXPECT_EQ(m_panels.exportRequests.last().offersDocument, c.withStore);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "Document/GlimarkDocument.h"
+#include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"
 #include "Start/HistoryTile.h"
 #include "StartFixture.h"
@@ -259,7 +260,7 @@ TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
     CaptureHistory::Windows windows;
     windows.openEditor = [&](const GlimarkDocument::Contents &contents, const QString &) {
         ++opened;
-        editors.push_back(std::make_unique<AnnotationStore>(contents.image));
+        editors.push_back(std::make_unique<AnnotationStore>(contents.image, Settings::shared()));
         return editors.back().get();
     };
     windows.bringToFront = [&](const AnnotationStore *) {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Editor/EditorWindowController.h"
+#include "Platform/Settings.h"
 #include "Preferences/PreferencesWindow.h"
 #include "../Preferences/PreferencesTestServices.h"
 #include "Start/HistoryListModel.h"
@@ -19,7 +20,7 @@ TEST(StartWindowXvfb, ShowsThirtyCaptures_FiltersAsTheUserTypes_OpensOnEnter)
 {
     StartFixture f;
     f.record(30);
-    EditorWindowController editors;
+    EditorWindowController editors { Settings::shared() };
     CaptureHistory::Windows windows;
     windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
         EditorOpenOptions options;

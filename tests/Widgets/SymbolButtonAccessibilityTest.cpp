@@ -5,6 +5,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Editor/ToolSidebar.h"
+#include "Platform/Settings.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {
@@ -19,7 +20,7 @@ QAbstractButton *toolButton(ToolSidebar &sidebar, Tool tool)
 // sidebar shows exactly one tool checked.
 TEST(SymbolButtonAccessibility, ToolActionsActivateTheToolAlone_CommandsStayUnchecked)
 {
-    AnnotationStore store(QImage(20, 20, QImage::Format_ARGB32));
+    AnnotationStore store(QImage(20, 20, QImage::Format_ARGB32), Settings::shared());
     ToolSidebar sidebar(&store);
     for (Tool tool : allTools()) {
         QAbstractButton *button = toolButton(sidebar, tool);

@@ -25,6 +25,7 @@
 #include "Imaging/PngDecoder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileErrors.h"
+#include "Platform/Settings.h"
 
 using namespace glimark;
 
@@ -202,8 +203,10 @@ int render(Job &job)
             qPrintable(job.bodyPath), static_cast<long long>(body->skippedAnnotations));
     }
 
-    // Opened as the editor opens a document: stored content assigned, no undo step.
-    AnnotationStore store(image);
+    // Opened as the editor opens a document: stored content assigned, no undo step. Drawing
+    // defaults shape only marks yet to be drawn, so none are read.
+    const Settings blank { QString() };
+    AnnotationStore store(image, blank);
     store.setAnnotations(body->annotations);
     store.setNextStampNumber(body->nextStampNumber);
     store.assignFrame(body->frame);
