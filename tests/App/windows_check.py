@@ -371,7 +371,11 @@ def pin_click_keys():
             check(wait_until(lambda: "image/png" not in clipboard_targets(), 5), "the clipboard kept an image")
             x, y = centre(pin)
             click_at(x, y, "1")
-            glimark.sync()
+            # The click reaches the program over X and a sync over the bus: the bus can come back
+            # before the press has been read. Wait for the press itself to have moved the keyboard.
+            if not check(wait_until(lambda: xdotool("getwindowfocus") == pin, 10),
+                         f"a click on the pin did not give it the keyboard (before {keys})"):
+                return
             xdotool("key", keys)
             glimark.sync()
             if closes:
