@@ -1,7 +1,10 @@
 // The bare Qt peer of the selection overlay (see BM_OverlayFirstAndLater): a Widgets program that,
-// for each line "show" on its standard input, grabs the root window over shared memory into a
+// when the region capture's hot key is pressed, grabs the root window over shared memory into a
 // segment made at start, and shows that grab full-screen with the overlay's dimming over it; a
-// line "hide" takes it away. No selection, no mode bar, no loupe: the floor of showing a grab.
+// line "hide" on its standard input takes it away. It holds the hot key only between the lines
+// "arm" and "disarm" (answering "armed", or "busy" when another program holds it), so the program
+// measured beside it can hold the key in its own turns. No selection, no mode bar, no loupe: the
+// floor of showing a grab.
 
 #include <cstdio>
 
@@ -15,6 +18,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include "HotKey.h"
 #include "XcbScreen.h"
 
 namespace {
@@ -23,6 +27,9 @@ class Grab
 {
 public:
     Grab() { m_screen.sharedSegment(); }
+
+    xcb_connection_t *connection() const { return m_screen.connection(); }
+    xcb_window_t root() const { return m_screen.root(); }
 
     QImage take()
     {
@@ -66,22 +73,49 @@ int main(int argc, char **argv)
     Grab grab;
     Overlay overlay;
     overlay.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    glimark::bench::HotKey hotKey(grab.connection(), grab.root());
+    if (!hotKey.isOk()) {
+        std::puts("no hot key");
+        return 1;
+    }
+    const auto show = [&] {
+        overlay.image = grab.take();
+        overlay.show();
+        overlay.update();
+    };
+    // The hot key's press arrives on the grab's own connection.
+    const auto readKeys = [&] {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(grab.connection())) {
+            const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
+            const bool pressed = (event->response_type & 0x7f) == XCB_KEY_PRESS && key->detail == hotKey.keycode();
+            std::free(event);
+            if (pressed)
+                show();
+        }
+    };
+    QSocketNotifier keys(xcb_get_file_descriptor(grab.connection()), QSocketNotifier::Read);
+    QObject::connect(&keys, &QSocketNotifier::activated, readKeys);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char line[64];
-        const ssize_t length = read(STDIN_FILENO, line, sizeof line - 1);
+        char buffer[256];
+        const ssize_t length = read(STDIN_FILENO, buffer, sizeof buffer);
         if (length <= 0) {
             QCoreApplication::quit();
             return;
         }
-        line[length] = '\0';
-        if (line[0] == 's') {
-            overlay.image = grab.take();
-            overlay.show();
-            overlay.update();
-        } else {
-            overlay.hide();
+        for (const QByteArray &command : QByteArray(buffer, length).split('\n')) {
+            if (command == "arm") {
+                std::puts(hotKey.grab() ? "armed" : "busy");
+            } else if (command == "disarm") {
+                hotKey.ungrab();
+                std::puts("disarmed");
+            } else if (command == "hide") {
+                overlay.hide();
+            }
         }
+        std::fflush(stdout);
+        // Replies read with the requests above may have brought key events along.
+        readKeys();
     });
     std::puts("ready");
     std::fflush(stdout);
