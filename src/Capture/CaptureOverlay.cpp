@@ -12,6 +12,7 @@
 #include "Capture/LoupeView.h"
 #include "Capture/WindowPicker.h"
 #include "Platform/Compositor.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/Settings.h"
 #include "Platform/WindowMarkers.h"
@@ -30,6 +31,19 @@ void setListedForScreenReaders(QWidget *host, bool listed)
         return;
     const Qt::WindowFlags own = host->windowFlags();
     window->setFlags(listed ? own : (own & ~Qt::WindowType_Mask) | Qt::Popup);
+}
+
+// A hidden window's buffer holds its last frame, and showing the window paints all of it again.
+// Its pages leave this process's memory while it waits; the buffer itself stays, and with it what
+// makes a window's first show slow.
+void dropBufferPages(QWidget *host)
+{
+    QBackingStore *store = host->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto *image = static_cast<const QImage *>(device);
+    dropResidentPages(image->constBits(), size_t(image->sizeInBytes()));
 }
 
 } // namespace
@@ -253,6 +267,7 @@ void CaptureOverlay::prepare()
         store->beginPaint(area);
         host->render(store->paintDevice(), QPoint(), area);
         store->endPaint();
+        dropBufferPages(host);
     }
 }
 
@@ -261,6 +276,7 @@ void CaptureOverlay::closeWindows()
     for (CaptureSelectionView *view : views()) {
         view->releaseKeyboard();
         view->window()->hide();
+        dropBufferPages(view->window());
         setListedForScreenReaders(view->window(), false);
         view->hide();
         // Often called from inside one of the view's own event handlers.

@@ -83,7 +83,7 @@ public:
     // cannot tell (then only anyViewable() does).
     virtual std::unique_ptr<DepartureWatch> watchDepartures() { return nullptr; }
     // Lets go of the buffers kept for later grabs, all but the one the next grab of a whole screen
-    // needs.
+    // needs, whose pages stay out of this process's memory until that grab.
     virtual void releaseSpareBuffers() { }
 
     // The grabber for this session's display server: X11, or null when there is none.

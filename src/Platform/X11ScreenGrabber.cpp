@@ -1,5 +1,6 @@
 #include "Platform/X11ScreenGrabber.h"
 
+#include "Platform/FreedMemory.h"
 #include "Platform/X11DepartureWatch.h"
 #include "Platform/XcbSupport.h"
 
@@ -199,7 +200,9 @@ GrabResult X11ScreenGrabber::grab(const QRect &rootRect)
         return { {}, Text::tr("The area lies outside the screen.") };
     if (m_depth != 24 && m_depth != 32)
         return { {}, Text::tr("Screens of colour depth %1 cannot be captured.").arg(m_depth) };
-    if (m_hasShm) {
+    // A few pixels (the access probe's) come faster in the reply itself than through a segment,
+    // and need no segment of their own nor the lock of the kept ones.
+    if (m_hasShm && qint64(rootRect.width()) * rootRect.height() >= kSmallestSharedGrab) {
         GrabResult shared = grabShared(rootRect);
         if (shared.ok())
             return shared;
@@ -262,6 +265,10 @@ void X11ScreenGrabber::releaseSpareBuffers()
     }
     const SharedSegment *keep = kept ? kept->get() : nullptr;
     detachFree([keep](const SharedSegment &segment) { return &segment != keep; });
+    // The kept one stays attached, with the server's side of it mapped, which is what makes a
+    // first grab into a segment slow; only our own mapping of its pages goes until the next grab.
+    if (keep)
+        dropResidentPages(keep->data, keep->size);
 }
 
 void X11ScreenGrabber::detachFree(const std::function<bool(const SharedSegment &)> &drops)

@@ -35,6 +35,9 @@ public:
 private:
     struct Atoms;
 
+    // Pixels a grab needs at the least to go through shared memory.
+    static constexpr qint64 kSmallestSharedGrab = 1024;
+
     GrabResult grabShared(const QRect &rect);
     GrabResult grabPlain(const QRect &rect);
     std::shared_ptr<SharedSegment> freeSegment(size_t bytes);
