@@ -1,15 +1,18 @@
 // The bare Qt peer of the selection overlay (see BM_OverlayFirstAndLater): a Widgets program that,
-// when the region capture's hot key is pressed, grabs the root window over shared memory into a
-// segment made at start, and shows that grab full-screen with the overlay's dimming over it; a
-// line "hide" on its standard input takes it away. It holds the hot key only between the lines
-// "arm" and "disarm" (answering "armed", or "busy" when another program holds it), so the program
-// measured beside it can hold the key in its own turns. No selection, no mode bar, no loupe: the
-// floor of showing a grab.
+// when the region capture's hot key is pressed (grabbed on Qt's own connection, as a Qt program
+// grabs it), grabs the root window over shared memory into a segment made at start, and shows
+// that grab full-screen with the overlay's dimming over it; a line "hide" on its standard input
+// takes it away. It holds the hot key only between the lines "arm" and "disarm" (answering
+// "armed", or "busy" when another program holds it; "disarmed"), so the program measured beside
+// it can hold the key in its own turns. No selection, no mode bar, no loupe: the floor of showing
+// a grab.
 
 #include <cstdio>
+#include <functional>
 
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +20,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 
 #include "HotKey.h"
 #include "XcbScreen.h"
@@ -28,7 +32,6 @@ class Grab
 public:
     Grab() { m_screen.sharedSegment(); }
 
-    xcb_connection_t *connection() const { return m_screen.connection(); }
     xcb_window_t root() const { return m_screen.root(); }
 
     QImage take()
@@ -65,6 +68,31 @@ protected:
     }
 };
 
+// The hot key's press, among the events of Qt's own connection, where a Qt program's hot key is
+// grabbed and read.
+class KeyFilter : public QAbstractNativeEventFilter
+{
+public:
+    KeyFilter(xcb_keycode_t key, std::function<void()> pressed)
+        : m_key(key)
+        , m_pressed(std::move(pressed))
+    { }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_key_press_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_KEY_PRESS || event->detail != m_key)
+            return false;
+        m_pressed();
+        return true;
+    }
+
+private:
+    xcb_keycode_t m_key;
+    std::function<void()> m_pressed;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,28 +101,22 @@ int main(int argc, char **argv)
     Grab grab;
     Overlay overlay;
     overlay.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    glimark::bench::HotKey hotKey(grab.connection(), grab.root());
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        std::puts("not on X11");
+        return 1;
+    }
+    glimark::bench::HotKey hotKey(x11->connection(), grab.root());
     if (!hotKey.isOk()) {
         std::puts("no hot key");
         return 1;
     }
-    const auto show = [&] {
+    KeyFilter keys(hotKey.keycode(), [&] {
         overlay.image = grab.take();
         overlay.show();
         overlay.update();
-    };
-    // The hot key's press arrives on the grab's own connection.
-    const auto readKeys = [&] {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(grab.connection())) {
-            const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
-            const bool pressed = (event->response_type & 0x7f) == XCB_KEY_PRESS && key->detail == hotKey.keycode();
-            std::free(event);
-            if (pressed)
-                show();
-        }
-    };
-    QSocketNotifier keys(xcb_get_file_descriptor(grab.connection()), QSocketNotifier::Read);
-    QObject::connect(&keys, &QSocketNotifier::activated, readKeys);
+    });
+    app.installNativeEventFilter(&keys);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[256];
@@ -114,8 +136,6 @@ int main(int argc, char **argv)
             }
         }
         std::fflush(stdout);
-        // Replies read with the requests above may have brought key events along.
-        readKeys();
     });
     std::puts("ready");
     std::fflush(stdout);

@@ -647,6 +647,7 @@ class BareOverlay
 public:
     BareOverlay()
     {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(BARE_OVERLAY_PATH), {});
         m_ok = m_process.waitForStarted() && m_process.waitForReadyRead(30000);
     }
@@ -739,6 +740,8 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
             return;
         }
         running.reset();
+        // The server and the compositor have taken the program's windows down before the peer.
+        waitFor([] { return false; }, 1000);
         const std::optional<double> peer = bare.showSeconds(display, clear);
         if (!peer) {
             state.SkipWithError("the bare peer did not show");

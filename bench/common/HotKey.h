@@ -82,8 +82,8 @@ public:
     }
 
 private:
-    static constexpr uint16_t kVariants[] = { 0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
-        XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2 };
+    static constexpr uint16_t kVariants[]
+        = { 0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2 };
 
     static xcb_extension_t &extension()
     {
@@ -131,10 +131,7 @@ private:
         xcb_send_request(m_connection, 0, parts + 2, &header);
     }
 
-    void sync()
-    {
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
+    void sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;

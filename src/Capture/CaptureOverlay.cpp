@@ -33,9 +33,9 @@ void setListedForScreenReaders(QWidget *host, bool listed)
     window->setFlags(listed ? own : (own & ~Qt::WindowType_Mask) | Qt::Popup);
 }
 
-// A hidden window's buffer holds its last frame, and showing the window paints all of it again.
-// Its pages leave this process's memory while it waits; the buffer itself stays, and with it what
-// makes a window's first show slow.
+// A prepared window's buffer holds a frame nobody sees, and a session paints all of it again. Its
+// pages leave this process's memory until then; the buffer itself stays, and with it what makes a
+// window's first show slow.
 void dropBufferPages(QWidget *host)
 {
     QBackingStore *store = host->backingStore();
@@ -276,7 +276,6 @@ void CaptureOverlay::closeWindows()
     for (CaptureSelectionView *view : views()) {
         view->releaseKeyboard();
         view->window()->hide();
-        dropBufferPages(view->window());
         setListedForScreenReaders(view->window(), false);
         view->hide();
         // Often called from inside one of the view's own event handlers.

@@ -141,12 +141,12 @@ void ScreenCaptureService::prepare()
     QTimer::singleShot(kPrepareDelay, this, [this] {
         m_chooser->prepare();
         // One grab of the main display, thrown away: its buffer is kept for the first real
-        // capture, and the X server has already mapped it.
+        // capture, and the X server has already mapped it; only our own side of it waits unmapped.
         ScreenGrabber *grabber = m_grabber.get();
         (void)QtConcurrent::run(&m_workers, [grabber] {
             if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
                 CaptureEngine::captureDisplay(*grabber, *display);
-            grabber->releaseSpareBuffers();
+            grabber->releaseKeptPages();
         });
     });
 }
@@ -276,17 +276,20 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
         });
         return;
     }
-    // The probe is a grab of a few pixels in one round trip on the grabber's own connection,
-    // asked here: a worker's turn took longer than the probe itself. The capture still begins
-    // on a later turn, after the caller has returned.
-    const bool allowed = CaptureEngine::probeScreenCaptureAccess(*m_grabber);
-    later([this, body = std::move(body), allowed] {
-        if (!allowed) {
-            if (m_hooks.showOnboarding)
-                m_hooks.showOnboarding();
-            return;
-        }
-        body();
+    ScreenGrabber *grabber = m_grabber.get();
+    // A probe that ends before the continuation is attached runs it inside this call; the
+    // capture must still begin on a later turn, after the caller has returned.
+    QtConcurrent::run(&m_workers, [grabber] {
+        return CaptureEngine::probeScreenCaptureAccess(*grabber);
+    }).then(this, [this, body = std::move(body)](bool allowed) {
+        later([this, body, allowed] {
+            if (!allowed) {
+                if (m_hooks.showOnboarding)
+                    m_hooks.showOnboarding();
+                return;
+            }
+            body();
+        });
     });
 }
 
@@ -355,8 +358,6 @@ void ScreenCaptureService::overlayFinished(
 {
     if (!result) {
         later([this] { m_hider.restore(); });
-        // The still images are gone with the overlay: what a capture leaves is let go as after one.
-        m_settle.start();
         return;
     }
     // The overlay leaves the screen right after this call; a live grab waits for that as it waits

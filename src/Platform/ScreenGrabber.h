@@ -83,8 +83,11 @@ public:
     // cannot tell (then only anyViewable() does).
     virtual std::unique_ptr<DepartureWatch> watchDepartures() { return nullptr; }
     // Lets go of the buffers kept for later grabs, all but the one the next grab of a whole screen
-    // needs, whose pages stay out of this process's memory until that grab.
+    // needs.
     virtual void releaseSpareBuffers() { }
+    // Unmaps this process's pages of the buffers kept for later grabs until a grab uses them: for
+    // an idle start, not between captures, where faulting them back costs the next one.
+    virtual void releaseKeptPages() { }
 
     // The grabber for this session's display server: X11, or null when there is none.
     static std::unique_ptr<ScreenGrabber> createDefault();

@@ -200,9 +200,7 @@ GrabResult X11ScreenGrabber::grab(const QRect &rootRect)
         return { {}, Text::tr("The area lies outside the screen.") };
     if (m_depth != 24 && m_depth != 32)
         return { {}, Text::tr("Screens of colour depth %1 cannot be captured.").arg(m_depth) };
-    // A few pixels (the access probe's) come faster in the reply itself than through a segment,
-    // and need no segment of their own nor the lock of the kept ones.
-    if (m_hasShm && qint64(rootRect.width()) * rootRect.height() >= kSmallestSharedGrab) {
+    if (m_hasShm) {
         GrabResult shared = grabShared(rootRect);
         if (shared.ok())
             return shared;
@@ -265,10 +263,17 @@ void X11ScreenGrabber::releaseSpareBuffers()
     }
     const SharedSegment *keep = kept ? kept->get() : nullptr;
     detachFree([keep](const SharedSegment &segment) { return &segment != keep; });
-    // The kept one stays attached, with the server's side of it mapped, which is what makes a
-    // first grab into a segment slow; only our own mapping of its pages goes until the next grab.
-    if (keep)
-        dropResidentPages(keep->data, keep->size);
+}
+
+void X11ScreenGrabber::releaseKeptPages()
+{
+    // The segments stay attached, with the server's side of them mapped, which is what makes a
+    // first grab into a segment slow; only our own mapping of their pages goes.
+    std::lock_guard lock(m_segmentMutex);
+    for (const auto &segment : m_segments) {
+        if (!segment->inUse)
+            dropResidentPages(segment->data, segment->size);
+    }
 }
 
 void X11ScreenGrabber::detachFree(const std::function<bool(const SharedSegment &)> &drops)

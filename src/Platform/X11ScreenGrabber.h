@@ -29,14 +29,12 @@ public:
     bool anyViewable(const QSet<quint32> &windowIDs) override;
     std::unique_ptr<DepartureWatch> watchDepartures() override;
     void releaseSpareBuffers() override;
+    void releaseKeptPages() override;
 
     struct SharedSegment;
 
 private:
     struct Atoms;
-
-    // Pixels a grab needs at the least to go through shared memory.
-    static constexpr qint64 kSmallestSharedGrab = 1024;
 
     GrabResult grabShared(const QRect &rect);
     GrabResult grabPlain(const QRect &rect);

@@ -338,7 +338,7 @@ TEST(X11ScreenGrabberBuffers, KeptSegment_LeavesThisProcessUntilTheNextGrab_Whic
         first = grabbed.image.copy();
         EXPECT_GE(residentBytesAround(pixels), bytes);
     }
-    grabber.releaseSpareBuffers();
+    grabber.releaseKeptPages();
     EXPECT_LT(residentBytesAround(pixels), bytes / 8) << "the kept segment stays in memory while unused";
     GrabResult again = grabber.grab(area);
     ASSERT_TRUE(again.ok()) << again.error.toStdString();
@@ -399,8 +399,8 @@ TEST(CaptureOverlayPrepare, PreparedWindows_ShowAndReachScreenReadersOnlyDuringA
     }
 }
 
-// Between sessions the hidden windows keep their buffers, but not the buffers' pages.
-TEST(CaptureOverlayPrepare, HiddenWindowsBuffers_LeaveMemoryAfterPreparingAndAfterEachSession)
+// Prepared windows keep their buffers, but not the buffers' pages until a session paints them.
+TEST(CaptureOverlayPrepare, PreparedWindowsBuffers_StayOutOfMemoryUntilASession)
 {
     X11ScreenGrabber grabber;
     if (!grabber.isConnected())
@@ -423,17 +423,13 @@ TEST(CaptureOverlayPrepare, HiddenWindowsBuffers_LeaveMemoryAfterPreparingAndAft
     ASSERT_FALSE(buffers().isEmpty());
     for (const QImage *image : buffers())
         EXPECT_LT(residentShare(image), 0.1) << "after preparing";
-    for (int session = 0; session < 2; ++session) {
-        overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) {});
-        for (CaptureSelectionView *view : overlay.views())
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        QCoreApplication::processEvents();
-        for (const QImage *image : buffers())
-            EXPECT_GT(residentShare(image), 0.5) << "a session paints its whole window";
-        overlay.finish(std::nullopt);
-        for (const QImage *image : buffers())
-            EXPECT_LT(residentShare(image), 0.1) << "after session " << session;
-    }
+    overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) {});
+    for (CaptureSelectionView *view : overlay.views())
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QCoreApplication::processEvents();
+    for (const QImage *image : buffers())
+        EXPECT_GT(residentShare(image), 0.5) << "a session paints its whole window";
+    overlay.finish(std::nullopt);
 }
 
 TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
