@@ -12,7 +12,6 @@
 #include "Capture/LoupeView.h"
 #include "Capture/WindowPicker.h"
 #include "Platform/Compositor.h"
-#include "Platform/FreedMemory.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/Settings.h"
 #include "Platform/WindowMarkers.h"
@@ -31,19 +30,6 @@ void setListedForScreenReaders(QWidget *host, bool listed)
         return;
     const Qt::WindowFlags own = host->windowFlags();
     window->setFlags(listed ? own : (own & ~Qt::WindowType_Mask) | Qt::Popup);
-}
-
-// A prepared window's buffer holds a frame nobody sees, and a session paints all of it again. Its
-// pages leave this process's memory until then; the buffer itself stays, and with it what makes a
-// window's first show slow.
-void dropBufferPages(QWidget *host)
-{
-    QBackingStore *store = host->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return;
-    const auto *image = static_cast<const QImage *>(device);
-    dropResidentPages(image->constBits(), size_t(image->sizeInBytes()));
 }
 
 } // namespace
@@ -267,7 +253,20 @@ void CaptureOverlay::prepare()
         store->beginPaint(area);
         host->render(store->paintDevice(), QPoint(), area);
         store->endPaint();
-        dropBufferPages(host);
+    }
+    // The X server's first map of a screen-sized window costs many times a later one. Each window
+    // is mapped once here, beside every screen where it cannot be seen, and taken down at once.
+    QRect screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens |= screen->geometry();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        QWidget *host = hostFor(screen);
+        host->move(screens.right() + 1, screens.bottom() + 1);
+        host->setAttribute(Qt::WA_ShowWithoutActivating);
+        host->show();
+        host->hide();
+        host->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        host->setGeometry(screen->geometry());
     }
 }
 

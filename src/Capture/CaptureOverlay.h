@@ -32,9 +32,7 @@ public:
     bool showsInScreenGrabs() const override;
     // Makes each screen's window and paints a session into its buffer once, hidden and unknown to
     // screen readers: a first paint of a whole screen into a fresh buffer costs many times a later
-    // one. The buffer (4 bytes a pixel) is kept, as it is after a session, but its pages stay out
-    // of memory until the first session paints into it: refaulting them each time would cost a
-    // later session more than they weigh.
+    // one. The buffer (4 bytes a pixel) is kept, as it is after a session.
     void prepare() override;
 
     int session() const { return m_session; }

@@ -141,12 +141,11 @@ void ScreenCaptureService::prepare()
     QTimer::singleShot(kPrepareDelay, this, [this] {
         m_chooser->prepare();
         // One grab of the main display, thrown away: its buffer is kept for the first real
-        // capture, and the X server has already mapped it; only our own side of it waits unmapped.
+        // capture, and the X server has already mapped it.
         ScreenGrabber *grabber = m_grabber.get();
         (void)QtConcurrent::run(&m_workers, [grabber] {
             if (const std::optional<ScreenDisplay> display = CaptureEngine::mainDisplay(grabber->displays()))
                 CaptureEngine::captureDisplay(*grabber, *display);
-            grabber->releaseKeptPages();
         });
     });
 }

@@ -1,10 +1,6 @@
 #include "Platform/FreedMemory.h"
 
-#include <cstdint>
-
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace glimark {
 
@@ -23,15 +19,6 @@ void returnFreedMemory()
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-}
-
-void dropResidentPages(const void *data, size_t bytes)
-{
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = (uintptr_t(data) + page - 1) & ~(page - 1);
-    const auto end = (uintptr_t(data) + bytes) & ~(page - 1);
-    if (data && end > start)
-        madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
 }
 
 } // namespace glimark

@@ -85,9 +85,6 @@ public:
     // Lets go of the buffers kept for later grabs, all but the one the next grab of a whole screen
     // needs.
     virtual void releaseSpareBuffers() { }
-    // Unmaps this process's pages of the buffers kept for later grabs until a grab uses them: for
-    // an idle start, not between captures, where faulting them back costs the next one.
-    virtual void releaseKeptPages() { }
 
     // The grabber for this session's display server: X11, or null when there is none.
     static std::unique_ptr<ScreenGrabber> createDefault();

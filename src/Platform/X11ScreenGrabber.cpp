@@ -1,6 +1,5 @@
 #include "Platform/X11ScreenGrabber.h"
 
-#include "Platform/FreedMemory.h"
 #include "Platform/X11DepartureWatch.h"
 #include "Platform/XcbSupport.h"
 
@@ -263,17 +262,6 @@ void X11ScreenGrabber::releaseSpareBuffers()
     }
     const SharedSegment *keep = kept ? kept->get() : nullptr;
     detachFree([keep](const SharedSegment &segment) { return &segment != keep; });
-}
-
-void X11ScreenGrabber::releaseKeptPages()
-{
-    // The segments stay attached, with the server's side of them mapped, which is what makes a
-    // first grab into a segment slow; only our own mapping of their pages goes.
-    std::lock_guard lock(m_segmentMutex);
-    for (const auto &segment : m_segments) {
-        if (!segment->inUse)
-            dropResidentPages(segment->data, segment->size);
-    }
 }
 
 void X11ScreenGrabber::detachFree(const std::function<bool(const SharedSegment &)> &drops)

@@ -29,7 +29,6 @@ public:
     bool anyViewable(const QSet<quint32> &windowIDs) override;
     std::unique_ptr<DepartureWatch> watchDepartures() override;
     void releaseSpareBuffers() override;
-    void releaseKeptPages() override;
 
     struct SharedSegment;
 

@@ -13,7 +13,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBackingStore>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -300,52 +299,6 @@ TEST(X11ScreenGrabberBuffers, ABurstOfGrabsHeldAtOnce_LeavesOneSegmentWhenSpareB
     EXPECT_EQ(attachedSegments(bytes), 1);
 }
 
-// Bytes of the mapping that holds `address` resident in this process, or -1 when none holds it.
-qint64 residentBytesAround(const void *address)
-{
-    QFile maps(QStringLiteral("/proc/self/smaps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return -1;
-    const auto at = quintptr(address);
-    bool inside = false;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.value(0).endsWith(':')) {
-            if (inside && fields[0] == "Rss:")
-                return fields.value(1).toLongLong() * 1024;
-            continue;
-        }
-        // A mapping's first line: "start-end perms offset device inode name".
-        const QList<QByteArray> range = fields.value(0).split('-');
-        inside = range.size() == 2 && at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16);
-    }
-    return -1;
-}
-
-TEST(X11ScreenGrabberBuffers, KeptSegment_LeavesThisProcessUntilTheNextGrab_WhichHasTheScreen)
-{
-    X11ScreenGrabber grabber;
-    if (!grabber.isConnected() || !grabber.usesSharedMemory())
-        GTEST_SKIP() << "needs an X server with shared memory";
-    const QRect area(100, 100, 640, 400);
-    const qint64 bytes = qint64(area.width()) * area.height() * 4;
-    const void *pixels = nullptr;
-    QImage first;
-    {
-        GrabResult grabbed = grabber.grab(area);
-        ASSERT_TRUE(grabbed.ok()) << grabbed.error.toStdString();
-        pixels = grabbed.image.constBits();
-        first = grabbed.image.copy();
-        EXPECT_GE(residentBytesAround(pixels), bytes);
-    }
-    grabber.releaseKeptPages();
-    EXPECT_LT(residentBytesAround(pixels), bytes / 8) << "the kept segment stays in memory while unused";
-    GrabResult again = grabber.grab(area);
-    ASSERT_TRUE(again.ok()) << again.error.toStdString();
-    EXPECT_EQ(again.image.constBits(), pixels) << "the kept segment serves the next grab";
-    EXPECT_EQ(again.image, first);
-}
-
 // The overlay's windows, made and painted before the first session, and kept between sessions:
 // never on the screen and never among the program's windows for a screen reader, except while a
 // session shows them.
@@ -397,39 +350,6 @@ TEST(CaptureOverlayPrepare, PreparedWindows_ShowAndReachScreenReadersOnlyDuringA
         EXPECT_TRUE(QTest::qWaitFor([&] { return visibleOverlays() == 0; }, 10000));
         EXPECT_EQ(listedOverlays(), 0) << "session " << session << " left its hidden windows listed";
     }
-}
-
-// Prepared windows keep their buffers, but not the buffers' pages until a session paints them.
-TEST(CaptureOverlayPrepare, PreparedWindowsBuffers_StayOutOfMemoryUntilASession)
-{
-    X11ScreenGrabber grabber;
-    if (!grabber.isConnected())
-        GTEST_SKIP() << "needs an X server";
-    CaptureOverlay overlay(&grabber);
-    const auto buffers = [] {
-        QList<const QImage *> images;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            QBackingStore *store = widget->objectName() == u"captureOverlay" ? widget->backingStore() : nullptr;
-            if (store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image)
-                images.append(static_cast<const QImage *>(store->paintDevice()));
-        }
-        return images;
-    };
-    const auto residentShare = [](const QImage *image) {
-        return double(residentBytesAround(image->constBits())) / double(image->sizeInBytes());
-    };
-
-    overlay.prepare();
-    ASSERT_FALSE(buffers().isEmpty());
-    for (const QImage *image : buffers())
-        EXPECT_LT(residentShare(image), 0.1) << "after preparing";
-    overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) {});
-    for (CaptureSelectionView *view : overlay.views())
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    QCoreApplication::processEvents();
-    for (const QImage *image : buffers())
-        EXPECT_GT(residentShare(image), 0.5) << "a session paints its whole window";
-    overlay.finish(std::nullopt);
 }
 
 TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
