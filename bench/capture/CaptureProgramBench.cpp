@@ -742,7 +742,8 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
         running.reset();
         // The server and the compositor have taken the program's windows down before the peer.
         waitFor([] { return false; }, 1000);
-        const std::optional<double> peer = bare.showSeconds(display, clear);
+        // The screen without the program.
+        const std::optional<double> peer = bare.showSeconds(display, display.band());
         if (!peer) {
             state.SkipWithError("the bare peer did not show");
             return;
