@@ -1,7 +1,7 @@
 // The running program, as a person meets it: a full-screen capture asked for over the session bus
 // until the clipboard offers the image and until a paste has every byte, and the selection
-// overlay from the request until it is painted, the first time after start and later. Run it on
-// a screen of the size to measure, under a window manager, e.g.
+// overlay from the hot key's press (Ctrl+Alt+4, through XTEST) until it is painted, the first
+// time after start and later. Run it on a screen of the size to measure, under a window manager:
 //   xvfb-run -a -s "-screen 0 3840x2160x24" dbus-run-session -- bash scripts/with-wm
 //   build/bench/capture/bench_capture_program
 // GLIMARK_BENCH_PROGRAM names another glimark executable to measure instead of this build's;
@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include "HotKey.h"
 #include "SyntheticScreenshot.h"
 #include "XcbScreen.h"
 
@@ -94,10 +95,12 @@ public:
             XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_flush(m_connection);
         // One grab unmeasured, so the segment's pages exist on both sides.
-        m_ok = m_clipboard != 0 && m_targets != 0 && m_png != 0 && m_property != 0 && m_screen.grabIntoSegment();
+        m_ok = m_hotKey.isOk() && m_clipboard != 0 && m_targets != 0 && m_png != 0 && m_property != 0
+            && m_screen.grabIntoSegment();
     }
 
     bool isOk() const { return m_ok; }
+    glimark::bench::HotKey &hotKey() const { return m_hotKey; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -196,6 +199,7 @@ private:
     const xcb_window_t m_root = m_screen.root();
     const uint16_t m_width = m_screen.width();
     const uint16_t m_height = m_screen.height();
+    mutable glimark::bench::HotKey m_hotKey { m_connection, m_root };
     xcb_window_t m_requestor = 0;
     xcb_atom_t m_clipboard = 0;
     xcb_atom_t m_targets = 0;
@@ -612,17 +616,25 @@ void BM_ClipboardBurst_Memory(benchmark::State &state)
 }
 BENCHMARK(BM_ClipboardBurst_Memory)->Arg(20)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// From the request until the overlay's dimming shows in the middle of the screen.
-std::optional<double> overlaySeconds(const Display &display, const QImage &clear)
+// From the hot key's press until a dimmed screen shows in the middle of the screen: the program's
+// overlay, or whatever else holds the key.
+std::optional<double> hotKeySeconds(const Display &display, const QImage &clear)
 {
+    glimark::bench::HotKey &key = display.hotKey();
+    key.holdModifiers();
     const auto start = Clock::now();
-    Program::call(QStringLiteral("CaptureRegion"), QStringLiteral("clipboard"));
-    while (changed(display.band(), clear) < 0.5) {
-        if (secondsSince(start) > 30)
-            return std::nullopt;
-        QCoreApplication::processEvents();
+    key.press();
+    std::optional<double> seconds;
+    while (!seconds) {
+        if (changed(display.band(), clear) >= 0.5)
+            seconds = secondsSince(start);
+        else if (secondsSince(start) > 30)
+            break;
+        else
+            QCoreApplication::processEvents();
     }
-    return secondsSince(start);
+    key.releaseAll();
+    return seconds;
 }
 
 bool cancelOverlay(const Display &display, const QImage &clear)
@@ -631,12 +643,14 @@ bool cancelOverlay(const Display &display, const QImage &clear)
     return waitFor([&] { return changed(display.band(), clear) < 0.01; });
 }
 
-// The bare peer (BareOverlay.cpp), running beside the program: shows its own grab on request.
+// The bare peer (BareOverlay.cpp), running beside the program: shows its own grab on the hot key,
+// which it holds only in its own turns.
 class BareOverlay
 {
 public:
     BareOverlay()
     {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(BARE_OVERLAY_PATH), {});
         m_ok = m_process.waitForStarted() && m_process.waitForReadyRead(30000);
     }
@@ -648,21 +662,22 @@ public:
     }
     bool isOk() const { return m_ok; }
 
-    // From the request until its dimmed grab shows in the middle of the screen; then taken away.
+    // From the hot key's press until its dimmed grab shows in the middle of the screen; then taken
+    // away. Nothing when the key is held by another program or nothing showed.
     std::optional<double> showSeconds(const Display &display, const QImage &clear)
     {
-        const auto start = Clock::now();
-        m_process.write("show\n");
+        m_process.readAll();
+        m_process.write("arm\n");
         m_process.waitForBytesWritten();
-        while (changed(display.band(), clear) < 0.5) {
-            if (secondsSince(start) > 30)
-                return std::nullopt;
-            QCoreApplication::processEvents();
-        }
-        const double seconds = secondsSince(start);
-        m_process.write("hide\n");
+        if (!m_process.waitForReadyRead(10000) || !m_process.readAll().startsWith("armed"))
+            return std::nullopt;
+        const std::optional<double> seconds = hotKeySeconds(display, clear);
+        m_process.write("hide\ndisarm\n");
         m_process.waitForBytesWritten();
-        if (!waitFor([&] { return changed(display.band(), clear) < 0.01; }))
+        // The key is free for the program again once the peer says so.
+        if (!m_process.waitForReadyRead(10000) || !m_process.readAll().contains("disarmed"))
+            return std::nullopt;
+        if (!seconds || !waitFor([&] { return changed(display.band(), clear) < 0.01; }))
             return std::nullopt;
         return seconds;
     }
@@ -695,7 +710,9 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
     }
     std::vector<double> ratios, firsts, laters, bares, versusBare;
     for (auto _ : state) {
-        Program program(home);
+        // Gone before the peer's turn, which takes its hot key.
+        std::optional<Program> running(std::in_place, home);
+        Program &program = *running;
         if (!program.waitUntilOnTheBus()) {
             state.SkipWithError("the program never appeared on the session bus");
             return;
@@ -706,7 +723,7 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
         waitUntilQuiet(program.pid());
         // The screen as the program left it once started (a window of its own may show).
         const QImage clear = display.band();
-        const std::optional<double> first = overlaySeconds(display, clear);
+        const std::optional<double> first = hotKeySeconds(display, clear);
         if (!first) {
             state.SkipWithError("the first overlay did not appear");
             return;
@@ -716,7 +733,7 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
             return;
         }
         waitUntilQuiet(program.pid());
-        const std::optional<double> later = overlaySeconds(display, clear);
+        const std::optional<double> later = hotKeySeconds(display, clear);
         if (!later) {
             state.SkipWithError("a later overlay did not appear");
             return;
@@ -725,7 +742,11 @@ void BM_OverlayFirstAndLater(benchmark::State &state)
             state.SkipWithError("a later overlay did not leave");
             return;
         }
-        const std::optional<double> peer = bare.showSeconds(display, clear);
+        running.reset();
+        // The server and the compositor have taken the program's windows down before the peer.
+        waitFor([] { return false; }, 1000);
+        // The screen without the program.
+        const std::optional<double> peer = bare.showSeconds(display, display.band());
         if (!peer) {
             state.SkipWithError("the bare peer did not show");
             return;
