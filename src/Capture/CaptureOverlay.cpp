@@ -254,20 +254,6 @@ void CaptureOverlay::prepare()
         host->render(store->paintDevice(), QPoint(), area);
         store->endPaint();
     }
-    // The X server's first map of a screen-sized window costs many times a later one. Each window
-    // is mapped once here, beside every screen where it cannot be seen, and taken down at once.
-    QRect screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens |= screen->geometry();
-    for (QScreen *screen : QGuiApplication::screens()) {
-        QWidget *host = hostFor(screen);
-        host->move(screens.right() + 1, screens.bottom() + 1);
-        host->setAttribute(Qt::WA_ShowWithoutActivating);
-        host->show();
-        host->hide();
-        host->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        host->setGeometry(screen->geometry());
-    }
 }
 
 void CaptureOverlay::closeWindows()

@@ -32,8 +32,7 @@ public:
     bool showsInScreenGrabs() const override;
     // Makes each screen's window and paints a session into its buffer once, hidden and unknown to
     // screen readers: a first paint of a whole screen into a fresh buffer costs many times a later
-    // one. The buffer (4 bytes a pixel) is kept, as it is after a session. Each window is also
-    // mapped once beside the screens and taken down, which the server does slowly the first time.
+    // one. The buffer (4 bytes a pixel) is kept, as it is after a session.
     void prepare() override;
 
     int session() const { return m_session; }
