@@ -56,12 +56,6 @@ AppShell::AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent)
     , m_editors(parts.editors)
     , m_hotkeys(hotkeys)
 {
-    m_editors.updateCollaborators([this](EditorWindowController::Collaborators &collaborators) {
-        collaborators.applyPresence = [this] { applyPresence(); };
-        // Until the start window exists, a blank canvas is what the program comes back with.
-        if (!collaborators.showStartWindow)
-            collaborators.showStartWindow = [this] { m_editors.openBlank(); };
-    });
     connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::quitLaterIfNothingLeft);
     // Any window leaving the screen may be the last one.
     qApp->installEventFilter(this);

@@ -1,18 +1,58 @@
+// Where the running program is put together: every service is made here and handed to the parts
+// that call it, and nowhere else. Read from the top: the tables each part is handed, the services
+// made in the order they need each other (ProgramParts), then the program around them (Program):
+// the capture service, the editors, the history, the shell, the menus and the bus.
 #include "App/ProgramParts.h"
 
-#include <QMimeData>
+#include <cstdio>
 
-#include "App/ProgramServices.h"
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+#include "App/AppShell.h"
+#include "App/Program.h"
+#include "App/SingleInstance.h"
+#include "Automation/AutomationService.h"
+#include "Capture/CaptureEngine.h"
 #include "Capture/CaptureService.h"
+#include "Capture/ScreenCaptureService.h"
+#include "Editing/AnnotationStore.h"
+#include "Editor/ContextMenuKey.h"
+#include "Editor/EditorChrome.h"
 #include "Editor/EditorWindowController.h"
+#include "Export/FlattenService.h"
 #include "History/CaptureHistory.h"
-#include "Sharing/ExportPanels.h"
+#include "Hotkey/CaptureHotKey.h"
+#include "Hotkey/HotkeyService.h"
+#include "Newsletter/NewsletterPrompt.h"
+#include "Onboarding/AboutController.h"
+#include "Onboarding/OnboardingController.h"
+#include "Onboarding/WhatsNewController.h"
+#include "Options/ContextualToolbar.h"
+#include "Platform/LoginItem.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
+#include "Sharing/ExportPanels.h"
+#include "Start/StartWindowController.h"
+#include "Text/TextRecognizer.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
 namespace {
+
+// The pin counts and commands both menus show.
+template <typename Sources> void addPins(Sources &sources, PinnedScreenshotController &pins)
+{
+    sources.pinCount = [&pins] { return pins.count(); };
+    sources.lockedPinCount = [&pins] { return pins.lockedCount(); };
+    sources.unlockPins = [&pins] { pins.unlockAll(); };
+    sources.closePins = [&pins] { pins.closeAll(); };
+}
 
 QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
 {
@@ -57,7 +97,246 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     return router;
 }
 
+class HistoryForAutomation final : public AutomationHistory
+{
+public:
+    explicit HistoryForAutomation(CaptureHistory &history)
+        : m_history(history)
+    { }
+
+    QList<Entry> entries() const override
+    {
+        QList<Entry> list;
+        for (const HistoryEntry &entry : m_history.entries())
+            list.append({ HistoryEntry::idString(entry.id), entry.created });
+        return list;
+    }
+
+    void open(const QString &id) override
+    {
+        const std::optional<QUuid> wanted = HistoryEntry::parseID(id);
+        if (!wanted)
+            return;
+        for (const HistoryEntry &entry : m_history.entries()) {
+            if (entry.id == *wanted) {
+                m_history.open(entry);
+                return;
+            }
+        }
+    }
+
+private:
+    CaptureHistory &m_history;
+};
+
 } // namespace
+
+PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &parts)
+{
+    PreferencesWindow::Services services;
+    GeneralTab::Services &general = services.general;
+    general.applyPresence = [&shell] { shell.applyPresence(); };
+    general.loginItemEnabled = [] { return LoginItem::isEnabled(); };
+    general.setLoginItem = [](bool on) { return LoginItem::setEnabled(on, QCoreApplication::applicationFilePath()); };
+    general.updates = &parts.updates;
+
+    CaptureTab::Services &capture = services.capture;
+    SystemScreenshotWatcher &watcher = parts.screenshotWatcher;
+    capture.chooseSaveFolder = &CaptureTab::askForFolder;
+    capture.setDefaultSaveFolder
+        = [&router = parts.router](const QString &folder) { router.setDefaultSaveFolder(folder); };
+    capture.watchedFolder = [&watcher] { return watcher.folderDisplayPath(); };
+    capture.chooseWatchedFolder = [&watcher] { return watcher.chooseFolder(); };
+    capture.applyWatchPreference = [&watcher] { watcher.applyPreference(); };
+    return services;
+}
+
+MenuActions::Services menuServices(ProgramParts &parts)
+{
+    MenuActions::Services commands = MenuActions::standardServices();
+    commands.captureService = [&parts]() -> CaptureService & { return parts.capture(); };
+    commands.openFromClipboard = [&parts] { parts.capture().openFromClipboard(); };
+    ExportService &exports = parts.exports;
+    commands.copyToClipboard = parts.copier();
+    commands.share = [&exports](const QImage &image) { exports.share(image); };
+    commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
+    DocumentActions &documents = parts.documents;
+    commands.save = [&documents](AnnotationStore &store) { documents.save(store); };
+    commands.saveAsDocument = [&documents](AnnotationStore &store) { documents.saveAsDocument(store); };
+    commands.exportImage = [&documents](AnnotationStore &store) { documents.exportImage(store); };
+    commands.quit = [&quit = parts.quit] { quit.trigger(); };
+    commands.about = [] { AboutController::shared().show(); };
+    commands.whatsNew = [] { WhatsNewController::shared().show(); };
+    DirectUpdates &updates = parts.updates;
+    commands.updatesAvailable = [&updates] { return updates.isAvailable(); };
+    commands.canCheckForUpdates = [&updates] { return updates.canCheck(); };
+    commands.checkForUpdates = [&updates] { updates.checkNow(); };
+    return commands;
+}
+
+MainMenu::Sources mainMenuSources(ProgramParts &parts)
+{
+    MainMenu::Sources sources = MainMenu::standardSources();
+    sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
+    sources.recents = &parts.recentDocuments;
+    sources.openFile = [&opener = parts.opener](const QString &path) { opener.openFileWhenRead(path, [](bool) {}); };
+    addPins(sources, parts.pins);
+    return sources;
+}
+
+TrayMenu::Sources traySources(ProgramParts &parts)
+{
+    TrayMenu::Sources sources = TrayMenu::standardSources();
+    sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
+    sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
+    addPins(sources, parts.pins);
+    sources.showNews = [] { NewsletterPrompt::showNow(); };
+    sources.showWelcome = [] { OnboardingController::shared().show(); };
+    return sources;
+}
+
+EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
+{
+    EditorToolbar::Services toolbar;
+    toolbar.flatten = [&panels = *parts.panels](AnnotationStore &store) {
+        return FlattenService::flattenOrAlert(
+            store, [&panels](const QString &title, const QString &informative) { panels.alert(title, informative); });
+    };
+    ExportService &exports = parts.exports;
+    toolbar.copy = parts.copier();
+    toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
+        return exports.save(image, format, document);
+    };
+    toolbar.share = [&exports](const QImage &image, QWidget *anchor) {
+        if (QMenu *menu = exports.shareMenu(image, anchor))
+            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    };
+    toolbar.dragData = [&exports](const QImage &image) { return exports.dragProvider(image); };
+    toolbar.capture = [&parts](CaptureMode mode) { parts.capture().capture(mode); };
+    toolbar.openImage = [&parts] { parts.capture().openImage(); };
+    return toolbar;
+}
+
+void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
+{
+    ScreenCaptureService::Hooks &hooks = capture.hooks();
+    hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
+    hooks.showOnboarding = [] { OnboardingController::shared().show(); };
+    hooks.countCapture = [] { NewsletterPrompt::countCapture(); };
+    hooks.showNewsletterIfDue = [] { NewsletterPrompt::showIfDue(); };
+    hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
+    // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
+    hooks.router = &parts.router;
+
+    // The start window's capture tiles and "Open" run on this capture service; a tile dragged out
+    // of it carries what an editor's drag does.
+    StartWindowController::shared().setCaptureService(capture);
+    StartWindowController::shared().setDragData(
+        [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); });
+
+    // The welcome window asks the grabber the captures use whether the screen can be read.
+    ScreenAccessPermission::System system;
+    system.probe = [](QObject *context, std::function<void(bool granted)> done) {
+        QTimer::singleShot(0, context, [done] {
+            static const std::unique_ptr<ScreenGrabber> grabber = ScreenGrabber::createDefault();
+            done(grabber && CaptureEngine::probeScreenCaptureAccess(*grabber));
+        });
+    };
+    // The restart after access was given goes through the quit questions first.
+    system.relaunch = [&quit = parts.quit] { ScreenAccessPermission::relaunchProgram(quit); };
+    OnboardingController::shared().setSystem(std::move(system));
+}
+
+void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
+{
+    EditorWindowController &editors = parts.editors;
+    // The controller's own defaults (the screen of a new window, its sheets) stay.
+    EditorWindowController::Collaborators collaborators = editors.collaborators();
+    if (history) {
+        collaborators.trackInHistory = [history](AnnotationStore *store, const QString &title, bool waitForChanges) {
+            history->track(store, title, std::nullopt, waitForChanges);
+        };
+        collaborators.editorWillClose = [history](AnnotationStore *store) { history->editorWillClose(store); };
+        collaborators.historyKeepsWork = [history](const AnnotationStore *store) { return history->keepsWork(store); };
+    }
+    collaborators.confirmClose = [&parts](AnnotationStore *store) {
+        // The question is about the editor shown: a tab behind others comes forward first.
+        UnsavedChangesAlert &alert = parts.unsavedChanges;
+        if (alert.isAtRisk(*store))
+            parts.editors.bringToFront(store);
+        return alert.run(*store) == UnsavedChangesAlert::Decision::proceed;
+    };
+    // The start window gives way to every new editor and stands in when there is none.
+    collaborators.editorDidOpen = [] { StartWindowController::shared().editorDidOpen(); };
+    collaborators.showStartWindow = [] { StartWindowController::shared().show(); };
+    collaborators.applyPresence = [&shell] { shell.applyPresence(); };
+    collaborators.viewParts.optionsBar = [&library = parts.savedStyles](AnnotationStore *store, QWidget *parent) {
+        return static_cast<QWidget *>(
+            new ContextualToolbar(store, ContextualToolbar::Values::editor(), &library, parent));
+    };
+    editors.setCollaborators(std::move(collaborators));
+}
+
+void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
+{
+    parts.quit.setBeforeExit([&history] { history.flush(); });
+    // Every other way out (the last editor closing, a signal) still lets the writes finish.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
+
+    EditorWindowController &editors = parts.editors;
+    CaptureHistory::Windows windows;
+    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
+    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
+        EditorOpenOptions options;
+        options.title = title;
+        options.annotations = contents.document.annotations;
+        options.nextStampNumber = contents.document.nextStampNumber;
+        options.frame = contents.document.frame;
+        options.watermark = contents.document.watermark;
+        options.appliesRememberedFrame = false;
+        return editors.open(contents.image, options);
+    };
+    windows.showAlert = [](const QString &message, const QString &details) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+        box.setInformativeText(details);
+        box.exec();
+    };
+    windows.copyImage = [copy = parts.copier()](const QImage &image) {
+        if (copy(image))
+            CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
+    };
+    windows.beep = [] { QApplication::beep(); };
+    history.setWindows(std::move(windows));
+
+    history.pruneExpired(QDateTime::currentDateTimeUtc());
+    // The history hands recognitions to its own worker thread. Tesseract's libraries and an
+    // engine with its language data are loaded there first, before the thread drops below the
+    // interface's priority.
+    history.setTextRecognizer(recognizeForHistory, [] { TextRecognizer::isAvailable(); });
+}
+
+std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history)
+{
+    return std::make_unique<HistoryForAutomation>(history);
+}
+
+std::optional<QString> recognizeForHistory(const QImage &image)
+{
+    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true);
+    if (outcome.status != RecognitionOutcome::Status::recognized)
+        return std::nullopt;
+    QStringList parts;
+    if (const QString text = outcome.content.text(); !text.isEmpty())
+        parts.append(text);
+    for (const RecognizedContent::Code &code : outcome.content.codes) {
+        if (!code.payload.isEmpty())
+            parts.append(code.payload);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
 
 ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, CaptureHistory *history)
     : captureService(CaptureService::makeInert())
@@ -99,6 +378,114 @@ ProgramParts::~ProgramParts() = default;
 std::function<bool(const QImage &image)> ProgramParts::copier()
 {
     return [&exports = exports](const QImage &image) { return exports.copy(image, true); };
+}
+
+Program::Program(QApplication &app, SingleInstance &instance)
+    : m_instance(instance)
+{
+    auto &editors = EditorWindowController::shared();
+    CaptureHistory &history = CaptureHistory::shared();
+    m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
+    ProgramParts &parts = *m_parts;
+
+    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault();
+    ScreenCaptureService &capture = *captureService;
+    installShellServices(*captureService, parts);
+    parts.installCapture(std::move(captureService));
+    HotkeyService::shared().setRunner([&capture](CaptureAction action) { run(action, capture); });
+    m_capture = &capture;
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Quitting asks about unsaved work first, also at logout.
+    parts.quit.installSessionHandler(app);
+    // Every editor window gets the main menu (with Quit), then its toolbar, status bar and tool
+    // letters; the window grows by both.
+    MenuActions &menuActions = parts.menuActions;
+    OnboardingController::shared().setRegionHotKey(
+        [] { return CaptureHotKey::load(CaptureAction::region).displayString(); });
+    OnboardingController::shared().setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
+    MainMenu::install(editors, menuActions, mainMenuSources(parts));
+    StartWindowController::shared().setMenuBarFactory([&menuActions, &parts](QWidget *window) {
+        return MainMenu::build(menuActions, mainMenuSources(parts), window);
+    });
+    EditorChrome::install(editors, nullptr, editorToolbarServices(parts));
+    // Before any capture can save: what saves cut short by a kill left in the save folder goes.
+    parts.router.removeLeftovers();
+    // The history keeps every capture and editor, so their work outlives a closed window.
+    installHistoryHooks(history, parts);
+    // Shift+F10 and the Menu key open the focused widget's context menu.
+    installContextMenuKey(&app);
+    // The desktop's own screenshots open in the editor as they arrive, when asked for.
+    parts.screenshotWatcher.startIfEnabled();
+
+    m_shell = std::make_unique<AppShell>(parts, HotkeyService::shared());
+    AppShell &shell = *m_shell;
+    // Closing an editor asks about unsaved work; the history follows every editor.
+    joinEditors(parts, shell, &history);
+    // Before anything can open the settings window: its switches act on this shell.
+    PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
+    instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
+    instance.onActivate = [&shell] { shell.activate(); };
+    shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });
+    m_trayMenu.reset(TrayMenu::build(menuActions, traySources(parts)));
+    shell.setTrayMenu(m_trayMenu.get());
+
+    m_automationHistory = automationHistory(history);
+    m_automation = std::make_unique<AutomationService>([&capture]() -> CaptureService & { return capture; },
+        m_automationHistory.get(), [&shell] { shell.activate(); });
+    m_automation->registerOnSessionBus();
+
+    // While a quit is under way nothing new starts: a capture asked for during its questions hid
+    // them and so cancelled the quit, and work begun once it is agreed to would hold the end back.
+    const auto quitting = [&quit = parts.quit] { return quit.isQuitting(); };
+    m_automation->setRefuses(quitting);
+    instance.refusesHandOvers = quitting;
+    HotkeyService::shared().setRefuses(quitting);
+    QObject::connect(&parts.quit, &QuitCommand::quitting, &shell, &AppShell::stopTakingWork);
+}
+
+Program::~Program()
+{
+    // The program is ending: what outlives it refuses all work from now on, and hands nothing to
+    // the parts that go here.
+    m_instance.onOpen = nullptr;
+    m_instance.onActivate = nullptr;
+    m_instance.refusesHandOvers = [] { return true; };
+    HotkeyService::shared().setRefuses([] { return true; });
+    // The bus interface, the shell and its tray icon and menu first: the icon deletes a window of
+    // its own. Then every window left, while the parts it calls are still here.
+    m_automation.reset();
+    m_automationHistory.reset();
+    m_shell.reset();
+    m_trayMenu.reset();
+    closeAllWindows();
+}
+
+void Program::closeAllWindows()
+{
+    // Held by QPointer: a window deletes the dialogs and windows it parents along with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
+}
+
+void Program::start(const QStringList &paths, const QString &action)
+{
+    m_shell->openFiles(paths);
+    runStartup(m_shell->standardSteps());
+    // Once the start is over, and a file named on the command line is on screen: readying the
+    // overlay and the grab (a screen-sized paint of the overlay among it) would hold its first
+    // frame back. So the first hot key finds them ready.
+    m_shell->afterOpenedFileShows([capture = m_capture] { capture->prepare(); });
+    if (action.isEmpty())
+        return;
+    QTimer::singleShot(0, m_automation.get(), [automation = m_automation.get(), action] {
+        const AutomationService::Error error = automation->runAction(action);
+        if (error != AutomationService::Error::none)
+            std::fprintf(stderr, "glimark: %s\n", qPrintable(AutomationService::errorMessage(error)));
+    });
 }
 
 } // namespace glimark

@@ -14,10 +14,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "App/AppShell.h"
-#include "App/HistoryHooks.h"
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
-#include "App/ShellServices.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/RegionChooser.h"
 #include "Capture/ScreenCaptureService.h"
@@ -126,9 +123,9 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
 
     Wired wired(&CaptureHistory::shared());
     ProgramParts &parts = wired.parts;
-    installEditorParts(parts);
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
+    joinEditors(parts, shell, &CaptureHistory::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
     // The router's own neighbours and the history start-up joins to it.
@@ -143,6 +140,8 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     ProgramParts &parts = wired.parts;
     EditorWindowController &editors = parts.editors;
     installHistoryHooks(CaptureHistory::shared(), parts);
+    AppShell shell(parts, HotkeyService::shared());
+    joinEditors(parts, shell, &CaptureHistory::shared());
     ASSERT_TRUE(CaptureHistory::shared().isEnabled());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Opened.png"));
@@ -235,6 +234,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     parts.quit.setTerminate([] {});
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
+    joinEditors(parts, shell, &CaptureHistory::shared());
     PreferencesWindow::setSharedServices(preferencesServices(shell, parts));
     shell.applyPresence();
     ASSERT_NE(shell.trayIcon(), nullptr);

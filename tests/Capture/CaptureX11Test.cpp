@@ -27,7 +27,6 @@
 
 #include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"
 #include "Capture/LastRegion.h"
 #include "Capture/PostCaptureRouter.h"
