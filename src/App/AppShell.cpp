@@ -76,28 +76,64 @@ AppShell::~AppShell()
     delete m_tray;
 }
 
-StartupSteps AppShell::standardSteps()
+void AppShell::startUpdates()
 {
-    StartupSteps steps;
-    steps.startUpdates = [this] { m_parts.updates.start(); };
-    steps.noteWhatsNew = [] { WhatsNewController::shared().noteLaunch(); };
-    steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
-    steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
-    steps.registerAfterCaptureDefaults = [this] { m_parts.router.registerDefaults(); };
-    steps.registerCaptureEngineDefaults = [this] { CaptureEngine::registerDefaults(m_settings); };
-    steps.registerNewsletterLaunch = [] { NewsletterPrompt::registerLaunch(); };
-    steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
-    steps.applyPresence = [this] { applyPresence(); };
-    steps.applyAppearance = [this] { AppAppearance::apply(m_settings.value(Setting::appearance)); };
-    steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
-    // A file named at start is what the user asked for: its editor keeps the keyboard, however the
-    // read of it and these windows fall in time.
-    steps.showOnboardingIfNeeded = [this] { OnboardingController::shared().showIfNeeded(hasEditorOrFile()); };
-    steps.showsInTaskbar = [this] { return m_presence.taskbar; };
-    steps.hasEditor = [this] { return hasEditorOrFile(); };
-    steps.activateOrOpenBlank = [this] { activate(); };
-    steps.showWhatsNewIfPending = [this] { WhatsNewController::shared().showIfPending(hasEditorOrFile()); };
-    return steps;
+    m_parts.updates.start();
+}
+
+void AppShell::noteWhatsNew()
+{
+    WhatsNewController::shared().noteLaunch();
+}
+
+void AppShell::migrateLanguage()
+{
+    GeneralTab::migrateLanguage();
+}
+
+void AppShell::registerHotKeyDefaults()
+{
+    CaptureHotKey::registerDefaults(m_settings);
+}
+
+void AppShell::registerAfterCaptureDefaults()
+{
+    m_parts.router.registerDefaults();
+}
+
+void AppShell::registerCaptureEngineDefaults()
+{
+    CaptureEngine::registerDefaults(m_settings);
+}
+
+void AppShell::registerNewsletterLaunch()
+{
+    NewsletterPrompt::registerLaunch();
+}
+
+void AppShell::registerReviewLaunch()
+{
+    ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime());
+}
+
+void AppShell::applyAppearance()
+{
+    AppAppearance::apply(m_settings.value(Setting::appearance));
+}
+
+void AppShell::reloadHotKeys()
+{
+    m_hotkeys.reload();
+}
+
+void AppShell::showOnboardingIfNeeded()
+{
+    OnboardingController::shared().showIfNeeded(hasEditorOrFile());
+}
+
+void AppShell::showWhatsNewIfPending()
+{
+    WhatsNewController::shared().showIfPending(hasEditorOrFile());
 }
 
 void AppShell::applyPresence()

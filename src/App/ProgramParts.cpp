@@ -474,7 +474,7 @@ void Program::closeAllWindows()
 void Program::start(const QStringList &paths, const QString &action)
 {
     m_shell->openFiles(paths);
-    runStartup(m_shell->standardSteps());
+    runStartup(*m_shell, m_shell.get());
     // Once the start is over, and a file named on the command line is on screen: readying the
     // overlay and the grab (a screen-sized paint of the overlay among it) would hold its first
     // frame back. So the first hot key finds them ready.
