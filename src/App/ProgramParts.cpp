@@ -82,13 +82,7 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     };
     router.showQuickAccess = [&quickAccess = parts.quickAccess](const QImage &image) { quickAccess.show(image); };
     // An editor's capture is followed from its first state on; a capture with no editor is kept as it is.
-    if (history) {
-        router.trackInHistory = [history](AnnotationStore *store, const QString &title) {
-            history->track(store, title, std::nullopt, false);
-        };
-        router.recordInHistory
-            = [history](const QImage &image, const QString &title) { history->record(image, title); };
-    }
+    router.history = history;
     router.historyTitle = [] { return CaptureService::historyTitle(); };
     router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };
     router.writeFile = PostCaptureRouter::writeNewFile;
@@ -255,13 +249,7 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
     EditorWindowController &editors = parts.editors;
     // The controller's own defaults (the screen of a new window, its sheets) stay.
     EditorWindowController::Collaborators collaborators = editors.collaborators();
-    if (history) {
-        collaborators.trackInHistory = [history](AnnotationStore *store, const QString &title, bool waitForChanges) {
-            history->track(store, title, std::nullopt, waitForChanges);
-        };
-        collaborators.editorWillClose = [history](AnnotationStore *store) { history->editorWillClose(store); };
-        collaborators.historyKeepsWork = [history](const AnnotationStore *store) { return history->keepsWork(store); };
-    }
+    collaborators.history = history;
     collaborators.confirmClose = [&parts](AnnotationStore *store) {
         // The question is about the editor shown: a tab behind others comes forward first.
         UnsavedChangesAlert &alert = parts.unsavedChanges;

@@ -8,6 +8,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "../History/FakeCaptureKeeper.h"
 
 using namespace glimark;
 
@@ -95,7 +96,9 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
     collaborators.targetScreen = [] {
         return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
     };
-    collaborators.historyKeepsWork = [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; };
+    test::FakeCaptureKeeper history;
+    history.keeps = [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; };
+    collaborators.history = &history;
     EditorWindowController controller(collaborators);
     EditorOpenOptions options;
     QList<AnnotationStore *> stores;
