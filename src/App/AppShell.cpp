@@ -56,12 +56,6 @@ AppShell::AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent)
     , m_editors(parts.editors)
     , m_hotkeys(hotkeys)
 {
-    m_editors.updateCollaborators([this](EditorWindowController::Collaborators &collaborators) {
-        collaborators.applyPresence = [this] { applyPresence(); };
-        // Until the start window exists, a blank canvas is what the program comes back with.
-        if (!collaborators.showStartWindow)
-            collaborators.showStartWindow = [this] { m_editors.openBlank(); };
-    });
     connect(&m_editors, &EditorWindowController::allEditorsClosed, this, &AppShell::quitLaterIfNothingLeft);
     // Any window leaving the screen may be the last one.
     qApp->installEventFilter(this);
@@ -82,28 +76,64 @@ AppShell::~AppShell()
     delete m_tray;
 }
 
-StartupSteps AppShell::standardSteps()
+void AppShell::startUpdates()
 {
-    StartupSteps steps;
-    steps.startUpdates = [this] { m_parts.updates.start(); };
-    steps.noteWhatsNew = [this] { m_parts.whatsNew.noteLaunch(); };
-    steps.migrateLanguage = [] { GeneralTab::migrateLanguage(); };
-    steps.registerHotKeyDefaults = [this] { CaptureHotKey::registerDefaults(m_settings); };
-    steps.registerAfterCaptureDefaults = [this] { m_parts.router.registerDefaults(); };
-    steps.registerCaptureEngineDefaults = [this] { CaptureEngine::registerDefaults(m_settings); };
-    steps.registerNewsletterLaunch = [this] { NewsletterPrompt::registerLaunch(m_settings); };
-    steps.registerReviewLaunch = [this] { ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime()); };
-    steps.applyPresence = [this] { applyPresence(); };
-    steps.applyAppearance = [this] { AppAppearance::apply(m_settings.value(Setting::appearance)); };
-    steps.reloadHotKeys = [this] { m_hotkeys.reload(); };
-    // A file named at start is what the user asked for: its editor keeps the keyboard, however the
-    // read of it and these windows fall in time.
-    steps.showOnboardingIfNeeded = [this] { m_parts.onboarding.showIfNeeded(hasEditorOrFile()); };
-    steps.showsInTaskbar = [this] { return m_presence.taskbar; };
-    steps.hasEditor = [this] { return hasEditorOrFile(); };
-    steps.activateOrOpenBlank = [this] { activate(); };
-    steps.showWhatsNewIfPending = [this] { m_parts.whatsNew.showIfPending(hasEditorOrFile()); };
-    return steps;
+    m_parts.updates.start();
+}
+
+void AppShell::noteWhatsNew()
+{
+    m_parts.whatsNew.noteLaunch();
+}
+
+void AppShell::migrateLanguage()
+{
+    GeneralTab::migrateLanguage();
+}
+
+void AppShell::registerHotKeyDefaults()
+{
+    CaptureHotKey::registerDefaults(m_settings);
+}
+
+void AppShell::registerAfterCaptureDefaults()
+{
+    m_parts.router.registerDefaults();
+}
+
+void AppShell::registerCaptureEngineDefaults()
+{
+    CaptureEngine::registerDefaults(m_settings);
+}
+
+void AppShell::registerNewsletterLaunch()
+{
+    NewsletterPrompt::registerLaunch(m_settings);
+}
+
+void AppShell::registerReviewLaunch()
+{
+    ReviewPrompt::registerLaunch(m_settings, QDateTime::currentDateTime());
+}
+
+void AppShell::applyAppearance()
+{
+    AppAppearance::apply(m_settings.value(Setting::appearance));
+}
+
+void AppShell::reloadHotKeys()
+{
+    m_hotkeys.reload();
+}
+
+void AppShell::showOnboardingIfNeeded()
+{
+    m_parts.onboarding.showIfNeeded(hasEditorOrFile());
+}
+
+void AppShell::showWhatsNewIfPending()
+{
+    m_parts.whatsNew.showIfPending(hasEditorOrFile());
 }
 
 void AppShell::applyPresence()

@@ -26,7 +26,7 @@ struct ProgramParts;
 // The running program around its windows: the tray icon and taskbar presence, files handed to
 // it, bringing it forward, and the end of the program when nothing is left to come back through:
 // no tray icon and no window of it on screen (editor, start window, settings, a dialog, a pin…).
-class AppShell : public QObject
+class AppShell : public QObject, public StartupSteps
 {
     Q_OBJECT
 
@@ -34,11 +34,9 @@ public:
     AppShell(ProgramParts &parts, HotkeyService &hotkeys, QObject *parent = nullptr);
     ~AppShell() override;
 
-    // The steps of the start-up sequence as this program runs them.
-    StartupSteps standardSteps();
-
-    // Shows or hides the tray icon as the stored presence says (with the tray host there is now).
-    void applyPresence();
+    // Shows or hides the tray icon as the stored presence says (with the tray host there is now);
+    // also a step of the start-up sequence.
+    void applyPresence() override;
     AppPresence::State presence() const { return m_presence; }
     QSystemTrayIcon *trayIcon() const { return m_tray; }
     // The tray icon's menu, owned by the caller.
@@ -71,6 +69,25 @@ public:
     bool hasNothingLeft() const;
 
 private:
+    // The steps of the start-up sequence this program takes (runStartup runs them in order).
+    void startUpdates() override;
+    void noteWhatsNew() override;
+    void migrateLanguage() override;
+    void registerHotKeyDefaults() override;
+    void registerAfterCaptureDefaults() override;
+    void registerCaptureEngineDefaults() override;
+    void registerNewsletterLaunch() override;
+    void registerReviewLaunch() override;
+    void applyAppearance() override;
+    void reloadHotKeys() override;
+    // A file named at start is what the user asked for: its editor keeps the keyboard, however the
+    // read of it and these windows fall in time.
+    void showOnboardingIfNeeded() override;
+    bool showsInTaskbar() const override { return m_presence.taskbar; }
+    bool hasEditor() const override { return hasEditorOrFile(); }
+    void activateOrOpenBlank() override { activate(); }
+    void showWhatsNewIfPending() override;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void openNext();
     void watchFirstPaint(QWidget *window);

@@ -20,7 +20,7 @@ struct ProgramParts;
 // The running program, wired once: makes the services that are not global (ProgramParts), then the
 // capture service, the editors and their menus, the history, the shell, the settings window's
 // services, the tray menu and the automation interface, and hands each the neighbours it calls.
-// Nothing else installs services, so what a part is given can be read here.
+// Made in ProgramParts.cpp, and nothing else installs services: what a part is given is read there.
 class Program
 {
 public:

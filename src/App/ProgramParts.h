@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "Annotation/SavedStyleLibrary.h"
 #include "Capture/CaptureService.h"
 #include "Capture/PinnedScreenshotController.h"
@@ -9,24 +12,31 @@
 #include "Sharing/DocumentActions.h"
 #include "Document/RecentDocuments.h"
 #include "Editor/DocumentOpener.h"
+#include "Editor/EditorToolbar.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
 #include "Sharing/ExportPanels.h"
 #include "Sharing/ExportService.h"
+#include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Preferences/PreferencesController.h"
+#include "Menu/TrayMenu.h"
 #include "Platform/ShareTargets.h"
+#include "Preferences/PreferencesWindow.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "Sharing/TextCopier.h"
 #include "Start/StartWindowController.h"
 
 namespace glimark {
 
+class AppShell;
+class AutomationHistory;
 class CaptureHistory;
 class EditorWindowController;
+class ScreenCaptureService;
 class Settings;
 
 // The services of one run that are not global, each made once, here, and handed to the parts
@@ -84,5 +94,50 @@ struct ProgramParts
     // The start window over the history; none without a history to show.
     std::unique_ptr<StartWindowController> startWindow;
 };
+
+// What each part is handed, made in ProgramParts.cpp, where the program is put together.
+
+// The settings window's services in the running program: presence through the shell, the login
+// item, the update checker, the folder dialog, the default save folder and the watcher of the
+// desktop's screenshot folder.
+PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &parts);
+
+// The menus' dispatcher's neighbours: the active window and the program's windows, alerts, the web,
+// the export service, the text copier, the pins, the document actions, the settings and start
+// windows, Quit, About, What's New and the updates.
+MenuActions::Services menuServices(ProgramParts &parts);
+
+// The main menu's sources: the settings, the screens, the clipboard, the recent documents, the
+// opener and the pins.
+MainMenu::Sources mainMenuSources(ProgramParts &parts);
+
+// The tray menu's sources: the settings, the screens, the last region, the editors, the pins, the
+// newsletter and the welcome window.
+TrayMenu::Sources traySources(ProgramParts &parts);
+
+// What every editor's toolbar gets beyond its own defaults: copying, saving, sharing and dragging
+// through the export service, Copy Text, the captures and Open Image.
+EditorToolbar::Services editorToolbarServices(ProgramParts &parts);
+
+// Connects the capture service, quick access, the start window and the welcome window to the
+// windows and services of other areas (the router, the opener, the text copier, the export
+// service, quitting, welcome, newsletter, the desktop's screenshot folder).
+void installShellServices(ScreenCaptureService &capture, ProgramParts &parts);
+
+// Every neighbour of the editor windows, set at once: the history (none: no history follows
+// them), the unsaved-changes question before one closes, the start window, the shell's presence
+// and the options bar with the saved styles.
+void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history);
+
+// Connects the capture history with quitting, the editor windows, the clipboard and the text
+// recogniser.
+void installHistoryHooks(CaptureHistory &history, ProgramParts &parts);
+
+// Open Last Capture over `history`.
+std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history);
+
+// What the history searches an image by: its text lines, then each code's payload, one per line;
+// nothing when the recognition failed. Runs on the calling thread (a history worker).
+std::optional<QString> recognizeForHistory(const QImage &image);
 
 } // namespace glimark

@@ -1,43 +1,52 @@
 #pragma once
 
-#include <functional>
+class QObject;
 
 namespace glimark {
 
-// The start-up sequence, one hook per step so a test can record the order. A step without a hook
-// (a part of the program not built into this one) is skipped.
-struct StartupSteps
+// The start-up sequence, one function per step so a test can record the order. A step the
+// program does not take (a part of it not built into this one) does nothing.
+class StartupSteps
 {
+public:
+    virtual ~StartupSteps() = default;
+
     // In the order they run.
-    std::function<void()> connectTextCopier;
-    std::function<void()> installHistoryRecognizer;
-    std::function<void()> startUpdates;
-    std::function<void()> prewarmRecognizer;
+    virtual void connectTextCopier() { }
+    virtual void installHistoryRecognizer() { }
+    virtual void startUpdates() { }
+    virtual void prewarmRecognizer() { }
     // Before anything below writes the keys its first-launch test looks for.
-    std::function<void()> noteWhatsNew;
-    std::function<void()> migrateLanguage;
-    std::function<void()> registerHotKeyDefaults;
-    std::function<void()> registerAfterCaptureDefaults;
-    std::function<void()> registerCaptureEngineDefaults;
-    std::function<void()> registerNewsletterLaunch;
-    std::function<void()> registerReviewLaunch;
-    std::function<void()> applyPresence;
-    std::function<void()> applyAppearance;
+    virtual void noteWhatsNew() { }
+    virtual void migrateLanguage() { }
+    virtual void registerHotKeyDefaults() { }
+    virtual void registerAfterCaptureDefaults() { }
+    virtual void registerCaptureEngineDefaults() { }
+    virtual void registerNewsletterLaunch() { }
+    virtual void registerReviewLaunch() { }
+    virtual void applyPresence() { }
+    virtual void applyAppearance() { }
     // Every default the hot keys read is registered by now.
-    std::function<void()> reloadHotKeys;
-    std::function<void()> startScreenshotWatcher;
-    std::function<void()> showOnboardingIfNeeded;
-    std::function<void()> pruneHistory;
+    virtual void reloadHotKeys() { }
+    virtual void startScreenshotWatcher() { }
+    virtual void showOnboardingIfNeeded() { }
+    virtual void pruneHistory() { }
 
     // The deferred step, on the next turn of the event loop: shown in the taskbar with no editor
     // open (or about to open), bring the program forward; then "What's New" when it is due.
-    std::function<bool()> showsInTaskbar;
-    std::function<bool()> hasEditor;
-    std::function<void()> activateOrOpenBlank;
-    std::function<void()> showWhatsNewIfPending;
+    virtual bool showsInTaskbar() const { return false; }
+    virtual bool hasEditor() const { return false; }
+    virtual void activateOrOpenBlank() { }
+    virtual void showWhatsNewIfPending() { }
+
+protected:
+    StartupSteps() = default;
+    StartupSteps(const StartupSteps &) = default;
+    StartupSteps &operator=(const StartupSteps &) = default;
 };
 
-// Runs the steps in order and queues the deferred step.
-void runStartup(const StartupSteps &steps);
+// Runs the steps in order and queues the deferred step, which is dropped when `context` (the
+// object that owns the steps) is gone by then.
+void runStartup(StartupSteps &steps, QObject *context);
 
 } // namespace glimark

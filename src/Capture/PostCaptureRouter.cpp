@@ -107,8 +107,8 @@ QString PostCaptureRouter::historyTitle() const
 AnnotationStore *PostCaptureRouter::openAndTrack(const QImage &image, const QString &title, const QString &historyTitle)
 {
     AnnotationStore *store = m_services.openEditor ? m_services.openEditor(image, title) : nullptr;
-    if (store && m_services.trackInHistory)
-        m_services.trackInHistory(store, historyTitle);
+    if (store && m_services.history)
+        m_services.history->follow(store, historyTitle, false);
     return store;
 }
 
@@ -122,8 +122,8 @@ void PostCaptureRouter::recordLater(const QImage &image)
     // The history's thumbnail and package come after what the user asked for, on a later turn, so
     // the clipboard or the file is there first and a paste is answered without waiting on them.
     QTimer::singleShot(0, &m_context, [this, image, title = historyTitle()] {
-        if (m_services.recordInHistory)
-            m_services.recordInHistory(image, title);
+        if (m_services.history)
+            m_services.history->record(image, title);
     });
 }
 
@@ -242,8 +242,8 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
             return;
         if (show || (!copyOn && !save))
             openAndTrack(image, title, historyTitle());
-        else if (m_services.recordInHistory)
-            m_services.recordInHistory(image, historyTitle());
+        else if (m_services.history)
+            m_services.history->record(image, historyTitle());
     };
     if (copyOn)
         copy(image);
@@ -269,10 +269,10 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         if (offered.value_or(false) || (!offered && copy(image))) {
             // A program that asks for the capture at once (a clipboard manager, a quick paste) is
             // answered first; the message and the history's entry come right after.
-            afterClipboardRequest(kAnswerFirst, [image, title = historyTitle(), record = m_services.recordInHistory] {
+            afterClipboardRequest(kAnswerFirst, [image, title = historyTitle(), history = m_services.history] {
                 CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
-                if (record)
-                    record(image, title);
+                if (history)
+                    history->record(image, title);
             });
         } else {
             recordLater(image);
@@ -283,8 +283,8 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         bool recorded = false;
         saveToDisk(image, [this, &image, &recorded] {
             recorded = true;
-            if (m_services.recordInHistory)
-                m_services.recordInHistory(image, historyTitle());
+            if (m_services.history)
+                m_services.history->record(image, historyTitle());
         });
         if (!recorded)
             recordLater(image);
@@ -324,8 +324,8 @@ void PostCaptureRouter::handleSystemScreenshot(const QImage &image, const QStrin
 
 void PostCaptureRouter::recordSystemScreenshot(const QImage &image, const QString &title)
 {
-    if (m_services.recordInHistory)
-        m_services.recordInHistory(image, QFileInfo(title).completeBaseName());
+    if (m_services.history)
+        m_services.history->record(image, QFileInfo(title).completeBaseName());
 }
 
 void PostCaptureRouter::removeLeftovers()

@@ -13,6 +13,7 @@
 
 #include "Capture/CaptureService.h"
 #include "Export/ExportFormat.h"
+#include "History/CaptureKeeper.h"
 
 namespace glimark {
 
@@ -38,9 +39,8 @@ public:
         std::function<void(const QImage &image, ExportFormat format)> savePanel;
         std::function<AnnotationStore *(const QImage &image, const QString &title)> openEditor;
         std::function<void(const QImage &image)> showQuickAccess;
-        // The capture history: follow an editor's store, or keep a finished image.
-        std::function<void(AnnotationStore *store, const QString &title)> trackInHistory;
-        std::function<void(const QImage &image, const QString &title)> recordInHistory;
+        // The capture history: follows an editor's store, or keeps a finished image (none: kept nowhere).
+        CaptureKeeper *history = nullptr;
         // The title a capture that opens no editor enters the history with.
         std::function<QString()> historyTitle;
         // A file the program is about to write into a folder the screenshot watcher may watch.

@@ -71,6 +71,10 @@ EditorWindowController &EditorWindowController::shared()
     return *instance;
 }
 
+EditorWindowController::EditorWindowController(Settings &settings)
+    : EditorWindowController(settings, Collaborators {})
+{ }
+
 EditorWindowController::EditorWindowController(Settings &settings, Collaborators collaborators, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -84,13 +88,13 @@ void EditorWindowController::setCollaborators(Collaborators collaborators)
 
 void EditorWindowController::trackInHistory(AnnotationStore *store, const QString &title, bool waitForChanges)
 {
-    if (store && m_collaborators.trackInHistory)
-        m_collaborators.trackInHistory(store, title, waitForChanges);
+    if (store && m_collaborators.history)
+        m_collaborators.history->follow(store, title, waitForChanges);
 }
 
 bool EditorWindowController::historyKeepsWork(const AnnotationStore *store) const
 {
-    return m_collaborators.historyKeepsWork && m_collaborators.historyKeepsWork(store);
+    return m_collaborators.history && m_collaborators.history->keepsWork(store);
 }
 
 EditorWindowController::~EditorWindowController()
@@ -263,8 +267,8 @@ AnnotationStore *EditorWindowController::openBlank(QWidget *tabOf)
     options.title = QCoreApplication::translate("EditorWindowController", "Blank Canvas");
     options.tabOf = tabOf;
     AnnotationStore *store = open(blankImage(blankCanvasSize), options);
-    if (m_collaborators.trackInHistory)
-        m_collaborators.trackInHistory(store, options.title, true);
+    if (m_collaborators.history)
+        m_collaborators.history->follow(store, options.title, true);
     return store;
 }
 
@@ -410,8 +414,8 @@ void EditorWindowController::removeSlot(const EditorView *view)
     const auto it = std::find_if(
         m_slots.begin(), m_slots.end(), [view](const std::unique_ptr<Slot> &slot) { return slot->view == view; });
     if (it != m_slots.end()) {
-        if (m_collaborators.editorWillClose)
-            m_collaborators.editorWillClose((*it)->store.get());
+        if (m_collaborators.history)
+            m_collaborators.history->editorWillClose((*it)->store.get());
         m_slots.erase(it);
     }
     if (m_slots.empty()) {

@@ -19,6 +19,7 @@
 #include "Editor/EditorView.h"
 #include "Frame/FrameStyle.h"
 #include "Frame/Watermark.h"
+#include "History/CaptureKeeper.h"
 
 namespace glimark {
 
@@ -78,10 +79,9 @@ public:
     {
         // The screen for a new window; the one under the pointer when empty.
         std::function<std::optional<ScreenArea>()> targetScreen;
-        // The history: start following a store, an editor closes, and whether it keeps a store's work.
-        std::function<void(AnnotationStore *store, const QString &title, bool waitForChanges)> trackInHistory;
-        std::function<void(AnnotationStore *store)> editorWillClose;
-        std::function<bool(const AnnotationStore *store)> historyKeepsWork;
+        // The history: follows each editor's store, hears of an editor closing and says whether it
+        // keeps a store's work (none: no history).
+        CaptureKeeper *history = nullptr;
         // The unsaved-changes question before an editor closes: true lets it close.
         std::function<bool(AnnotationStore *store)> confirmClose;
         // The start window: an editor opened, or there is no editor to bring back.
@@ -96,7 +96,9 @@ public:
     static EditorWindowController &shared();
 
     // New stores take their drawing defaults from `settings`, and the editors read and write it.
-    explicit EditorWindowController(Settings &settings, Collaborators collaborators = {}, QObject *parent = nullptr);
+    // With no neighbours: every one left empty.
+    explicit EditorWindowController(Settings &settings);
+    EditorWindowController(Settings &settings, Collaborators collaborators, QObject *parent = nullptr);
     ~EditorWindowController() override;
 
     // Editors opened from now on use these; open editors keep the view parts they were built with.

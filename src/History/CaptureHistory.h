@@ -18,6 +18,7 @@
 #include "Annotation/Annotation.h"
 #include "Document/GlimarkDocument.h"
 #include "Frame/Watermark.h"
+#include "History/CaptureKeeper.h"
 #include "History/HistoryEntry.h"
 #include "History/HistoryStore.h"
 
@@ -34,7 +35,7 @@ class Settings;
 // (record) or follows an editor's store and stores it one second after the last change, when the
 // editor closes and at quit (track). Disk work runs in order on one worker thread; the list, the
 // trackers and the caches change on the GUI thread only.
-class CaptureHistory : public QObject
+class CaptureHistory : public QObject, public CaptureKeeper
 {
     Q_OBJECT
 
@@ -107,14 +108,19 @@ public:
     // ---- Storing ---------------------------------------------------------------------------
 
     // Stores a capture that no editor shows.
-    void record(const QImage &image, const QString &title);
+    void record(const QImage &image, const QString &title) override;
     // Follows an editor's store. Without an entry identifier and with `waitForChanges` false the
     // capture is stored at once; with an identifier, later changes update that entry.
     void track(AnnotationStore *store, const QString &title, std::optional<QUuid> entryID, bool waitForChanges);
+    // A new editor's store, with no entry of its own yet.
+    void follow(AnnotationStore *store, const QString &title, bool waitForChanges) override
+    {
+        track(store, title, std::nullopt, waitForChanges);
+    }
     // Stores a pending change now and stops following the store.
-    void editorWillClose(AnnotationStore *store);
+    void editorWillClose(AnnotationStore *store) override;
     // True when the history keeps this store's work: history on, no document file, tracked.
-    bool keepsWork(const AnnotationStore *store) const;
+    bool keepsWork(const AnnotationStore *store) const override;
     // Stores every pending change and waits for the disk work to finish.
     void flush();
     // Waits for the disk work queued so far, leaving pending changes pending.

@@ -14,10 +14,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "App/AppShell.h"
-#include "App/HistoryHooks.h"
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
-#include "App/ShellServices.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/RegionChooser.h"
 #include "Capture/ScreenCaptureService.h"
@@ -103,9 +100,9 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_EQ(ServiceTable::emptyMembers(parts.menuActions.services()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(mainMenuSources(parts)), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(traySources(parts)), QList<int> {});
-    // Only the router's history is joined later, by the history itself.
-    const QList<int> routerMissing = ServiceTable::emptyMembers(parts.router.services());
-    EXPECT_EQ(routerMissing.size(), 2) << "all but the history's two";
+    // Parts made without a history keep captures nowhere.
+    EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
+    EXPECT_EQ(parts.router.services().history, nullptr);
     // The toolbar leaves only the editor's own Live Text panel and layout steps to its defaults.
     const EditorToolbar::Services toolbar = editorToolbarServices(parts);
     for (const bool set : { bool(toolbar.copy), bool(toolbar.copyText), bool(toolbar.save), bool(toolbar.share),
@@ -125,16 +122,18 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
 
     Wired wired(&CaptureHistory::shared());
     ProgramParts &parts = wired.parts;
-    installEditorParts(parts);
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
+    joinEditors(parts, shell, &CaptureHistory::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
-    // The router's own neighbours and the history start-up joins to it.
+    // The router's own neighbours, and the history start-up hands it and the editors.
     EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
     // The start window shows the history.
     ASSERT_NE(parts.startWindow, nullptr);
     EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
+    EXPECT_EQ(parts.router.services().history, &CaptureHistory::shared());
+    EXPECT_EQ(parts.editors.collaborators().history, &CaptureHistory::shared());
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach
@@ -145,6 +144,8 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     ProgramParts &parts = wired.parts;
     EditorWindowController &editors = parts.editors;
     installHistoryHooks(CaptureHistory::shared(), parts);
+    AppShell shell(parts, HotkeyService::shared());
+    joinEditors(parts, shell, &CaptureHistory::shared());
     ASSERT_TRUE(CaptureHistory::shared().isEnabled());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Opened.png"));
@@ -237,6 +238,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     parts.quit.setTerminate([] {});
     installHistoryHooks(CaptureHistory::shared(), parts);
     AppShell shell(parts, HotkeyService::shared());
+    joinEditors(parts, shell, &CaptureHistory::shared());
     parts.preferences = std::make_unique<PreferencesController>(
         CaptureHistory::shared(), settings, preferencesServices(shell, parts));
     shell.applyPresence();

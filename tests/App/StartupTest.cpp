@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -10,44 +11,55 @@
 
 using namespace glimark;
 
-TEST(Startup, StepsRunInOrder_TheDeferredStepOnTheNextTurn)
+namespace {
+
+// Every step, written down by name as it runs; the deferred step's questions answered as set.
+struct RecordedSteps final : StartupSteps
 {
     QStringList ran;
-    StartupSteps steps;
-    const auto record = [&ran](const char *name) { return [&ran, name] { ran.append(QLatin1String(name)); }; };
-    steps.connectTextCopier = record("textCopier");
-    steps.installHistoryRecognizer = record("historyRecognizer");
-    steps.startUpdates = record("updates");
-    steps.prewarmRecognizer = record("prewarm");
-    steps.noteWhatsNew = record("whatsNew");
-    steps.migrateLanguage = record("language");
-    steps.registerHotKeyDefaults = record("hotKeyDefaults");
-    steps.registerAfterCaptureDefaults = record("afterCaptureDefaults");
-    steps.registerCaptureEngineDefaults = record("engineDefaults");
-    steps.registerNewsletterLaunch = record("newsletter");
-    steps.registerReviewLaunch = record("review");
-    steps.applyPresence = record("presence");
-    steps.applyAppearance = record("appearance");
-    steps.reloadHotKeys = record("hotKeys");
-    steps.startScreenshotWatcher = record("watcher");
-    steps.showOnboardingIfNeeded = record("onboarding");
-    steps.pruneHistory = record("prune");
-    steps.showsInTaskbar = [] { return true; };
-    steps.hasEditor = [] { return false; };
-    steps.activateOrOpenBlank = record("activate");
-    steps.showWhatsNewIfPending = record("whatsNewShown");
+    bool taskbar = true;
+    bool editor = false;
 
-    runStartup(steps);
+    void connectTextCopier() override { ran.append(QStringLiteral("textCopier")); }
+    void installHistoryRecognizer() override { ran.append(QStringLiteral("historyRecognizer")); }
+    void startUpdates() override { ran.append(QStringLiteral("updates")); }
+    void prewarmRecognizer() override { ran.append(QStringLiteral("prewarm")); }
+    void noteWhatsNew() override { ran.append(QStringLiteral("whatsNew")); }
+    void migrateLanguage() override { ran.append(QStringLiteral("language")); }
+    void registerHotKeyDefaults() override { ran.append(QStringLiteral("hotKeyDefaults")); }
+    void registerAfterCaptureDefaults() override { ran.append(QStringLiteral("afterCaptureDefaults")); }
+    void registerCaptureEngineDefaults() override { ran.append(QStringLiteral("engineDefaults")); }
+    void registerNewsletterLaunch() override { ran.append(QStringLiteral("newsletter")); }
+    void registerReviewLaunch() override { ran.append(QStringLiteral("review")); }
+    void applyPresence() override { ran.append(QStringLiteral("presence")); }
+    void applyAppearance() override { ran.append(QStringLiteral("appearance")); }
+    void reloadHotKeys() override { ran.append(QStringLiteral("hotKeys")); }
+    void startScreenshotWatcher() override { ran.append(QStringLiteral("watcher")); }
+    void showOnboardingIfNeeded() override { ran.append(QStringLiteral("onboarding")); }
+    void pruneHistory() override { ran.append(QStringLiteral("prune")); }
+    bool showsInTaskbar() const override { return taskbar; }
+    bool hasEditor() const override { return editor; }
+    void activateOrOpenBlank() override { ran.append(QStringLiteral("activate")); }
+    void showWhatsNewIfPending() override { ran.append(QStringLiteral("whatsNewShown")); }
+};
+
+} // namespace
+
+TEST(Startup, StepsRunInOrder_TheDeferredStepOnTheNextTurn)
+{
+    QObject context;
+    RecordedSteps steps;
+    runStartup(steps, &context);
     const QStringList sequence { QStringLiteral("textCopier"), QStringLiteral("historyRecognizer"),
         QStringLiteral("updates"), QStringLiteral("prewarm"), QStringLiteral("whatsNew"), QStringLiteral("language"),
         QStringLiteral("hotKeyDefaults"), QStringLiteral("afterCaptureDefaults"), QStringLiteral("engineDefaults"),
         QStringLiteral("newsletter"), QStringLiteral("review"), QStringLiteral("presence"),
         QStringLiteral("appearance"), QStringLiteral("hotKeys"), QStringLiteral("watcher"),
         QStringLiteral("onboarding"), QStringLiteral("prune") };
-    EXPECT_EQ(ran, sequence);
+    EXPECT_EQ(steps.ran, sequence);
     QCoreApplication::processEvents();
     const QStringList deferred { QStringLiteral("activate"), QStringLiteral("whatsNewShown") };
-    EXPECT_EQ(ran, sequence + deferred);
+    EXPECT_EQ(steps.ran, sequence + deferred);
 }
 
 TEST(Startup, TheDeferredStep_BringsTheProgramForwardOnlyInTheTaskbarWithNoEditor)
@@ -59,17 +71,15 @@ TEST(Startup, TheDeferredStep_BringsTheProgramForwardOnlyInTheTaskbarWithNoEdito
         bool activates;
     } cases[] = { { true, false, true }, { true, true, false }, { false, false, false } };
     for (const auto &c : cases) {
-        int activated = 0;
-        int whatsNew = 0;
-        StartupSteps steps;
-        steps.showsInTaskbar = [&c] { return c.taskbar; };
-        steps.hasEditor = [&c] { return c.editor; };
-        steps.activateOrOpenBlank = [&activated] { ++activated; };
-        steps.showWhatsNewIfPending = [&whatsNew] { ++whatsNew; };
-        runStartup(steps);
+        QObject context;
+        RecordedSteps steps;
+        steps.taskbar = c.taskbar;
+        steps.editor = c.editor;
+        runStartup(steps, &context);
+        steps.ran.clear();
         QCoreApplication::processEvents();
-        EXPECT_EQ(activated, c.activates ? 1 : 0) << c.taskbar << c.editor;
-        EXPECT_EQ(whatsNew, 1);
+        EXPECT_EQ(steps.ran.count(QStringLiteral("activate")), c.activates ? 1 : 0) << c.taskbar << c.editor;
+        EXPECT_EQ(steps.ran.count(QStringLiteral("whatsNewShown")), 1);
     }
 }
 

@@ -27,7 +27,6 @@
 
 #include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"
 #include "Capture/CaptureOverlay.h"
 #include "Capture/CaptureSelectionView.h"
@@ -46,6 +45,7 @@
 #include "Platform/XcbSupport.h"
 #include "TestSupport.h"
 #include "Widgets/CaptureToast.h"
+#include "../History/FakeCaptureKeeper.h"
 
 namespace glimark {
 namespace {
@@ -453,11 +453,13 @@ TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAn
         }
         return taken;
     };
-    router.recordInHistory = [&](const QImage &image, const QString &) {
+    test::FakeCaptureKeeper history;
+    history.recorded = [&](const QImage &image, const QString &) {
         recordedImage = image;
         order.append(requester.answered() ? QStringLiteral("recorded after the answer")
                                           : QStringLiteral("recorded before the answer"));
     };
+    router.history = &history;
     // The program's router, watching each step.
     PostCaptureRouter routing(Settings::shared(), router);
     service->hooks().router = &routing;

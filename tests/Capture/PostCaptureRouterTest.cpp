@@ -22,6 +22,7 @@
 #include "Sharing/ExportService.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
+#include "../History/FakeCaptureKeeper.h"
 
 namespace glimark {
 namespace {
@@ -38,6 +39,7 @@ struct RouterFixture : ::testing::Test
     bool clipboardTakes = true; // what each copy answers
     std::function<void()> duringAlert; // runs once while the next alert is open
 
+    test::FakeCaptureKeeper history;
     PostCaptureRouter::Services services;
     std::optional<PostCaptureRouter> router;
 
@@ -53,11 +55,13 @@ struct RouterFixture : ::testing::Test
             return &store;
         };
         services.showQuickAccess = [this](const QImage &) { calls << QStringLiteral("thumbnail"); };
-        services.trackInHistory = [this](AnnotationStore *tracked, const QString &title) {
+        history.followed = [this](AnnotationStore *tracked, const QString &title, bool waitForChanges) {
             EXPECT_EQ(tracked, &store);
+            EXPECT_FALSE(waitForChanges);
             calls << u"track:" + title;
         };
-        services.recordInHistory = [this](const QImage &, const QString &title) { calls << u"record:" + title; };
+        history.recorded = [this](const QImage &, const QString &title) { calls << u"record:" + title; };
+        services.history = &history;
         services.historyTitle = [] { return QStringLiteral("Terminal"); };
         services.willWriteFile = [this](const QString &name) { calls << u"ignore:" + name; };
         services.now = [this] { return now; };

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Capture/CaptureCountdown.h"
 #include "Capture/LastRegion.h"
 #include "Capture/PostCaptureRouter.h"
@@ -27,6 +26,7 @@
 #include "Platform/FakeScreenGrabber.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
+#include "../History/FakeCaptureKeeper.h"
 
 namespace glimark {
 namespace {
@@ -75,11 +75,12 @@ protected:
         // The captures go on through the program's router; only the history is the test's.
         parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), *settings);
         PostCaptureRouter::Services routing = parts->router.services();
-        routing.recordInHistory = [this](const QImage &image, const QString &title) {
+        history.recorded = [this](const QImage &image, const QString &title) {
             events.recorded.append({ image, title });
             const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
             events.offeredBeforeRecording.append(offered && offered->hasImage());
         };
+        routing.history = &history;
         router = std::make_unique<PostCaptureRouter>(*settings, routing);
         ScreenCaptureService::Hooks hooks;
         hooks.copyText = [this](const QImage &image) { events.textCopies.append(image); };
@@ -116,6 +117,8 @@ protected:
     test::FakeRegionChooser *chooser = nullptr;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<ProgramParts> parts;
+    // The history the router hands captures to: the test's.
+    test::FakeCaptureKeeper history;
     std::unique_ptr<PostCaptureRouter> router;
     std::unique_ptr<ScreenCaptureService> service;
     std::unique_ptr<QWidget> editorLike;

@@ -19,6 +19,7 @@
 #include "Options/ColorWidthGroups.h"
 #include "Options/ContextualToolbar.h"
 #include "Platform/Settings.h"
+#include "../History/FakeCaptureKeeper.h"
 
 using namespace glimark;
 
@@ -46,17 +47,19 @@ struct ControllerFixture
     std::function<bool(AnnotationStore *)> mayClose = [](AnnotationStore *) { return true; };
     const AnnotationStore *keptByHistory = nullptr;
     std::optional<EditorWindowController::ScreenArea> screen = largeScreen;
+    test::FakeCaptureKeeper history;
     std::unique_ptr<EditorWindowController> controller;
 
     ControllerFixture()
     {
         EditorWindowController::Collaborators c;
         c.targetScreen = [this] { return screen; };
-        c.trackInHistory = [this](AnnotationStore *, const QString &title, bool wait) {
+        history.followed = [this](AnnotationStore *, const QString &title, bool wait) {
             tracked.append({ title, wait });
         };
-        c.editorWillClose = [this](AnnotationStore *store) { closedStores.append(store); };
-        c.historyKeepsWork = [this](const AnnotationStore *store) { return store == keptByHistory; };
+        history.closing = [this](AnnotationStore *store) { closedStores.append(store); };
+        history.keeps = [this](const AnnotationStore *store) { return store == keptByHistory; };
+        c.history = &history;
         c.confirmClose = [this](AnnotationStore *store) { return mayClose(store); };
         c.showStartWindow = [this] { ++startWindowShown; };
         c.applyPresence = [this] { ++presenceApplied; };

@@ -9,6 +9,7 @@
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
 #include "Platform/Settings.h"
+#include "../History/FakeCaptureKeeper.h"
 
 using namespace glimark;
 
@@ -96,7 +97,9 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
     collaborators.targetScreen = [] {
         return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
     };
-    collaborators.historyKeepsWork = [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; };
+    test::FakeCaptureKeeper history;
+    history.keeps = [&keptByHistory](const AnnotationStore *store) { return store == keptByHistory; };
+    collaborators.history = &history;
     EditorWindowController controller(Settings::shared(), collaborators);
     EditorOpenOptions options;
     QList<AnnotationStore *> stores;

@@ -12,7 +12,6 @@
 
 #include "Editing/AnnotationStore.h"
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Canvas/CanvasView.h"
 #include "Editor/CanvasArea.h"
 #include "Editor/EditorChrome.h"

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Editor/KeyboardShortcutsSheet.h"
 #include "Menu/MenuTable.h"

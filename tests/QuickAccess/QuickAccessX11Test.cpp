@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 #include "App/ProgramParts.h"
-#include "App/ProgramServices.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace glimark {
+
+class AnnotationStore;
+
+// What the editors and the capture router ask of the capture history: keep a capture, follow an
+// editor's store, and whether an editor's work is safe there. CaptureHistory is the one the
+// program hands; a test hands a fake.
+class CaptureKeeper
+{
+public:
+    virtual ~CaptureKeeper() = default;
+
+    // Stores a capture that no editor shows.
+    virtual void record(const QImage &image, const QString &title) = 0;
+    // Follows an editor's store: stored at once, or with `waitForChanges` once it first changes.
+    virtual void follow(AnnotationStore *store, const QString &title, bool waitForChanges) = 0;
+    // Stores a pending change now and stops following the store.
+    virtual void editorWillClose(AnnotationStore *store) = 0;
+    // True when the history keeps this store's work.
+    virtual bool keepsWork(const AnnotationStore *store) const = 0;
+
+protected:
+    CaptureKeeper() = default;
+    CaptureKeeper(const CaptureKeeper &) = default;
+    CaptureKeeper &operator=(const CaptureKeeper &) = default;
+};
+
+} // namespace glimark

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "History/CaptureKeeper.h"
+
+namespace glimark::test {
+
+// A capture history that only tells the test what it is asked; keeps no one's work unless told.
+struct FakeCaptureKeeper final : CaptureKeeper
+{
+    std::function<void(const QImage &image, const QString &title)> recorded;
+    std::function<void(AnnotationStore *store, const QString &title, bool waitForChanges)> followed;
+    std::function<void(AnnotationStore *store)> closing;
+    std::function<bool(const AnnotationStore *store)> keeps;
+
+    void record(const QImage &image, const QString &title) override
+    {
+        if (recorded)
+            recorded(image, title);
+    }
+    void follow(AnnotationStore *store, const QString &title, bool waitForChanges) override
+    {
+        if (followed)
+            followed(store, title, waitForChanges);
+    }
+    void editorWillClose(AnnotationStore *store) override
+    {
+        if (closing)
+            closing(store);
+    }
+    bool keepsWork(const AnnotationStore *store) const override { return keeps && keeps(store); }
+};
+
+} // namespace glimark::test
