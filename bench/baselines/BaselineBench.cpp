@@ -281,7 +281,8 @@ void BM_SaveFile_VsQtWriter(benchmark::State &state)
         });
     if (!ok)
         state.SkipWithError("a file was not written");
-    state.counters["size_ratio"] = double(QFileInfo(ours).size()) / double(std::max<qint64>(1, QFileInfo(theirs).size()));
+    state.counters["size_ratio"]
+        = double(QFileInfo(ours).size()) / double(std::max<qint64>(1, QFileInfo(theirs).size()));
 }
 BENCHMARK(BM_SaveFile_VsQtWriter)
     ->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } })

@@ -35,8 +35,8 @@ public:
         if (failed)
             return false;
         const qint64 over = std::clamp<qint64>(end - position, 0, size);
-        failed = (position > end && !append(nullptr, position - end))
-            || (over > 0 && !replace(position, data, over)) || (size > over && !append(data + over, size - over));
+        failed = (position > end && !append(nullptr, position - end)) || (over > 0 && !replace(position, data, over))
+            || (size > over && !append(data + over, size - over));
         if (failed)
             return false;
         position += size;
@@ -86,10 +86,7 @@ protected:
         const std::vector<char> zeros(size_t(size), '\0');
         return m_file.write(zeros.data(), size);
     }
-    bool replace(qint64 offset, const char *data, qint64 size) override
-    {
-        return m_file.overwrite(offset, data, size);
-    }
+    bool replace(qint64 offset, const char *data, qint64 size) override { return m_file.overwrite(offset, data, size); }
 
 private:
     AtomicFileWriter &m_file;
