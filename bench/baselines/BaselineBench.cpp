@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -241,9 +243,10 @@ BENCHMARK(BM_QtFormats_VsQtWriter)->DenseRange(0, 2)->Iterations(7)->UseManualTi
 
 // The same formats saved as the Save command saves them (ExportEncoder::save(): a hidden file
 // beside the target, synced and renamed over it), against Qt's writer writing the same image to a
-// file of its own in the same folder. Range 0: JPEG, BMP, TIFF; range 1: 0 saves, 1 encodes the
-// whole file in memory first and then writes it (the way BMP and TIFF were saved before they were
-// streamed into the file).
+// file of its own in the same folder. Range 0: JPEG, BMP, TIFF. Range 1: 0 saves; 1 encodes the
+// whole file in memory first and then writes it (the way BMP and TIFF were saved before they went
+// into the file as they were made); 2 saves, against Qt's writer followed by a sync of its file,
+// the part of the save Qt's writer leaves out.
 void BM_SaveFile_VsQtWriter(benchmark::State &state)
 {
     struct Format
@@ -254,8 +257,12 @@ void BM_SaveFile_VsQtWriter(benchmark::State &state)
     const Format formats[]
         = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
     const Format &f = formats[state.range(0)];
-    const bool inMemoryFirst = state.range(1) != 0;
-    state.SetLabel(std::string(f.qtName) + (inMemoryFirst ? ", whole file in memory first" : ""));
+    const bool inMemoryFirst = state.range(1) == 1;
+    const bool syncsTheirs = state.range(1) == 2;
+    state.SetLabel(std::string(f.qtName)
+        + (inMemoryFirst      ? ", whole file in memory first"
+                : syncsTheirs ? ", Qt's file synced"
+                              : ""));
     QImage flat = capture();
     flat.setDotsPerMeterX(3780);
     flat.setDotsPerMeterY(3780);
@@ -274,10 +281,14 @@ void BM_SaveFile_VsQtWriter(benchmark::State &state)
             }
         },
         [&] {
-            QImageWriter writer(theirs, f.qtName);
+            QFile file(theirs);
+            ok = ok && file.open(QIODevice::WriteOnly);
+            QImageWriter writer(&file, f.qtName);
             if (f.format == ExportFormat::jpeg)
                 writer.setQuality(int(ExportEncoder::jpegCompressionFactor(0.9) * 100));
-            ok = ok && writer.write(flat);
+            ok = ok && writer.write(flat) && file.flush();
+            if (syncsTheirs)
+                ok = ok && ::fsync(file.handle()) == 0;
         });
     if (!ok)
         state.SkipWithError("a file was not written");
@@ -285,7 +296,7 @@ void BM_SaveFile_VsQtWriter(benchmark::State &state)
         = double(QFileInfo(ours).size()) / double(std::max<qint64>(1, QFileInfo(theirs).size()));
 }
 BENCHMARK(BM_SaveFile_VsQtWriter)
-    ->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } })
+    ->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 } })
     ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <vector>
+#include <memory>
 
 #include "Imaging/ParallelLoop.h"
 #include "Platform/AtomicFile.h"
@@ -18,7 +18,7 @@ constexpr int kHeaderBytes = kFileHeaderBytes + kInfoHeaderBytes;
 // What Qt records for an image without a density: 72 dpi, rounded down.
 constexpr int kNoDensity = 2834;
 // How much of the file write() converts before handing it on.
-constexpr qint64 kRunBytes = qint64(4) << 20;
+constexpr qint64 kRunBytes = qint64(1) << 20;
 
 uchar *put16(uchar *at, quint16 value)
 {
@@ -122,10 +122,10 @@ bool write(const QImage &image, std::optional<int> dotsPerMeter, AtomicFileWrite
         return false;
     const int runRows = int(std::clamp<qint64>(kRunBytes / layout->rowBytes, 1, layout->height));
     // The header goes out with the first run of rows.
-    std::vector<uchar> run(size_t(kHeaderBytes + runRows * layout->rowBytes));
-    putHeader(run.data(), *layout, image, dotsPerMeter);
-    uchar *rows = run.data() + kHeaderBytes;
-    const char *start = reinterpret_cast<const char *>(run.data());
+    const std::unique_ptr<uchar[]> run(new uchar[size_t(kHeaderBytes + runRows * layout->rowBytes)]);
+    putHeader(run.get(), *layout, image, dotsPerMeter);
+    uchar *rows = run.get() + kHeaderBytes;
+    const char *start = reinterpret_cast<const char *>(run.get());
     for (int first = 0; first < layout->height; first += runRows) {
         const int count = std::min(runRows, layout->height - first);
         putRows(image, *layout, first, count, rows);
