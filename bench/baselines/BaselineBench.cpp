@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -21,6 +23,7 @@
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
 #include "Export/PngEncoder.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/Settings.h"
 #include "SyntheticScreenshot.h"
 
@@ -238,6 +241,66 @@ void BM_QtFormats_VsQtWriter(benchmark::State &state)
         });
 }
 BENCHMARK(BM_QtFormats_VsQtWriter)->DenseRange(0, 2)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same formats saved as the Save command saves them (ExportEncoder::save(): a hidden file
+// beside the target, synced and renamed over it), against Qt's writer writing the same image to a
+// file of its own in the same folder. Range 0: JPEG, BMP, TIFF. Range 1: 0 saves; 1 encodes the
+// whole file in memory first and then writes it (the way BMP and TIFF were saved before they went
+// into the file as they were made); 2 saves, against Qt's writer followed by a sync of its file,
+// the part of the save Qt's writer leaves out.
+void BM_SaveFile_VsQtWriter(benchmark::State &state)
+{
+    struct Format
+    {
+        ExportFormat format;
+        const char *qtName;
+    };
+    const Format formats[]
+        = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
+    const Format &f = formats[state.range(0)];
+    const bool inMemoryFirst = state.range(1) == 1;
+    const bool syncsTheirs = state.range(1) == 2;
+    state.SetLabel(std::string(f.qtName)
+        + (inMemoryFirst      ? ", whole file in memory first"
+                : syncsTheirs ? ", Qt's file synced"
+                              : ""));
+    QImage flat = capture();
+    flat.setDotsPerMeterX(3780);
+    flat.setDotsPerMeterY(3780);
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.") + QLatin1String(f.qtName));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.") + QLatin1String(f.qtName));
+    bool ok = true;
+    interleaved(
+        state,
+        [&] {
+            if (inMemoryFirst) {
+                const std::optional<QByteArray> bytes = ExportEncoder::data(flat, f.format, 0.9);
+                ok = ok && bytes && writeFileAtomically(ours, *bytes);
+            } else {
+                ok = ok && ExportEncoder::save(flat, f.format, 0.9, ours) == ExportEncoder::Saved::written;
+            }
+        },
+        [&] {
+            QFile file(theirs);
+            ok = ok && file.open(QIODevice::WriteOnly);
+            QImageWriter writer(&file, f.qtName);
+            if (f.format == ExportFormat::jpeg)
+                writer.setQuality(int(ExportEncoder::jpegCompressionFactor(0.9) * 100));
+            ok = ok && writer.write(flat) && file.flush();
+            if (syncsTheirs)
+                ok = ok && ::fsync(file.handle()) == 0;
+        });
+    if (!ok)
+        state.SkipWithError("a file was not written");
+    state.counters["size_ratio"]
+        = double(QFileInfo(ours).size()) / double(std::max<qint64>(1, QFileInfo(theirs).size()));
+}
+BENCHMARK(BM_SaveFile_VsQtWriter)
+    ->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 } })
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A window captured with its surroundings left transparent: the capture with an alpha channel and
 // a clear margin of 48 pixels.

@@ -18,6 +18,7 @@
 #include "Export/TiffWriter.h"
 #include "Export/WebPEncoder.h"
 #include "Imaging/ParallelLoop.h"
+#include "Platform/AtomicFile.h"
 
 namespace glimark {
 
@@ -117,6 +118,44 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat 
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+ExportEncoder::Saved ExportEncoder::save(
+    const QImage &input, ExportFormat format, std::optional<double> quality, const QString &path, int *error)
+{
+    const auto notWritten = [error](int code) {
+        if (error)
+            *error = code;
+        return Saved::notWritten;
+    };
+    if (input.isNull())
+        return Saved::notEncoded;
+    if (format == ExportFormat::bmp || format == ExportFormat::tiff) {
+        AtomicFileWriter file(path);
+        if (!file.open())
+            return notWritten(file.error());
+        bool streamed = false;
+        try {
+            const QImage image = untaggedSrgb(input);
+            streamed = format == ExportFormat::bmp ? BmpWriter::write(opaque(image), kPointDotsPerMeter, file)
+                                                   : TiffWriter::write(image, kPointDotsPerMeter, file);
+        } catch (const std::bad_alloc &) {
+            streamed = false;
+        }
+        if (streamed)
+            return file.commit() ? Saved::written : notWritten(file.error());
+        if (file.error() != 0)
+            return notWritten(file.error());
+        // Declined (an image in another format, a BMP too large for its header): the unfinished
+        // file goes with `file`, and Qt's writer gets its turn below.
+    }
+    const std::optional<QByteArray> bytes = data(input, format, quality);
+    if (!bytes)
+        return Saved::notEncoded;
+    int code = 0;
+    if (!writeFileAtomically(path, *bytes, &code))
+        return notWritten(code);
+    return Saved::written;
 }
 
 double ExportEncoder::jpegCompressionFactor(double quality)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include "Export/ExportFormat.h"
 
@@ -21,6 +22,18 @@ public:
     // writes the same sRGB pixels and no colour tag (see untaggedSrgb()).
     static std::optional<QByteArray> data(
         const QImage &image, ExportFormat format, std::optional<double> quality = std::nullopt);
+
+    enum class Saved {
+        written,
+        notEncoded, // data() gives nothing for the image
+        notWritten, // the file could not be written
+    };
+    // The file data() makes, written at `path` through a hidden file beside it that takes the
+    // name only once complete and synced (AtomicFileWriter): on failure any file at `path` is left
+    // as it was. BMP and TIFF go into that file as they are made, never whole in memory. When not
+    // written, `error` receives the system's error number (errno).
+    static Saved save(const QImage &image, ExportFormat format, std::optional<double> quality, const QString &path,
+        int *error = nullptr);
 
     // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
     // that keeps the slider's upper half from producing needlessly large files.

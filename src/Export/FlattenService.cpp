@@ -1,14 +1,17 @@
 #include "Export/FlattenService.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegion>
 
 #include "Editing/AnnotationStore.h"
 #include "Export/ExportEncoder.h"
@@ -98,6 +101,57 @@ QImage opaqueAsRgb32(const QImage &image)
         [](void *held) { delete static_cast<QImage *>(held); }, owner);
     view.setDevicePixelRatio(image.devicePixelRatio());
     return view;
+}
+
+// The fully opaque pixels of a premultiplied `image`, as a region of runs at least kMinRun long
+// (shorter ones save less than they cost the clip); empty when there are none, or so many runs
+// that clipping to them would cost more than painting under them. Rows are read on several threads.
+QRegion opaquePixels(const QImage &image)
+{
+    constexpr int kMinRun = 32;
+    constexpr qsizetype kMaxRects = 4096;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.isNull())
+        return {};
+    const int width = image.width();
+    const int height = image.height();
+    // Each row's runs as [begin, end) pairs.
+    std::vector<std::vector<int>> runs(static_cast<size_t>(height));
+    std::atomic<qsizetype> total { 0 };
+    Parallel::forEachRange(height, width, [&](int begin, int end) {
+        for (int y = begin; y < end && total.load(std::memory_order_relaxed) <= kMaxRects; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            std::vector<int> &row = runs[size_t(y)];
+            int x = 0;
+            while (x < width) {
+                while (x < width && qAlpha(line[x]) != 255)
+                    ++x;
+                const int start = x;
+                while (x < width && qAlpha(line[x]) == 255)
+                    ++x;
+                if (x - start >= kMinRun) {
+                    row.push_back(start);
+                    row.push_back(x);
+                }
+            }
+            total.fetch_add(qsizetype(row.size() / 2), std::memory_order_relaxed);
+        }
+    });
+    if (total.load() > kMaxRects)
+        return {};
+    // Rows with the same runs make one band of rectangles: the sorted, banded form setRects() takes.
+    QList<QRect> rects;
+    for (int y = 0; y < height;) {
+        const std::vector<int> &row = runs[size_t(y)];
+        int bottom = y + 1;
+        while (bottom < height && runs[size_t(bottom)] == row)
+            ++bottom;
+        for (size_t i = 0; i < row.size(); i += 2)
+            rects.append(QRect(row[i], y, row[i + 1] - row[i], bottom - y));
+        y = bottom;
+    }
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    return region;
 }
 
 double normalizedScale(double pixelScale)
@@ -196,6 +250,7 @@ std::optional<QImage> FlattenService::flattenFramed(const AnnotationStore &store
     FrameComposition framed = composition(store);
     // The output copies the image's pixels in where it can: the sRGB ones.
     framed.image = base;
+    framed.opaquePixels = opaquePixels(base);
     // An opaque background is painted over every pixel: the canvas need not be cleared first.
     return render(
         framed.layout.canvasSize, normalizedScale(store.pixelScale()), QImage(), {},

@@ -10,16 +10,86 @@
 #include <QColorSpace>
 
 #include "Export/ImageRows.h"
+#include "Platform/AtomicFile.h"
 
 namespace glimark::TiffWriter {
 
 namespace {
 
-// The file as it grows, with libtiff seeking back to patch offsets in.
-struct Output
+// Where libtiff's file goes: it writes at the end, and seeks back to patch offsets in.
+class Output
 {
-    QByteArray bytes;
+public:
+    virtual ~Output() = default;
+    Output() = default;
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
+
     qint64 position = 0;
+    qint64 end = 0;
+    bool failed = false;
+
+    // `size` bytes at `position`, which may lie before the end or past it (the gap read as zeros).
+    bool put(const char *data, qint64 size)
+    {
+        if (failed)
+            return false;
+        const qint64 over = std::clamp<qint64>(end - position, 0, size);
+        failed = (position > end && !append(nullptr, position - end)) || (over > 0 && !replace(position, data, over))
+            || (size > over && !append(data + over, size - over));
+        if (failed)
+            return false;
+        position += size;
+        end = std::max(end, position);
+        return true;
+    }
+
+protected:
+    // Bytes after the end (zeros without `data`), and over bytes already there.
+    virtual bool append(const char *data, qint64 size) = 0;
+    virtual bool replace(qint64 offset, const char *data, qint64 size) = 0;
+};
+
+class MemoryOutput : public Output
+{
+public:
+    QByteArray bytes;
+
+protected:
+    bool append(const char *data, qint64 size) override
+    {
+        if (data)
+            bytes.append(data, qsizetype(size));
+        else
+            bytes.append(qsizetype(size), '\0');
+        return true;
+    }
+    bool replace(qint64 offset, const char *data, qint64 size) override
+    {
+        std::memcpy(bytes.data() + offset, data, size_t(size));
+        return true;
+    }
+};
+
+class FileOutput : public Output
+{
+public:
+    explicit FileOutput(AtomicFileWriter &file)
+        : m_file(file)
+    { }
+
+protected:
+    bool append(const char *data, qint64 size) override
+    {
+        if (data)
+            return m_file.write(data, size);
+        const std::vector<char> zeros(size_t(size), '\0');
+        return m_file.write(zeros.data(), size);
+    }
+    bool replace(qint64 offset, const char *data, qint64 size) override { return m_file.overwrite(offset, data, size); }
+
+private:
+    AtomicFileWriter &m_file;
 };
 
 tmsize_t readNothing(thandle_t, void *, tmsize_t)
@@ -29,16 +99,8 @@ tmsize_t readNothing(thandle_t, void *, tmsize_t)
 
 tmsize_t writeTo(thandle_t handle, void *data, tmsize_t size)
 {
-    auto *out = static_cast<Output *>(handle);
-    if (size < 0)
+    if (size < 0 || !static_cast<Output *>(handle)->put(static_cast<const char *>(data), qint64(size)))
         return -1;
-    if (out->position > out->bytes.size())
-        out->bytes.append(QByteArray(out->position - out->bytes.size(), '\0'));
-    const qint64 end = out->position + size;
-    if (end > out->bytes.size())
-        out->bytes.resize(end);
-    std::memcpy(out->bytes.data() + out->position, data, size_t(size));
-    out->position = end;
     return size;
 }
 
@@ -49,7 +111,7 @@ toff_t seekIn(thandle_t handle, toff_t offset, int whence)
     if (whence == SEEK_CUR)
         base = out->position;
     else if (whence == SEEK_END)
-        base = out->bytes.size();
+        base = out->end;
     const qint64 position = base + qint64(offset);
     if (position < 0)
         return toff_t(-1);
@@ -64,7 +126,7 @@ int closeNothing(thandle_t)
 
 toff_t sizeOf(thandle_t handle)
 {
-    return toff_t(static_cast<Output *>(handle)->bytes.size());
+    return toff_t(static_cast<Output *>(handle)->end);
 }
 
 int mapNothing(thandle_t, void **, toff_t *)
@@ -141,34 +203,53 @@ bool writeImage(TIFF *tiff, const QImage &image, QPoint density)
     return true;
 }
 
-} // namespace
-
-std::optional<QByteArray> encode(const QImage &image, std::optional<int> dotsPerMeter)
+bool takes(const QImage &image)
 {
     switch (image.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
-        break;
+        return !image.isNull();
     default:
-        return std::nullopt;
+        return false;
     }
-    if (image.isNull())
-        return std::nullopt;
-    Output output;
-    // Uncompressed: the pixels and a little more. Reserving it spares the copies of a growing buffer.
-    output.bytes.reserve(image.sizeInBytes() + 4096);
+}
+
+bool writeTiff(const QImage &image, std::optional<int> dotsPerMeter, Output &output)
+{
     TIFF *tiff = TIFFClientOpen(
         "image", "wB", &output, readNothing, writeTo, seekIn, closeNothing, sizeOf, mapNothing, unmapNothing);
     if (!tiff)
-        return std::nullopt;
+        return false;
     const QPoint density
         = dotsPerMeter ? QPoint(*dotsPerMeter, *dotsPerMeter) : QPoint(image.dotsPerMeterX(), image.dotsPerMeterY());
     const bool written = writeImage(tiff, image, density);
+    // Closing writes the directory, which says where the strips are: the file is whole only then.
+    const qint64 before = output.end;
     TIFFClose(tiff);
-    if (!written)
+    return written && !output.failed && output.end > before;
+}
+
+} // namespace
+
+std::optional<QByteArray> encode(const QImage &image, std::optional<int> dotsPerMeter)
+{
+    if (!takes(image))
+        return std::nullopt;
+    MemoryOutput output;
+    // Uncompressed: the pixels and a little more. Reserving it spares the copies of a growing buffer.
+    output.bytes.reserve(image.sizeInBytes() + 4096);
+    if (!writeTiff(image, dotsPerMeter, output))
         return std::nullopt;
     return std::move(output.bytes);
+}
+
+bool write(const QImage &image, std::optional<int> dotsPerMeter, AtomicFileWriter &file)
+{
+    if (!takes(image))
+        return false;
+    FileOutput output(file);
+    return writeTiff(image, dotsPerMeter, output);
 }
 
 } // namespace glimark::TiffWriter

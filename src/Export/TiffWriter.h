@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace glimark::TiffWriter {
+namespace glimark {
+
+class AtomicFileWriter;
+
+namespace TiffWriter {
 
 // The uncompressed TIFF file Qt's writer makes for the image (for an image without a transparent
 // pixel, the one it makes for the image as RGB32), written with libtiff straight from
@@ -15,4 +19,11 @@ namespace glimark::TiffWriter {
 // recorded instead of the image's own density, as Qt would write the image with that density.
 std::optional<QByteArray> encode(const QImage &image, std::optional<int> dotsPerMeter = std::nullopt);
 
-} // namespace glimark::TiffWriter
+// The same file written into `file` as libtiff makes it, a strip of a few megabytes at a time:
+// the whole file is never held in memory. False for the images encode() declines, when libtiff
+// fails, and when a write fails (see file.error()); the file is then unfinished.
+bool write(const QImage &image, std::optional<int> dotsPerMeter, AtomicFileWriter &file);
+
+} // namespace TiffWriter
+
+} // namespace glimark

@@ -1,6 +1,7 @@
 #include "Frame/FrameComposition.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -17,6 +18,9 @@
 namespace glimark {
 
 namespace {
+
+// How many pixels of a row Qt's raster engine computes in one go.
+constexpr int kRasterRun = 2048;
 
 // What a frame's shadow layer is made from: equal keys give identical layers.
 struct ShadowKey
@@ -146,11 +150,16 @@ void FrameComposition::paintOutput(QImage &canvas, const ContentPainter &content
         },
         covered);
 
-    const bool copiesImage = !covered.isEmpty() && overImage && canvas.format() == QImage::Format_ARGB32_Premultiplied
-        && image.format() == QImage::Format_RGB32 && covered.boundingRect().size() == image.size();
+    // The image's device rect, when it lies there 1:1.
+    const QRect straightRect = unmaskedContent(toDevice).boundingRect();
+    const bool oneToOne = overImage && canvas.format() == QImage::Format_ARGB32_Premultiplied
+        && straightRect.size() == image.size() && !straightRect.isEmpty();
+    const bool copiesImage = oneToOne && !covered.isEmpty()
+        && (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied);
     if (copiesImage) {
-        // Opaque RGB32 pixels are premultiplied pixels as they stand.
-        const QPoint origin = covered.boundingRect().topLeft();
+        // Opaque RGB32 pixels, and opaque premultiplied ones, are premultiplied pixels as they
+        // stand: drawn over anything they give themselves.
+        const QPoint origin = straightRect.topLeft();
         const qsizetype stride = canvas.bytesPerLine();
         uchar *bits = canvas.bits();
         for (const QRect &part : covered) {
@@ -165,15 +174,15 @@ void FrameComposition::paintOutput(QImage &canvas, const ContentPainter &content
     }
 
     // An image with transparent parts that lies 1:1 on the canvas is blended over the background
-    // in bands on several threads, away from the rounded corners.
-    const QRegion unmasked = copiesImage || !covered.isEmpty() ? QRegion() : unmaskedContent(toDevice);
-    const bool blendsImage = !unmasked.isEmpty() && overImage && canvas.format() == QImage::Format_ARGB32_Premultiplied
-        && image.format() == QImage::Format_ARGB32_Premultiplied && unmasked.boundingRect().size() == image.size();
+    // in bands on several threads, away from the rounded corners and what was copied.
+    const QRegion unmasked
+        = oneToOne && image.format() == QImage::Format_ARGB32_Premultiplied ? unmaskedContent(toDevice) : QRegion();
+    const bool blendsImage = !unmasked.isEmpty();
     if (blendsImage) {
-        const QPoint origin = unmasked.boundingRect().topLeft();
+        const QPoint origin = straightRect.topLeft();
         const qsizetype stride = canvas.bytesPerLine();
         uchar *bits = canvas.bits();
-        for (const QRect &part : unmasked) {
+        for (const QRect &part : unmasked - covered) {
             Parallel::forEachRange(part.height(), part.width(), [&](int begin, int end) {
                 const int top = part.top() + begin;
                 QImage rows(bits + top * stride, canvas.width(), end - begin, stride, canvas.format());
@@ -187,7 +196,7 @@ void FrameComposition::paintOutput(QImage &canvas, const ContentPainter &content
 
     QPainter painter(&canvas);
     if (copiesImage || blendsImage) {
-        const QRegion &straight = copiesImage ? covered : unmasked;
+        const QRegion &straight = blendsImage ? unmasked : covered;
         painter.save();
         Drawing::clipToDeviceRegion(painter, straight);
         painter.translate(layout.imageRect.topLeft());
@@ -235,9 +244,15 @@ QList<QRect> FrameComposition::deviceCorners(const QRect &deviceImageRect, const
 
 QRegion FrameComposition::coveredByContent(const QTransform &toDevice) const
 {
-    if (image.hasAlphaChannel())
+    if (!image.hasAlphaChannel())
+        return unmaskedContent(toDevice);
+    if (opaquePixels.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied)
         return {};
-    return unmaskedContent(toDevice);
+    const QRegion unmasked = unmaskedContent(toDevice);
+    const QRect whole = unmasked.boundingRect();
+    if (unmasked.isEmpty() || whole.size() != image.size())
+        return {};
+    return unmasked & opaquePixels.translated(whole.topLeft());
 }
 
 QRegion FrameComposition::unmaskedContent(const QTransform &toDevice) const
@@ -259,13 +274,29 @@ QRegion FrameComposition::unmaskedContent(const QTransform &toDevice) const
     return covered;
 }
 
-void FrameComposition::clipToUncovered(QPainter &painter) const
+void FrameComposition::clipToUncovered(QPainter &painter, int rowStart) const
 {
     // Background and shadow are hidden wherever the content covers; only the frame around it and
     // the rounded corners are painted.
-    const QRegion covered = coveredByContent(painter.deviceTransform());
+    QRegion covered = coveredByContent(painter.deviceTransform());
     if (covered.isEmpty())
         return;
+    if (image.hasAlphaChannel()) {
+        // Qt paints a row of a gradient or a scaled image in runs of kRasterRun pixels from where
+        // the row starts, each run computed from its own first pixel: a row taken up again after
+        // a gap in the clip would come out a unit off here and there. Where the image has
+        // transparent parts the pixels beside the gap stay exactly those of the unbroken row: a
+        // gap ends where a run starts.
+        QRegion aligned;
+        for (const QRect &gap : covered) {
+            const int end = rowStart + (gap.right() + 1 - rowStart) / kRasterRun * kRasterRun;
+            if (end > gap.left())
+                aligned += QRect(gap.left(), gap.top(), end - gap.left(), gap.height());
+        }
+        covered = aligned;
+        if (covered.isEmpty())
+            return;
+    }
     const QRect canvas = painter.deviceTransform().mapRect(QRectF(QPointF(0, 0), layout.canvasSize)).toAlignedRect();
     Drawing::clipToDeviceRegion(painter, QRegion(canvas.adjusted(-1, -1, 1, 1)) - covered);
 }
@@ -316,7 +347,9 @@ std::optional<Drawing::ShadowLayer> FrameComposition::shadowLayer(const QPainter
 void FrameComposition::drawShadow(QPainter &painter, const Drawing::ShadowLayer &shadow) const
 {
     painter.save();
-    clipToUncovered(painter);
+    // The layer's rows start at its left edge, or at the device's.
+    const double left = std::floor(painter.deviceTransform().mapRect(shadow.bounds).left());
+    clipToUncovered(painter, int(std::clamp(left, 0.0, double(INT_MAX / 2))));
     Drawing::drawShadowLayer(painter, shadow);
     painter.restore();
 }

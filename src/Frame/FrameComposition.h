@@ -30,6 +30,10 @@ struct FrameComposition
     std::optional<FrameStyle> frame;
     std::optional<Watermark> watermark;
     QImage image; // the unannotated image; only its shape casts the shadow
+    // In output, pixels of a premultiplied `image` with transparent parts that are fully opaque,
+    // in the image's pixels: where the image lies 1:1 on the canvas nothing need be painted under
+    // them. Empty when none are known.
+    QRegion opaquePixels;
     bool forEditor = false;
 
     // Paints the content layer in its own coordinates: origin at the image rect's top-left corner,
@@ -78,16 +82,18 @@ private:
     void paintShadow(QPainter &painter) const;
     std::optional<Drawing::ShadowLayer> shadowLayer(const QPainter &painter) const;
     void drawShadow(QPainter &painter, const Drawing::ShadowLayer &shadow) const;
-    // Keeps the painter off what the content covers (see coveredByContent()).
-    void clipToUncovered(QPainter &painter) const;
+    // Keeps the painter off what the content covers (see coveredByContent()); `rowStart` is the
+    // device column where the rows of what is painted next start.
+    void clipToUncovered(QPainter &painter, int rowStart = 0) const;
     // The content over what coveredByContent() leaves: small masked layers at the rounded corners.
     void paintCorners(QPainter &painter, const ContentPainter &content) const;
     // In output, the part of the image rect (device pixels) that no rounded mask cuts through: all
     // of it but the rounded corners, when the image lies on whole device pixels. The content is
     // drawn straight onto the canvas there. Empty when that is not known.
     QRegion unmaskedContent(const QTransform &toDevice) const;
-    // The same part when the content covers it by itself with opaque pixels (the image has no
-    // alpha channel): nothing has to be painted under it. Empty when that is not known.
+    // The same part where the content covers it by itself with opaque pixels (all of it for an
+    // image without alpha channel; opaquePixels of one with transparent parts that lies 1:1 on
+    // the device): nothing has to be painted under it. Empty when that is not known.
     QRegion coveredByContent(const QTransform &toDevice) const;
     // The corner squares left out of coveredByContent(), in device pixels.
     QList<QRect> deviceCorners(const QRect &deviceImageRect, const QTransform &toDevice) const;

@@ -236,6 +236,26 @@ bool AtomicFileWriter::write(const char *data, qint64 size)
     return true;
 }
 
+bool AtomicFileWriter::overwrite(qint64 offset, const char *data, qint64 size)
+{
+    if (m_fd < 0)
+        return false;
+    if (offset < 0 || size < 0 || size > m_written - offset)
+        return fail(EINVAL);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(m_fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        data += written;
+        size -= written;
+        offset += written;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::commit()
 {
     if (m_fd < 0)

@@ -40,6 +40,9 @@ public:
     // Creates the hidden file. False (see error()) when it cannot be made.
     bool open();
     bool write(const char *data, qint64 size);
+    // Writes over bytes already written, from `offset` on (for formats whose header says where
+    // the parts that follow it lie, known only once they are written). Nothing past the end.
+    bool overwrite(qint64 offset, const char *data, qint64 size);
     // Syncs the file and puts it in place.
     bool commit();
     // The system's error number of the first failure.

@@ -80,14 +80,15 @@ bool ExportService::save(const QImage &image, ExportFormat format, AnnotationSto
         setQuality(chosen, choice->quality, m_settings);
 
     const QString title = Text::tr("Couldn't save the image");
-    const std::optional<QByteArray> bytes = ExportEncoder::data(image, chosen, isLossy(chosen) ? choice->quality : 1.0);
-    if (!bytes) {
+    int code = 0;
+    switch (ExportEncoder::save(image, chosen, isLossy(chosen) ? choice->quality : 1.0, choice->path, &code)) {
+    case ExportEncoder::Saved::written:
+        break;
+    case ExportEncoder::Saved::notEncoded:
         m_panels.alert(title, encodingFailureReason(image, chosen));
         return false;
-    }
-    QString error;
-    if (!writeFile(choice->path, *bytes, &error)) {
-        m_panels.alert(title, error);
+    case ExportEncoder::Saved::notWritten:
+        m_panels.alert(title, describeFileError(code, FileOperation::write, choice->path));
         return false;
     }
     m_settings.setValue(Setting::lastSaveFolder, QFileInfo(choice->path).absolutePath());

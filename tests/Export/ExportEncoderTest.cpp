@@ -1,16 +1,21 @@
+#include <cerrno>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
 #include "Export/BmpWriter.h"
 #include "Export/ExportEncoder.h"
 #include "Export/JpegWriter.h"
 #include "Export/TiffWriter.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/Settings.h"
 #include "ExportTestSupport.h"
 
@@ -254,6 +259,51 @@ TEST(ExportEncoderTest, BmpWriter_WritesQtsFilesByteForByte)
         EXPECT_EQ(ExportEncoder::data(image, ExportFormat::bmp, 1.0), qtWriter(ExportEncoder::opaque(image), "bmp"));
     }
     EXPECT_FALSE(BmpWriter::encode(test::exportPattern(8, 8, true).convertToFormat(QImage::Format_ARGB32)));
+}
+
+// Saving writes the bytes data() makes. BMP and TIFF are written into the file as they are made:
+// images of several runs of rows and several strips (with the offsets libtiff patches in), with
+// and without alpha, and one left to Qt's writer.
+TEST(ExportEncoderTest, Save_WritesTheBytesOfData)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage large = test::exportPattern(1500, 1100, false).convertToFormat(QImage::Format_RGB32);
+    const QImage transparent = test::exportPattern(700, 900, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage packed = test::exportPattern(37, 5, false).convertToFormat(QImage::Format_RGB888);
+    const struct
+    {
+        const char *name;
+        QImage image;
+        ExportFormat format;
+    } cases[] = {
+        { "BMP, several runs", large, ExportFormat::bmp },
+        { "BMP, laid on white", transparent, ExportFormat::bmp },
+        { "BMP, Qt's writer", packed, ExportFormat::bmp },
+        { "TIFF, several strips", large, ExportFormat::tiff },
+        { "TIFF with alpha", transparent, ExportFormat::tiff },
+        { "TIFF, Qt's writer", packed, ExportFormat::tiff },
+        { "PNG", transparent, ExportFormat::png },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("Saved"));
+        ASSERT_TRUE(writeFileAtomically(path, QByteArray("an earlier file")));
+        const std::optional<QByteArray> bytes = ExportEncoder::data(c.image, c.format, 1.0);
+        ASSERT_TRUE(bytes);
+        int error = -1;
+        ASSERT_EQ(ExportEncoder::save(c.image, c.format, 1.0, path, &error), ExportEncoder::Saved::written);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == *bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Saved") });
+    }
+    EXPECT_EQ(ExportEncoder::save(QImage(), ExportFormat::bmp, 1.0, dir.filePath(QStringLiteral("Empty"))),
+        ExportEncoder::Saved::notEncoded);
+    int error = 0;
+    EXPECT_EQ(ExportEncoder::save(large, ExportFormat::tiff, 1.0, dir.filePath(QStringLiteral("None/Saved")), &error),
+        ExportEncoder::Saved::notWritten);
+    EXPECT_EQ(error, ENOENT);
 }
 
 QImage withOneTranslucentPixel()

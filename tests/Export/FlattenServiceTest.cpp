@@ -7,6 +7,7 @@
 #include "Document/GlimarkDocument.h"
 #include "Export/ExportEncoder.h"
 #include "Export/FlattenService.h"
+#include "Export/ImageRows.h"
 #include "Frame/FrameComposition.h"
 #include "Render/DrawingSupport.h"
 #include "Platform/Settings.h"
@@ -215,9 +216,10 @@ QImage maskedAsAWhole(const AnnotationStore &store)
 } // namespace
 
 // A framed capture with an alpha channel is blended through masks only at its rounded corners, and
-// one whose pixels are all opaque is laid on the canvas as an opaque one: the same pixels as
-// masking the whole image, give or take a unit of rounding, with annotations and a shadow cast by
-// the image's own shape.
+// one whose pixels are all opaque is laid on the canvas as an opaque one; the frame is not painted
+// under the opaque pixels of one with transparent parts: the same pixels as masking the whole
+// image, give or take a unit of rounding, with annotations and a shadow cast by the image's own
+// shape.
 TEST(FlattenServiceTest, FramedImageWithAlpha_MatchesMaskingTheWholeImage)
 {
     FrameStyle style;
@@ -237,6 +239,8 @@ TEST(FlattenServiceTest, FramedImageWithAlpha_MatchesMaskingTheWholeImage)
         { "all opaque", windowCapture({ 240, 160 }, 0), FrameBackgroundKind::solid },
         { "all opaque, straight alpha", windowCapture({ 240, 160 }, 0).convertToFormat(QImage::Format_ARGB32),
             FrameBackgroundKind::solid },
+        // Wide enough for the frame to be left out under a long run of opaque pixels.
+        { "wide, transparent margin", windowCapture({ 2400, 120 }, 12), FrameBackgroundKind::gradient },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,5 +253,16 @@ TEST(FlattenServiceTest, FramedImageWithAlpha_MatchesMaskingTheWholeImage)
         const QImage reference = maskedAsAWhole(store);
         ASSERT_EQ(flat->size(), reference.size());
         EXPECT_LE(test::maxChannelDifference(*flat, reference), 2);
+        // Around an image with transparent parts, the frame is exactly that of an unbroken paint.
+        if (c.image.hasAlphaChannel() && ImageRows::hasTransparentPixel(c.image)) {
+            const auto frameOnly = [&store](QImage image) {
+                const QRectF imageRect = store.frameLayout().imageRect;
+                QPainter painter(&image);
+                painter.setCompositionMode(QPainter::CompositionMode_Clear);
+                painter.fillRect(imageRect, Qt::transparent);
+                return image;
+            };
+            EXPECT_EQ(test::maxChannelDifference(frameOnly(*flat), frameOnly(reference)), 0);
+        }
     }
 }

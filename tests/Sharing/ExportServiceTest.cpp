@@ -157,38 +157,56 @@ TEST_F(ExportServiceTest, Save_CancelledPanel_StoresAndWritesNothing)
     EXPECT_TRUE(m_panels.alerts.isEmpty());
 }
 
+// BMP and TIFF go into the hidden file as they are made: a write failing after the first ones
+// must still leave the old file, no part and an alert.
 TEST_F(ExportServiceTest, Save_FailedWrite_KeepsTheOldFile_AlertsAndNeitherCopiesNorCounts)
 {
-    const QString target = path(QStringLiteral("Shot.png"));
+    const struct
     {
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old image");
-    }
+        ExportFormat format;
+        const char *name;
+    } cases[] = {
+        { ExportFormat::png, "Shot.png" },
+        { ExportFormat::bmp, "Shot.bmp" },
+        { ExportFormat::tiff, "Shot.tiff" },
+    };
     m_settings.setValue(QStringLiteral("autoCopyAfterSave"), true);
-    AnnotationStore store(image(), Settings::shared());
-    m_panels.exportAnswer = choice(QStringLiteral("Shot.png"), ExportFormat::png, 1.0, true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = path(QLatin1String(c.name));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old image");
+        }
+        m_panels.alerts.clear();
+        AnnotationStore store(image(), Settings::shared());
+        m_panels.exportAnswer = choice(QLatin1String(c.name), c.format, 1.0, true);
 
-    bool saved = true;
-    {
-        // The noise pattern encodes to far more than this.
-        const FileSizeLimit limit(1024);
-        saved = m_service.save(test::exportPattern(256, 256, false), ExportFormat::png, &store);
+        bool saved = true;
+        {
+            // The noise pattern encodes to far more than this, in every format.
+            const FileSizeLimit limit(1024);
+            saved = m_service.save(test::exportPattern(256, 256, false), c.format, &store);
+        }
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(readAll(target), QByteArray("old image"));
+        QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeIf([](const QString &name) {
+            return name.startsWith(QStringLiteral("settings")) || !name.startsWith(QStringLiteral("."));
+        });
+        EXPECT_EQ(left, QStringList()) << "no temporary file stays behind";
+        ASSERT_EQ(m_panels.alerts.size(), 1);
+        EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't save the image"));
+        EXPECT_TRUE(m_panels.alerts.first().text.contains(QStringLiteral("Shot")))
+            << m_panels.alerts.first().text.toStdString();
+        EXPECT_TRUE(m_companions.isEmpty());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        EXPECT_FALSE(m_settings.isStored(Setting::reviewExportCount.name()));
+        // The choice was remembered before the write.
+        EXPECT_EQ(m_settings.storedString(QStringLiteral("exportFormat")), rawValue(c.format));
     }
-
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(readAll(target), QByteArray("old image"));
-    QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
-    left.removeIf([](const QString &name) { return name.startsWith(QStringLiteral("settings")); });
-    EXPECT_EQ(left, QStringList { QStringLiteral("Shot.png") }) << "no temporary file stays behind";
-    ASSERT_EQ(m_panels.alerts.size(), 1);
-    EXPECT_EQ(m_panels.alerts.first().title, QStringLiteral("Couldn't save the image"));
-    EXPECT_FALSE(m_panels.alerts.first().text.isEmpty());
-    EXPECT_TRUE(m_companions.isEmpty());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    EXPECT_FALSE(m_settings.isStored(Setting::reviewExportCount.name()));
-    // The choice was remembered before the write.
-    EXPECT_EQ(m_settings.storedString(QStringLiteral("exportFormat")), QStringLiteral("png"));
 }
 
 TEST_F(ExportServiceTest, Save_EncoderWithoutResult_ShowsTheReason)
