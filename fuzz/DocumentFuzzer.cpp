@@ -20,6 +20,7 @@
 #include "Document/FileWrapper.h"
 #include "Document/GlimarkDocument.h"
 #include "Export/FlattenService.h"
+#include "Platform/Settings.h"
 
 using namespace glimark;
 
@@ -62,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // fuzzer should spend its time on many inputs rather than a few large ones.
         const QImage &image = contents->image;
         if (qint64(image.width()) * image.height() <= 256 * 256 && contents->document.annotations.size() <= 64) {
-            AnnotationStore store(image);
+            // Drawing defaults shape only marks yet to be drawn: none are read.
+            static const Settings blank { QString() };
+            AnnotationStore store(image, blank);
             store.setAnnotations(contents->document.annotations);
             store.assignFrame(contents->document.frame);
             store.assignWatermark(contents->document.watermark);
