@@ -23,6 +23,9 @@ constexpr double kCornerExtent = 1.528;
 
 // Largest shadow layer in pixels; beyond it the (blurry anyway) layer is rendered more coarsely.
 constexpr double kMaxShadowPixels = 24.0 * 1024 * 1024;
+// A layer's longest side, whatever its area: a long thin shape has a small area but a side that
+// would not fit an image's dimensions.
+constexpr double kMaxLayerSide = 32767;
 
 // Blurs wider than this (standard deviation in pixels) are computed on a coarser layer.
 constexpr double kFineSigmaPixels = 4;
@@ -334,6 +337,9 @@ std::optional<ShadowLayer> makeShadow(const QPainter &painter, const QRectF &sha
     const double pixels = deviceRect.width() * deviceRect.height() * layerScale * layerScale;
     if (pixels > kMaxShadowPixels)
         layerScale *= std::sqrt(kMaxShadowPixels / pixels);
+    const double longestSide = std::max(deviceRect.width(), deviceRect.height()) * layerScale;
+    if (longestSide > kMaxLayerSide)
+        layerScale *= kMaxLayerSide / longestSide;
     const QSize layerSize(std::max(1, int(std::ceil(deviceRect.width() * layerScale))),
         std::max(1, int(std::ceil(deviceRect.height() * layerScale))));
 
@@ -459,7 +465,8 @@ void drawMaskedLayer(QPainter &painter, const QRectF &bounds, const QPainterPath
     const QRectF deviceRect = deviceRectFor(painter, bounds.intersected(mask.boundingRect()));
     const double pixels = deviceRect.width() * deviceRect.height();
     QImage layer;
-    if (!deviceRect.isEmpty() && pixels <= kMaxMaskedLayerPixels)
+    if (!deviceRect.isEmpty() && pixels <= kMaxMaskedLayerPixels
+        && std::max(deviceRect.width(), deviceRect.height()) <= kMaxLayerSide)
         layer = QImage(deviceRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull()) {
         painter.save();

@@ -387,7 +387,9 @@ def pin_click_keys():
                 # Closed through its menu, for the next case.
                 choose_in_pin_menu(glimark, pin, "Close")
                 check(wait_until(lambda: pin not in glimark.windows("^Pinned screenshot$"), 5), "the pin stayed")
-            check(editor in glimark.windows("^Untitled"), f"{keys} closed the editor")
+            # A search of the windows while others come and go (the pin's, its menu's) can miss
+            # one for a moment; a closed editor never comes back.
+            check(wait_until(lambda: editor in glimark.windows("^Untitled"), 5), f"{keys} closed the editor")
     finally:
         glimark.stop()
 
@@ -442,7 +444,7 @@ def editor_close_keys():
             press(buttons[-1]["Cancel"])
             glimark.sync()
             check(wait_until(lambda: question(glimark) is None, 5), f"{how}: the question stayed")
-            check(editor in glimark.windows("^Untitled"), f"{how}: Cancel closed the editor")
+            check(wait_until(lambda: editor in glimark.windows("^Untitled"), 5), f"{how}: Cancel closed the editor")
             activate(editor)
             close()
             buttons = []
