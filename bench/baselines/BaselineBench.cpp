@@ -210,19 +210,21 @@ void BM_FlattenPng_VsEncodeAlone(benchmark::State &state)
 }
 BENCHMARK(BM_FlattenPng_VsEncodeAlone)->Arg(0)->Arg(1)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The formats Qt also writes, by their name to Qt's writer; a bench's first range picks one.
+struct QtFormat
+{
+    ExportFormat format;
+    const char *qtName;
+};
+const QtFormat kQtFormats[]
+    = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
+
 // The formats Qt also writes, against Qt's writer on the same image: a 5K RGB32 capture as it comes
 // from the screen, tagged 96 dpi (the files say 72 dpi, one pixel a point; Qt's writer records
 // the image's own density, so it is spared the change).
 void BM_QtFormats_VsQtWriter(benchmark::State &state)
 {
-    struct Format
-    {
-        ExportFormat format;
-        const char *qtName;
-    };
-    const Format formats[]
-        = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
-    const Format &f = formats[state.range(0)];
+    const QtFormat &f = kQtFormats[state.range(0)];
     state.SetLabel(f.qtName);
     QImage flat = capture();
     flat.setDotsPerMeterX(3780);
@@ -250,14 +252,7 @@ BENCHMARK(BM_QtFormats_VsQtWriter)->DenseRange(0, 2)->Iterations(7)->UseManualTi
 // the part of the save Qt's writer leaves out.
 void BM_SaveFile_VsQtWriter(benchmark::State &state)
 {
-    struct Format
-    {
-        ExportFormat format;
-        const char *qtName;
-    };
-    const Format formats[]
-        = { { ExportFormat::jpeg, "jpeg" }, { ExportFormat::bmp, "bmp" }, { ExportFormat::tiff, "tiff" } };
-    const Format &f = formats[state.range(0)];
+    const QtFormat &f = kQtFormats[state.range(0)];
     const bool inMemoryFirst = state.range(1) == 1;
     const bool syncsTheirs = state.range(1) == 2;
     state.SetLabel(std::string(f.qtName)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +19,26 @@ namespace {
 
 // Written data is sent on to the disk in runs of this size while the rest is still being made.
 constexpr qint64 kWritebackRun = qint64(1) << 20;
+
+// Writes all of `size` bytes, at the file's position or, when `offset` is given, at that offset;
+// retried when a signal cuts a write short. 0 on success, else the errno.
+int writeWhole(int fd, const char *data, qint64 size, std::optional<qint64> offset = std::nullopt)
+{
+    while (size > 0) {
+        const size_t chunk = size_t(std::min<qint64>(size, qint64(1) << 30));
+        const ssize_t written = offset ? ::pwrite(fd, data, chunk, off_t(*offset)) : ::write(fd, data, chunk);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+        if (offset)
+            *offset += written;
+    }
+    return 0;
+}
 
 QString resolved(const QString &path)
 {
@@ -215,17 +236,11 @@ bool AtomicFileWriter::write(const char *data, qint64 size)
 {
     if (m_fd < 0)
         return false;
-    while (size > 0) {
-        const ssize_t written = ::write(m_fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        data += written;
-        size -= written;
-        m_written += written;
-    }
+    if (size <= 0)
+        return true;
+    if (const int error = writeWhole(m_fd, data, size))
+        return fail(error);
+    m_written += size;
 #ifdef SYNC_FILE_RANGE_WRITE
     // Only starts the writeback: the sync in commit() still waits for all of it.
     if (m_written - m_flushed >= kWritebackRun) {
@@ -242,17 +257,8 @@ bool AtomicFileWriter::overwrite(qint64 offset, const char *data, qint64 size)
         return false;
     if (offset < 0 || size < 0 || size > m_written - offset)
         return fail(EINVAL);
-    while (size > 0) {
-        const ssize_t written = ::pwrite(m_fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)), off_t(offset));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        data += written;
-        size -= written;
-        offset += written;
-    }
+    if (const int error = writeWhole(m_fd, data, size, offset))
+        return fail(error);
     return true;
 }
 
