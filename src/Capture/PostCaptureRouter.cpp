@@ -189,17 +189,23 @@ void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void
         keepUnsaved(image, format, keep);
         return;
     }
-    const std::optional<QByteArray> bytes = ExportEncoder::data(image, format);
-    if (!bytes) {
+    const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
+    const QString base = PostCaptureRouter::baseName(now);
+    // Encoded straight into the file, as the Save command writes it: a large BMP or TIFF is never
+    // held whole in memory beside the capture.
+    ExportEncoder::Saved saved = ExportEncoder::Saved::notWritten;
+    const FileContents contents = [&image, format, &saved](AtomicFileWriter &file) {
+        saved = ExportEncoder::write(image, format, std::nullopt, file);
+        return saved == ExportEncoder::Saved::written;
+    };
+    int error = 0;
+    const std::optional<QString> written = m_services.writeFile
+        ? m_services.writeFile(folder, base, ext(format), contents, m_services.willWriteFile, &error)
+        : PostCaptureRouter::writeNewFile(folder, base, ext(format), contents, m_services.willWriteFile, &error);
+    if (!written && saved == ExportEncoder::Saved::notEncoded) {
         keepUnsaved(image, format, keep);
         return;
     }
-    const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
-    const QString base = PostCaptureRouter::baseName(now);
-    int error = 0;
-    const std::optional<QString> written = m_services.writeFile
-        ? m_services.writeFile(folder, base, ext(format), *bytes, m_services.willWriteFile, &error)
-        : PostCaptureRouter::writeNewFile(folder, base, ext(format), *bytes, m_services.willWriteFile, &error);
     if (!written) {
         keepUnsaved(image, format, keep, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
         return;
@@ -362,22 +368,23 @@ QString PostCaptureRouter::baseName(const QDateTime &time)
 }
 
 std::optional<QString> PostCaptureRouter::writeNewFile(const QString &folder, const QString &base, const QString &ext,
-    const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate, int *error)
+    const FileContents &contents, const std::function<void(const QString &fileName)> &willCreate, int *error)
 {
     // Written beside its name and moved in only when complete: a crash or a full disk never
     // leaves a part of an image under a name that looks like a finished screenshot.
     const auto nameFor = [&base, &ext](int n) {
         return n == 1 ? QString(base + u'.' + ext) : QString(base + u' ' + QString::number(n) + u'.' + ext);
     };
-    int code = 0;
-    const std::optional<QString> path
-        = writeNewFileAtomically(folder, nameFor, kMaxNameNumber, bytes, &code, willCreate);
-    if (!path) {
+    AtomicFileWriter file(folder, nameFor, kMaxNameNumber, willCreate);
+    if (contents && contents(file) && file.commit())
+        return file.path();
+    // No error of the system's: the contents could not be made, which the caller knows.
+    if (const int code = file.error()) {
         qCWarning(lcCapture) << "Could not save a screenshot in" << folder << std::strerror(code);
         if (error)
             *error = code;
     }
-    return path;
+    return std::nullopt;
 }
 
 } // namespace glimark

@@ -18,6 +18,7 @@
 namespace glimark {
 
 class AnnotationStore;
+class AtomicFileWriter;
 class Settings;
 
 // Decides what becomes of an image delivered to the editor sink (copy, save, quick access,
@@ -29,6 +30,10 @@ public:
     // How long what follows a clipboard capture (its message, its history entry) waits for a
     // program to ask for the capture, which is answered first.
     static constexpr std::chrono::milliseconds kAnswerFirst { 250 };
+
+    // Puts a direct save's contents into its file as they are made (ExportEncoder::write): true
+    // once they are all in it.
+    using FileContents = std::function<bool(AtomicFileWriter &file)>;
 
     // What the router hands work to. Every member may be empty: that part does nothing.
     struct Services
@@ -47,7 +52,8 @@ public:
         std::function<void(const QString &fileName)> willWriteFile;
         // Writes a direct save: PostCaptureRouter::writeNewFile (also when empty).
         std::function<std::optional<QString>(const QString &folder, const QString &base, const QString &ext,
-            const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate, int *error)>
+            const FileContents &contents, const std::function<void(const QString &fileName)> &willCreate,
+            int *error)>
             writeFile;
         // The alert for direct saves that failed: `text` says why for each one. True when the user
         // chooses to save them elsewhere, false when they are let go.
@@ -95,12 +101,13 @@ public:
     static bool askInAlert(const QString &title, const QString &text);
     // "Screenshot 2025-03-07 at 14.05.09".
     static QString baseName(const QDateTime &time);
-    // Saves `bytes` as `base` + "." + `ext` in `folder`, or the first free "base n.ext" (n = 2, 3, …),
-    // never replacing a file; the name appears only once the file is complete. `willCreate` hears each
-    // name just before it is taken. The path written, or nothing (the system's error number in
-    // `error`) when the folder cannot take the file; nothing of a failed write stays behind.
+    // Saves what `contents` writes as `base` + "." + `ext` in `folder`, or the first free
+    // "base n.ext" (n = 2, 3, …), never replacing a file; the name appears only once the file is
+    // complete. `willCreate` hears each name just before it is taken. The path written, or nothing
+    // when `contents` fails or the folder cannot take the file (then the system's error number in
+    // `error`); nothing of a failed write stays behind.
     static std::optional<QString> writeNewFile(const QString &folder, const QString &base, const QString &ext,
-        const QByteArray &bytes, const std::function<void(const QString &fileName)> &willCreate = {},
+        const FileContents &contents, const std::function<void(const QString &fileName)> &willCreate = {},
         int *error = nullptr);
 
 private:

@@ -121,19 +121,34 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat 
 }
 
 ExportEncoder::Saved ExportEncoder::save(
-    const QImage &input, ExportFormat format, std::optional<double> quality, const QString &path, int *error)
+    const QImage &image, ExportFormat format, std::optional<double> quality, const QString &path, int *error)
 {
-    const auto notWritten = [error](int code) {
+    AtomicFileWriter file(path);
+    const Saved saved = write(image, format, quality, file, error);
+    if (saved != Saved::written)
+        return saved;
+    if (file.commit())
+        return Saved::written;
+    if (error)
+        *error = file.error();
+    return Saved::notWritten;
+}
+
+ExportEncoder::Saved ExportEncoder::write(
+    const QImage &input, ExportFormat format, std::optional<double> quality, AtomicFileWriter &file, int *error)
+{
+    const auto notWritten = [error, &file] {
         if (error)
-            *error = code;
+            *error = file.error();
         return Saved::notWritten;
     };
     if (input.isNull())
         return Saved::notEncoded;
+    bool opened = false;
     if (format == ExportFormat::bmp || format == ExportFormat::tiff) {
-        AtomicFileWriter file(path);
         if (!file.open())
-            return notWritten(file.error());
+            return notWritten();
+        opened = true;
         bool streamed = false;
         try {
             const QImage image = untaggedSrgb(input);
@@ -143,18 +158,19 @@ ExportEncoder::Saved ExportEncoder::save(
             streamed = false;
         }
         if (streamed)
-            return file.commit() ? Saved::written : notWritten(file.error());
+            return Saved::written;
         if (file.error() != 0)
-            return notWritten(file.error());
-        // Declined (an image in another format, a BMP too large for its header): the unfinished
-        // file goes with `file`, and Qt's writer gets its turn below.
+            return notWritten();
+        // Declined (an image in another format, a BMP too large for its header): the file starts
+        // over for Qt's writer below.
+        if (!file.rewind())
+            return notWritten();
     }
     const std::optional<QByteArray> bytes = data(input, format, quality);
     if (!bytes)
         return Saved::notEncoded;
-    int code = 0;
-    if (!writeFileAtomically(path, *bytes, &code))
-        return notWritten(code);
+    if ((!opened && !file.open()) || !file.write(bytes->constData(), bytes->size()))
+        return notWritten();
     return Saved::written;
 }
 

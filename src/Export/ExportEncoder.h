@@ -10,6 +10,8 @@
 
 namespace glimark {
 
+class AtomicFileWriter;
+
 // The single encoder behind every saved, exported, copied and dragged file: an already flattened
 // image in, the bytes of the file out. No widgets; safe to call from a worker thread as long as
 // the quality is passed in (reading the remembered one goes through the shared settings).
@@ -34,6 +36,9 @@ public:
     // written, `error` receives the system's error number (errno).
     static Saved save(const QImage &image, ExportFormat format, std::optional<double> quality, const QString &path,
         int *error = nullptr);
+    // The same file written into `file`, which is opened here and left for the caller to commit.
+    static Saved write(const QImage &image, ExportFormat format, std::optional<double> quality,
+        AtomicFileWriter &file, int *error = nullptr);
 
     // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
     // that keeps the slider's upper half from producing needlessly large files.

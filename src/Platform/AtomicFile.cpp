@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,70 +105,12 @@ int moveIntoFreeName(const QByteArray &from, const QByteArray &to)
 std::optional<QString> writeNewFileAtomically(const QString &folder, const std::function<QString(int n)> &nameFor,
     int limit, const QByteArray &bytes, int *error, const std::function<void(const QString &name)> &willTake)
 {
-    const auto failed = [error](int code) -> std::optional<QString> {
-        if (error)
-            *error = code;
-        return std::nullopt;
-    };
-    const QString base = QFileInfo(folder).absoluteFilePath();
-    // The hidden name starts with a dot and ends in ".part", so that nothing taking image files
-    // from the folder picks it up before it is finished.
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(base + QLatin1String("/.") + nameFor(1) + QLatin1Char('.')
-            + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part"));
-        // Only the user may read it until it is complete: a kill may leave it behind.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            return failed(errno);
-    }
-    if (fd < 0)
-        return failed(EEXIST);
-    const auto abandon = [&temporary, &failed](int code) {
-        ::unlink(temporary.constData());
-        return failed(code);
-    };
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0) {
-            const int code = errno;
-            ::close(fd);
-            return abandon(code);
-        }
-        data += written;
-        left -= written;
-    }
-    if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return abandon(code);
-    }
-    if (::close(fd) != 0)
-        return abandon(errno);
-
-    for (int n = 1; n <= limit; ++n) {
-        const QString name = nameFor(n);
-        const QString path = base + QLatin1Char('/') + name;
-        const QByteArray target = QFile::encodeName(path);
-        struct stat existing;
-        if (::lstat(target.constData(), &existing) == 0)
-            continue;
-        if (willTake)
-            willTake(name);
-        const int code = moveIntoFreeName(temporary, target);
-        if (code == EEXIST)
-            continue;
-        if (code != 0)
-            return abandon(code);
-        syncFolder(QFile::encodeName(base));
-        return path;
-    }
-    return abandon(EEXIST);
+    AtomicFileWriter writer(folder, nameFor, limit, willTake);
+    if (writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit())
+        return writer.path();
+    if (error)
+        *error = writer.error();
+    return std::nullopt;
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, int *error)
@@ -181,6 +124,14 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, int *erro
 
 AtomicFileWriter::AtomicFileWriter(const QString &path)
     : m_path(path)
+{ }
+
+AtomicFileWriter::AtomicFileWriter(const QString &folder, std::function<QString(int n)> nameFor, int limit,
+    std::function<void(const QString &name)> willTake)
+    : m_nameFor(std::move(nameFor))
+    , m_limit(limit)
+    , m_willTake(std::move(willTake))
+    , m_folder(QFileInfo(folder).absoluteFilePath())
 { }
 
 AtomicFileWriter::~AtomicFileWriter()
@@ -209,20 +160,29 @@ bool AtomicFileWriter::open()
 {
     if (m_fd >= 0 || m_error != 0)
         return false;
-    const QString target = resolved(m_path);
-    const QFileInfo info(target);
-    m_target = QFile::encodeName(target);
-    m_folder = info.absolutePath();
+    QString name;
+    if (m_nameFor) {
+        name = m_nameFor(1);
+    } else {
+        const QString target = resolved(m_path);
+        const QFileInfo info(target);
+        m_target = QFile::encodeName(target);
+        m_folder = info.absolutePath();
+        name = info.fileName();
 
-    struct stat existing;
-    m_exists = ::stat(m_target.constData(), &existing) == 0;
-    if (m_exists && !S_ISREG(existing.st_mode))
-        return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
-    m_mode = m_exists ? unsigned(existing.st_mode & 07777) : 0;
+        struct stat existing;
+        m_exists = ::stat(m_target.constData(), &existing) == 0;
+        if (m_exists && !S_ISREG(existing.st_mode))
+            return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+        m_mode = m_exists ? unsigned(existing.st_mode & 07777) : 0;
+    }
 
+    // The hidden name starts with a dot and ends in ".part", so that nothing taking files from
+    // the folder picks it up before it is finished.
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
-        m_temporary = QFile::encodeName(m_folder + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
+        m_temporary = QFile::encodeName(m_folder + QLatin1String("/.") + name + QLatin1Char('.')
             + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part"));
+        // Only the user may read it until it is complete: a kill may leave it behind.
         m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0 && errno != EEXIST)
             return fail(errno);
@@ -248,6 +208,17 @@ bool AtomicFileWriter::write(const char *data, qint64 size)
         m_flushed = m_written;
     }
 #endif
+    return true;
+}
+
+bool AtomicFileWriter::rewind()
+{
+    if (m_fd < 0)
+        return false;
+    if (::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
+        return fail(errno);
+    m_written = 0;
+    m_flushed = 0;
     return true;
 }
 
@@ -278,6 +249,8 @@ bool AtomicFileWriter::commit()
         ::unlink(m_temporary.constData());
         return fail(code);
     }
+    if (m_nameFor)
+        return moveIntoFirstFreeName();
     if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
         const int code = errno;
         ::unlink(m_temporary.constData());
@@ -285,6 +258,33 @@ bool AtomicFileWriter::commit()
     }
     syncFolder(QFile::encodeName(m_folder));
     return true;
+}
+
+bool AtomicFileWriter::moveIntoFirstFreeName()
+{
+    const auto abandon = [this](int code) {
+        ::unlink(m_temporary.constData());
+        return fail(code);
+    };
+    for (int n = 1; n <= m_limit; ++n) {
+        const QString name = m_nameFor(n);
+        const QString path = m_folder + QLatin1Char('/') + name;
+        const QByteArray target = QFile::encodeName(path);
+        struct stat existing;
+        if (::lstat(target.constData(), &existing) == 0)
+            continue;
+        if (m_willTake)
+            m_willTake(name);
+        const int code = moveIntoFreeName(m_temporary, target);
+        if (code == EEXIST)
+            continue;
+        if (code != 0)
+            return abandon(code);
+        syncFolder(QFile::encodeName(m_folder));
+        m_path = path;
+        return true;
+    }
+    return abandon(EEXIST);
 }
 
 } // namespace glimark

@@ -33,6 +33,12 @@ class AtomicFileWriter
 {
 public:
     explicit AtomicFileWriter(const QString &path);
+    // A new file in `folder`, as writeNewFileAtomically() makes one: hidden under a name made from
+    // `nameFor(1)` while it is written, then moved by commit() to the first free name of
+    // `nameFor(1)` … `nameFor(limit)`, never replacing anything; `willTake` hears each name just
+    // before the move.
+    AtomicFileWriter(const QString &folder, std::function<QString(int n)> nameFor, int limit,
+        std::function<void(const QString &name)> willTake = {});
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter &) = delete;
     AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
@@ -43,16 +49,24 @@ public:
     // Writes over bytes already written, from `offset` on (for formats whose header says where
     // the parts that follow it lie, known only once they are written). Nothing past the end.
     bool overwrite(qint64 offset, const char *data, qint64 size);
+    // Drops what was written, for contents started over.
+    bool rewind();
     // Syncs the file and puts it in place.
     bool commit();
+    // Where the file is, once committed.
+    const QString &path() const { return m_path; }
     // The system's error number of the first failure.
     int error() const { return m_error; }
 
 private:
     bool fail(int code);
     void discard();
+    bool moveIntoFirstFreeName();
 
     QString m_path;
+    std::function<QString(int n)> m_nameFor; // set for a new file
+    int m_limit = 0;
+    std::function<void(const QString &name)> m_willTake;
     QByteArray m_target;
     QByteArray m_temporary;
     QString m_folder;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include <malloc.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,12 +14,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Editing/AnnotationStore.h"
 #include "Capture/PostCaptureRouter.h"
+#include "Export/ExportEncoder.h"
+#include "Platform/AtomicFile.h"
 #include "Sharing/ExportService.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
@@ -322,7 +326,7 @@ TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePa
     QDir().mkpath(folder());
     router->setDefaultSaveFolder(folder());
     PostCaptureRouter::Services full = services;
-    full.writeFile = [](const QString &, const QString &, const QString &, const QByteArray &,
+    full.writeFile = [](const QString &, const QString &, const QString &, const PostCaptureRouter::FileContents &,
                          const std::function<void(const QString &)> &, int *error) -> std::optional<QString> {
         *error = ENOSPC;
         return std::nullopt;
@@ -390,7 +394,8 @@ TEST_F(RouterFixture, CapturesWaitingBehindAPanel_HoldNoImage_AndShowAsTaken)
 }
 
 // The disk itself refuses the write (a file size limit stands in for a full disk): the real
-// reason is told, and the folder holds neither a part of the image nor a hidden leftover.
+// reason is told, and the folder holds neither a part of the image nor a hidden leftover. BMP and
+// TIFF are cut short while they are being made, the others once made.
 TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
 {
     QDir().mkpath(folder());
@@ -400,21 +405,114 @@ TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) & 255));
     }
-    struct rlimit before = {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    router->saveDirectly(noise);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldSignal);
+    for (const ExportFormat format : { ExportFormat::png, ExportFormat::bmp, ExportFormat::tiff }) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        settings.setValue(Setting::exportFormat, rawValue(format));
+        calls.clear();
+        struct rlimit before = {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        router->saveDirectly(noise);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldSignal);
 
-    EXPECT_EQ(calls,
-        QStringList({ QStringLiteral("ask:Couldn't save to the default save folder|“Screenshot 2025-03-07 at "
-                                     "14.05.09.png” is too large for this disk."),
-            QStringLiteral("panel:png") }));
-    EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_EQ(calls,
+            QStringList({ QStringLiteral("ask:Couldn't save to the default save folder|“Screenshot 2025-03-07 at "
+                                         "14.05.09.%1” is too large for this disk.")
+                              .arg(ext(format)),
+                u"panel:" + rawValue(format) }));
+        EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
+// A capture with some of everything an encoder looks at: noise, a density, and optionally
+// transparency and a colour space to convert from.
+QImage patterned(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = image.hasAlphaChannel() && (x + y) % 97 < 30 ? (x * 3) & 255 : 255;
+            image.setPixelColor(
+                x, y, QColor::fromRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) & 255, alpha));
+        }
+    }
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+// Whatever the format, the direct save writes the file the encoder makes, under the usual name,
+// and nothing else: also when BMP and TIFF go into the file as they are made, and when they fall
+// back to Qt's writer after starting.
+TEST_F(RouterFixture, ADirectSave_WritesTheEncodersBytes_InEveryFormat)
+{
+    QDir().mkpath(folder());
+    router->setDefaultSaveFolder(folder());
+    QImage translucent = patterned({ 700, 900 }, QImage::Format_ARGB32_Premultiplied);
+    translucent.setColorSpace(QColorSpace::DisplayP3);
+    const struct
+    {
+        const char *name;
+        QImage image;
+    } images[] = {
+        // More than a megabyte of BMP rows and several TIFF strips.
+        { "opaque", patterned({ 1100, 700 }, QImage::Format_RGB32) },
+        { "translucent, Display P3", translucent },
+        // Declined by our BMP and TIFF writers, written by Qt's.
+        { "packed RGB", patterned({ 37, 5 }, QImage::Format_RGB888) },
+    };
+    for (const auto &source : images) {
+        for (const ExportFormat format : allExportFormats()) {
+            SCOPED_TRACE(std::string(source.name) + ", " + rawValue(format).toStdString());
+            for (const QString &name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(QDir(folder()).filePath(name));
+            settings.setValue(Setting::exportFormat, rawValue(format));
+            calls.clear();
+            router->saveDirectly(source.image);
+            const QString name = u"Screenshot 2025-03-07 at 14.05.09." + ext(format);
+            ASSERT_EQ(calls, QStringList { u"ignore:" + name });
+            ASSERT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+            QFile file(QDir(folder()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const std::optional<QByteArray> bytes = ExportEncoder::data(source.image, format);
+            ASSERT_TRUE(bytes);
+            EXPECT_TRUE(file.readAll() == *bytes);
+        }
+    }
+}
+
+// A large BMP or TIFF goes into its file as it is made: when the file takes its name, nothing
+// near its size has been held in memory beside the capture.
+TEST_F(RouterFixture, ADirectSave_OfBmpOrTiff_NeverHoldsTheWholeFile)
+{
+    QDir().mkpath(folder());
+    router->setDefaultSaveFolder(folder());
+    QImage image(2400, 1600, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    for (const ExportFormat format : { ExportFormat::bmp, ExportFormat::tiff }) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        settings.setValue(Setting::exportFormat, rawValue(format));
+        PostCaptureRouter::Services measuring = services;
+        qint64 atTheName = -1;
+        measuring.willWriteFile = [&](const QString &) { atTheName = inUse(); };
+        router.emplace(settings, measuring);
+        const qint64 before = inUse();
+        router->saveDirectly(image);
+        const QString name = u"Screenshot 2025-03-07 at 14.05.09." + ext(format);
+        const qint64 size = QFileInfo(QDir(folder()).filePath(name)).size();
+        ASSERT_GT(size, qint64(image.width()) * image.height() * 3);
+        ASSERT_GE(atTheName, 0);
+        EXPECT_LT(atTheName - before, size / 4) << "held in memory: " << atTheName - before << " of " << size;
+        QFile::remove(QDir(folder()).filePath(name));
+    }
 }
 
 // The file's name only ever appears complete: it is moved into place, never created and then
@@ -462,11 +560,12 @@ TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
 TEST(PostCaptureRouterFile, AFolderThatCannotTakeTheFileWritesNothing)
 {
     QTemporaryDir dir;
+    const auto bytes = [](AtomicFileWriter &file) { return file.open() && file.write("bytes", 5); };
     EXPECT_FALSE(PostCaptureRouter::writeNewFile(
-        dir.filePath(QStringLiteral("missing")), QStringLiteral("a"), QStringLiteral("png"), "bytes"));
+        dir.filePath(QStringLiteral("missing")), QStringLiteral("a"), QStringLiteral("png"), bytes));
     // A folder in the way of the first name is skipped like a file.
     QDir(dir.path()).mkdir(QStringLiteral("a.png"));
-    EXPECT_EQ(PostCaptureRouter::writeNewFile(dir.path(), QStringLiteral("a"), QStringLiteral("png"), "bytes"),
+    EXPECT_EQ(PostCaptureRouter::writeNewFile(dir.path(), QStringLiteral("a"), QStringLiteral("png"), bytes),
         dir.filePath(QStringLiteral("a 2.png")));
 }
 
