@@ -114,8 +114,8 @@ void BM_AutoSave_VsQtWriter(benchmark::State &state)
             return secondsOf([&] {
                 const std::optional<QByteArray> bytes = ExportEncoder::data(capture, f.format);
                 ok = ok && bytes
-                    && PostCaptureRouter::writeNewFile(earlier, PostCaptureRouter::baseName(now), ext(f.format),
-                        [&bytes](AtomicFileWriter &file) {
+                    && PostCaptureRouter::writeNewFile(
+                        earlier, PostCaptureRouter::baseName(now), ext(f.format), [&bytes](AtomicFileWriter &file) {
                             return file.open() && file.write(bytes->constData(), bytes->size());
                         });
             });

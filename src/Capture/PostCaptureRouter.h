@@ -52,8 +52,7 @@ public:
         std::function<void(const QString &fileName)> willWriteFile;
         // Writes a direct save: PostCaptureRouter::writeNewFile (also when empty).
         std::function<std::optional<QString>(const QString &folder, const QString &base, const QString &ext,
-            const FileContents &contents, const std::function<void(const QString &fileName)> &willCreate,
-            int *error)>
+            const FileContents &contents, const std::function<void(const QString &fileName)> &willCreate, int *error)>
             writeFile;
         // The alert for direct saves that failed: `text` says why for each one. True when the user
         // chooses to save them elsewhere, false when they are let go.

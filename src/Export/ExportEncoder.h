@@ -37,8 +37,8 @@ public:
     static Saved save(const QImage &image, ExportFormat format, std::optional<double> quality, const QString &path,
         int *error = nullptr);
     // The same file written into `file`, which is opened here and left for the caller to commit.
-    static Saved write(const QImage &image, ExportFormat format, std::optional<double> quality,
-        AtomicFileWriter &file, int *error = nullptr);
+    static Saved write(const QImage &image, ExportFormat format, std::optional<double> quality, AtomicFileWriter &file,
+        int *error = nullptr);
 
     // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
     // that keeps the slider's upper half from producing needlessly large files.
