@@ -258,5 +258,47 @@ TEST(AtomicFile, TheFirstFreeName_UpToTheLastAllowed)
     }
 }
 
+// Contents started over leave nothing of the first try, also when a part of it was already sent
+// on to the disk; the new file then takes the first free name and replaces nothing.
+TEST(AtomicFile, ANewFileStartedOver_HoldsOnlyWhatCameAfter_UnderTheFirstFreeName)
+{
+    QTemporaryDir dir;
+    QFile taken(dir.filePath(QStringLiteral("shot.png")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    QStringList heard;
+    AtomicFileWriter writer(
+        dir.path(), [](int n) { return n == 1 ? QStringLiteral("shot.png") : QStringLiteral("shot %1.png").arg(n); }, 3,
+        [&heard](const QString &name) { heard << name; });
+    const QByteArray first(3 << 20, 'x');
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.write(first.constData(), first.size()));
+    ASSERT_TRUE(writer.rewind());
+    ASSERT_TRUE(writer.write("second", 6));
+    EXPECT_FALSE(writer.overwrite(3, "!!!!", 4)) << "past the end of what was written since";
+    EXPECT_FALSE(writer.commit()) << "a failed write ends the attempt";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("shot.png") });
+
+    AtomicFileWriter again(
+        dir.path(), [](int n) { return n == 1 ? QStringLiteral("shot.png") : QStringLiteral("shot %1.png").arg(n); }, 3,
+        [&heard](const QString &name) { heard << name; });
+    ASSERT_TRUE(again.open());
+    ASSERT_TRUE(again.write(first.constData(), first.size()));
+    ASSERT_TRUE(again.rewind());
+    ASSERT_TRUE(again.write("second", 6));
+    ASSERT_TRUE(again.overwrite(0, "S", 1));
+    ASSERT_TRUE(again.commit());
+    EXPECT_EQ(again.path(), dir.filePath(QStringLiteral("shot 2.png")));
+    EXPECT_EQ(heard, QStringList { QStringLiteral("shot 2.png") });
+    QFile written(again.path());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "Second");
+    EXPECT_EQ(QFileInfo(again.path()).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::ReadOwner),
+        QFileInfo(dir.filePath(QStringLiteral("shot.png"))).permissions()
+            & (QFile::ReadOther | QFile::ReadGroup | QFile::ReadOwner));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        QStringList({ QStringLiteral("shot 2.png"), QStringLiteral("shot.png") }));
+}
+
 } // namespace
 } // namespace glimark
