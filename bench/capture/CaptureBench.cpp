@@ -106,7 +106,7 @@ void BM_OverlayShown(benchmark::State &state)
     Settings settings(QDir::temp().filePath(QStringLiteral("glimark-bench-capture.conf")));
     auto grabber = std::make_unique<X11ScreenGrabber>();
     const double bare = bareGetImageSeconds(CaptureEngine::mainDisplay(grabber->displays())->pixelRect);
-    auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get());
+    auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get(), settings);
     CaptureOverlay *overlay = overlayOwned.get();
     ScreenCaptureService service(std::move(grabber), std::move(overlayOwned), settings);
     double total = 0;

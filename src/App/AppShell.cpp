@@ -88,7 +88,7 @@ void AppShell::noteWhatsNew()
 
 void AppShell::migrateLanguage()
 {
-    GeneralTab::migrateLanguage();
+    GeneralTab::migrateLanguage(m_parts.settings);
 }
 
 void AppShell::registerHotKeyDefaults()

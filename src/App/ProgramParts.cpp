@@ -231,7 +231,6 @@ MenuActions::Services menuServices(ProgramParts &parts)
 MainMenu::Sources mainMenuSources(ProgramParts &parts)
 {
     MainMenu::Sources sources;
-    sources.settings = &parts.settings;
     sources.clipboardHasImage = [] {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         return data && data->hasImage();
@@ -246,7 +245,6 @@ MainMenu::Sources mainMenuSources(ProgramParts &parts)
 TrayMenu::Sources traySources(ProgramParts &parts)
 {
     TrayMenu::Sources sources;
-    sources.settings = &parts.settings;
     sources.openGlimark = [&editors = parts.editors] { editors.activateOrOpenBlank(); };
     sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
     sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
@@ -461,9 +459,9 @@ Program::Program(QApplication &app, SingleInstance &instance)
     parts.onboarding.setRegionHotKey(
         [&settings = parts.settings] { return CaptureHotKey::load(CaptureAction::region, settings).displayString(); });
     parts.onboarding.setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
-    MainMenu::install(editors, menuActions, mainMenuSources(parts));
+    MainMenu::install(editors, menuActions, parts.settings, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
-        return MainMenu::build(menuActions, mainMenuSources(parts), window);
+        return MainMenu::build(menuActions, parts.settings, mainMenuSources(parts), window);
     });
     EditorChrome::install(editors, nullptr, editorToolbarServices(parts));
     // Before any capture can save: what saves cut short by a kill left in the save folder goes.
@@ -485,7 +483,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     instance.onOpen = [&shell](const QStringList &files) { shell.openFiles(files); };
     instance.onActivate = [&shell] { shell.activate(); };
     shell.setWindowsComingBack([&hider = capture.windowHider()] { return hider.hasHidden(); });
-    m_trayMenu.reset(TrayMenu::build(menuActions, traySources(parts)));
+    m_trayMenu.reset(TrayMenu::build(menuActions, parts.settings, traySources(parts)));
     shell.setTrayMenu(m_trayMenu.get());
 
     m_automationHistory = automationHistory(history);

@@ -34,9 +34,10 @@ void setListedForScreenReaders(QWidget *host, bool listed)
 
 } // namespace
 
-CaptureOverlay::CaptureOverlay(ScreenGrabber *grabber, QObject *parent)
+CaptureOverlay::CaptureOverlay(ScreenGrabber *grabber, const Settings &settings, QObject *parent)
     : QObject(parent)
     , m_grabber(grabber)
+    , m_settings(settings)
 { }
 
 CaptureOverlay::~CaptureOverlay()
@@ -91,7 +92,7 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
         finish(std::nullopt);
         return m_session;
     }
-    const bool showsLoupe = Settings::shared().value(Setting::showMagnifierWhileSelecting);
+    const bool showsLoupe = m_settings.value(Setting::showMagnifierWhileSelecting);
     const QList<ScreenDisplay> displays = m_grabber ? m_grabber->displays() : QList<ScreenDisplay>();
     QPointer<CaptureOverlay> self(this);
 
@@ -100,7 +101,7 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
         const QPoint rootOrigin = display ? display->pixelRect.topLeft() : screen->geometry().topLeft();
         const qreal scale = display ? CaptureEngine::scaleOf(*display) : screen->devicePixelRatio();
         QWidget *host = hostFor(screen);
-        auto *view = new CaptureSelectionView(mode, screen, rootOrigin, scale, host);
+        auto *view = new CaptureSelectionView(mode, screen, rootOrigin, scale, m_settings, host);
         view->setShowsLoupe(showsLoupe);
         if (frozen && display && frozen->contains(display->id)) {
             view->setSnapshot(frozen->value(display->id));
@@ -238,7 +239,7 @@ void CaptureOverlay::prepare()
         // fonts and icons of the first session, then exist before it.
         QImage sample(LoupeView::kSampleSide, LoupeView::kSampleSide, QImage::Format_RGB32);
         sample.fill(Qt::gray);
-        CaptureSelectionView view(OverlayMode::region, screen, screen->geometry().topLeft(), 1, host);
+        CaptureSelectionView view(OverlayMode::region, screen, screen->geometry().topLeft(), 1, m_settings, host);
         view.setGeometry(host->rect());
         view.setShowsLoupe(true);
         view.setSnapshot(sample);

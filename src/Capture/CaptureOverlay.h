@@ -11,6 +11,7 @@
 namespace glimark {
 
 class ScreenGrabber;
+class Settings;
 
 // The selection overlay: one frameless window above everything per screen, each holding a
 // CaptureSelectionView; it gathers their outcome into one OverlayResult per session. The windows
@@ -22,7 +23,7 @@ class CaptureOverlay final : public QObject, public RegionChooser
     Q_OBJECT
 
 public:
-    explicit CaptureOverlay(ScreenGrabber *grabber, QObject *parent = nullptr);
+    CaptureOverlay(ScreenGrabber *grabber, const Settings &settings, QObject *parent = nullptr);
     ~CaptureOverlay() override;
 
     int begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion) override;
@@ -53,6 +54,7 @@ private:
     QWidget *hostFor(QScreen *screen);
 
     ScreenGrabber *m_grabber;
+    const Settings &m_settings;
     // One window per screen, kept hidden between sessions: a new 4K window costs far more to
     // show the first time than one shown before. Each session puts fresh views into them.
     QList<QPointer<QWidget>> m_hosts;

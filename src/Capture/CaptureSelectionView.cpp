@@ -82,8 +82,9 @@ void announce(QWidget *widget, const QString &text)
 } // namespace
 
 CaptureSelectionView::CaptureSelectionView(
-    OverlayMode mode, QScreen *screen, QPoint rootOrigin, qreal scale, QWidget *parent)
+    OverlayMode mode, QScreen *screen, QPoint rootOrigin, qreal scale, const Settings &settings, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_mode(mode)
     , m_screen(screen)
     , m_rootOrigin(rootOrigin)
@@ -271,7 +272,7 @@ void CaptureSelectionView::nudge(qreal dx, qreal dy, bool resize)
 
 bool CaptureSelectionView::adjustsBeforeCapture() const
 {
-    return m_mode == OverlayMode::region && Settings::shared().value(Setting::adjustRegionBeforeCapture);
+    return m_mode == OverlayMode::region && m_settings.value(Setting::adjustRegionBeforeCapture);
 }
 
 QRectF CaptureSelectionView::handleRect(const QRectF &selection, Handle handle)

@@ -14,6 +14,7 @@ namespace glimark {
 
 class CaptureModeBar;
 class LoupeView;
+class Settings;
 
 // The selection view: fills one overlay window, dims its screen, and lets the user drag out a
 // rectangle (then move and resize it with handles or keys) or, in window mode, pick the window
@@ -35,7 +36,8 @@ public:
     static constexpr int kModeBarBottom = 56;
 
     // `rootOrigin` and `scale` place the screen on the X root window (pixels), for window picking.
-    CaptureSelectionView(OverlayMode mode, QScreen *screen, QPoint rootOrigin, qreal scale, QWidget *parent = nullptr);
+    CaptureSelectionView(OverlayMode mode, QScreen *screen, QPoint rootOrigin, qreal scale, const Settings &settings,
+        QWidget *parent = nullptr);
 
     std::function<void(std::optional<RegionSelection>)> onFinish;
     std::function<void(OverlayMode)> onModeChange;
@@ -123,6 +125,7 @@ private:
     void updateCursor(QPointF point);
     QPointF pointerPosition() const;
 
+    const Settings &m_settings;
     OverlayMode m_mode;
     QPointer<QScreen> m_screen;
     QPoint m_rootOrigin;

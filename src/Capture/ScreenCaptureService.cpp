@@ -101,7 +101,7 @@ std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settin
 {
     CaptureEngine::registerDefaults(settings);
     std::unique_ptr<ScreenGrabber> grabber = ScreenGrabber::createDefault();
-    auto overlay = std::make_unique<CaptureOverlay>(grabber.get());
+    auto overlay = std::make_unique<CaptureOverlay>(grabber.get(), settings);
     return std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlay), settings);
 }
 

@@ -19,6 +19,7 @@
 #include "Export/WebPEncoder.h"
 #include "Imaging/ParallelLoop.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/Settings.h"
 
 namespace glimark {
 
@@ -86,7 +87,7 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat 
     if (input.isNull())
         return std::nullopt;
     const QImage image = untaggedSrgb(input);
-    const double q = quality.value_or(glimark::quality(format));
+    const double q = quality ? *quality : glimark::quality(format, Settings::shared());
     try {
         switch (format) {
         case ExportFormat::png:

@@ -107,20 +107,10 @@ double quality(ExportFormat format, const Settings &settings)
     return settings.storedDouble(*key).value_or(kDefaultLossyQuality);
 }
 
-double quality(ExportFormat format)
-{
-    return quality(format, Settings::shared());
-}
-
 void setQuality(ExportFormat format, double value, Settings &settings)
 {
     if (const std::optional<QString> key = qualityKey(format))
         settings.setValue(*key, value);
-}
-
-void setQuality(ExportFormat format, double value)
-{
-    setQuality(format, value, Settings::shared());
 }
 
 ExportFormat storedExportFormat(const Settings &settings)

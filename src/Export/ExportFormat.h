@@ -29,10 +29,8 @@ bool isLossy(ExportFormat format);
 // The remembered quality, 0 … 1 (1 = best): for JPEG and WebP the number stored under their
 // key, else 0.9; always 1 for the lossless formats.
 double quality(ExportFormat format, const Settings &settings);
-double quality(ExportFormat format);
 // Stores the quality of JPEG or WebP as given (no clamping); does nothing for the others.
 void setQuality(ExportFormat format, double value, Settings &settings);
-void setQuality(ExportFormat format, double value);
 
 // The format last chosen in the export save panel, png when none (or an unknown one) is stored.
 ExportFormat storedExportFormat(const Settings &settings);

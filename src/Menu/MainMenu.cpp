@@ -51,11 +51,11 @@ QKeySequence ctrlAlt(int key)
     return QKeySequence(Qt::CTRL | Qt::ALT | key);
 }
 
-MenuEntry toggle(Settings *settings, const BoolSetting &setting, const char *hide, const char *show)
+MenuEntry toggle(Settings &settings, const BoolSetting &setting, const char *hide, const char *show)
 {
     MenuEntry entry;
-    entry.dynamicTitle = [settings, setting, hide, show] { return settings->value(setting) ? text(hide) : text(show); };
-    entry.run = [settings, setting] { settings->setValue(setting, !settings->value(setting)); };
+    entry.dynamicTitle = [&settings, setting, hide, show] { return settings.value(setting) ? text(hide) : text(show); };
+    entry.run = [&settings, setting] { settings.setValue(setting, !settings.value(setting)); };
     return entry;
 }
 
@@ -109,7 +109,7 @@ MenuEntry captureItem(CaptureAction action, MenuActions *actions)
     });
 }
 
-QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
+QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &sources)
 {
     MenuActions *actions = &a;
     const auto run
@@ -179,7 +179,6 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
             available(item(Text::tr("Settings…"), { ctrl(Qt::Key_Comma) }, run(&MenuActions::settings)),
                 has(&MenuActions::Services::settings)) } });
 
-    Settings *settings = sources.settings;
     MenuEntry optionsBar = toggle(settings, Setting::showOptionsBar, QT_TRANSLATE_NOOP("MainMenu", "Hide Options Bar"),
         QT_TRANSLATE_NOOP("MainMenu", "Show Options Bar"));
     MenuEntry liveText = toggle(settings, Setting::liveTextEnabled, QT_TRANSLATE_NOOP("MainMenu", "Hide Live Text"),
@@ -283,29 +282,30 @@ QList<MenuDefinition> table(MenuActions &a, const Sources &sources)
     return menus;
 }
 
-QMenuBar *build(MenuActions &actions, const Sources &sources, QWidget *window)
+QMenuBar *build(MenuActions &actions, Settings &settings, const Sources &sources, QWidget *window)
 {
     auto *bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("mainMenuBar"));
     bar->setNativeMenuBar(false);
-    const QList<MenuDefinition> menus = table(actions, sources);
+    const QList<MenuDefinition> menus = table(actions, settings, sources);
     for (qsizetype i = 0; i < menus.size(); ++i) {
         QMenu *menu = bar->addMenu(menus.at(i).title);
         // The table is rebuilt each time, so conditional items and titles follow the state.
-        MenuTable::populate(menu, [&actions, sources, i] { return table(actions, sources).at(i).entries; });
+        MenuTable::populate(
+            menu, [&actions, &settings, sources, i] { return table(actions, settings, sources).at(i).entries; });
     }
     return bar;
 }
 
-void install(EditorWindowController &controller, MenuActions &actions, Sources sources)
+void install(EditorWindowController &controller, MenuActions &actions, Settings &settings, Sources sources)
 {
     QObject::connect(&controller, &EditorWindowController::editorOpened, &controller,
-        [&controller, &actions, sources](EditorView *view) {
+        [&controller, &actions, &settings, sources](EditorView *view) {
             EditorTabHost *host = controller.hostOf(view);
             if (!host || !host->layout() || host->layout()->menuBar())
                 return;
             // The editor's chrome shows it once the window has grown for it.
-            host->layout()->setMenuBar(build(actions, sources, host));
+            host->layout()->setMenuBar(build(actions, settings, sources, host));
         });
 }
 

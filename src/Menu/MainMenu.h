@@ -34,7 +34,6 @@ struct Screen
 struct Sources
 {
     RecentDocuments *recents = nullptr;
-    Settings *settings = nullptr;
     // The screens now, in the desktop's order.
     std::function<QList<Screen>()> screens;
     // Whether the clipboard holds an image (Paste).
@@ -51,7 +50,8 @@ struct Sources
 // Qt's screens, each with the ID `capture` knows its display by.
 std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> capture);
 
-QList<MenuDefinition> table(MenuActions &actions, const Sources &sources);
+// The View menu's switches act on `settings`.
+QList<MenuDefinition> table(MenuActions &actions, Settings &settings, const Sources &sources);
 // The item of a capture action, in this menu bar and the tray menu: the action's label, its
 // default hot key, which the item keeps whatever the user records, and its capture.
 MenuEntry captureItem(CaptureAction action, MenuActions *actions);
@@ -59,10 +59,10 @@ MenuEntry captureItem(CaptureAction action, MenuActions *actions);
 MenuEntry updatesItem(MenuActions *actions);
 
 // A menu bar built from the table, for `window`.
-QMenuBar *build(MenuActions &actions, const Sources &sources, QWidget *window);
+QMenuBar *build(MenuActions &actions, Settings &settings, const Sources &sources, QWidget *window);
 
 // Gives every editor window `controller` opens from now on its menu bar (once per window).
-void install(EditorWindowController &controller, MenuActions &actions, Sources sources);
+void install(EditorWindowController &controller, MenuActions &actions, Settings &settings, Sources sources);
 
 } // namespace MainMenu
 

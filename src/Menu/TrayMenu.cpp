@@ -23,7 +23,7 @@ using MenuItems::item;
 
 } // namespace
 
-QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
+QList<MenuEntry> entries(MenuActions &a, Settings &settings, const Sources &sources)
 {
     MenuActions *actions = &a;
     const auto capture = [actions]() -> CaptureService & { return actions->services().captureService(); };
@@ -76,15 +76,14 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
         };
     }));
 
-    Settings *settings = sources.settings;
-    list.append(MenuEntry::submenu(Text::tr("Capture Timer"), [settings] {
+    list.append(MenuEntry::submenu(Text::tr("Capture Timer"), [&settings] {
         QList<MenuEntry> items;
         for (int seconds : { 0, 3, 5, 10 }) {
             MenuEntry timer = item(seconds == 0 ? Text::tr("Off")
                                                 //: A countdown of %1 seconds, as short as the language allows.
                                                 : Text::tr("%1s").arg(seconds),
-                {}, [settings, seconds] { settings->setValue(Setting::captureDelay, seconds); });
-            timer.isChecked = [settings, seconds] { return settings->value(Setting::captureDelay) == seconds; };
+                {}, [&settings, seconds] { settings.setValue(Setting::captureDelay, seconds); });
+            timer.isChecked = [&settings, seconds] { return settings.value(Setting::captureDelay) == seconds; };
             items.append(timer);
         }
         return items;
@@ -129,11 +128,11 @@ QList<MenuEntry> entries(MenuActions &a, const Sources &sources)
     return list;
 }
 
-QMenu *build(MenuActions &actions, const Sources &sources)
+QMenu *build(MenuActions &actions, Settings &settings, const Sources &sources)
 {
     auto *menu = new QMenu;
     menu->setObjectName(QStringLiteral("trayMenu"));
-    MenuTable::populate(menu, [&actions, sources] { return entries(actions, sources); });
+    MenuTable::populate(menu, [&actions, &settings, sources] { return entries(actions, settings, sources); });
     return menu;
 }
 

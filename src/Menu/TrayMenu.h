@@ -21,7 +21,6 @@ namespace TrayMenu {
 
 struct Sources
 {
-    Settings *settings = nullptr;
     std::function<QList<MainMenu::Screen>()> screens;
     // Whether a region to capture again is stored.
     std::function<bool()> hasLastRegion;
@@ -35,9 +34,10 @@ struct Sources
     std::function<void()> showWelcome;
 };
 
-QList<MenuEntry> entries(MenuActions &actions, const Sources &sources);
+// The capture timer acts on `settings`.
+QList<MenuEntry> entries(MenuActions &actions, Settings &settings, const Sources &sources);
 // A menu built from entries() that rebuilds itself each time it opens.
-QMenu *build(MenuActions &actions, const Sources &sources);
+QMenu *build(MenuActions &actions, Settings &settings, const Sources &sources);
 
 } // namespace TrayMenu
 

@@ -73,8 +73,9 @@ void setRowVisible(const QList<QWidget *> &row, bool visible)
 
 } // namespace
 
-CaptureTab::CaptureTab(Services services, QWidget *parent)
+CaptureTab::CaptureTab(Settings &settings, Services services, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_services(std::move(services))
 {
     ServiceTable::require(m_services, "CaptureTab");
@@ -89,7 +90,6 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     scroll->setWidget(content);
     auto *column = new QVBoxLayout(content);
     column->setSpacing(12);
-    Settings &settings = Settings::shared();
 
     auto addToggle
         = [this, &settings](QFormLayout *form, const BoolSetting &setting, const char *symbol, const QString &title) {
@@ -98,7 +98,7 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
               box->setChecked(settings.value(setting));
               m_toggles.insert(name, box);
               connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
-                  Settings::shared().setValue(name, on);
+                  m_settings.setValue(name, on);
                   refresh();
                   if (name == Setting::watchSystemScreenshots.name())
                       toggleSystemWatch(on);
@@ -126,7 +126,7 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
             tr("The thumbnail waits in a corner for a few seconds: drag it into any app, or use its buttons to copy, "
                "save, annotate or pin the screenshot. While it's on, Annotate opens the editor.") });
     connect(m_corner, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(Setting::quickAccessCorner, m_corner->itemData(index)); });
+        [this](int index) { m_settings.setValue(Setting::quickAccessCorner, m_corner->itemData(index)); });
 
     // Output.
     QGroupBox *output = section(tr("Output"), column, content, &form);
@@ -172,13 +172,13 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
     m_outputNote = SettingsStyle::note({}, output);
     static_cast<QVBoxLayout *>(output->layout())->addWidget(m_outputNote);
     connect(m_format, &QComboBox::activated, this, [this](int index) {
-        Settings::shared().setValue(Setting::exportFormat, m_format->itemData(index));
+        m_settings.setValue(Setting::exportFormat, m_format->itemData(index));
         refresh();
     });
     connect(m_quality, &QSlider::valueChanged, this, [this](int step) {
-        const auto format = exportFormatFromRaw(Settings::shared().value(Setting::exportFormat));
+        const auto format = exportFormatFromRaw(m_settings.value(Setting::exportFormat));
         if (format && isLossy(*format))
-            setQuality(*format, step * 0.05);
+            setQuality(*format, step * 0.05, m_settings);
         refresh();
     });
     connect(choose, &QPushButton::clicked, this, &CaptureTab::chooseFolder);
@@ -227,7 +227,7 @@ CaptureTab::CaptureTab(Services services, QWidget *parent)
         { tr("Adds a countdown before the shot — time to open a menu or trigger a hover state. For region and "
              "window, the countdown starts after you pick the area.") });
     connect(m_delay, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(Setting::captureDelay, m_delay->itemData(index)); });
+        [this](int index) { m_settings.setValue(Setting::captureDelay, m_delay->itemData(index)); });
 
     // System screenshots.
     QGroupBox *system = section(tr("System screenshots"), column, content, &form);
@@ -304,14 +304,14 @@ void CaptureTab::chooseFolder()
     if (folder.isEmpty())
         return;
     m_services.setDefaultSaveFolder(folder);
-    Settings::shared().setValue(Setting::defaultSaveFolder, QDir::cleanPath(folder));
+    m_settings.setValue(Setting::defaultSaveFolder, QDir::cleanPath(folder));
     refresh();
 }
 
 void CaptureTab::resetFolder()
 {
-    Settings::shared().setValue(Setting::defaultSaveFolder, QString());
-    Settings::shared().remove(Setting::defaultSaveFolderBookmark);
+    m_settings.setValue(Setting::defaultSaveFolder, QString());
+    m_settings.remove(Setting::defaultSaveFolderBookmark);
     refresh();
 }
 
@@ -347,7 +347,7 @@ void CaptureTab::showEvent(QShowEvent *event)
 
 void CaptureTab::refresh()
 {
-    const Settings &settings = Settings::shared();
+    const Settings &settings = m_settings;
     const bool quickAccess = settings.value(Setting::afterCaptureQuickAccess);
     setRowVisible(m_cornerRow, quickAccess);
     m_corner->setCurrentIndex(m_corner->findData(settings.value(Setting::quickAccessCorner)));

@@ -13,6 +13,8 @@ class QToolButton;
 
 namespace glimark {
 
+class Settings;
+
 // The settings tab of taking a capture and what happens right after it. Every control writes its
 // key at once; the services read the keys when they next run.
 class CaptureTab : public QWidget
@@ -33,7 +35,7 @@ public:
         std::function<void()> applyWatchPreference;
     };
 
-    explicit CaptureTab(Services services, QWidget *parent = nullptr);
+    CaptureTab(Settings &settings, Services services, QWidget *parent = nullptr);
 
     // The folder dialog: the folder picked, or empty when cancelled.
     static QString askForFolder(QWidget *parent);
@@ -69,6 +71,7 @@ private:
     void refresh();
     void toggleSystemWatch(bool on);
 
+    Settings &m_settings;
     Services m_services;
     QHash<QString, QCheckBox *> m_toggles;
     QComboBox *m_format = nullptr;

@@ -30,15 +30,15 @@ namespace {
 
 const int kTextSizes[] = { 10, 12, 14, 18, 24, 36, 48 };
 
-QString storedColor()
+QString storedColor(const Settings &settings)
 {
-    const QString hex = Settings::shared().stringValue(Setting::defaultColor);
+    const QString hex = settings.stringValue(Setting::defaultColor);
     return hex.isEmpty() ? QString(Setting::defaultColor.fallback) : hex;
 }
 
-double storedWidth()
+double storedWidth(const Settings &settings)
 {
-    const double width = Settings::shared().doubleValue(Setting::defaultLineWidth, 0);
+    const double width = settings.doubleValue(Setting::defaultLineWidth, 0);
     return width > 0 ? width : Setting::defaultLineWidth.fallback;
 }
 
@@ -93,8 +93,9 @@ QString EditorTab::paletteHex(const QString &hex)
     return {};
 }
 
-EditorTab::EditorTab(QWidget *parent)
+EditorTab::EditorTab(Settings &settings, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     auto *column = new QVBoxLayout(this);
     column->setSpacing(12);
@@ -162,27 +163,26 @@ EditorTab::EditorTab(QWidget *parent)
     column->addStretch();
 
     connect(m_colorWell, &QPushButton::clicked, this, [this] {
-        const QColor color = QColorDialog::getColor(colorFromHex(storedColor()), this, tr("Default color"));
+        const QColor color = QColorDialog::getColor(colorFromHex(storedColor(m_settings)), this, tr("Default color"));
         if (color.isValid())
             chooseColor(color);
     });
     connect(m_width, &QSlider::valueChanged, this, [this](int value) {
-        Settings::shared().setValue(Setting::defaultLineWidth, double(value));
+        m_settings.setValue(Setting::defaultLineWidth, double(value));
         refresh();
     });
     connect(m_arrow, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(Setting::defaultArrowHead, m_arrow->itemData(index)); });
+        [this](int index) { m_settings.setValue(Setting::defaultArrowHead, m_arrow->itemData(index)); });
     connect(m_textSize, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(Setting::defaultTextSize, m_textSize->itemData(index)); });
+        [this](int index) { m_settings.setValue(Setting::defaultTextSize, m_textSize->itemData(index)); });
     connect(m_obscure, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(Setting::defaultObscureStyle, m_obscure->itemData(index)); });
-    connect(m_spotlight, &QComboBox::activated, this, [this](int index) {
-        Settings::shared().setValue(Setting::defaultSpotlightEllipse, m_spotlight->itemData(index));
-    });
+        [this](int index) { m_settings.setValue(Setting::defaultObscureStyle, m_obscure->itemData(index)); });
+    connect(m_spotlight, &QComboBox::activated, this,
+        [this](int index) { m_settings.setValue(Setting::defaultSpotlightEllipse, m_spotlight->itemData(index)); });
     connect(m_stamp, &QComboBox::activated, this,
-        [this](int index) { Settings::shared().setValue(Setting::defaultStampKind, m_stamp->itemData(index)); });
+        [this](int index) { m_settings.setValue(Setting::defaultStampKind, m_stamp->itemData(index)); });
     // The options bar writes some of these keys too; the tab always shows what is stored.
-    connect(&Settings::shared(), &Settings::valueChanged, this, [this](const QString &key) {
+    connect(&m_settings, &Settings::valueChanged, this, [this](const QString &key) {
         if (key.startsWith(QLatin1String("default")))
             refresh();
     });
@@ -191,7 +191,7 @@ EditorTab::EditorTab(QWidget *parent)
 
 void EditorTab::chooseColor(const QColor &color)
 {
-    Settings::shared().setValue(Setting::defaultColor, toHex(color));
+    m_settings.setValue(Setting::defaultColor, toHex(color));
     refresh();
 }
 
@@ -208,18 +208,18 @@ void EditorTab::styleColorWell()
     m_colorWell->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"
                        " border-radius: 4px; }")
-            .arg(colorFromHex(storedColor()).name(), ControlStyle::edgeColor(QWidget::palette()).name()));
+            .arg(colorFromHex(storedColor(m_settings)).name(), ControlStyle::edgeColor(QWidget::palette()).name()));
 }
 
 void EditorTab::refresh()
 {
-    const Settings &settings = Settings::shared();
-    const QString hex = storedColor();
+    const Settings &settings = m_settings;
+    const QString hex = storedColor(settings);
     styleColorWell();
     const QString known = paletteHex(hex);
     m_colorWell->setAccessibleDescription(known.isEmpty() ? hex : ColorName::of(known));
 
-    const double width = storedWidth();
+    const double width = storedWidth(settings);
     {
         const QSignalBlocker blocker(m_width);
         m_width->setValue(int(std::clamp(width, 1.0, 60.0)));

@@ -10,6 +10,8 @@ class QSlider;
 
 namespace glimark {
 
+class Settings;
+
 // The settings tab of the drawing defaults every new editor starts with. Each control writes its
 // key at once; open editors keep what they have.
 class EditorTab : public QWidget
@@ -17,7 +19,7 @@ class EditorTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit EditorTab(QWidget *parent = nullptr);
+    explicit EditorTab(Settings &settings, QWidget *parent = nullptr);
 
     // The nine colours of the options bar's palette, in order.
     static const QStringList &palette();
@@ -44,6 +46,7 @@ private:
     void refresh();
     void styleColorWell();
 
+    Settings &m_settings;
     QPushButton *m_colorWell = nullptr;
     QSlider *m_width = nullptr;
     QLabel *m_widthText = nullptr;

@@ -115,12 +115,12 @@ private:
 
 } // namespace
 
-GeneralTab::GeneralTab(Services services, QWidget *parent)
+GeneralTab::GeneralTab(Settings &settings, Services services, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_services(std::move(services))
 {
     ServiceTable::require(m_services, "GeneralTab");
-    Settings &settings = Settings::shared();
     auto *column = new QVBoxLayout(this);
     column->setSpacing(12);
 
@@ -146,9 +146,9 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
             const QString chosen = static_cast<AppearanceTile *>(tile)->value();
             for (QWidget *other : std::as_const(m_tiles))
                 static_cast<AppearanceTile *>(other)->setChecked(other == tile);
-            if (Settings::shared().value(Setting::appearance) == chosen)
+            if (m_settings.value(Setting::appearance) == chosen)
                 return;
-            Settings::shared().setValue(Setting::appearance, chosen);
+            m_settings.setValue(Setting::appearance, chosen);
             AppAppearance::apply(chosen);
         });
     }
@@ -176,7 +176,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     m_restartNote->hide();
     languageColumn->addWidget(m_restartNote);
     connect(m_language, &QComboBox::activated, this, [this](int index) {
-        applyLanguage(m_language->itemData(index).toString());
+        applyLanguage(m_language->itemData(index).toString(), m_settings);
         m_restartNote->show();
     });
     column->addWidget(languageBox);
@@ -192,12 +192,12 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     behaviourColumn->addWidget(note(tr("At least one needs to stay active."), behaviourBox));
     column->addWidget(behaviourBox);
     connect(m_showInDock, &QCheckBox::toggled, this, [this](bool on) {
-        Settings::shared().setValue(Setting::showInDock, on);
+        m_settings.setValue(Setting::showInDock, on);
         refreshPresence();
         m_services.applyPresence();
     });
     connect(m_showInMenuBar, &QCheckBox::toggled, this, [this](bool on) {
-        Settings::shared().setValue(Setting::showInMenuBar, on);
+        m_settings.setValue(Setting::showInMenuBar, on);
         refreshPresence();
         m_services.applyPresence();
     });
@@ -221,7 +221,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent)
     m_showWelcome->setChecked(settings.value(Setting::showOnboardingOnLaunch));
     connect(m_openAtLogin, &QCheckBox::toggled, this, &GeneralTab::setOpenAtLogin);
     connect(m_showWelcome, &QCheckBox::toggled, this,
-        [](bool on) { Settings::shared().setValue(Setting::showOnboardingOnLaunch, on); });
+        [this](bool on) { m_settings.setValue(Setting::showOnboardingOnLaunch, on); });
 
     column->addStretch();
     auto *version = new QLabel(
@@ -245,9 +245,8 @@ QStringList GeneralTab::languageTags()
         QStringLiteral("ja"), QStringLiteral("ko") };
 }
 
-void GeneralTab::applyLanguage(const QString &tag)
+void GeneralTab::applyLanguage(const QString &tag, Settings &settings)
 {
-    Settings &settings = Settings::shared();
     settings.setValue(Setting::appLanguage, tag);
     if (tag == QLatin1String("system"))
         settings.remove(Setting::appleLanguages);
@@ -255,9 +254,8 @@ void GeneralTab::applyLanguage(const QString &tag)
         settings.setValue(Setting::appleLanguages, QStringList { tag });
 }
 
-void GeneralTab::migrateLanguage()
+void GeneralTab::migrateLanguage(Settings &settings)
 {
-    Settings &settings = Settings::shared();
     if (settings.storedString(Setting::appLanguage) == QLatin1String("pt")) {
         settings.setValue(Setting::appLanguage, QStringLiteral("pt-PT"));
         settings.setValue(Setting::appleLanguages, QStringList { QStringLiteral("pt-PT") });
@@ -280,7 +278,7 @@ QWidget *GeneralTab::appearanceTile(const QString &value) const
 
 void GeneralTab::refreshPresence()
 {
-    const Settings &settings = Settings::shared();
+    const Settings &settings = m_settings;
     const bool dock = settings.value(Setting::showInDock);
     const bool tray = settings.value(Setting::showInMenuBar);
     const QSignalBlocker blockDock(m_showInDock);

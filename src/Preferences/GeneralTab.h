@@ -11,6 +11,7 @@ class QLabel;
 namespace glimark {
 
 class DirectUpdates;
+class Settings;
 
 // The settings window's first tab: appearance, language, taskbar and tray presence, opening at
 // login, the welcome window at launch, software updates and the version.
@@ -30,12 +31,12 @@ public:
         DirectUpdates *updates = nullptr; // no updates section when null
     };
 
-    explicit GeneralTab(Services services, QWidget *parent = nullptr);
+    GeneralTab(Settings &settings, Services services, QWidget *parent = nullptr);
 
     // Stores the language choice and the list the next launch reads; "system" removes it.
-    static void applyLanguage(const QString &tag);
+    static void applyLanguage(const QString &tag, Settings &settings);
     // At launch: an old "pt" becomes "pt-PT".
-    static void migrateLanguage();
+    static void migrateLanguage(Settings &settings);
     // The language tags the picker offers, "system" first.
     static QStringList languageTags();
 
@@ -51,6 +52,7 @@ private:
     void refreshPresence();
     void setOpenAtLogin(bool on);
 
+    Settings &m_settings;
     Services m_services;
     QComboBox *m_language = nullptr;
     QLabel *m_restartNote = nullptr;

@@ -15,8 +15,8 @@
 
 namespace glimark {
 
-ShortcutsTab::ShortcutsTab(QWidget *parent)
-    : ShortcutsTab(Settings::shared(), HotkeyService::shared(), parent)
+ShortcutsTab::ShortcutsTab(Settings &settings, QWidget *parent)
+    : ShortcutsTab(settings, HotkeyService::shared(), parent)
 { }
 
 ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *parent)

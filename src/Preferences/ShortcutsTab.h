@@ -22,7 +22,7 @@ class ShortcutsTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit ShortcutsTab(QWidget *parent = nullptr);
+    explicit ShortcutsTab(Settings &settings, QWidget *parent = nullptr);
     ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *parent = nullptr);
 
     HotKeyRecorderView *recorder(CaptureAction action) const { return m_rows.value(action).recorder; }

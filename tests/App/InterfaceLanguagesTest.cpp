@@ -213,11 +213,10 @@ struct Program
         services.activeWindow = [] { return QApplication::activeWindow(); };
         actions = std::make_unique<MenuActions>(editors, services);
         MainMenu::Sources sources;
-        sources.settings = &settings;
         sources.screens = [] { return QList<MainMenu::Screen> { { QSizeF(1920, 1080), 1, 0 } }; };
         sources.clipboardHasImage = [] { return false; };
         sources.openFile = [](const QString &) {};
-        MainMenu::install(editors, *actions, sources);
+        MainMenu::install(editors, *actions, settings, sources);
         EditorChrome::install(editors);
     }
 
@@ -254,12 +253,11 @@ struct Program
         }
 
         TrayMenu::Sources traySources;
-        traySources.settings = &settings;
         traySources.screens = [] { return QList<MainMenu::Screen> { { QSizeF(1920, 1080), 1, 0 } }; };
         traySources.hasLastRegion = [] { return true; };
         traySources.pinCount = [] { return 2; };
         traySources.lockedPinCount = [] { return 1; };
-        std::unique_ptr<QMenu> tray(TrayMenu::build(*actions, traySources));
+        std::unique_ptr<QMenu> tray(TrayMenu::build(*actions, settings, traySources));
         look(tray.get(), QStringLiteral("tray menu"));
 
         PreferencesWindow preferences(history, settings, test::lookOnlyPreferencesServices());

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -26,7 +27,7 @@ using Handle = CaptureSelectionView::Handle;
 struct ViewFixture
 {
     ViewFixture(QSize size = QSize(800, 600))
-        : view(OverlayMode::region, QGuiApplication::primaryScreen(), QPoint(), 1)
+        : view(OverlayMode::region, QGuiApplication::primaryScreen(), QPoint(), 1, settings)
     {
         view.resize(size);
         view.onFinish = [this](const std::optional<RegionSelection> &selection) {
@@ -36,6 +37,8 @@ struct ViewFixture
         view.onConfirm = [this] { ++confirms; };
         view.show();
     }
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("settings.conf")) };
     CaptureSelectionView view;
     bool finished = false;
     std::optional<RegionSelection> result;
@@ -93,8 +96,8 @@ TEST(CaptureSelectionView, HandleDraggedAcrossTheOppositeEdge_FlipsTheRectangle)
         EXPECT_EQ(CaptureSelectionView::resized(r, c.handle, c.to), c.expected) << int(c.handle);
 
     // Driven by the mouse: the grabbed handle stays the one taken at the press.
-    Settings::shared().setValue(QStringLiteral("adjustRegionBeforeCapture"), true);
     ViewFixture f;
+    f.settings.setValue(QStringLiteral("adjustRegionBeforeCapture"), true);
     drag(&f.view, { 100, 100 }, { 300, 200 });
     ASSERT_TRUE(f.view.isAdjusting());
     EXPECT_FALSE(f.finished);
@@ -103,7 +106,6 @@ TEST(CaptureSelectionView, HandleDraggedAcrossTheOppositeEdge_FlipsTheRectangle)
     EXPECT_EQ(f.view.selection(), QRectF(300, 160, 80, 40));
     QTest::keyClick(&f.view, Qt::Key_Return);
     EXPECT_EQ(f.confirms, 1);
-    Settings::shared().remove(QStringLiteral("adjustRegionBeforeCapture"));
 }
 
 TEST(CaptureSelectionView, Keys_NudgeAndResizeWithinBounds)
@@ -148,7 +150,9 @@ TEST(CaptureOverlay, Keys123_SwitchToRegionOrWindow_OrTakeTheFullScreen)
     FakeScreenGrabber grabber(QImage(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32));
     // Window mode reads the window list on a worker, which must be done before the grabber goes.
     const auto workersDone = qScopeGuard([] { QThreadPool::globalInstance()->waitForDone(); });
-    CaptureOverlay overlay(&grabber);
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureOverlay overlay(&grabber, settings);
     std::optional<std::optional<OverlayResult>> outcome;
     overlay.begin(
         OverlayMode::region, std::nullopt, [&outcome](std::optional<OverlayResult> result) { outcome = result; });
@@ -172,6 +176,23 @@ TEST(CaptureOverlay, Keys123_SwitchToRegionOrWindow_OrTakeTheFullScreen)
     EXPECT_EQ((*outcome)->kind, OverlayResult::Kind::fullScreen);
     EXPECT_EQ((*outcome)->screen, keys->screen());
     EXPECT_FALSE(overlay.isOpen());
+}
+
+// The loupe follows the settings the overlay was made with, read again at each session.
+TEST(CaptureOverlay, EachSessionShowsTheLoupeAsItsSettingsSay)
+{
+    FakeScreenGrabber grabber(QImage(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32));
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureOverlay overlay(&grabber, settings);
+    for (const bool shows : { false, true, false }) {
+        settings.setValue(QStringLiteral("showMagnifierWhileSelecting"), shows);
+        overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) {});
+        ASSERT_FALSE(overlay.views().isEmpty());
+        for (const CaptureSelectionView *view : overlay.views())
+            EXPECT_EQ(view->showsLoupe(), shows);
+        overlay.finish(std::nullopt);
+    }
 }
 
 TEST(CaptureSelectionView, Badge_SitsAboveTheSelectionOrInsideAtTheTop)

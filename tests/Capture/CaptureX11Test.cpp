@@ -89,7 +89,7 @@ protected:
         auto grabber = std::make_unique<X11ScreenGrabber>();
         ASSERT_TRUE(grabber->isConnected());
         x11 = grabber.get();
-        auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get());
+        auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get(), settings);
         overlay = overlayOwned.get();
         service = std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlayOwned), settings);
         ScreenCaptureService::Hooks hooks;
@@ -307,7 +307,9 @@ TEST(CaptureOverlayPrepare, PreparedWindows_ShowAndReachScreenReadersOnlyDuringA
     X11ScreenGrabber grabber;
     if (!grabber.isConnected())
         GTEST_SKIP() << "needs an X server";
-    CaptureOverlay overlay(&grabber);
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureOverlay overlay(&grabber, settings);
     const auto overlayWindows = [] {
         int count = 0;
         for (const QWidget *widget : QApplication::topLevelWidgets())
@@ -785,9 +787,9 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
     ASSERT_TRUE(grabberOwned->isConnected());
     WatchedGrabber *grabber = grabberOwned.get();
     const std::shared_ptr<WatchedGrabber::Log> log = grabber->log();
-    auto overlayOwned = std::make_unique<CaptureOverlay>(grabber);
-    CaptureOverlay *ownOverlay = overlayOwned.get();
     Settings &settings = Settings::shared();
+    auto overlayOwned = std::make_unique<CaptureOverlay>(grabber, settings);
+    CaptureOverlay *ownOverlay = overlayOwned.get();
     std::optional<PostCaptureRouter> routing; // the program's, watching each offer
     ScreenCaptureService capturing(std::move(grabberOwned), std::move(overlayOwned), settings);
     ScreenCaptureService::Hooks hooks;
@@ -897,7 +899,8 @@ TEST_F(CaptureX11Test, ProbeThatFails_ShowsTheAccessPathAndHidesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
     auto fake = std::make_unique<FakeScreenGrabber>(QImage(64, 64, QImage::Format_RGB32));
     fake->setGrabError(QStringLiteral("refused"));
-    ScreenCaptureService refused(std::move(fake), std::make_unique<CaptureOverlay>(nullptr), Settings::shared());
+    Settings &settings = Settings::shared();
+    ScreenCaptureService refused(std::move(fake), std::make_unique<CaptureOverlay>(nullptr, settings), settings);
     ScreenCaptureService::Hooks hooks;
     hooks.showOnboarding = [this] { ++onboarding; };
     refused.setHooks(hooks);

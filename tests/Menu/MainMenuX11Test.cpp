@@ -71,7 +71,7 @@ struct MenuWindow
         MenuActions::Services services = menuServices(*parts);
         services.quit = {};
         actions = std::make_unique<MenuActions>(*controller, services);
-        MainMenu::install(*controller, *actions, mainMenuSources(*parts));
+        MainMenu::install(*controller, *actions, parts->settings, mainMenuSources(*parts));
         EditorChrome::install(*controller);
         QImage image(600, 400, QImage::Format_RGB32);
         image.fill(QColor(230, 236, 244));

@@ -73,7 +73,7 @@ TEST(MenuActions, DeleteNeedsASelection_CopyImageMarksTheKeyEditorExported)
     AnnotationStore *store = f.editors.open(picture({ 300, 200 }), {});
     ASSERT_NE(store, nullptr);
     f.active = f.editors.editors().value(0)->window();
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.settings, f.sources(), nullptr));
     // The item as the Edit menu shows it now.
     const auto deleteItem = [&bar] {
         return MenuFixture::itemNamed(

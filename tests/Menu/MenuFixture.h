@@ -60,7 +60,6 @@ struct MenuFixture
     MainMenu::Sources sources()
     {
         MainMenu::Sources sources;
-        sources.settings = &settings;
         sources.screens = [this] { return screens; };
         sources.clipboardHasImage = [this] { return clipboardHasImage; };
         sources.openFile = [this](const QString &path) { opened.append(path); };

@@ -28,7 +28,7 @@ QString keysOf(const QAction *action)
 TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
 {
     MenuFixture f;
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.settings, f.sources(), nullptr));
     QStringList titles;
     for (QAction *action : bar->actions())
         titles.append(action->text().remove(QLatin1Char('&')));
@@ -109,7 +109,7 @@ TEST(MainMenu, MenusInOrder_WithTheirTitlesKeysAndStates)
 TEST(MainMenu, OpenRecentAndToggles_FollowTheirState)
 {
     MenuFixture f;
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.settings, f.sources(), nullptr));
     QMenu *file = MenuFixture::menuNamed(bar.get(), QStringLiteral("File"));
     QAction *recent = MenuFixture::itemNamed(file, QStringLiteral("Open Recent"));
     ASSERT_TRUE(recent && recent->menu());
@@ -136,7 +136,7 @@ TEST(MainMenu, OpenRecentAndToggles_FollowTheirState)
 TEST(MainMenu, FullScreenOn_OnlyWithTwoScreens_LabelledInPixels)
 {
     MenuFixture f;
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.settings, f.sources(), nullptr));
     QMenu *capture = MenuFixture::menuNamed(bar.get(), QStringLiteral("Capture"));
     EXPECT_EQ(MenuFixture::itemNamed(capture, QStringLiteral("Full Screen on…")), nullptr);
 
@@ -163,7 +163,7 @@ TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
     ProgramParts parts(f.editors, Settings::shared());
     MenuActions program(f.editors, menuServices(parts));
     program.services().captureService = [&f]() -> CaptureService & { return f.capture; };
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(program, f.sources(), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(program, f.settings, f.sources(), nullptr));
     const auto titles = [&bar](const QString &menu) {
         QStringList items;
         for (QAction *action : MenuFixture::shown(MenuFixture::menuNamed(bar.get(), menu)))
@@ -176,7 +176,7 @@ TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
     EXPECT_TRUE(titles(QStringLiteral("Window")).contains(QStringLiteral("Start Window|Ctrl+Shift+1")));
     EXPECT_TRUE(titles(QStringLiteral("Image")).contains(QStringLiteral("Pin to Screen|")));
 
-    std::unique_ptr<QMenu> tray(TrayMenu::build(program, traySources(parts)));
+    std::unique_ptr<QMenu> tray(TrayMenu::build(program, parts.settings, traySources(parts)));
     EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Settings…")), nullptr);
     EXPECT_NE(MenuFixture::itemNamed(tray.get(), QStringLiteral("Start Window")), nullptr);
 }
@@ -185,7 +185,7 @@ TEST(MainMenu, PinnedScreenshotItems_ActOnTheProgramsPins)
 {
     MenuFixture f;
     ProgramParts parts(f.editors, Settings::shared());
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, mainMenuSources(parts), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, parts.settings, mainMenuSources(parts), nullptr));
     QMenu *window = MenuFixture::menuNamed(bar.get(), QStringLiteral("Window"));
     ASSERT_NE(window, nullptr);
     const auto states = [window] {
@@ -226,7 +226,6 @@ TEST(TrayMenu, RowsTimerAndPins)
     int pins = 0;
     int locked = 0;
     TrayMenu::Sources sources;
-    sources.settings = &f.settings;
     sources.screens = [&f] { return f.screens; };
     sources.hasLastRegion = [] { return false; };
     sources.openGlimark = [] {};
@@ -235,7 +234,7 @@ TEST(TrayMenu, RowsTimerAndPins)
     sources.unlockPins = [&locked] { locked = 0; };
     sources.closePins = [&pins] { pins = 0; };
     f.actions->services().quit = [] {};
-    std::unique_ptr<QMenu> menu(TrayMenu::build(*f.actions, sources));
+    std::unique_ptr<QMenu> menu(TrayMenu::build(*f.actions, f.settings, sources));
 
     QStringList rows;
     for (QAction *action : MenuFixture::shown(menu.get()))
@@ -278,7 +277,7 @@ TEST(TrayMenu, RowsTimerAndPins)
 TEST(MainMenu, TheShortcutsSheet_ListsOnlyKeysTheMenuAnswers)
 {
     MenuFixture f;
-    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.sources(), nullptr));
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.settings, f.sources(), nullptr));
     QMap<QString, QString> titleOfKey;
     for (QAction *top : bar->actions()) {
         for (QAction *action : MenuFixture::shown(top->menu())) {

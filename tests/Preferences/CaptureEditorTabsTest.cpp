@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -15,22 +16,9 @@
 namespace glimark {
 namespace {
 
-void clearKeys(std::initializer_list<const char *> keys)
-{
-    for (const char *key : keys)
-        Settings::shared().remove(QString::fromLatin1(key));
-}
-
 class CaptureTabTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        clearKeys({ "exportFormat", "jpegQuality", "webpQuality", "defaultSaveFolder", "defaultSaveFolderBookmark",
-            "afterCaptureQuickAccess", "afterCaptureShow", "quickAccessCorner", "captureDelay",
-            "watchSystemScreenshots" });
-    }
-
     CaptureTab::Services services()
     {
         return { [this](QWidget *) { return m_pickedFolder; }, [this](const QString &f) { m_routerFolder = f; },
@@ -44,6 +32,8 @@ protected:
             [this] { ++m_applied; } };
     }
 
+    QTemporaryDir m_dir;
+    Settings m_settings { m_dir.filePath(QStringLiteral("settings.conf")) };
     QString m_pickedFolder;
     QString m_routerFolder;
     std::optional<QString> m_watched;
@@ -54,7 +44,7 @@ protected:
 
 TEST_F(CaptureTabTest, QuickAccessShowsTheCornerAndGreysOutTheEditor)
 {
-    CaptureTab tab(services());
+    CaptureTab tab(m_settings, services());
     EXPECT_FALSE(tab.isCornerRowShown());
     QCheckBox *show = tab.toggle(QStringLiteral("afterCaptureShow"));
     EXPECT_TRUE(show->isChecked());
@@ -64,12 +54,12 @@ TEST_F(CaptureTabTest, QuickAccessShowsTheCornerAndGreysOutTheEditor)
     EXPECT_EQ(tab.cornerPicker()->currentData().toString(), QStringLiteral("bottomRight"));
     EXPECT_FALSE(show->isEnabled());
     EXPECT_TRUE(show->isChecked());
-    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("afterCaptureShow")));
+    EXPECT_FALSE(m_settings.isStored(QStringLiteral("afterCaptureShow")));
 }
 
 TEST_F(CaptureTabTest, QualityRowFollowsTheFormatAndKeepsOneValuePerFormat)
 {
-    CaptureTab tab(services());
+    CaptureTab tab(m_settings, services());
     EXPECT_FALSE(tab.isQualityRowShown());
     EXPECT_FALSE(tab.outputNote()->text().contains(QStringLiteral("compression")));
 
@@ -83,18 +73,18 @@ TEST_F(CaptureTabTest, QualityRowFollowsTheFormatAndKeepsOneValuePerFormat)
     EXPECT_EQ(tab.qualityText()->text(), QStringLiteral("90%"));
     EXPECT_FALSE(tab.outputNote()->text().contains(QStringLiteral("100% is lossless")));
     tab.qualitySlider()->setValue(tab.qualitySlider()->minimum());
-    EXPECT_DOUBLE_EQ(Settings::shared().storedDouble(QStringLiteral("jpegQuality")).value_or(0), 0.3);
+    EXPECT_DOUBLE_EQ(m_settings.storedDouble(QStringLiteral("jpegQuality")).value_or(0), 0.3);
     EXPECT_EQ(tab.qualityText()->text(), QStringLiteral("30%"));
 
     choose("webp");
     EXPECT_EQ(tab.qualityText()->text(), QStringLiteral("90%"));
     EXPECT_TRUE(tab.outputNote()->text().contains(QStringLiteral("100% is lossless")));
-    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("webpQuality")));
+    EXPECT_FALSE(m_settings.isStored(QStringLiteral("webpQuality")));
 
     choose("pdf");
     EXPECT_FALSE(tab.isQualityRowShown());
-    Settings::shared().setValue(QStringLiteral("exportFormat"), QStringLiteral("heic"));
-    CaptureTab other(services());
+    m_settings.setValue(QStringLiteral("exportFormat"), QStringLiteral("heic"));
+    CaptureTab other(m_settings, services());
     EXPECT_FALSE(other.isQualityRowShown());
 
     EXPECT_EQ(CaptureTab::percentText(0.899999), QStringLiteral("89%"));
@@ -103,13 +93,13 @@ TEST_F(CaptureTabTest, QualityRowFollowsTheFormatAndKeepsOneValuePerFormat)
 
 TEST_F(CaptureTabTest, SaveFolderChooseAndReset)
 {
-    CaptureTab tab(services());
+    CaptureTab tab(m_settings, services());
     EXPECT_EQ(tab.folderText()->text(), QStringLiteral("System default"));
     EXPECT_FALSE(tab.resetButton()->isVisibleTo(&tab));
 
     m_pickedFolder.clear(); // cancelled
     tab.chooseFolder();
-    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("defaultSaveFolder")));
+    EXPECT_FALSE(m_settings.isStored(QStringLiteral("defaultSaveFolder")));
 
     m_pickedFolder = QStringLiteral("/home/ana/Pictures/Shots");
     tab.chooseFolder();
@@ -117,21 +107,21 @@ TEST_F(CaptureTabTest, SaveFolderChooseAndReset)
     EXPECT_EQ(tab.folderText()->text(), QStringLiteral("Shots"));
     EXPECT_TRUE(tab.resetButton()->isVisibleTo(&tab));
 
-    Settings::shared().setValue(QStringLiteral("defaultSaveFolderBookmark"), QStringLiteral("bookmark"));
+    m_settings.setValue(QStringLiteral("defaultSaveFolderBookmark"), QStringLiteral("bookmark"));
     tab.resetButton()->click();
-    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("defaultSaveFolder")), QString());
-    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("defaultSaveFolderBookmark")));
+    EXPECT_EQ(m_settings.storedString(QStringLiteral("defaultSaveFolder")), QString());
+    EXPECT_FALSE(m_settings.isStored(QStringLiteral("defaultSaveFolderBookmark")));
     EXPECT_EQ(tab.folderText()->text(), QStringLiteral("System default"));
 }
 
 TEST_F(CaptureTabTest, WatchingAsksForAFolderAndACancelTurnsTheSwitchBackOff)
 {
-    CaptureTab tab(services());
+    CaptureTab tab(m_settings, services());
     QCheckBox *watch = tab.toggle(QStringLiteral("watchSystemScreenshots"));
     watch->click();
     EXPECT_EQ(m_watchChoices, 1);
     EXPECT_FALSE(watch->isChecked());
-    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("watchSystemScreenshots")), false);
+    EXPECT_EQ(m_settings.storedBool(QStringLiteral("watchSystemScreenshots")), false);
     EXPECT_FALSE(tab.isWatchedFolderRowShown());
     EXPECT_EQ(m_applied, 1) << "turning back off stops the watcher";
 
@@ -150,29 +140,26 @@ TEST_F(CaptureTabTest, WatchingAsksForAFolderAndACancelTurnsTheSwitchBackOff)
 
 TEST_F(CaptureTabTest, CountdownChoicesStoreSeconds)
 {
-    CaptureTab tab(services());
+    CaptureTab tab(m_settings, services());
     QStringList texts;
     for (int i = 0; i < tab.delayPicker()->count(); ++i)
         texts.append(tab.delayPicker()->itemText(i));
     EXPECT_EQ(texts,
         QStringList({ QStringLiteral("Off"), QStringLiteral("3s"), QStringLiteral("5s"), QStringLiteral("10s") }));
     Q_EMIT tab.delayPicker()->activated(3);
-    EXPECT_EQ(Settings::shared().storedInt(QStringLiteral("captureDelay")), 10);
+    EXPECT_EQ(m_settings.storedInt(QStringLiteral("captureDelay")), 10);
 }
 
 class EditorTabTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        clearKeys({ "defaultColor", "defaultLineWidth", "defaultArrowHead", "defaultTextSize", "defaultObscureStyle",
-            "defaultSpotlightEllipse", "defaultStampKind" });
-    }
+    QTemporaryDir m_dir;
+    Settings m_settings { m_dir.filePath(QStringLiteral("settings.conf")) };
 };
 
 TEST_F(EditorTabTest, ShowsTheStoresDefaultsWithoutWritingThem)
 {
-    EditorTab tab;
+    EditorTab tab(m_settings);
     EXPECT_EQ(tab.widthSlider()->value(), 20);
     EXPECT_EQ(tab.widthText()->text(), QStringLiteral("20 px"));
     EXPECT_EQ(tab.arrowPicker()->currentData().toString(), QStringLiteral("tapered"));
@@ -181,23 +168,23 @@ TEST_F(EditorTabTest, ShowsTheStoresDefaultsWithoutWritingThem)
     EXPECT_EQ(tab.spotlightPicker()->currentData().toBool(), true);
     EXPECT_EQ(tab.stampPicker()->currentData().toString(), QStringLiteral("check"));
     for (const char *key : { "defaultColor", "defaultLineWidth", "defaultArrowHead", "defaultTextSize" })
-        EXPECT_FALSE(Settings::shared().isStored(QString::fromLatin1(key))) << key;
+        EXPECT_FALSE(m_settings.isStored(QString::fromLatin1(key))) << key;
 }
 
 TEST_F(EditorTabTest, ControlsWriteTheirKeys)
 {
-    EditorTab tab;
+    EditorTab tab(m_settings);
     tab.widthSlider()->setValue(60);
-    EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultLineWidth")), 60.0);
+    EXPECT_EQ(m_settings.storedDouble(QStringLiteral("defaultLineWidth")), 60.0);
     EXPECT_EQ(tab.widthText()->text(), QStringLiteral("60 px"));
 
     Q_EMIT tab.spotlightPicker()->activated(1);
-    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("defaultSpotlightEllipse")), false);
+    EXPECT_EQ(m_settings.storedBool(QStringLiteral("defaultSpotlightEllipse")), false);
 
     tab.chooseColor(QColor(0x12, 0xab, 0xef, 40));
-    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("defaultColor")), QStringLiteral("#12ABEF"));
+    EXPECT_EQ(m_settings.storedString(QStringLiteral("defaultColor")), QStringLiteral("#12ABEF"));
 
-    Settings::shared().setValue(QStringLiteral("defaultLineWidth"), 0.4);
+    m_settings.setValue(QStringLiteral("defaultLineWidth"), 0.4);
     EXPECT_EQ(tab.widthText()->text(), QStringLiteral("0 px")) << "the options bar's writes show at once";
 
     EXPECT_EQ(EditorTab::paletteHex(QStringLiteral("#ff3366")), QStringLiteral("#FF3366"));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,35 +23,30 @@ namespace {
 class GeneralTabTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char *key :
-            { "appearance", "appLanguage", "AppleLanguages", "showInDock", "showInMenuBar", "showOnboardingOnLaunch" })
-            Settings::shared().remove(QString::fromLatin1(key));
-    }
     void TearDown() override { AppAppearance::apply(QStringLiteral("system")); }
 
+    QTemporaryDir m_dir;
+    Settings m_settings { m_dir.filePath(QStringLiteral("settings.conf")) };
     DirectUpdates m_noUpdates { { QUrl(QStringLiteral("https://localhost/feed.json")), {}, QStringLiteral("0.1.0") },
-        Settings::shared() };
+        m_settings };
 };
 
 TEST_F(GeneralTabTest, LanguageChoiceWritesBothKeysAndShowsTheRestartNote)
 {
-    GeneralTab tab({ [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab(m_settings, { [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     EXPECT_EQ(tab.languagePicker()->currentData().toString(), QStringLiteral("system"));
     EXPECT_FALSE(tab.isRestartNoteShown());
 
     const int german = tab.languagePicker()->findData(QStringLiteral("de"));
     tab.languagePicker()->setCurrentIndex(german);
     Q_EMIT tab.languagePicker()->activated(german);
-    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appLanguage")), QStringLiteral("de"));
-    EXPECT_EQ(
-        Settings::shared().storedStringList(QStringLiteral("AppleLanguages")), QStringList { QStringLiteral("de") });
+    EXPECT_EQ(m_settings.storedString(QStringLiteral("appLanguage")), QStringLiteral("de"));
+    EXPECT_EQ(m_settings.storedStringList(QStringLiteral("AppleLanguages")), QStringList { QStringLiteral("de") });
     EXPECT_TRUE(tab.isRestartNoteShown());
 
     const int system = tab.languagePicker()->findData(QStringLiteral("system"));
     Q_EMIT tab.languagePicker()->activated(system);
-    EXPECT_FALSE(Settings::shared().isStored(QStringLiteral("AppleLanguages")));
+    EXPECT_FALSE(m_settings.isStored(QStringLiteral("AppleLanguages")));
     EXPECT_TRUE(tab.isRestartNoteShown()) << "the note stays for the life of the tab";
 }
 
@@ -58,18 +54,19 @@ TEST_F(GeneralTabTest, MigratesOnlyPlainPortuguese)
 {
     const std::pair<const char *, const char *> cases[] = { { "pt", "pt-PT" }, { "pt-BR", "pt-BR" }, { "es", "es" } };
     for (const auto &[before, after] : cases) {
-        SetUp();
-        Settings::shared().setValue(QStringLiteral("appLanguage"), QString::fromLatin1(before));
-        GeneralTab::migrateLanguage();
-        EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appLanguage")), QString::fromLatin1(after));
-        EXPECT_EQ(Settings::shared().isStored(QStringLiteral("AppleLanguages")), QByteArray(before) == "pt");
+        m_settings.remove(QStringLiteral("AppleLanguages"));
+        m_settings.setValue(QStringLiteral("appLanguage"), QString::fromLatin1(before));
+        GeneralTab::migrateLanguage(m_settings);
+        EXPECT_EQ(m_settings.storedString(QStringLiteral("appLanguage")), QString::fromLatin1(after));
+        EXPECT_EQ(m_settings.isStored(QStringLiteral("AppleLanguages")), QByteArray(before) == "pt");
     }
 }
 
 TEST_F(GeneralTabTest, PresenceTogglesNeverLeaveBothOff)
 {
     int applied = 0;
-    GeneralTab tab({ [&applied] { ++applied; }, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab(
+        m_settings, { [&applied] { ++applied; }, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     EXPECT_FALSE(tab.showInTaskbar()->isChecked());
     EXPECT_TRUE(tab.showInTaskbar()->isEnabled());
     EXPECT_TRUE(tab.showInTray()->isChecked());
@@ -79,8 +76,8 @@ TEST_F(GeneralTabTest, PresenceTogglesNeverLeaveBothOff)
     EXPECT_TRUE(tab.showInTray()->isEnabled());
     tab.showInTray()->click();
     EXPECT_FALSE(tab.showInTaskbar()->isEnabled());
-    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("showInMenuBar")), false);
-    EXPECT_EQ(Settings::shared().storedBool(QStringLiteral("showInDock")), true);
+    EXPECT_EQ(m_settings.storedBool(QStringLiteral("showInMenuBar")), false);
+    EXPECT_EQ(m_settings.storedBool(QStringLiteral("showInDock")), true);
     EXPECT_EQ(applied, 2);
 }
 
@@ -88,12 +85,13 @@ TEST_F(GeneralTabTest, LoginToggleShowsWhatTheSystemHoldsAfterARefusal)
 {
     bool enabled = false;
     int calls = 0;
-    GeneralTab tab({ [] {}, [&enabled] { return enabled; },
-        [&calls](bool) {
-            ++calls;
-            return false;
-        },
-        &m_noUpdates });
+    GeneralTab tab(m_settings,
+        { [] {}, [&enabled] { return enabled; },
+            [&calls](bool) {
+                ++calls;
+                return false;
+            },
+            &m_noUpdates });
     tab.openAtLogin()->click();
     EXPECT_FALSE(tab.openAtLogin()->isChecked());
     EXPECT_EQ(calls, 2) << "the re-read value is applied once more";
@@ -101,11 +99,11 @@ TEST_F(GeneralTabTest, LoginToggleShowsWhatTheSystemHoldsAfterARefusal)
 
 TEST_F(GeneralTabTest, AppearanceTilesSwitchThePalette)
 {
-    GeneralTab tab({ [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab(m_settings, { [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     auto *dark = static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("dark")));
     ASSERT_TRUE(dark);
     dark->click();
-    EXPECT_EQ(Settings::shared().storedString(QStringLiteral("appearance")), QStringLiteral("dark"));
+    EXPECT_EQ(m_settings.storedString(QStringLiteral("appearance")), QStringLiteral("dark"));
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80);
     static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("light")))->click();
     EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 200);
@@ -115,7 +113,7 @@ TEST_F(GeneralTabTest, AppearanceTilesSwitchThePalette)
 
 TEST_F(GeneralTabTest, NoUpdateControlsWithoutAKey)
 {
-    GeneralTab tab({ [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
+    GeneralTab tab(m_settings, { [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
     for (QAbstractButton *button : tab.findChildren<QAbstractButton *>())
         EXPECT_NE(button->text(), QStringLiteral("Check Now"));
 }

@@ -15,9 +15,12 @@
 #include <QTimer>
 
 #include "History/CaptureHistory.h"
+#include "Hotkey/CaptureHotKey.h"
 #include "Platform/Settings.h"
+#include "Preferences/EditorTab.h"
 #include "Preferences/HistorySettingsPane.h"
 #include "Preferences/PreferencesWindow.h"
+#include "Preferences/ShortcutsTab.h"
 #include "PreferencesTestServices.h"
 
 using namespace glimark;
@@ -70,6 +73,30 @@ TEST(PreferencesWindow, OpensOnTheStoredTab_AndStoresTheUsersChoice)
     }
     PreferencesWindow again(history, settings, test::lookOnlyPreferencesServices());
     EXPECT_EQ(again.tabs()->currentIndex(), 4);
+}
+
+// Each tab shows the settings the window was made with, whatever the program's own hold.
+TEST(PreferencesWindow, EveryTabShowsTheWindowsSettings)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+    settings.setValue(QStringLiteral("exportFormat"), QStringLiteral("jpeg"));
+    settings.setValue(QStringLiteral("defaultLineWidth"), 33.0);
+    CaptureHotKey relabelled = CaptureHotKey::defaultHotKey(CaptureAction::region);
+    relabelled.keyLabel = QStringLiteral("four");
+    relabelled.save(CaptureAction::region, settings);
+
+    PreferencesWindow window(history, settings, test::lookOnlyPreferencesServices());
+    EXPECT_EQ(window.generalTab()->languagePicker()->currentData().toString(), QStringLiteral("de"));
+    EXPECT_EQ(window.captureTab()->formatPicker()->currentData().toString(), QStringLiteral("jpeg"));
+    const auto *shortcuts = window.findChild<ShortcutsTab *>();
+    ASSERT_NE(shortcuts, nullptr);
+    EXPECT_EQ(shortcuts->hotKey(CaptureAction::region).keyLabel, QStringLiteral("four"));
+    const auto *editor = window.findChild<EditorTab *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->widthText()->text(), QStringLiteral("33 px"));
 }
 
 TEST(HistorySettingsPane, ShowsCountAndSize_EmptiesTheHistoryAfterAsking)
