@@ -91,7 +91,7 @@ void BM_AutoSave_VsQtWriter(benchmark::State &state)
     services.askToSaveElsewhere = [&ok](const QString &, const QString &) { return ok = false; };
     PostCaptureRouter router(settings, services);
     const int qtQuality = f.format == ExportFormat::jpeg
-        ? int(std::lround(ExportEncoder::jpegCompressionFactor(quality(f.format)) * 100))
+        ? int(std::lround(ExportEncoder::jpegCompressionFactor(quality(f.format, settings)) * 100))
         : -1;
 
     const auto removeSaved = [](const QString &folder) {
@@ -112,7 +112,8 @@ void BM_AutoSave_VsQtWriter(benchmark::State &state)
         [&] { return secondsOf([&] { router.saveDirectly(capture); }); },
         [&] {
             return secondsOf([&] {
-                const std::optional<QByteArray> bytes = ExportEncoder::data(capture, f.format);
+                const std::optional<QByteArray> bytes
+                    = ExportEncoder::data(capture, f.format, quality(f.format, settings));
                 ok = ok && bytes
                     && PostCaptureRouter::writeNewFile(
                         earlier, PostCaptureRouter::baseName(now), ext(f.format), [&bytes](AtomicFileWriter &file) {

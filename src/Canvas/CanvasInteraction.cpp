@@ -324,7 +324,7 @@ void CanvasInteraction::imageTap(const CanvasDrag &drag)
     const QImage image = reader.read();
     if (image.isNull())
         return;
-    const std::optional<QByteArray> png = ExportEncoder::data(image, ExportFormat::png);
+    const std::optional<QByteArray> png = ExportEncoder::data(image, ExportFormat::png, 1.0);
     if (!png)
         return;
     // Only now: a cancelled or failed choice leaves the undo history alone.

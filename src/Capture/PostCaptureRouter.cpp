@@ -194,8 +194,8 @@ void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void
     // Encoded straight into the file, as the Save command writes it: a large BMP or TIFF is never
     // held whole in memory beside the capture.
     ExportEncoder::Saved saved = ExportEncoder::Saved::notWritten;
-    const FileContents contents = [&image, format, &saved](AtomicFileWriter &file) {
-        saved = ExportEncoder::write(image, format, std::nullopt, file);
+    const FileContents contents = [&image, format, q = quality(format, m_settings), &saved](AtomicFileWriter &file) {
+        saved = ExportEncoder::write(image, format, q, file);
         return saved == ExportEncoder::Saved::written;
     };
     int error = 0;

@@ -19,7 +19,6 @@
 #include "Export/WebPEncoder.h"
 #include "Imaging/ParallelLoop.h"
 #include "Platform/AtomicFile.h"
-#include "Platform/Settings.h"
 
 namespace glimark {
 
@@ -82,24 +81,23 @@ QImage atPointResolution(const QImage &image)
 
 } // namespace
 
-std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat format, std::optional<double> quality)
+std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat format, double quality)
 {
     if (input.isNull())
         return std::nullopt;
     const QImage image = untaggedSrgb(input);
-    const double q = quality ? *quality : glimark::quality(format, Settings::shared());
     try {
         switch (format) {
         case ExportFormat::png:
             return PngEncoder::encode(image);
         case ExportFormat::jpeg: {
-            const int qtQuality = int(std::lround(jpegCompressionFactor(q) * 100));
+            const int qtQuality = int(std::lround(jpegCompressionFactor(quality) * 100));
             if (std::optional<QByteArray> bytes = JpegWriter::encode(image, qtQuality, kPointDotsPerMeter))
                 return bytes;
             return writeWithQt(atPointResolution(opaque(image)), "jpeg", qtQuality);
         }
         case ExportFormat::webp:
-            return WebPEncoder::encode(image, q, 72.0);
+            return WebPEncoder::encode(image, quality, 72.0);
         case ExportFormat::pdf:
             return PdfWriter::imagePage(image);
         case ExportFormat::tiff:
@@ -122,7 +120,7 @@ std::optional<QByteArray> ExportEncoder::data(const QImage &input, ExportFormat 
 }
 
 ExportEncoder::Saved ExportEncoder::save(
-    const QImage &image, ExportFormat format, std::optional<double> quality, const QString &path, int *error)
+    const QImage &image, ExportFormat format, double quality, const QString &path, int *error)
 {
     AtomicFileWriter file(path);
     const Saved saved = write(image, format, quality, file, error);
@@ -136,7 +134,7 @@ ExportEncoder::Saved ExportEncoder::save(
 }
 
 ExportEncoder::Saved ExportEncoder::write(
-    const QImage &input, ExportFormat format, std::optional<double> quality, AtomicFileWriter &file, int *error)
+    const QImage &input, ExportFormat format, double quality, AtomicFileWriter &file, int *error)
 {
     const auto notWritten = [error, &file] {
         if (error)

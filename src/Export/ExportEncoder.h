@@ -19,11 +19,10 @@ class ExportEncoder
 {
 public:
     // The file's bytes, or nothing when the image is empty or the encoder fails (the caller tells
-    // the user). Without a quality the format's remembered one is used. Every format records one
+    // the user). `quality` (0 … 1) counts for the lossy formats only. Every format records one
     // pixel per point (72 dpi), except PDF, whose page has the image's point size. Every format
     // writes the same sRGB pixels and no colour tag (see untaggedSrgb()).
-    static std::optional<QByteArray> data(
-        const QImage &image, ExportFormat format, std::optional<double> quality = std::nullopt);
+    static std::optional<QByteArray> data(const QImage &image, ExportFormat format, double quality);
 
     enum class Saved {
         written,
@@ -34,11 +33,11 @@ public:
     // name only once complete and synced (AtomicFileWriter): on failure any file at `path` is left
     // as it was. BMP and TIFF go into that file as they are made, never whole in memory. When not
     // written, `error` receives the system's error number (errno).
-    static Saved save(const QImage &image, ExportFormat format, std::optional<double> quality, const QString &path,
-        int *error = nullptr);
+    static Saved save(
+        const QImage &image, ExportFormat format, double quality, const QString &path, int *error = nullptr);
     // The same file written into `file`, which is opened here and left for the caller to commit.
-    static Saved write(const QImage &image, ExportFormat format, std::optional<double> quality, AtomicFileWriter &file,
-        int *error = nullptr);
+    static Saved write(
+        const QImage &image, ExportFormat format, double quality, AtomicFileWriter &file, int *error = nullptr);
 
     // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
     // that keeps the slider's upper half from producing needlessly large files.

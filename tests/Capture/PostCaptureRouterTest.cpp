@@ -447,7 +447,8 @@ QImage patterned(QSize size, QImage::Format format)
 
 // Whatever the format, the direct save writes the file the encoder makes, under the usual name,
 // and nothing else: also when BMP and TIFF go into the file as they are made, and when they fall
-// back to Qt's writer after starting.
+// back to Qt's writer after starting. A lossy format takes the quality the router's settings
+// remember, not the default one.
 TEST_F(RouterFixture, ADirectSave_WritesTheEncodersBytes_InEveryFormat)
 {
     QDir().mkpath(folder());
@@ -471,6 +472,7 @@ TEST_F(RouterFixture, ADirectSave_WritesTheEncodersBytes_InEveryFormat)
             for (const QString &name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(QDir(folder()).filePath(name));
             settings.setValue(Setting::exportFormat, rawValue(format));
+            setQuality(format, 0.3, settings);
             calls.clear();
             router->saveDirectly(source.image);
             const QString name = u"Screenshot 2025-03-07 at 14.05.09." + ext(format);
@@ -478,7 +480,7 @@ TEST_F(RouterFixture, ADirectSave_WritesTheEncodersBytes_InEveryFormat)
             ASSERT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
             QFile file(QDir(folder()).filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const std::optional<QByteArray> bytes = ExportEncoder::data(source.image, format);
+            const std::optional<QByteArray> bytes = ExportEncoder::data(source.image, format, 0.3);
             ASSERT_TRUE(bytes);
             EXPECT_TRUE(file.readAll() == *bytes);
         }

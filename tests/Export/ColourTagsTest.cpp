@@ -149,8 +149,9 @@ TEST(ColourTagsTest, TaggedSource_EveryFormatWritesTheSameSrgbPixelsAndNoTag)
         EXPECT_EQ(flat->pixel(120, 70), srgb.pixel(120, 70));
         EXPECT_EQ(flat->pixel(96, 56), qRgb(0xFF, 0x80, 0x00));
 
-        const QImage png = QImage::fromData(ExportEncoder::data(*flat, ExportFormat::png).value_or(QByteArray()), "png")
-                               .convertToFormat(QImage::Format_ARGB32);
+        const QImage png
+            = QImage::fromData(ExportEncoder::data(*flat, ExportFormat::png, 1.0).value_or(QByteArray()), "png")
+                  .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(png.size(), flat->size());
         EXPECT_EQ(test::maxVisibleDifference(png, flat->convertToFormat(QImage::Format_ARGB32)), 0);
 

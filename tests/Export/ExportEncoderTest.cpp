@@ -16,7 +16,6 @@
 #include "Export/JpegWriter.h"
 #include "Export/TiffWriter.h"
 #include "Platform/AtomicFile.h"
-#include "Platform/Settings.h"
 #include "ExportTestSupport.h"
 
 using namespace glimark;
@@ -354,16 +353,6 @@ TEST(ExportEncoderTest, JpegCompressionFactor_FollowsTheCurve)
         { 1.0, 1.0 }, { 0.3, 0.21 }, { 0.975, 0.925 }, { std::nan(""), 0.10 } };
     for (const auto &c : cases)
         EXPECT_NEAR(ExportEncoder::jpegCompressionFactor(c.quality), c.factor, 1e-6) << c.quality;
-}
-
-TEST(ExportEncoderTest, NoQuality_UsesTheRememberedOne)
-{
-    const QImage image = test::exportPattern(64, 48, false);
-    Settings::shared().setValue(QStringLiteral("jpegQuality"), 0.3);
-    const std::optional<QByteArray> remembered = ExportEncoder::data(image, ExportFormat::jpeg);
-    Settings::shared().remove(QStringLiteral("jpegQuality"));
-    EXPECT_EQ(remembered, ExportEncoder::data(image, ExportFormat::jpeg, 0.3));
-    EXPECT_NE(remembered, ExportEncoder::data(image, ExportFormat::jpeg, 0.9));
 }
 
 TEST(ExportEncoderTest, EmptyImage_GivesNothing)

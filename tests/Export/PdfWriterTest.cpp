@@ -39,7 +39,7 @@ TEST(PdfWriterTest, ExportEncoder_WritesPdfThroughIt)
 {
     QImage image = test::exportPattern(400, 200, false);
     image.setDevicePixelRatio(2);
-    const DecodedPage page = decodePage(ExportEncoder::data(image, ExportFormat::pdf).value_or(QByteArray()));
+    const DecodedPage page = decodePage(ExportEncoder::data(image, ExportFormat::pdf, 1.0).value_or(QByteArray()));
     EXPECT_EQ(page.mediaBox, QLatin1String("0 0 200 100"));
     EXPECT_EQ(page.image.size(), QSize(400, 200));
 }
