@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "Editing/AnnotationStore.h"
+#include "Export/PngEncoder.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 
@@ -226,6 +227,36 @@ TEST(CaptureHistory, ThumbnailOfARecordStillBeingWritten_ArrivesDrawn)
     EXPECT_EQ(std::max(delivered->width(), delivered->height()), CaptureHistory::kDisplayThumbnailPixels);
     EXPECT_EQ(delivered->pixelColor(delivered->width() / 2, delivered->height() / 2).rgb(), QColor(Qt::red).rgb());
     EXPECT_FALSE(f.history->cachedThumbnail(entry.id).isNull());
+}
+
+// A capture on the clipboard is encoded once: its entry's package holds the clipboard's PNG bytes,
+// even when the clipboard has let go of them and the program quits while they are still being
+// made. The bytes under way are made of other pixels here, so the package shows where its came from.
+TEST(CaptureHistory, RecordedCaptureTakesTheClipboardsEncoding_EvenWhenQuittingWhileItRuns)
+{
+    HistoryFixture f;
+    QImage capture(2400, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < capture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(capture.scanLine(y));
+        for (int x = 0; x < capture.width(); ++x)
+            row[x] = qRgb((x * 7 + y) % 256, (y * 13) % 256, (x ^ y) % 256);
+    }
+    const QImage elsewhere = capture.mirrored(true, false);
+    const std::optional<QByteArray> expected = PngEncoder::encode(elsewhere);
+    ASSERT_TRUE(expected);
+    std::optional<PendingPng> clipboards = PendingPng::start(elsewhere, {});
+    f.history->recordEncoded(capture, QStringLiteral("Capture"), *clipboards);
+    ASSERT_EQ(f.history->entries().size(), 1);
+    const HistoryEntry entry = f.history->entries().first();
+    // Another copy replaces the clipboard's contents; then the program quits.
+    clipboards.reset();
+    f.history.reset();
+
+    QFile image(HistoryStore(f.folder()).packagePath(entry.id) + u'/' + GlimarkDocument::imageEntry());
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly)) << "the entry was lost";
+    EXPECT_TRUE(image.readAll() == *expected) << "the package's image is not the clipboard's encoding";
+    f.open();
+    EXPECT_EQ(f.history->entries().size(), 1);
 }
 
 // The program's last act before Qt goes: the recognition running is waited for, and none starts
