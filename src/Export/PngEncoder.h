@@ -55,6 +55,8 @@ public:
     static PendingPng start(const QImage &image, const PngEncoder::Options &options);
 
     bool isValid() const { return m_bytes.isValid(); }
+    // Whether bytes() answers without waiting: the bytes are made, or the encoding gave up.
+    bool isReady() const { return m_bytes.isValid() && m_bytes.isResultReadyAt(0); }
     const PngEncoder::Options &options() const { return m_options; }
     // The bytes encode() gives, once made: waits for the rest of the encoding, or makes them on
     // the calling thread when no worker has begun. Nothing when invalid or the encoding failed.

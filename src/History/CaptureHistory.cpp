@@ -418,6 +418,11 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
     m_queue->async([this, reusablePNG, pendingPNG, base, body, drawn = thumbnail, drawnLater, files = m_files, entry,
                        list = m_entries, weakTracker, recognizes, creates, hook = m_writeHook,
                        between = m_afterPackageWritten]() mutable {
+        // An encoding made elsewhere (the clipboard's, which a paste about to come waits for too)
+        // is waited for before the thumbnail is drawn: the drawing would take a core from it.
+        std::optional<QByteArray> png = reusablePNG;
+        if (!png && pendingPNG.isValid())
+            png = GlimarkDocument::pngData(base, pendingPNG);
         QImage thumbnail = drawn;
         if (drawnLater) {
             thumbnail = renderThumbnail(*drawnLater);
@@ -429,7 +434,8 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
                 },
                 Qt::QueuedConnection);
         }
-        const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base, pendingPNG);
+        if (!png)
+            png = GlimarkDocument::pngData(base);
         if (!png) {
             const QString error = tr("The image couldn't be encoded.");
             qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;

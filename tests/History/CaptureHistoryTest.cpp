@@ -36,6 +36,18 @@ QImage imageOf(QColor color, QSize size = QSize(64, 48))
     return image;
 }
 
+// A screen's worth of pixels that take a while to encode.
+QImage busyImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x * 7 + y) % 256, (y * 13) % 256, (x ^ y) % 256);
+    }
+    return image;
+}
+
 Annotation arrow()
 {
     return Annotation(AnnotationKind::arrow, QPointF(1, 1), QPointF(20, 20));
@@ -235,12 +247,7 @@ TEST(CaptureHistory, ThumbnailOfARecordStillBeingWritten_ArrivesDrawn)
 TEST(CaptureHistory, RecordedCaptureTakesTheClipboardsEncoding_EvenWhenQuittingWhileItRuns)
 {
     HistoryFixture f;
-    QImage capture(2400, 1500, QImage::Format_RGB32);
-    for (int y = 0; y < capture.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(capture.scanLine(y));
-        for (int x = 0; x < capture.width(); ++x)
-            row[x] = qRgb((x * 7 + y) % 256, (y * 13) % 256, (x ^ y) % 256);
-    }
+    const QImage capture = busyImage(QSize(2400, 1500));
     const QImage elsewhere = capture.mirrored(true, false);
     const std::optional<QByteArray> expected = PngEncoder::encode(elsewhere);
     ASSERT_TRUE(expected);
@@ -257,6 +264,24 @@ TEST(CaptureHistory, RecordedCaptureTakesTheClipboardsEncoding_EvenWhenQuittingW
     EXPECT_TRUE(image.readAll() == *expected) << "the package's image is not the clipboard's encoding";
     f.open();
     EXPECT_EQ(f.history->entries().size(), 1);
+}
+
+// The paste that follows a clipboard capture waits for the clipboard's encoding: the history draws
+// the capture's thumbnail only once that is made, so as not to take a core from it.
+TEST(CaptureHistory, RecordedCaptureWithTheClipboardsEncoding_DrawsItsThumbnailOnceThatIsMade)
+{
+    HistoryFixture f;
+    // A small capture whose thumbnail would be drawn long before so large an encoding is made.
+    const PendingPng clipboards = PendingPng::start(busyImage(QSize(4000, 3000)), {});
+    f.history->recordEncoded(imageOf(Qt::red), QStringLiteral("Capture"), clipboards);
+    ASSERT_EQ(f.history->entries().size(), 1);
+    QObject context;
+    std::optional<bool> encodedFirst;
+    f.history->thumbnail(
+        f.history->entries().first(), &context, [&](const QImage &) { encodedFirst = clipboards.isReady(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return encodedFirst.has_value(); }, 20000));
+    EXPECT_TRUE(*encodedFirst) << "the thumbnail was drawn while the clipboard's encoding ran";
+    f.settle();
 }
 
 // The program's last act before Qt goes: the recognition running is waited for, and none starts
