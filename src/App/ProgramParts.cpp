@@ -78,6 +78,7 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     ExportService &exports = parts.exports;
     // What the router copies is a capture about to be pasted: its PNG is made at once, off this thread.
     router.copy = [&exports](const QImage &image) { return exports.copyForPaste(image, true); };
+    router.clipboardPng = [&exports](const QImage &image) { return exports.pastePng(image); };
     router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
     router.openEditor = [&editors = parts.editors](const QImage &image, const QString &title) {
         EditorOpenOptions options;

@@ -275,11 +275,14 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         if (offered.value_or(false) || (!offered && copy(image))) {
             // A program that asks for the capture at once (a clipboard manager, a quick paste) is
             // answered first; the message and the history's entry come right after.
-            afterClipboardRequest(kAnswerFirst, [image, title = historyTitle(), history = m_services.history] {
-                CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
-                if (history)
-                    history->record(image, title);
-            });
+            // The entry's PNG is the one the clipboard is making already, not a second encoding.
+            afterClipboardRequest(kAnswerFirst,
+                [image, title = historyTitle(), history = m_services.history,
+                    png = m_services.clipboardPng ? m_services.clipboardPng(image) : PendingPng()] {
+                    CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+                    if (history)
+                        history->recordEncoded(image, title, png);
+                });
         } else {
             recordLater(image);
         }

@@ -40,6 +40,9 @@ public:
     {
         // True when the clipboard took the image.
         std::function<bool(const QImage &image)> copy;
+        // The PNG the clipboard is making of `image`, copied there just before; the history stores
+        // the same bytes instead of encoding the image again. Invalid (or empty) when there is none.
+        std::function<PendingPng(const QImage &image)> clipboardPng;
         // The export save panel, proposing `format`.
         std::function<void(const QImage &image, ExportFormat format)> savePanel;
         std::function<AnnotationStore *(const QImage &image, const QString &title)> openEditor;

@@ -694,6 +694,17 @@ std::optional<QByteArray> GlimarkDocument::pngData(const QImage &image)
     return bytes;
 }
 
+std::optional<QByteArray> GlimarkDocument::pngData(const QImage &image, const PendingPng &pending)
+{
+    // Only the fast encoder's file at its usual settings is the same file.
+    if (pending.isValid() && !image.isNull() && !isDeepOrColourManaged(image)
+        && pending.options() == PngEncoder::Options {}) {
+        if (std::optional<QByteArray> bytes = pending.bytes())
+            return bytes;
+    }
+    return pngData(image);
+}
+
 QSize GlimarkDocument::thumbnailSize(QSize pixelSize)
 {
     const int longer = std::max(pixelSize.width(), pixelSize.height());

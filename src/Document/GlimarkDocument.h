@@ -9,6 +9,7 @@
 
 #include "Document/AnnotationDocument.h"
 #include "Document/FileWrapper.h"
+#include "Export/PngEncoder.h"
 #include "Imaging/ImageBounds.h"
 
 namespace glimark {
@@ -103,6 +104,9 @@ public:
 
     // PNG bytes at the image's full pixel resolution and depth, or nothing.
     static std::optional<QByteArray> pngData(const QImage &image);
+    // The same bytes, taken from `pending`, an encoding of `image`'s pixels already under way, when
+    // it makes the very file pngData(image) would; otherwise encoded here.
+    static std::optional<QByteArray> pngData(const QImage &image, const PendingPng &pending);
     // Preview of a flattened image: scaled down (never up) so its longer side is at most 1024
     // pixels, as 8-bit sRGB PNG.
     static std::optional<QByteArray> thumbnailPNG(const QImage &flattened);

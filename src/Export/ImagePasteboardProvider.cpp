@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QtConcurrent>
 
 #include "Export/ExportEncoder.h"
 #include "Export/PngEncoder.h"
@@ -47,25 +46,19 @@ std::optional<QByteArray> tiffData(const QImage &image)
 ImagePasteboardProvider::ImagePasteboardProvider(const QImage &image, bool fullSize)
     // The same sRGB pixels, untagged, as every saved file.
     : m_image(ExportEncoder::untaggedSrgb(image))
+    , m_sourceKey(image.cacheKey())
     , m_fullSize(fullSize)
 { }
 
-ImagePasteboardProvider::~ImagePasteboardProvider()
-{
-    if (m_pngAhead)
-        m_pngAhead->cancel();
-}
+ImagePasteboardProvider::~ImagePasteboardProvider() = default;
 
 void ImagePasteboardProvider::encodeAhead()
 {
-    if (m_image.isNull() || m_pngAhead)
+    if (m_image.isNull() || m_pngAhead.isValid())
         return;
-    m_imageAhead = std::make_shared<const QImage>(m_image);
-    m_pngAhead
-        = QtConcurrent::run([image = std::weak_ptr<const QImage>(m_imageAhead), dotsPerMeter = offeredDotsPerMeter()] {
-              const std::shared_ptr<const QImage> kept = image.lock();
-              return kept ? pngData(*kept, dotsPerMeter) : std::nullopt;
-          });
+    PngEncoder::Options options;
+    options.dotsPerMeter = offeredDotsPerMeter();
+    m_pngAhead = PendingPng::start(m_image, options);
 }
 
 QStringList ImagePasteboardProvider::formats() const
@@ -110,7 +103,7 @@ QVariant ImagePasteboardProvider::retrieveData(const QString &mimeType, QMetaTyp
     std::optional<QByteArray> bytes;
     try {
         if (mimeType == pngType()) {
-            bytes = m_pngAhead ? m_pngAhead->result() : pngData(m_image, offeredDotsPerMeter());
+            bytes = m_pngAhead.isValid() ? m_pngAhead.bytes() : pngData(m_image, offeredDotsPerMeter());
         } else if (mimeType == tiffType()) {
             bytes = tiffData(offered());
         } else {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include <QByteArray>
-#include <QFuture>
 #include <QImage>
 #include <QMimeData>
+
+#include "Export/PngEncoder.h"
 
 namespace glimark {
 
@@ -35,6 +35,10 @@ public:
     // the same ones an encoding on request gives, and waits for no more than what is left of
     // their making: the interface's thread is never the one that encodes them.
     void encodeAhead();
+    // That encoding, invalid before encodeAhead. Made with the resolution receivers are told.
+    const PendingPng &pngAhead() const { return m_pngAhead; }
+    // Whether these contents were made from `image` itself (not merely equal pixels).
+    bool isCopyOf(const QImage &image) const { return !image.isNull() && image.cacheKey() == m_sourceKey; }
 
     const QImage &image() const { return m_image; }
     bool isFullSize() const { return m_fullSize; }
@@ -51,12 +55,12 @@ private:
     int offeredDotsPerMeter() const;
 
     QImage m_image;
+    qint64 m_sourceKey = 0;
     bool m_fullSize = false;
     mutable int m_encodeCount = 0;
-    // The image the encoding ahead reads, for as long as these contents are on the clipboard: an
-    // encoding still waiting for a thread when they are replaced keeps no screen alive.
-    std::shared_ptr<const QImage> m_imageAhead;
-    std::optional<QFuture<std::optional<QByteArray>>> m_pngAhead;
+    // Reads the image for as long as these contents are on the clipboard (or another part holds
+    // the encoding): one still waiting for a thread when they are replaced keeps no screen alive.
+    PendingPng m_pngAhead;
 };
 
 } // namespace glimark

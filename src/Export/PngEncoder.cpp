@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <QtConcurrent>
+
 #include "Export/ImageRows.h"
 
 namespace glimark {
@@ -127,6 +129,29 @@ std::optional<QByteArray> PngEncoder::encode(const QImage &input, const Options 
 std::optional<QByteArray> PngEncoder::encode(const QImage &image)
 {
     return encode(image, Options {});
+}
+
+PendingPng PendingPng::start(const QImage &image, const PngEncoder::Options &options)
+{
+    PendingPng pending;
+    if (image.isNull())
+        return pending;
+    pending.m_image = std::make_shared<const QImage>(image);
+    pending.m_options = options;
+    pending.m_bytes = QtConcurrent::run(
+        [weak = std::weak_ptr<const QImage>(pending.m_image), options]() -> std::optional<QByteArray> {
+            const std::shared_ptr<const QImage> kept = weak.lock();
+            return kept ? PngEncoder::encode(*kept, options) : std::nullopt;
+        });
+    return pending;
+}
+
+std::optional<QByteArray> PendingPng::bytes() const
+{
+    if (!m_bytes.isValid())
+        return std::nullopt;
+    // Never cancelled: every copy may ask, from any thread.
+    return m_bytes.result();
 }
 
 } // namespace glimark

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 
 #include "Export/RowDeflater.h"
@@ -21,6 +23,8 @@ public:
         int compressionLevel = -1;
         // Resolution recorded in the pHYs chunk; 0 writes none. 2835 is 72 dpi.
         int dotsPerMeter = 2835;
+
+        friend bool operator==(const Options &, const Options &) = default;
     };
 
     // Receives the file's bytes in order; returning false stops the encoder.
@@ -37,6 +41,31 @@ public:
     // memory runs out, or the filler or the sink stopped it.
     static bool write(int width, int height, bool withAlpha, const RowDeflater::RowFiller &fillRow,
         const Options &options, const ByteSink &sink);
+};
+
+// A PNG being encoded on a worker thread, handed to every part that needs the same file so the
+// image is encoded once. The encoding reads the pixels only while a copy of this is held: one
+// that had not started when the last copy went gives nothing, and keeps no image alive meanwhile.
+class PendingPng
+{
+public:
+    PendingPng() = default;
+
+    // Starts encoding `image` with `options` on a worker thread.
+    static PendingPng start(const QImage &image, const PngEncoder::Options &options);
+
+    bool isValid() const { return m_bytes.isValid(); }
+    // Whether bytes() answers without waiting: the bytes are made, or the encoding gave up.
+    bool isReady() const { return m_bytes.isValid() && m_bytes.isResultReadyAt(0); }
+    const PngEncoder::Options &options() const { return m_options; }
+    // The bytes encode() gives, once made: waits for the rest of the encoding, or makes them on
+    // the calling thread when no worker has begun. Nothing when invalid or the encoding failed.
+    std::optional<QByteArray> bytes() const;
+
+private:
+    std::shared_ptr<const QImage> m_image;
+    QFuture<std::optional<QByteArray>> m_bytes;
+    PngEncoder::Options m_options;
 };
 
 } // namespace glimark

@@ -135,13 +135,18 @@ void CaptureHistory::saveIndex()
 
 void CaptureHistory::record(const QImage &image, const QString &title)
 {
+    recordEncoded(image, title, {});
+}
+
+void CaptureHistory::recordEncoded(const QImage &image, const QString &title, const PendingPng &png)
+{
     if (!isEnabled())
         return;
     // No editor changes this store: its thumbnail is drawn on the history's queue with the rest of
     // the disk work, and the interface's thread only lists the entry.
     auto store = std::make_shared<AnnotationStore>(image, m_defaults);
     store->moveToThread(nullptr);
-    write(*store, std::nullopt, title, nullptr, store);
+    write(*store, std::nullopt, title, nullptr, store, png);
 }
 
 void CaptureHistory::track(
@@ -337,7 +342,7 @@ QImage CaptureHistory::cachedThumbnail(const QUuid &id) const
 }
 
 std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional<QUuid> entryID, const QString &title,
-    Tracker *tracker, std::shared_ptr<const AnnotationStore> drawnLater)
+    Tracker *tracker, std::shared_ptr<const AnnotationStore> drawnLater, PendingPng pendingPNG)
 {
     const QImage base = store.image();
     if (base.isNull() || base.width() <= 0 || base.height() <= 0)
@@ -410,9 +415,14 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         if (found != m_trackers.end() && found->second.get() == tracker)
             weakTracker = found->second;
     }
-    m_queue->async([this, reusablePNG, base, body, drawn = thumbnail, drawnLater, files = m_files, entry,
+    m_queue->async([this, reusablePNG, pendingPNG, base, body, drawn = thumbnail, drawnLater, files = m_files, entry,
                        list = m_entries, weakTracker, recognizes, creates, hook = m_writeHook,
                        between = m_afterPackageWritten]() mutable {
+        // An encoding made elsewhere (the clipboard's, which a paste about to come waits for too)
+        // is waited for before the thumbnail is drawn: the drawing would take a core from it.
+        std::optional<QByteArray> png = reusablePNG;
+        if (!png && pendingPNG.isValid())
+            png = GlimarkDocument::pngData(base, pendingPNG);
         QImage thumbnail = drawn;
         if (drawnLater) {
             thumbnail = renderThumbnail(*drawnLater);
@@ -424,7 +434,8 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
                 },
                 Qt::QueuedConnection);
         }
-        const std::optional<QByteArray> png = reusablePNG ? reusablePNG : GlimarkDocument::pngData(base);
+        if (!png)
+            png = GlimarkDocument::pngData(base);
         if (!png) {
             const QString error = tr("The image couldn't be encoded.");
             qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;

@@ -109,6 +109,8 @@ public:
 
     // Stores a capture that no editor shows.
     void record(const QImage &image, const QString &title) override;
+    // The image's PNG in the package is taken from `png` when that makes the same file.
+    void recordEncoded(const QImage &image, const QString &title, const PendingPng &png) override;
     // Follows an editor's store. Without an entry identifier and with `waitForChanges` false the
     // capture is stored at once; with an identifier, later changes update that entry.
     void track(AnnotationStore *store, const QString &title, std::optional<QUuid> entryID, bool waitForChanges);
@@ -196,8 +198,9 @@ private:
     void save(const std::shared_ptr<Tracker> &tracker);
     // With `drawnLater`, a store no one changes any more (`store` itself, with no thread), the
     // thumbnail is drawn on the queue instead of here.
+    // `pendingPNG`: the base image's PNG being made elsewhere, taken when it is the same file.
     std::optional<QUuid> write(AnnotationStore &store, std::optional<QUuid> entryID, const QString &title,
-        Tracker *tracker, std::shared_ptr<const AnnotationStore> drawnLater = nullptr);
+        Tracker *tracker, std::shared_ptr<const AnnotationStore> drawnLater = nullptr, PendingPng pendingPNG = {});
     static QImage renderThumbnail(const AnnotationStore &store);
     static QImage displayThumbnail(const QImage &thumbnail);
     // A thumbnail drawn on the queue is back: cached, and handed to those who asked meanwhile.

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "Export/PngEncoder.h"
+
 namespace glimark {
 
 class AnnotationStore;
@@ -17,6 +19,13 @@ public:
 
     // Stores a capture that no editor shows.
     virtual void record(const QImage &image, const QString &title) = 0;
+    // The same, with `png` an encoding of `image`'s pixels already under way elsewhere (for the
+    // clipboard): a keeper that stores the same file takes those bytes instead of encoding again.
+    virtual void recordEncoded(const QImage &image, const QString &title, const PendingPng &png)
+    {
+        Q_UNUSED(png)
+        record(image, title);
+    }
     // Follows an editor's store: stored at once, or with `waitForChanges` once it first changes.
     virtual void follow(AnnotationStore *store, const QString &title, bool waitForChanges) = 0;
     // Stores a pending change now and stops following the store.

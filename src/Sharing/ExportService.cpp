@@ -135,6 +135,7 @@ bool ExportService::putOnClipboard(const QImage &image, bool countsAsExport, boo
         // Started once the clipboard is ours: its threads would otherwise compete with the claim.
         if (encodesAhead) {
             contents->encodeAhead();
+            m_copiedForPaste = contents;
             if (countsAsExport)
                 afterClipboardRequest(kCountAfterRequest, [settings = QPointer<Settings>(&m_settings)] {
                     if (settings)
@@ -148,6 +149,13 @@ bool ExportService::putOnClipboard(const QImage &image, bool countsAsExport, boo
     m_panels.alert(
         Text::tr("Couldn't copy to the clipboard"), Text::tr("Another program kept the clipboard. Try copying again."));
     return false;
+}
+
+PendingPng ExportService::pastePng(const QImage &image) const
+{
+    if (!m_copiedForPaste || !m_copiedForPaste->isCopyOf(image))
+        return {};
+    return m_copiedForPaste->pngAhead();
 }
 
 std::unique_ptr<QMimeData> ExportService::dragProvider(const QImage &image)

@@ -8,9 +8,11 @@
 #include <QDateTime>
 #include <QImage>
 #include <QLatin1StringView>
+#include <QPointer>
 #include <QString>
 
 #include "Export/ExportFormat.h"
+#include "Export/PngEncoder.h"
 
 class QMenu;
 class QMimeData;
@@ -20,12 +22,14 @@ namespace glimark {
 
 class AnnotationStore;
 class ExportPanels;
+class ImagePasteboardProvider;
 class Settings;
 class ShareTargets;
 
 // The one way a finished (already flattened) image leaves the program: saved through the export
 // save panel, copied to the clipboard, dragged out as a file, or shared from a menu. Holds no
-// state between calls. Main thread only.
+// state between calls but the clipboard's contents of the last copy made to be pasted. Main
+// thread only.
 class ExportService
 {
 public:
@@ -47,6 +51,9 @@ public:
     // The same for a capture taken to be pasted: its PNG is made at once on a worker thread, so
     // the paste that is about to come finds it made, or waits only for the rest of that encoding.
     bool copyForPaste(const QImage &image, bool countsAsExport);
+    // The PNG that copy is making of `image`, for another part that stores the same file; invalid
+    // once the clipboard holds something else, or when `image` was not the last copied for paste.
+    PendingPng pastePng(const QImage &image) const;
 
     // The contents of a drag out of the program: a PNG file in the private "Drag" folder (which
     // holds only the file of the latest drag) and the same PNG bytes. Empty when the file cannot
@@ -84,6 +91,7 @@ private:
     ShareTargets &m_shareTargets;
     Settings &m_settings;
     CompanionWriter m_companionWriter;
+    QPointer<ImagePasteboardProvider> m_copiedForPaste; // the clipboard deletes it when replaced
 };
 
 } // namespace glimark

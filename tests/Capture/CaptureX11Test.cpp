@@ -437,7 +437,8 @@ private:
 
 // A program that asks for a clipboard capture the moment it is offered has its answer before the
 // capture's message shows and before the history records it; a paste right after gets the whole
-// PNG, the same bytes an encoding on request gives; the history still gets the capture.
+// PNG, the same bytes an encoding on request gives; the history still gets the capture, with the
+// clipboard's encoding to store rather than a second one of its own.
 TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAndTheHistory)
 {
     TypesRequester requester;
@@ -518,6 +519,8 @@ TEST_F(CaptureX11Test, ClipboardCapture_AnswersAnAskingProgramBeforeTheMessageAn
     EXPECT_EQ(pasted.size(), onRequest.size());
     EXPECT_TRUE(pasted == onRequest) << "the pasted PNG differs from one encoded on request";
     EXPECT_EQ(recordedImage, offeredImage) << "the history did not get the capture";
+    ASSERT_TRUE(history.recordedPng.isValid()) << "the history was left to encode the capture again";
+    EXPECT_TRUE(history.recordedPng.bytes() == pasted) << "the history's PNG is not the one pasted";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 

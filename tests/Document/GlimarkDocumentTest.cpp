@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Export/PngEncoder.h"
 #include "TestSupport.h"
 
 namespace glimark {
@@ -493,6 +494,52 @@ TEST(GlimarkDocumentTest, EncodesPng_KeepingTheColourSpace_WithANamedProfile)
     ASSERT_FALSE(profile.isEmpty());
     EXPECT_TRUE(profile.contains("desc")) << "no description tag";
     EXPECT_TRUE(profile.contains("Source image colour space")) << "the profile has no name";
+}
+
+// An encoding already under way for the clipboard is the package's image only when it is the very
+// file the package would hold; otherwise the image is encoded anew. The encoding under way is made
+// of other pixels here, so its bytes show when they are the ones taken.
+TEST(GlimarkDocumentTest, TakesAnEncodingUnderWay_OnlyWhenItIsTheSameFile)
+{
+    const QImage elsewhere = sampleImage(5, 4).mirrored(true, false);
+    PngEncoder::Options doubleDensity;
+    doubleDensity.dotsPerMeter = 5669;
+    PngEncoder::Options smaller;
+    smaller.compressionLevel = 9;
+    QImage deep = sampleImage(5, 4).convertToFormat(QImage::Format_RGBA64);
+    QImage tagged = sampleImage(5, 4);
+    tagged.setColorSpace(QColorSpace::DisplayP3);
+    QImage srgb = sampleImage(5, 4);
+    srgb.setColorSpace(QColorSpace::SRgb);
+    const struct
+    {
+        const char *name;
+        QImage image;
+        PendingPng pending;
+        bool takesPending;
+    } cases[] = {
+        { "plain image, usual settings", sampleImage(5, 4), PendingPng::start(elsewhere, {}), true },
+        { "sRGB-tagged image, usual settings", srgb, PendingPng::start(elsewhere, {}), true },
+        { "another resolution", sampleImage(5, 4), PendingPng::start(elsewhere, doubleDensity), false },
+        { "another compression", sampleImage(5, 4), PendingPng::start(elsewhere, smaller), false },
+        { "16 bits per sample", deep, PendingPng::start(elsewhere, {}), false },
+        { "another colour space", tagged, PendingPng::start(elsewhere, {}), false },
+        { "no encoding under way", sampleImage(5, 4), PendingPng(), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QByteArray> own = GlimarkDocument::pngData(c.image);
+        ASSERT_TRUE(own);
+        const std::optional<QByteArray> taken = GlimarkDocument::pngData(c.image, c.pending);
+        ASSERT_TRUE(taken);
+        if (c.takesPending)
+            EXPECT_EQ(*taken, *c.pending.bytes());
+        else
+            EXPECT_EQ(*taken, *own);
+    }
+    // What the clipboard makes of a screen capture is byte for byte what the package holds.
+    const QImage capture = sampleImage(300, 200).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(GlimarkDocument::pngData(capture, PendingPng::start(capture, {})), GlimarkDocument::pngData(capture));
 }
 
 TEST(GlimarkDocumentTest, RecognisesDocuments_ByExtensionOrType)

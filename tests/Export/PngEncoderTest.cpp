@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <QRandomGenerator>
 
 #include "Export/PngEncoder.h"
@@ -124,4 +127,32 @@ TEST(PngEncoderTest, Resolution_IsRecordedInDotsPerMeter)
 TEST(PngEncoderTest, EmptyImage_GivesNothing)
 {
     EXPECT_FALSE(PngEncoder::encode(QImage()).has_value());
+    EXPECT_FALSE(PendingPng::start(QImage(), {}).isValid());
+    EXPECT_FALSE(PendingPng().bytes().has_value());
+}
+
+// One encoding for several parts: each holder, on its own thread and asking at once, gets every
+// byte encode() gives with the same options, also after the one who started it has let go.
+TEST(PngEncoderTest, PendingEncoding_GivesEveryHolderTheWholeFile_OnAnyThread)
+{
+    const QImage image = test::exportPattern(1500, 1000, false).convertToFormat(QImage::Format_RGB32);
+    PngEncoder::Options options;
+    options.dotsPerMeter = 5669;
+    const std::optional<QByteArray> expected = PngEncoder::encode(image, options);
+    ASSERT_TRUE(expected);
+
+    std::optional<PendingPng> started = PendingPng::start(image, options);
+    ASSERT_TRUE(started->isValid());
+    EXPECT_EQ(started->options(), options);
+    std::vector<std::optional<QByteArray>> received(4);
+    std::vector<std::thread> holders;
+    for (std::optional<QByteArray> &bytes : received)
+        holders.emplace_back([&bytes, pending = *started] { bytes = pending.bytes(); });
+    started.reset();
+    for (std::thread &holder : holders)
+        holder.join();
+    for (const std::optional<QByteArray> &bytes : received) {
+        ASSERT_TRUE(bytes);
+        EXPECT_TRUE(*bytes == *expected);
+    }
 }

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "Editing/AnnotationStore.h"
+#include "Export/PngEncoder.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 
@@ -32,6 +33,18 @@ QImage imageOf(QColor color, QSize size = QSize(64, 48))
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
+    return image;
+}
+
+// A screen's worth of pixels that take a while to encode.
+QImage busyImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x * 7 + y) % 256, (y * 13) % 256, (x ^ y) % 256);
+    }
     return image;
 }
 
@@ -226,6 +239,49 @@ TEST(CaptureHistory, ThumbnailOfARecordStillBeingWritten_ArrivesDrawn)
     EXPECT_EQ(std::max(delivered->width(), delivered->height()), CaptureHistory::kDisplayThumbnailPixels);
     EXPECT_EQ(delivered->pixelColor(delivered->width() / 2, delivered->height() / 2).rgb(), QColor(Qt::red).rgb());
     EXPECT_FALSE(f.history->cachedThumbnail(entry.id).isNull());
+}
+
+// A capture on the clipboard is encoded once: its entry's package holds the clipboard's PNG bytes,
+// even when the clipboard has let go of them and the program quits while they are still being
+// made. The bytes under way are made of other pixels here, so the package shows where its came from.
+TEST(CaptureHistory, RecordedCaptureTakesTheClipboardsEncoding_EvenWhenQuittingWhileItRuns)
+{
+    HistoryFixture f;
+    const QImage capture = busyImage(QSize(2400, 1500));
+    const QImage elsewhere = capture.mirrored(true, false);
+    const std::optional<QByteArray> expected = PngEncoder::encode(elsewhere);
+    ASSERT_TRUE(expected);
+    std::optional<PendingPng> clipboards = PendingPng::start(elsewhere, {});
+    f.history->recordEncoded(capture, QStringLiteral("Capture"), *clipboards);
+    ASSERT_EQ(f.history->entries().size(), 1);
+    const HistoryEntry entry = f.history->entries().first();
+    // Another copy replaces the clipboard's contents; then the program quits.
+    clipboards.reset();
+    f.history.reset();
+
+    QFile image(HistoryStore(f.folder()).packagePath(entry.id) + u'/' + GlimarkDocument::imageEntry());
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly)) << "the entry was lost";
+    EXPECT_TRUE(image.readAll() == *expected) << "the package's image is not the clipboard's encoding";
+    f.open();
+    EXPECT_EQ(f.history->entries().size(), 1);
+}
+
+// The paste that follows a clipboard capture waits for the clipboard's encoding: the history draws
+// the capture's thumbnail only once that is made, so as not to take a core from it.
+TEST(CaptureHistory, RecordedCaptureWithTheClipboardsEncoding_DrawsItsThumbnailOnceThatIsMade)
+{
+    HistoryFixture f;
+    // A small capture whose thumbnail would be drawn long before so large an encoding is made.
+    const PendingPng clipboards = PendingPng::start(busyImage(QSize(4000, 3000)), {});
+    f.history->recordEncoded(imageOf(Qt::red), QStringLiteral("Capture"), clipboards);
+    ASSERT_EQ(f.history->entries().size(), 1);
+    QObject context;
+    std::optional<bool> encodedFirst;
+    f.history->thumbnail(
+        f.history->entries().first(), &context, [&](const QImage &) { encodedFirst = clipboards.isReady(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return encodedFirst.has_value(); }, 20000));
+    EXPECT_TRUE(*encodedFirst) << "the thumbnail was drawn while the clipboard's encoding ran";
+    f.settle();
 }
 
 // The program's last act before Qt goes: the recognition running is waited for, and none starts

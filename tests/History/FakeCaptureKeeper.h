@@ -13,11 +13,18 @@ struct FakeCaptureKeeper final : CaptureKeeper
     std::function<void(AnnotationStore *store, const QString &title, bool waitForChanges)> followed;
     std::function<void(AnnotationStore *store)> closing;
     std::function<bool(const AnnotationStore *store)> keeps;
+    // The encoding handed with the last capture recorded with one.
+    PendingPng recordedPng;
 
     void record(const QImage &image, const QString &title) override
     {
         if (recorded)
             recorded(image, title);
+    }
+    void recordEncoded(const QImage &image, const QString &title, const PendingPng &png) override
+    {
+        recordedPng = png;
+        record(image, title);
     }
     void follow(AnnotationStore *store, const QString &title, bool waitForChanges) override
     {

@@ -29,6 +29,7 @@
 #include "Sharing/ExportSavePanel.h"
 #include "Sharing/FakeExportPanels.h"
 #include "Export/ImagePasteboardProvider.h"
+#include "Export/PngEncoder.h"
 #include "Export/ReviewPrompt.h"
 #include "Sharing/SaveOptionsAccessory.h"
 #include "Platform/PrivateFolder.h"
@@ -290,6 +291,28 @@ TEST_F(ExportServiceTest, Copy_OffersPngAndTiff_AndEncodesOnlyWhenAsked)
     // Each request encodes anew.
     data->data(QStringLiteral("image/png"));
     EXPECT_EQ(provider->encodeCount(), 3);
+}
+
+// A copy made to be pasted hands its PNG, made ahead, to whoever stores the same capture: the very
+// bytes a paste gets, for that image only and only while the clipboard holds it.
+TEST_F(ExportServiceTest, CopyForPaste_SharesItsEncodingWhileTheClipboardHoldsIt)
+{
+    const QImage capture = test::exportPattern(800, 600, false).convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(m_service.copyForPaste(capture, false));
+    const PendingPng shared = m_service.pastePng(capture);
+    ASSERT_TRUE(shared.isValid());
+    // Asked at once, a paste waits for the rest of the encoding and gets all of it.
+    const QByteArray pasted = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"));
+    EXPECT_TRUE(shared.bytes() == pasted);
+    EXPECT_TRUE(pasted == PngEncoder::encode(capture)) << "the paste is not the usual file";
+
+    // The same pixels in another image are not the copied capture.
+    QImage equal = capture.copy();
+    EXPECT_FALSE(m_service.pastePng(equal).isValid());
+    // A plain copy encodes on request only, and replaces the clipboard's contents.
+    m_service.copy(capture, false);
+    EXPECT_FALSE(m_service.pastePng(capture).isValid());
+    EXPECT_TRUE(shared.bytes() == pasted) << "a holder lost its bytes with the clipboard";
 }
 
 TEST_F(ExportServiceTest, Copy_AtFullSize_TellsReceiversOnePointPerPixel)
