@@ -460,7 +460,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     MenuActions &menuActions = parts.menuActions;
     parts.onboarding.setRegionHotKey(
         [&settings = parts.settings] { return CaptureHotKey::load(CaptureAction::region, settings).displayString(); });
-    parts.onboarding.setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
+    parts.onboarding.setCaptureRegion([&parts] { run(CaptureAction::region, parts.capture()); });
     MainMenu::install(editors, menuActions, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, mainMenuSources(parts), window);

@@ -10,6 +10,7 @@
 
 #include "Annotation/Tool.h"
 #include "Capture/CaptureService.h"
+#include "Platform/CaptureCommand.h"
 
 class QWidget;
 
@@ -84,9 +85,8 @@ public:
     void newTab();
     void openImage();
     void openFromClipboard();
-    void captureRegion();
-    void captureWindow();
-    void captureFullScreen();
+    // Starts a capture command as its hot key does.
+    void capture(CaptureAction action);
     void collageHorizontal();
     void collageVertical();
     void openHelp();

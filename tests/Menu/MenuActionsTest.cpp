@@ -142,7 +142,7 @@ TEST(MenuActions, NoEditor_CommandsDoNothing_ProgramWideOnesStillWork)
     f.actions->undo();
     f.actions->zoomIn();
     EXPECT_FALSE(f.actions->copyImage());
-    f.actions->captureRegion();
+    f.actions->capture(CaptureAction::region);
     f.actions->openImage();
     ASSERT_EQ(f.capture.requests.size(), 2U);
     f.actions->newTab();
