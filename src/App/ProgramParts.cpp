@@ -62,9 +62,8 @@ template <typename Sources> void addPins(Sources &sources, PinnedScreenshotContr
 QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
 {
     QuickAccessController::Environment environment;
-    environment.copy = parts.copier();
-    environment.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
-    environment.dragData = [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); };
+    environment.exports = &parts.exports;
+    environment.pins = &parts.pins;
     environment.copyText = [&textCopier = parts.textCopier](const QImage &image) { textCopier.copyText(image); };
     environment.router = &parts.router;
     return environment;
@@ -202,7 +201,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
     commands.captureService = [&parts]() -> CaptureService & { return parts.capture(); };
     commands.openFromClipboard = [&parts] { parts.capture().openFromClipboard(); };
     ExportService &exports = parts.exports;
-    commands.copyToClipboard = parts.copier();
+    commands.copier = &exports;
     commands.share = [&exports](const QImage &image) { exports.share(image); };
     commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
@@ -264,7 +263,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
             store, [&panels](const QString &title, const QString &informative) { panels.alert(title, informative); });
     };
     ExportService &exports = parts.exports;
-    toolbar.copy = parts.copier();
+    toolbar.copier = &exports;
     toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
     toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
         return exports.save(image, format, document);
@@ -358,8 +357,8 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [copy = parts.copier()](const QImage &image) {
-        if (copy(image))
+    windows.copyImage = [&exports = parts.exports](const QImage &image) {
+        if (exports.copyImage(image))
             CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };
@@ -414,7 +413,7 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
+    , pins(settings, &exports)
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
     , quickAccess(settings, quickAccessEnvironment(*this))
@@ -431,11 +430,6 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
 { }
 
 ProgramParts::~ProgramParts() = default;
-
-std::function<bool(const QImage &image)> ProgramParts::copier()
-{
-    return [&exports = exports](const QImage &image) { return exports.copy(image, true); };
-}
 
 Program::Program(QApplication &app, SingleInstance &instance)
     : m_instance(instance)

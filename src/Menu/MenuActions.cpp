@@ -378,12 +378,12 @@ bool MenuActions::canCut() const
 bool MenuActions::copyImage()
 {
     AnnotationStore *store = keyStore();
-    if (!store || !m_services.flatten || !m_services.copyToClipboard)
+    if (!store || !m_services.flatten || !m_services.copier)
         return false;
     const std::optional<QImage> image = m_services.flatten(*store);
     if (!image)
         return false;
-    if (!m_services.copyToClipboard(*image))
+    if (!m_services.copier->copyImage(*image))
         return false;
     store->markExported();
     return true;

@@ -11,6 +11,7 @@
 #include "Annotation/Tool.h"
 #include "Capture/CaptureService.h"
 #include "Platform/CaptureCommand.h"
+#include "Sharing/ImageCopier.h"
 
 class QWidget;
 
@@ -40,7 +41,8 @@ public:
         std::function<CaptureService &()> captureService;
         // The flattened image of a store, or nothing after an alert.
         std::function<std::optional<QImage>(const AnnotationStore &)> flatten;
-        std::function<bool(const QImage &)> copyToClipboard;
+        // Copy Image puts the flattened image on the clipboard through it.
+        ImageCopier *copier = nullptr;
         std::function<void(const QImage &)> share;
         std::function<void(const QImage &)> copyText;
         // Pins an image above other windows, near the rectangle when there is one.

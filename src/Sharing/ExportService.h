@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "Export/ExportFormat.h"
+#include "Sharing/ImageCopier.h"
 
 class QMenu;
 class QMimeData;
@@ -26,7 +27,7 @@ class ShareTargets;
 // The one way a finished (already flattened) image leaves the program: saved through the export
 // save panel, copied to the clipboard, dragged out as a file, or shared from a menu. Holds no
 // state between calls. Main thread only.
-class ExportService
+class ExportService final : public ImageCopier
 {
 public:
     // Writes the document package of `store` beside the exported image at `imagePath`.
@@ -47,6 +48,8 @@ public:
     // The same for a capture taken to be pasted: its PNG is made at once on a worker thread, so
     // the paste that is about to come finds it made, or waits only for the rest of that encoding.
     bool copyForPaste(const QImage &image, bool countsAsExport);
+    // copy(), counted as an export.
+    bool copyImage(const QImage &image) override { return copy(image, true); }
 
     // The contents of a drag out of the program: a PNG file in the private "Drag" folder (which
     // holds only the file of the latest drag) and the same PNG bytes. Empty when the file cannot
