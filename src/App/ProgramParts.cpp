@@ -339,19 +339,8 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     // Every other way out (the last editor closing, a signal) still lets the writes finish.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
 
-    EditorWindowController &editors = parts.editors;
     CaptureHistory::Windows windows;
-    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
-    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
-        EditorOpenOptions options;
-        options.title = title;
-        options.annotations = contents.document.annotations;
-        options.nextStampNumber = contents.document.nextStampNumber;
-        options.frame = contents.document.frame;
-        options.watermark = contents.document.watermark;
-        options.appliesRememberedFrame = false;
-        return editors.open(contents.image, options);
-    };
+    windows.editors = &parts.editors;
     windows.showAlert = [](const QString &message, const QString &details) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
         box.setInformativeText(details);

@@ -136,6 +136,7 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
     EXPECT_EQ(parts.router.services().history, &CaptureHistory::shared());
     EXPECT_EQ(parts.editors.collaborators().history, &CaptureHistory::shared());
+    EXPECT_EQ(CaptureHistory::shared().windows().editors, &parts.editors);
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach
