@@ -282,11 +282,11 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
 {
     ScreenCaptureService::Hooks &hooks = capture.hooks();
     hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
-    hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
+    hooks.opener = &parts.opener;
     hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
     hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
     hooks.showNewsletterIfDue = [&settings = parts.settings] { NewsletterPrompt::showIfDue(settings); };
-    hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
+    hooks.screenshotWatcher = &parts.screenshotWatcher;
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     hooks.router = &parts.router;
 

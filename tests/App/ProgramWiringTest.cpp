@@ -114,6 +114,9 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
     installShellServices(capture, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
+    EXPECT_EQ(capture.hooks().router, &parts.router);
+    EXPECT_EQ(capture.hooks().opener, &parts.opener);
+    EXPECT_EQ(capture.hooks().screenshotWatcher, &parts.screenshotWatcher);
 }
 
 // The editors' neighbours and the history's windows, as start-up joins them.
