@@ -59,12 +59,19 @@ template <typename Sources> void addPins(Sources &sources, PinnedScreenshotContr
     sources.closePins = [&pins] { pins.closeAll(); };
 }
 
+// Copy Text, as every part that offers it is handed it: the one text copier's, so a newer copy
+// cancels the one still running wherever it started.
+std::function<void(const QImage &image)> copyTextWith(TextCopier &copier)
+{
+    return [&copier](const QImage &image) { copier.copyText(image); };
+}
+
 QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
 {
     QuickAccessController::Environment environment;
     environment.exports = &parts.exports;
     environment.pins = &parts.pins;
-    environment.copyText = [&textCopier = parts.textCopier](const QImage &image) { textCopier.copyText(image); };
+    environment.copyText = copyTextWith(parts.textCopier);
     environment.router = &parts.router;
     return environment;
 }
@@ -203,7 +210,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
     ExportService &exports = parts.exports;
     commands.copier = &exports;
     commands.share = [&exports](const QImage &image) { exports.share(image); };
-    commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    commands.copyText = copyTextWith(parts.textCopier);
     commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
     DocumentActions &documents = parts.documents;
     commands.save = [&documents](AnnotationStore &store) { documents.save(store); };
@@ -264,7 +271,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
     };
     ExportService &exports = parts.exports;
     toolbar.copier = &exports;
-    toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    toolbar.copyText = copyTextWith(parts.textCopier);
     toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
         return exports.save(image, format, document);
     };
@@ -281,7 +288,7 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
 void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
 {
     ScreenCaptureService::Hooks &hooks = capture.hooks();
-    hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    hooks.copyText = copyTextWith(parts.textCopier);
     hooks.opener = &parts.opener;
     hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
     hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
