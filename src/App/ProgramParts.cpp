@@ -59,13 +59,19 @@ template <typename Sources> void addPins(Sources &sources, PinnedScreenshotContr
     sources.closePins = [&pins] { pins.closeAll(); };
 }
 
+// Copy Text, as every part that offers it is handed it: the one text copier's, so a newer copy
+// cancels the one still running wherever it started.
+std::function<void(const QImage &image)> copyTextWith(TextCopier &copier)
+{
+    return [&copier](const QImage &image) { copier.copyText(image); };
+}
+
 QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
 {
     QuickAccessController::Environment environment;
-    environment.copy = parts.copier();
-    environment.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
-    environment.dragData = [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); };
-    environment.copyText = [&textCopier = parts.textCopier](const QImage &image) { textCopier.copyText(image); };
+    environment.exports = &parts.exports;
+    environment.pins = &parts.pins;
+    environment.copyText = copyTextWith(parts.textCopier);
     environment.router = &parts.router;
     return environment;
 }
@@ -203,9 +209,9 @@ MenuActions::Services menuServices(ProgramParts &parts)
     commands.captureService = [&parts]() -> CaptureService & { return parts.capture(); };
     commands.openFromClipboard = [&parts] { parts.capture().openFromClipboard(); };
     ExportService &exports = parts.exports;
-    commands.copyToClipboard = parts.copier();
+    commands.copier = &exports;
     commands.share = [&exports](const QImage &image) { exports.share(image); };
-    commands.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    commands.copyText = copyTextWith(parts.textCopier);
     commands.pin = [&pins = parts.pins](const QImage &image, std::optional<QRect> near) { pins.pin(image, near); };
     DocumentActions &documents = parts.documents;
     commands.save = [&documents](AnnotationStore &store) { documents.save(store); };
@@ -263,8 +269,8 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
             store, [&panels](const QString &title, const QString &informative) { panels.alert(title, informative); });
     };
     ExportService &exports = parts.exports;
-    toolbar.copy = parts.copier();
-    toolbar.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
+    toolbar.copier = &exports;
+    toolbar.copyText = copyTextWith(parts.textCopier);
     toolbar.save = [&exports](const QImage &image, ExportFormat format, AnnotationStore *document) {
         return exports.save(image, format, document);
     };
@@ -281,12 +287,12 @@ EditorToolbar::Services editorToolbarServices(ProgramParts &parts)
 void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
 {
     ScreenCaptureService::Hooks &hooks = capture.hooks();
-    hooks.copyText = [&copier = parts.textCopier](const QImage &image) { copier.copyText(image); };
-    hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
+    hooks.copyText = copyTextWith(parts.textCopier);
+    hooks.opener = &parts.opener;
     hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
     hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
     hooks.showNewsletterIfDue = [&settings = parts.settings] { NewsletterPrompt::showIfDue(settings); };
-    hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
+    hooks.screenshotWatcher = &parts.screenshotWatcher;
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     hooks.router = &parts.router;
 
@@ -339,26 +345,15 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     // Every other way out (the last editor closing, a signal) still lets the writes finish.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
 
-    EditorWindowController &editors = parts.editors;
     CaptureHistory::Windows windows;
-    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
-    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
-        EditorOpenOptions options;
-        options.title = title;
-        options.annotations = contents.document.annotations;
-        options.nextStampNumber = contents.document.nextStampNumber;
-        options.frame = contents.document.frame;
-        options.watermark = contents.document.watermark;
-        options.appliesRememberedFrame = false;
-        return editors.open(contents.image, options);
-    };
+    windows.editors = &parts.editors;
     windows.showAlert = [](const QString &message, const QString &details) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [copy = parts.copier()](const QImage &image) {
-        if (copy(image))
+    windows.copyImage = [&exports = parts.exports](const QImage &image) {
+        if (exports.copyImage(image))
             CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };
@@ -413,7 +408,7 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
+    , pins(settings, &exports)
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
     , quickAccess(settings, quickAccessEnvironment(*this))
@@ -430,11 +425,6 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
 { }
 
 ProgramParts::~ProgramParts() = default;
-
-std::function<bool(const QImage &image)> ProgramParts::copier()
-{
-    return [&exports = exports](const QImage &image) { return exports.copy(image, true); };
-}
 
 Program::Program(QApplication &app, SingleInstance &instance)
     : m_instance(instance)
@@ -459,7 +449,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     MenuActions &menuActions = parts.menuActions;
     parts.onboarding.setRegionHotKey(
         [&settings = parts.settings] { return CaptureHotKey::load(CaptureAction::region, settings).displayString(); });
-    parts.onboarding.setCaptureRegion([&parts] { parts.capture().capture(CaptureMode::region); });
+    parts.onboarding.setCaptureRegion([&parts] { run(CaptureAction::region, parts.capture()); });
     MainMenu::install(editors, menuActions, parts.settings, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, parts.settings, mainMenuSources(parts), window);

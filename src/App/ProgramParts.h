@@ -52,10 +52,6 @@ struct ProgramParts
     ProgramParts(const ProgramParts &) = delete;
     ProgramParts &operator=(const ProgramParts &) = delete;
 
-    // The clipboard copy every part that copies an image is handed: the export service's, counted
-    // as an export; false (after its alert) when the clipboard was not taken.
-    std::function<bool(const QImage &image)> copier();
-
     // The capture service every part that captures is handed; one that captures nothing until the
     // program installs the screen capture service.
     CaptureService &capture() { return *captureService; }
@@ -72,6 +68,7 @@ struct ProgramParts
     std::unique_ptr<DocumentOpener::Alerts> openAlerts;
     std::unique_ptr<UnsavedChangesAlert::Prompt> unsavedPrompt;
     RecentDocuments recentDocuments;
+    // Also the clipboard copier every part that copies an image is handed.
     ExportService exports;
     DocumentActions documents;
     UnsavedChangesAlert unsavedChanges;

@@ -9,6 +9,8 @@
 #include <QDBusMessage>
 #include <QLoggingCategory>
 
+#include "Hotkey/CaptureAction.h"
+
 Q_LOGGING_CATEGORY(lcAutomation, "glimark.automation")
 
 namespace glimark {
@@ -128,7 +130,7 @@ QString AutomationService::errorMessage(Error error, const QString &destination)
     return {};
 }
 
-AutomationService::Error AutomationService::capture(CaptureMode mode, const QString &destination)
+AutomationService::Error AutomationService::capture(CaptureAction action, const QString &destination)
 {
     if (m_refuses && m_refuses())
         return Error::quitting;
@@ -136,30 +138,30 @@ AutomationService::Error AutomationService::capture(CaptureMode mode, const QStr
     if (!sink)
         return Error::invalidDestination;
     // Only starts the capture; selection and routing continue on later turns of the event loop.
-    m_captureService().capture(mode, *sink);
+    run(action, m_captureService(), *sink);
     return Error::none;
 }
 
 AutomationService::Error AutomationService::captureRegion(const QString &destination)
 {
-    return capture(CaptureMode::region, destination);
+    return capture(CaptureAction::region, destination);
 }
 
 AutomationService::Error AutomationService::captureWindow(const QString &destination)
 {
-    return capture(CaptureMode::window, destination);
+    return capture(CaptureAction::window, destination);
 }
 
 AutomationService::Error AutomationService::captureFullScreen(const QString &destination)
 {
-    return capture(CaptureMode::fullScreen, destination);
+    return capture(CaptureAction::fullScreen, destination);
 }
 
 AutomationService::Error AutomationService::copyTextFromRegion()
 {
     if (m_refuses && m_refuses())
         return Error::quitting;
-    m_captureService().capture(CaptureMode::region, CaptureSink::text);
+    run(CaptureAction::copyText, m_captureService());
     return Error::none;
 }
 

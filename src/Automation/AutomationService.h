@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "Capture/CaptureService.h"
+#include "Platform/CaptureCommand.h"
 
 namespace glimark {
 
@@ -76,7 +77,7 @@ public:
     void setRefuses(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
 
 private:
-    Error capture(CaptureMode mode, const QString &destination);
+    Error capture(CaptureAction action, const QString &destination);
 
     std::function<CaptureService &()> m_captureService;
     AutomationHistory *m_history;

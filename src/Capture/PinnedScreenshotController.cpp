@@ -22,6 +22,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Export/ExportFormat.h"
 #include "Platform/Settings.h"
+#include "Sharing/ExportService.h"
 #include "Platform/Compositor.h"
 #include "Platform/KeyboardFocus.h"
 #include "Widgets/CaptureToast.h"
@@ -105,15 +106,15 @@ void PinnedScreenshotWindow::resizeBy(qreal factor)
 
 void PinnedScreenshotWindow::copyImage()
 {
-    const auto &copy = m_controller.m_exports.copy;
-    if (copy && copy(m_image))
+    ExportService *exports = m_controller.m_exports;
+    if (exports && exports->copyImage(m_image))
         CaptureToast::show(tr("Copied to clipboard"), 1.3);
 }
 
 void PinnedScreenshotWindow::saveImage()
 {
-    if (const auto &save = m_controller.m_exports.save)
-        save(m_image, storedExportFormat(m_controller.m_settings));
+    if (ExportService *exports = m_controller.m_exports)
+        exports->save(m_image, storedExportFormat(m_controller.m_settings));
 }
 
 void PinnedScreenshotWindow::openInEditor()
@@ -294,10 +295,10 @@ QSize PinnedScreenshotController::minimumSize(QSizeF imagePoints, QSize initial,
     return QSize(std::max(1, rounded(minimum.width())), std::max(1, rounded(minimum.height())));
 }
 
-PinnedScreenshotController::PinnedScreenshotController(Settings &settings, Exports exports, QObject *parent)
+PinnedScreenshotController::PinnedScreenshotController(Settings &settings, ExportService *exports, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_exports(std::move(exports))
+    , m_exports(exports)
 { }
 
 PinnedScreenshotController::~PinnedScreenshotController()

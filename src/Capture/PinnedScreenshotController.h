@@ -16,6 +16,7 @@ class QMenu;
 
 namespace glimark {
 
+class ExportService;
 class PinnedScreenshotController;
 class Settings;
 
@@ -80,16 +81,9 @@ public:
     static constexpr int kLargestWindowPixels = 32767;
     static constexpr double kLockToastSeconds = 4;
 
-    // How a pin's Copy and Save reach the clipboard and the export panel.
-    struct Exports
-    {
-        // False when the clipboard was not taken.
-        std::function<bool(const QImage &image)> copy;
-        std::function<void(const QImage &image, ExportFormat format)> save;
-    };
-
-    // Save uses the export format remembered in `settings`.
-    PinnedScreenshotController(Settings &settings, Exports exports, QObject *parent = nullptr);
+    // A pin's Copy and Save go to the clipboard and the export panel through `exports` (none: they
+    // do nothing). Save uses the export format remembered in `settings`.
+    PinnedScreenshotController(Settings &settings, ExportService *exports, QObject *parent = nullptr);
     // Closes the pins still open: they act through this controller.
     ~PinnedScreenshotController() override;
 
@@ -123,7 +117,7 @@ private:
     void refreshCounts();
 
     Settings &m_settings;
-    Exports m_exports;
+    ExportService *m_exports;
     std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
     int m_count = 0;
     int m_lockedCount = 0;

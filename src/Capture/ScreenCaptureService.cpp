@@ -18,7 +18,9 @@
 #include "Capture/LastRegion.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Capture/RegionChooser.h"
+#include "Capture/SystemScreenshotWatcher.h"
 #include "Capture/WindowPicker.h"
+#include "Editor/DocumentOpener.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/ClipboardClaim.h"
 #include "Platform/DesktopApplications.h"
@@ -41,7 +43,7 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(CaptureService)
 };
 
-void showFailureAlert(const QString &detail, const std::function<void()> &useSystemScreenshots)
+void showFailureAlert(const QString &detail, SystemScreenshotWatcher *screenshotWatcher)
 {
     QMessageBox box(
         QMessageBox::Warning, QApplication::applicationDisplayName(), ScreenCaptureService::failureMessage());
@@ -52,8 +54,8 @@ void showFailureAlert(const QString &detail, const std::function<void()> &useSys
     box.setDefaultButton(settings);
     box.exec();
     if (box.clickedButton() == system) {
-        if (useSystemScreenshots)
-            useSystemScreenshots();
+        if (screenshotWatcher)
+            screenshotWatcher->enableChoosingFolder();
     } else if (box.clickedButton() == settings) {
         // The X server asks for no permission; what can stop a capture is the session itself.
         QMessageBox::information(nullptr, QApplication::applicationDisplayName(),
@@ -108,7 +110,7 @@ std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settin
 void ScreenCaptureService::setHooks(Hooks hooks)
 {
     if (!hooks.showFailure) {
-        hooks.showFailure = [this](const QString &detail) { showFailureAlert(detail, m_hooks.useSystemScreenshots); };
+        hooks.showFailure = [this](const QString &detail) { showFailureAlert(detail, m_hooks.screenshotWatcher); };
     }
     if (!hooks.beep)
         hooks.beep = [] { QApplication::beep(); };
@@ -243,8 +245,8 @@ void ScreenCaptureService::captureLastRegion()
 
 void ScreenCaptureService::openImage()
 {
-    if (m_hooks.openImage)
-        m_hooks.openImage();
+    if (m_hooks.opener)
+        m_hooks.opener->openFromPanel();
 }
 
 void ScreenCaptureService::openFromClipboard()

@@ -16,9 +16,11 @@
 
 namespace glimark {
 
+class DocumentOpener;
 class PostCaptureRouter;
 class RegionChooser;
 class Settings;
+class SystemScreenshotWatcher;
 
 // The capture service on the X server: notes the application in front, checks that the screen
 // can be read, hides our windows, lets the user choose in the overlay (over the live screen or a
@@ -35,18 +37,20 @@ public:
     struct Hooks
     {
         std::function<void(const QImage &image)> copyText;
-        // Open Image: the open panel, then an editor.
-        std::function<void()> openImage;
         std::function<void()> showOnboarding;
         // Counts a capture for the newsletter; showNewsletterIfDue runs 2 s after each count.
         std::function<void()> countCapture;
         std::function<void()> showNewsletterIfDue;
-        std::function<void()> useSystemScreenshots;
         std::function<void(const QString &detail)> showFailure;
         std::function<void()> beep;
         std::function<void()> playSound;
         // Where a capture goes once it is taken (nowhere when null).
         PostCaptureRouter *router = nullptr;
+        // Open Image: its open panel, then an editor (none: Open Image does nothing).
+        DocumentOpener *opener = nullptr;
+        // The failure alert's "Use System Screenshots" starts watching the desktop's screenshot
+        // folder through it (none: the button does nothing).
+        SystemScreenshotWatcher *screenshotWatcher = nullptr;
     };
 
     // A null grabber (no X server) cannot capture: every capture ends in the access path.

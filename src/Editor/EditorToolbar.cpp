@@ -168,8 +168,6 @@ EditorToolbar::EditorToolbar(
     // and tells of an image that could not be flattened in no window of its own.
     if (!m_services.flatten)
         m_services.flatten = [](AnnotationStore &s) { return FlattenService::flatten(s); };
-    if (!m_services.copy)
-        m_services.copy = [](const QImage &) { return false; };
     if (!m_services.save)
         m_services.save = [](const QImage &, ExportFormat, AnnotationStore *) { return false; };
     if (!m_services.share)
@@ -398,7 +396,8 @@ void EditorToolbar::copy()
     const std::optional<QImage> image = flattened();
     if (!image)
         return;
-    if (!m_services.copy(*image))
+    // False when the clipboard was not taken (the copier has said why).
+    if (!m_services.copier || !m_services.copier->copyImage(*image))
         return;
     if (m_store)
         m_store->markExported();

@@ -14,6 +14,7 @@
 #include "Editor/CollageService.h"
 #include "Export/ExportFormat.h"
 #include "Platform/CaptureCommand.h"
+#include "Sharing/ImageCopier.h"
 
 class QHBoxLayout;
 class QMenu;
@@ -51,8 +52,8 @@ public:
         // The image with its annotations; nothing when it could not be made (the program's tells the
         // user why, the one used when left empty tells no one).
         std::function<std::optional<QImage>(AnnotationStore &store)> flatten;
-        // False when the clipboard was not taken (the export service has said why).
-        std::function<bool(const QImage &image)> copy;
+        // Copy puts the flattened image on the clipboard through it; none copies nothing.
+        ImageCopier *copier = nullptr;
         std::function<bool(const QImage &image, ExportFormat format, AnnotationStore *document)> save;
         // Opens the share choices for the image below `anchor`.
         std::function<void(const QImage &image, QWidget *anchor)> share;
@@ -71,8 +72,11 @@ public:
     };
 
     // The arrangement, Live Text and the save format are read from and written to `settings`.
-    EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Settings &settings, Services services = {},
-        QWidget *parent = nullptr);
+    EditorToolbar(
+        AnnotationStore *store, EditorZoom *zoom, Settings &settings, Services services, QWidget *parent = nullptr);
+    EditorToolbar(AnnotationStore *store, EditorZoom *zoom, Settings &settings)
+        : EditorToolbar(store, zoom, settings, Services {})
+    { }
 
     // The title and symbol an item shows (the customization dialog lists them too).
     static QString itemTitle(const QString &identifier);

@@ -337,6 +337,18 @@ EditorZoom *EditorWindowController::zoom(const QWidget *window) const
     return slot ? slot->zoom.get() : nullptr;
 }
 
+AnnotationStore *EditorWindowController::reopen(const GlimarkDocument::Contents &contents, const QString &title)
+{
+    EditorOpenOptions options;
+    options.title = title;
+    options.annotations = contents.document.annotations;
+    options.nextStampNumber = contents.document.nextStampNumber;
+    options.frame = contents.document.frame;
+    options.watermark = contents.document.watermark;
+    options.appliesRememberedFrame = false;
+    return open(contents.image, options);
+}
+
 bool EditorWindowController::bringToFront(const AnnotationStore *store)
 {
     for (const std::unique_ptr<Slot> &slot : m_slots) {

@@ -20,6 +20,7 @@
 #include "Frame/FrameStyle.h"
 #include "Frame/Watermark.h"
 #include "History/CaptureKeeper.h"
+#include "History/HistoryEditors.h"
 
 namespace glimark {
 
@@ -50,7 +51,7 @@ struct EditorOpenOptions
 //
 // An editor is identified by its EditorView. Lookups also accept the top-level window holding it,
 // which stands for the editor of its current tab, so the active window finds the current editor.
-class EditorWindowController : public QObject
+class EditorWindowController : public QObject, public HistoryEditors
 {
     Q_OBJECT
 
@@ -124,7 +125,9 @@ public:
     AnnotationStore *store(const QWidget *window) const;
     EditorZoom *zoom(const QWidget *window) const;
     // Shows the editor of `store` in front; false when no open editor holds it.
-    bool bringToFront(const AnnotationStore *store);
+    bool bringToFront(const AnnotationStore *store) override;
+    // An editor on a document the history kept, as it was kept.
+    AnnotationStore *reopen(const GlimarkDocument::Contents &contents, const QString &title) override;
     // The store of the most recently opened editor.
     AnnotationStore *lastStore() const;
     // Editors whose unsaved work the history does not keep, in the order they were opened.

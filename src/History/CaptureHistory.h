@@ -19,6 +19,7 @@
 #include "Document/GlimarkDocument.h"
 #include "Frame/Watermark.h"
 #include "History/CaptureKeeper.h"
+#include "History/HistoryEditors.h"
 #include "History/HistoryEntry.h"
 #include "History/HistoryStore.h"
 
@@ -79,10 +80,8 @@ public:
     // What the history asks of the windows above it; installed at start-up, each may be empty.
     struct Windows
     {
-        // Brings the editor showing `store` to the front; false when none does.
-        std::function<bool(const AnnotationStore *store)> bringToFront;
-        // Opens an editor on a reopened entry and returns its store.
-        std::function<AnnotationStore *(const GlimarkDocument::Contents &contents, const QString &title)> openEditor;
+        // Where an opened entry shows: its editor brought forward, or a new one (none: nowhere).
+        HistoryEditors *editors = nullptr;
         // A modal warning with a message and informative text.
         std::function<void(const QString &message, const QString &details)> showAlert;
         // Puts a flattened image on the clipboard (counted as an export) and says so.

@@ -23,7 +23,7 @@ void CaptureHistory::open(const HistoryEntry &entry)
     for (const auto &[key, tracker] : m_trackers) {
         if (tracker->entryID != entry.id)
             continue;
-        if (tracker->store && m_windows.bringToFront && m_windows.bringToFront(tracker->store))
+        if (tracker->store && m_windows.editors && m_windows.editors->bringToFront(tracker->store))
             return;
         break;
     }
@@ -36,9 +36,9 @@ void CaptureHistory::open(const HistoryEntry &entry)
                 QCoreApplication::translate("CaptureHistory", "Couldn't open the document"), failure.description());
         return;
     }
-    if (!m_windows.openEditor)
+    if (!m_windows.editors)
         return;
-    if (AnnotationStore *store = m_windows.openEditor(*contents, displayTitle(entry)))
+    if (AnnotationStore *store = m_windows.editors->reopen(*contents, displayTitle(entry)))
         track(store, entry.title, entry.id, false);
 }
 

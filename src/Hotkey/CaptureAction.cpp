@@ -1,23 +1,21 @@
 #include "Hotkey/CaptureAction.h"
 
-#include "Capture/CaptureService.h"
-
 namespace glimark {
 
-void run(CaptureAction action, CaptureService &service)
+void run(CaptureAction action, CaptureService &service, CaptureSink sink)
 {
     switch (action) {
     case CaptureAction::region:
-        service.capture(CaptureMode::region);
+        service.capture(CaptureMode::region, sink);
         break;
     case CaptureAction::window:
-        service.capture(CaptureMode::window);
+        service.capture(CaptureMode::window, sink);
         break;
     case CaptureAction::frontWindow:
-        service.captureFrontWindow(CaptureSink::editor);
+        service.captureFrontWindow(sink);
         break;
     case CaptureAction::fullScreen:
-        service.capture(CaptureMode::fullScreen);
+        service.capture(CaptureMode::fullScreen, sink);
         break;
     case CaptureAction::lastRegion:
         service.captureLastRegion();

@@ -103,10 +103,8 @@ std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> captu
 
 MenuEntry captureItem(CaptureAction action, MenuActions *actions)
 {
-    return item(label(action), { CaptureHotKey::defaultHotKey(action).keySequence() }, [actions, action] {
-        if (actions->services().captureService)
-            run(action, actions->services().captureService());
-    });
+    return item(label(action), { CaptureHotKey::defaultHotKey(action).keySequence() },
+        [actions, action] { actions->capture(action); });
 }
 
 QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &sources)

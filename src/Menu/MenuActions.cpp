@@ -16,6 +16,7 @@
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Editing/EditorZoom.h"
+#include "Hotkey/CaptureAction.h"
 #include "Platform/BuildInfo.h"
 
 namespace glimark {
@@ -146,22 +147,10 @@ void MenuActions::openFromClipboard()
         m_services.openFromClipboard();
 }
 
-void MenuActions::captureRegion()
+void MenuActions::capture(CaptureAction action)
 {
     if (m_services.captureService)
-        m_services.captureService().capture(CaptureMode::region);
-}
-
-void MenuActions::captureWindow()
-{
-    if (m_services.captureService)
-        m_services.captureService().capture(CaptureMode::window);
-}
-
-void MenuActions::captureFullScreen()
-{
-    if (m_services.captureService)
-        m_services.captureService().capture(CaptureMode::fullScreen);
+        run(action, m_services.captureService());
 }
 
 void MenuActions::collageHorizontal()
@@ -389,12 +378,12 @@ bool MenuActions::canCut() const
 bool MenuActions::copyImage()
 {
     AnnotationStore *store = keyStore();
-    if (!store || !m_services.flatten || !m_services.copyToClipboard)
+    if (!store || !m_services.flatten || !m_services.copier)
         return false;
     const std::optional<QImage> image = m_services.flatten(*store);
     if (!image)
         return false;
-    if (!m_services.copyToClipboard(*image))
+    if (!m_services.copier->copyImage(*image))
         return false;
     store->markExported();
     return true;

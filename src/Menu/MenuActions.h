@@ -10,6 +10,8 @@
 
 #include "Annotation/Tool.h"
 #include "Capture/CaptureService.h"
+#include "Platform/CaptureCommand.h"
+#include "Sharing/ImageCopier.h"
 
 class QWidget;
 
@@ -39,7 +41,8 @@ public:
         std::function<CaptureService &()> captureService;
         // The flattened image of a store, or nothing after an alert.
         std::function<std::optional<QImage>(const AnnotationStore &)> flatten;
-        std::function<bool(const QImage &)> copyToClipboard;
+        // Copy Image puts the flattened image on the clipboard through it.
+        ImageCopier *copier = nullptr;
         std::function<void(const QImage &)> share;
         std::function<void(const QImage &)> copyText;
         // Pins an image above other windows, near the rectangle when there is one.
@@ -84,9 +87,8 @@ public:
     void newTab();
     void openImage();
     void openFromClipboard();
-    void captureRegion();
-    void captureWindow();
-    void captureFullScreen();
+    // Starts a capture command as its hot key does.
+    void capture(CaptureAction action);
     void collageHorizontal();
     void collageVertical();
     void openHelp();

@@ -15,12 +15,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
 #include "Platform/Compositor.h"
 #include "Platform/Settings.h"
 #include "Platform/WorkArea.h"
 #include "QuickAccess/QuickAccessView.h"
+#include "Sharing/ExportService.h"
 #include "Widgets/CaptureToast.h"
 
 namespace glimark {
@@ -253,7 +255,8 @@ void QuickAccessController::copy(QuickAccessItem *item)
     std::shared_ptr<QuickAccessItem> held = find(item);
     if (!held)
         return;
-    if (!m_environment.copy || !m_environment.copy(held->image))
+    // Copy is false when the clipboard was not taken: the card stays.
+    if (!m_environment.exports || !m_environment.exports->copyImage(held->image))
         return;
     dismiss(item);
     CaptureToast::show(tr("Copied to clipboard"), 1.3);
@@ -297,13 +300,13 @@ void QuickAccessController::pin(QuickAccessItem *item)
         return;
     const std::optional<QRect> near = held->panel ? std::optional<QRect>(held->panel->frameGeometry()) : std::nullopt;
     dismiss(item);
-    if (m_environment.pin)
-        m_environment.pin(held->image, near);
+    if (m_environment.pins)
+        m_environment.pins->pin(held->image, near);
 }
 
 std::unique_ptr<QMimeData> QuickAccessController::dragData(const QImage &image) const
 {
-    return m_environment.dragData ? m_environment.dragData(image) : nullptr;
+    return m_environment.exports ? m_environment.exports->dragProvider(image) : nullptr;
 }
 
 void QuickAccessController::close(QuickAccessItem *item)

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace glimark {
 
+class ExportService;
+class PinnedScreenshotController;
 class PostCaptureRouter;
 class QuickAccessPanel;
 class Settings;
@@ -42,11 +44,9 @@ struct QuickAccessEnvironment
     QuickAccessScheduler scheduler; // QTimer when empty
     std::function<bool()> screenReaderActive; // QAccessible::isActive() when empty
     std::function<bool()> reduceMotion; // no compositing manager when empty
-    // Where the cards' Copy, Pin and drag go; an empty one does nothing. Copy is false when the
-    // clipboard was not taken.
-    std::function<bool(const QImage &image)> copy;
-    std::function<void(const QImage &image, std::optional<QRect> near)> pin;
-    std::function<std::unique_ptr<QMimeData>(const QImage &image)> dragData;
+    // The cards' Copy and drag go through the export service, Pin to the pins; none does nothing.
+    ExportService *exports = nullptr;
+    PinnedScreenshotController *pins = nullptr;
     // Recognises the text in an image and puts it on the clipboard, reporting the outcome itself.
     // Cards offer Copy Text only while there is one.
     std::function<void(const QImage &image)> copyText;

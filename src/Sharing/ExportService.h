@@ -13,6 +13,7 @@
 
 #include "Export/ExportFormat.h"
 #include "Export/PngEncoder.h"
+#include "Sharing/ImageCopier.h"
 
 class QMenu;
 class QMimeData;
@@ -30,7 +31,7 @@ class ShareTargets;
 // save panel, copied to the clipboard, dragged out as a file, or shared from a menu. Holds no
 // state between calls but the clipboard's contents of the last copy made to be pasted. Main
 // thread only.
-class ExportService
+class ExportService final : public ImageCopier
 {
 public:
     // Writes the document package of `store` beside the exported image at `imagePath`.
@@ -54,6 +55,8 @@ public:
     // The PNG that copy is making of `image`, for another part that stores the same file; invalid
     // once the clipboard holds something else, or when `image` was not the last copied for paste.
     PendingPng pastePng(const QImage &image) const;
+    // copy(), counted as an export.
+    bool copyImage(const QImage &image) override { return copy(image, true); }
 
     // The contents of a drag out of the program: a PNG file in the private "Drag" folder (which
     // holds only the file of the latest drag) and the same PNG bytes. Empty when the file cannot

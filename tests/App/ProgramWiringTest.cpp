@@ -88,7 +88,6 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_FALSE(ServiceTable::emptyMembers(ScreenCaptureService::Hooks {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(EditorToolbar::Services {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(QuickAccessController::Environment {}).isEmpty());
-    EXPECT_FALSE(ServiceTable::emptyMembers(PinnedScreenshotController::Exports {}).isEmpty());
 
     Wired wired;
     ProgramParts &parts = wired.parts;
@@ -105,13 +104,19 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     EXPECT_EQ(parts.router.services().history, nullptr);
     // The toolbar leaves only the editor's own Live Text panel and layout steps to its defaults.
     const EditorToolbar::Services toolbar = editorToolbarServices(parts);
-    for (const bool set : { bool(toolbar.copy), bool(toolbar.copyText), bool(toolbar.save), bool(toolbar.share),
-             bool(toolbar.dragData), bool(toolbar.capture), bool(toolbar.openImage) })
+    for (const bool set : { bool(toolbar.copyText), bool(toolbar.save), bool(toolbar.share), bool(toolbar.dragData),
+             bool(toolbar.capture), bool(toolbar.openImage) })
         EXPECT_TRUE(set);
+    // Every part that copies an image copies through the export service.
+    EXPECT_EQ(toolbar.copier, &parts.exports);
+    EXPECT_EQ(parts.menuActions.services().copier, &parts.exports);
 
     ScreenCaptureService capture(nullptr, nullptr, Settings::shared());
     installShellServices(capture, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(capture.hooks()), QList<int> {});
+    EXPECT_EQ(capture.hooks().router, &parts.router);
+    EXPECT_EQ(capture.hooks().opener, &parts.opener);
+    EXPECT_EQ(capture.hooks().screenshotWatcher, &parts.screenshotWatcher);
 }
 
 // The editors' neighbours and the history's windows, as start-up joins them.
@@ -134,6 +139,7 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
     EXPECT_EQ(parts.router.services().history, &CaptureHistory::shared());
     EXPECT_EQ(parts.editors.collaborators().history, &CaptureHistory::shared());
+    EXPECT_EQ(CaptureHistory::shared().windows().editors, &parts.editors);
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach

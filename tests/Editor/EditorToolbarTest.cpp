@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "../Sharing/FakeImageCopier.h"
 #include "Editing/AnnotationStore.h"
 #include "Editor/DragThumbnail.h"
 #include "Editor/EditorToolbar.h"
@@ -204,7 +205,7 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     services.schedule = clock.scheduler();
     QStringList announced;
     services.announce = [&announced](const QString &message) { announced.append(message); };
-    services.copy = [](const QImage &image) { return programExports().copy(image, true); };
+    services.copier = &programExports();
     EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
     QApplication::clipboard()->clear();
 
@@ -249,20 +250,18 @@ TEST(EditorToolbar, CopyThatDidNotHappen_LeavesNoMarkAndTheWorkUnsaved)
         store.setHasUnsavedChanges(true);
         EditorZoom zoom(1);
         FakeClock clock;
-        int copies = 0;
         QStringList announced;
         EditorToolbar::Services services;
         if (!c.flattens)
             services.flatten = [](AnnotationStore &) { return std::optional<QImage>(); };
-        services.copy = [&copies, &c](const QImage &) {
-            ++copies;
-            return c.clipboardTakes;
-        };
+        test::FakeImageCopier copier;
+        copier.takes = c.clipboardTakes;
+        services.copier = &copier;
         services.schedule = clock.scheduler();
         services.announce = [&announced](const QString &message) { announced.append(message); };
         EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
         toolbar.copy();
-        EXPECT_EQ(copies, c.copies);
+        EXPECT_EQ(copier.copied.size(), c.copies);
         EXPECT_FALSE(toolbar.justCopied());
         EXPECT_TRUE(announced.isEmpty());
         EXPECT_TRUE(clock.waits.isEmpty());

@@ -185,6 +185,46 @@ TEST(EditorWindowController, EditorsReadAndWriteTheSettingsTheyAreHanded)
     EXPECT_EQ(Settings::shared().storedDouble(QStringLiteral("defaultLineWidth")), sharedWidth);
 }
 
+// An entry of the history reopens as it was kept: its own frame or none, its next stamp number,
+// its title; never the frame remembered for new captures.
+TEST(EditorWindowController, AReopenedHistoryEntry_OpensAsKept_WithoutTheRememberedFrame)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("glimark.conf")));
+    settings.setValue(QStringLiteral("frameApplyAlways"), true);
+    FrameStyle remembered;
+    remembered.padding = 0.05;
+    FrameSettings::remember(std::optional(remembered), settings);
+    FrameStyle kept;
+    kept.padding = 0.2;
+    EditorWindowController::Collaborators collaborators;
+    collaborators.targetScreen = [] { return std::optional(largeScreen); };
+    EditorWindowController controller(settings, collaborators);
+    HistoryEditors &editors = controller;
+
+    const struct
+    {
+        const char *title;
+        std::optional<FrameStyle> frame;
+    } cases[] = { { "kept without a frame", std::nullopt }, { "kept with its own frame", kept } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        GlimarkDocument::Contents contents;
+        contents.image = imageOfPoints({ 300, 200 });
+        contents.document.nextStampNumber = 7;
+        contents.document.frame = c.frame;
+        AnnotationStore *store = editors.reopen(contents, QString::fromLatin1(c.title));
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->frame().has_value(), c.frame.has_value());
+        EXPECT_DOUBLE_EQ(store->frame().value_or(remembered).padding, c.frame.value_or(remembered).padding);
+        EXPECT_EQ(store->nextStampNumber(), 7);
+        EXPECT_EQ(controller.editors().constLast()->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(editors.bringToFront(store));
+    }
+    for (EditorView *view : controller.editors())
+        delete controller.hostOf(view);
+}
+
 TEST(EditorWindowController, WithoutOptionsBar_AllowsSeventySevenPointsOfVerticalChrome)
 {
     const OptionsBarSetting hidden(false);

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include "FakeHotKeys.h"
+#include "Hotkey/CaptureAction.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotKeyKeys.h"
 #include "Platform/Settings.h"
@@ -162,6 +164,43 @@ TEST(CaptureAction, RawValuesMatchExactly)
     EXPECT_EQ(captureActionFromRaw(QStringLiteral("Region")), std::nullopt);
     EXPECT_EQ(captureActionFromRaw(QStringLiteral("")), std::nullopt);
     EXPECT_EQ(rawValue(CaptureAction::frontWindow), QStringLiteral("frontWindow"));
+}
+
+// What each command starts, with the default destination and with the clipboard: the four that
+// take a destination keep it, Copy Text always reads text, the last region always opens an editor.
+TEST(CaptureAction, EachCommandStartsItsCapture_WithTheDestinationItTakes)
+{
+    using Request = test::RecordingCaptureService::Request;
+    const auto capture = [](CaptureMode mode, CaptureSink sink) {
+        return Request { QStringLiteral("capture"), mode, sink };
+    };
+    const Request lastRegion { QStringLiteral("lastRegion"), CaptureMode::region, CaptureSink::editor };
+    const struct
+    {
+        CaptureAction action;
+        Request toEditor;
+        Request toClipboard;
+    } cases[] = {
+        { CaptureAction::region, capture(CaptureMode::region, CaptureSink::editor),
+            capture(CaptureMode::region, CaptureSink::clipboard) },
+        { CaptureAction::window, capture(CaptureMode::window, CaptureSink::editor),
+            capture(CaptureMode::window, CaptureSink::clipboard) },
+        { CaptureAction::frontWindow, { QStringLiteral("frontWindow"), CaptureMode::window, CaptureSink::editor },
+            { QStringLiteral("frontWindow"), CaptureMode::window, CaptureSink::clipboard } },
+        { CaptureAction::fullScreen, capture(CaptureMode::fullScreen, CaptureSink::editor),
+            capture(CaptureMode::fullScreen, CaptureSink::clipboard) },
+        { CaptureAction::lastRegion, lastRegion, lastRegion },
+        { CaptureAction::copyText, capture(CaptureMode::region, CaptureSink::text),
+            capture(CaptureMode::region, CaptureSink::text) },
+    };
+    ASSERT_EQ(std::size(cases), std::size_t(allCaptureActions().size()));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(rawValue(c.action).toStdString());
+        test::RecordingCaptureService service;
+        run(c.action, service);
+        run(c.action, service, CaptureSink::clipboard);
+        EXPECT_EQ(service.requests, (std::vector<Request> { c.toEditor, c.toClipboard }));
+    }
 }
 
 TEST(HotKeyKeys, ALetterInEitherCaseIsOneKeyCode)

@@ -53,14 +53,14 @@ TEST(MenuActions, CurrentEditorCommands_ReachTheLastEditor_KeyEditorCommandsDoNo
     EXPECT_EQ(b->annotations().size(), 1);
     EXPECT_FALSE(f.actions->canDeleteSelection());
     EXPECT_FALSE(f.actions->copyImage());
-    EXPECT_TRUE(f.copied.isEmpty());
+    EXPECT_TRUE(f.copier.copied.isEmpty());
 
     // With A's window active, everything acts on A.
     f.active = f.editors.editors().value(0)->window();
     f.actions->rotateLeft();
     EXPECT_EQ(a->image().size(), QSize(200, 300));
     EXPECT_TRUE(f.actions->copyImage());
-    EXPECT_EQ(f.copied.size(), 1);
+    EXPECT_EQ(f.copier.copied.size(), 1);
     f.actions->pinToScreen();
     EXPECT_TRUE(f.pinned.back().has_value());
     f.actions->undo();
@@ -101,7 +101,7 @@ TEST(MenuActions, DeleteNeedsASelection_CopyImageMarksTheKeyEditorExported)
     for (const auto &c : cases) {
         store->setDocumentURL(
             c.hasDocument ? QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("a.glimark"))) : QUrl());
-        f.clipboardTakes = c.taken;
+        f.copier.takes = c.taken;
         store->setHasUnsavedChanges(true);
         EXPECT_EQ(f.actions->copyImage(), c.taken) << "document " << c.hasDocument << ", taken " << c.taken;
         EXPECT_EQ(store->hasUnsavedChanges(), c.unsavedAfter) << "document " << c.hasDocument << ", taken " << c.taken;
@@ -142,7 +142,7 @@ TEST(MenuActions, NoEditor_CommandsDoNothing_ProgramWideOnesStillWork)
     f.actions->undo();
     f.actions->zoomIn();
     EXPECT_FALSE(f.actions->copyImage());
-    f.actions->captureRegion();
+    f.actions->capture(CaptureAction::region);
     f.actions->openImage();
     ASSERT_EQ(f.capture.requests.size(), 2U);
     f.actions->newTab();
@@ -231,7 +231,7 @@ TEST(MenuActions, StandardEditItems_ActOnTheFocusedTextField)
     f.actions->cut();
     f.actions->selectAll();
     f.actions->copy();
-    EXPECT_EQ(f.copied.size(), 1) << "Copy without a text field copies the image";
+    EXPECT_EQ(f.copier.copied.size(), 1) << "Copy without a text field copies the image";
 
     QWidget window;
     auto *field = new QLineEdit(QStringLiteral("pinned note"), &window);
@@ -266,6 +266,6 @@ TEST(MenuActions, StandardEditItems_ActOnTheFocusedTextField)
     field->selectAll();
     f.actions->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("note"));
-    EXPECT_EQ(f.copied.size(), 1) << "Copy in a text field copied the image";
+    EXPECT_EQ(f.copier.copied.size(), 1) << "Copy in a text field copied the image";
     EXPECT_EQ(store->annotations().size(), 0);
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "../Hotkey/FakeHotKeys.h"
+#include "../Sharing/FakeImageCopier.h"
 #include "Editor/EditorWindowController.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
@@ -23,8 +24,7 @@ struct MenuFixture
     EditorWindowController editors { Settings::shared(), withSheets() };
     RecordingCaptureService capture;
     QWidget *active = nullptr;
-    QList<QImage> copied;
-    bool clipboardTakes = true; // what each copy answers
+    FakeImageCopier copier;
     QStringList toasts;
     QList<std::optional<QRect>> pinned;
     QStringList opened;
@@ -48,10 +48,7 @@ struct MenuFixture
         services.activeWindow = [this] { return active; };
         services.captureService = [this]() -> CaptureService & { return capture; };
         services.flatten = [](const AnnotationStore &store) -> std::optional<QImage> { return store.image(); };
-        services.copyToClipboard = [this](const QImage &image) {
-            copied.append(image);
-            return clipboardTakes;
-        };
+        services.copier = &copier;
         services.toast = [this](const QString &message) { toasts.append(message); };
         services.pin = [this](const QImage &, std::optional<QRect> anchor) { pinned.append(anchor); };
         actions = std::make_unique<MenuActions>(editors, services);

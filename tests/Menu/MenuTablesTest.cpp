@@ -156,6 +156,30 @@ TEST(MainMenu, FullScreenOn_OnlyWithTwoScreens_LabelledInPixels)
     EXPECT_EQ(f.capture.requests.front().mode, CaptureMode::fullScreen);
 }
 
+// Every capture command in the main menu and the tray starts what its hot key starts.
+TEST(MainMenu, CaptureItems_InBothMenus_StartTheirCommand)
+{
+    MenuFixture f;
+    std::unique_ptr<QMenuBar> bar(MainMenu::build(*f.actions, f.settings, f.sources(), nullptr));
+    QMenu *captureMenu = MenuFixture::menuNamed(bar.get(), QStringLiteral("Capture"));
+    TrayMenu::Sources sources;
+    sources.screens = [&f] { return f.screens; };
+    sources.hasLastRegion = [] { return true; };
+    std::unique_ptr<QMenu> tray(TrayMenu::build(*f.actions, f.settings, sources));
+    for (CaptureAction action : allCaptureActions()) {
+        SCOPED_TRACE(rawValue(action).toStdString());
+        test::RecordingCaptureService hotKey;
+        run(action, hotKey);
+        f.capture.requests.clear();
+        QAction *inMenu = MenuFixture::itemNamed(captureMenu, label(action));
+        QAction *inTray = MenuFixture::itemNamed(tray.get(), shortLabel(action));
+        ASSERT_TRUE(inMenu && inTray);
+        inMenu->trigger();
+        inTray->trigger();
+        EXPECT_EQ(f.capture.requests, (std::vector { hotKey.requests.front(), hotKey.requests.front() }));
+    }
+}
+
 // The program's own dispatcher has a window or service behind every command, so no item is missing.
 TEST(MainMenu, TheProgramsServices_ShowSettingsStartWindowPinAndCopyText)
 {

@@ -113,7 +113,7 @@ TEST(OptionsBarOnScreen, FramedCopyEqualsTheFlattenedComposition)
     const std::unique_ptr<ShareTargets> shareTargets = ShareTargets::createDesktop();
     ExportService exports(*panels, *shareTargets, Settings::shared(), {});
     EditorToolbar::Services services;
-    services.copy = [&exports](const QImage &image) { return exports.copy(image, true); };
+    services.copier = &exports;
     EditorChrome::install(controller, nullptr, services);
     EditorOpenOptions options;
     options.title = QStringLiteral("frame-check");

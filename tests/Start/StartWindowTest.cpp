@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../History/FakeHistoryEditors.h"
 #include "Document/GlimarkDocument.h"
 #include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"
@@ -257,16 +258,18 @@ TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
     int opened = 0;
     int fronted = 0;
     std::vector<std::unique_ptr<AnnotationStore>> editors;
-    CaptureHistory::Windows windows;
-    windows.openEditor = [&](const GlimarkDocument::Contents &contents, const QString &) {
+    test::FakeHistoryEditors windowsOfEditors;
+    windowsOfEditors.reopened = [&](const GlimarkDocument::Contents &contents, const QString &) {
         ++opened;
         editors.push_back(std::make_unique<AnnotationStore>(contents.image, Settings::shared()));
         return editors.back().get();
     };
-    windows.bringToFront = [&](const AnnotationStore *) {
+    windowsOfEditors.fronted = [&](const AnnotationStore *) {
         ++fronted;
         return true;
     };
+    CaptureHistory::Windows windows;
+    windows.editors = &windowsOfEditors;
     f.history->setWindows(windows);
     f.history->open(entry);
     EXPECT_EQ(opened, 1);

@@ -22,13 +22,7 @@ TEST(StartWindowXvfb, ShowsThirtyCaptures_FiltersAsTheUserTypes_OpensOnEnter)
     f.record(30);
     EditorWindowController editors { Settings::shared() };
     CaptureHistory::Windows windows;
-    windows.openEditor = [&editors](const GlimarkDocument::Contents &contents, const QString &title) {
-        EditorOpenOptions options;
-        options.title = title;
-        options.annotations = contents.document.annotations;
-        return editors.open(contents.image, options);
-    };
-    windows.bringToFront = [&editors](const AnnotationStore *store) { return editors.bringToFront(store); };
+    windows.editors = &editors;
     f.history->setWindows(windows);
 
     f.controller->show();
