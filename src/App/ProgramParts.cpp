@@ -251,7 +251,7 @@ TrayMenu::Sources traySources(ProgramParts &parts)
     sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
     sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
     addPins(sources, parts.pins);
-    sources.showNews = [] { NewsletterPrompt::showNow(); };
+    sources.showNews = [&parts] { NewsletterPrompt::showNow({ parts.newsletter, parts.editors }); };
     sources.showWelcome = [&onboarding = parts.onboarding] { onboarding.show(); };
     return sources;
 }
@@ -286,7 +286,9 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.openImage = [&opener = parts.opener] { opener.openFromPanel(); };
     hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
     hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
-    hooks.showNewsletterIfDue = [&settings = parts.settings] { NewsletterPrompt::showIfDue(settings); };
+    hooks.showNewsletterIfDue = [&parts] {
+        NewsletterPrompt::showIfDue(parts.settings, { parts.newsletter, parts.editors });
+    };
     hooks.useSystemScreenshots = [&watcher = parts.screenshotWatcher] { watcher.enableChoosingFolder(); };
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     hooks.router = &parts.router;
@@ -426,6 +428,8 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
     , updates(DirectUpdates::Configuration::standard(), settings)
     , onboarding(settings)
     , whatsNew(settings)
+    , newsletterService(NewsletterService::defaultEndpoint())
+    , newsletter(newsletterService, settings)
     , menuActions(editors, menuServices(*this))
     , startWindow(history ? std::make_unique<StartWindowController>(*history, settings, startServices(*this)) : nullptr)
 { }

@@ -19,6 +19,8 @@
 #include "Sharing/ExportService.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
+#include "Newsletter/NewsletterService.h"
+#include "Newsletter/NewsletterWindow.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
@@ -87,6 +89,9 @@ struct ProgramParts
     AboutController about;
     OnboardingController onboarding;
     WhatsNewController whatsNew;
+    // The sign-up window is the newsletter service's only user, so the two live together.
+    NewsletterService newsletterService;
+    NewsletterWindowController newsletter;
     MenuActions menuActions;
     // The settings window, whose switches act on the shell the program makes after these parts: the
     // program installs it then. Until then nothing opens it.
