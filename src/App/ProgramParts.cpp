@@ -331,7 +331,7 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
     collaborators.applyPresence = [&shell] { shell.applyPresence(); };
     collaborators.viewParts.optionsBar = [&parts](AnnotationStore *store, QWidget *parent) {
         return static_cast<QWidget *>(new ContextualToolbar(
-            store, parts.settings, ContextualToolbar::Values::editor(), &parts.savedStyles, parent));
+            store, parts.settings, ContextualToolbar::Values::editor(), &parts.savedStyles, &parts.colorPanel, parent));
     };
     editors.setCollaborators(std::move(collaborators));
 }

@@ -24,6 +24,7 @@
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
+#include "Options/ColorPanel.h"
 #include "Preferences/PreferencesController.h"
 #include "Menu/TrayMenu.h"
 #include "Platform/ShareTargets.h"
@@ -80,6 +81,8 @@ struct ProgramParts
     QuitCommand quit;
     DocumentOpener opener;
     SavedStyles savedStyles;
+    // The one colour panel every editor's options bar opens.
+    ColorPanel colorPanel;
     TextCopier textCopier;
     PinnedScreenshotController pins;
     PostCaptureRouter router;

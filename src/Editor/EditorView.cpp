@@ -71,7 +71,7 @@ void EditorView::buildLayout()
 
     m_optionsBar = m_parts.optionsBar
         ? m_parts.optionsBar(m_store, this)
-        : new ContextualToolbar(m_store, m_settings, ContextualToolbar::Values::editor(), nullptr, this);
+        : new ContextualToolbar(m_store, m_settings, ContextualToolbar::Values::editor(), nullptr, nullptr, this);
     m_optionsDivider = new EditorDivider(Qt::Horizontal, this);
     m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
     column->addWidget(m_optionsBar);
