@@ -67,6 +67,7 @@ QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
     environment.dragData = [&exports = parts.exports](const QImage &image) { return exports.dragProvider(image); };
     environment.copyText = [&textCopier = parts.textCopier](const QImage &image) { textCopier.copyText(image); };
     environment.router = &parts.router;
+    environment.toast = &parts.toast;
     return environment;
 }
 
@@ -93,6 +94,7 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     router.writeFile = PostCaptureRouter::writeNewFile;
     router.askToSaveElsewhere = PostCaptureRouter::askInAlert;
     router.now = [] { return QDateTime::currentDateTime(); };
+    router.toast = &parts.toast;
     return router;
 }
 
@@ -136,7 +138,9 @@ StartView::Services startServices(ProgramParts &parts)
     StartActions::Handlers &actions = services.actions;
     actions.capture = [&parts](CaptureAction action) { run(action, parts.capture()); };
     actions.openImage = [&parts] { parts.capture().openImage(); };
-    actions.paste = [&editors = parts.editors] { StartWindowController::openFromClipboard(editors); };
+    actions.paste = [&editors = parts.editors, &toast = parts.toast] {
+        StartWindowController::openFromClipboard(editors, toast);
+    };
     services.clipboardHasImage = StartWindowController::clipboardHasImage;
     services.showHistorySettings = [&parts] {
         if (parts.preferences)
@@ -194,7 +198,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
         box.setInformativeText(informative);
         box.exec();
     };
-    commands.toast = [](const QString &message) { CaptureToast::show(message, 1.3); };
+    commands.toast = [&toast = parts.toast](const QString &message) { toast.present(message, 1.3); };
     commands.language = [] {
         const QStringList languages = QLocale().uiLanguages();
         return languages.isEmpty() ? QString() : languages.first();
@@ -329,6 +333,7 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
             parts.startWindow->show();
     };
     collaborators.applyPresence = [&shell] { shell.applyPresence(); };
+    collaborators.viewParts.toast = &parts.toast;
     collaborators.viewParts.optionsBar = [&parts](AnnotationStore *store, QWidget *parent) {
         return static_cast<QWidget *>(new ContextualToolbar(
             store, parts.settings, ContextualToolbar::Values::editor(), &parts.savedStyles, &parts.colorPanel, parent));
@@ -360,9 +365,9 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [copy = parts.copier()](const QImage &image) {
+    windows.copyImage = [copy = parts.copier(), &toast = parts.toast](const QImage &image) {
         if (copy(image))
-            CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
+            toast.present(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
@@ -416,7 +421,9 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } })
+    , textCopier({}, &toast)
+    , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } },
+          &toast)
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
     , quickAccess(settings, quickAccessEnvironment(*this))
@@ -449,7 +456,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
     ProgramParts &parts = *m_parts;
 
-    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault(parts.settings);
+    std::unique_ptr<ScreenCaptureService> captureService
+        = ScreenCaptureService::createDefault(parts.settings, parts.toast);
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
     parts.installCapture(std::move(captureService));

@@ -32,6 +32,7 @@
 #include "QuickAccess/QuickAccessController.h"
 #include "Sharing/TextCopier.h"
 #include "Start/StartWindowController.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
@@ -68,6 +69,8 @@ struct ProgramParts
     std::unique_ptr<CaptureService> captureService;
     EditorWindowController &editors;
     Settings &settings;
+    // The program's one transient message, which every part that tells something briefly shows.
+    CaptureToast toast;
     // The program's own dialogs and alerts: the export and document panels, the share destinations,
     // the alerts of opening (every opening error looks alike) and the unsaved-changes question.
     std::unique_ptr<ExportPanels> panels;

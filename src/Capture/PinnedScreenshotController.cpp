@@ -106,8 +106,8 @@ void PinnedScreenshotWindow::resizeBy(qreal factor)
 void PinnedScreenshotWindow::copyImage()
 {
     const auto &copy = m_controller.m_exports.copy;
-    if (copy && copy(m_image))
-        CaptureToast::show(tr("Copied to clipboard"), 1.3);
+    if (copy && copy(m_image) && m_controller.m_toast)
+        m_controller.m_toast->present(tr("Copied to clipboard"), 1.3);
 }
 
 void PinnedScreenshotWindow::saveImage()
@@ -294,10 +294,12 @@ QSize PinnedScreenshotController::minimumSize(QSizeF imagePoints, QSize initial,
     return QSize(std::max(1, rounded(minimum.width())), std::max(1, rounded(minimum.height())));
 }
 
-PinnedScreenshotController::PinnedScreenshotController(Settings &settings, Exports exports, QObject *parent)
+PinnedScreenshotController::PinnedScreenshotController(
+    Settings &settings, Exports exports, CaptureToast *toast, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_exports(std::move(exports))
+    , m_toast(toast)
 { }
 
 PinnedScreenshotController::~PinnedScreenshotController()
@@ -370,9 +372,9 @@ void PinnedScreenshotController::unlockAll()
 void PinnedScreenshotController::lockChanged(PinnedScreenshotWindow *window)
 {
     refreshCounts();
-    if (window->isLocked()) {
-        CaptureToast::show(tr("Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the "
-                              "Glimark tray icon or the Window menu."),
+    if (window->isLocked() && m_toast) {
+        m_toast->present(tr("Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the "
+                            "Glimark tray icon or the Window menu."),
             kLockToastSeconds);
     }
 }

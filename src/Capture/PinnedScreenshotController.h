@@ -16,6 +16,7 @@ class QMenu;
 
 namespace glimark {
 
+class CaptureToast;
 class PinnedScreenshotController;
 class Settings;
 
@@ -88,8 +89,10 @@ public:
         std::function<void(const QImage &image, ExportFormat format)> save;
     };
 
-    // Save uses the export format remembered in `settings`.
-    PinnedScreenshotController(Settings &settings, Exports exports, QObject *parent = nullptr);
+    // Save uses the export format remembered in `settings`. A copy and a lock are told on `toast`
+    // (none: nothing tells them).
+    PinnedScreenshotController(
+        Settings &settings, Exports exports, CaptureToast *toast = nullptr, QObject *parent = nullptr);
     // Closes the pins still open: they act through this controller.
     ~PinnedScreenshotController() override;
 
@@ -124,6 +127,7 @@ private:
 
     Settings &m_settings;
     Exports m_exports;
+    CaptureToast *m_toast = nullptr;
     std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
     int m_count = 0;
     int m_lockedCount = 0;

@@ -269,11 +269,13 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         if (offered.value_or(false) || (!offered && copy(image))) {
             // A program that asks for the capture at once (a clipboard manager, a quick paste) is
             // answered first; the message and the history's entry come right after.
-            afterClipboardRequest(kAnswerFirst, [image, title = historyTitle(), history = m_services.history] {
-                CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
-                if (history)
-                    history->record(image, title);
-            });
+            afterClipboardRequest(
+                kAnswerFirst, [image, title = historyTitle(), history = m_services.history, toast = m_services.toast] {
+                    if (toast)
+                        toast->present(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+                    if (history)
+                        history->record(image, title);
+                });
         } else {
             recordLater(image);
         }

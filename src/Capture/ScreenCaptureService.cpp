@@ -64,12 +64,13 @@ void showFailureAlert(const QString &detail, const std::function<void()> &useSys
 
 } // namespace
 
-ScreenCaptureService::ScreenCaptureService(
-    std::unique_ptr<ScreenGrabber> grabber, std::unique_ptr<RegionChooser> chooser, Settings &settings, QObject *parent)
+ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabber,
+    std::unique_ptr<RegionChooser> chooser, Settings &settings, CaptureToast *toast, QObject *parent)
     : QObject(parent)
     , m_grabber(std::move(grabber))
     , m_chooser(std::move(chooser))
     , m_settings(settings)
+    , m_toast(toast)
     , m_hider(m_grabber.get())
 {
     setHooks({});
@@ -84,9 +85,9 @@ ScreenCaptureService::ScreenCaptureService(
         // thread, which may have a paste of that capture to answer.
         m_workers.start(&returnFreedMemory);
     });
-    m_hider.setExtraWindows([] {
+    m_hider.setExtraWindows([this] {
         QList<QWidget *> extra;
-        if (QWidget *toast = CaptureToast::shared().currentToast())
+        if (QWidget *toast = m_toast ? m_toast->currentToast() : nullptr)
             extra.append(toast);
         return extra;
     });
@@ -97,12 +98,12 @@ ScreenCaptureService::~ScreenCaptureService()
     CaptureCountdown::endUsing(&m_hider);
 }
 
-std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settings &settings)
+std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settings &settings, CaptureToast &toast)
 {
     CaptureEngine::registerDefaults(settings);
     std::unique_ptr<ScreenGrabber> grabber = ScreenGrabber::createDefault();
     auto overlay = std::make_unique<CaptureOverlay>(grabber.get());
-    return std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlay), settings);
+    return std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlay), settings, &toast);
 }
 
 void ScreenCaptureService::setHooks(Hooks hooks)
@@ -252,7 +253,8 @@ void ScreenCaptureService::openFromClipboard()
     const QClipboard *clipboard = QGuiApplication::clipboard();
     const QImage image = clipboard ? clipboard->image() : QImage();
     if (image.isNull()) {
-        CaptureToast::show(Text::tr("No image on the clipboard"), 1.3);
+        if (m_toast)
+            m_toast->present(Text::tr("No image on the clipboard"), 1.3);
         return;
     }
     if (m_hooks.router)

@@ -100,7 +100,7 @@ void EditorView::buildLayout()
     column->addWidget(m_statusBar);
     m_liveTextBadge = new LiveTextStatusBadge(m_liveText, m_canvasArea);
 
-    m_liveTextOverlay = new LiveTextOverlay(m_store, canvas());
+    m_liveTextOverlay = new LiveTextOverlay(m_store, canvas(), m_parts.toast);
     m_liveTextOverlay->setVisible(m_liveTextOn);
     connect(m_liveText, &LiveTextModel::analysisChanged, this, [this] {
         const std::optional<LiveTextAnalysis> &analysis = m_liveText->analysis();

@@ -256,7 +256,8 @@ void QuickAccessController::copy(QuickAccessItem *item)
     if (!m_environment.copy || !m_environment.copy(held->image))
         return;
     dismiss(item);
-    CaptureToast::show(tr("Copied to clipboard"), 1.3);
+    if (m_environment.toast)
+        m_environment.toast->present(tr("Copied to clipboard"), 1.3);
 }
 
 void QuickAccessController::save(QuickAccessItem *item)

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace glimark {
 
+class CaptureToast;
 class PostCaptureRouter;
 class QuickAccessPanel;
 class Settings;
@@ -53,6 +54,8 @@ struct QuickAccessEnvironment
     // Save writes a card's capture straight into the default save folder through it; none: Save
     // only dismisses the card.
     PostCaptureRouter *router = nullptr;
+    // Says a card was copied (none: nothing says so).
+    CaptureToast *toast = nullptr;
 };
 
 // The single owner of the quick-access thumbnails: small floating cards of new captures stacked

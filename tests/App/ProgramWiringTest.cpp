@@ -103,6 +103,8 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     // Parts made without a history keep captures nowhere.
     EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
     EXPECT_EQ(parts.router.services().history, nullptr);
+    // The program's one toast tells of a clipboard capture.
+    EXPECT_EQ(parts.router.services().toast, &parts.toast);
     // The toolbar leaves only the editor's own Live Text panel and layout steps to its defaults.
     const EditorToolbar::Services toolbar = editorToolbarServices(parts);
     for (const bool set : { bool(toolbar.copy), bool(toolbar.copyText), bool(toolbar.save), bool(toolbar.share),
@@ -134,6 +136,8 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
     EXPECT_EQ(parts.router.services().history, &CaptureHistory::shared());
     EXPECT_EQ(parts.editors.collaborators().history, &CaptureHistory::shared());
+    // Live Text in every editor tells a copied code on the program's one toast.
+    EXPECT_EQ(parts.editors.collaborators().viewParts.toast, &parts.toast);
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach

@@ -91,7 +91,8 @@ protected:
         x11 = grabber.get();
         auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get());
         overlay = overlayOwned.get();
-        service = std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlayOwned), settings);
+        service = std::make_unique<ScreenCaptureService>(
+            std::move(grabber), std::move(overlayOwned), settings, &parts->toast);
         ScreenCaptureService::Hooks hooks;
         hooks.showFailure = [this](const QString &detail) { failures.append(detail); };
         hooks.showOnboarding = [this] { ++onboarding; };
@@ -111,7 +112,7 @@ protected:
             }));
         }
         // The toast must not end up in the next test's pictures.
-        if (QWidget *toast = CaptureToast::shared().currentToast())
+        if (QWidget *toast = parts->toast.currentToast())
             toast->close();
     }
 
@@ -360,7 +361,7 @@ TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
     ASSERT_TRUE(waitForClipboard());
     EXPECT_EQ(clipboardImage(), reference);
     // The message follows the offer once any program that asked at once has been answered.
-    EXPECT_TRUE(QTest::qWaitFor([] { return CaptureToast::shared().currentToast() != nullptr; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return parts->toast.currentToast() != nullptr; }, 5000))
         << "\"Copied to clipboard\"";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
