@@ -36,6 +36,7 @@
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Options/ContextualToolbar.h"
+#include "Platform/HotKeyRegistrar.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
@@ -169,6 +170,7 @@ PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &p
     capture.watchedFolder = [&watcher] { return watcher.folderDisplayPath(); };
     capture.chooseWatchedFolder = [&watcher] { return watcher.chooseFolder(); };
     capture.applyWatchPreference = [&watcher] { watcher.applyPreference(); };
+    services.hotkeys = &parts.hotkeys;
     return services;
 }
 
@@ -435,6 +437,8 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
     , updates(DirectUpdates::Configuration::standard(), settings)
     , onboarding(settings)
     , whatsNew(settings)
+    , hotKeyRegistrar(HotKeyRegistrar::create())
+    , hotkeys(*hotKeyRegistrar, settings)
     , newsletterService(NewsletterService::defaultEndpoint())
     , newsletter(newsletterService, settings)
     , menuActions(editors, menuServices(*this))
@@ -461,7 +465,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
     parts.installCapture(std::move(captureService));
-    HotkeyService::shared().setRunner([&capture](CaptureAction action) { run(action, capture); });
+    parts.hotkeys.setRunner([&capture](CaptureAction action) { run(action, capture); });
     m_capture = &capture;
 
     QApplication::setQuitOnLastWindowClosed(false);
@@ -487,7 +491,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     // The desktop's own screenshots open in the editor as they arrive, when asked for.
     parts.screenshotWatcher.startIfEnabled();
 
-    m_shell = std::make_unique<AppShell>(parts, HotkeyService::shared());
+    m_shell = std::make_unique<AppShell>(parts, parts.hotkeys);
     AppShell &shell = *m_shell;
     // Closing an editor asks about unsaved work; the history follows every editor.
     joinEditors(parts, shell, &history);
@@ -510,7 +514,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     const auto quitting = [&quit = parts.quit] { return quit.isQuitting(); };
     m_automation->setRefuses(quitting);
     instance.refusesHandOvers = quitting;
-    HotkeyService::shared().setRefuses(quitting);
+    parts.hotkeys.setRefuses(quitting);
     QObject::connect(&parts.quit, &QuitCommand::quitting, &shell, &AppShell::stopTakingWork);
 }
 
@@ -521,7 +525,7 @@ Program::~Program()
     m_instance.onOpen = nullptr;
     m_instance.onActivate = nullptr;
     m_instance.refusesHandOvers = [] { return true; };
-    HotkeyService::shared().setRefuses([] { return true; });
+    m_parts->hotkeys.setRefuses([] { return true; });
     // The bus interface, the shell and its tray icon and menu first: the icon deletes a window of
     // its own. Then every window left, while the parts it calls are still here.
     m_automation.reset();

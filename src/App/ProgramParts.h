@@ -15,6 +15,7 @@
 #include "Editor/EditorToolbar.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "Hotkey/HotkeyService.h"
 #include "Sharing/ExportPanels.h"
 #include "Sharing/ExportService.h"
 #include "Menu/MainMenu.h"
@@ -95,6 +96,9 @@ struct ProgramParts
     AboutController about;
     OnboardingController onboarding;
     WhatsNewController whatsNew;
+    // The global hot keys of the capture actions, on the session's own registrar.
+    std::unique_ptr<HotKeyRegistrar> hotKeyRegistrar;
+    HotkeyService hotkeys;
     // The sign-up window is the newsletter service's only user, so the two live together.
     NewsletterService newsletterService;
     NewsletterWindowController newsletter;

@@ -92,7 +92,7 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
 
     Wired wired;
     ProgramParts &parts = wired.parts;
-    AppShell shell(parts, HotkeyService::shared());
+    AppShell shell(parts, parts.hotkeys);
     const PreferencesWindow::Services preferences = preferencesServices(shell, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(preferences.general), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(preferences.capture), QList<int> {});
@@ -125,7 +125,7 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     Wired wired(&CaptureHistory::shared());
     ProgramParts &parts = wired.parts;
     installHistoryHooks(CaptureHistory::shared(), parts);
-    AppShell shell(parts, HotkeyService::shared());
+    AppShell shell(parts, parts.hotkeys);
     joinEditors(parts, shell, &CaptureHistory::shared());
     EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
@@ -148,7 +148,7 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     ProgramParts &parts = wired.parts;
     EditorWindowController &editors = parts.editors;
     installHistoryHooks(CaptureHistory::shared(), parts);
-    AppShell shell(parts, HotkeyService::shared());
+    AppShell shell(parts, parts.hotkeys);
     joinEditors(parts, shell, &CaptureHistory::shared());
     ASSERT_TRUE(CaptureHistory::shared().isEnabled());
     QTemporaryDir dir;
@@ -241,7 +241,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // settings window's services over it. Nothing here may end the test program.
     parts.quit.setTerminate([] {});
     installHistoryHooks(CaptureHistory::shared(), parts);
-    AppShell shell(parts, HotkeyService::shared());
+    AppShell shell(parts, parts.hotkeys);
     joinEditors(parts, shell, &CaptureHistory::shared());
     parts.preferences = std::make_unique<PreferencesController>(
         CaptureHistory::shared(), settings, preferencesServices(shell, parts));
@@ -310,10 +310,10 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     const CaptureHotKey recorded = CaptureHotKey::load(CaptureAction::region, settings);
     EXPECT_NE(recorded, CaptureHotKey::defaultHotKey(CaptureAction::region));
     bool registered = false;
-    for (const HotkeyService::Registration &registration : HotkeyService::shared().registrations())
+    for (const HotkeyService::Registration &registration : parts.hotkeys.registrations())
         registered = registered || registration.action == CaptureAction::region;
     EXPECT_TRUE(registered);
-    EXPECT_FALSE(HotkeyService::shared().refused().contains(CaptureAction::region));
+    EXPECT_FALSE(parts.hotkeys.refused().contains(CaptureAction::region));
     shortcuts->reset(CaptureAction::region);
 
     // The start window's link to the history's settings brings the same window forward on that tab.
