@@ -28,6 +28,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Export/FlattenService.h"
 #include "History/CaptureHistory.h"
+#include "History/HistoryStore.h"
 #include "Hotkey/CaptureAction.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotkeyService.h"
@@ -456,8 +457,12 @@ Program::Program(QApplication &app, SingleInstance &instance)
     : m_instance(instance)
 {
     auto &editors = EditorWindowController::shared();
-    CaptureHistory &history = CaptureHistory::shared();
-    m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
+    Settings &settings = Settings::shared();
+    // The history goes with the program, before the application: a recognition still running
+    // would not survive the application's teardown.
+    m_history = std::make_unique<CaptureHistory>(HistoryStore::defaultDirectory(), settings);
+    CaptureHistory &history = *m_history;
+    m_parts = std::make_unique<ProgramParts>(editors, settings, &history);
     ProgramParts &parts = *m_parts;
 
     std::unique_ptr<ScreenCaptureService> captureService

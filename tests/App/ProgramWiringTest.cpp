@@ -58,6 +58,13 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
+// A history of the test's own, in a folder that goes with it; made before the parts, it goes after.
+struct OwnHistory
+{
+    QTemporaryDir dir;
+    CaptureHistory history { dir.filePath(QStringLiteral("History")), Settings::shared() };
+};
+
 // The parts as the program makes them, over the shared editors and settings (and the history, when
 // given). The editors go first: they call into the parts.
 struct Wired
@@ -122,20 +129,21 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_FALSE(ServiceTable::emptyMembers(EditorWindowController::Collaborators {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
 
-    Wired wired(&CaptureHistory::shared());
+    OwnHistory own;
+    Wired wired(&own.history);
     ProgramParts &parts = wired.parts;
-    installHistoryHooks(CaptureHistory::shared(), parts);
+    installHistoryHooks(own.history, parts);
     AppShell shell(parts, parts.hotkeys);
-    joinEditors(parts, shell, &CaptureHistory::shared());
+    joinEditors(parts, shell, &own.history);
     EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(own.history.windows()), QList<int> {});
     // The router's own neighbours, and the history start-up hands it and the editors.
     EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
     // The start window shows the history.
     ASSERT_NE(parts.startWindow, nullptr);
     EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
-    EXPECT_EQ(parts.router.services().history, &CaptureHistory::shared());
-    EXPECT_EQ(parts.editors.collaborators().history, &CaptureHistory::shared());
+    EXPECT_EQ(parts.router.services().history, &own.history);
+    EXPECT_EQ(parts.editors.collaborators().history, &own.history);
     // Live Text in every editor tells a copied code on the program's one toast.
     EXPECT_EQ(parts.editors.collaborators().viewParts.toast, &parts.toast);
 }
@@ -144,13 +152,14 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
 // the one start-up joins to the editors.
 TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
 {
+    OwnHistory own;
     Wired wired;
     ProgramParts &parts = wired.parts;
     EditorWindowController &editors = parts.editors;
-    installHistoryHooks(CaptureHistory::shared(), parts);
+    installHistoryHooks(own.history, parts);
     AppShell shell(parts, parts.hotkeys);
-    joinEditors(parts, shell, &CaptureHistory::shared());
-    ASSERT_TRUE(CaptureHistory::shared().isEnabled());
+    joinEditors(parts, shell, &own.history);
+    ASSERT_TRUE(own.history.isEnabled());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Opened.png"));
     QImage image(QSize(32, 24), QImage::Format_RGB32);
@@ -160,7 +169,7 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     ASSERT_TRUE(parts.opener.openFile(path));
     ASSERT_FALSE(editors.editors().isEmpty());
     AnnotationStore *opened = editors.editors().last()->store();
-    EXPECT_TRUE(CaptureHistory::shared().isTracking(opened));
+    EXPECT_TRUE(own.history.isTracking(opened));
     opened->setHasUnsavedChanges(true);
     EXPECT_FALSE(parts.unsavedChanges.isAtRisk(*opened)) << "the history keeps its work";
 
@@ -232,7 +241,8 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
                 Settings::shared().remove(QString::fromLatin1(key));
         }
     } restore;
-    Wired wired(&CaptureHistory::shared());
+    OwnHistory own;
+    Wired wired(&own.history);
     ProgramParts &parts = wired.parts;
     QTemporaryDir screenshots;
     QTemporaryDir saved;
@@ -240,11 +250,11 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // As the program does: the router, the history keeps every editor's work, the shell, then the
     // settings window's services over it. Nothing here may end the test program.
     parts.quit.setTerminate([] {});
-    installHistoryHooks(CaptureHistory::shared(), parts);
+    installHistoryHooks(own.history, parts);
     AppShell shell(parts, parts.hotkeys);
-    joinEditors(parts, shell, &CaptureHistory::shared());
-    parts.preferences = std::make_unique<PreferencesController>(
-        CaptureHistory::shared(), settings, preferencesServices(shell, parts));
+    joinEditors(parts, shell, &own.history);
+    parts.preferences
+        = std::make_unique<PreferencesController>(own.history, settings, preferencesServices(shell, parts));
     shell.applyPresence();
     ASSERT_NE(shell.trayIcon(), nullptr);
     ASSERT_TRUE(waitFor([&shell] { return shell.trayIcon()->isVisible(); }));
