@@ -14,6 +14,7 @@ class AppShell;
 class AutomationHistory;
 class AutomationService;
 class CaptureHistory;
+class EditorWindowController;
 class ScreenCaptureService;
 class SingleInstance;
 struct ProgramParts;
@@ -43,6 +44,8 @@ private:
     SingleInstance &m_instance;
     // The capture history, which the parts keep captures and editors in: it goes after them.
     std::unique_ptr<CaptureHistory> m_history;
+    // The editor windows, which call into the parts and keep their work in the history.
+    std::unique_ptr<EditorWindowController> m_editors;
     // First of the other owned members, so it goes after them: every other member and every window
     // calls into it.
     std::unique_ptr<ProgramParts> m_parts;

@@ -70,6 +70,7 @@ QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
     environment.copyText = [&textCopier = parts.textCopier](const QImage &image) { textCopier.copyText(image); };
     environment.router = &parts.router;
     environment.toast = &parts.toast;
+    environment.editors = &parts.editors;
     return environment;
 }
 
@@ -426,7 +427,7 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
     , savedStyles(settings)
     , textCopier({}, &toast)
     , pins(settings, { copier(), [this](const QImage &image, ExportFormat format) { exports.save(image, format); } },
-          &toast)
+          &toast, &editors)
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
     , quickAccess(settings, quickAccessEnvironment(*this))
@@ -456,8 +457,9 @@ std::function<bool(const QImage &image)> ProgramParts::copier()
 Program::Program(QApplication &app, SingleInstance &instance)
     : m_instance(instance)
 {
-    auto &editors = EditorWindowController::shared();
     Settings &settings = Settings::shared();
+    m_editors = std::make_unique<EditorWindowController>(settings, EditorWindowController::programDefaults(settings));
+    EditorWindowController &editors = *m_editors;
     // The history goes with the program, before the application: a recognition still running
     // would not survive the application's teardown.
     m_history = std::make_unique<CaptureHistory>(HistoryStore::defaultDirectory(), settings);

@@ -121,7 +121,8 @@ void PinnedScreenshotWindow::openInEditor()
     EditorOpenOptions options;
     options.title = tr("Untitled");
     options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(m_image, options);
+    if (m_controller.m_editors)
+        m_controller.m_editors->open(m_image, options);
 }
 
 void PinnedScreenshotWindow::setOpacityPercent(int percent)
@@ -295,11 +296,12 @@ QSize PinnedScreenshotController::minimumSize(QSizeF imagePoints, QSize initial,
 }
 
 PinnedScreenshotController::PinnedScreenshotController(
-    Settings &settings, Exports exports, CaptureToast *toast, QObject *parent)
+    Settings &settings, Exports exports, CaptureToast *toast, EditorWindowController *editors, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_exports(std::move(exports))
     , m_toast(toast)
+    , m_editors(editors)
 { }
 
 PinnedScreenshotController::~PinnedScreenshotController()

@@ -17,6 +17,7 @@ class QMenu;
 namespace glimark {
 
 class CaptureToast;
+class EditorWindowController;
 class PinnedScreenshotController;
 class Settings;
 
@@ -90,9 +91,10 @@ public:
     };
 
     // Save uses the export format remembered in `settings`. A copy and a lock are told on `toast`
-    // (none: nothing tells them).
-    PinnedScreenshotController(
-        Settings &settings, Exports exports, CaptureToast *toast = nullptr, QObject *parent = nullptr);
+    // (none: nothing tells them); Edit opens a pin's image in a new editor of `editors` (none: Edit
+    // does nothing).
+    PinnedScreenshotController(Settings &settings, Exports exports, CaptureToast *toast = nullptr,
+        EditorWindowController *editors = nullptr, QObject *parent = nullptr);
     // Closes the pins still open: they act through this controller.
     ~PinnedScreenshotController() override;
 
@@ -128,6 +130,7 @@ private:
     Settings &m_settings;
     Exports m_exports;
     CaptureToast *m_toast = nullptr;
+    EditorWindowController *m_editors = nullptr;
     std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
     int m_count = 0;
     int m_lockedCount = 0;

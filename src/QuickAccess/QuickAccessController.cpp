@@ -279,7 +279,8 @@ void QuickAccessController::annotate(QuickAccessItem *item)
     EditorOpenOptions options;
     options.title = tr("Untitled");
     options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(held->image, options);
+    if (m_environment.editors)
+        m_environment.editors->open(held->image, options);
 }
 
 void QuickAccessController::copyText(QuickAccessItem *item)

@@ -19,6 +19,7 @@ class QWidget;
 namespace glimark {
 
 class CaptureToast;
+class EditorWindowController;
 class PostCaptureRouter;
 class QuickAccessPanel;
 class Settings;
@@ -56,6 +57,8 @@ struct QuickAccessEnvironment
     PostCaptureRouter *router = nullptr;
     // Says a card was copied (none: nothing says so).
     CaptureToast *toast = nullptr;
+    // Annotate opens a card's capture in a new editor of these (none: Annotate only dismisses it).
+    EditorWindowController *editors = nullptr;
 };
 
 // The single owner of the quick-access thumbnails: small floating cards of new captures stacked

@@ -65,17 +65,18 @@ struct OwnHistory
     CaptureHistory history { dir.filePath(QStringLiteral("History")), Settings::shared() };
 };
 
-// The parts as the program makes them, over the shared editors and settings (and the history, when
-// given). The editors go first: they call into the parts.
+// The parts as the program makes them, over editors of their own and the shared settings (and the
+// history, when given). The editors go first: they call into the parts.
 struct Wired
 {
     explicit Wired(CaptureHistory *history = nullptr)
-        : parts(EditorWindowController::shared(), Settings::shared(), history)
+        : editors(Settings::shared(), EditorWindowController::programDefaults(Settings::shared()))
+        , parts(editors, Settings::shared(), history)
     { }
+    EditorWindowController editors;
     ProgramParts parts;
     ~Wired()
     {
-        EditorWindowController &editors = EditorWindowController::shared();
         for (EditorView *editor : editors.editors())
             delete editors.hostOf(editor);
     }
@@ -200,7 +201,7 @@ TEST(ProgramWiring, ADirectSaveIntoTheWatchedFolder_OpensNoEditor)
     ASSERT_TRUE(watcher.isWatching());
     Settings::shared().setValue(QStringLiteral("defaultSaveFolder"), folder.path());
 
-    EditorWindowController &editors = EditorWindowController::shared();
+    EditorWindowController &editors = parts.editors;
     const auto titles = [&editors] {
         QStringList titles;
         for (const EditorView *editor : editors.editors())
@@ -293,19 +294,19 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     QImage image(QSize(64, 48), QImage::Format_RGB32);
     image.fill(Qt::darkMagenta);
     ASSERT_TRUE(image.save(QDir(screenshots.path()).filePath(QStringLiteral("Screenshot from today.png"))));
-    EXPECT_TRUE(waitFor([] { return !EditorWindowController::shared().editors().isEmpty(); }))
+    EXPECT_TRUE(waitFor([&parts] { return !parts.editors.editors().isEmpty(); }))
         << "the new screenshot opened no editor";
     watch->click();
     EXPECT_FALSE(watcher.isWatching());
 
     // After capturing: no editor, a file in the default save folder.
-    const int editorsBefore = int(EditorWindowController::shared().editors().size());
+    const int editorsBefore = int(parts.editors.editors().size());
     settings.setValue(QStringLiteral("defaultSaveFolder"), saved.path());
     capture->toggle(Setting::afterCaptureShow)->click();
     capture->toggle(Setting::afterCaptureSaveToDisk)->click();
     parts.router.handleCapturedImage(image, QStringLiteral("Capture"));
     EXPECT_EQ(filesIn(saved.path()).size(), 1);
-    EXPECT_EQ(EditorWindowController::shared().editors().size(), editorsBefore);
+    EXPECT_EQ(parts.editors.editors().size(), editorsBefore);
 
     // One shortcut, recorded in the Shortcuts tab, is the one registered now.
     window.tabs()->setCurrentIndex(int(PreferencesWindow::tabTags().indexOf(QStringLiteral("shortcuts"))));
@@ -335,7 +336,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     EXPECT_EQ(window.tabs()->currentIndex(), int(PreferencesWindow::tabTags().indexOf(QStringLiteral("history"))));
 
     window.hide();
-    for (EditorView *editor : EditorWindowController::shared().editors())
-        EditorWindowController::shared().hostOf(editor)->close();
-    EXPECT_TRUE(waitFor([] { return EditorWindowController::shared().editors().isEmpty(); }));
+    for (EditorView *editor : parts.editors.editors())
+        parts.editors.hostOf(editor)->close();
+    EXPECT_TRUE(waitFor([&parts] { return parts.editors.editors().isEmpty(); }));
 }

@@ -85,7 +85,8 @@ protected:
         settings.setValue(QStringLiteral("windowCaptureShadow"), false);
         settings.setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
         // The captures go on through the program's router.
-        parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), settings);
+        editors = std::make_unique<EditorWindowController>(settings, EditorWindowController::programDefaults(settings));
+        parts = std::make_unique<ProgramParts>(*editors, settings);
         auto grabber = std::make_unique<X11ScreenGrabber>();
         ASSERT_TRUE(grabber->isConnected());
         x11 = grabber.get();
@@ -181,6 +182,7 @@ protected:
     QSet<quint32> viewerWindows;
     X11ScreenGrabber *x11 = nullptr;
     CaptureOverlay *overlay = nullptr;
+    std::unique_ptr<EditorWindowController> editors;
     std::unique_ptr<ProgramParts> parts;
     std::unique_ptr<ScreenCaptureService> service;
     QStringList failures;
@@ -546,11 +548,10 @@ TEST_F(CaptureX11Test, FullScreenToEditor_OpensAnEditorWithThePixels)
 {
     ASSERT_TRUE(showForeignWindow(pattern(QSize(300, 200))));
     const QImage reference = test::screenshot();
-    auto &editors = EditorWindowController::shared();
-    const qsizetype before = editors.editors().size();
+    const qsizetype before = editors->editors().size();
     service->capture(CaptureMode::fullScreen, CaptureSink::editor);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editors.editors().size() == before + 1; }, 5000));
-    EditorView *editor = editors.editors().last();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editors->editors().size() == before + 1; }, 5000));
+    EditorView *editor = editors->editors().last();
     EXPECT_EQ(editor->store()->image().convertToFormat(QImage::Format_RGB32), reference);
     editor->window()->close();
 }

@@ -72,7 +72,9 @@ protected:
         settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.conf")));
         CaptureEngine::registerDefaults(*settings);
         // The captures go on through the program's router; only the history is the test's.
-        parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), *settings);
+        editors
+            = std::make_unique<EditorWindowController>(*settings, EditorWindowController::programDefaults(*settings));
+        parts = std::make_unique<ProgramParts>(*editors, *settings);
         service = std::make_unique<ScreenCaptureService>(
             std::move(grabberOwned), std::move(chooserOwned), *settings, &parts->toast);
         PostCaptureRouter::Services routing = parts->router.services();
@@ -117,6 +119,7 @@ protected:
     FakeScreenGrabber *grabber = nullptr;
     test::FakeRegionChooser *chooser = nullptr;
     std::unique_ptr<Settings> settings;
+    std::unique_ptr<EditorWindowController> editors;
     std::unique_ptr<ProgramParts> parts;
     // The history the router hands captures to: the test's.
     test::FakeCaptureKeeper history;

@@ -73,7 +73,8 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
         GTEST_SKIP() << "needs an X server";
     Settings &settings = Settings::shared();
     // The router and quick access as the program joins them.
-    ProgramParts parts(EditorWindowController::shared(), settings);
+    EditorWindowController editors(settings, EditorWindowController::programDefaults(settings));
+    ProgramParts parts(editors, settings);
     parts.router.registerDefaults();
     settings.setValue(Setting::afterCaptureQuickAccess, true);
     settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("bottomLeft"));
