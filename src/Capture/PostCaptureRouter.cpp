@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtConcurrent>
@@ -269,8 +270,10 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
         if (offered.value_or(false) || (!offered && copy(image))) {
             // A program that asks for the capture at once (a clipboard manager, a quick paste) is
             // answered first; the message and the history's entry come right after.
-            afterClipboardRequest(
-                kAnswerFirst, [image, title = historyTitle(), history = m_services.history, toast = m_services.toast] {
+            // The wait can outlive the toast: the clipboard may answer after the parts have gone.
+            afterClipboardRequest(kAnswerFirst,
+                [image, title = historyTitle(), history = m_services.history,
+                    toast = QPointer<CaptureToast>(m_services.toast)] {
                     if (toast)
                         toast->present(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
                     if (history)

@@ -67,7 +67,7 @@ private:
 
     QPointer<AnnotationStore> m_store;
     QPointer<QWidget> m_canvas;
-    CaptureToast *m_toast = nullptr;
+    QPointer<CaptureToast> m_toast;
     RecognizedContent m_content;
     QList<PlacedWord> m_words; // reading order
     std::optional<int> m_anchor;
