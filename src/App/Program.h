@@ -13,6 +13,8 @@ namespace glimark {
 class AppShell;
 class AutomationHistory;
 class AutomationService;
+class CaptureHistory;
+class EditorWindowController;
 class ScreenCaptureService;
 class SingleInstance;
 struct ProgramParts;
@@ -40,7 +42,12 @@ public:
 
 private:
     SingleInstance &m_instance;
-    // First of the owned members, so it goes last: every other member and every window calls into it.
+    // The capture history, which the parts keep captures and editors in: it goes after them.
+    std::unique_ptr<CaptureHistory> m_history;
+    // The editor windows, which call into the parts and keep their work in the history.
+    std::unique_ptr<EditorWindowController> m_editors;
+    // First of the other owned members, so it goes after them: every other member and every window
+    // calls into it.
     std::unique_ptr<ProgramParts> m_parts;
     std::unique_ptr<AppShell> m_shell;
     std::unique_ptr<QMenu> m_trayMenu;

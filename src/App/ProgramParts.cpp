@@ -28,6 +28,7 @@
 #include "Editor/EditorWindowController.h"
 #include "Export/FlattenService.h"
 #include "History/CaptureHistory.h"
+#include "History/HistoryStore.h"
 #include "Hotkey/CaptureAction.h"
 #include "Hotkey/CaptureHotKey.h"
 #include "Hotkey/HotkeyService.h"
@@ -36,6 +37,7 @@
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Options/ContextualToolbar.h"
+#include "Platform/HotKeyRegistrar.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
@@ -73,6 +75,8 @@ QuickAccessController::Environment quickAccessEnvironment(ProgramParts &parts)
     environment.pins = &parts.pins;
     environment.copyText = copyTextWith(parts.textCopier);
     environment.router = &parts.router;
+    environment.toast = &parts.toast;
+    environment.editors = &parts.editors;
     return environment;
 }
 
@@ -100,6 +104,7 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     router.writeFile = PostCaptureRouter::writeNewFile;
     router.askToSaveElsewhere = PostCaptureRouter::askInAlert;
     router.now = [] { return QDateTime::currentDateTime(); };
+    router.toast = &parts.toast;
     return router;
 }
 
@@ -143,7 +148,9 @@ StartView::Services startServices(ProgramParts &parts)
     StartActions::Handlers &actions = services.actions;
     actions.capture = [&parts](CaptureAction action) { run(action, parts.capture()); };
     actions.openImage = [&parts] { parts.capture().openImage(); };
-    actions.paste = [&editors = parts.editors] { StartWindowController::openFromClipboard(editors); };
+    actions.paste = [&editors = parts.editors, &toast = parts.toast] {
+        StartWindowController::openFromClipboard(editors, toast);
+    };
     services.clipboardHasImage = StartWindowController::clipboardHasImage;
     services.showHistorySettings = [&parts] {
         if (parts.preferences)
@@ -172,6 +179,7 @@ PreferencesWindow::Services preferencesServices(AppShell &shell, ProgramParts &p
     capture.watchedFolder = [&watcher] { return watcher.folderDisplayPath(); };
     capture.chooseWatchedFolder = [&watcher] { return watcher.chooseFolder(); };
     capture.applyWatchPreference = [&watcher] { watcher.applyPreference(); };
+    services.hotkeys = &parts.hotkeys;
     return services;
 }
 
@@ -201,7 +209,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
         box.setInformativeText(informative);
         box.exec();
     };
-    commands.toast = [](const QString &message) { CaptureToast::show(message, 1.3); };
+    commands.toast = [&toast = parts.toast](const QString &message) { toast.present(message, 1.3); };
     commands.language = [] {
         const QStringList languages = QLocale().uiLanguages();
         return languages.isEmpty() ? QString() : languages.first();
@@ -256,7 +264,7 @@ TrayMenu::Sources traySources(ProgramParts &parts)
     sources.screens = MainMenu::screensOf([&parts]() -> CaptureService & { return parts.capture(); });
     sources.hasLastRegion = [&parts] { return parts.capture().hasLastRegion(); };
     addPins(sources, parts.pins);
-    sources.showNews = [] { NewsletterPrompt::showNow(); };
+    sources.showNews = [&parts] { NewsletterPrompt::showNow({ parts.newsletter, parts.editors }); };
     sources.showWelcome = [&onboarding = parts.onboarding] { onboarding.show(); };
     return sources;
 }
@@ -291,7 +299,9 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.opener = &parts.opener;
     hooks.showOnboarding = [&onboarding = parts.onboarding] { onboarding.show(); };
     hooks.countCapture = [&settings = parts.settings] { NewsletterPrompt::countCapture(settings); };
-    hooks.showNewsletterIfDue = [&settings = parts.settings] { NewsletterPrompt::showIfDue(settings); };
+    hooks.showNewsletterIfDue = [&parts] {
+        NewsletterPrompt::showIfDue(parts.settings, { parts.newsletter, parts.editors });
+    };
     hooks.screenshotWatcher = &parts.screenshotWatcher;
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     hooks.router = &parts.router;
@@ -332,9 +342,10 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
             parts.startWindow->show();
     };
     collaborators.applyPresence = [&shell] { shell.applyPresence(); };
+    collaborators.viewParts.toast = &parts.toast;
     collaborators.viewParts.optionsBar = [&parts](AnnotationStore *store, QWidget *parent) {
         return static_cast<QWidget *>(new ContextualToolbar(
-            store, parts.settings, ContextualToolbar::Values::editor(), &parts.savedStyles, parent));
+            store, parts.settings, ContextualToolbar::Values::editor(), &parts.savedStyles, &parts.colorPanel, parent));
     };
     editors.setCollaborators(std::move(collaborators));
 }
@@ -352,9 +363,9 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(details);
         box.exec();
     };
-    windows.copyImage = [&exports = parts.exports](const QImage &image) {
+    windows.copyImage = [&exports = parts.exports, &toast = parts.toast](const QImage &image) {
         if (exports.copyImage(image))
-            CaptureToast::show(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
+            toast.present(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
     };
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
@@ -408,7 +419,8 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
               editors.trackInHistory(store, title, waitForChanges);
           })
     , savedStyles(settings)
-    , pins(settings, &exports)
+    , textCopier({}, &toast)
+    , pins(settings, &exports, &toast, &editors)
     // The router reaches quick access and the watcher only once a capture comes, after both are made.
     , router(settings, routerServices(*this, history))
     , quickAccess(settings, quickAccessEnvironment(*this))
@@ -420,6 +432,10 @@ ProgramParts::ProgramParts(EditorWindowController &editors, Settings &settings, 
     , updates(DirectUpdates::Configuration::standard(), settings)
     , onboarding(settings)
     , whatsNew(settings)
+    , hotKeyRegistrar(HotKeyRegistrar::create())
+    , hotkeys(*hotKeyRegistrar, settings)
+    , newsletterService(NewsletterService::defaultEndpoint())
+    , newsletter(newsletterService, settings)
     , menuActions(editors, menuServices(*this))
     , startWindow(history ? std::make_unique<StartWindowController>(*history, settings, startServices(*this)) : nullptr)
 { }
@@ -429,16 +445,22 @@ ProgramParts::~ProgramParts() = default;
 Program::Program(QApplication &app, SingleInstance &instance)
     : m_instance(instance)
 {
-    auto &editors = EditorWindowController::shared();
-    CaptureHistory &history = CaptureHistory::shared();
-    m_parts = std::make_unique<ProgramParts>(editors, Settings::shared(), &history);
+    Settings &settings = Settings::shared();
+    m_editors = std::make_unique<EditorWindowController>(settings, EditorWindowController::programDefaults(settings));
+    EditorWindowController &editors = *m_editors;
+    // The history goes with the program, before the application: a recognition still running
+    // would not survive the application's teardown.
+    m_history = std::make_unique<CaptureHistory>(HistoryStore::defaultDirectory(), settings);
+    CaptureHistory &history = *m_history;
+    m_parts = std::make_unique<ProgramParts>(editors, settings, &history);
     ProgramParts &parts = *m_parts;
 
-    std::unique_ptr<ScreenCaptureService> captureService = ScreenCaptureService::createDefault(parts.settings);
+    std::unique_ptr<ScreenCaptureService> captureService
+        = ScreenCaptureService::createDefault(parts.settings, parts.toast);
     ScreenCaptureService &capture = *captureService;
     installShellServices(*captureService, parts);
     parts.installCapture(std::move(captureService));
-    HotkeyService::shared().setRunner([&capture](CaptureAction action) { run(action, capture); });
+    parts.hotkeys.setRunner([&capture](CaptureAction action) { run(action, capture); });
     m_capture = &capture;
 
     QApplication::setQuitOnLastWindowClosed(false);
@@ -464,7 +486,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     // The desktop's own screenshots open in the editor as they arrive, when asked for.
     parts.screenshotWatcher.startIfEnabled();
 
-    m_shell = std::make_unique<AppShell>(parts, HotkeyService::shared());
+    m_shell = std::make_unique<AppShell>(parts, parts.hotkeys);
     AppShell &shell = *m_shell;
     // Closing an editor asks about unsaved work; the history follows every editor.
     joinEditors(parts, shell, &history);
@@ -487,7 +509,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     const auto quitting = [&quit = parts.quit] { return quit.isQuitting(); };
     m_automation->setRefuses(quitting);
     instance.refusesHandOvers = quitting;
-    HotkeyService::shared().setRefuses(quitting);
+    parts.hotkeys.setRefuses(quitting);
     QObject::connect(&parts.quit, &QuitCommand::quitting, &shell, &AppShell::stopTakingWork);
 }
 
@@ -498,7 +520,7 @@ Program::~Program()
     m_instance.onOpen = nullptr;
     m_instance.onActivate = nullptr;
     m_instance.refusesHandOvers = [] { return true; };
-    HotkeyService::shared().setRefuses([] { return true; });
+    m_parts->hotkeys.setRefuses([] { return true; });
     // The bus interface, the shell and its tray icon and menu first: the icon deletes a window of
     // its own. Then every window left, while the parts it calls are still here.
     m_automation.reset();

@@ -15,13 +15,17 @@
 #include "Editor/EditorToolbar.h"
 #include "Editor/QuitCommand.h"
 #include "Editor/UnsavedChangesAlert.h"
+#include "Hotkey/HotkeyService.h"
 #include "Sharing/ExportPanels.h"
 #include "Sharing/ExportService.h"
 #include "Menu/MainMenu.h"
 #include "Menu/MenuActions.h"
+#include "Newsletter/NewsletterService.h"
+#include "Newsletter/NewsletterWindow.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
+#include "Options/ColorPanel.h"
 #include "Preferences/PreferencesController.h"
 #include "Menu/TrayMenu.h"
 #include "Platform/ShareTargets.h"
@@ -29,6 +33,7 @@
 #include "QuickAccess/QuickAccessController.h"
 #include "Sharing/TextCopier.h"
 #include "Start/StartWindowController.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 
@@ -61,6 +66,8 @@ struct ProgramParts
     std::unique_ptr<CaptureService> captureService;
     EditorWindowController &editors;
     Settings &settings;
+    // The program's one transient message, which every part that tells something briefly shows.
+    CaptureToast toast;
     // The program's own dialogs and alerts: the export and document panels, the share destinations,
     // the alerts of opening (every opening error looks alike) and the unsaved-changes question.
     std::unique_ptr<ExportPanels> panels;
@@ -75,6 +82,8 @@ struct ProgramParts
     QuitCommand quit;
     DocumentOpener opener;
     SavedStyles savedStyles;
+    // The one colour panel every editor's options bar opens.
+    ColorPanel colorPanel;
     TextCopier textCopier;
     PinnedScreenshotController pins;
     PostCaptureRouter router;
@@ -84,6 +93,12 @@ struct ProgramParts
     AboutController about;
     OnboardingController onboarding;
     WhatsNewController whatsNew;
+    // The global hot keys of the capture actions, on the session's own registrar.
+    std::unique_ptr<HotKeyRegistrar> hotKeyRegistrar;
+    HotkeyService hotkeys;
+    // The sign-up window is the newsletter service's only user, so the two live together.
+    NewsletterService newsletterService;
+    NewsletterWindowController newsletter;
     MenuActions menuActions;
     // The settings window, whose switches act on the shell the program makes after these parts: the
     // program installs it then. Until then nothing opens it.

@@ -6,9 +6,6 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 
-#include "Editor/EditorWindowController.h"
-#include "Widgets/CaptureToast.h"
-
 Q_LOGGING_CATEGORY(lcCapture, "glimark.capture")
 
 namespace glimark {
@@ -24,6 +21,7 @@ public:
         qCInfo(lcCapture) << "No capture service is installed; nothing captured.";
     }
     void openImage() override { qCInfo(lcCapture) << "No capture service is installed; nothing opened."; }
+    void openFromClipboard() override { openImage(); }
 };
 
 std::optional<QString> &noted()
@@ -37,20 +35,6 @@ std::optional<QString> &noted()
 std::unique_ptr<CaptureService> CaptureService::makeInert()
 {
     return std::make_unique<FileOnlyCaptureService>();
-}
-
-void CaptureService::openFromClipboard()
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    const QImage image = clipboard ? clipboard->image() : QImage();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        CaptureToast::show(QCoreApplication::translate("CaptureService", "No image on the clipboard"), 1.3);
-        return;
-    }
-    EditorOpenOptions options;
-    options.title = QCoreApplication::translate("CaptureService", "Pasted image");
-    options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(image, options);
 }
 
 bool CaptureService::clipboardHasImage()

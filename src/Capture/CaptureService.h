@@ -46,7 +46,7 @@ public:
     // Asks for one image or document file and opens it in the editor.
     virtual void openImage() = 0;
     // Opens the clipboard's image in a new editor titled "Pasted image"; a toast when there is none.
-    virtual void openFromClipboard();
+    virtual void openFromClipboard() = 0;
     // Whether a region is remembered for captureLastRegion().
     virtual bool hasLastRegion() const { return false; }
     // The ID captureFullScreen() knows `screen` by; none when it shows no display it knows.

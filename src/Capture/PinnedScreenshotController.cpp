@@ -107,8 +107,8 @@ void PinnedScreenshotWindow::resizeBy(qreal factor)
 void PinnedScreenshotWindow::copyImage()
 {
     ExportService *exports = m_controller.m_exports;
-    if (exports && exports->copyImage(m_image))
-        CaptureToast::show(tr("Copied to clipboard"), 1.3);
+    if (exports && exports->copyImage(m_image) && m_controller.m_toast)
+        m_controller.m_toast->present(tr("Copied to clipboard"), 1.3);
 }
 
 void PinnedScreenshotWindow::saveImage()
@@ -122,7 +122,8 @@ void PinnedScreenshotWindow::openInEditor()
     EditorOpenOptions options;
     options.title = tr("Untitled");
     options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(m_image, options);
+    if (m_controller.m_editors)
+        m_controller.m_editors->open(m_image, options);
 }
 
 void PinnedScreenshotWindow::setOpacityPercent(int percent)
@@ -295,10 +296,13 @@ QSize PinnedScreenshotController::minimumSize(QSizeF imagePoints, QSize initial,
     return QSize(std::max(1, rounded(minimum.width())), std::max(1, rounded(minimum.height())));
 }
 
-PinnedScreenshotController::PinnedScreenshotController(Settings &settings, ExportService *exports, QObject *parent)
+PinnedScreenshotController::PinnedScreenshotController(
+    Settings &settings, ExportService *exports, CaptureToast *toast, EditorWindowController *editors, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_exports(exports)
+    , m_toast(toast)
+    , m_editors(editors)
 { }
 
 PinnedScreenshotController::~PinnedScreenshotController()
@@ -371,9 +375,9 @@ void PinnedScreenshotController::unlockAll()
 void PinnedScreenshotController::lockChanged(PinnedScreenshotWindow *window)
 {
     refreshCounts();
-    if (window->isLocked()) {
-        CaptureToast::show(tr("Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the "
-                              "Glimark tray icon or the Window menu."),
+    if (window->isLocked() && m_toast) {
+        m_toast->present(tr("Clicks now pass through. To unlock, choose Unlock Pinned Screenshots from the "
+                            "Glimark tray icon or the Window menu."),
             kLockToastSeconds);
     }
 }

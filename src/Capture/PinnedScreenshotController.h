@@ -17,6 +17,8 @@ class QMenu;
 namespace glimark {
 
 class ExportService;
+class CaptureToast;
+class EditorWindowController;
 class PinnedScreenshotController;
 class Settings;
 
@@ -82,8 +84,11 @@ public:
     static constexpr double kLockToastSeconds = 4;
 
     // A pin's Copy and Save go to the clipboard and the export panel through `exports` (none: they
-    // do nothing). Save uses the export format remembered in `settings`.
-    PinnedScreenshotController(Settings &settings, ExportService *exports, QObject *parent = nullptr);
+    // do nothing). Save uses the export format remembered in `settings`. A copy and a lock are told
+    // on `toast` (none: nothing tells them); Edit opens a pin's image in a new editor of `editors`
+    // (none: Edit does nothing).
+    PinnedScreenshotController(Settings &settings, ExportService *exports, CaptureToast *toast = nullptr,
+        EditorWindowController *editors = nullptr, QObject *parent = nullptr);
     // Closes the pins still open: they act through this controller.
     ~PinnedScreenshotController() override;
 
@@ -118,6 +123,8 @@ private:
 
     Settings &m_settings;
     ExportService *m_exports;
+    CaptureToast *m_toast = nullptr;
+    EditorWindowController *m_editors = nullptr;
     std::vector<QPointer<PinnedScreenshotWindow>> m_windows;
     int m_count = 0;
     int m_lockedCount = 0;

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtConcurrent>
@@ -276,10 +277,11 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
             // A program that asks for the capture at once (a clipboard manager, a quick paste) is
             // answered first; the message and the history's entry come right after.
             // The entry's PNG is the one the clipboard is making already, not a second encoding.
-            afterClipboardRequest(kAnswerFirst,
-                [image, title = historyTitle(), history = m_services.history,
+            afterClipboardRequest(&m_context, kAnswerFirst,
+                [image, title = historyTitle(), history = m_services.history, toast = m_services.toast,
                     png = m_services.clipboardPng ? m_services.clipboardPng(image) : PendingPng()] {
-                    CaptureToast::show(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
+                    if (toast)
+                        toast->present(QCoreApplication::translate("CaptureService", "Copied to clipboard"), 1.3);
                     if (history)
                         history->recordEncoded(image, title, png);
                 });

@@ -19,6 +19,7 @@ namespace glimark {
 
 class AnnotationStore;
 class AtomicFileWriter;
+class CaptureToast;
 class Settings;
 
 // Decides what becomes of an image delivered to the editor sink (copy, save, quick access,
@@ -62,6 +63,8 @@ public:
         std::function<bool(const QString &title, const QString &text)> askToSaveElsewhere;
         // The current time (QDateTime::currentDateTime when empty).
         std::function<QDateTime()> now;
+        // Says a clipboard capture was copied (none: nothing says so).
+        CaptureToast *toast = nullptr;
     };
 
     PostCaptureRouter(Settings &settings, Services services);

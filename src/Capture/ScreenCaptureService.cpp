@@ -66,12 +66,13 @@ void showFailureAlert(const QString &detail, SystemScreenshotWatcher *screenshot
 
 } // namespace
 
-ScreenCaptureService::ScreenCaptureService(
-    std::unique_ptr<ScreenGrabber> grabber, std::unique_ptr<RegionChooser> chooser, Settings &settings, QObject *parent)
+ScreenCaptureService::ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabber,
+    std::unique_ptr<RegionChooser> chooser, Settings &settings, CaptureToast *toast, QObject *parent)
     : QObject(parent)
     , m_grabber(std::move(grabber))
     , m_chooser(std::move(chooser))
     , m_settings(settings)
+    , m_toast(toast)
     , m_hider(m_grabber.get())
 {
     setHooks({});
@@ -86,9 +87,9 @@ ScreenCaptureService::ScreenCaptureService(
         // thread, which may have a paste of that capture to answer.
         m_workers.start(&returnFreedMemory);
     });
-    m_hider.setExtraWindows([] {
+    m_hider.setExtraWindows([this] {
         QList<QWidget *> extra;
-        if (QWidget *toast = CaptureToast::shared().currentToast())
+        if (QWidget *toast = m_toast ? m_toast->currentToast() : nullptr)
             extra.append(toast);
         return extra;
     });
@@ -99,12 +100,12 @@ ScreenCaptureService::~ScreenCaptureService()
     CaptureCountdown::endUsing(&m_hider);
 }
 
-std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settings &settings)
+std::unique_ptr<ScreenCaptureService> ScreenCaptureService::createDefault(Settings &settings, CaptureToast &toast)
 {
     CaptureEngine::registerDefaults(settings);
     std::unique_ptr<ScreenGrabber> grabber = ScreenGrabber::createDefault();
     auto overlay = std::make_unique<CaptureOverlay>(grabber.get(), settings);
-    return std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlay), settings);
+    return std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlay), settings, &toast);
 }
 
 void ScreenCaptureService::setHooks(Hooks hooks)
@@ -254,7 +255,8 @@ void ScreenCaptureService::openFromClipboard()
     const QClipboard *clipboard = QGuiApplication::clipboard();
     const QImage image = clipboard ? clipboard->image() : QImage();
     if (image.isNull()) {
-        CaptureToast::show(Text::tr("No image on the clipboard"), 1.3);
+        if (m_toast)
+            m_toast->present(Text::tr("No image on the clipboard"), 1.3);
         return;
     }
     if (m_hooks.router)
@@ -586,7 +588,7 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink, std::opt
         // Counting writes the settings file on the next turn: a capture on the clipboard is
         // first handed to a program that asks for it at once.
         if (offered.value_or(false))
-            afterClipboardRequest(PostCaptureRouter::kAnswerFirst, m_hooks.countCapture);
+            afterClipboardRequest(this, PostCaptureRouter::kAnswerFirst, m_hooks.countCapture);
         else
             m_hooks.countCapture();
     }

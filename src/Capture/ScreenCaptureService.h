@@ -17,6 +17,7 @@
 namespace glimark {
 
 class DocumentOpener;
+class CaptureToast;
 class PostCaptureRouter;
 class RegionChooser;
 class Settings;
@@ -53,14 +54,16 @@ public:
         SystemScreenshotWatcher *screenshotWatcher = nullptr;
     };
 
-    // A null grabber (no X server) cannot capture: every capture ends in the access path.
+    // A null grabber (no X server) cannot capture: every capture ends in the access path. `toast`:
+    // the program's message, kept out of every capture and telling of an empty clipboard (none:
+    // nothing tells it).
     ScreenCaptureService(std::unique_ptr<ScreenGrabber> grabber, std::unique_ptr<RegionChooser> chooser,
-        Settings &settings, QObject *parent = nullptr);
+        Settings &settings, CaptureToast *toast = nullptr, QObject *parent = nullptr);
     ~ScreenCaptureService() override;
 
     // The program's service: the X server's screen (when there is one), the selection overlay,
     // `settings` with the capture defaults registered.
-    static std::unique_ptr<ScreenCaptureService> createDefault(Settings &settings);
+    static std::unique_ptr<ScreenCaptureService> createDefault(Settings &settings, CaptureToast &toast);
 
     // Replaces the hooks; unset members keep their defaults.
     void setHooks(Hooks hooks);
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<ScreenGrabber> m_grabber;
     std::unique_ptr<RegionChooser> m_chooser;
     Settings &m_settings;
+    CaptureToast *m_toast = nullptr;
     OwnWindowHider m_hider;
     Hooks m_hooks;
     // Gives back what a burst of captures left behind once captures have stopped for a while.

@@ -32,18 +32,18 @@ public:
 
 } // namespace
 
-void CollageService::createFromPanel(Layout layout)
+void CollageService::createFromPanel(Layout layout, EditorWindowController &editors)
 {
     DialogFilePicker picker;
-    createFromPanel(layout, picker, &CollageService::openInEditor);
+    createFromPanel(layout, picker,
+        [&editors](const QImage &collage, const QString &title) { openInEditor(editors, collage, title); });
 }
 
-void CollageService::openInEditor(const QImage &collage, const QString &title)
+void CollageService::openInEditor(EditorWindowController &editors, const QImage &collage, const QString &title)
 {
     EditorOpenOptions options;
     options.title = title;
     options.appliesRememberedFrame = true;
-    EditorWindowController &editors = EditorWindowController::shared();
     // A collage is a new image: it is in the history before its first edit.
     editors.trackInHistory(editors.open(collage, options), title, false);
 }

@@ -13,6 +13,8 @@
 
 namespace glimark {
 
+class EditorWindowController;
+
 // Combines several image files into one new image, side by side or stacked, on white with a fixed
 // gap, and opens it in the editor like a fresh capture. Keeps no state between calls. The flow
 // runs on the GUI thread; the images are read and combined on a worker thread.
@@ -43,12 +45,12 @@ public:
 
     CollageService() = delete;
 
-    // The whole interactive flow: the system's open dialog, then a new editor window through the
-    // shared editor window controller, with the remembered frame of new captures. Cancelling or
-    // choosing nothing readable ends it silently.
-    static void createFromPanel(Layout layout);
+    // The whole interactive flow: the system's open dialog, then a new editor window of `editors`,
+    // with the remembered frame of new captures. Cancelling or choosing nothing readable ends it
+    // silently.
+    static void createFromPanel(Layout layout, EditorWindowController &editors);
     // Opens `collage` the way createFromPanel() does.
-    static void openInEditor(const QImage &collage, const QString &title);
+    static void openInEditor(EditorWindowController &editors, const QImage &collage, const QString &title);
     // The same flow with the given picker and opener; true when a collage was opened.
     static bool createFromPanel(Layout layout, FilePicker &picker, const Opener &open);
 

@@ -81,6 +81,13 @@ EditorChrome::Parts EditorChrome::attach(EditorView *view, QuitCommand *quit, Ed
 
 void EditorChrome::install(EditorWindowController &controller, QuitCommand *quit, EditorToolbar::Services services)
 {
+    // A blank canvas and a collage open in a new editor of this controller.
+    if (!services.openBlank)
+        services.openBlank = [&controller] { controller.openBlank(nullptr); };
+    if (!services.collage) {
+        services.collage
+            = [&controller](CollageService::Layout layout) { CollageService::createFromPanel(layout, controller); };
+    }
     controller.setChromeAbove(EditorToolbar::rowHeight + EditorView::dividerThickness);
     QObject::connect(&controller, &EditorWindowController::editorOpened, &controller,
         [&controller, quit, services = std::move(services)](EditorView *view) {

@@ -177,9 +177,9 @@ EditorToolbar::EditorToolbar(
     if (!m_services.openImage)
         m_services.openImage = [] {};
     if (!m_services.openBlank)
-        m_services.openBlank = [] { EditorWindowController::shared().openBlank(nullptr); };
+        m_services.openBlank = [] {};
     if (!m_services.collage)
-        m_services.collage = [](CollageService::Layout layout) { CollageService::createFromPanel(layout); };
+        m_services.collage = [](CollageService::Layout) {};
     if (!m_services.resize) {
         m_services.resize = [this] {
             if (!m_store)

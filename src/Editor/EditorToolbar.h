@@ -45,8 +45,9 @@ public:
         = std::function<void(std::chrono::milliseconds delay, QObject *context, std::function<void()> action)>;
 
     // What the items call outside the editor. Anything left empty uses the program's own service,
-    // except the captures and Open Image: the capture side sits above the editor, so the program
-    // hands those in (left empty, those items do nothing).
+    // except the captures, Open Image, Blank Canvas and the collages: the capture side and the editor
+    // windows sit above the editor, so the program hands those in (left empty, those items do
+    // nothing).
     struct Services
     {
         // The image with its annotations; nothing when it could not be made (the program's tells the

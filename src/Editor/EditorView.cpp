@@ -71,7 +71,7 @@ void EditorView::buildLayout()
 
     m_optionsBar = m_parts.optionsBar
         ? m_parts.optionsBar(m_store, this)
-        : new ContextualToolbar(m_store, m_settings, ContextualToolbar::Values::editor(), nullptr, this);
+        : new ContextualToolbar(m_store, m_settings, ContextualToolbar::Values::editor(), nullptr, nullptr, this);
     m_optionsDivider = new EditorDivider(Qt::Horizontal, this);
     m_optionsDivider->setObjectName(QStringLiteral("optionsBarDivider"));
     column->addWidget(m_optionsBar);
@@ -100,7 +100,7 @@ void EditorView::buildLayout()
     column->addWidget(m_statusBar);
     m_liveTextBadge = new LiveTextStatusBadge(m_liveText, m_canvasArea);
 
-    m_liveTextOverlay = new LiveTextOverlay(m_store, canvas());
+    m_liveTextOverlay = new LiveTextOverlay(m_store, canvas(), m_parts.toast);
     m_liveTextOverlay->setVisible(m_liveTextOn);
     connect(m_liveText, &LiveTextModel::analysisChanged, this, [this] {
         const std::optional<LiveTextAnalysis> &analysis = m_liveText->analysis();

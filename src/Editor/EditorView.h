@@ -19,6 +19,7 @@ namespace glimark {
 
 class CanvasArea;
 class CanvasView;
+class CaptureToast;
 class LiveTextAnalyzer;
 class LiveTextModel;
 class LiveTextOverlay;
@@ -42,6 +43,8 @@ struct EditorViewParts
     // Builds the tool options bar; the editor's ContextualToolbar when empty.
     using BarBuilder = std::function<QWidget *(AnnotationStore *store, QWidget *parent)>;
     BarBuilder optionsBar;
+    // The program's message, which Live Text tells a copied code on (none: nothing tells it).
+    CaptureToast *toast = nullptr;
 };
 
 // The content of one editor window: the tool options bar, the tool sidebar beside the scrollable,

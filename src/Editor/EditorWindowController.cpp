@@ -53,22 +53,18 @@ bool isTextInput(const QWidget *widget)
 
 } // namespace
 
-EditorWindowController &EditorWindowController::shared()
+EditorWindowController::Collaborators EditorWindowController::programDefaults(Settings &settings)
 {
-    static EditorWindowController *instance = [] {
-        Settings &settings = Settings::shared();
-        Collaborators collaborators;
-        collaborators.targetScreen = &EditorWindowController::screenUnderPointer;
-        collaborators.viewParts.resizeSheet
-            = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
-        collaborators.viewParts.sharpenSheet = [&settings](AnnotationStore *store, QWidget *parent) -> QDialog * {
-            return new SharpenView(store, settings, parent);
-        };
-        collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
-        collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
-        return new EditorWindowController(settings, std::move(collaborators));
-    }();
-    return *instance;
+    Collaborators collaborators;
+    collaborators.targetScreen = &EditorWindowController::screenUnderPointer;
+    collaborators.viewParts.resizeSheet
+        = [](AnnotationStore *store, QWidget *parent) -> QDialog * { return new ResizeView(store, parent); };
+    collaborators.viewParts.sharpenSheet = [&settings](AnnotationStore *store, QWidget *parent) -> QDialog * {
+        return new SharpenView(store, settings, parent);
+    };
+    collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
+    collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
+    return collaborators;
 }
 
 EditorWindowController::EditorWindowController(Settings &settings)

@@ -93,8 +93,10 @@ public:
         EditorViewParts viewParts;
     };
 
-    // The one controller of the program. Start-up hands it its neighbours with setCollaborators().
-    static EditorWindowController &shared();
+    // What the program's controller starts from, before start-up joins it to its neighbours: the
+    // screen under the pointer, the editor's own Resize, Sharpen and shortcuts sheets (Sharpen
+    // remembering in `settings`) and the Live Text recogniser.
+    static Collaborators programDefaults(Settings &settings);
 
     // New stores take their drawing defaults from `settings`, and the editors read and write it.
     // With no neighbours: every one left empty.

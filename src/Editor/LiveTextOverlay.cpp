@@ -40,10 +40,11 @@ QString chipTitle(const RecognizedContent::Code &code)
 
 } // namespace
 
-LiveTextOverlay::LiveTextOverlay(AnnotationStore *store, QWidget *canvas)
+LiveTextOverlay::LiveTextOverlay(AnnotationStore *store, QWidget *canvas, CaptureToast *toast)
     : QWidget(canvas)
     , m_store(store)
     , m_canvas(canvas)
+    , m_toast(toast)
 {
     setObjectName(QStringLiteral("liveTextOverlay"));
     // Presses reach the canvas first; the filter below takes the ones meant for Live Text.
@@ -159,11 +160,10 @@ void LiveTextOverlay::activateChip(int code)
     }
     auto *contents = new QMimeData;
     contents->setText(c.payload);
-    if (!claimClipboard(contents)) {
-        CaptureToast::show(Text::tr("Couldn't copy to the clipboard"), 1.3);
-        return;
-    }
-    CaptureToast::show(Text::tr("Code content copied to clipboard"), 1.3);
+    const bool copied = claimClipboard(contents);
+    if (m_toast)
+        m_toast->present(
+            copied ? Text::tr("Code content copied to clipboard") : Text::tr("Couldn't copy to the clipboard"), 1.3);
 }
 
 void LiveTextOverlay::clearSelection()

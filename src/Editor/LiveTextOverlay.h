@@ -10,6 +10,8 @@
 
 namespace glimark {
 
+class CaptureToast;
+
 // The selectable text and the code chips of Live Text, laid over the editor's canvas (its parent,
 // which it fills at every zoom). The user drags over words to select them in reading order and
 // copies them with Ctrl+C; each code has a chip that opens its link or copies it. Only presses on
@@ -20,7 +22,8 @@ class LiveTextOverlay : public QWidget
     Q_OBJECT
 
 public:
-    LiveTextOverlay(AnnotationStore *store, QWidget *canvas);
+    // A code's copy is told on `toast` (none: nothing tells it).
+    LiveTextOverlay(AnnotationStore *store, QWidget *canvas, CaptureToast *toast = nullptr);
 
     void setContent(const RecognizedContent &content);
     const RecognizedContent &content() const { return m_content; }
@@ -64,6 +67,7 @@ private:
 
     QPointer<AnnotationStore> m_store;
     QPointer<QWidget> m_canvas;
+    QPointer<CaptureToast> m_toast;
     RecognizedContent m_content;
     QList<PlacedWord> m_words; // reading order
     std::optional<int> m_anchor;

@@ -73,20 +73,6 @@ CaptureHistory::~CaptureHistory()
     m_workers.reset();
 }
 
-CaptureHistory &CaptureHistory::shared()
-{
-    // Owned by the application object, so it goes before Qt does.
-    static CaptureHistory *history = [] {
-        auto *made
-            = new CaptureHistory(HistoryStore::defaultDirectory(), Settings::shared(), QCoreApplication::instance());
-        // Children of the application go only after its own teardown, which a recognition still
-        // running would not survive; post routines run before it.
-        qAddPostRoutine([] { CaptureHistory::shared().stopRecognitions(); });
-        return made;
-    }();
-    return *history;
-}
-
 bool CaptureHistory::isEnabled() const
 {
     return m_defaults.value(Setting::historyEnabled);

@@ -93,9 +93,6 @@ public:
     // Finishes the queued disk work first.
     ~CaptureHistory() override;
 
-    // The program's history over HistoryStore::defaultDirectory(), made on first use.
-    static CaptureHistory &shared();
-
     const QList<HistoryEntry> &entries() const { return m_entries; }
     const HistoryStore &files() const { return m_files; }
     // The setting `Setting::historyEnabled`, read at every use.

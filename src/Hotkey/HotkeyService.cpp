@@ -28,13 +28,6 @@ HotkeyService::~HotkeyService()
     unregisterAll();
 }
 
-HotkeyService &HotkeyService::shared()
-{
-    static HotKeyRegistrar *registrar = HotKeyRegistrar::create().release();
-    static HotkeyService *service = new HotkeyService(*registrar, Settings::shared());
-    return *service;
-}
-
 void HotkeyService::unregisterAll()
 {
     for (const Registration &registration : std::as_const(m_registrations))

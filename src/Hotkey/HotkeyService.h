@@ -33,8 +33,6 @@ public:
     HotkeyService(HotKeyRegistrar &registrar, Settings &settings, Runner runner = {}, QObject *parent = nullptr);
     ~HotkeyService() override;
 
-    // The program's service, on the session's own registrar.
-    static HotkeyService &shared();
     // What a press runs: the program hands its capture service's runner here.
     void setRunner(Runner runner) { m_runner = std::move(runner); }
 

@@ -155,12 +155,12 @@ void MenuActions::capture(CaptureAction action)
 
 void MenuActions::collageHorizontal()
 {
-    CollageService::createFromPanel(CollageService::Layout::horizontal);
+    CollageService::createFromPanel(CollageService::Layout::horizontal, m_editors);
 }
 
 void MenuActions::collageVertical()
 {
-    CollageService::createFromPanel(CollageService::Layout::vertical);
+    CollageService::createFromPanel(CollageService::Layout::vertical, m_editors);
 }
 
 QString MenuActions::helpPath(const QString &language)

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-#include "Editor/CollageService.h"
 #include "Editor/EditorWindowController.h"
 #include "Menu/MenuActions.h"
 #include "Platform/Settings.h"
@@ -91,11 +90,10 @@ QList<MenuEntry> entries(MenuActions &a, Settings &settings, const Sources &sour
 
     list.append(item(Text::tr("Open Image…"), {}, [capture] { capture().openImage(); }));
     list.append(item(Text::tr("New from Clipboard"), {}, [actions] { actions->openFromClipboard(); }));
-    list.append(MenuEntry::submenu(Text::tr("New Collage…"), [] {
+    list.append(MenuEntry::submenu(Text::tr("New Collage…"), [actions] {
         return QList<MenuEntry> {
-            item(Text::tr("Side by side"), {},
-                [] { CollageService::createFromPanel(CollageService::Layout::horizontal); }),
-            item(Text::tr("Stacked"), {}, [] { CollageService::createFromPanel(CollageService::Layout::vertical); }),
+            item(Text::tr("Side by side"), {}, [actions] { actions->collageHorizontal(); }),
+            item(Text::tr("Stacked"), {}, [actions] { actions->collageVertical(); }),
         };
     }));
 

@@ -27,25 +27,25 @@ double now()
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
 }
 
-void show()
+void show(const NewsletterPrompt::Windows &windows)
 {
     if (environment().show) {
         environment().show();
         return;
     }
-    NewsletterWindowController::shared().show();
+    windows.newsletter.show();
 }
 
-bool windowsAllowInterruption()
+bool windowsAllowInterruption(const NewsletterPrompt::Windows &windows)
 {
-    if (NewsletterWindowController::shared().isVisible())
+    if (windows.newsletter.isVisible())
         return false;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
         if (staysOnTop(window))
             return false;
-        const AnnotationStore *store = EditorWindowController::shared().store(window);
+        const AnnotationStore *store = windows.editors.store(window);
         if (store && store->hasUnsavedChanges())
             return false;
     }
@@ -88,23 +88,23 @@ bool NewsletterPrompt::isDue(const Settings &settings)
     return count >= 1 && elapsed >= kLateThreshold;
 }
 
-bool NewsletterPrompt::canInterrupt()
+bool NewsletterPrompt::canInterrupt(const Windows &windows)
 {
     if (environment().canInterrupt)
         return environment().canInterrupt();
-    return windowsAllowInterruption();
+    return windowsAllowInterruption(windows);
 }
 
-void NewsletterPrompt::showIfDue(const Settings &settings)
+void NewsletterPrompt::showIfDue(const Settings &settings, const Windows &windows)
 {
-    if (isDue(settings) && canInterrupt())
-        show();
+    if (isDue(settings) && canInterrupt(windows))
+        show(windows);
 }
 
-void NewsletterPrompt::showNow()
+void NewsletterPrompt::showNow(const Windows &windows)
 {
-    if (canInterrupt()) {
-        show();
+    if (canInterrupt(windows)) {
+        show(windows);
         return;
     }
     if (environment().beep)

@@ -4,6 +4,8 @@
 
 namespace glimark {
 
+class EditorWindowController;
+class NewsletterWindowController;
 class Settings;
 
 // When the program offers the newsletter sign-up on its own, and whether a window may come up
@@ -26,14 +28,21 @@ struct Environment
 };
 void setEnvironment(Environment environment);
 
+// The windows the prompt weighs and shows: the newsletter window and the editors.
+struct Windows
+{
+    NewsletterWindowController &newsletter;
+    const EditorWindowController &editors;
+};
+
 void registerLaunch(Settings &settings);
 void countCapture(Settings &settings);
 bool isDue(const Settings &settings);
 // False while the newsletter window, a stay-on-top window of ours or a visible editor with
 // unsaved work is showing.
-bool canInterrupt();
-void showIfDue(const Settings &settings);
-void showNow();
+bool canInterrupt(const Windows &windows);
+void showIfDue(const Settings &settings, const Windows &windows);
+void showNow(const Windows &windows);
 void markSubscribed(Settings &settings);
 void postpone(Settings &settings);
 bool hasSubscribed(const Settings &settings);

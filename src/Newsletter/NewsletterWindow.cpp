@@ -272,16 +272,6 @@ void NewsletterView::refresh()
     m_subscribe->setText(m_sending ? tr("Sending…") : tr("Subscribe"));
 }
 
-NewsletterWindowController &NewsletterWindowController::shared()
-{
-    // The window is the service's only user, so the two live together.
-    static auto *controller = [] {
-        auto *service = new NewsletterService(NewsletterService::defaultEndpoint(), qApp);
-        return new NewsletterWindowController(*service, Settings::shared(), qApp);
-    }();
-    return *controller;
-}
-
 NewsletterWindowController::NewsletterWindowController(NewsletterService &service, Settings &settings, QObject *parent)
     : QObject(parent)
     , m_service(service)

@@ -69,7 +69,6 @@ class NewsletterWindowController : public QObject
     Q_OBJECT
 
 public:
-    static NewsletterWindowController &shared();
     NewsletterWindowController(NewsletterService &service, Settings &settings, QObject *parent = nullptr);
     ~NewsletterWindowController() override;
 

@@ -5,15 +5,13 @@
 
 namespace glimark {
 
-ColorPanel &ColorPanel::shared()
+ColorPanel::ColorPanel(QObject *parent)
+    : QObject(parent)
+{ }
+
+ColorPanel::~ColorPanel()
 {
-    // Parented to the application so it goes away with it, before the widgets' library.
-    static ColorPanel *panel = [] {
-        auto *p = new ColorPanel;
-        p->setParent(QCoreApplication::instance());
-        return p;
-    }();
-    return *panel;
+    delete m_dialog.data();
 }
 
 QColorDialog *ColorPanel::dialog()
@@ -25,7 +23,6 @@ QColorDialog *ColorPanel::dialog()
         m_dialog->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
         m_dialog->setModal(false);
         connect(m_dialog, &QColorDialog::currentColorChanged, this, &ColorPanel::colorChanged);
-        connect(this, &QObject::destroyed, m_dialog, &QObject::deleteLater);
     }
     return m_dialog;
 }

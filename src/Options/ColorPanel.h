@@ -10,9 +10,10 @@ class QColorDialog;
 
 namespace glimark {
 
-// The one colour panel of the program: a non-modal colour dialog that reports every colour the
-// user clicks or drags through to whichever control opened it last. The control is held weakly:
-// when it goes away (its editor closed) the panel stays open but edits nothing.
+// The one colour panel of the program, handed to every options bar: a non-modal colour dialog
+// that reports every colour the user clicks or drags through to whichever control opened it last.
+// The control is held weakly: when it goes away (its editor closed) the panel stays open but edits
+// nothing.
 class ColorPanel : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,9 @@ class ColorPanel : public QObject
 public:
     using Picked = std::function<void(const QColor &color)>;
 
-    static ColorPanel &shared();
+    explicit ColorPanel(QObject *parent = nullptr);
+    // Closes the dialog with it.
+    ~ColorPanel() override;
 
     // Shows the panel with `initial` and sends its colours to `picked` while `owner` lives and
     // no other control has taken the panel over.
@@ -33,7 +36,6 @@ public:
     QColorDialog *dialog();
 
 private:
-    ColorPanel() = default;
     void colorChanged(const QColor &color);
 
     QPointer<QColorDialog> m_dialog;

@@ -46,9 +46,10 @@ QString pxText(double width)
 
 } // namespace
 
-ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent)
+ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, ColorPanel *colors, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_colors(colors)
     , m_lastPickerChange(pickerMerge, clock)
 {
     setObjectName(QStringLiteral("colorGroup"));
@@ -77,8 +78,8 @@ ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, 
     m_well->setAccessibleName(Text::tr("More colors"));
     m_well->setFocusPolicy(Qt::TabFocus);
     connect(m_well, &QToolButton::clicked, this, [this] {
-        if (m_store)
-            ColorPanel::shared().open(
+        if (m_store && m_colors)
+            m_colors->open(
                 this, colorFromHex(m_store->colorHex()), [this](const QColor &color) { pickerColorChanged(color); });
     });
     outer->addWidget(m_well);
@@ -92,7 +93,8 @@ ColorGroup::ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, 
 
 ColorGroup::~ColorGroup()
 {
-    ColorPanel::shared().detach(this);
+    if (m_colors)
+        m_colors->detach(this);
 }
 
 void ColorGroup::applyColor(const QString &hex)

@@ -13,6 +13,7 @@ class QMenu;
 namespace glimark {
 
 class AnnotationStore;
+class ColorPanel;
 class PaintedButton;
 class Settings;
 
@@ -25,7 +26,9 @@ class ColorGroup : public QWidget
 public:
     static constexpr std::chrono::milliseconds pickerMerge { 800 };
 
-    ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
+    // "More colors" opens `colors`; without a panel it opens nothing.
+    ColorGroup(AnnotationStore *store, const MergeWindow::Clock &clock, ColorPanel *colors = nullptr,
+        QWidget *parent = nullptr);
     ~ColorGroup() override;
 
     void applyColor(const QString &hex);
@@ -39,6 +42,7 @@ private:
     void sync();
 
     QPointer<AnnotationStore> m_store;
+    QPointer<ColorPanel> m_colors;
     MergeWindow m_lastPickerChange;
     QList<PaintedButton *> m_swatches;
     QToolButton *m_well = nullptr;

@@ -48,8 +48,8 @@ ContextualToolbar::Values ContextualToolbar::Values::editor()
         OptionValues::emojis(), {} };
 }
 
-ContextualToolbar::ContextualToolbar(
-    AnnotationStore *store, Settings &settings, Values values, SavedStyles *library, QWidget *parent)
+ContextualToolbar::ContextualToolbar(AnnotationStore *store, Settings &settings, Values values, SavedStyles *library,
+    ColorPanel *colors, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_settings(settings)
@@ -88,7 +88,7 @@ ContextualToolbar::ContextualToolbar(
     m_hint->setObjectName(QStringLiteral("optionsHint"));
     SecondaryText::apply(m_hint);
     addSlot(OptionGroup::hint, m_hint, false);
-    m_color = new ColorGroup(store, clock, m_row);
+    m_color = new ColorGroup(store, clock, colors, m_row);
     addSlot(OptionGroup::color, m_color, false);
     m_width = new WidthGroup(store, m_settings, m_values.widths, m_values.widthChoices, m_row);
     addSlot(OptionGroup::width, m_width, true);
@@ -134,7 +134,7 @@ ContextualToolbar::ContextualToolbar(
     spotRow->addWidget(new SpotlightDimGroup(store, m_settings, clock, spotlight));
     addSlot(OptionGroup::spotlight, spotlight, false);
     addSlot(OptionGroup::sticker, new StickerGroup(store, m_values.emojis, m_row), false);
-    m_frame = new FrameOptionsBar(store, m_settings, clock, m_row);
+    m_frame = new FrameOptionsBar(store, m_settings, clock, colors, m_row);
     addSlot(OptionGroup::frame, m_frame, false);
     row->addStretch(1);
     m_scroll->setWidget(m_row);

@@ -25,6 +25,7 @@ class AnnotationExtrasOptions;
 class AnnotationStore;
 class ArrowHeadGroup;
 class ColorGroup;
+class ColorPanel;
 class CropBar;
 class FillGroup;
 class FrameOptionsBar;
@@ -59,9 +60,11 @@ public:
     };
 
     // `library`: the saved styles the bar offers; without one it has no saved-styles menu. The
-    // defaults for new marks and the frame's are remembered in `settings`.
+    // defaults for new marks and the frame's are remembered in `settings`. `colors`: the program's
+    // colour panel, which "More colors" and the frame's custom colour open; without one they open
+    // nothing.
     ContextualToolbar(AnnotationStore *store, Settings &settings, Values values = Values::editor(),
-        SavedStyles *library = nullptr, QWidget *parent = nullptr);
+        SavedStyles *library = nullptr, ColorPanel *colors = nullptr, QWidget *parent = nullptr);
 
     // The tool whose options show: the current tool, or with Select the selected mark's tool.
     static std::optional<Tool> optionsTool(const AnnotationStore &store);

@@ -93,9 +93,10 @@ QLabel *symbolLabel(const QString &symbol, QWidget *parent)
 } // namespace
 
 FrameOptionsBar::FrameOptionsBar(
-    AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent)
+    AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, ColorPanel *colors, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_colors(colors)
     , m_settings(settings)
     , m_lastColorChange(customColorMerge, clock)
 {
@@ -175,12 +176,11 @@ FrameOptionsBar::FrameOptionsBar(
     m_custom->setToolTip(Text::tr("Custom color"));
     m_custom->setAccessibleName(Text::tr("Custom color"));
     connect(m_custom, &QAbstractButton::clicked, this, [this] {
-        if (!m_store)
+        if (!m_store || !m_colors)
             return;
         const std::optional<FrameStyle> frame = m_store->frame();
         const QString initial = frame ? frame->solidHex : QStringLiteral("#FFFFFF");
-        ColorPanel::shared().open(
-            this, colorFromHex(initial), [this](const QColor &color) { customColorChanged(color); });
+        m_colors->open(this, colorFromHex(initial), [this](const QColor &color) { customColorChanged(color); });
     });
     swatches->addWidget(m_custom);
     row->addWidget(swatchRow);
@@ -286,7 +286,8 @@ FrameOptionsBar::FrameOptionsBar(
 
 FrameOptionsBar::~FrameOptionsBar()
 {
-    ColorPanel::shared().detach(this);
+    if (m_colors)
+        m_colors->detach(this);
 }
 
 void FrameOptionsBar::showEvent(QShowEvent *event)

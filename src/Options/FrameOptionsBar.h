@@ -18,6 +18,7 @@ class QToolButton;
 namespace glimark {
 
 class AnnotationStore;
+class ColorPanel;
 class ModelSlider;
 class PaintedButton;
 class Settings;
@@ -33,9 +34,10 @@ class FrameOptionsBar : public QWidget
 public:
     static constexpr std::chrono::milliseconds customColorMerge { 1000 };
 
-    // The last frame and watermark and "Apply to new captures" are kept in `settings`.
-    FrameOptionsBar(
-        AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock, QWidget *parent = nullptr);
+    // The last frame and watermark and "Apply to new captures" are kept in `settings`. The custom
+    // colour opens `colors`; without a panel it opens nothing.
+    FrameOptionsBar(AnnotationStore *store, Settings &settings, const MergeWindow::Clock &clock,
+        ColorPanel *colors = nullptr, QWidget *parent = nullptr);
     ~FrameOptionsBar() override;
 
     void setDensity(OptionDensity density);
@@ -70,6 +72,7 @@ private:
     bool isDragging() const;
 
     QPointer<AnnotationStore> m_store;
+    QPointer<ColorPanel> m_colors;
     Settings &m_settings;
     OptionDensity m_density = OptionDensity::full;
     MergeWindow m_lastColorChange;

@@ -307,23 +307,24 @@ private:
 
 } // namespace
 
-void afterClipboardRequest(std::chrono::milliseconds atMost, std::function<void()> then)
+void afterClipboardRequest(QObject *context, std::chrono::milliseconds atMost, std::function<void()> then)
 {
     xcb_connection_t *connection = qtXcbConnection();
     const xcb_atom_t clipboard = connection && !xcb_connection_has_error(connection)
         ? cachedAtom(connection, QByteArrayLiteral("CLIPBOARD"))
         : xcb_atom_t(XCB_ATOM_NONE);
     if (clipboard == XCB_ATOM_NONE) {
-        QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+        QTimer::singleShot(0, context, std::move(then));
         return;
     }
     ClipboardRequests &requests = ClipboardRequests::instance(connection);
     // The wait's timer goes with it once the wait has run.
     auto *timer = new QTimer(&requests);
     timer->setSingleShot(true);
-    const quint64 wait = requests.after([timer, then = std::move(then)] {
+    const quint64 wait = requests.after([timer, context = QPointer<QObject>(context), then = std::move(then)] {
         timer->deleteLater();
-        then();
+        if (context)
+            then();
     });
     QObject::connect(timer, &QTimer::timeout, &requests, [&requests, wait] { requests.finish(wait); });
     timer->start(atMost);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 
 class QMimeData;
+class QObject;
 
 namespace glimark {
 
@@ -22,7 +23,8 @@ bool claimClipboard(QMimeData *contents, QClipboard::Mode mode = QClipboard::Cli
 // the clipboard has been answered; after `atMost` when no request comes, and at once when the
 // application is about to quit first. What the program does after putting something on the
 // clipboard thereby never keeps a program that asks for it at once (a clipboard manager, a quick
-// paste) waiting. Without X11 there are no such requests: `then` runs on the next turn.
-void afterClipboardRequest(std::chrono::milliseconds atMost, std::function<void()> then);
+// paste) waiting. Without X11 there are no such requests: `then` runs on the next turn. When
+// `context` is destroyed first, `then` never runs.
+void afterClipboardRequest(QObject *context, std::chrono::milliseconds atMost, std::function<void()> then);
 
 } // namespace glimark

@@ -40,7 +40,8 @@ PreferencesWindow::PreferencesWindow(CaptureHistory &history, Settings &settings
     m_capture = new CaptureTab(settings, std::move(services.capture), m_tabs);
     m_tabs->addTab(m_general, symbolIcon(QStringLiteral("gearshape")), tr("General"));
     m_tabs->addTab(m_capture, symbolIcon(QStringLiteral("camera.viewfinder")), tr("Capture"));
-    m_tabs->addTab(new ShortcutsTab(settings, m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
+    m_tabs->addTab(
+        new ShortcutsTab(settings, services.hotkeys, m_tabs), symbolIcon(QStringLiteral("keyboard")), tr("Shortcuts"));
     m_tabs->addTab(new EditorTab(settings, m_tabs), symbolIcon(QStringLiteral("pencil.tip.crop.circle")), tr("Editor"));
     m_tabs->addTab(new HistorySettingsPane(history, settings, m_tabs),
         symbolIcon(QStringLiteral("clock.arrow.circlepath")), tr("History"));

@@ -10,6 +10,7 @@ class QTabWidget;
 namespace glimark {
 
 class CaptureHistory;
+class HotkeyService;
 class Settings;
 
 // The settings window: five tabs ("General", "Capture", "Shortcuts", "Editor", "History") in a
@@ -28,6 +29,9 @@ public:
     {
         GeneralTab::Services general;
         CaptureTab::Services capture;
+        // The global hot keys a shortcut recorded in the Shortcuts tab registers on (none: it is
+        // only stored).
+        HotkeyService *hotkeys = nullptr;
     };
 
     PreferencesWindow(CaptureHistory &history, Settings &settings, Services services, QWidget *parent = nullptr);

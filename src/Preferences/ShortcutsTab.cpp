@@ -15,11 +15,7 @@
 
 namespace glimark {
 
-ShortcutsTab::ShortcutsTab(Settings &settings, QWidget *parent)
-    : ShortcutsTab(settings, HotkeyService::shared(), parent)
-{ }
-
-ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *parent)
+ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService *hotkeys, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
     , m_hotkeys(hotkeys)
@@ -39,7 +35,7 @@ ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *
         line->setSpacing(8);
         Row row;
         row.reset = new QPushButton(tr("Reset"), field);
-        row.recorder = new HotKeyRecorderView(action, m_settings, &m_hotkeys, field);
+        row.recorder = new HotKeyRecorderView(action, m_settings, m_hotkeys, field);
         line->addStretch();
         line->addWidget(row.reset);
         line->addWidget(row.recorder);
@@ -69,7 +65,8 @@ ShortcutsTab::ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *
     boxColumn->addLayout(notes);
     column->addWidget(box);
     column->addStretch();
-    connect(&m_hotkeys, &HotkeyService::reloaded, this, &ShortcutsTab::refresh);
+    if (m_hotkeys)
+        connect(m_hotkeys, &HotkeyService::reloaded, this, &ShortcutsTab::refresh);
     refresh();
 }
 
@@ -84,13 +81,14 @@ void ShortcutsTab::reset(CaptureAction action)
 
 void ShortcutsTab::reload()
 {
-    m_hotkeys.reload();
+    if (m_hotkeys)
+        m_hotkeys->reload();
     refresh();
 }
 
 void ShortcutsTab::refresh()
 {
-    const QList<CaptureAction> refused = m_hotkeys.refused();
+    const QList<CaptureAction> refused = m_hotkeys ? m_hotkeys->refused() : QList<CaptureAction> {};
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const CaptureAction action = it.key();
         it.value().reset->setVisible(hotKey(action) != CaptureHotKey::defaultHotKey(action));

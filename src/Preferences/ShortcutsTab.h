@@ -22,8 +22,8 @@ class ShortcutsTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit ShortcutsTab(Settings &settings, QWidget *parent = nullptr);
-    ShortcutsTab(Settings &settings, HotkeyService &hotkeys, QWidget *parent = nullptr);
+    // A shortcut recorded or reset registers again on `hotkeys`; none only stores it.
+    ShortcutsTab(Settings &settings, HotkeyService *hotkeys, QWidget *parent = nullptr);
 
     HotKeyRecorderView *recorder(CaptureAction action) const { return m_rows.value(action).recorder; }
     QPushButton *resetButton(CaptureAction action) const { return m_rows.value(action).reset; }
@@ -47,7 +47,7 @@ private:
     void refresh();
 
     Settings &m_settings;
-    HotkeyService &m_hotkeys;
+    HotkeyService *m_hotkeys = nullptr;
     QHash<CaptureAction, CaptureHotKey> m_hotKeys;
     QHash<CaptureAction, Row> m_rows;
 };

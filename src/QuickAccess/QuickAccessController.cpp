@@ -259,7 +259,8 @@ void QuickAccessController::copy(QuickAccessItem *item)
     if (!m_environment.exports || !m_environment.exports->copyImage(held->image))
         return;
     dismiss(item);
-    CaptureToast::show(tr("Copied to clipboard"), 1.3);
+    if (m_environment.toast)
+        m_environment.toast->present(tr("Copied to clipboard"), 1.3);
 }
 
 void QuickAccessController::save(QuickAccessItem *item)
@@ -281,7 +282,8 @@ void QuickAccessController::annotate(QuickAccessItem *item)
     EditorOpenOptions options;
     options.title = tr("Untitled");
     options.appliesRememberedFrame = true;
-    EditorWindowController::shared().open(held->image, options);
+    if (m_environment.editors)
+        m_environment.editors->open(held->image, options);
 }
 
 void QuickAccessController::copyText(QuickAccessItem *item)

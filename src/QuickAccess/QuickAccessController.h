@@ -20,6 +20,8 @@ namespace glimark {
 
 class ExportService;
 class PinnedScreenshotController;
+class CaptureToast;
+class EditorWindowController;
 class PostCaptureRouter;
 class QuickAccessPanel;
 class Settings;
@@ -53,6 +55,10 @@ struct QuickAccessEnvironment
     // Save writes a card's capture straight into the default save folder through it; none: Save
     // only dismisses the card.
     PostCaptureRouter *router = nullptr;
+    // Says a card was copied (none: nothing says so).
+    CaptureToast *toast = nullptr;
+    // Annotate opens a card's capture in a new editor of these (none: Annotate only dismisses it).
+    EditorWindowController *editors = nullptr;
 };
 
 // The single owner of the quick-access thumbnails: small floating cards of new captures stacked

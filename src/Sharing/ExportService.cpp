@@ -137,10 +137,8 @@ bool ExportService::putOnClipboard(const QImage &image, bool countsAsExport, boo
             contents->encodeAhead();
             m_copiedForPaste = contents;
             if (countsAsExport)
-                afterClipboardRequest(kCountAfterRequest, [settings = QPointer<Settings>(&m_settings)] {
-                    if (settings)
-                        ReviewPrompt::countExport(*settings);
-                });
+                afterClipboardRequest(
+                    &m_settings, kCountAfterRequest, [&settings = m_settings] { ReviewPrompt::countExport(settings); });
         }
         return true;
     }

@@ -38,7 +38,7 @@ struct Text
 
 } // namespace
 
-TextCopier::TextCopier(Services services, QObject *parent)
+TextCopier::TextCopier(Services services, CaptureToast *toast, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
 {
@@ -49,11 +49,17 @@ TextCopier::TextCopier(Services services, QObject *parent)
             QTimer::singleShot(delay, context, std::move(action));
         };
     }
-    if (!m_services.showToast)
-        m_services.showToast
-            = [](const QString &message, double seconds) { return CaptureToast::show(message, seconds); };
-    if (!m_services.dismissToast)
-        m_services.dismissToast = [](quint64 toast) { CaptureToast::dismiss(toast); };
+    if (!m_services.showToast) {
+        m_services.showToast = [toast = QPointer<CaptureToast>(toast)](const QString &message, double seconds) {
+            return toast ? toast->present(message, seconds) : quint64(0);
+        };
+    }
+    if (!m_services.dismissToast) {
+        m_services.dismissToast = [toast = QPointer<CaptureToast>(toast)](quint64 shown) {
+            if (toast)
+                toast->dismissToast(shown);
+        };
+    }
     if (!m_services.showLink)
         m_services.showLink = [](const QString &message, const QUrl &url) { LinkToast::show(message, url); };
     if (!m_services.setClipboard) {

@@ -15,6 +15,8 @@ class QMimeData;
 
 namespace glimark {
 
+class CaptureToast;
+
 // Turns an image into clipboard contents: its codes when it has any, else its text, with a
 // progress toast while recognition takes long and a message (or, for one web link, the link
 // panel) at the end. Only the copy started last ever reaches the clipboard.
@@ -57,7 +59,8 @@ public:
     static constexpr double progressSeconds = 90;
     static constexpr double resultSeconds = 1.3;
 
-    explicit TextCopier(Services services = {}, QObject *parent = nullptr);
+    // Empty toast members show and dismiss on `toast` (none: no message shows).
+    explicit TextCopier(Services services = {}, CaptureToast *toast = nullptr, QObject *parent = nullptr);
 
     // Cancels the copy still running and starts one for `image`. Main thread only.
     void copyText(const QImage &image);

@@ -25,11 +25,11 @@ bool StartWindowController::clipboardHasImage()
     return data && data->hasImage();
 }
 
-void StartWindowController::openFromClipboard(EditorWindowController &editors)
+void StartWindowController::openFromClipboard(EditorWindowController &editors, CaptureToast &toast)
 {
     const QImage image = QGuiApplication::clipboard()->image();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        CaptureToast::show(QCoreApplication::translate("StartWindowController", "No image on the clipboard"), 1.3);
+        toast.present(QCoreApplication::translate("StartWindowController", "No image on the clipboard"), 1.3);
         return;
     }
     EditorOpenOptions options;

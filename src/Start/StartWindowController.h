@@ -15,6 +15,7 @@ class QMenuBar;
 namespace glimark {
 
 class CaptureHistory;
+class CaptureToast;
 class EditorWindowController;
 class Settings;
 
@@ -36,9 +37,9 @@ public:
 
     // Whether the clipboard holds an image to paste.
     static bool clipboardHasImage();
-    // Opens the clipboard's image in a new editor that the history keeps from the start; a toast
+    // Opens the clipboard's image in a new editor that the history keeps from the start; `toast`
     // says when there is none.
-    static void openFromClipboard(EditorWindowController &editors);
+    static void openFromClipboard(EditorWindowController &editors, CaptureToast &toast);
 
     void show();
     // Hides a visible start window.

@@ -126,27 +126,9 @@ CaptureToast::CaptureToast(Scheduler scheduler, CompositorProbe hasCompositor, Q
 
 CaptureToast::~CaptureToast()
 {
-    // The shared toast goes with the application, after the widget system has shut down; a
-    // window still showing then is left to the process's end.
+    // A toast that outlives the widget system leaves a window still showing to the process's end.
     if (!QCoreApplication::closingDown())
         delete m_current.data();
-}
-
-CaptureToast &CaptureToast::shared()
-{
-    // Owned by the application so the window goes before the application does.
-    static CaptureToast *instance = new CaptureToast({}, {}, qApp);
-    return *instance;
-}
-
-quint64 CaptureToast::show(const QString &message, double duration)
-{
-    return shared().present(message, duration);
-}
-
-void CaptureToast::dismiss(quint64 toast)
-{
-    shared().dismissToast(toast);
 }
 
 void CaptureToast::dismissToast(quint64 toast)

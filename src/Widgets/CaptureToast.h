@@ -14,7 +14,7 @@ namespace glimark {
 
 // The program's one transient message: a dark pill near the bottom of the main screen that
 // never takes the pointer or the keyboard focus, announced to screen readers as well. A new toast
-// replaces the current one at once.
+// replaces the current one at once. One per program, handed to every part that shows a message.
 class CaptureToast : public QObject
 {
     Q_OBJECT
@@ -37,14 +37,10 @@ public:
     explicit CaptureToast(Scheduler scheduler = {}, CompositorProbe hasCompositor = {}, QObject *parent = nullptr);
     ~CaptureToast() override;
 
-    static CaptureToast &shared();
     // Shows `message` for `duration` seconds before it fades out, and returns a number that
-    // names this toast for dismiss(). Main thread only.
-    static quint64 show(const QString &message, double duration);
-    // Fades out the toast `show` returned `toast` for, unless another has replaced it already.
-    static void dismiss(quint64 toast);
-
+    // names this toast for dismissToast(). Main thread only.
     quint64 present(const QString &message, double duration);
+    // Fades out the toast present() returned `toast` for, unless another has replaced it already.
     void dismissToast(quint64 toast);
     // The toast on screen or fading out; null when there is none.
     QWidget *currentToast() const;

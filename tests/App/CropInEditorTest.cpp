@@ -203,9 +203,11 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
 {
     EditorOpenOptions options;
     options.title = QStringLiteral("sheets-check");
-    AnnotationStore *store = EditorWindowController::shared().open(quarters(), options);
+    // The program's controller, with the editor's own sheets.
+    EditorWindowController controller(Settings::shared(), EditorWindowController::programDefaults(Settings::shared()));
+    AnnotationStore *store = controller.open(quarters(), options);
     ASSERT_NE(store, nullptr);
-    EditorView *editor = EditorWindowController::shared().editors().value(0);
+    EditorView *editor = controller.editors().value(0);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window(), kWindowTimeoutMs));
 
@@ -232,5 +234,5 @@ TEST(CropInEditor, ImageSheetsOpenFromTheStoresFlags)
 
     // Closing an edited window asks about saving; this one is given up.
     store->setHasUnsavedChanges(false);
-    EditorWindowController::shared().closeEditor(editor);
+    controller.closeEditor(editor);
 }

@@ -58,17 +58,25 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-// The parts as the program makes them, over the shared editors and settings (and the history, when
-// given). The editors go first: they call into the parts.
+// A history of the test's own, in a folder that goes with it; made before the parts, it goes after.
+struct OwnHistory
+{
+    QTemporaryDir dir;
+    CaptureHistory history { dir.filePath(QStringLiteral("History")), Settings::shared() };
+};
+
+// The parts as the program makes them, over editors of their own and the shared settings (and the
+// history, when given). The editors go first: they call into the parts.
 struct Wired
 {
     explicit Wired(CaptureHistory *history = nullptr)
-        : parts(EditorWindowController::shared(), Settings::shared(), history)
+        : editors(Settings::shared(), EditorWindowController::programDefaults(Settings::shared()))
+        , parts(editors, Settings::shared(), history)
     { }
+    EditorWindowController editors;
     ProgramParts parts;
     ~Wired()
     {
-        EditorWindowController &editors = EditorWindowController::shared();
         for (EditorView *editor : editors.editors())
             delete editors.hostOf(editor);
     }
@@ -91,7 +99,7 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
 
     Wired wired;
     ProgramParts &parts = wired.parts;
-    AppShell shell(parts, HotkeyService::shared());
+    AppShell shell(parts, parts.hotkeys);
     const PreferencesWindow::Services preferences = preferencesServices(shell, parts);
     EXPECT_EQ(ServiceTable::emptyMembers(preferences.general), QList<int> {});
     EXPECT_EQ(ServiceTable::emptyMembers(preferences.capture), QList<int> {});
@@ -102,6 +110,8 @@ TEST(ProgramWiring, EveryServiceTableTheProgramBuildsIsComplete)
     // Parts made without a history keep captures nowhere.
     EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
     EXPECT_EQ(parts.router.services().history, nullptr);
+    // The program's one toast tells of a clipboard capture.
+    EXPECT_EQ(parts.router.services().toast, &parts.toast);
     // The toolbar leaves only the editor's own Live Text panel and layout steps to its defaults.
     const EditorToolbar::Services toolbar = editorToolbarServices(parts);
     for (const bool set : { bool(toolbar.copyText), bool(toolbar.save), bool(toolbar.share), bool(toolbar.dragData),
@@ -125,34 +135,38 @@ TEST(ProgramWiring, EditorsAndHistoryAreJoinedWhole)
     EXPECT_FALSE(ServiceTable::emptyMembers(EditorWindowController::Collaborators {}).isEmpty());
     EXPECT_FALSE(ServiceTable::emptyMembers(CaptureHistory::Windows {}).isEmpty());
 
-    Wired wired(&CaptureHistory::shared());
+    OwnHistory own;
+    Wired wired(&own.history);
     ProgramParts &parts = wired.parts;
-    installHistoryHooks(CaptureHistory::shared(), parts);
-    AppShell shell(parts, HotkeyService::shared());
-    joinEditors(parts, shell, &CaptureHistory::shared());
+    installHistoryHooks(own.history, parts);
+    AppShell shell(parts, parts.hotkeys);
+    joinEditors(parts, shell, &own.history);
     EXPECT_EQ(ServiceTable::emptyMembers(parts.editors.collaborators()), QList<int> {});
-    EXPECT_EQ(ServiceTable::emptyMembers(CaptureHistory::shared().windows()), QList<int> {});
+    EXPECT_EQ(ServiceTable::emptyMembers(own.history.windows()), QList<int> {});
     // The router's own neighbours, and the history start-up hands it and the editors.
     EXPECT_EQ(ServiceTable::emptyMembers(parts.router.services()), QList<int> {});
     // The start window shows the history.
     ASSERT_NE(parts.startWindow, nullptr);
     EXPECT_EQ(ServiceTable::emptyMembers(parts.startWindow->services()), QList<int> {});
-    EXPECT_EQ(parts.router.services().history, &CaptureHistory::shared());
-    EXPECT_EQ(parts.editors.collaborators().history, &CaptureHistory::shared());
-    EXPECT_EQ(CaptureHistory::shared().windows().editors, &parts.editors);
+    EXPECT_EQ(parts.router.services().history, &own.history);
+    EXPECT_EQ(parts.editors.collaborators().history, &own.history);
+    EXPECT_EQ(own.history.windows().editors, &parts.editors);
+    // Live Text in every editor tells a copied code on the program's one toast.
+    EXPECT_EQ(parts.editors.collaborators().viewParts.toast, &parts.toast);
 }
 
 // The shared open path and the unsaved-changes question have no history of their own: they reach
 // the one start-up joins to the editors.
 TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
 {
+    OwnHistory own;
     Wired wired;
     ProgramParts &parts = wired.parts;
     EditorWindowController &editors = parts.editors;
-    installHistoryHooks(CaptureHistory::shared(), parts);
-    AppShell shell(parts, HotkeyService::shared());
-    joinEditors(parts, shell, &CaptureHistory::shared());
-    ASSERT_TRUE(CaptureHistory::shared().isEnabled());
+    installHistoryHooks(own.history, parts);
+    AppShell shell(parts, parts.hotkeys);
+    joinEditors(parts, shell, &own.history);
+    ASSERT_TRUE(own.history.isEnabled());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Opened.png"));
     QImage image(QSize(32, 24), QImage::Format_RGB32);
@@ -162,7 +176,7 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     ASSERT_TRUE(parts.opener.openFile(path));
     ASSERT_FALSE(editors.editors().isEmpty());
     AnnotationStore *opened = editors.editors().last()->store();
-    EXPECT_TRUE(CaptureHistory::shared().isTracking(opened));
+    EXPECT_TRUE(own.history.isTracking(opened));
     opened->setHasUnsavedChanges(true);
     EXPECT_FALSE(parts.unsavedChanges.isAtRisk(*opened)) << "the history keeps its work";
 
@@ -193,7 +207,7 @@ TEST(ProgramWiring, ADirectSaveIntoTheWatchedFolder_OpensNoEditor)
     ASSERT_TRUE(watcher.isWatching());
     Settings::shared().setValue(QStringLiteral("defaultSaveFolder"), folder.path());
 
-    EditorWindowController &editors = EditorWindowController::shared();
+    EditorWindowController &editors = parts.editors;
     const auto titles = [&editors] {
         QStringList titles;
         for (const EditorView *editor : editors.editors())
@@ -234,7 +248,8 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
                 Settings::shared().remove(QString::fromLatin1(key));
         }
     } restore;
-    Wired wired(&CaptureHistory::shared());
+    OwnHistory own;
+    Wired wired(&own.history);
     ProgramParts &parts = wired.parts;
     QTemporaryDir screenshots;
     QTemporaryDir saved;
@@ -242,11 +257,11 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     // As the program does: the router, the history keeps every editor's work, the shell, then the
     // settings window's services over it. Nothing here may end the test program.
     parts.quit.setTerminate([] {});
-    installHistoryHooks(CaptureHistory::shared(), parts);
-    AppShell shell(parts, HotkeyService::shared());
-    joinEditors(parts, shell, &CaptureHistory::shared());
-    parts.preferences = std::make_unique<PreferencesController>(
-        CaptureHistory::shared(), settings, preferencesServices(shell, parts));
+    installHistoryHooks(own.history, parts);
+    AppShell shell(parts, parts.hotkeys);
+    joinEditors(parts, shell, &own.history);
+    parts.preferences
+        = std::make_unique<PreferencesController>(own.history, settings, preferencesServices(shell, parts));
     shell.applyPresence();
     ASSERT_NE(shell.trayIcon(), nullptr);
     ASSERT_TRUE(waitFor([&shell] { return shell.trayIcon()->isVisible(); }));
@@ -285,19 +300,19 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     QImage image(QSize(64, 48), QImage::Format_RGB32);
     image.fill(Qt::darkMagenta);
     ASSERT_TRUE(image.save(QDir(screenshots.path()).filePath(QStringLiteral("Screenshot from today.png"))));
-    EXPECT_TRUE(waitFor([] { return !EditorWindowController::shared().editors().isEmpty(); }))
+    EXPECT_TRUE(waitFor([&parts] { return !parts.editors.editors().isEmpty(); }))
         << "the new screenshot opened no editor";
     watch->click();
     EXPECT_FALSE(watcher.isWatching());
 
     // After capturing: no editor, a file in the default save folder.
-    const int editorsBefore = int(EditorWindowController::shared().editors().size());
+    const int editorsBefore = int(parts.editors.editors().size());
     settings.setValue(QStringLiteral("defaultSaveFolder"), saved.path());
     capture->toggle(Setting::afterCaptureShow)->click();
     capture->toggle(Setting::afterCaptureSaveToDisk)->click();
     parts.router.handleCapturedImage(image, QStringLiteral("Capture"));
     EXPECT_EQ(filesIn(saved.path()).size(), 1);
-    EXPECT_EQ(EditorWindowController::shared().editors().size(), editorsBefore);
+    EXPECT_EQ(parts.editors.editors().size(), editorsBefore);
 
     // One shortcut, recorded in the Shortcuts tab, is the one registered now.
     window.tabs()->setCurrentIndex(int(PreferencesWindow::tabTags().indexOf(QStringLiteral("shortcuts"))));
@@ -312,10 +327,10 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     const CaptureHotKey recorded = CaptureHotKey::load(CaptureAction::region, settings);
     EXPECT_NE(recorded, CaptureHotKey::defaultHotKey(CaptureAction::region));
     bool registered = false;
-    for (const HotkeyService::Registration &registration : HotkeyService::shared().registrations())
+    for (const HotkeyService::Registration &registration : parts.hotkeys.registrations())
         registered = registered || registration.action == CaptureAction::region;
     EXPECT_TRUE(registered);
-    EXPECT_FALSE(HotkeyService::shared().refused().contains(CaptureAction::region));
+    EXPECT_FALSE(parts.hotkeys.refused().contains(CaptureAction::region));
     shortcuts->reset(CaptureAction::region);
 
     // The start window's link to the history's settings brings the same window forward on that tab.
@@ -327,7 +342,7 @@ TEST(ProgramWiring, TheSettingsWindowActsOnTheRunningProgram)
     EXPECT_EQ(window.tabs()->currentIndex(), int(PreferencesWindow::tabTags().indexOf(QStringLiteral("history"))));
 
     window.hide();
-    for (EditorView *editor : EditorWindowController::shared().editors())
-        EditorWindowController::shared().hostOf(editor)->close();
-    EXPECT_TRUE(waitFor([] { return EditorWindowController::shared().editors().isEmpty(); }));
+    for (EditorView *editor : parts.editors.editors())
+        parts.editors.hostOf(editor)->close();
+    EXPECT_TRUE(waitFor([&parts] { return parts.editors.editors().isEmpty(); }));
 }

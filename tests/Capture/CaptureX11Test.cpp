@@ -85,13 +85,15 @@ protected:
         settings.setValue(QStringLiteral("windowCaptureShadow"), false);
         settings.setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
         // The captures go on through the program's router.
-        parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), settings);
+        editors = std::make_unique<EditorWindowController>(settings, EditorWindowController::programDefaults(settings));
+        parts = std::make_unique<ProgramParts>(*editors, settings);
         auto grabber = std::make_unique<X11ScreenGrabber>();
         ASSERT_TRUE(grabber->isConnected());
         x11 = grabber.get();
         auto overlayOwned = std::make_unique<CaptureOverlay>(grabber.get(), settings);
         overlay = overlayOwned.get();
-        service = std::make_unique<ScreenCaptureService>(std::move(grabber), std::move(overlayOwned), settings);
+        service = std::make_unique<ScreenCaptureService>(
+            std::move(grabber), std::move(overlayOwned), settings, &parts->toast);
         ScreenCaptureService::Hooks hooks;
         hooks.showFailure = [this](const QString &detail) { failures.append(detail); };
         hooks.showOnboarding = [this] { ++onboarding; };
@@ -111,7 +113,7 @@ protected:
             }));
         }
         // The toast must not end up in the next test's pictures.
-        if (QWidget *toast = CaptureToast::shared().currentToast())
+        if (QWidget *toast = parts->toast.currentToast())
             toast->close();
     }
 
@@ -180,6 +182,7 @@ protected:
     QSet<quint32> viewerWindows;
     X11ScreenGrabber *x11 = nullptr;
     CaptureOverlay *overlay = nullptr;
+    std::unique_ptr<EditorWindowController> editors;
     std::unique_ptr<ProgramParts> parts;
     std::unique_ptr<ScreenCaptureService> service;
     QStringList failures;
@@ -362,7 +365,7 @@ TEST_F(CaptureX11Test, FullScreenToClipboard_IsTheServersOwnImage)
     ASSERT_TRUE(waitForClipboard());
     EXPECT_EQ(clipboardImage(), reference);
     // The message follows the offer once any program that asked at once has been answered.
-    EXPECT_TRUE(QTest::qWaitFor([] { return CaptureToast::shared().currentToast() != nullptr; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return parts->toast.currentToast() != nullptr; }, 5000))
         << "\"Copied to clipboard\"";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
@@ -550,11 +553,10 @@ TEST_F(CaptureX11Test, FullScreenToEditor_OpensAnEditorWithThePixels)
 {
     ASSERT_TRUE(showForeignWindow(pattern(QSize(300, 200))));
     const QImage reference = test::screenshot();
-    auto &editors = EditorWindowController::shared();
-    const qsizetype before = editors.editors().size();
+    const qsizetype before = editors->editors().size();
     service->capture(CaptureMode::fullScreen, CaptureSink::editor);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editors.editors().size() == before + 1; }, 5000));
-    EditorView *editor = editors.editors().last();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editors->editors().size() == before + 1; }, 5000));
+    EditorView *editor = editors->editors().last();
     EXPECT_EQ(editor->store()->image().convertToFormat(QImage::Format_RGB32), reference);
     editor->window()->close();
 }

@@ -7,7 +7,14 @@
 #include <QWidget>
 
 #include "Capture/PinnedScreenshotController.h"
+#include "Editing/AnnotationStore.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorWindowController.h"
 #include "Platform/Settings.h"
+#include "Platform/ShareTargets.h"
+#include "Sharing/ExportPanels.h"
+#include "Sharing/ExportService.h"
+#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 namespace {
@@ -90,6 +97,33 @@ TEST(PinnedScreenshotController, CountsFollowPinsLocksAndClosing)
     EXPECT_EQ(pins.count(), 1);
     pins.closeAll();
     EXPECT_EQ(pins.count(), 0);
+}
+
+// Copy tells on the program's toast and Edit opens the pin's image in the program's editors: the
+// ones the controller was handed.
+TEST(PinnedScreenshotController, CopyAndEditReachThePartsHandedIn)
+{
+    CaptureToast toast({}, [] { return false; });
+    EditorWindowController editors(Settings::shared());
+    const std::unique_ptr<ExportPanels> panels = ExportPanels::createDialogs(Settings::shared());
+    const std::unique_ptr<ShareTargets> shareTargets = ShareTargets::createDesktop();
+    ExportService exports(*panels, *shareTargets, Settings::shared(), {});
+    PinnedScreenshotController pins(Settings::shared(), &exports, &toast, &editors);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    pins.pin(image);
+    ASSERT_EQ(pins.count(), 1);
+    PinnedScreenshotWindow *pin = pins.windows().front();
+
+    pin->copyImage();
+    ASSERT_TRUE(toast.currentToast());
+    EXPECT_EQ(toast.currentToast()->accessibleName(), QStringLiteral("Copied to clipboard"));
+    pin->openInEditor();
+    ASSERT_EQ(editors.editors().size(), 1);
+    EXPECT_EQ(editors.editors().front()->store()->image(), image);
+
+    delete editors.hostOf(editors.editors().front());
+    pins.closeAll();
 }
 
 TEST(PinnedScreenshotWindow, ScrollChangesOpacityWithinLimits_ActualSizeStaysWithinX11Limits)

@@ -44,11 +44,13 @@ struct RouterFixture : ::testing::Test
     std::function<void()> duringAlert; // runs once while the next alert is open
 
     test::FakeCaptureKeeper history;
+    CaptureToast toast;
     PostCaptureRouter::Services services;
     std::optional<PostCaptureRouter> router;
 
     void SetUp() override
     {
+        services.toast = &toast;
         services.copy = [this](const QImage &) {
             calls << QStringLiteral("copy");
             return clipboardTakes;
@@ -172,14 +174,14 @@ TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
         { true, true, {}, true },
         { false, true, {}, false },
     };
-    const auto copiedToast = [] {
-        const QWidget *toast = CaptureToast::shared().currentToast();
+    const auto copiedToast = [this] {
+        const QWidget *toast = this->toast.currentToast();
         return toast && toast->accessibleName() == u"Copied to clipboard";
     };
     for (const Case &c : cases) {
         const std::string name = (c.offered ? (*c.offered ? "offered" : "refused offer") : "not offered")
             + std::string(c.takes ? "" : ", refused");
-        delete CaptureToast::shared().currentToast();
+        delete toast.currentToast();
         clipboardTakes = c.takes;
         calls.clear();
         router->routeCapture(QImage(8, 8, QImage::Format_RGB32), CaptureSink::clipboard, c.offered);
@@ -189,7 +191,7 @@ TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
         QCoreApplication::processEvents();
         EXPECT_EQ(copiedToast(), c.toast) << name;
     }
-    delete CaptureToast::shared().currentToast();
+    delete toast.currentToast();
 }
 
 // A capture that waits for the user (no save folder: the save panel) is first put where it outlives

@@ -71,9 +71,12 @@ protected:
         chooser = chooserOwned.get();
         settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.conf")));
         CaptureEngine::registerDefaults(*settings);
-        service = std::make_unique<ScreenCaptureService>(std::move(grabberOwned), std::move(chooserOwned), *settings);
         // The captures go on through the program's router; only the history is the test's.
-        parts = std::make_unique<ProgramParts>(EditorWindowController::shared(), *settings);
+        editors
+            = std::make_unique<EditorWindowController>(*settings, EditorWindowController::programDefaults(*settings));
+        parts = std::make_unique<ProgramParts>(*editors, *settings);
+        service = std::make_unique<ScreenCaptureService>(
+            std::move(grabberOwned), std::move(chooserOwned), *settings, &parts->toast);
         PostCaptureRouter::Services routing = parts->router.services();
         history.recorded = [this](const QImage &image, const QString &title) {
             events.recorded.append({ image, title });
@@ -116,6 +119,7 @@ protected:
     FakeScreenGrabber *grabber = nullptr;
     test::FakeRegionChooser *chooser = nullptr;
     std::unique_ptr<Settings> settings;
+    std::unique_ptr<EditorWindowController> editors;
     std::unique_ptr<ProgramParts> parts;
     // The history the router hands captures to: the test's.
     test::FakeCaptureKeeper history;
@@ -172,7 +176,7 @@ TEST_F(ScreenCaptureServiceTest, FullScreenToClipboard_CopiesTheScreenRecordsAnd
     EXPECT_EQ(events.offeredBeforeRecording, QList<bool> { true }) << "the history waits for the user's own result";
     EXPECT_EQ(events.counted, 1);
     EXPECT_EQ(events.sounds, 0) << "the sound is off unless the setting is on";
-    ASSERT_TRUE(CaptureToast::shared().currentToast());
+    ASSERT_TRUE(parts->toast.currentToast());
     EXPECT_TRUE(events.failures.isEmpty());
 }
 
@@ -388,7 +392,7 @@ TEST_F(ScreenCaptureServiceTest, LastRegion_BeepsWithoutOneAndRecapturesIt)
 TEST_F(ScreenCaptureServiceTest, Clipboard_OpensItsImageOrSaysThereIsNone)
 {
     service->openFromClipboard();
-    ASSERT_TRUE(CaptureToast::shared().currentToast());
+    ASSERT_TRUE(parts->toast.currentToast());
     EXPECT_FALSE(CaptureService::clipboardHasImage());
     QGuiApplication::clipboard()->setText(QStringLiteral("just text"));
     EXPECT_FALSE(CaptureService::clipboardHasImage());

@@ -84,21 +84,22 @@ TEST(HistoryFaultChild, RecordsUntilKilled)
 }
 
 // Runs only as the child of RecognitionRunningAtExit_EndsBeforeTheApplicationDoes: the program's
-// history starts a recognition and the program ends while it runs. The recognition holds on
-// until the application's teardown has begun, then tells whether Qt was already closing down
-// when it ended.
+// history starts a recognition and the program, which owns the history, ends while it runs. The
+// recognition holds on until the program's end has begun, then tells whether Qt was already
+// closing down when it ended.
 TEST(HistoryTeardownChild, EndsWhileARecognitionRuns)
 {
     if (qEnvironmentVariableIsEmpty(kTeardownChildVariable))
         GTEST_SKIP() << "runs as a child process only";
-    CaptureHistory &history = CaptureHistory::shared();
-    // Added after the history's own, so it runs first.
-    qAddPostRoutine([] { teardownBegun = true; });
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    auto owned = std::make_unique<CaptureHistory>(dir.filePath(QStringLiteral("History")), settings);
+    CaptureHistory &history = *owned;
     std::atomic<bool> started = false;
     history.setTextRecognizer([&started](const QImage &) -> std::optional<QString> {
         started = true;
         waitUpTo(30, [] { return teardownBegun.load(); });
-        // Qt closes down at once unless the history holds it back until this recognition is done.
+        // Qt closes down at once unless the history's end waits for this recognition.
         const bool closing = waitUpTo(2, [] { return QCoreApplication::closingDown(); });
         std::fputs(closing ? "ended-after-qt\n" : "ended-before-qt\n", stdout);
         std::fflush(stdout);
@@ -109,6 +110,9 @@ TEST(HistoryTeardownChild, EndsWhileARecognitionRuns)
         QCoreApplication::processEvents();
         return started.load();
     }));
+    // The program ends: the history goes with it, and the application after.
+    teardownBegun = true;
+    owned.reset();
 }
 
 // A recognition still running when the program ends would outlive Qt's own teardown and crash in

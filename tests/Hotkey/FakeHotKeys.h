@@ -60,6 +60,10 @@ public:
     {
         requests.push_back({ QStringLiteral("openImage"), CaptureMode::region, CaptureSink::editor });
     }
+    void openFromClipboard() override
+    {
+        requests.push_back({ QStringLiteral("openFromClipboard"), CaptureMode::region, CaptureSink::editor });
+    }
 
     std::vector<Request> requests;
 };

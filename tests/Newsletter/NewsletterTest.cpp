@@ -40,6 +40,10 @@ protected:
 
     QTemporaryDir m_dir;
     Settings m_settings { m_dir.filePath(QStringLiteral("glimark.conf")) };
+    NewsletterService m_service { QUrl(QStringLiteral("https://localhost:1/api/subscribe")) };
+    NewsletterWindowController m_window { m_service, m_settings };
+    EditorWindowController m_editors { m_settings };
+    NewsletterPrompt::Windows m_windows { m_window, m_editors };
     double m_now = kNow;
     bool m_canInterrupt = true;
     int m_shown = 0;
@@ -93,20 +97,20 @@ TEST_F(NewsletterPromptTest, ShowsWhenDueAndFreeBeepsOnRequestWhenBusy)
 {
     m_settings.setValue(QStringLiteral("newsletterNextPrompt"), kNow - 1);
     m_canInterrupt = false;
-    NewsletterPrompt::showIfDue(m_settings);
-    NewsletterPrompt::showNow();
+    NewsletterPrompt::showIfDue(m_settings, m_windows);
+    NewsletterPrompt::showNow(m_windows);
     EXPECT_EQ(m_shown, 0);
     EXPECT_EQ(m_beeps, 1);
 
     m_canInterrupt = true;
-    NewsletterPrompt::showIfDue(m_settings);
+    NewsletterPrompt::showIfDue(m_settings, m_windows);
     EXPECT_EQ(m_shown, 1);
 
     // On request the window comes up even when nothing is due and the user has subscribed.
     NewsletterPrompt::markSubscribed(m_settings);
     EXPECT_FALSE(NewsletterPrompt::isDue(m_settings));
-    NewsletterPrompt::showIfDue(m_settings);
-    NewsletterPrompt::showNow();
+    NewsletterPrompt::showIfDue(m_settings, m_windows);
+    NewsletterPrompt::showNow(m_windows);
     EXPECT_EQ(m_shown, 2);
     EXPECT_EQ(
         m_settings.storedDouble(QStringLiteral("newsletterNextPrompt")), kNow + NewsletterPrompt::kAfterSubscribing);
@@ -121,27 +125,38 @@ TEST_F(NewsletterPromptTest, ShowsWhenDueAndFreeBeepsOnRequestWhenBusy)
 TEST(NewsletterInterruption, BlockedByVisibleUnsavedEditorsAndStayOnTopWindows)
 {
     NewsletterPrompt::setEnvironment({});
-    EXPECT_TRUE(NewsletterPrompt::canInterrupt());
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("glimark.conf")));
+    NewsletterService service(QUrl(QStringLiteral("https://localhost:1/api/subscribe")));
+    NewsletterWindowController newsletter(service, settings);
+    EditorWindowController controller(settings);
+    const NewsletterPrompt::Windows windows { newsletter, controller };
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt(windows));
 
-    EditorWindowController &controller = EditorWindowController::shared();
     AnnotationStore *store = controller.open(EditorWindowController::blankImage({ 200, 100 }), {});
     ASSERT_TRUE(store);
     QWidget *window = controller.editors().constLast()->window();
     window->show();
-    EXPECT_TRUE(NewsletterPrompt::canInterrupt()) << "no unsaved work yet";
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt(windows)) << "no unsaved work yet";
 
     store->setHasUnsavedChanges(true);
-    EXPECT_FALSE(NewsletterPrompt::canInterrupt());
+    EXPECT_FALSE(NewsletterPrompt::canInterrupt(windows));
     window->hide();
-    EXPECT_TRUE(NewsletterPrompt::canInterrupt()) << "a hidden unsaved editor does not block";
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt(windows)) << "a hidden unsaved editor does not block";
 
     QWidget pin;
     markStaysOnTop(&pin);
     pin.show();
-    EXPECT_FALSE(NewsletterPrompt::canInterrupt());
+    EXPECT_FALSE(NewsletterPrompt::canInterrupt(windows));
     pin.hide();
-    EXPECT_TRUE(NewsletterPrompt::canInterrupt());
+    EXPECT_TRUE(NewsletterPrompt::canInterrupt(windows));
     store->setHasUnsavedChanges(false);
+
+    // On request the window handed in comes up, and while it shows nothing else may.
+    NewsletterPrompt::showNow(windows);
+    EXPECT_TRUE(newsletter.isVisible());
+    EXPECT_FALSE(NewsletterPrompt::canInterrupt(windows));
+    newsletter.close();
 }
 
 TEST(NewsletterEmail, LooksValid)

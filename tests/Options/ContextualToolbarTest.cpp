@@ -16,6 +16,7 @@
 #include "Annotation/SavedStyleLibrary.h"
 #include "Options/AnnotationExtrasOptions.h"
 #include "Options/ColorPanel.h"
+#include "Options/FrameOptionsBar.h"
 #include "Options/ColorWidthGroups.h"
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"
@@ -54,13 +55,15 @@ struct BarFixture
 {
     // The editor's bar offers the saved styles.
     SavedStyles library { Settings::shared() };
+    // The program's one colour panel, which every control of the bar opens.
+    ColorPanel colors;
 
     explicit BarFixture(int width = 1600)
         : store(canvas(), Settings::shared())
     {
         ContextualToolbar::Values values = ContextualToolbar::Values::editor();
         values.clock = clock.function();
-        bar = std::make_unique<ContextualToolbar>(&store, Settings::shared(), values, &library);
+        bar = std::make_unique<ContextualToolbar>(&store, Settings::shared(), values, &library, &colors);
         bar->resize(width, 44);
         bar->show();
     }
@@ -231,8 +234,8 @@ TEST(ContextualToolbar, PanelColorsCloseTogetherMergeIntoOneStep)
     BarFixture f;
     f.select(AnnotationKind::arrow);
     f.bar->colorGroup()->moreColors()->click();
-    QColorDialog *panel = ColorPanel::shared().dialog();
-    ASSERT_EQ(ColorPanel::shared().owner(), f.bar->colorGroup());
+    QColorDialog *panel = f.colors.dialog();
+    ASSERT_EQ(f.colors.owner(), f.bar->colorGroup());
 
     f.clock.now += 10s;
     panel->setCurrentColor(QColor(10, 20, 30));
@@ -253,6 +256,27 @@ TEST(ContextualToolbar, PanelColorsCloseTogetherMergeIntoOneStep)
     f.bar.reset();
     panel->setCurrentColor(QColor(200, 0, 0));
     EXPECT_EQ(f.store.selected()->colorHex, QStringLiteral("#46505A"));
+    panel->hide();
+}
+
+TEST(ContextualToolbar, ThePanelServesWhicheverControlOpenedItLast)
+{
+    BarFixture f;
+    const Annotation arrow = f.select(AnnotationKind::arrow);
+    f.bar->colorGroup()->moreColors()->click();
+    ASSERT_EQ(f.colors.owner(), f.bar->colorGroup());
+    QColorDialog *panel = f.colors.dialog();
+    ASSERT_TRUE(panel->isVisible());
+
+    // The frame's custom colour takes the same panel over: its colours go to the frame alone.
+    f.bar->frameBar()->customSwatch()->click();
+    EXPECT_EQ(f.colors.dialog(), panel);
+    EXPECT_EQ(f.colors.owner(), f.bar->frameBar());
+    f.clock.now += 10s;
+    panel->setCurrentColor(QColor(10, 20, 30));
+    ASSERT_TRUE(f.store.frame());
+    EXPECT_EQ(f.store.frame()->solidHex, QStringLiteral("#0A141E"));
+    EXPECT_EQ(f.store.selected()->colorHex, arrow.colorHex);
     panel->hide();
 }
 

@@ -40,7 +40,8 @@ struct FrameFixture
         : store(image(), Settings::shared())
     {
         forgetFrameSettings();
-        bar = std::make_unique<FrameOptionsBar>(&store, Settings::shared(), [this] { return now; });
+        bar = std::make_unique<FrameOptionsBar>(
+            &store, Settings::shared(), [this] { return now; }, &colors);
         bar->resize(1200, 44);
         bar->show();
     }
@@ -69,6 +70,7 @@ struct FrameFixture
         return steps;
     }
 
+    ColorPanel colors;
     std::chrono::steady_clock::time_point now {};
     AnnotationStore store;
     std::unique_ptr<FrameOptionsBar> bar;
@@ -126,7 +128,7 @@ TEST(FrameOptionsBar, PanelColorsMergeWithinOneSecond)
 {
     FrameFixture f;
     f.bar->customSwatch()->click();
-    QColorDialog *panel = ColorPanel::shared().dialog();
+    QColorDialog *panel = f.colors.dialog();
     EXPECT_FALSE(f.store.frame()) << "opening the panel changes nothing";
     f.now += 10s;
     panel->setCurrentColor(QColor(10, 20, 30));

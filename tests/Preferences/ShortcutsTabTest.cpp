@@ -32,7 +32,7 @@ struct ShortcutsTabTest : testing::Test
 
 TEST_F(ShortcutsTabTest, RecordingShowsResetAndResetRestoresTheDefault)
 {
-    ShortcutsTab tab(settings, service);
+    ShortcutsTab tab(settings, &service);
     QLineEdit field(&tab);
     tab.show();
     for (CaptureAction action : allCaptureActions())
@@ -57,7 +57,7 @@ TEST_F(ShortcutsTabTest, RecordingShowsResetAndResetRestoresTheDefault)
     CaptureHotKey relabelled = CaptureHotKey::defaultHotKey(CaptureAction::window);
     relabelled.keyLabel = QStringLiteral("five");
     relabelled.save(CaptureAction::window, settings);
-    ShortcutsTab fresh(settings, service);
+    ShortcutsTab fresh(settings, &service);
     fresh.show();
     EXPECT_TRUE(fresh.resetButton(CaptureAction::window)->isVisibleTo(&fresh));
 }
@@ -66,7 +66,7 @@ TEST_F(ShortcutsTabTest, ARefusedKeyIsShownOnItsRow)
 {
     // Ctrl+Alt+3 (full screen) is held by another program.
     registrar.refusedKeysyms.insert(0x33);
-    ShortcutsTab tab(settings, service);
+    ShortcutsTab tab(settings, &service);
     tab.show();
     service.reload();
     EXPECT_TRUE(tab.refusedNote(CaptureAction::fullScreen)->isVisibleTo(&tab));

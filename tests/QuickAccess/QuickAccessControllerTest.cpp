@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "Editing/AnnotationStore.h"
+#include "Editor/EditorTabHost.h"
+#include "Editor/EditorWindowController.h"
 #include "Platform/Settings.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "QuickAccess/QuickAccessView.h"
@@ -52,6 +55,8 @@ struct QuickAccessFixture : ::testing::Test
     Settings settings { dir.filePath(QStringLiteral("settings.conf")) };
     FakeClock clock;
     bool screenReader = false;
+    // The program's editors, which Annotate opens a card's capture in.
+    EditorWindowController editors { settings };
     std::unique_ptr<QuickAccessController> controller;
 
     void SetUp() override
@@ -60,6 +65,7 @@ struct QuickAccessFixture : ::testing::Test
         environment.scheduler = clock.scheduler();
         environment.screenReaderActive = [this] { return screenReader; };
         environment.reduceMotion = [] { return true; };
+        environment.editors = &editors;
         controller = std::make_unique<QuickAccessController>(settings, environment);
     }
     static QImage image(int width = 400, int height = 300)
@@ -97,6 +103,17 @@ TEST_F(QuickAccessFixture, KeepsTheFiveNewest_StackedFromTheChosenCorner)
     EXPECT_EQ(panel(0)->geometry().left(), visible.left() + QuickAccessController::kMargin);
     settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("topLeft"));
     EXPECT_EQ(controller->corner(), QuickAccessController::Corner::bottomRight);
+}
+
+TEST_F(QuickAccessFixture, AnnotateOpensTheCaptureInTheEditorsHandedIn_AndTheCardGoes)
+{
+    const QImage picture = image(320, 200);
+    controller->show(picture);
+    controller->annotate(controller->items().front());
+    EXPECT_TRUE(controller->items().empty());
+    ASSERT_EQ(editors.editors().size(), 1);
+    EXPECT_EQ(editors.editors().front()->store()->image(), picture);
+    delete editors.hostOf(editors.editors().front());
 }
 
 TEST_F(QuickAccessFixture, LeavesAfterSixSeconds_StaysWhileHovered_ThreeSecondsAfterLeaving)

@@ -21,7 +21,6 @@
 #include "QuickAccess/QuickAccessController.h"
 #include "QuickAccess/QuickAccessView.h"
 #include "TestSupport.h"
-#include "Widgets/CaptureToast.h"
 
 namespace glimark {
 namespace {
@@ -74,7 +73,8 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
         GTEST_SKIP() << "needs an X server";
     Settings &settings = Settings::shared();
     // The router and quick access as the program joins them.
-    ProgramParts parts(EditorWindowController::shared(), settings);
+    EditorWindowController editors(settings, EditorWindowController::programDefaults(settings));
+    ProgramParts parts(editors, settings);
     parts.router.registerDefaults();
     settings.setValue(Setting::afterCaptureQuickAccess, true);
     settings.setValue(QStringLiteral("quickAccessCorner"), QStringLiteral("bottomLeft"));
@@ -158,8 +158,6 @@ TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(pin));
     run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+w") });
     EXPECT_TRUE(QTest::qWaitFor([&] { return pins.count() == 0; }, 5000)) << "Ctrl+W left the pin open";
-    // The toast of an earlier copy may still show; it must not outlive the application.
-    delete CaptureToast::shared().currentToast();
 }
 
 } // namespace
