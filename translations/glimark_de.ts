@@ -1635,6 +1635,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>Ein Pfad ist länger, als der Pfad einer Datei sein kann.</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

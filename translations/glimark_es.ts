@@ -1635,6 +1635,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>Una ruta es más larga de lo que puede ser la ruta de un archivo.</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

@@ -1635,6 +1635,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>Un chemin est plus long que ne peut l’être celui d’un fichier.</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

@@ -1635,6 +1635,13 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>Un percorso è più lungo di quanto possa essere il percorso di un file.</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

@@ -1631,6 +1631,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>ファイルのパスとしてありえない長さのパスがあります。</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

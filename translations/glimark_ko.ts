@@ -1631,6 +1631,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>파일 경로가 될 수 있는 길이보다 긴 경로가 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

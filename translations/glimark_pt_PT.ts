@@ -1635,6 +1635,13 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>A path is longer than any file&apos;s path can be.</source>
+        <translation>Um caminho é mais longo do que o caminho de um ficheiro pode ser.</translation>
+    </message>
+</context>
+<context>
     <name>StampKind</name>
     <message>
         <source>Check</source>

@@ -28,6 +28,7 @@
 #include "Onboarding/OnboardingController.h"
 #include "Onboarding/WhatsNewController.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 #include "Preferences/AppAppearance.h"
 #include "Preferences/GeneralTab.h"
@@ -209,7 +210,7 @@ void AppShell::openNext()
         // worth a word too, before the next file opens.
         if (!opened && !GlimarkDocument::isDocument(path))
             shell->m_parts.openAlerts->warn(Text::tr("Couldn't open the image"),
-                Text::tr("“%1” could not be read.").arg(QFileInfo(path).fileName()));
+                Text::tr("“%1” could not be read.").arg(readableText(QFileInfo(path).fileName())));
         // Still opening until the next file is taken: nothing counts the program as empty between.
         QTimer::singleShot(0, shell, [shell] {
             shell->m_isOpening = false;

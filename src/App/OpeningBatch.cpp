@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "Platform/ReadableText.h"
+
 namespace glimark {
 
 namespace {
@@ -35,7 +37,7 @@ std::optional<QString> OpeningBatch::next()
         const QFileInfo file(m_pending.takeFirst());
         if (!file.exists()) {
             if (m_missing++ == 0)
-                m_firstMissing = file.filePath();
+                m_firstMissing = readableText(file.filePath());
             continue;
         }
         if (m_taken >= kMaxFiles) {

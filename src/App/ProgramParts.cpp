@@ -39,6 +39,7 @@
 #include "Options/ContextualToolbar.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/LoginItem.h"
+#include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
 #include "Platform/WebLinks.h"
@@ -206,7 +207,7 @@ MenuActions::Services menuServices(ProgramParts &parts)
     commands.alert = [](const QString &title, const QString &informative) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), title, QMessageBox::Ok,
             QApplication::activeWindow());
-        box.setInformativeText(informative);
+        box.setInformativeText(readableText(informative, kReadableMessageLength));
         box.exec();
     };
     commands.toast = [&toast = parts.toast](const QString &message) { toast.present(message, 1.3); };
@@ -360,7 +361,7 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     windows.editors = &parts.editors;
     windows.showAlert = [](const QString &message, const QString &details) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
-        box.setInformativeText(details);
+        box.setInformativeText(readableText(details, kReadableMessageLength));
         box.exec();
     };
     windows.copyImage = [&exports = parts.exports, &toast = parts.toast](const QImage &image) {

@@ -1,9 +1,11 @@
 #include "App/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QVariant>
 
@@ -40,6 +42,17 @@ public Q_SLOTS:
     {
         if (refused(message))
             return;
+        for (const QString &path : paths) {
+            // Three bytes a character at most: longer in characters is longer in bytes too.
+            if (path.size() > SingleInstance::kMaxPathBytes
+                || (path.size() * 3 > SingleInstance::kMaxPathBytes
+                    && QFile::encodeName(path).size() > SingleInstance::kMaxPathBytes)) {
+                message.setDelayedReply(true);
+                QDBusConnection::sessionBus().send(message.createErrorReply(QString(SingleInstance::invalidPathError),
+                    QCoreApplication::translate("SingleInstance", "A path is longer than any file's path can be.")));
+                return;
+            }
+        }
         if (m_instance->onOpen)
             m_instance->onOpen(paths);
     }

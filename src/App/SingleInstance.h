@@ -24,6 +24,11 @@ public:
         alone, // there is no session bus: run without one
     };
 
+    // No file's path is longer than this many bytes (the kernel's own bound): a longer one handed
+    // over is refused with the call, before anything is done with it.
+    static constexpr qsizetype kMaxPathBytes = 4096;
+    static constexpr QLatin1StringView invalidPathError { "org.freedesktop.DBus.Error.InvalidArgs" };
+
     explicit SingleInstance(QObject *parent = nullptr);
 
     // Puts the hand-over object on the bus, then claims the name.

@@ -40,26 +40,6 @@ QStringList absolutePaths(const QStringList &paths)
     return absolute;
 }
 
-// The arguments that name files, before the command line is parsed: neither options nor the
-// values of this program's options.
-QStringList fileArguments(int argc, char **argv)
-{
-    QStringList files;
-    bool onlyFiles = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (onlyFiles || !argument.startsWith(QLatin1Char('-'))) {
-            files.append(argument);
-            continue;
-        }
-        if (argument == QLatin1String("--"))
-            onlyFiles = true;
-        else if (argument == QLatin1String("--action") || argument == QLatin1String("--wait-for-pid"))
-            ++i;
-    }
-    return files;
-}
-
 // The icon in the sizes a window manager and the tray ask for, drawn ahead from the SVG: every new
 // window would otherwise render the SVG four times.
 QIcon applicationIcon()
@@ -113,11 +93,6 @@ int main(int argc, char *argv[])
     // Every window goes while the application that drew it is still there. Their owners are the
     // application's children, which it deletes only once it has shut its windowing down.
     const WindowsClosedFirst windowsClosedFirst;
-    // The images named are read while the program starts; a later start that hands them to the
-    // running program leaves its reading unused. Not before the application exists: image
-    // readers and the MIME database look up Qt's plugins, which the application is still loading
-    // while it is built.
-    DocumentOpener::prefetch(fileArguments(argc, argv));
     QApplication::setApplicationName(QStringLiteral("glimark"));
     QApplication::setOrganizationName(QStringLiteral("glimark"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvanta.com"));
@@ -165,6 +140,10 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.claim() == SingleInstance::Role::second)
         return handOver(action, paths);
+    // The images named are read while the program starts. Only once this start is the program: a
+    // later start hands the paths over as they are, and reading a large image first would only
+    // keep it waiting (the pool's threads are waited for at exit).
+    DocumentOpener::prefetch(paths);
 
     // Two things Qt does once, on first use: reading the desktop's fonts (the first text laid out)
     // and loading every image plugin (the first image read through its reader). The first window

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "Document/GlimarkDocument.h"
+#include "Platform/PrivateFolder.h"
 
 namespace glimark {
 
@@ -66,7 +67,7 @@ std::optional<QByteArray> readLogoCopy()
 bool writeLogoCopy(const QByteArray &bytes)
 {
     const std::optional<QString> destination = FrameSettings::logoPath();
-    if (!destination || !QDir().mkpath(QFileInfo(*destination).absolutePath()))
+    if (!destination || !PrivateFolder::makePath(QFileInfo(*destination).absolutePath()))
         return false;
     QSaveFile file(*destination);
     if (!file.open(QIODevice::WriteOnly))
@@ -164,7 +165,7 @@ std::optional<QByteArray> FrameSettings::importLogo(const QString &path, LogoErr
     if (!destination)
         return png;
     const QString folder = QFileInfo(*destination).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!PrivateFolder::makePath(folder))
         return failed(LogoError::fileSystem, QStringLiteral("Could not create %1").arg(folder));
     QSaveFile file(*destination);
     if (!file.open(QIODevice::WriteOnly))

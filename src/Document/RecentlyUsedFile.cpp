@@ -14,6 +14,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "Platform/PrivateFolder.h"
+
 namespace glimark {
 
 namespace {
@@ -285,7 +287,7 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrivateFolder::makePath(QFileInfo(path).absolutePath()))
         return fail(error, Text::tr("The folder of the recently used files list could not be created."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

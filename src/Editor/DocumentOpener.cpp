@@ -21,6 +21,7 @@
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
 #include "Imaging/PngDecoder.h"
+#include "Platform/ReadableText.h"
 
 namespace glimark {
 
@@ -49,7 +50,7 @@ private:
     {
         QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::NoButton);
         box.addButton(Text::tr("OK"), QMessageBox::AcceptRole);
-        box.setInformativeText(informative);
+        box.setInformativeText(readableText(informative, kReadableMessageLength));
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

@@ -15,6 +15,7 @@
 #include "History/CaptureHistoryTracker.h"
 #include "Export/FlattenService.h"
 #include "Platform/FileManager.h"
+#include "Platform/PrivateFolder.h"
 
 namespace glimark {
 
@@ -76,7 +77,7 @@ void CaptureHistory::revealInFileManager(const HistoryEntry &entry) const
 
 void CaptureHistory::revealFolder() const
 {
-    QDir().mkpath(m_files.directory());
+    PrivateFolder::makePath(m_files.directory());
     FileManager::openFolder(m_files.directory(), [this](const QString &reason) {
         if (m_windows.showAlert)
             m_windows.showAlert(tr("Couldn't open the history folder"), reason);

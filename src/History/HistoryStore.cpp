@@ -20,6 +20,7 @@
 
 #include "Document/AnnotationDocument.h"
 #include "Platform/FileErrors.h"
+#include "Platform/PrivateFolder.h"
 
 namespace glimark {
 
@@ -34,7 +35,7 @@ const QLatin1String kPartSuffix(".part");
 
 bool makeFolder(const QString &path, QString *error)
 {
-    if (QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), kFolderMode) == 0)
+    if (PrivateFolder::makePath(path) && ::chmod(QFile::encodeName(path).constData(), kFolderMode) == 0)
         return true;
     if (error)
         *error = QStringLiteral("The folder “%1” could not be created.").arg(path);

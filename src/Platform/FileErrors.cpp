@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "Platform/ReadableText.h"
+
 namespace glimark {
 
 namespace {
@@ -20,7 +22,7 @@ struct Text
 
 QString describeFileError(int error, FileOperation operation, const QString &path)
 {
-    const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    const QString name = readableText(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName());
     const bool writing = operation == FileOperation::write;
     switch (error) {
     case ENOSPC:

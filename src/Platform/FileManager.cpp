@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "Platform/ReadableText.h"
+
 namespace glimark {
 
 namespace {
@@ -21,7 +23,7 @@ void openFolderAt(const QString &folder, const std::function<void(const QString 
         failed(QCoreApplication::translate("FileManager",
             "No file manager could be started to show the folder “%1”. Install a file manager, or open the "
             "folder yourself.")
-                   .arg(folder));
+                   .arg(readableText(folder)));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "Platform/PrivateFolder.h"
+
 namespace glimark {
 
 namespace {
@@ -104,7 +106,7 @@ bool LoginItem::setEnabled(bool enabled, const QString &executable, QString *err
             *error = QFile(path).errorString();
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!PrivateFolder::makePath(QFileInfo(path).absolutePath())) {
         if (error)
             *error = QStringLiteral("Couldn't create the autostart folder.");
         return false;

@@ -65,6 +65,28 @@ bool ensurePrivateFolder(const QString &path, QString *error)
 
 } // namespace
 
+bool PrivateFolder::makePath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    qsizetype end = 0;
+    for (;;) {
+        end = absolute.indexOf(u'/', end + 1);
+        const QString folder = end < 0 ? absolute : absolute.left(end);
+        if (!folder.isEmpty()) {
+            const QByteArray native = QFile::encodeName(folder);
+            if (::mkdir(native.constData(), kPrivateMode) != 0) {
+                struct stat info = {};
+                if (errno != EEXIST || ::stat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+                    return false;
+            }
+        }
+        if (end < 0)
+            return true;
+    }
+}
+
 QString PrivateFolder::base()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -85,7 +107,7 @@ std::optional<QString> PrivateFolder::ensure(const QString &name, QString *error
     const QString root = base();
     // The parent of the base (the runtime or cache folder) is the desktop's; only make it.
     const QString parent = QFileInfo(root).path();
-    if (!QDir().mkpath(parent)) {
+    if (!makePath(parent)) {
         setError(error, QStringLiteral("%1: cannot be created").arg(parent));
         return std::nullopt;
     }

@@ -22,6 +22,12 @@ public:
     // folder must be a real folder of this user; it is narrowed to mode 0700 when it was wider.
     // Nothing, with `error` set, when the folder cannot be made safe. `name` is one path component.
     static std::optional<QString> ensure(const QString &name, QString *error = nullptr);
+
+    // Makes the folder `path` and each missing folder above it with mode 0700, whatever the umask:
+    // the desktop's folders for settings, data and caches are private to their user when we are the
+    // first to make them, and so is what we keep in them. Folders that exist are left as they are.
+    // False when a folder could not be made or the path leads through something that is not one.
+    static bool makePath(const QString &path);
 };
 
 } // namespace glimark

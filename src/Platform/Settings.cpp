@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "Platform/PrivateFolder.h"
+
 namespace glimark {
 
 namespace {
@@ -168,7 +170,7 @@ Settings::Settings(const QString &filePath, QObject *parent)
 {
     // The file holds paths the user opened, so only its owner reads it. Made before Qt writes
     // it: Qt keeps the modes of a file it rewrites.
-    if (!filePath.isEmpty() && QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+    if (!filePath.isEmpty() && PrivateFolder::makePath(QFileInfo(filePath).absolutePath())) {
         const QByteArray path = QFile::encodeName(filePath);
         const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {

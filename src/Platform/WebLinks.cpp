@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
+#include "Platform/ReadableText.h"
+
 namespace glimark::WebLinks {
 
 bool open(const QUrl &url, QString *error)
@@ -13,7 +15,7 @@ bool open(const QUrl &url, QString *error)
         *error = QCoreApplication::translate("WebLinks",
             "No web browser could be started to open “%1”. Install or set up a default browser, or copy the "
             "address into one.")
-                     .arg(url.toDisplayString());
+                     .arg(readableText(url.toDisplayString()));
     }
     return false;
 }

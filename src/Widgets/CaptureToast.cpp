@@ -17,10 +17,13 @@
 #include <QWindow>
 
 #include "Platform/Compositor.h"
+#include "Platform/ReadableText.h"
 
 namespace glimark {
 
 namespace {
+
+constexpr qsizetype kReadableToastLength = 200;
 
 QFont toastFont()
 {
@@ -151,7 +154,8 @@ quint64 CaptureToast::present(const QString &message, double duration)
 
     installAccessibleFactory();
     const bool fades = m_hasCompositor();
-    auto *view = new ToastView(message, toastFont(), fades);
+    // One line on one screen: a name in the message is shortened rather than stretching the pill.
+    auto *view = new ToastView(readableText(message, kReadableToastLength), toastFont(), fades);
     const QRect frame = screen->geometry();
     view->move(frame.x() + (frame.width() - view->width()) / 2, frame.y() + frame.height() - kBottomOffset - kHeight);
     view->setWindowOpacity(fades ? 0.0 : 1.0);

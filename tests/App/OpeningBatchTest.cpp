@@ -78,3 +78,18 @@ TEST(OpeningBatch, TakesABoundedNumber_AndSaysOnceWhatItLeftOut)
         EXPECT_FALSE(batch.finish()) << "said twice";
     }
 }
+
+// A missing file's path is named in the alert as far as a person reads one, whatever its length:
+// laying out a path of megabytes held the program up for seconds.
+TEST(OpeningBatch, NamesAMissingPathOfAnyLength_Shortly)
+{
+    const QString path = QStringLiteral("/nowhere/") + QString(1 << 20, u'a') + QStringLiteral("/shot.png");
+    OpeningBatch batch;
+    batch.add({ path });
+    EXPECT_FALSE(batch.next());
+    const std::optional<OpeningBatch::Report> report = batch.finish();
+    ASSERT_TRUE(report);
+    EXPECT_LT(report->informative.size(), 400);
+    EXPECT_TRUE(report->informative.contains(QStringLiteral("/nowhere/aaa")));
+    EXPECT_TRUE(report->informative.contains(QStringLiteral("aaa/shot.png")));
+}

@@ -98,5 +98,31 @@ TEST(PrivateFolder, RefusesNamesThatAreNotOneComponent)
         EXPECT_FALSE(PrivateFolder::ensure(name)) << name.toStdString();
 }
 
+// Folders are made private whatever the umask; folders that were there keep their modes, and a
+// path through a file is refused rather than half made.
+TEST(PrivateFolder, MakePath_MakesEveryMissingFolderPrivate_UnderAnyUmask)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(existing));
+    ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0755), 0);
+    QFile file(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const mode_t previous = ::umask(0);
+    const bool made = PrivateFolder::makePath(existing + QStringLiteral("/config/glimark"));
+    const bool again = PrivateFolder::makePath(existing + QStringLiteral("/config/glimark"));
+    const bool throughFile = PrivateFolder::makePath(file.fileName() + QStringLiteral("/below"));
+    ::umask(previous);
+
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(again);
+    EXPECT_FALSE(throughFile);
+    EXPECT_EQ(modeOf(existing), mode_t(0755));
+    EXPECT_EQ(modeOf(existing + QStringLiteral("/config")), mode_t(0700));
+    EXPECT_EQ(modeOf(existing + QStringLiteral("/config/glimark")), mode_t(0700));
+}
+
 } // namespace
 } // namespace glimark
