@@ -1,6 +1,8 @@
 // `glimark-recognize IMAGE` against `tesseract IMAGE -`, each a process of its own with
 // OMP_THREAD_LIMIT=1, in turns on 1080p screenshots of known text: interface text of 11 to 14 px
-// in four columns, a dark terminal at 9 and 10 px in two panes, and a page set in three columns.
+// in four columns, a dark terminal at 9 and 10 px in two panes, a page set in three columns, and a
+// settings window beside a dark terminal panel ("words_panel" against "words_crop": the panel's
+// words read on the page and cropped alone).
 // Counters: the medians (and ranges) of the per-turn ratios of time ("ratio") and peak memory
 // ("memory_ratio"), and what each reads right: the characters of the sorted words
 // ("accuracy_ours", "accuracy_cli") and the words ("words_ours", "words_cli"). With
@@ -230,7 +232,16 @@ Page columnsPage()
     return page;
 }
 
-const char *const pageNames[] = { "interface 11-14 px", "terminal 9-10 px", "three columns" };
+// A settings window beside a dark terminal panel (11 px monospace, grey on near black): the panel's
+// lines must read as well as the panel cropped alone.
+Page panelPage()
+{
+    const test::PageWithTerminal source = test::pageWithTerminal();
+    return Page { source.image, (source.interfaceLines + source.terminalLines).join(u'\n') };
+}
+
+const char *const pageNames[]
+    = { "interface 11-14 px", "terminal 9-10 px", "three columns", "dark panel on a light page" };
 
 Page pageOf(int kind)
 {
@@ -239,8 +250,10 @@ Page pageOf(int kind)
         return interfacePage();
     case 1:
         return terminalPage();
-    default:
+    case 2:
         return columnsPage();
+    default:
+        return panelPage();
     }
 }
 
@@ -288,6 +301,14 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
     const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
     std::vector<double> times, memories, ours, theirs, oursWords, theirWords;
     std::vector<double> timesBefore, memoriesBefore, wordsBefore;
+    // The panel page: its terminal's words read on the page against the same panel cropped alone.
+    const bool hasPanel = kind == 3;
+    const test::PageWithTerminal panel = hasPanel ? test::pageWithTerminal() : test::PageWithTerminal();
+    const QString panelText = panel.terminalLines.join(u'\n');
+    const QString cropPath = dir.filePath(QStringLiteral("panel.png"));
+    if (hasPanel)
+        panel.image.copy(panel.terminal).save(cropPath);
+    std::vector<double> panelWords, cropWords;
     for (auto _ : state) {
         const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { path });
         const Run cli
@@ -299,6 +320,11 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
         theirs.push_back(test::characterAccuracy(expected, sortedWords(cli.text)));
         oursWords.push_back(wordAccuracy(page.text, mine.text));
         theirWords.push_back(wordAccuracy(page.text, cli.text));
+        if (hasPanel) {
+            panelWords.push_back(wordAccuracy(panelText, mine.text));
+            cropWords.push_back(
+                wordAccuracy(panelText, run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { cropPath }).text));
+        }
         if (!before.isEmpty()) {
             const Run old = run(before, { path });
             timesBefore.push_back(old.seconds / cli.seconds);
@@ -315,6 +341,10 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
     state.counters["accuracy_cli"] = median(theirs);
     state.counters["words_ours"] = median(oursWords);
     state.counters["words_cli"] = median(theirWords);
+    if (hasPanel) {
+        state.counters["words_panel"] = median(panelWords);
+        state.counters["words_crop"] = median(cropWords);
+    }
     if (!timesBefore.empty()) {
         const auto [fastestBefore, slowestBefore] = std::minmax_element(timesBefore.begin(), timesBefore.end());
         state.counters["ratio_before"] = median(timesBefore);
@@ -324,7 +354,7 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
         state.counters["words_before"] = median(wordsBefore);
     }
 }
-BENCHMARK(BM_Recognize_VsTesseract)->DenseRange(0, 2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recognize_VsTesseract)->DenseRange(0, 3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Fast_VsAccurate(benchmark::State &state)
 {

@@ -242,6 +242,105 @@ int backgroundOf(const QImage &grey, const QRect &area)
     return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
+// Panels of light text on a dark ground (a terminal, a dark sidebar) inside a light page: the
+// layout binarises the page as a whole and finds only scraps of their letters, so a terminal read
+// on a settings page came out garbled while its crop read perfectly. Such panels are inverted on
+// the recogniser's grey copy first, and the whole page reads dark on light. A page that is mostly
+// dark is left as it is: Tesseract reads a dark page whole.
+void invertDarkPanels(QImage &grey)
+{
+    constexpr int cell = 8;
+    constexpr int darkGrey = 100;
+    const int columns = grey.width() / cell;
+    const int rows = grey.height() / cell;
+    if (columns < 6 || rows < 3)
+        return;
+    // A cell lies on a dark ground when most of its pixels are dark: light letters cover less of
+    // one than the ground does, and dark letters on a light ground cover far less.
+    std::vector<uchar> dark(size_t(columns) * size_t(rows), 0);
+    for (int row = 0; row < rows; ++row) {
+        std::vector<int> counts(size_t(columns), 0);
+        for (int y = row * cell; y < (row + 1) * cell; ++y) {
+            const uchar *line = grey.constScanLine(y);
+            for (int x = 0; x < columns * cell; ++x)
+                counts[size_t(x / cell)] += line[x] < darkGrey;
+        }
+        for (int column = 0; column < columns; ++column)
+            dark[size_t(row) * size_t(columns) + size_t(column)] = counts[size_t(column)] * 5 >= cell * cell * 3;
+    }
+
+    const qint64 pageCells = qint64(columns) * rows;
+    std::vector<int> stack;
+    for (int start = 0; start < columns * rows; ++start) {
+        if (dark[size_t(start)] != 1)
+            continue;
+        // One panel: the dark cells joined to this one, marked as seen.
+        int left = columns, top = rows, right = -1, bottom = -1;
+        qint64 count = 0;
+        stack.assign(1, start);
+        dark[size_t(start)] = 2;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % columns;
+            const int y = at / columns;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            ++count;
+            for (const auto &[dx, dy] : { std::pair(-1, 0), std::pair(1, 0), std::pair(0, -1), std::pair(0, 1) }) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= columns || ny >= rows)
+                    continue;
+                uchar &next = dark[size_t(ny) * size_t(columns) + size_t(nx)];
+                if (next == 1) {
+                    next = 2;
+                    stack.push_back(ny * columns + nx);
+                }
+            }
+        }
+        const int width = right - left + 1;
+        const int height = bottom - top + 1;
+        const qint64 boxCells = qint64(width) * height;
+        // Panels are rectangles large enough for a few lines; a dark picture, a heading's thick
+        // stroke or an icon is neither, and most of a dark page is the page itself.
+        if (width < 6 || height < 3 || count * 5 < boxCells * 4 || boxCells * 2 > pageCells)
+            continue;
+        // The panel's edges to the pixel: the cells found lie inside it, up to a cell short.
+        QRect panel(left * cell, top * cell, width * cell, height * cell);
+        auto columnIsDark = [&](int x) {
+            int count = 0;
+            for (int y = panel.top(); y <= panel.bottom(); ++y)
+                count += grey.constScanLine(y)[x] < darkGrey;
+            return count * 2 > panel.height();
+        };
+        auto rowIsDark = [&](int y) {
+            const uchar *line = grey.constScanLine(y);
+            int count = 0;
+            for (int x = panel.left(); x <= panel.right(); ++x)
+                count += line[x] < darkGrey;
+            return count * 2 > panel.width();
+        };
+        for (int steps = 0; steps < cell && panel.left() > 0 && columnIsDark(panel.left() - 1); ++steps)
+            panel.setLeft(panel.left() - 1);
+        for (int steps = 0; steps < cell && panel.right() < grey.width() - 1 && columnIsDark(panel.right() + 1);
+             ++steps)
+            panel.setRight(panel.right() + 1);
+        for (int steps = 0; steps < cell && panel.top() > 0 && rowIsDark(panel.top() - 1); ++steps)
+            panel.setTop(panel.top() - 1);
+        for (int steps = 0; steps < cell && panel.bottom() < grey.height() - 1 && rowIsDark(panel.bottom() + 1);
+             ++steps)
+            panel.setBottom(panel.bottom() + 1);
+        for (int y = panel.top(); y <= panel.bottom(); ++y) {
+            uchar *line = grey.scanLine(y);
+            for (int x = panel.left(); x <= panel.right(); ++x)
+                line[x] = uchar(255 - line[x]);
+        }
+    }
+}
+
 bool cancelRequested(void *flag, int)
 {
     return static_cast<std::atomic_bool *>(flag)->load();
@@ -302,6 +401,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
+    invertDarkPanels(grey);
     // Screen pixels at about 96 dpi.
     engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     engine->SetSourceResolution(96);

@@ -96,6 +96,47 @@ InterfaceText terminalText(const QString &family)
     return sample;
 }
 
+PageWithTerminal pageWithTerminal()
+{
+    PageWithTerminal page;
+    page.image = QImage(880, 800, QImage::Format_RGB32);
+    page.image.fill(QColor(0xec, 0xec, 0xec));
+    page.interfaceLines = {
+        QStringLiteral("General"),
+        QStringLiteral("Launch Glimark at login"),
+        QStringLiteral("Show the icon in the tray"),
+        QStringLiteral("After a capture, open the editor"),
+        QStringLiteral("Keep captures for 30 days"),
+    };
+    page.terminalLines = {
+        QStringLiteral("$ git status"),
+        QStringLiteral("On branch main"),
+        QStringLiteral("Your branch is up to date with 'origin/main'."),
+        QStringLiteral("nothing to commit, working tree clean"),
+        QStringLiteral("$ make install"),
+        QStringLiteral("install -m 0644 data/glimark.desktop /usr/share/applications"),
+        QStringLiteral("$ ls src"),
+        QStringLiteral("App Canvas Capture Editor History Platform"),
+    };
+    QPainter painter(&page.image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+    for (int i = 0; i < page.interfaceLines.size(); ++i)
+        painter.drawText(QPoint(24, 40 + 30 * i), page.interfaceLines[i]);
+    page.terminal = QRect(24, 200, 832, 360);
+    painter.fillRect(page.terminal, QColor(0x1e, 0x1e, 0x1e));
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(11);
+    painter.setFont(mono);
+    painter.setPen(QColor(0xcc, 0xcc, 0xcc));
+    for (int i = 0; i < page.terminalLines.size(); ++i)
+        painter.drawText(QPoint(page.terminal.left() + 12, page.terminal.top() + 24 + 17 * i), page.terminalLines[i]);
+    return page;
+}
+
 QImage interfaceScreenshot(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,17 @@ QStringList interfaceLines();
 // A terminal in a dark theme at 9 pixels: light monospace text holding values that must come
 // through whole (hashes, Windows paths, phone numbers with their country prefix).
 InterfaceText terminalText(const QString &family);
+
+// A settings window beside a dark terminal panel, as a full screenshot holds both: interface text
+// of 13 pixels dark on light, and the panel's lines in an 11-pixel monospace, grey on near black.
+struct PageWithTerminal
+{
+    QImage image;
+    QStringList interfaceLines;
+    QStringList terminalLines;
+    QRect terminal; // the panel, in the image's pixels
+};
+PageWithTerminal pageWithTerminal();
 
 // A screenshot-sized image full of interface text, for timing.
 QImage interfaceScreenshot(QSize size);

@@ -384,6 +384,35 @@ TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
     }
 }
 
+// A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
+// binarised with the light page around it, its letters came apart into scraps ("up date date",
+// "rking tree | ean").
+TEST(TextRecognizerTest, ADarkPanelOnALightPageReadsAsWellAsItsCrop)
+{
+    const test::PageWithTerminal page = test::pageWithTerminal();
+    const QString expected = page.terminalLines.join(u'\n');
+    const RecognitionOutcome crop
+        = TextRecognizer::recognize(page.image.copy(page.terminal), TextRecognizer::Level::accurate, false);
+    const RecognitionOutcome whole = TextRecognizer::recognize(page.image, TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(crop.status, RecognitionOutcome::Status::recognized) << crop.error.toStdString();
+    ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
+
+    // The page's lines inside the panel, and those outside it.
+    const QRectF panel(double(page.terminal.left()) / page.image.width(),
+        double(page.terminal.top()) / page.image.height(), double(page.terminal.width()) / page.image.width(),
+        double(page.terminal.height()) / page.image.height());
+    QStringList inside;
+    QStringList outside;
+    for (const RecognizedContent::Line &line : whole.content.lines)
+        (panel.contains(line.boundingBox.center()) ? inside : outside).append(line.text);
+    const double cropAccuracy = test::characterAccuracy(expected, crop.content.text());
+    const double pageAccuracy = test::characterAccuracy(expected, inside.join(u'\n'));
+    EXPECT_GE(cropAccuracy, 0.95) << crop.content.text().toStdString();
+    EXPECT_GE(pageAccuracy, cropAccuracy - 0.01) << inside.join(u'\n').toStdString();
+    EXPECT_GE(test::characterAccuracy(page.interfaceLines.join(u'\n'), outside.join(u'\n')), 0.99)
+        << outside.join(u'\n').toStdString();
+}
+
 // A screen of ordinary text with a few small lines (a status bar, a footnote): the page is read as
 // it is, and the small lines enlarged like those of a page of small text.
 TEST(TextRecognizerTest, AFewSmallLinesAmongOrdinaryTextReadAsWellAsOnASmallPage)
