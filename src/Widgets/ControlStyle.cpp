@@ -158,18 +158,29 @@ void ControlStyle::drawPrimitive(
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, true);
             const bool on = option->state & State_On;
-            painter->setPen(on ? Qt::NoPen : QPen(edgeColor(option->palette), 1));
-            painter->setBrush(
-                on ? option->palette.color(QPalette::Highlight) : option->palette.color(QPalette::Window));
+            // The keyboard's focus: the text colour around the chosen one, the accent around another.
+            const bool focused = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+            const QColor edge = on ? option->palette.color(QPalette::WindowText)
+                                   : (focused ? focusColor(option->palette) : edgeColor(option->palette));
+            painter->setPen(on && !focused ? QPen(Qt::NoPen) : QPen(edge, 1));
+            const QPalette::ColorRole plate = on ? QPalette::Highlight
+                : (option->state & State_Sunken) ? QPalette::Button
+                                                 : QPalette::Window;
+            painter->setBrush(option->palette.color(plate));
             painter->drawRoundedRect(buttonOutline(option->rect), 2, 2);
             painter->restore();
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion outlines the default button, and the one the keyboard gave the focus, in the
+        // accent already.
+        auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+            || (button && (button->features & QStyleOptionButton::DefaultButton)))
+            return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(
-            QPen((option->state & State_HasFocus) ? focusColor(option->palette) : edgeColor(option->palette), 1));
+        painter->setPen(QPen(edgeColor(option->palette), 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(buttonOutline(option->rect), 2, 2);
         painter->restore();

@@ -963,9 +963,7 @@ TEST(Appearance, EveryControlShowsItsEdgeAndStateInDark_DisabledOnesLookDisabled
         if (!faint.contains(line))
             faint.append(line);
     };
-    const auto look = [&note](QWidget *window, const QString &state) {
-        if (qobject_cast<QMenu *>(window))
-            return;
+    const auto measure = [&note](QWidget *window, const QString &state) {
         for (const QString &appearance : { QStringLiteral("dark"), QStringLiteral("light") }) {
             AppAppearance::apply(appearance);
             Program::settle();
@@ -981,6 +979,17 @@ TEST(Appearance, EveryControlShowsItsEdgeAndStateInDark_DisabledOnesLookDisabled
                     note(where + what + QStringLiteral(" disabled looks enabled (") + QString::number(ratio, 'f', 2)
                         + u')');
             }
+        }
+    };
+    const auto look = [&measure](QWidget *window, const QString &state) {
+        if (qobject_cast<QMenu *>(window))
+            return;
+        measure(window, state);
+        // The sign-up form filled in, so that "Subscribe" is enabled.
+        if (window->findChild<NewsletterView *>()) {
+            window->findChild<QLineEdit *>()->setText(QStringLiteral("name@example.com"));
+            window->findChild<QCheckBox *>()->setChecked(true);
+            measure(window, state + QStringLiteral(", filled in"));
         }
     };
     {
