@@ -252,22 +252,24 @@ struct Program
         store->setFrame(std::nullopt, false);
         settle();
         look(editor, QStringLiteral("editor with no frame"));
-        if (auto *frameBar = editor->findChild<FrameOptionsBar *>()) {
-            frameBar->showWatermarkOptions();
-            settle();
-            if (auto *popover = editor->findChild<WatermarkOptions *>()) {
-                look(popover, QStringLiteral("watermark popover, off"));
-                Watermark watermark;
-                store->setWatermark(watermark, false);
-                settle();
-                look(popover, QStringLiteral("watermark popover, text"));
-                watermark.kind = WatermarkKind::image;
-                store->setWatermark(watermark, false);
-                settle();
-                look(popover, QStringLiteral("watermark popover, logo"));
-                popover->hide();
-            }
+        auto *frameBar = editor->findChild<FrameOptionsBar *>();
+        auto *popover = editor->findChild<WatermarkOptions *>();
+        if (!frameBar || !popover) {
+            ADD_FAILURE() << "no frame row or watermark popover in the editor";
+            return;
         }
+        frameBar->showWatermarkOptions();
+        settle();
+        look(popover, QStringLiteral("watermark popover, off"));
+        Watermark watermark;
+        store->setWatermark(watermark, false);
+        settle();
+        look(popover, QStringLiteral("watermark popover, text"));
+        watermark.kind = WatermarkKind::image;
+        store->setWatermark(watermark, false);
+        settle();
+        look(popover, QStringLiteral("watermark popover, logo"));
+        popover->hide();
         store->setFrame(FrameStyle {}, false);
         settle();
         look(editor, QStringLiteral("editor with a frame"));
@@ -786,13 +788,13 @@ TEST(Appearance, EveryControlAndIconStandsOutInDarkAndLight_AlsoAfterALiveSwitch
 
 namespace {
 
-// How far `box`'s edge stands out from what is around it, on the sides `sides` names ("tblr"), at
-// `along` (a fraction of each side's length): the strongest contrast between the pixel two past
-// the edge and the first `depth` pixels inside it; the weakest side counts.
-double sideContrast(const QImage &image, const QRect &box, const char *sides, int depth, double along = 0.5)
+// How far `box`'s edge stands out from what is around it, on the sides `sides` names ("tblr"): at
+// the middle of each, the strongest contrast between the pixel two past the edge and the first
+// `depth` pixels inside it; the weakest side counts.
+double sideContrast(const QImage &image, const QRect &box, const char *sides, int depth)
 {
-    const int x = box.left() + int(std::lround((box.width() - 1) * along));
-    const int y = box.top() + int(std::lround((box.height() - 1) * along));
+    const int x = box.center().x();
+    const int y = box.center().y();
     double weakest = 21;
     for (const char *side = sides; *side; ++side) {
         QPoint edge;
