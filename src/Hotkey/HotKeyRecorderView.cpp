@@ -12,6 +12,7 @@
 #include "Hotkey/HotkeyService.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Render/Color.h"
+#include "Widgets/ControlStyle.h"
 #include "Widgets/SecondaryText.h"
 
 namespace glimark {
@@ -132,7 +133,10 @@ void HotKeyRecorderView::refresh()
     const QColor brand = brandColor();
     QColor fill = m_isRecording ? brand : palette().color(QPalette::WindowText);
     fill.setAlphaF(m_isRecording ? 0.16f : 0.12f);
-    const QString edge = m_isRecording ? brand.name() : QStringLiteral("transparent");
+    // On a dark window the faint plate alone vanishes: the field takes the edge of controls.
+    const QString edge = m_isRecording    ? brand.name()
+        : ControlStyle::isDark(palette()) ? ControlStyle::edgeColor(palette()).name()
+                                          : QStringLiteral("transparent");
     m_button->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: 1px solid %5;"
                                            " border-radius: 5px; padding: 3px 8px; color: %6; }")
                                 .arg(fill.red())

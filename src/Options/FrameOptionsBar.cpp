@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -23,6 +24,8 @@
 #include "Options/WatermarkOptions.h"
 #include "Platform/Settings.h"
 #include "Render/Color.h"
+#include "Widgets/ControlStyle.h"
+#include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
 namespace glimark {
@@ -42,8 +45,9 @@ QString translated(const char *text)
 
 using Fill = std::function<void(QPainter &, const QRectF &)>;
 
-// An 18-point fill with a faint border, ringed in the accent while chosen.
-void paintPresetSwatch(QPainter &p, const QRectF &frame, const Fill &fill, bool selected)
+// An 18-point fill with a faint border, ringed in the accent while chosen. A fill that would
+// vanish into a dark window (black, graphite) has its border in the edge colour of controls.
+void paintPresetSwatch(QPainter &p, const QRectF &frame, const Fill &fill, bool selected, const QPalette &palette)
 {
     const QRectF inner(frame.center() - QPointF(9, 9), QSizeF(18, 18));
     QPainterPath shape;
@@ -54,6 +58,20 @@ void paintPresetSwatch(QPainter &p, const QRectF &frame, const Fill &fill, bool 
     p.restore();
     QColor border(128, 128, 128);
     border.setAlphaF(0.4f);
+    if (ControlStyle::isDark(palette)) {
+        // The fill's colour where the border goes, read from the fill itself.
+        QImage sample(1, 1, QImage::Format_ARGB32_Premultiplied);
+        sample.fill(Qt::transparent);
+        {
+            QPainter probe(&sample);
+            probe.translate(-inner.center() + QPointF(0, inner.height() / 2 - 1));
+            fill(probe, inner);
+        }
+        const QColor window = palette.color(QPalette::Window);
+        const QColor edge = SecondaryText::over(QColor::fromRgba(sample.pixel(0, 0)), window);
+        if (SecondaryText::contrast(edge, window) < 3)
+            border = ControlStyle::edgeColor(palette);
+    }
     p.setPen(QPen(border, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(inner.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
@@ -121,7 +139,7 @@ FrameOptionsBar::FrameOptionsBar(
         auto *button = new PaintedButton(
             QSize(24, 24), 6,
             [fill](QPainter &p, const QRectF &frame, const PaintedButton &b) {
-                paintPresetSwatch(p, frame, fill, b.isChecked());
+                paintPresetSwatch(p, frame, fill, b.isChecked(), b.palette());
             },
             swatchRow);
         button->setToolTip(label);

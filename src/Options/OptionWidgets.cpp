@@ -111,6 +111,9 @@ void PaintedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A disabled swatch or cell keeps its colour only faintly, so that it reads as out of use.
+    if (!isEnabled())
+        painter.setOpacity(0.35);
     HoverBackground plate = m_plate;
     plate.setActive(m_showsActivePlate && isChecked());
     const QRectF frame(rect());

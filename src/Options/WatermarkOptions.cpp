@@ -25,6 +25,7 @@
 #include "Options/ModelSlider.h"
 #include "Options/OptionWidgets.h"
 #include "Render/Color.h"
+#include "Widgets/ControlStyle.h"
 #include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
@@ -181,11 +182,19 @@ WatermarkOptions::WatermarkOptions(AnnotationStore *store, Settings &settings, Q
         auto *cell = new PaintedButton(
             QSize(22, 16), 3,
             [](QPainter &p, const QRectF &frame, const PaintedButton &b) {
+                // On a dark window a grey cell vanishes: there the cells are outlined, and their
+                // fill kept faint so the chosen one stands well apart.
+                const bool dark = ControlStyle::isDark(b.palette());
                 QColor fill = b.palette().color(QPalette::PlaceholderText);
-                fill.setAlphaF(0.25f);
+                fill.setAlphaF(dark ? 0.1f : 0.25f);
                 QPainterPath shape;
                 shape.addRoundedRect(frame, 3, 3);
                 p.fillPath(shape, b.isChecked() ? brandColor() : fill);
+                if (dark && !b.isChecked()) {
+                    p.setPen(QPen(ControlStyle::edgeColor(b.palette()), 1));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+                }
             },
             placement);
         cell->setToolTip(label(position));
@@ -342,8 +351,10 @@ void WatermarkOptions::sync()
     const bool tiled = shown.position == WatermarkPosition::tile;
     const QColor tileColor = tiled ? brandColor() : palette().color(QPalette::WindowText);
     m_tile->setIcon(symbolIcon(QStringLiteral("square.grid.3x3"), tileColor));
+    // The disabled text colour stays the palette's, so the button greys out with the watermark off.
     QPalette pal = m_tile->palette();
-    pal.setColor(QPalette::ButtonText, tileColor);
+    pal.setColor(QPalette::Active, QPalette::ButtonText, tileColor);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, tileColor);
     m_tile->setPalette(pal);
     m_opacity->showValue(int(std::lround(shown.opacity * 100)));
     m_size->showValue(int(std::lround(shown.size * 100)));

@@ -51,6 +51,8 @@ QPalette lightPalette()
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xa0, 0xa0, 0xa5));
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0xa0, 0xa0, 0xa5));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xa0, 0xa0, 0xa5));
+    // A disabled slider's groove and a disabled choice go grey, not blue.
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xc4, 0xc4, 0xc8));
     return p;
 }
 
@@ -79,6 +81,10 @@ QPalette darkPalette()
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x6e, 0x73));
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e, 0x6e, 0x73));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6e, 0x73));
+    // Disabled controls sink toward the window: a grey where the accent was, a plate and a
+    // groove barely off the window.
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x4a, 0x4a, 0x4d));
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor(0x32, 0x32, 0x34));
     return p;
 }
 

@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <QToolButton>
 
+#include "Widgets/ControlStyle.h"
 #include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
 
@@ -80,10 +81,7 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
                 " border: none; padding: 4px; } QToolButton:pressed { background: palette(dark); }"));
         } else {
             button->setIcon(symbolIcon(item.symbol));
-            button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid palette(mid); border-radius: 8px; "
-                                                 "padding: 4px; background: palette(button); }"
-                                                 " QToolButton:pressed { background: palette(midlight); } "
-                                                 "QToolButton:disabled { color: palette(mid); }"));
+            button->setStyleSheet(plainButtonSheet());
         }
         restyleOnPaletteChange(button);
         button->setAccessibleName(item.title);
@@ -149,11 +147,29 @@ void StartActions::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+QString StartActions::plainButtonSheet() const
+{
+    // The palette's mid shade, a line on a light window, is darker than a dark one.
+    const QString edge
+        = ControlStyle::isDark(palette()) ? ControlStyle::edgeColor(palette()).name() : QStringLiteral("palette(mid)");
+    return QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 8px; "
+                          "padding: 4px; background: palette(button); }"
+                          " QToolButton:pressed { background: palette(midlight); } "
+                          "QToolButton:disabled { color: palette(mid); }")
+        .arg(edge);
+}
+
 bool StartActions::event(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
         m_buttons.first()->setIcon(
             symbolIcon(buttonSymbolName(CaptureAction::region), palette().color(QPalette::HighlightedText)));
+        const QString sheet = plainButtonSheet();
+        for (QToolButton *button : m_buttons.mid(1)) {
+            if (button->styleSheet() != sheet)
+                button->setStyleSheet(sheet);
+        }
+    }
     return QWidget::event(event);
 }
 

@@ -46,6 +46,7 @@ protected:
 
 private:
     void arrange(bool wrapped);
+    QString plainButtonSheet() const;
     int rowWidth(int count) const;
 
     QList<QToolButton *> m_buttons;

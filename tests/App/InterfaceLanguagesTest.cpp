@@ -20,6 +20,9 @@
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QSet>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -43,6 +46,9 @@
 #include "Menu/MenuActions.h"
 #include "Menu/TrayMenu.h"
 #include "Newsletter/NewsletterService.h"
+#include "Options/FrameOptionsBar.h"
+#include "Options/OptionWidgets.h"
+#include "Options/WatermarkOptions.h"
 #include "Newsletter/NewsletterWindow.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
@@ -233,10 +239,50 @@ struct Program
             QApplication::processEvents();
     }
 
+    static void walkEditorStates(
+        AnnotationStore *store, QWidget *editor, const std::function<void(QWidget *, const QString &)> &look)
+    {
+        store->activate(Tool::crop);
+        settle();
+        look(editor, QStringLiteral("editor cropping"));
+        store->cancelCrop();
+        // The frame row without a frame and with one, and its watermark popover with the
+        // watermark off and on, showing text and then a logo.
+        store->setTool(Tool::frame);
+        store->setFrame(std::nullopt, false);
+        settle();
+        look(editor, QStringLiteral("editor with no frame"));
+        auto *frameBar = editor->findChild<FrameOptionsBar *>();
+        auto *popover = editor->findChild<WatermarkOptions *>();
+        if (!frameBar || !popover) {
+            ADD_FAILURE() << "no frame row or watermark popover in the editor";
+            return;
+        }
+        frameBar->showWatermarkOptions();
+        settle();
+        look(popover, QStringLiteral("watermark popover, off"));
+        Watermark watermark;
+        store->setWatermark(watermark, false);
+        settle();
+        look(popover, QStringLiteral("watermark popover, text"));
+        watermark.kind = WatermarkKind::image;
+        store->setWatermark(watermark, false);
+        settle();
+        look(popover, QStringLiteral("watermark popover, logo"));
+        popover->hide();
+        store->setFrame(FrameStyle {}, false);
+        settle();
+        look(editor, QStringLiteral("editor with a frame"));
+        store->setFrame(std::nullopt, false);
+        store->setWatermark(std::nullopt, false);
+    }
+
     // Calls `look` on each window state the walk shows: the editor with every tool, its menus,
     // the tray menu, each settings tab, the start window, each welcome step, What's New, About and
     // the newsletter sign-up.
-    void walk(const std::function<void(QWidget *, const QString &)> &look)
+    // With `everyEditorState`, also the crop bar, the frame row without and with a frame and its
+    // watermark popover with the watermark off and on.
+    void walk(const std::function<void(QWidget *, const QString &)> &look, bool everyEditorState = false)
     {
         QImage image(QSize(1200, 800), QImage::Format_RGB32);
         image.fill(QColor(40, 90, 160));
@@ -251,6 +297,8 @@ struct Program
             settle();
             look(editor, QStringLiteral("editor with ") + rawValue(tool));
         }
+        if (everyEditorState)
+            walkEditorStates(store, editor, look);
 
         TrayMenu::Sources traySources;
         traySources.screens = [] { return QList<MainMenu::Screen> { { QSizeF(1920, 1080), 1, 0 } }; };
@@ -315,6 +363,26 @@ struct Program
         settle();
     }
 };
+
+// The editor's sheets and dialogs, which the walk leaves closed.
+void lookAtSheets(Program &program, const std::function<void(QWidget *, const QString &)> &look)
+{
+    QImage image(QSize(640, 480), QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    AnnotationStore store(image, program.settings);
+    const std::unique_ptr<QWidget> sheets[] = {
+        std::make_unique<KeyboardShortcutsSheet>(),
+        std::make_unique<ResizeView>(&store),
+        std::make_unique<SharpenView>(&store, program.settings),
+        std::make_unique<ToolbarCustomizeDialog>(EditorToolbarConfiguration::load(program.settings)),
+    };
+    for (const std::unique_ptr<QWidget> &sheet : sheets) {
+        sheet->show();
+        Program::settle();
+        look(sheet.get(), QString::fromLatin1(sheet->metaObject()->className()));
+        sheet->close();
+    }
+}
 
 } // namespace
 
@@ -508,22 +576,7 @@ TEST(Appearance, EveryLabelAndButtonReadsInDarkAndLight)
     {
         Program program;
         program.walk(look);
-        // The editor's sheets and dialogs, which the walk leaves closed.
-        QImage image(QSize(640, 480), QImage::Format_RGB32);
-        image.fill(Qt::gray);
-        AnnotationStore store(image, program.settings);
-        const std::unique_ptr<QWidget> sheets[] = {
-            std::make_unique<KeyboardShortcutsSheet>(),
-            std::make_unique<ResizeView>(&store),
-            std::make_unique<SharpenView>(&store, program.settings),
-            std::make_unique<ToolbarCustomizeDialog>(EditorToolbarConfiguration::load(program.settings)),
-        };
-        for (const std::unique_ptr<QWidget> &sheet : sheets) {
-            sheet->show();
-            Program::settle();
-            look(sheet.get(), QString::fromLatin1(sheet->metaObject()->className()));
-            sheet->close();
-        }
+        lookAtSheets(program, look);
     }
     AppAppearance::apply(QStringLiteral("system"));
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " hard to read:\n" << qPrintable(faint.join(u'\n'));
@@ -586,10 +639,12 @@ double edgeContrast(const QImage &image, const QRect &box, int depth)
     return weakest;
 }
 
-// How well an icon stands out: its strongest pixel against the colour most of its label shows.
-double inkContrast(const QImage &image, const QRect &box)
+// How well an icon stands out: its strongest pixel against `ground`, by default the colour most of
+// its label shows.
+double inkContrast(const QImage &image, const QRect &box, QColor ground = {})
 {
-    const QColor ground = commonColour(image, box);
+    if (!ground.isValid())
+        ground = commonColour(image, box);
     double strongest = 1;
     const QRect inside = box & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -728,5 +783,227 @@ TEST(Appearance, EveryControlAndIconStandsOutInDarkAndLight_AlsoAfterALiveSwitch
     }
     AppAppearance::apply(QStringLiteral("system"));
     Settings::shared().remove(Setting::defaultColor);
+    EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint:\n" << qPrintable(faint.join(u'\n'));
+}
+
+namespace {
+
+// How far `box`'s edge stands out from what is around it, on the sides `sides` names ("tblr"): at
+// the middle of each, the strongest contrast between the pixel two past the edge and the first
+// `depth` pixels inside it; the weakest side counts.
+double sideContrast(const QImage &image, const QRect &box, const char *sides, int depth)
+{
+    const int x = box.center().x();
+    const int y = box.center().y();
+    double weakest = 21;
+    for (const char *side = sides; *side; ++side) {
+        QPoint edge;
+        QPoint inward;
+        switch (*side) {
+        case 't':
+            edge = { x, box.top() }, inward = { 0, 1 };
+            break;
+        case 'b':
+            edge = { x, box.bottom() }, inward = { 0, -1 };
+            break;
+        case 'l':
+            edge = { box.left(), y }, inward = { 1, 0 };
+            break;
+        default:
+            edge = { box.right(), y }, inward = { -1, 0 };
+            break;
+        }
+        double strongest = 1;
+        for (int d = 0; d < depth; ++d)
+            strongest = std::max(strongest, contrastAt(image, edge - 2 * inward, edge + d * inward));
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
+}
+
+// Whether `w` is a control the user works with that has an edge of its own: a push button that
+// is not drawn as a link, a pop-up button, a tool button with a plate of its own.
+bool hasOwnEdge(const QWidget *w)
+{
+    if (auto *button = qobject_cast<const QPushButton *>(w))
+        return !button->styleSheet().contains(QLatin1String("border: none"));
+    if (auto *tool = qobject_cast<const QToolButton *>(w))
+        return !tool->autoRaise() && !tool->styleSheet().contains(QLatin1String("border: none"));
+    return qobject_cast<const QComboBox *>(w) != nullptr;
+}
+
+bool inside(const QWidget *w, const char *objectName)
+{
+    for (const QWidget *up = w; up; up = up->parentWidget()) {
+        if (up->objectName() == QLatin1String(objectName))
+            return true;
+    }
+    return false;
+}
+
+QStyleOptionSlider sliderOption(const QSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    option.tickPosition = slider->tickPosition();
+    return option;
+}
+
+// Every control's edge, and each chosen state against the unchosen one, with its contrast.
+QList<std::pair<QString, double>> controlContrasts(QWidget *window)
+{
+    QList<std::pair<QString, double>> found;
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto inWindow
+        = [window](const QWidget *w, const QRect &box) { return QRect(w->mapTo(window, box.topLeft()), box.size()); };
+    // The plate of a chosen segment or cell against that of an unchosen one beside it.
+    const auto stateContrast = [&](const QString &name, const QAbstractButton *button) {
+        if (!button->isChecked())
+            return;
+        for (const QObject *sibling : button->parentWidget()->children()) {
+            auto *other = qobject_cast<const QAbstractButton *>(sibling);
+            if (!other || other == button || other->isChecked() || !other->isVisibleTo(window)
+                || other->metaObject() != button->metaObject() || other->size() != button->size())
+                continue;
+            const QColor chosen = commonColour(image, inWindow(button, button->rect()));
+            const QColor unchosen = commonColour(image, inWindow(other, other->rect()));
+            found.append({ name + QStringLiteral(" chosen against ") + describe(other, window),
+                SecondaryText::contrast(chosen, unchosen) });
+            return;
+        }
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled() || w->width() <= 0)
+            continue;
+        const QString name = describe(w, window);
+        if (auto *slider = qobject_cast<QSlider *>(w)) {
+            const QStyleOptionSlider option = sliderOption(slider);
+            const QRect handle
+                = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+            const QRect groove
+                = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+            found.append({ name + QStringLiteral(" handle"), sideContrast(image, inWindow(w, handle), "tb", 3) });
+            // The groove across the slider, half way along the longer side of the handle (filled
+            // or not): its strongest pixel against the slider's background.
+            const bool before = handle.center().x() - groove.left() > groove.right() - handle.center().x();
+            const int x = before ? (groove.left() + handle.left()) / 2 : (handle.right() + groove.right()) / 2;
+            const QRect column = inWindow(w, QRect(x, 0, 1, w->height()));
+            found.append({ name + QStringLiteral(" groove"),
+                inkContrast(image, column, commonColour(image, inWindow(w, w->rect()))) });
+        } else if (auto *painted = qobject_cast<PaintedButton *>(w); painted && inside(w, "watermarkOptions")) {
+            // The position cells.
+            if (!isColourSwatch(w)) {
+                found.append(
+                    { name + QStringLiteral(" cell"), sideContrast(image, inWindow(w, w->rect()), "tblr", 2) });
+                stateContrast(name, painted);
+            }
+        } else if (painted && inside(w, "frameOptionsBar") && !w->objectName().isEmpty()) {
+            // The background presets: an 18-point fill in the middle, ringed 2 points out while
+            // chosen.
+            const int ring = painted->isChecked() ? 2 : 0;
+            const QRect fill
+                = QRect(w->rect().center() - QPoint(8, 8), QSize(18, 18)).adjusted(-ring, -ring, ring, ring);
+            found.append({ name + QStringLiteral(" preset"), sideContrast(image, inWindow(w, fill), "tblr", 3) });
+        } else if (hasOwnEdge(w)) {
+            found.append({ name + QStringLiteral(" edge"), sideContrast(image, inWindow(w, w->rect()), "tblr", 4) });
+            if (auto *button = qobject_cast<QPushButton *>(w); button && button->isCheckable())
+                stateContrast(name, button);
+        }
+    }
+    return found;
+}
+
+// The disabled controls of `window` drawn enabled and as they are: the strongest contrast
+// between the same pixel in the two.
+QList<std::pair<QString, double>> disabledDifferences(QWidget *window)
+{
+    QList<std::pair<QString, double>> found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isEnabled() || w->width() <= 0
+            || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w)
+                || qobject_cast<QComboBox *>(w)))
+            continue;
+        QWidget *off = w;
+        while (off && !off->testAttribute(Qt::WA_ForceDisabled))
+            off = off->parentWidget();
+        if (!off)
+            continue;
+        const QImage disabled = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        off->setEnabled(true);
+        const QImage enabled = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        off->setEnabled(false);
+        double strongest = 1;
+        for (int y = 0; y < std::min(enabled.height(), disabled.height()); ++y) {
+            for (int x = 0; x < std::min(enabled.width(), disabled.width()); ++x)
+                strongest = std::max(
+                    strongest, SecondaryText::contrast(QColor(enabled.pixel(x, y)), QColor(disabled.pixel(x, y))));
+        }
+        found.append({ describe(w, window), strongest });
+    }
+    return found;
+}
+
+} // namespace
+
+// In the dark appearance every slider, button, pop-up button, background preset, position cell
+// and shortcut field shows its edge 3 : 1 against what is behind it, a chosen segment or cell
+// stands out as far from the unchosen ones, and in both appearances a disabled control is drawn
+// unlike its enabled self.
+TEST(Appearance, EveryControlShowsItsEdgeAndStateInDark_DisabledOnesLookDisabled)
+{
+    QStringList faint;
+    const auto note = [&faint](const QString &line) {
+        if (!faint.contains(line))
+            faint.append(line);
+    };
+    const auto measure = [&note](QWidget *window, const QString &state) {
+        for (const QString &appearance : { QStringLiteral("dark"), QStringLiteral("light") }) {
+            AppAppearance::apply(appearance);
+            Program::settle();
+            const QString where = appearance + u' ' + state + QStringLiteral(": ");
+            if (appearance == QLatin1String("dark")) {
+                for (const auto &[what, ratio] : controlContrasts(window)) {
+                    if (ratio < 3)
+                        note(where + what + QStringLiteral(" = ") + QString::number(ratio, 'f', 2));
+                }
+            }
+            for (const auto &[what, ratio] : disabledDifferences(window)) {
+                if (ratio < 1.15)
+                    note(where + what + QStringLiteral(" disabled looks enabled (") + QString::number(ratio, 'f', 2)
+                        + u')');
+            }
+        }
+    };
+    const auto look = [&measure](QWidget *window, const QString &state) {
+        if (qobject_cast<QMenu *>(window))
+            return;
+        measure(window, state);
+        // The sign-up form filled in, so that "Subscribe" is enabled.
+        if (window->findChild<NewsletterView *>()) {
+            window->findChild<QLineEdit *>()->setText(QStringLiteral("name@example.com"));
+            window->findChild<QCheckBox *>()->setChecked(true);
+            measure(window, state + QStringLiteral(", filled in"));
+        }
+    };
+    {
+        Program program;
+        program.walk(look, true);
+        lookAtSheets(program, look);
+        ExportSavePanel panel(ExportFormat::png, true, program.settings);
+        panel.show();
+        Program::settle();
+        look(&panel, QStringLiteral("export panel"));
+        panel.close();
+    }
+    AppAppearance::apply(QStringLiteral("system"));
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint:\n" << qPrintable(faint.join(u'\n'));
 }
