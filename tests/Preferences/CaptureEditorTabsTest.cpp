@@ -131,7 +131,7 @@ TEST_F(CaptureTabTest, TheSystemDefaultLabelShowsWholeInEveryLanguage)
         tab.resize(tab.sizeHint());
         tab.show();
         const QLabel *label = tab.folderText();
-        EXPECT_EQ(label->text(), expected);
+        EXPECT_EQ(label->text().toStdString(), expected.toStdString());
         EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(expected))
             << expected.toStdString();
     }
