@@ -35,8 +35,8 @@ TEST(StartWindowFrame, AQuitWithTheWindowOpen_KeepsWhereItWasMovedAndHowBig)
     const QRect first = windowGeometry(window);
 
     // Well away from the centre it opens in, and larger.
-    const QRect moved(first.left() < 300 ? 500 : 60, first.top() < 200 ? 260 : 40, first.width() + 90,
-        first.height() + 50);
+    const QRect moved(
+        first.left() < 300 ? 500 : 60, first.top() < 200 ? 260 : 40, first.width() + 90, first.height() + 50);
     xdotool({ QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QString::number(moved.width()),
         QString::number(moved.height()) });
     xdotool({ QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QString::number(moved.left()),
@@ -63,8 +63,9 @@ TEST(StartWindowFrame, AQuitWithTheWindowOpen_KeepsWhereItWasMovedAndHowBig)
     EXPECT_TRUE(waitFor([&] {
         after = windowGeometry(window);
         return after.size() == before.size() && (after.topLeft() - before.topLeft()).manhattanLength() <= 4;
-    })) << "came back at " << after.x() << "," << after.y() << " " << after.width() << "x" << after.height()
-        << ", left at " << before.x() << "," << before.y() << " " << before.width() << "x" << before.height();
+    })) << "came back at "
+        << after.x() << "," << after.y() << " " << after.width() << "x" << after.height() << ", left at " << before.x()
+        << "," << before.y() << " " << before.width() << "x" << before.height();
 }
 
 } // namespace
