@@ -82,7 +82,8 @@ TEST(HistoryTilePaint, ANarrowTileCutsTheDate_AndKeepsThePixelSizeWhole)
     option.rect = QRect(0, 0, 172, HistoryTile::heightFor(172, option.font));
     QFont small = option.font;
     small.setPointSizeF(option.font.pointSizeF() * 0.85);
-    ASSERT_GT(QFontMetrics(small).horizontalAdvance(QString(date + size)), option.rect.width()) << "the whole text fits";
+    ASSERT_GT(QFontMetrics(small).horizontalAdvance(QString(date + size)), option.rect.width())
+        << "the whole text fits";
 
     TextRecorder recorder;
     {
