@@ -111,25 +111,34 @@ void LoopbackHttpsServer::serve(QSslSocket *socket)
         buffer->clear();
         m_requests.append(request);
         const Response response = m_handler ? m_handler(request) : Response {};
-        if (!response.answer) {
-            socket->disconnectFromHost();
+        if (response.delayMs > 0) {
+            QTimer::singleShot(response.delayMs, socket, [this, socket, response] { reply(socket, response); });
             return;
         }
-        if (!response.piece.isEmpty()) {
-            stream(socket, response);
-            return;
-        }
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
-        const qint64 announced = response.contentLength >= 0 ? response.contentLength : response.body.size();
-        if (response.status != 204)
-            reply += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(announced) + "\r\n";
-        reply += response.head + "Connection: close\r\n\r\n";
-        if (response.status != 204)
-            reply += response.body;
-        socket->write(reply);
-        if (!response.holdOpen)
-            socket->disconnectFromHost();
+        reply(socket, response);
     });
+}
+
+void LoopbackHttpsServer::reply(QSslSocket *socket, const Response &response)
+{
+    if (!response.answer) {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (!response.piece.isEmpty()) {
+        stream(socket, response);
+        return;
+    }
+    QByteArray text = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    const qint64 announced = response.contentLength >= 0 ? response.contentLength : response.body.size();
+    if (response.status != 204)
+        text += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(announced) + "\r\n";
+    text += response.head + "Connection: close\r\n\r\n";
+    if (response.status != 204)
+        text += response.body;
+    socket->write(text);
+    if (!response.holdOpen)
+        socket->disconnectFromHost();
 }
 
 void LoopbackHttpsServer::stream(QSslSocket *socket, const Response &response)

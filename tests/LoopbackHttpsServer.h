@@ -45,6 +45,8 @@ public:
         // then stays open after the body, otherwise it closes short of the length announced.
         qint64 contentLength = -1;
         bool holdOpen = false;
+        // The reply waits this long after the request has come in, saying nothing meanwhile.
+        int delayMs = 0;
     };
     static constexpr qint64 kStreamCap = 256LL * 1024 * 1024;
     using Handler = std::function<Response(const Request &)>;
@@ -76,6 +78,7 @@ public:
 
 private:
     void serve(QSslSocket *socket);
+    void reply(QSslSocket *socket, const Response &response);
     void stream(QSslSocket *socket, const Response &response);
 
     QSslServer m_server;

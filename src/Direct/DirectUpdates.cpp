@@ -1,11 +1,15 @@
 #include "Direct/DirectUpdates.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +17,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Platform/BoundedReply.h"
@@ -47,9 +57,96 @@ BoundedRequest requestFor(const QUrl &url, const std::optional<QSslConfiguration
     request.maxBodyBytes = UpdateFeed::kMaxFeedBytes;
     request.deadline = std::chrono::milliseconds(timeoutMs);
     request.silence = std::chrono::milliseconds(timeoutMs);
+    request.headerWait = std::chrono::milliseconds(timeoutMs);
     request.maxRedirects = kMaxRedirects;
     return request;
 }
+
+// Release notes come from the feed and may hold markup: they are shown as written, but nothing
+// they name is fetched, neither a local file nor an address on the network.
+class InertDocument : public QTextDocument
+{
+public:
+    explicit InertDocument(QObject *parent)
+        : QTextDocument(parent)
+    {
+        setResourceProvider([](const QUrl &) { return QVariant(); });
+    }
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+// The notes scroll inside a view no taller than a third of the screen, so the buttons stay on it
+// however long the notes are.
+class NotesView : public QTextBrowser
+{
+public:
+    explicit NotesView(const QString &notes, QWidget *parent)
+        : QTextBrowser(parent)
+    {
+        setDocument(new InertDocument(this));
+        setOpenLinks(false);
+        if (Qt::mightBeRichText(notes))
+            setHtml(notes);
+        else
+            setPlainText(notes);
+    }
+
+    QSize sizeHint() const override
+    {
+        constexpr int width = 460;
+        QTextDocument *notes = document();
+        notes->setTextWidth(width - 2 * frameWidth() - verticalScrollBar()->sizeHint().width());
+        const QScreen *shown = screen();
+        const int most = shown ? shown->availableGeometry().height() / 3 : 300;
+        const int height = int(std::ceil(notes->size().height())) + 2 * frameWidth();
+        return { width, std::clamp(height, 60, std::max(60, most)) };
+    }
+};
+
+// "Glimark 1.2 is available" with the release notes and a way to the download page.
+class ReleaseDialog : public QDialog
+{
+public:
+    ReleaseDialog(const UpdateRelease &release, const QString &currentVersion)
+    {
+        setWindowTitle(checkTitle());
+        auto *column = new QVBoxLayout(this);
+        auto *top = new QHBoxLayout();
+        auto *icon = new QLabel(this);
+        const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(side, side));
+        icon->setAlignment(Qt::AlignTop);
+        top->addWidget(icon);
+        auto *texts = new QVBoxLayout();
+        auto *heading = new QLabel(DirectUpdates::tr("Glimark %1 is available").arg(release.version), this);
+        heading->setTextFormat(Qt::PlainText);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        texts->addWidget(heading);
+        if (release.notes.isEmpty()) {
+            auto *current = new QLabel(DirectUpdates::tr("You have version %1.").arg(currentVersion), this);
+            current->setTextFormat(Qt::PlainText);
+            texts->addWidget(current);
+        } else {
+            texts->addWidget(new NotesView(release.notes, this), 1);
+        }
+        top->addLayout(texts, 1);
+        column->addLayout(top, 1);
+        auto *buttons = new QDialogButtonBox(this);
+        QPushButton *download
+            = buttons->addButton(DirectUpdates::tr("Open Download Page"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(DirectUpdates::tr("Later"), QDialogButtonBox::RejectRole);
+        download->setDefault(true);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        column->addWidget(buttons);
+        if (const QScreen *shown = screen())
+            setMaximumHeight(shown->availableGeometry().height());
+    }
+};
 
 } // namespace
 
@@ -119,6 +216,44 @@ void DirectUpdates::setPresenter(std::function<void(const Outcome &)> presenter)
     m_presenter = std::move(presenter);
 }
 
+void DirectUpdates::setOfferWaitsFor(std::function<QWidget *()> window)
+{
+    m_offerWaitsFor = std::move(window);
+}
+
+void DirectUpdates::offerWhenFree(const Outcome &outcome)
+{
+    QWidget *window = m_offerWaitsFor ? m_offerWaitsFor() : nullptr;
+    if (!window || !window->isVisible()) {
+        present(outcome);
+        return;
+    }
+    m_waitingOffer = outcome;
+    if (m_awaited == window)
+        return;
+    if (m_awaited)
+        m_awaited->removeEventFilter(this);
+    m_awaited = window;
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, &DirectUpdates::offerLater);
+}
+
+void DirectUpdates::offerLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (m_waitingOffer)
+            offerWhenFree(*std::exchange(m_waitingOffer, std::nullopt));
+    });
+}
+
+bool DirectUpdates::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the window has gone, on a later turn: the offer then comes over whatever is left.
+    if (watched == m_awaited && event->type() == QEvent::Hide)
+        offerLater();
+    return QObject::eventFilter(watched, event);
+}
+
 void DirectUpdates::check(bool userInitiated)
 {
     if (!canCheck())
@@ -179,9 +314,11 @@ void DirectUpdates::finish(const Outcome &outcome, bool userInitiated)
     m_checking = false;
     Q_EMIT canCheckChanged(canCheck());
     Q_EMIT checkFinished(outcome);
-    // An automatic check speaks only when there is something new.
-    if (userInitiated || outcome.newer)
+    // An automatic check speaks only when there is something new, and not over the welcome.
+    if (userInitiated)
         present(outcome);
+    else if (outcome.newer)
+        offerWhenFree(outcome);
 }
 
 void DirectUpdates::present(const Outcome &outcome)
@@ -193,17 +330,9 @@ void DirectUpdates::present(const Outcome &outcome)
     QMessageBox box;
     box.setWindowTitle(checkTitle());
     if (outcome.newer) {
-        box.setIcon(QMessageBox::Information);
-        box.setText(tr("Glimark %1 is available").arg(outcome.newer->version));
-        box.setInformativeText(outcome.newer->notes.isEmpty()
-                ? tr("You have version %1.").arg(m_configuration.currentVersion)
-                : outcome.newer->notes);
-        QPushButton *download = box.addButton(tr("Open Download Page"), QMessageBox::AcceptRole);
-        box.addButton(tr("Later"), QMessageBox::RejectRole);
-        box.setDefaultButton(download);
-        box.exec();
+        ReleaseDialog offer(*outcome.newer, m_configuration.currentVersion);
         QString error;
-        if (box.clickedButton() == download && !WebLinks::open(outcome.newer->page, &error)) {
+        if (offer.exec() == QDialog::Accepted && !WebLinks::open(outcome.newer->page, &error)) {
             QMessageBox failed(
                 QMessageBox::Warning, checkTitle(), tr("Couldn't open the download page"), QMessageBox::Ok);
             failed.setInformativeText(error);

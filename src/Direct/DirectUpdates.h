@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
@@ -63,14 +64,22 @@ public:
     void setSslConfiguration(const QSslConfiguration &configuration);
     void setPresenter(std::function<void(const Outcome &)> presenter);
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // A release found by an automatic check is offered only once the window `window` gives (the
+    // welcome window at a first launch) is off the screen: the offer must not cover it.
+    void setOfferWaitsFor(std::function<QWidget *()> window);
 
 Q_SIGNALS:
     void canCheckChanged(bool canCheck);
     void automaticallyChecksChanged(bool on);
     void checkFinished(const glimark::DirectUpdates::Outcome &outcome);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void check(bool userInitiated);
+    void offerWhenFree(const Outcome &outcome);
+    void offerLater();
     void finish(const Outcome &outcome, bool userInitiated);
     void present(const Outcome &outcome);
 
@@ -78,6 +87,9 @@ private:
     Settings &m_settings;
     std::optional<QSslConfiguration> m_ssl;
     std::function<void(const Outcome &)> m_presenter;
+    std::function<QWidget *()> m_offerWaitsFor;
+    QPointer<QWidget> m_awaited;
+    std::optional<Outcome> m_waitingOffer;
     int m_timeoutMs = kTimeoutMs;
     bool m_started = false;
     bool m_checking = false;

@@ -108,6 +108,9 @@ void NewsletterService::subscribe(const QString &email, bool acceptedPrivacyPoli
     request.maxBodyBytes = kMaxReplyBytes;
     request.deadline = std::chrono::milliseconds(m_timeoutMs);
     request.silence = std::chrono::milliseconds(m_timeoutMs);
+    // A server slow to take the sign-up has the whole time-out for it: cutting it short would
+    // report as failed a sign-up the server may well have kept.
+    request.headerWait = std::chrono::milliseconds(m_timeoutMs);
     fetchBounded(std::move(request), context, [finish](BoundedAnswer answer) {
         // An HTTP error status still carries a usable reply; anything without a status does not,
         // nor does one cut off at the deadline or a bound.

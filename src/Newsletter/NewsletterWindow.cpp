@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -102,10 +101,10 @@ NewsletterView::NewsletterView(NewsletterService &service, Settings &settings, Q
     setFixedWidth(kWidth);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    m_pages = new QStackedWidget(this);
-    outer->addWidget(m_pages);
-
-    auto *form = new QWidget(m_pages);
+    // The form and the thank-you page share the column, one of them shown: the window then takes
+    // the height of the page it shows, its wrapped texts included.
+    auto *form = new QWidget(this);
+    m_form = form;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kSpacing);
@@ -165,25 +164,26 @@ NewsletterView::NewsletterView(NewsletterService &service, Settings &settings, Q
         secondary(tr("Your email goes to %1 and nowhere else. Your screenshots never leave your computer.")
                       .arg(QString::fromUtf8(kWebSiteHost)),
             form, 0.8));
-    m_pages->addWidget(form);
+    outer->addWidget(form);
 
-    auto *thanks = new QWidget(m_pages);
+    auto *thanks = new QWidget(this);
+    m_thanks = thanks;
     auto *thanksColumn = new QVBoxLayout(thanks);
     thanksColumn->setContentsMargins(0, 0, 0, 0);
     thanksColumn->setSpacing(kSpacing);
     thanksColumn->addWidget(iconLabel(QStringLiteral("checkmark.circle"), QColor(0x28, 0xa7, 0x45), thanks));
     thanksColumn->addWidget(heading(tr("You're on the list"), thanks));
     thanksColumn->addWidget(secondary(tr("Thanks. You'll hear from us when there's something worth telling."), thanks));
-    auto *close = new QPushButton(tr("Close"), thanks);
-    close->setDefault(true);
+    m_close = new QPushButton(tr("Close"), thanks);
+    m_close->setDefault(true);
     auto *closeRow = new QHBoxLayout();
     closeRow->setContentsMargins(0, 4, 0, 0);
     closeRow->addStretch();
-    closeRow->addWidget(close);
+    closeRow->addWidget(m_close);
     closeRow->addStretch();
     thanksColumn->addLayout(closeRow);
-    thanks->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_pages->addWidget(thanks);
+    thanks->hide();
+    outer->addWidget(thanks);
 
     connect(m_email, &QLineEdit::textChanged, this, &NewsletterView::refresh);
     connect(m_email, &QLineEdit::returnPressed, this, [this] {
@@ -196,7 +196,7 @@ NewsletterView::NewsletterView(NewsletterService &service, Settings &settings, Q
         NewsletterPrompt::postpone(m_settings);
         Q_EMIT closeRequested();
     });
-    connect(close, &QPushButton::clicked, this, &NewsletterView::closeRequested);
+    connect(m_close, &QPushButton::clicked, this, &NewsletterView::closeRequested);
     refresh();
 }
 
@@ -241,13 +241,10 @@ void NewsletterView::subscribe()
         } else {
             NewsletterPrompt::markSubscribed(m_settings);
             m_done = true;
-            // The stack takes the size of its current page only.
-            m_pages->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            m_pages->widget(1)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-            m_pages->setCurrentIndex(1);
-            if (QWidget *top = window(); top != this)
-                top->adjustSize();
-            adjustSize();
+            m_form->hide();
+            m_thanks->show();
+            // Return closes the page: the field that had the keyboard has gone with the form.
+            m_close->setFocus();
         }
         refresh();
     });

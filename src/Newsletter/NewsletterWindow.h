@@ -8,7 +8,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 
 namespace glimark {
 
@@ -39,6 +38,7 @@ public:
     QCheckBox *consentToggle() const { return m_consent; }
     QPushButton *subscribeButton() const { return m_subscribe; }
     QPushButton *notNowButton() const { return m_notNow; }
+    QPushButton *closeButton() const { return m_close; }
 
 Q_SIGNALS:
     // "Close" on the thank-you page or "Not now" on the form.
@@ -52,12 +52,14 @@ private:
 
     NewsletterService &m_service;
     Settings &m_settings;
-    QStackedWidget *m_pages = nullptr;
+    QWidget *m_form = nullptr;
+    QWidget *m_thanks = nullptr;
     QLineEdit *m_email = nullptr;
     QCheckBox *m_consent = nullptr;
     QLabel *m_error = nullptr;
     QPushButton *m_notNow = nullptr;
     QPushButton *m_subscribe = nullptr;
+    QPushButton *m_close = nullptr;
     bool m_sending = false;
     bool m_done = false;
 };

@@ -28,19 +28,28 @@ namespace glimark {
 
 namespace {
 
-// A label whose text is cut in the middle and never wider than 170 points.
+constexpr int kFolderNameWidth = 170;
+
 QLabel *folderLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setMaximumWidth(170);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SecondaryText::apply(label);
     return label;
 }
 
-void setElided(QLabel *label, const QString &text)
+// A folder's name is cut in the middle and never wider than 170 points; our own words in its
+// place ("System default") are shown whole, in every language.
+void setFolderText(QLabel *label, const QString &text, bool isFolderName)
 {
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, 170));
+    if (!isFolderName) {
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+        label->setText(text);
+        label->setToolTip(QString());
+        return;
+    }
+    label->setMaximumWidth(kFolderNameWidth);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, kFolderNameWidth));
     label->setToolTip(text);
 }
 
@@ -373,12 +382,13 @@ void CaptureTab::refresh()
     m_outputNote->setText(notes.join(QLatin1Char('\n')));
 
     const QString folder = settings.value(Setting::defaultSaveFolder);
-    setElided(m_folderText, folderDisplay(folder));
+    setFolderText(m_folderText, folderDisplay(folder), !folder.isEmpty());
     m_reset->setVisible(!folder.isEmpty());
 
     const bool watching = settings.value(Setting::watchSystemScreenshots);
     setRowVisible(m_watchedRow, watching);
-    setElided(m_watchedText, m_systemFolder ? QFileInfo(*m_systemFolder).fileName() : tr("Not set"));
+    setFolderText(m_watchedText, m_systemFolder ? QFileInfo(*m_systemFolder).fileName() : tr("Not set"),
+        m_systemFolder.has_value());
 
     m_delay->setCurrentIndex(m_delay->findData(int(settings.value(Setting::captureDelay))));
     for (auto it = m_toggles.cbegin(); it != m_toggles.cend(); ++it) {

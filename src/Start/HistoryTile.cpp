@@ -73,6 +73,23 @@ QString HistoryTile::subtitle(const HistoryEntry &entry, const QDateTime &now, c
         + QString::number(entry.pixelHeight) + QStringLiteral(" px");
 }
 
+QString HistoryTile::fittedSubtitle(const QString &subtitle, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(subtitle) <= width)
+        return subtitle;
+    // The size says which capture this is; the date can lose its end first.
+    const QString separator = QStringLiteral(" \u00B7 ");
+    const qsizetype split = subtitle.lastIndexOf(separator);
+    if (split < 0)
+        return metrics.elidedText(subtitle, Qt::ElideRight, width);
+    const QString size = subtitle.mid(split);
+    const int room = width - metrics.horizontalAdvance(size);
+    const QString date = metrics.elidedText(subtitle.left(split), Qt::ElideRight, room);
+    if (room <= 0 || date.isEmpty())
+        return metrics.elidedText(subtitle, Qt::ElideRight, width);
+    return date + size;
+}
+
 int HistoryTile::heightFor(int width, const QFont &font)
 {
     QFont small = font;
@@ -144,7 +161,7 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setFont(small);
     painter->setPen(SecondaryText::color(palette));
     const QString subtitle
-        = smallMetrics.elidedText(index.data(HistoryListModel::SubtitleRole).toString(), Qt::ElideRight, textWidth);
+        = fittedSubtitle(index.data(HistoryListModel::SubtitleRole).toString(), smallMetrics, textWidth);
     painter->drawText(QRect(textLeft, y, textWidth, smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     painter->restore();
 }

@@ -7,6 +7,7 @@
 
 #include "History/HistoryEntry.h"
 
+class QFontMetrics;
 class QMenu;
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
     // "3 min. ago · 1440 × 900 px": relative for today and yesterday, else the abbreviated date
     // with the short time.
     static QString subtitle(const HistoryEntry &entry, const QDateTime &now, const QLocale &locale = QLocale());
+    // `subtitle` within `width`: the date is cut at its end before the size is touched.
+    static QString fittedSubtitle(const QString &subtitle, const QFontMetrics &metrics, int width);
     // Height of a tile `width` points wide.
     static int heightFor(int width, const QFont &font);
 

@@ -1,5 +1,6 @@
 #include "Start/StartView.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include "Platform/Settings.h"
 #include "Start/HistoryListModel.h"
 #include "Start/HistoryTile.h"
+#include "Start/StartGridAccessible.h"
 #include "Widgets/SecondaryText.h"
 #include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
@@ -35,6 +37,16 @@ QFrame *divider(QWidget *parent)
 }
 
 } // namespace
+
+StartGridView::StartGridView(QWidget *parent)
+    : QListView(parent)
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(startGridAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+}
 
 int StartGridView::tileWidth(int width)
 {
@@ -175,6 +187,28 @@ QWidget *StartView::buildHistoryLayout()
             m_selection = m_model->entryAt(current.row()).id;
         else
             m_selection.reset();
+    });
+    // A screen reader acts on the tile's entry as it is now, on a later turn: its call must not
+    // wait for an editor to open or an alert to be answered.
+    m_grid->setTileActions([this](int row, StartGridView::TileAction action) {
+        if (row < 0 || row >= m_model->rowCount())
+            return;
+        QTimer::singleShot(0, this, [this, entry = m_model->entryAt(row), action] {
+            switch (action) {
+            case StartGridView::TileAction::open:
+                m_history.open(entry);
+                break;
+            case StartGridView::TileAction::showInFolder:
+                m_history.revealInFileManager(entry);
+                break;
+            case StartGridView::TileAction::copy:
+                m_history.copy(entry);
+                break;
+            case StartGridView::TileAction::remove:
+                m_history.remove({ entry.id });
+                break;
+            }
+        });
     });
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = m_grid->indexAt(at);

@@ -32,14 +32,26 @@ public:
     static constexpr int kColumnGap = 16;
     static constexpr int kRowGap = 18;
 
-    using QListView::QListView;
+    // What a screen reader can do with a tile besides selecting it: the context menu's operations.
+    enum class TileAction { open, showInFolder, copy, remove };
+
+    explicit StartGridView(QWidget *parent = nullptr);
     // Tile width for a viewport `width` points wide.
     static int tileWidth(int width);
     void updateGrid();
+    void setTileActions(std::function<void(int row, TileAction action)> run) { m_tileActions = std::move(run); }
+    void runTileAction(int row, TileAction action) const
+    {
+        if (m_tileActions)
+            m_tileActions(row, action);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::function<void(int row, TileAction action)> m_tileActions;
 };
 
 // The content of the start window: with history entries, the start buttons over a searchable

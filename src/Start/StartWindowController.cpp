@@ -44,7 +44,16 @@ StartWindowController::StartWindowController(
     , m_history(history)
     , m_settings(settings)
     , m_services(std::move(services))
-{ }
+{
+    // A quit leaves the window on the screen, with no hide to save its frame on, and no later
+    // turn of the event loop to write the settings out.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_window && m_window->isVisible()) {
+            saveFrame();
+            m_settings.sync();
+        }
+    });
+}
 
 StartWindowController::~StartWindowController()
 {
@@ -98,11 +107,16 @@ void StartWindowController::build()
 bool StartWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
-        m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(m_window->saveGeometry().toBase64()));
+        saveFrame();
         if (event->type() == QEvent::Close)
             Q_EMIT closed();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void StartWindowController::saveFrame()
+{
+    m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(m_window->saveGeometry().toBase64()));
 }
 
 void StartWindowController::show()

@@ -60,6 +60,7 @@ Q_SIGNALS:
 
 private:
     void build();
+    void saveFrame();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     CaptureHistory &m_history;

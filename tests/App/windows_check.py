@@ -561,9 +561,65 @@ def quick_access_clear():
         glimark.stop()
 
 
+def history_tile_actions():
+    """A screen reader opens, copies and deletes a capture from its tile in the start window: each
+    tile offers opening as its default action, then Show in Folder, Copy and Delete from History."""
+    glimark = Glimark({"showInDock": "true"})
+    try:
+        start = glimark.wait_for_window("^Glimark$")
+        if not check(start, "no start window"):
+            return
+        for _ in range(2):
+            check("InvalidArgs" not in glimark.call("CaptureFullScreen", "clipboard"), "a capture was refused")
+        packages = lambda: [p for p in os.listdir(glimark.history) if p.endswith(".glimark")]
+        check(wait_until(lambda: len(packages()) == 2, 30), "the captures never reached the history")
+        grids = []
+        wait_until(lambda: grids.extend(named(glimark.app, "Recent Captures", "list")) or grids)
+        if not check(grids, "no grid of recent captures"):
+            return
+        grid = grids[0]
+        if not check(wait_until(lambda: grid.childCount == 2), f"the grid holds {grid.childCount} tiles"):
+            return
+
+        def actions(tile):
+            offered = tile.queryAction()
+            # Qt reads out an action's own words as its description.
+            return {offered.getDescription(i): i for i in range(offered.nActions)}, offered
+
+        tile = grid.getChildAtIndex(0)
+        names, offered = actions(tile)
+        check(list(names) == ["Open", "Show in Folder", "Copy", "Delete from History"] and offered.getName(0) == "Press",
+              f"a tile offers {[offered.getName(i) for i in range(offered.nActions)]} read as {list(names)}")
+        if not check("Copy" in names and "Delete from History" in names, "no actions to try"):
+            return
+
+        # Copy puts the capture on the clipboard, in place of text another program owns.
+        subprocess.run(["xclip", "-selection", "clipboard"], input="text", text=True, timeout=10,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        check(wait_until(lambda: "image/png" not in clipboard_targets(), 5), "the clipboard kept an image")
+        offered.doAction(names["Copy"])
+        check(wait_until(lambda: "image/png" in clipboard_targets(), 10), f"Copy copied {clipboard_targets()!r}")
+
+        # Delete removes the entry, its package with it, without asking.
+        offered.doAction(names["Delete from History"])
+        check(wait_until(lambda: len(packages()) == 1 and grid.childCount == 1, 10),
+              f"after Delete the history holds {packages()} and the grid {grid.childCount} tiles")
+
+        # The default action opens the entry in an editor, which takes the start window's place.
+        tile = grid.getChildAtIndex(0)
+        names, offered = actions(tile)
+        before = set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
+        offered.doAction(0)
+        check(wait_until(lambda: not glimark.windows("^Glimark$") and set(
+            xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split()) - before, 20),
+            "the default action opened no editor")
+    finally:
+        glimark.stop()
+
+
 CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
          "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
-         "quick_access_clear": quick_access_clear}
+         "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions}
 
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")

@@ -6,14 +6,25 @@
 #include <sodium.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpsServer.h"
+#include "Platform/BoundedReply.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -142,6 +153,35 @@ TEST(DirectUpdatesTest, ChecksTheSignedFeedOverHttps)
     EXPECT_FALSE(shown->error.isEmpty());
 }
 
+// A server that answers within the check's time-out, however late, is heard.
+TEST(DirectUpdatesTest, ASlowServerWithinTheTimeOut_IsHeard)
+{
+    TempSettings temp;
+    const KeyPair keys = makeKeys();
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    using Response = test::LoopbackHttpsServer::Response;
+    Response feed { 200, kFeed };
+    Response signature { 200, sign(kFeed, keys.secret) };
+    feed.delayMs = signature.delayMs = int(kHeaderWait.count()) + 1000;
+    ASSERT_LT(feed.delayMs, DirectUpdates::kTimeoutMs);
+    server.setHandler([&](const test::LoopbackHttpsServer::Request &request) {
+        return request.path == "/feed.json.sig" ? signature : feed;
+    });
+    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
+                              QStringLiteral("0.1.0") },
+        temp.settings);
+    updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    std::optional<DirectUpdates::Outcome> shown;
+    updates.setPresenter([&shown](const DirectUpdates::Outcome &outcome) { shown = outcome; });
+    temp.settings.setValue(Setting::updatesCheckAutomatically, false);
+    updates.start();
+    ASSERT_TRUE(updates.canCheck());
+    updates.checkNow();
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.has_value(); }, 15000)) << "the check never ended";
+    EXPECT_TRUE(shown->newer) << shown->error.toStdString();
+}
+
 // A signed feed that came with an HTTP error, or in a reply that broke off, is not a release.
 TEST(DirectUpdatesTest, AFeedFromAFailedReply_IsNotOffered)
 {
@@ -252,6 +292,110 @@ TEST(DirectUpdatesTest, TheAutomaticCheckRunsOnceWhenDue_AndNotBefore)
             EXPECT_EQ(feedRequests() - before, 0);
         }
     }
+}
+
+// Long release notes scroll inside the offer, which stays on the screen with its buttons; what
+// the notes name, a local picture here, is never loaded.
+TEST(DirectUpdatesTest, TheOfferOfALongReleaseFitsTheScreen_AndLoadsNothingItsNotesName)
+{
+    TempSettings temp;
+    const QString picture = temp.dir.filePath(QStringLiteral("picture.png"));
+    QImage red(400, 400, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QUrl pictureUrl = QUrl::fromLocalFile(picture);
+    QString notes = QStringLiteral("<h2>What's new</h2><img src=\"%1\">").arg(pictureUrl.toString());
+    for (int line = 1; notes.size() < 26 * 1024; ++line)
+        notes += QStringLiteral("<p>Line %1: faster export and a sharper loupe.</p>").arg(line);
+    const QByteArray feed = QJsonDocument(
+        QJsonObject { { QStringLiteral("version"), QStringLiteral("0.2.0") },
+            { QStringLiteral("url"), QStringLiteral("https://glimark.example/d") },
+            { QStringLiteral("notes"),
+                notes } }).toJson(QJsonDocument::Compact);
+    ASSERT_LT(feed.size(), UpdateFeed::kMaxFeedBytes);
+    const KeyPair keys = makeKeys();
+    const QByteArray signature = sign(feed, keys.secret);
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    server.setHandler([&](const test::LoopbackHttpsServer::Request &request) {
+        return test::LoopbackHttpsServer::Response { 200, request.path == "/feed.json.sig" ? signature : feed };
+    });
+    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
+                              QStringLiteral("0.1.0") },
+        temp.settings);
+    updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    temp.settings.setValue(Setting::updatesCheckAutomatically, false);
+    updates.start();
+
+    // What the offer showed, read while it is open, then it is dismissed.
+    struct Seen
+    {
+        QRect frame;
+        QRect screen;
+        bool hasNotes = false;
+        bool scrolls = false;
+        bool pictureLoaded = true;
+        bool allNotes = false;
+    };
+    std::optional<Seen> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *offer = QApplication::activeModalWidget();
+        if (!offer || !offer->isVisible() || seen)
+            return;
+        Seen now;
+        now.frame = offer->frameGeometry();
+        now.screen = offer->screen()->availableGeometry();
+        if (const auto *view = offer->findChild<QTextEdit *>(); view && view->isVisible()) {
+            now.hasNotes = true;
+            now.scrolls = view->verticalScrollBar()->maximum() > 0;
+            now.pictureLoaded = !view->document()->resource(QTextDocument::ImageResource, pictureUrl).isNull();
+            now.allNotes = view->toPlainText().contains(QStringLiteral("faster export"));
+        }
+        seen = now;
+        QMetaObject::invokeMethod(offer, "reject", Qt::QueuedConnection);
+    });
+    poll.start(20);
+    updates.checkNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 15000)) << "no offer";
+    EXPECT_LE(seen->frame.height(), seen->screen.height());
+    EXPECT_TRUE(seen->screen.contains(seen->frame)) << "offer " << seen->frame.top() << ".." << seen->frame.bottom();
+    EXPECT_TRUE(seen->hasNotes) << "no view of the notes";
+    EXPECT_TRUE(seen->scrolls);
+    EXPECT_TRUE(seen->allNotes);
+    EXPECT_FALSE(seen->pictureLoaded) << "the notes loaded a local file";
+}
+
+// At a first launch the welcome window is up when the automatic check finds a release: the offer
+// waits until it has gone.
+TEST(DirectUpdatesTest, AnAutomaticOfferWaitsForTheWelcomeWindowToClose)
+{
+    TempSettings temp;
+    const KeyPair keys = makeKeys();
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    const QByteArray signature = sign(kFeed, keys.secret);
+    server.setHandler([&](const test::LoopbackHttpsServer::Request &request) {
+        return test::LoopbackHttpsServer::Response { 200, request.path == "/feed.json.sig" ? signature : kFeed };
+    });
+    QWidget welcome;
+    welcome.show();
+    DirectUpdates updates({ QUrl(QStringLiteral("https://localhost:%1/feed.json").arg(server.port())), keys.publicKey,
+                              QStringLiteral("0.1.0") },
+        temp.settings);
+    updates.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    int offers = 0;
+    updates.setPresenter([&offers](const DirectUpdates::Outcome &outcome) { offers += outcome.newer ? 1 : 100; });
+    updates.setOfferWaitsFor([&welcome] { return &welcome; });
+    QSignalSpy finished(&updates, &DirectUpdates::checkFinished);
+    updates.start(); // due: never checked
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished.size() == 1; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offers, 0) << "offered over the welcome window";
+
+    welcome.close();
+    EXPECT_TRUE(QTest::qWaitFor([&offers] { return offers > 0; }, 5000)) << "never offered";
+    EXPECT_EQ(offers, 1);
 }
 
 // A feed that keeps coming is refused as it streams, and the whole check has a deadline.

@@ -2,6 +2,7 @@
 #include "Newsletter/NewsletterService.h"
 #include "Newsletter/NewsletterWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Editor/EditorWindowController.h"
 #include "LoopbackHttpsServer.h"
+#include "Platform/BoundedReply.h"
 #include "Platform/Settings.h"
 #include "Platform/WindowMarkers.h"
 
@@ -315,6 +317,22 @@ TEST(NewsletterServiceTest, NeverTalksToAServerWithAnotherNamesCertificateOrNoAn
     EXPECT_EQ((*outcome)->kind, NewsletterService::Failure::Kind::network);
 }
 
+// A server that takes its time but answers within the request's time-out has the sign-up.
+TEST(NewsletterServiceTest, ASlowAnswerWithinTheTimeOut_IsASuccess)
+{
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    test::LoopbackHttpsServer::Response slow { 200, R"({"ok":true})" };
+    slow.delayMs = int(kHeaderWait.count()) + 1000;
+    ASSERT_LT(slow.delayMs, NewsletterService::kTimeoutMs);
+    server.setHandler([&slow](const auto &) { return slow; });
+    const auto outcome = run(service);
+    ASSERT_TRUE(outcome) << "no answer";
+    EXPECT_FALSE(outcome->has_value()) << service.message(**outcome).toStdString();
+}
+
 TEST(NewsletterServiceTest, TimesOutWhenTheServerNeverAnswers)
 {
     QTcpServer silent;
@@ -415,6 +433,45 @@ TEST(NewsletterWindowTest, NotNowPostponesAndStartsOverWhileTheCloseButtonKeepsT
     controller.show();
     EXPECT_TRUE(controller.view()->emailField()->text().isEmpty());
     controller.close();
+    NewsletterPrompt::setEnvironment({});
+}
+
+// The thank-you page is taller than the form in every language: the window must grow to hold
+// it, and Return must close it, or the only way out is the title bar.
+TEST(NewsletterWindowTest, TheThankYouPageFitsAndReturnClosesIt)
+{
+    Settings::shared().remove(QStringLiteral("newsletterSubscribed"));
+    NewsletterPrompt::setEnvironment({ [] { return kNow; }, {}, {}, {} });
+    test::LoopbackHttpsServer server;
+    ASSERT_TRUE(server.listen());
+    server.setHandler([](const auto &) { return test::LoopbackHttpsServer::Response { 200, R"({"ok":true})" }; });
+    NewsletterService service(endpoint(server.port()));
+    service.setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
+    NewsletterWindowController controller(service, Settings::shared());
+
+    controller.show();
+    QWidget *window = controller.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto fitsInWindow = [window](QWidget *widget) {
+        return widget->isVisible() && window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
+    };
+    EXPECT_TRUE(fitsInWindow(controller.view()->subscribeButton()));
+    controller.view()->emailField()->setText(QStringLiteral("ana@example.org"));
+    controller.view()->consentToggle()->setChecked(true);
+    controller.view()->subscribeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&controller] { return controller.view()->isDone(); }, 10000));
+    QPushButton *close = controller.view()->closeButton();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fitsInWindow(close); }, 2000))
+        << "Close at " << close->mapTo(window, QPoint()).y() << "+" << close->height() << " in a window "
+        << window->height() << " high";
+
+    // Where the keyboard is, as a real key goes.
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Return);
+    EXPECT_FALSE(controller.isVisible()) << "Return does not close the thank-you page";
+    controller.close();
+    Settings::shared().remove(QStringLiteral("newsletterSubscribed"));
+    Settings::shared().remove(QStringLiteral("newsletterNextPrompt"));
     NewsletterPrompt::setEnvironment({});
 }
 

@@ -89,6 +89,7 @@ TEST(BoundedReply, KeepsEachBound_AndTakesABodyOfExactlyTheBound)
         { "too many header fields", manyFields, 60s, 60s, std::nullopt },
         { "one header field too long", longField, 60s, 60s, std::nullopt },
         { "many header fields within the bounds", fieldsWithin, 60s, 60s, 2 },
+        { "a body that outlasts a short header wait", { 200, {}, true, "x", 8, 300 }, 60s, 1s, 8 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Settings.h"
+#include "Platform/Translations.h"
 
 namespace glimark {
 namespace {
@@ -112,6 +114,28 @@ TEST_F(CaptureTabTest, SaveFolderChooseAndReset)
     EXPECT_EQ(m_settings.storedString(QStringLiteral("defaultSaveFolder")), QString());
     EXPECT_FALSE(m_settings.isStored(QStringLiteral("defaultSaveFolderBookmark")));
     EXPECT_EQ(tab.folderText()->text(), QStringLiteral("System default"));
+}
+
+// "System default" stands where a folder's name would, but it is our own text, not a name that
+// may be cut: in every language it shows whole.
+TEST_F(CaptureTabTest, TheSystemDefaultLabelShowsWholeInEveryLanguage)
+{
+    QStringList codes { QString() };
+    codes += Translations::embedded();
+    ASSERT_EQ(codes.size(), 9);
+    for (const QString &code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_TRUE(Translations::install(code));
+        const QString expected = QCoreApplication::translate("glimark::CaptureTab", "System default");
+        CaptureTab tab(m_settings, services());
+        tab.resize(tab.sizeHint());
+        tab.show();
+        const QLabel *label = tab.folderText();
+        EXPECT_EQ(label->text().toStdString(), expected.toStdString());
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(expected))
+            << expected.toStdString();
+    }
+    Translations::install(QString());
 }
 
 TEST_F(CaptureTabTest, WatchingAsksForAFolderAndACancelTurnsTheSwitchBackOff)
