@@ -220,9 +220,8 @@ namespace {
 // The fit of a canvas of `size` into the whole area, as if no scroll bar took any room.
 qreal wholeAreaFit(const CanvasArea &area, QSizeF size)
 {
-    const qreal fitting
-        = std::min((area.width() - 2.0 * CanvasArea::margin) / size.width(),
-            (area.height() - 2.0 * CanvasArea::margin) / size.height());
+    const qreal fitting = std::min((area.width() - 2.0 * CanvasArea::margin) / size.width(),
+        (area.height() - 2.0 * CanvasArea::margin) / size.height());
     return std::clamp(fitting, 0.1, 4.0);
 }
 
