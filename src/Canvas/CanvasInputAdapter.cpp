@@ -11,6 +11,7 @@
 
 #include "Editing/AnnotationStore.h"
 #include "Canvas/CanvasInteraction.h"
+#include "Platform/KeyRepeat.h"
 
 namespace glimark {
 
@@ -35,6 +36,7 @@ CanvasInputAdapter::CanvasInputAdapter(QWidget *canvas, CanvasInteraction *inter
     , m_mapping(std::move(mapping))
 {
     canvas->installEventFilter(this);
+    KeyRepeat::watch();
     interaction->setFieldFocusReleaser([this] { releaseFieldFocus(); });
     if (AnnotationStore *store = interaction->store()) {
         connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
@@ -103,7 +105,8 @@ bool CanvasInputAdapter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         // Keys a focused child (the in-place field) did not use travel up here; they are not ours.
-        if (!m_canvas->hasFocus() || key->isAutoRepeat())
+        // A held arrow key moves the selection once.
+        if (!m_canvas->hasFocus() || KeyRepeat::isRepeat(*key))
             return false;
         if (m_interaction->handleKeyPress(key->key(), key->modifiers())) {
             key->accept();

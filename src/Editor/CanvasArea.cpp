@@ -228,8 +228,10 @@ QPoint CanvasArea::canvasOrigin() const
 void CanvasArea::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
+    // The fit has the whole area: a canvas that fits needs no scroll bar, so the room the bars
+    // take while zoomed in does not count.
     if (m_zoom)
-        m_zoom->setViewportSize(QSizeF(event->size()));
+        m_zoom->setViewportSize(QSizeF(maximumViewportSize()));
     relayout();
 }
 

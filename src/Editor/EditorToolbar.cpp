@@ -200,6 +200,9 @@ EditorToolbar::EditorToolbar(
             QWidget *copyButton = item(QStringLiteral("copy"));
             if (!copyButton || !QApplication::activeWindow())
                 return;
+            // Said once: the button gets its own description back with its symbol.
+            if (!m_copyDescription)
+                m_copyDescription = copyButton->accessibleDescription();
             copyButton->setAccessibleDescription(message);
             QAccessibleEvent event(copyButton, QAccessible::Alert);
             QAccessible::updateAccessibility(&event);
@@ -414,6 +417,10 @@ void EditorToolbar::setJustCopied(bool justCopied)
     m_justCopied = justCopied;
     auto *button = static_cast<QToolButton *>(m_items.value(QStringLiteral("copy")));
     button->setIcon(symbolIcon(justCopied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc")));
+    if (!justCopied && m_copyDescription) {
+        button->setAccessibleDescription(*m_copyDescription);
+        m_copyDescription.reset();
+    }
     Q_EMIT justCopiedChanged(justCopied);
 }
 

@@ -129,6 +129,8 @@ private:
     SaveFormatButton *m_save = nullptr;
     DragThumbnail *m_thumbnail = nullptr;
     bool m_justCopied = false;
+    // The copy button's description before a copy was announced through it.
+    std::optional<QString> m_copyDescription;
 };
 
 } // namespace glimark

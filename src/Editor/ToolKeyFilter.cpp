@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "Platform/KeyRepeat.h"
+
 namespace glimark {
 
 ToolKeyFilter::Decision ToolKeyFilter::decide(const KeyFacts &facts)
@@ -58,7 +60,7 @@ ToolKeyFilter::KeyFacts ToolKeyFilter::facts(
 {
     KeyFacts facts;
     facts.isEnabled = isEnabled;
-    facts.isAutoRepeat = event.isAutoRepeat();
+    facts.isAutoRepeat = KeyRepeat::isRepeat(event);
     facts.modifiers = event.modifiers();
     facts.text = event.text();
     // Qt reports printable keys by their code point (upper case for letters), whatever the
@@ -94,6 +96,7 @@ ToolKeyFilter::ToolKeyFilter(QWidget *editor)
     : QObject(editor)
     , m_editor(editor)
 {
+    KeyRepeat::watch();
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }

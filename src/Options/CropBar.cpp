@@ -167,10 +167,13 @@ void CropBar::fieldEdited(bool width, const QString &text)
     if (!pixels || !m_store)
         return;
     const double points = *pixels / m_store->pixelScale();
+    // The field being typed in keeps the user's text while its own edit changes the rectangle.
+    m_typing = width ? m_width : m_height;
     if (width)
         m_store->setCropWidth(points);
     else
         m_store->setCropHeight(points);
+    m_typing = nullptr;
 }
 
 void CropBar::cancel()
@@ -200,10 +203,11 @@ void CropBar::sync()
         return;
     const double scale = m_store->pixelScale();
     const QRectF rect = m_store->cropRect();
-    // A field being typed in keeps the user's text; it catches up when the user leaves it.
-    if (!m_width->hasFocus())
+    // A change made elsewhere (a preset, the lock, the canvas) shows in both fields, the focused
+    // one too; the field being typed in catches up with a limited value when the user leaves it.
+    if (m_width != m_typing)
         m_width->setText(pixelText(rect.width() * scale));
-    if (!m_height->hasFocus())
+    if (m_height != m_typing)
         m_height->setText(pixelText(rect.height() * scale));
     m_aspect->setText(label(m_store->cropAspect()));
     const bool locked = m_store->cropLock();

@@ -53,6 +53,7 @@ private:
     QPointer<AnnotationStore> m_store;
     QLineEdit *m_width = nullptr;
     QLineEdit *m_height = nullptr;
+    QLineEdit *m_typing = nullptr;
     QToolButton *m_aspect = nullptr;
     SymbolButton *m_lock = nullptr;
     QPushButton *m_resize = nullptr;

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include "Editing/AnnotationStore.h"
@@ -32,6 +34,32 @@ QString pxText(double size)
 }
 
 constexpr int fontLabelWidth = 108;
+constexpr int fontLabelInset = 4;
+
+// A menu button whose title starts at its leading edge, where a tool button centres it.
+class LeadingMenuButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QString title = option.text;
+        if (option.toolButtonStyle != Qt::ToolButtonTextOnly || title.isEmpty()) {
+            painter.drawComplexControl(QStyle::CC_ToolButton, option);
+            return;
+        }
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const QRect area = rect().adjusted(fontLabelInset, 0, -fontLabelInset, 0);
+        const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+        painter.drawItemText(area, int(leading), option.palette, isEnabled(), title, QPalette::ButtonText);
+    }
+};
 
 } // namespace
 
@@ -45,7 +73,13 @@ TextGroup::TextGroup(AnnotationStore *store, QWidget *parent)
     m_fontMenu = new QMenu(this);
     // Reading every installed family takes a moment: only when the menu is first opened.
     connect(m_fontMenu, &QMenu::aboutToShow, this, &TextGroup::fillFontMenu);
-    m_fontButton = OptionWidgets::menuButton(m_fontMenu, this);
+    m_fontButton = new LeadingMenuButton(this);
+    // As OptionWidgets::menuButton() makes the other menu buttons.
+    m_fontButton->setMenu(m_fontMenu);
+    m_fontButton->setPopupMode(QToolButton::InstantPopup);
+    m_fontButton->setAutoRaise(true);
+    m_fontButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_fontButton->setFocusPolicy(Qt::TabFocus);
     m_fontButton->setObjectName(QStringLiteral("fontMenu"));
     m_fontButton->setIconSize(QSize(16, 16));
     row->addWidget(m_fontButton);
@@ -122,20 +156,33 @@ QStringList TextGroup::plainFamilies(const QStringList &families)
 
 QStringList TextGroup::commonFonts(const QStringList &installed)
 {
-    static const QStringList wanted = {
-        QStringLiteral("Helvetica Neue"),
-        QStringLiteral("Arial"),
-        QStringLiteral("Avenir Next"),
-        QStringLiteral("Georgia"),
-        QStringLiteral("Times New Roman"),
-        QStringLiteral("Courier New"),
-        QStringLiteral("Menlo"),
-        QStringLiteral("Verdana"),
+    // Eight well-known families, each followed by the widespread Linux families of its kind
+    // that stand in for it where it is missing (a stock desktop has none of the eight).
+    static const QList<QStringList> wanted = {
+        { QStringLiteral("Helvetica Neue"), QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans"),
+            QStringLiteral("Cantarell") },
+        { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Ubuntu") },
+        { QStringLiteral("Avenir Next"), QStringLiteral("Cantarell"), QStringLiteral("Ubuntu"),
+            QStringLiteral("URW Gothic") },
+        { QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Serif"),
+            QStringLiteral("Gelasio") },
+        { QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+            QStringLiteral("Nimbus Roman") },
+        { QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+            QStringLiteral("Nimbus Mono PS") },
+        { QStringLiteral("Menlo"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+            QStringLiteral("Ubuntu Mono") },
+        { QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans") },
     };
     QStringList found;
-    for (const QString &family : wanted) {
-        if (installed.contains(family, Qt::CaseSensitive))
-            found.append(family);
+    for (const QStringList &choices : wanted) {
+        for (const QString &family : choices) {
+            if (installed.contains(family, Qt::CaseSensitive) && !found.contains(family)) {
+                found.append(family);
+                break;
+            }
+        }
     }
     return found;
 }
@@ -187,7 +234,8 @@ void TextGroup::sync()
     if (m_density == OptionDensity::full) {
         m_fontButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
         m_fontButton->setIcon({});
-        m_fontButton->setText(m_fontButton->fontMetrics().elidedText(name, Qt::ElideRight, fontLabelWidth - 8));
+        m_fontButton->setText(
+            m_fontButton->fontMetrics().elidedText(name, Qt::ElideRight, fontLabelWidth - 2 * fontLabelInset));
         m_fontButton->setFixedWidth(fontLabelWidth);
     } else {
         m_fontButton->setToolButtonStyle(Qt::ToolButtonIconOnly);

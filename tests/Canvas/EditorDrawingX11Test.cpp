@@ -1,8 +1,11 @@
 // The real program on a real X server: a pointer drag on its editor canvas draws an arrow, a click
-// with the sticker tool places a colour emoji.
+// with the sticker tool places a colour emoji, a held arrow key nudges the selection once.
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -10,6 +13,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <xcb/xcb.h>
 
 #include "RunningGlimark.h"
 #include "TestSupport.h"
@@ -140,6 +145,118 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
     EXPECT_GT(countNear(shot, kArrowColor, QRect(to - QPoint(30, 30), QSize(40, 40))), 100);
     EXPECT_EQ(countNear(shot, kArrowColor, QRect(image.topLeft() + QPoint(600, 40), QSize(150, 80))), 0);
     EXPECT_TRUE(editor.isRunning());
+}
+
+// Turns the X server's key repeat on while it lives, and counts the presses of keys the server
+// delivers to one window, through a connection of the test's own: another client may watch a
+// window's keys beside the one that owns it.
+class KeyPressWatch
+{
+public:
+    explicit KeyPressWatch(quint32 window)
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_get_keyboard_control_reply_t *control
+            = xcb_get_keyboard_control_reply(m_connection, xcb_get_keyboard_control(m_connection), nullptr);
+        if (!control)
+            return;
+        m_repeatWas = control->global_auto_repeat;
+        free(control);
+        setRepeat(XCB_AUTO_REPEAT_MODE_ON);
+        const uint32_t mask = XCB_EVENT_MASK_KEY_PRESS;
+        m_isWatching = !xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, window, XCB_CW_EVENT_MASK, &mask));
+    }
+    ~KeyPressWatch()
+    {
+        if (m_repeatWas)
+            setRepeat(*m_repeatWas);
+        xcb_disconnect(m_connection);
+    }
+    bool isWatching() const { return m_isWatching; }
+    int presses()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                ++m_presses;
+            free(event);
+        }
+        return m_presses;
+    }
+
+private:
+    void setRepeat(uint32_t mode)
+    {
+        xcb_change_keyboard_control(m_connection, XCB_KB_AUTO_REPEAT_MODE, &mode);
+        xcb_flush(m_connection);
+    }
+
+    xcb_connection_t *m_connection;
+    std::optional<uint32_t> m_repeatWas;
+    bool m_isWatching = false;
+    int m_presses = 0;
+};
+
+// The program's copy of its image, with its annotations; null when nothing came. The clipboard
+// holds a text of the test's own until the copy replaces it, so an older image is never read.
+QImage copiedImage()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before the copy"));
+    if (!clipboard->ownsClipboard() || !xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }))
+        return {};
+    QImage copied;
+    glimark::test::waitFor([&] {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+            { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                QStringLiteral("image/png"), QStringLiteral("-o") });
+        if (xclip.waitForFinished(5000) && xclip.exitCode() == 0)
+            copied = QImage::fromData(xclip.readAllStandardOutput(), "png");
+        return !copied.isNull();
+    });
+    return copied;
+}
+
+TEST(EditorDrawingX11, HeldArrowKey_NudgesTheSelectionOnce)
+{
+    RunningEditor editor(kImageColor);
+    ASSERT_TRUE(editor.isShowing()) << "the editor never showed the image";
+    const QPoint from = editor.image.topLeft() + QPoint(150, 150);
+    const QPoint to = editor.image.topLeft() + QPoint(450, 150);
+    ASSERT_TRUE(xdotool(
+        { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()), QString::number(from.y()),
+            QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("--sync"),
+            QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(editor.waitUntilActive()) << "the editor never took the focus";
+    // The Select tool, and a click on the arrow that selects it and gives the canvas the keys.
+    const QPoint middle = (from + to) / 2;
+    ASSERT_TRUE(
+        xdotool({ QStringLiteral("key"), QStringLiteral("v"), QStringLiteral("mousemove"), QStringLiteral("--sync"),
+            QString::number(middle.x()), QString::number(middle.y()), QStringLiteral("click"), QStringLiteral("1") }));
+    const QImage before = copiedImage();
+    ASSERT_FALSE(before.isNull()) << "nothing copied";
+    const QRect drawn = boundsOf(before, kArrowColor);
+    ASSERT_FALSE(drawn.isEmpty());
+
+    // Held until the server has repeated it a good many times, as a user holds it for over a second:
+    // Qt marks a repeat itself now and then, when the program was busy as it came.
+    KeyPressWatch watch(glimark::test::xdotool({ QStringLiteral("getactivewindow") }).toUInt());
+    ASSERT_TRUE(watch.isWatching());
+    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("Right") }));
+    const bool repeated = glimark::test::waitFor([&] { return watch.presses() >= 25; }, 10000);
+    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("Right") }));
+    ASSERT_TRUE(repeated) << "the server did not repeat the held key";
+
+    const QImage held = copiedImage();
+    held.save(glimark::test::artifactPath(QStringLiteral("editor-held-key.png")));
+    EXPECT_EQ(boundsOf(held, kArrowColor), drawn.translated(1, 0));
+    // One step undoes it.
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+z") }));
+    EXPECT_EQ(boundsOf(copiedImage(), kArrowColor), drawn);
+    QGuiApplication::clipboard()->clear();
 }
 
 // Pixels of strong colour (the yellow of a face, say) inside `area`.

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -230,6 +231,35 @@ TEST(EditorToolbar, CopyPutsPngOnTheClipboard_AndTheCheckMarkClearsAfter1400ms)
     EXPECT_FALSE(toolbar.justCopied());
     clock.waits[1].action();
     EXPECT_FALSE(toolbar.justCopied());
+}
+
+// The copy is announced through the copy button's description, which it keeps only as long as
+// the check mark shows.
+TEST(EditorToolbar, CopyAnnouncement_EndsWithTheCheckMark)
+{
+    SharedKeys keys({ QStringLiteral("reviewExportCount"), QStringLiteral("copyAtFullSize") });
+    AnnotationStore store(solidImage({ 20, 20 }, Qt::white), Settings::shared());
+    EditorZoom zoom(1);
+    FakeClock clock;
+    test::FakeImageCopier copier;
+    EditorToolbar::Services services;
+    services.copier = &copier;
+    services.schedule = clock.scheduler();
+    EditorToolbar toolbar(&store, &zoom, Settings::shared(), services);
+    toolbar.show();
+    toolbar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&toolbar));
+    QWidget *button = toolbar.item(QStringLiteral("copy"));
+    const QString description = button->accessibleDescription();
+
+    toolbar.copy();
+    toolbar.copy();
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Copied to clipboard"));
+    ASSERT_EQ(clock.waits.size(), 2);
+    clock.waits[0].action();
+    EXPECT_EQ(button->accessibleDescription(), description);
+    clock.waits[1].action();
+    EXPECT_EQ(button->accessibleDescription(), description);
 }
 
 // A copy that did not happen (no image, or the clipboard refused) shows no check mark, announces

@@ -25,6 +25,7 @@
 #include "Options/TextGroup.h"
 #include "Platform/Settings.h"
 #include "Render/DrawingSupport.h"
+#include "TestSupport.h"
 #include "Widgets/SymbolButton.h"
 
 namespace glimark {
@@ -539,11 +540,68 @@ TEST(TextGroup, FontMenuShowsEachFamilyOnceWithoutItsFoundry)
         EXPECT_FALSE(family.endsWith(u']')) << qPrintable(family);
 }
 
+// At full density the family name starts at the leading edge of its 108-point frame.
+TEST(TextGroup, FamilyNameStartsAtTheLeadingEdge)
+{
+    AnnotationStore store(canvas(), Settings::shared());
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        TextGroup group(&store);
+        group.setLayoutDirection(direction);
+        group.setDensity(OptionDensity::full);
+        QToolButton *button = group.fontMenuButton();
+        button->resize(button->width(), 28);
+        const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image.save(test::artifactPath(QStringLiteral("font-menu-label.png")));
+        // The columns the name's letters cover, along the middle of the button.
+        const QColor text = button->palette().color(QPalette::ButtonText);
+        int first = image.width();
+        int last = -1;
+        for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.lightness() - text.lightness()) < 60) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_GE(last, first) << "no name drawn";
+        const int width = button->fontMetrics().horizontalAdvance(QStringLiteral("System"));
+        EXPECT_LE(last - first, width);
+        if (direction == Qt::LeftToRight)
+            EXPECT_LE(first, 8);
+        else
+            EXPECT_GE(last, image.width() - 9);
+    }
+}
+
 TEST(TextGroup, LabelsTruncateSizesAndKeepOnlyInstalledCommonFamilies)
 {
-    EXPECT_TRUE(TextGroup::commonFonts({ QStringLiteral("DejaVu Sans") }).isEmpty());
     EXPECT_EQ(TextGroup::commonFonts({ QStringLiteral("Verdana"), QStringLiteral("arial"), QStringLiteral("Georgia") }),
         (QStringList { QStringLiteral("Georgia"), QStringLiteral("Verdana") }));
+    // Where one of the eight is missing, a family of its kind that the desktop has takes its place,
+    // each once.
+    const struct
+    {
+        QStringList installed;
+        QStringList common;
+    } cases[] = {
+        { { QStringLiteral("DejaVu Sans") }, { QStringLiteral("DejaVu Sans") } },
+        { { QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans") }, { QStringLiteral("Verdana") } },
+        { { QStringLiteral("Cantarell"), QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
+              QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Mono"), QStringLiteral("Liberation Sans"),
+              QStringLiteral("Liberation Serif"), QStringLiteral("Noto Sans"), QStringLiteral("Ubuntu") },
+            { QStringLiteral("Noto Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Cantarell"),
+                QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono"),
+                QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans") } },
+        { { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("dejavu serif") },
+            { QStringLiteral("Arial") } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextGroup::commonFonts(c.installed), c.common) << qPrintable(c.installed.join(u','));
+    // This desktop has some of them (the tests install DejaVu).
+    EXPECT_FALSE(TextGroup::commonFonts().isEmpty());
 
     AnnotationStore store(canvas(), Settings::shared());
     TextGroup group(&store);

@@ -72,6 +72,35 @@ TEST(CropBar, FieldsShowAndSetTheCropInPixels)
     EXPECT_LE(store.cropRect().bottom(), 600);
 }
 
+TEST(CropBar, FocusedFieldShowsChangesMadeElsewhere)
+{
+    AnnotationStore store(image({ 800, 600 }, 1), Settings::shared());
+    store.beginCrop();
+    CropBar bar(&store);
+    bar.show();
+    bar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+    bar.heightField()->setFocus();
+    ASSERT_TRUE(bar.heightField()->hasFocus());
+    bar.heightField()->clear();
+    QTest::keyClicks(bar.heightField(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(store.cropRect().height(), 10);
+    EXPECT_EQ(bar.heightField()->text(), QStringLiteral("1")) << "the user's own typing stays";
+
+    store.setCropRect(QRectF(0, 0, 800, 600));
+    store.setCropAspect(CropAspect::r16x9);
+    ASSERT_EQ(store.cropRect().size(), QSizeF(800, 450));
+    EXPECT_TRUE(bar.heightField()->hasFocus());
+    EXPECT_EQ(bar.heightField()->text(), QStringLiteral("450"));
+    EXPECT_EQ(bar.widthField()->text(), QStringLiteral("800"));
+
+    // A drag on the canvas, with the width field focused.
+    bar.widthField()->setFocus();
+    store.setCropRect(QRectF(10, 10, 320, 180));
+    EXPECT_EQ(bar.widthField()->text(), QStringLiteral("320"));
+    EXPECT_EQ(bar.heightField()->text(), QStringLiteral("180"));
+}
+
 TEST(CropBar, LockAspectCancelAndApply)
 {
     AnnotationStore store(image({ 400, 300 }, 1), Settings::shared());
