@@ -473,6 +473,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
         [&settings = parts.settings] { return CaptureHotKey::load(CaptureAction::region, settings).displayString(); });
     parts.onboarding.setCaptureRegion([&parts] { run(CaptureAction::region, parts.capture()); });
     MainMenu::install(editors, menuActions, parts.settings, mainMenuSources(parts));
+    MainMenu::installEveryWindowKeys(menuActions, parts.settings, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, parts.settings, mainMenuSources(parts), window);
     });
