@@ -92,7 +92,8 @@ TEST(ProgramKeys, NewCanvasAndStartWindow_FromEveryKindOfWindow)
     ASSERT_FALSE(editor.isEmpty()) << "no editor for the capture";
     EXPECT_TRUE(newCanvasFrom(editor)) << "Ctrl+N in an editor";
 
-    // Help › About Glimark is the Help menu's last item, What's New two above it.
+    // A menu opened from the keyboard starts on its first item: in Help that is Glimark Help, with
+    // What's New two below it and About Glimark the last item.
     const struct
     {
         const char *name;
@@ -102,7 +103,7 @@ TEST(ProgramKeys, NewCanvasAndStartWindow_FromEveryKindOfWindow)
         { "About", { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return") },
             QStringLiteral("^About Glimark$") },
         { "What's New",
-            { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return") },
+            { QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return") },
             QStringLiteral("^What's New in Glimark") },
         { "Settings", { QStringLiteral("ctrl+comma") }, QStringLiteral("^Settings$") },
     };
