@@ -31,7 +31,7 @@ void ScreenReaderStatus::read()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(
         QString(service), QString(path), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << QString(interface) << QString(property);
+    get << QString(statusInterface) << QString(property);
     const quint64 generation = ++m_generation;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher *call) {
@@ -47,7 +47,7 @@ void ScreenReaderStatus::read()
 void ScreenReaderStatus::propertiesChanged(
     const QString &interfaceName, const QVariantMap &changed, const QStringList &invalidated)
 {
-    if (interfaceName != interface)
+    if (interfaceName != statusInterface)
         return;
     const auto value = changed.constFind(QString(property));
     if (value != changed.cend()) {

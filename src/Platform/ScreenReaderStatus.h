@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
 
 namespace glimark {
@@ -22,7 +21,7 @@ class ScreenReaderStatus : public QObject
 public:
     static constexpr QLatin1StringView service { "org.a11y.Bus" };
     static constexpr QLatin1StringView path { "/org/a11y/bus" };
-    static constexpr QLatin1StringView interface { "org.a11y.Status" };
+    static constexpr QLatin1StringView statusInterface { "org.a11y.Status" };
     static constexpr QLatin1StringView property { "ScreenReaderEnabled" };
 
     explicit ScreenReaderStatus(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);

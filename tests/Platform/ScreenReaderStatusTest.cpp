@@ -2,7 +2,6 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QTest>
 
@@ -55,7 +54,7 @@ struct Launcher
         status->screenReader = on;
         QDBusMessage changed = QDBusMessage::createSignal(QString(ScreenReaderStatus::path),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
-        changed << QString(ScreenReaderStatus::interface)
+        changed << QString(ScreenReaderStatus::statusInterface)
                 << QVariantMap { { QString(ScreenReaderStatus::property), on } } << QStringList();
         bus.send(changed);
     }
