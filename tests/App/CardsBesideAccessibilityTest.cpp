@@ -99,11 +99,16 @@ private:
 TEST(CardsBesideAccessibility, WithoutAScreenReader_TheCardLeavesByItself)
 {
     // The program joins the accessibility bus as it would under a desktop that has it switched on.
+    const bool wasSet = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    const QByteArray was = qgetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     RunningGlimark glimark({}, RunningGlimark::Folders::own,
         { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
             { QStringLiteral("afterCaptureShow"), false }, { QStringLiteral("afterCaptureQuickAccess"), true } });
-    qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    if (wasSet)
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", was);
+    else
+        qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     ASSERT_TRUE(glimark.waitUntilReady());
     AccessibilityBus accessibility(glimark.bus());
     ASSERT_TRUE(accessibility.waitUntilReady()) << "no accessibility bus";
