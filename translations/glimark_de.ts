@@ -2829,10 +2829,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bildschirmaufnahme erlauben</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>Das System fragt Sie einmalig, ob Glimark den Bildschirm aufnehmen darf. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>Zugriff erlauben…</translation>
     </message>
@@ -2859,6 +2855,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Keine Berechtigung? Verwenden Sie weiterhin die Bildschirmfoto-Taste der Arbeitsumgebung (Druck) und aktivieren Sie „Editor nach einem System-Bildschirmfoto öffnen“ in den Einstellungen, oder fügen Sie ein Bildschirmfoto mit Strg+Umschalt+N ein.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>Bildschirmaufnahmen brauchen auf dieser Arbeitsumgebung keine Berechtigung. Ihre Bildschirmfotos verlassen nie Ihren Computer.</translation>
     </message>
 </context>
 <context>

@@ -2829,10 +2829,6 @@ Do you want to replace it?</source>
         <translation>Permitir la grabación de pantalla</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>El sistema te pide una vez que permitas a Glimark grabar la pantalla. Tus capturas de pantalla nunca salen de tu equipo.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>Conceder acceso…</translation>
     </message>
@@ -2859,6 +2855,10 @@ Do you want to replace it?</source>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>¿Sin permiso? Sigue usando la tecla de captura del propio escritorio (Impr) y activa “Abrir el editor tras una captura del sistema” en Ajustes, o pega una captura con Ctrl+Shift+N.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>En este escritorio, capturar la pantalla no necesita ningún permiso. Tus capturas de pantalla nunca salen de tu equipo.</translation>
     </message>
 </context>
 <context>

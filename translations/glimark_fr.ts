@@ -2829,10 +2829,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Autoriser l’enregistrement de l’écran</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>Le système vous demande une seule fois d’autoriser Glimark à enregistrer l’écran. Vos captures d’écran ne quittent jamais votre ordinateur.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>Autoriser l’accès…</translation>
     </message>
@@ -2859,6 +2855,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Pas d’autorisation&#x202f;? Continuez à utiliser la touche de capture du bureau (Impr. écran) et activez «&#xa0;Ouvrir l’éditeur après une capture d’écran du système&#xa0;» dans les Paramètres, ou collez une capture d’écran avec Ctrl+Maj+N.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>Sur ce bureau, la capture d’écran ne demande aucune autorisation. Vos captures d’écran ne quittent jamais votre ordinateur.</translation>
     </message>
 </context>
 <context>

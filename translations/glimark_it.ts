@@ -2829,10 +2829,6 @@ Vuoi sostituirlo?</translation>
         <translation>Consenti la registrazione dello schermo</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>Il sistema ti chiede una sola volta di consentire a Glimark di registrare lo schermo. Le tue schermate non lasciano mai il tuo computer.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>Concedi accesso…</translation>
     </message>
@@ -2859,6 +2855,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Nessun permesso? Continua a usare il tasto per le schermate del desktop (Stamp) e attiva “Apri l&apos;editor dopo una schermata di sistema” nelle Impostazioni, oppure incolla una schermata con Ctrl+Shift+N.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>Su questo desktop la cattura dello schermo non richiede alcun permesso. Le tue schermate non lasciano mai il tuo computer.</translation>
     </message>
 </context>
 <context>

@@ -2824,10 +2824,6 @@ Do you want to replace it?</source>
         <translation>画面収録を許可</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>画面の収録をGlimarkに許可するかどうか、システムから一度だけ確認されます。スクリーンショットがコンピューターの外に出ることはありません。</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>アクセスを許可…</translation>
     </message>
@@ -2854,6 +2850,10 @@ Do you want to replace it?</source>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>権限がない場合は、デスクトップ標準のスクリーンショットキー（Print）を使い、設定で「システムのスクリーンショット後にエディターを開く」をオンにするか、Ctrl+Shift+Nでスクリーンショットを貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>このデスクトップでは、画面の取り込みに許可は必要ありません。スクリーンショットがコンピューターの外に出ることはありません。</translation>
     </message>
 </context>
 <context>

@@ -2824,10 +2824,6 @@ Do you want to replace it?</source>
         <translation>화면 기록 허용</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>시스템에서 Glimark의 화면 기록을 허용할지 한 번 묻습니다. 스크린샷은 컴퓨터 밖으로 나가지 않습니다.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>액세스 허용…</translation>
     </message>
@@ -2854,6 +2850,10 @@ Do you want to replace it?</source>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>권한이 없나요? 데스크톱 자체의 스크린샷 키(Print)를 계속 사용하고 설정에서 ‘시스템 스크린샷 후 편집기 열기’를 켜거나, Ctrl+Shift+N으로 스크린샷을 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>이 데스크톱에서는 화면 캡처에 권한이 필요하지 않습니다. 스크린샷은 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -2829,10 +2829,6 @@ Deseja substituí-lo?</translation>
         <translation>Permitir gravação de tela</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>O sistema pedirá uma vez que você permita ao Glimark gravar a tela. Suas capturas de tela nunca saem do seu computador.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>Conceder acesso…</translation>
     </message>
@@ -2859,6 +2855,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Sem permissão? Continue usando a tecla de captura do próprio sistema (Print) e ative “Abrir o editor após uma captura do sistema” em Configurações, ou cole uma captura com Ctrl+Shift+N.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>Neste desktop, a captura de tela não precisa de permissão. Suas capturas de tela nunca saem do seu computador.</translation>
     </message>
 </context>
 <context>

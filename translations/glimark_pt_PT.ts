@@ -2829,10 +2829,6 @@ Pretende substituí-lo?</translation>
         <translation>Permitir a gravação do ecrã</translation>
     </message>
     <message>
-        <source>The system asks you once to let Glimark record the screen. Your screenshots never leave your computer.</source>
-        <translation>O sistema pede-lhe uma vez que permita ao Glimark gravar o ecrã. As suas capturas de ecrã nunca saem do seu computador.</translation>
-    </message>
-    <message>
         <source>Grant access…</source>
         <translation>Conceder acesso…</translation>
     </message>
@@ -2859,6 +2855,10 @@ Pretende substituí-lo?</translation>
     <message>
         <source>No permission? Keep using the desktop&apos;s own screenshot key (Print) and turn on “Open editor after a system screenshot” in Settings, or paste a screenshot with Ctrl+Shift+N.</source>
         <translation>Sem permissão? Continue a utilizar a tecla de captura do próprio sistema (Print) e ative “Abrir o editor após uma captura do sistema” nas Definições, ou cole uma captura com Ctrl+Shift+N.</translation>
+    </message>
+    <message>
+        <source>Screen capture needs no permission on this desktop. Your screenshots never leave your computer.</source>
+        <translation>Neste ambiente de trabalho, a captura de ecrã não precisa de autorização. As suas capturas de ecrã nunca saem do seu computador.</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     parts.onboarding.setCaptureRegion([&parts] { run(CaptureAction::region, parts.capture()); });
     parts.updates.setOfferWaitsFor([&onboarding = parts.onboarding] { return onboarding.window(); });
     MainMenu::install(editors, menuActions, parts.settings, mainMenuSources(parts));
+    MainMenu::installEveryWindowKeys(menuActions, parts.settings, mainMenuSources(parts));
     parts.startWindow->setMenuBarFactory([&menuActions, &parts](QWidget *window) {
         return MainMenu::build(menuActions, parts.settings, mainMenuSources(parts), window);
     });

@@ -95,7 +95,8 @@ AutomationService::AutomationService(std::function<CaptureService &()> captureSe
 
 std::optional<CaptureSink> AutomationService::sinkForDestination(const QString &destination)
 {
-    if (destination == QLatin1String("editor"))
+    // A caller that leaves the destination out gets what the launcher's actions get: the editor.
+    if (destination.isEmpty() || destination == QLatin1String("editor"))
         return CaptureSink::editor;
     if (destination == QLatin1String("clipboard"))
         return CaptureSink::clipboard;

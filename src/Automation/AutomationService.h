@@ -51,7 +51,7 @@ public:
 
     void setHistory(AutomationHistory *history) { m_history = history; }
 
-    // "editor", "clipboard" or "file"; none for anything else (exact match).
+    // "editor", "clipboard" or "file"; an empty one is the editor; none for anything else (exact match).
     static std::optional<CaptureSink> sinkForDestination(const QString &destination);
     // How much of an unknown destination the error repeats; the rest is cut to "…".
     static constexpr qsizetype kEchoedDestinationLength = 40;

@@ -1,5 +1,6 @@
 #include "Menu/MainMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ QString text(const char *source)
 
 using Keys = QList<QKeySequence>;
 using MenuItems::available;
+using MenuItems::everyWindow;
 using MenuItems::item;
 
 QKeySequence ctrl(int key)
@@ -70,6 +72,67 @@ MenuEntry pinItem(const QString &title, Keys keys, const std::function<void()> &
     return entry;
 }
 
+// Puts the every-window items' keys on whichever window is about to take a key. The window is
+// looked at anew at each key, since an editor's menu bar comes after its window first shows: a
+// key held both by that bar and by these actions would be ambiguous, and Qt runs neither.
+class EveryWindowKeys : public QObject
+{
+public:
+    EveryWindowKeys(const QList<MenuEntry> &entries, QObject *parent)
+        : QObject(parent)
+    {
+        for (const MenuEntry &entry : entries) {
+            auto *action = new QAction(entry.title, this);
+            action->setShortcuts(entry.keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, [isAvailable = entry.isAvailable, run = entry.run] {
+                if ((!isAvailable || isAvailable()) && run)
+                    run();
+            });
+            m_actions.append(action);
+        }
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Sent to the focused widget before Qt looks for a shortcut of the key.
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() && !m_actions.isEmpty())
+            follow(static_cast<QWidget *>(watched)->window());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(QWidget *window)
+    {
+        const bool has = window->actions().contains(m_actions.constFirst());
+        const bool wanted = takesKeys(window);
+        if (wanted && !has)
+            window->addActions(m_actions);
+        else if (!wanted && has) {
+            for (QAction *action : std::as_const(m_actions))
+                window->removeAction(action);
+        }
+    }
+
+    // Not under a main menu bar, nor in an alert or panel that waits for an answer, nor in the
+    // capture overlay, which has keys of its own.
+    static bool takesKeys(const QWidget *window)
+    {
+        if (window->findChild<QMenuBar *>(QStringLiteral("mainMenuBar")))
+            return false;
+        if (window->windowModality() != Qt::NonModal)
+            return false;
+        const Qt::WindowType type = window->windowType();
+        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+            return false;
+        return !(window->windowFlags() & (Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus));
+    }
+
+    QList<QAction *> m_actions;
+};
+
 } // namespace
 
 MenuEntry updatesItem(MenuActions *actions)
@@ -103,8 +166,8 @@ std::function<QList<Screen>()> screensOf(std::function<CaptureService &()> captu
 
 MenuEntry captureItem(CaptureAction action, MenuActions *actions)
 {
-    return item(label(action), { CaptureHotKey::defaultHotKey(action).keySequence() },
-        [actions, action] { actions->capture(action); });
+    return everyWindow(item(label(action), { CaptureHotKey::defaultHotKey(action).keySequence() },
+        [actions, action] { actions->capture(action); }));
 }
 
 QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &sources)
@@ -138,15 +201,17 @@ QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &s
         return entries;
     });
     menus.append({ Text::tr("&File"),
-        { item(Text::tr("New Blank Canvas"), { ctrl(Qt::Key_N) }, run(&MenuActions::newBlankCanvas)),
-            item(Text::tr("New from Clipboard"), { ctrlShift(Qt::Key_N) }, run(&MenuActions::openFromClipboard)),
-            item(Text::tr("Open…"), { ctrl(Qt::Key_O) }, run(&MenuActions::openImage)), openRecent,
-            item(Text::tr("New Tab"), { ctrl(Qt::Key_T) }, run(&MenuActions::newTab)), MenuEntry::separator(),
-            item(Text::tr("Close Window"), { ctrl(Qt::Key_W) }, run(&MenuActions::closeWindow)),
+        { everyWindow(item(Text::tr("New Blank Canvas"), { ctrl(Qt::Key_N) }, run(&MenuActions::newBlankCanvas))),
+            everyWindow(
+                item(Text::tr("New from Clipboard"), { ctrlShift(Qt::Key_N) }, run(&MenuActions::openFromClipboard))),
+            everyWindow(item(Text::tr("Open…"), { ctrl(Qt::Key_O) }, run(&MenuActions::openImage))), openRecent,
+            everyWindow(item(Text::tr("New Tab"), { ctrl(Qt::Key_T) }, run(&MenuActions::newTab))),
+            MenuEntry::separator(), item(Text::tr("Close Window"), { ctrl(Qt::Key_W) }, run(&MenuActions::closeWindow)),
             item(Text::tr("Save…"), { ctrl(Qt::Key_S) }, run(&MenuActions::save)),
             item(Text::tr("Save as Glimark Document…"), { ctrlShift(Qt::Key_S) }, run(&MenuActions::saveAsDocument)),
             item(Text::tr("Export As…"), {}, run(&MenuActions::exportImage)), MenuEntry::separator(),
-            available(item(Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, run(&MenuActions::quit)),
+            available(everyWindow(item(
+                          Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, run(&MenuActions::quit))),
                 has(&MenuActions::Services::quit)) } });
 
     // Edit: the standard Cut, Copy, Paste, Delete and Select All act on the text field being
@@ -174,7 +239,7 @@ QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &s
             available(item(Text::tr("Copy Text from Image"), {}, run(&MenuActions::copyTextFromImage)),
                 has(&MenuActions::Services::copyText)),
             available(MenuEntry::separator(), has(&MenuActions::Services::settings)),
-            available(item(Text::tr("Settings…"), { ctrl(Qt::Key_Comma) }, run(&MenuActions::settings)),
+            available(everyWindow(item(Text::tr("Settings…"), { ctrl(Qt::Key_Comma) }, run(&MenuActions::settings))),
                 has(&MenuActions::Services::settings)) } });
 
     MenuEntry optionsBar = toggle(settings, Setting::showOptionsBar, QT_TRANSLATE_NOOP("MainMenu", "Hide Options Bar"),
@@ -241,12 +306,12 @@ QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &s
     menus.append({ Text::tr("&Window"),
         { item(Text::tr("Minimize"), { ctrl(Qt::Key_M) }, run(&MenuActions::minimizeWindow)),
             item(Text::tr("Zoom"), {}, run(&MenuActions::zoomWindow)), MenuEntry::separator(),
-            pinItem(Text::tr("Unlock Pinned Screenshots"), { ctrlAlt(Qt::Key_U) }, sources.unlockPins,
-                sources.lockedPinCount),
+            everyWindow(pinItem(Text::tr("Unlock Pinned Screenshots"), { ctrlAlt(Qt::Key_U) }, sources.unlockPins,
+                sources.lockedPinCount)),
             pinItem(Text::tr("Close Pinned Screenshots"), {}, sources.closePins, sources.pinCount),
             available(MenuEntry::separator(), has(&MenuActions::Services::startWindow)),
-            available(item(Text::tr("Start Window"), { ctrlShift(Qt::Key_1) },
-                          [actions] { actions->services().startWindow(); }),
+            available(everyWindow(item(Text::tr("Start Window"), { ctrlShift(Qt::Key_1) },
+                          [actions] { actions->services().startWindow(); })),
                 has(&MenuActions::Services::startWindow)) } });
     // The list of the program's windows; the active one checked.
     if (const auto &windows = actions->services().windows) {
@@ -270,7 +335,8 @@ QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &s
     }
 
     menus.append({ Text::tr("&Help"),
-        { item(Text::tr("Glimark Help"), { QKeySequence(QKeySequence::HelpContents) }, run(&MenuActions::openHelp)),
+        { everyWindow(item(
+              Text::tr("Glimark Help"), { QKeySequence(QKeySequence::HelpContents) }, run(&MenuActions::openHelp))),
             item(Text::tr("Keyboard Shortcuts"), {}, run(&MenuActions::showKeyboardShortcuts)),
             available(item(Text::tr("What's New in Glimark 2.0…"), {}, [actions] { actions->services().whatsNew(); }),
                 has(&MenuActions::Services::whatsNew)),
@@ -293,6 +359,18 @@ QMenuBar *build(MenuActions &actions, Settings &settings, const Sources &sources
             menu, [&actions, &settings, sources, i] { return table(actions, settings, sources).at(i).entries; });
     }
     return bar;
+}
+
+void installEveryWindowKeys(MenuActions &actions, Settings &settings, const Sources &sources)
+{
+    QList<MenuEntry> entries;
+    for (const MenuDefinition &menu : table(actions, settings, sources)) {
+        for (const MenuEntry &entry : menu.entries) {
+            if (entry.everyWindow && entry.kind == MenuEntry::Kind::action && !entry.keys.isEmpty())
+                entries.append(entry);
+        }
+    }
+    new EveryWindowKeys(entries, &actions);
 }
 
 void install(EditorWindowController &controller, MenuActions &actions, Settings &settings, Sources sources)

@@ -61,6 +61,11 @@ MenuEntry updatesItem(MenuActions *actions);
 // A menu bar built from the table, for `window`.
 QMenuBar *build(MenuActions &actions, Settings &settings, const Sources &sources, QWidget *window);
 
+// Gives the items that need no editor (the captures, New, Open…, Settings…, Quit…) their keys in
+// every window of the program without a main menu bar: the settings, the welcome window, a pin...
+// A window's own menu bar gives them there. Lasts as long as `actions`.
+void installEveryWindowKeys(MenuActions &actions, Settings &settings, const Sources &sources);
+
 // Gives every editor window `controller` opens from now on its menu bar (once per window).
 void install(EditorWindowController &controller, MenuActions &actions, Settings &settings, Sources sources);
 

@@ -29,6 +29,8 @@ struct MenuEntry
     std::function<bool()> isAvailable;
     // A submenu's items, read each time it opens.
     std::function<QList<MenuEntry>()> children;
+    // Needs no editor: its keys work in every window of the program, not only under a menu bar.
+    bool everyWindow = false;
 
     static MenuEntry separator()
     {
@@ -56,6 +58,13 @@ inline MenuEntry item(const QString &title, QList<QKeySequence> keys, std::funct
     entry.title = title;
     entry.keys = std::move(keys);
     entry.run = std::move(run);
+    return entry;
+}
+
+// `entry`, its keys working in every window of the program.
+inline MenuEntry everyWindow(MenuEntry entry)
+{
+    entry.everyWindow = true;
     return entry;
 }
 

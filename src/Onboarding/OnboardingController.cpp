@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -244,6 +245,10 @@ void OnboardingView::setStep(int step)
     m_next->setVisible(step != 2);
     m_next->setDefault(step != 2);
     m_tryItNow->setDefault(step == 2);
+    // The keyboard follows to the new step's default button; left to Qt, it would pass from the
+    // hidden Next to Start, and Space would close the window instead of trying a capture.
+    if (changed)
+        (step == 2 ? m_tryItNow : m_next)->setFocus();
     m_dots->setAccessibleName(tr("Step %1 of %2").arg(step + 1).arg(kStepCount));
     m_dots->update();
     if (changed && step == 1)
@@ -258,8 +263,7 @@ QWidget *OnboardingView::permissionStep()
     column->setSpacing(16);
     column->addWidget(OnboardingWindow::heading(tr("Allow screen recording"), page));
     column->addWidget(OnboardingWindow::note(
-        tr("The system asks you once to let Glimark record the screen. Your screenshots never leave your computer."),
-        page));
+        tr("Screen capture needs no permission on this desktop. Your screenshots never leave your computer."), page));
 
     auto *badge = new BadgeLabel(page);
     badge->setContentsMargins(12, 7, 12, 7);
@@ -377,6 +381,21 @@ void OnboardingView::refreshPermission()
         block = 3;
     m_stateBlock->setCurrentIndex(block);
     m_fallback->setVisible(block != 0);
+}
+
+void OnboardingView::keyPressEvent(QKeyEvent *event)
+{
+    // A default button answers Return only inside a dialog; this window is none, so Return
+    // reaches the step's default button from here, wherever in the window the focus is.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QPushButton *button = m_step == 2 ? m_tryItNow : m_next;
+        if (button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QList<QPushButton *> OnboardingView::permissionButtons() const

@@ -9,6 +9,7 @@
 
 #include "Onboarding/ScreenAccessPermission.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -47,6 +48,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refreshPermission();

@@ -19,6 +19,7 @@
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
 #include "Platform/Compositor.h"
+#include "Platform/ScreenReaderStatus.h"
 #include "Platform/Settings.h"
 #include "Platform/WorkArea.h"
 #include "QuickAccess/QuickAccessView.h"
@@ -59,8 +60,12 @@ QuickAccessController::QuickAccessController(Settings &settings, Environment env
 {
     if (!m_environment.scheduler)
         m_environment.scheduler = timerScheduler;
-    if (!m_environment.screenReaderActive)
-        m_environment.screenReaderActive = [] { return QAccessible::isActive(); };
+    if (!m_environment.screenReaderActive) {
+        // The desktop's own flag: any accessibility client at all would turn on Qt's
+        // accessibility, and cards would stay for users who see them perfectly well.
+        auto *status = new ScreenReaderStatus(QDBusConnection::sessionBus(), this);
+        m_environment.screenReaderActive = [status] { return status->isOn(); };
+    }
     if (!m_environment.reduceMotion)
         m_environment.reduceMotion = [] { return !compositorRunning(); };
 }

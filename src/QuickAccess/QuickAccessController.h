@@ -44,7 +44,7 @@ using QuickAccessScheduler
 struct QuickAccessEnvironment
 {
     QuickAccessScheduler scheduler; // QTimer when empty
-    std::function<bool()> screenReaderActive; // QAccessible::isActive() when empty
+    std::function<bool()> screenReaderActive; // the desktop's screen-reader flag when empty
     std::function<bool()> reduceMotion; // no compositing manager when empty
     // The cards' Copy and drag go through the export service, Pin to the pins; none does nothing.
     ExportService *exports = nullptr;

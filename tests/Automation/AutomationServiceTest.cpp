@@ -29,7 +29,7 @@ struct AutomationTest : ::testing::Test
 
 } // namespace
 
-TEST_F(AutomationTest, CapturesStartWithTheirDestination_AnUnknownOneIsAnError)
+TEST_F(AutomationTest, CapturesStartWithTheirDestination_NoneIsTheEditor_AnUnknownOneIsAnError)
 {
     using E = AutomationService::Error;
     const auto request = [](CaptureMode m, CaptureSink s) { return Request { QStringLiteral("capture"), m, s }; };
@@ -48,7 +48,10 @@ TEST_F(AutomationTest, CapturesStartWithTheirDestination_AnUnknownOneIsAnError)
             request(CaptureMode::fullScreen, CaptureSink::file) },
         { &AutomationService::captureFullScreen, QStringLiteral("Clipboard"), E::invalidDestination, std::nullopt },
         { &AutomationService::captureRegion, QStringLiteral("text"), E::invalidDestination, std::nullopt },
-        { &AutomationService::captureRegion, QString(), E::invalidDestination, std::nullopt },
+        { &AutomationService::captureRegion, QString(), E::none, request(CaptureMode::region, CaptureSink::editor) },
+        { &AutomationService::captureWindow, QStringLiteral(""), E::none,
+            request(CaptureMode::window, CaptureSink::editor) },
+        { &AutomationService::captureRegion, QStringLiteral(" "), E::invalidDestination, std::nullopt },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.destination.toStdString());

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -207,6 +208,40 @@ TEST_F(OnboardingControllerTest, TryItNowClosesThenCapturesARegion)
     EXPECT_EQ(m_controller.window(), nullptr);
     EXPECT_EQ(captures, 0);
     EXPECT_TRUE(QTest::qWaitFor([&captures] { return captures == 1; }, 2000));
+}
+
+// The window is no dialog, where a default button would take Return by itself: Return reaches the
+// step's default button from wherever the focus is.
+TEST_F(OnboardingControllerTest, ReturnPressesTheStepsDefaultButton)
+{
+    int captures = 0;
+    m_controller.setCaptureRegion([&captures] { ++captures; });
+    m_controller.show();
+    OnboardingView *view = m_controller.view();
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(view->step(), 1);
+    QTest::keyClick(view->backButton(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(view->step(), 2);
+    QTest::keyClick(view->backButton(), Qt::Key_Return);
+    EXPECT_EQ(m_controller.window(), nullptr) << "Return on the last step is Try it now";
+    EXPECT_TRUE(QTest::qWaitFor([&captures] { return captures == 1; }, 2000));
+}
+
+// Any program on this desktop may read the screen: the screen-access step promises no prompt.
+TEST_F(OnboardingControllerTest, ScreenAccessStep_SaysNoPermissionIsAskedFor)
+{
+    m_controller.show();
+    OnboardingView *view = m_controller.view();
+    view->setStep(1);
+    QStringList shown;
+    for (const QLabel *label : view->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(view))
+            shown.append(label->text());
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral(
+        "Screen capture needs no permission on this desktop. Your screenshots never leave your computer.")))
+        << shown.join(QLatin1Char('|')).toStdString();
+    m_controller.close();
 }
 
 TEST(WhatsNewTest, DueOnceForEarlierUsersOnly)
