@@ -22,9 +22,9 @@ using glimark::test::RunningGlimark;
 QDBusMessage callOpen(const PrivateBus &bus, const QStringList &paths)
 {
     QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("outside-input"));
-    QDBusMessage call = QDBusMessage::createMethodCall(RunningGlimark::busName,
-        QStringLiteral("/com/quorvanta/glimark/Instance"), QStringLiteral("com.quorvanta.glimark.Instance"),
-        QStringLiteral("Open"));
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(RunningGlimark::busName, QStringLiteral("/com/quorvanta/glimark/Instance"),
+            QStringLiteral("com.quorvanta.glimark.Instance"), QStringLiteral("Open"));
     call << paths;
     const QDBusMessage reply = connection.call(call, QDBus::Block, 60000);
     QDBusConnection::disconnectFromBus(QStringLiteral("outside-input"));
@@ -63,7 +63,8 @@ TEST(OutsideInput, FoldersTheProgramMakes_ArePrivate_WhateverTheUmask)
     ASSERT_EQ(capture.exitCode, 0) << capture.error.toStdString();
     const auto packages = [&home] {
         QStringList found;
-        for (QDirIterator it(home, { QStringLiteral("*.glimark") }, QDir::Dirs | QDir::Files, QDirIterator::Subdirectories);
+        for (QDirIterator it(
+                 home, { QStringLiteral("*.glimark") }, QDir::Dirs | QDir::Files, QDirIterator::Subdirectories);
              it.hasNext();)
             found.append(it.next());
         return found;
