@@ -97,8 +97,11 @@ void StartWindowController::build()
 
 bool StartWindowController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
-        m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(m_window->saveGeometry().toBase64()));
+    // Only the window is watched, and it still sends events while it is destroyed (it hides, its
+    // children go) when it is a QMainWindow no more: it is used as the widget it still is.
+    if (watched->isWidgetType() && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+        const auto *window = static_cast<QWidget *>(watched);
+        m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(window->saveGeometry().toBase64()));
         if (event->type() == QEvent::Close)
             Q_EMIT closed();
     }
