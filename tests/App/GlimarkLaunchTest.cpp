@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -186,4 +187,19 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     // from that loop comes after it.
     EXPECT_TRUE(glimark.answersFromItsEventLoop()) << "the program ended";
     EXPECT_EQ(glimark.process().state(), QProcess::Running);
+}
+
+// Watching the desktop's screenshots, once turned on, holds from the program's start: a screenshot
+// saved in the watched folder after a launch opens in an editor.
+TEST(GlimarkLaunch, WithTheScreenshotWatcherOn_AScreenshotSavedAfterTheStartOpens)
+{
+    QTemporaryDir screenshots;
+    RunningGlimark glimark({}, RunningGlimark::Folders::own,
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("watchSystemScreenshots"), true },
+            { QStringLiteral("systemScreenshotsFolderBookmark"), screenshots.path() } });
+    ASSERT_TRUE(glimark.waitUntilReady());
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    ASSERT_TRUE(quarters().save(QDir(screenshots.path()).filePath(QStringLiteral("Screenshot after launch.png"))));
+    EXPECT_FALSE(glimark.waitForWindow(QStringLiteral("Screenshot after launch")).isEmpty())
+        << "the screenshot opened no editor";
 }
