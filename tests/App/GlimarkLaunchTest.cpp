@@ -203,3 +203,32 @@ TEST(GlimarkLaunch, WithTheScreenshotWatcherOn_AScreenshotSavedAfterTheStartOpen
     EXPECT_FALSE(glimark.waitForWindow(QStringLiteral("Screenshot after launch")).isEmpty())
         << "the screenshot opened no editor";
 }
+
+// Quit while the history still recognises the text of a capture: the recognition is stopped or
+// finished with the program, which ends cleanly.
+TEST(GlimarkLaunch, QuitWhileTheHistoryRecognisesACapture_EndsCleanly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quit-recognising.png"));
+    ASSERT_TRUE(quarters().save(path));
+    RunningGlimark glimark({ path }, RunningGlimark::Folders::own,
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("defaultSaveFolder"), dir.path() } });
+    const QString editor = glimark.waitForWindow(QStringLiteral("^quit-recognising"));
+    ASSERT_FALSE(editor.isEmpty()) << "no editor";
+    ASSERT_TRUE(glimark.waitUntilReady());
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+
+    // The captures go to files and into the history, which recognises their text one by one.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode, 0);
+    ASSERT_TRUE(glimark::test::waitFor([&] {
+        return QDir(dir.path()).entryList({ QStringLiteral("Screenshot*") }, QDir::Files).size() == 3;
+    })) << "the captures saved no files";
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    ASSERT_TRUE(glimark::test::waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
+        << "the editor never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
+    ASSERT_TRUE(glimark.process().waitForFinished(30000)) << "the quit did not end the program";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+}
