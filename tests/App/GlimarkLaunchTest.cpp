@@ -204,9 +204,9 @@ TEST(GlimarkLaunch, WithTheScreenshotWatcherOn_AScreenshotSavedAfterTheStartOpen
         << "the screenshot opened no editor";
 }
 
-// Quit while the history still recognises the text of a capture: the recognition is stopped or
+// Quit while the history still recognises the text of captures: the recognitions are stopped or
 // finished with the program, which ends cleanly.
-TEST(GlimarkLaunch, QuitWhileTheHistoryRecognisesACapture_EndsCleanly)
+TEST(GlimarkLaunch, QuitWhileTheHistoryRecognisesCaptures_EndsCleanly)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quit-recognising.png"));
