@@ -115,28 +115,34 @@ qint64 bytesReadByThisProcess()
     return -1;
 }
 
-QByteArray pngHeader(quint32 width, quint32 height)
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
 {
-    const auto crc32 = [](const QByteArray &bytes) {
-        quint32 crc = 0xFFFFFFFFu;
-        for (const char byte : bytes) {
-            crc ^= quint8(byte);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
-    };
     const auto bigEndian = [](quint32 value) {
         QByteArray out(4, '\0');
         for (int i = 0; i < 4; ++i)
             out[i] = char((value >> (24 - 8 * i)) & 0xFF);
         return out;
     };
-    const QByteArray header
-        = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\0\0\0", 5);
-    const QByteArray data("IDAT");
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0) + data
-        + bigEndian(crc32(data));
+    const QByteArray checked = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : checked) {
+        crc ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return bigEndian(quint32(data.size())) + type + data + bigEndian(~crc);
+}
+
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    for (int i = 0; i < 4; ++i) {
+        header[i] = char((width >> (24 - 8 * i)) & 0xFF);
+        header[4 + i] = char((height >> (24 - 8 * i)) & 0xFF);
+    }
+    header[8] = 8;
+    header[9] = 6;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", {});
 }
 
 bool leaveScreen(const QSet<quint32> &windowIDs, const std::function<void()> &leave, int timeoutMs)

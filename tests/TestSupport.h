@@ -35,6 +35,8 @@ QRect boundsOf(const QImage &image, const QColor &color);
 // A valid PNG header claiming `width` × `height` pixels, and no pixel data: an image bomb that
 // costs nothing to make.
 QByteArray pngHeader(quint32 width, quint32 height);
+// A PNG chunk: its length, `type`, `data` and checksum.
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 
 // A file of `bytes` bytes that starts with `head` and holds nothing else: sparse, so it takes no
 // disk, but reads like any other file.

@@ -73,6 +73,45 @@ bool readPlainHeader(spng_ctx *ctx, spng_ihdr *ihdr)
         && !hasChunk(spng_get_exif(ctx, &exif)) && !hasChunk(spng_get_offs(ctx, &offs));
 }
 
+// libpng, and so Qt's reader, refuses a chunk whose type is not four ASCII letters, where libspng
+// passes over it when it is ancillary: a file with one is left to Qt's reader. `readAt` gives the
+// 8 bytes (length and type) at an offset; a file cut short is left to the decoder to refuse.
+template <typename ReadAt> bool chunkTypesAreLetters(qint64 size, ReadAt readAt)
+{
+    for (qint64 at = 8; at + 8 <= size;) {
+        uchar head[8];
+        if (!readAt(at, head))
+            return true;
+        for (int i = 4; i < 8; ++i) {
+            const uchar c = head[i];
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+                return false;
+        }
+        if (std::memcmp(head + 4, "IEND", 4) == 0)
+            return true;
+        const quint32 length = (quint32(head[0]) << 24) | (quint32(head[1]) << 16) | (quint32(head[2]) << 8) | head[3];
+        at += 12 + qint64(length);
+    }
+    return true;
+}
+
+bool chunkTypesAreLetters(const QByteArray &bytes)
+{
+    return chunkTypesAreLetters(bytes.size(), [&bytes](qint64 at, uchar *head) {
+        std::memcpy(head, bytes.constData() + at, 8);
+        return true;
+    });
+}
+
+// Reads the file from where it is and leaves it at its start.
+bool chunkTypesAreLetters(std::FILE *file, qint64 size)
+{
+    const bool letters = chunkTypesAreLetters(size, [file](qint64 at, uchar *head) {
+        return std::fseek(file, long(at), SEEK_SET) == 0 && std::fread(head, 1, 8, file) == 8;
+    });
+    return std::fseek(file, 0, SEEK_SET) == 0 && letters;
+}
+
 // Text may follow the pixels; Qt attaches it to the image, so such a file is Qt's to read.
 bool hasTextAfterPixels(spng_ctx *ctx)
 {
@@ -88,7 +127,8 @@ std::optional<QImage> decodePlain(const QByteArray &bytes)
         return std::nullopt;
     const std::unique_ptr<spng_ctx, ContextDeleter> ctx(spng_ctx_new(0));
     spng_ihdr ihdr {};
-    if (!ctx || spng_set_png_buffer(ctx.get(), bytes.constData(), size_t(bytes.size())) != 0
+    if (!ctx || !chunkTypesAreLetters(bytes)
+        || spng_set_png_buffer(ctx.get(), bytes.constData(), size_t(bytes.size())) != 0
         || !readPlainHeader(ctx.get(), &ihdr))
         return std::nullopt;
     const bool hasAlpha = ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
@@ -229,9 +269,12 @@ std::unique_ptr<RowReader> RowReader::open(const QString &path)
         return nullptr;
     // As readFile(): a file too large to read whole is Qt's, and only a PNG signature is ours.
     char signature[8];
-    if (std::fseek(state->file, 0, SEEK_END) != 0 || std::ftell(state->file) > kMaxFileBytes
-        || std::fseek(state->file, 0, SEEK_SET) != 0 || std::fread(signature, 1, 8, state->file) != 8
-        || std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0 || std::fseek(state->file, 0, SEEK_SET) != 0)
+    if (std::fseek(state->file, 0, SEEK_END) != 0)
+        return nullptr;
+    const qint64 size = std::ftell(state->file);
+    if (size > kMaxFileBytes || std::fseek(state->file, 0, SEEK_SET) != 0
+        || std::fread(signature, 1, 8, state->file) != 8 || std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0
+        || !chunkTypesAreLetters(state->file, size))
         return nullptr;
     state->ctx.reset(spng_ctx_new(0));
     if (!state->ctx || spng_set_png_file(state->ctx.get(), state->file) != 0

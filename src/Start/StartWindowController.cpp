@@ -49,7 +49,7 @@ StartWindowController::StartWindowController(
     // turn of the event loop to write the settings out.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_window && m_window->isVisible()) {
-            saveFrame();
+            saveFrame(*m_window);
             m_settings.sync();
         }
     });
@@ -106,17 +106,19 @@ void StartWindowController::build()
 
 bool StartWindowController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
-        saveFrame();
+    // Only the window is watched, and it still sends events while it is destroyed (it hides, its
+    // children go) when it is a QMainWindow no more: it is used as the widget it still is.
+    if (watched->isWidgetType() && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+        saveFrame(*static_cast<QWidget *>(watched));
         if (event->type() == QEvent::Close)
             Q_EMIT closed();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void StartWindowController::saveFrame()
+void StartWindowController::saveFrame(const QWidget &window)
 {
-    m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(m_window->saveGeometry().toBase64()));
+    m_settings.setValue(Setting::startWindowFrame, QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 
 void StartWindowController::show()

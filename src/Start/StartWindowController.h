@@ -60,7 +60,7 @@ Q_SIGNALS:
 
 private:
     void build();
-    void saveFrame();
+    void saveFrame(const QWidget &window);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     CaptureHistory &m_history;

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -151,4 +153,37 @@ TEST(AppShell, WorkThatWaits_RunsOnceTheOpenedFileIsOnScreen)
     EXPECT_EQ(later, 1);
     for (EditorView *view : f.editors.editors())
         view->window()->close();
+}
+
+// A window of a program without a tray icon leaves while a file named to it is still being read:
+// the file is on its way to an editor, and the program waits for it.
+TEST(AppShell, WithoutATray_AWindowLeavingWhileANamedFileIsRead_LeavesItRunning)
+{
+    ShellWithoutTray f;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = f.dir.filePath(QStringLiteral("named.png"));
+    ASSERT_TRUE(image.save(path));
+
+    for (const char *leaving : { "hidden", "closed" }) {
+        SCOPED_TRACE(leaving);
+        f.quits = 0;
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        f.shell->openFiles({ path });
+        if (std::string_view(leaving) == "hidden")
+            window.hide();
+        else
+            window.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.editors.editors().isEmpty(); }, 10000));
+        runQueued();
+        EXPECT_EQ(f.quits, 0) << "ended while the file was on its way";
+        // Out of the way of the next round, which starts with nothing left.
+        window.show();
+        for (EditorView *view : f.editors.editors())
+            ASSERT_TRUE(f.editors.closeEditor(view));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.editors.editors().isEmpty(); }));
+        runQueued();
+    }
 }

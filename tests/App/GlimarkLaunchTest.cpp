@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -186,4 +187,48 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     // from that loop comes after it.
     EXPECT_TRUE(glimark.answersFromItsEventLoop()) << "the program ended";
     EXPECT_EQ(glimark.process().state(), QProcess::Running);
+}
+
+// Watching the desktop's screenshots, once turned on, holds from the program's start: a screenshot
+// saved in the watched folder after a launch opens in an editor.
+TEST(GlimarkLaunch, WithTheScreenshotWatcherOn_AScreenshotSavedAfterTheStartOpens)
+{
+    QTemporaryDir screenshots;
+    RunningGlimark glimark({}, RunningGlimark::Folders::own,
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("watchSystemScreenshots"), true },
+            { QStringLiteral("systemScreenshotsFolderBookmark"), screenshots.path() } });
+    ASSERT_TRUE(glimark.waitUntilReady());
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    ASSERT_TRUE(quarters().save(QDir(screenshots.path()).filePath(QStringLiteral("Screenshot after launch.png"))));
+    EXPECT_FALSE(glimark.waitForWindow(QStringLiteral("Screenshot after launch")).isEmpty())
+        << "the screenshot opened no editor";
+}
+
+// Quit while the history still recognises the text of captures: the recognitions are stopped or
+// finished with the program, which ends cleanly.
+TEST(GlimarkLaunch, QuitWhileTheHistoryRecognisesCaptures_EndsCleanly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quit-recognising.png"));
+    ASSERT_TRUE(quarters().save(path));
+    RunningGlimark glimark({ path }, RunningGlimark::Folders::own,
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("defaultSaveFolder"), dir.path() } });
+    const QString editor = glimark.waitForWindow(QStringLiteral("^quit-recognising"));
+    ASSERT_FALSE(editor.isEmpty()) << "no editor";
+    ASSERT_TRUE(glimark.waitUntilReady());
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+
+    // The captures go to files and into the history, which recognises their text one by one.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode, 0);
+    ASSERT_TRUE(glimark::test::waitFor([&] {
+        return QDir(dir.path()).entryList({ QStringLiteral("Screenshot*") }, QDir::Files).size() == 3;
+    })) << "the captures saved no files";
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
+    ASSERT_TRUE(glimark::test::waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == editor; }))
+        << "the editor never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
+    ASSERT_TRUE(glimark.process().waitForFinished(30000)) << "the quit did not end the program";
+    EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glimark.process().exitCode(), 0);
 }

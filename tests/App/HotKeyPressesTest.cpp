@@ -283,3 +283,60 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
 INSTANTIATE_TEST_SUITE_P(EachFocus, GlimarkHotKeys,
     ::testing::Values(Focus::ourEditor, Focus::ourSettings, Focus::foreignWindow, Focus::noWindow),
     [](const ::testing::TestParamInfo<Focus> &info) { return nameOf(info.param); });
+
+namespace {
+
+// Whether another client holds the keyboard: a grab of the test's own is refused. One it gets is
+// let go of at once.
+bool keyboardIsHeld()
+{
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection(),
+        xcb_grab_keyboard(connection(), 0, rootWindow(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_keyboard(connection(), XCB_CURRENT_TIME);
+        xcb_flush(connection());
+    }
+    std::free(reply);
+    return held;
+}
+
+} // namespace
+
+// While the capture overlay holds the keyboard, a global key pressed there is typing in the
+// overlay, not a second capture on top of the first.
+TEST(GlimarkHotKeysInTheOverlay, AKeyPressedWhileTheOverlayHoldsTheKeyboard_RunsNoOtherCapture)
+{
+    QTemporaryDir dir;
+    const QString saves = dir.filePath(QStringLiteral("saves"));
+    ASSERT_TRUE(QDir().mkpath(saves));
+    const QString log = dir.filePath(QStringLiteral("glimark.log"));
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    qputenv("QT_LOGGING_RULES", "glimark.hotkey.debug=true");
+    RunningGlimark glimark({}, RunningGlimark::Folders::own,
+        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
+            { QStringLiteral("afterCaptureShow"), false }, { QStringLiteral("afterCaptureSaveToDisk"), true },
+            { QStringLiteral("defaultSaveFolder"), saves }, { QStringLiteral("showMagnifierWhileSelecting"), false } },
+        log);
+    if (rules.isNull())
+        qunsetenv("QT_LOGGING_RULES");
+    else
+        qputenv("QT_LOGGING_RULES", rules);
+    ASSERT_TRUE(glimark.waitUntilReady());
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+
+    press(QStringLiteral("ctrl+alt+4"), 0);
+    ASSERT_FALSE(glimark.waitForWindow(QStringLiteral("^Capture$"), 10000).isEmpty()) << "no capture overlay";
+    ASSERT_TRUE(waitFor(keyboardIsHeld, 10000)) << "the overlay never took the keyboard";
+    // Keys the overlay has no use for (its 1, 2 and 3 switch what it captures).
+    for (const char *keys : { "ctrl+alt+shift+5", "ctrl+alt+7" })
+        press(QString::fromLatin1(keys), 0);
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    ASSERT_TRUE(waitFor([&] { return glimark.windows(QStringLiteral("^Capture$")).isEmpty(); }))
+        << "Escape left the overlay open";
+    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    EXPECT_EQ(ranActions(log), QStringList { rawValue(CaptureAction::region) });
+    EXPECT_TRUE(QDir(saves).entryList(QDir::Files).isEmpty()) << "a capture was saved";
+}

@@ -55,27 +55,31 @@ TEST(OpeningBatch, TakesABoundedNumber_AndSaysOnceWhatItLeftOut)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        // The program keeps one batch: once finished, the next files named start afresh.
         OpeningBatch batch;
-        int taken = 0;
-        for (const QStringList &paths : c.handedOver) {
-            batch.add(paths);
-            // A file or two opens before the next start hands its files over.
-            for (int i = 0; i < 2 && batch.next(); ++i)
+        for (const char *round : { "first", "second" }) {
+            SCOPED_TRACE(round);
+            int taken = 0;
+            for (const QStringList &paths : c.handedOver) {
+                batch.add(paths);
+                // A file or two opens before the next start hands its files over.
+                for (int i = 0; i < 2 && batch.next(); ++i)
+                    ++taken;
+            }
+            while (const std::optional<QString> path = batch.next()) {
+                EXPECT_TRUE(QFile::exists(*path));
                 ++taken;
+            }
+            EXPECT_EQ(taken, c.taken);
+            EXPECT_TRUE(batch.isEmpty());
+            const std::optional<OpeningBatch::Report> report = batch.finish();
+            ASSERT_EQ(report.has_value(), !c.message.isEmpty());
+            if (report) {
+                EXPECT_EQ(report->message, c.message);
+                EXPECT_EQ(report->informative, c.informative);
+            }
+            EXPECT_FALSE(batch.finish()) << "said twice";
         }
-        while (const std::optional<QString> path = batch.next()) {
-            EXPECT_TRUE(QFile::exists(*path));
-            ++taken;
-        }
-        EXPECT_EQ(taken, c.taken);
-        EXPECT_TRUE(batch.isEmpty());
-        const std::optional<OpeningBatch::Report> report = batch.finish();
-        ASSERT_EQ(report.has_value(), !c.message.isEmpty());
-        if (report) {
-            EXPECT_EQ(report->message, c.message);
-            EXPECT_EQ(report->informative, c.informative);
-        }
-        EXPECT_FALSE(batch.finish()) << "said twice";
     }
 }
 

@@ -257,18 +257,23 @@ TEST_F(RouterFixture, DirectSavesInOneSecondGetNumberedNames_NeverReplacingAFile
 TEST_F(RouterFixture, DirectSaveFormatAndFallbackToThePanel)
 {
     QDir().mkpath(folder());
-    const QImage image(6, 4, QImage::Format_RGB32);
+    const QImage small(6, 4, QImage::Format_RGB32);
+    // Wider than a WebP can be: no encoder makes it, and no disk is to blame.
+    QImage tooWide(16384, 2, QImage::Format_RGB32);
+    tooWide.fill(Qt::white);
     struct Case
     {
         QString format;
         QString folder;
         QString expected;
+        const QImage &image;
     };
     const Case cases[] = {
-        { QStringLiteral("jpeg"), folder(), QStringLiteral("file:Screenshot 2025-03-07 at 14.05.09.jpg") },
-        { QStringLiteral("JPEG"), folder(), QStringLiteral("file:Screenshot 2025-03-07 at 14.05.09.png") },
-        { QStringLiteral("webp"), {}, QStringLiteral("panel:webp") },
-        { QStringLiteral("png"), dir.filePath(QStringLiteral("gone")), QStringLiteral("panel:png") },
+        { QStringLiteral("jpeg"), folder(), QStringLiteral("file:Screenshot 2025-03-07 at 14.05.09.jpg"), small },
+        { QStringLiteral("JPEG"), folder(), QStringLiteral("file:Screenshot 2025-03-07 at 14.05.09.png"), small },
+        { QStringLiteral("webp"), {}, QStringLiteral("panel:webp"), small },
+        { QStringLiteral("png"), dir.filePath(QStringLiteral("gone")), QStringLiteral("panel:png"), small },
+        { QStringLiteral("webp"), folder(), QStringLiteral("panel:webp"), tooWide },
     };
     for (const Case &c : cases) {
         for (const QString &name : savedFiles())
@@ -276,10 +281,10 @@ TEST_F(RouterFixture, DirectSaveFormatAndFallbackToThePanel)
         settings.setValue(Setting::exportFormat, c.format);
         settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
-        router->saveDirectly(image);
+        router->saveDirectly(c.image);
         const QStringList files = savedFiles();
         const QString outcome = files.isEmpty() ? calls.value(0) : u"file:" + files.join(u',');
-        EXPECT_EQ(outcome, c.expected) << c.format.toStdString();
+        EXPECT_EQ(outcome, c.expected) << c.format.toStdString() << " " << calls.join(u'|').toStdString();
     }
 }
 

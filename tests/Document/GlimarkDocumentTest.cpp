@@ -683,6 +683,8 @@ TEST(GlimarkDocumentTest, ReadsTheImagesHeaderFirst_AndNotTheBodyOfAnImageItRefu
         { "a small image's header, then 1.1 GB", test::pngHeader(100, 100), huge, Kind::fileSystem },
         { "more pixels than the editor makes", test::pngHeader(40000, 40000), huge, Kind::tooLarge },
         { "a signature, then zeros", QByteArray("\x89PNG\r\n\x1a\n", 8), huge, Kind::damaged },
+        { "a width of 2^31", test::pngHeader(0x80000000u, 10), 1024, Kind::damaged },
+        { "a height of 2^31", test::pngHeader(10, 0x80000000u), 1024, Kind::damaged },
         { "nothing at all", QByteArray(), 0, Kind::damaged },
         { "a real image", smallPng(), smallPng().size(), std::nullopt },
     };

@@ -155,15 +155,25 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
     EXPECT_EQ(terminated, 1);
 }
 
-TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk)
+// A second quit once the first is committed (Ctrl+Q pressed twice, the tray's Quit after it, a
+// restart) runs none of the exit steps again: a restart starts one new program, not two.
+TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk_AndOnlyOnce)
 {
     EditorWindowController controller { Settings::shared() };
     FakePrompt prompt;
     UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return true; });
     QuitCommand quit(controller, alert);
-    int terminated = 0;
-    quit.setTerminate([&terminated] { ++terminated; });
+    QStringList steps;
+    QObject::connect(&quit, &QuitCommand::quitting, [&steps] { steps << QStringLiteral("quitting"); });
+    quit.setBeforeExit([&steps] { steps << QStringLiteral("before exit"); });
+    quit.setTerminate([&steps] { steps << QStringLiteral("terminate"); });
+    const auto restart = [&steps] { steps << QStringLiteral("restart"); };
+    EXPECT_TRUE(quit.trigger(restart));
+    EXPECT_TRUE(quit.isQuitting());
+    EXPECT_TRUE(quit.trigger(restart));
     EXPECT_TRUE(quit.trigger());
     EXPECT_TRUE(prompt.askedAbout.isEmpty());
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(steps,
+        QStringList({ QStringLiteral("quitting"), QStringLiteral("before exit"), QStringLiteral("restart"),
+            QStringLiteral("terminate") }));
 }

@@ -5,7 +5,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -123,6 +125,44 @@ TEST_F(GlobalHotKeys, ARecordedKey_WorksAtOnce_AndTheOldOneNoLonger)
     xdotoolKey(QStringLiteral("ctrl+alt+4"));
     xdotoolKey(QStringLiteral("ctrl+alt+9"));
     waitForRuns(1);
+    EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::region }));
+
+    // The old key is let go of whatever the lock keys: with Caps Lock or Num Lock on it reaches
+    // the window in front like any other key, not a grab left behind.
+    struct PressCounter : QObject
+    {
+        quint32 scanCode = 0;
+        int presses = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->nativeScanCode() == scanCode)
+                ++presses;
+            return false;
+        }
+    } counter;
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+    xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, '4');
+    xcb_key_symbols_free(symbols);
+    ASSERT_TRUE(codes);
+    counter.scanCode = codes[0];
+    free(codes);
+    qApp->installEventFilter(&counter);
+    for (const QStringList &locks : { QStringList { QStringLiteral("Caps_Lock") }, { QStringLiteral("Num_Lock") },
+             { QStringLiteral("Caps_Lock"), QStringLiteral("Num_Lock") } }) {
+        SCOPED_TRACE(locks.join(u'+').toStdString());
+        const int before = counter.presses;
+        for (const QString &lock : locks)
+            xdotoolKey(lock);
+        xdotoolKey(QStringLiteral("ctrl+alt+4"));
+        // The lock keys go back as they were before anything is checked.
+        for (const QString &lock : locks)
+            xdotoolKey(lock);
+        ASSERT_TRUE(test::syncWithServer());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.presses > before; }, 5000))
+            << "the old key never reached the window in front";
+    }
+    qApp->removeEventFilter(&counter);
     EXPECT_EQ(ran, std::vector<CaptureAction>({ CaptureAction::region }));
 }
 

@@ -165,3 +165,49 @@ TEST(PngDecoderTest, ReadsTheHeaderFirst_AndNotTheBodyOfAFileItRefuses)
         EXPECT_EQ(!image->isNull(), c.reads);
     }
 }
+
+// Qt's reader refuses a chunk whose type is not four ASCII letters, even an empty ancillary one
+// that libspng would pass over: such a file reads as damaged on every path, before the pixels or
+// after them. A private chunk with a proper name still reads.
+TEST(PngDecoderTest, RefusesAChunkWhoseTypeIsNotFourLetters)
+{
+    QTemporaryDir dir;
+    const QByteArray good = PngEncoder::encode(sample(QImage::Format_RGB32)).value_or(QByteArray());
+    const qsizetype afterHeader = 8 + 25;
+    const qsizetype beforeEnd = good.size() - 12;
+    const struct
+    {
+        const char *name;
+        QByteArray type;
+        qsizetype at;
+        bool reads;
+    } cases[] = {
+        { "a space, a nul and two 0xFF, before the pixels", QByteArray("\x20\x00\xff\xff", 4), afterHeader, false },
+        { "a space, a nul and two 0xFF, after the pixels", QByteArray("\x20\x00\xff\xff", 4), beforeEnd, false },
+        { "a digit", "ab1d", afterHeader, false },
+        { "a letter with its high bit set", QByteArray("ab\xc3t", 4), beforeEnd, false },
+        { "a private chunk", "prVt", afterHeader, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = QByteArray(good).insert(c.at, test::pngChunk(c.type, {}));
+        ASSERT_EQ(qtRead(bytes).isNull(), !c.reads) << "Qt's reader decides";
+        EXPECT_EQ(PngDecoder::decodePlain(bytes).has_value(), c.reads);
+        EXPECT_EQ(PngDecoder::read(bytes).isNull(), !c.reads);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const std::unique_ptr<PngDecoder::RowReader> rows = PngDecoder::RowReader::open(path);
+        bool readThrough = false;
+        if (rows) {
+            std::vector<uchar> samples(size_t(rows->width()) * 4);
+            readThrough = true;
+            for (int y = 0; y < rows->height(); ++y)
+                readThrough = rows->readRow(samples.data()) && readThrough;
+            readThrough = rows->finish() && readThrough;
+        }
+        EXPECT_EQ(readThrough, c.reads);
+    }
+}

@@ -27,13 +27,21 @@ Read readAll(const QByteArray &bytes, bool endConnection, qsizetype step)
     return { reader.state(), reader.status(), reader.body() };
 }
 
-QByteArray fields(int count)
+QByteArray fields(int count, qsizetype valueSize = 1000)
 {
     QByteArray lines;
     for (int i = 0; i < count; ++i)
-        lines += "X-Field-" + QByteArray::number(i) + ": " + QByteArray(1000, 'v') + "\r\n";
+        lines += "X-Field-" + QByteArray::number(i) + ": " + QByteArray(valueSize, 'v') + "\r\n";
     return lines;
 }
+
+// One field whose line, with its ending, takes `bytes` bytes of the header's bound.
+QByteArray fieldOfSize(qsizetype bytes)
+{
+    return "X-Pad: " + QByteArray(bytes - 9, 'p') + "\r\n";
+}
+
+const QByteArray kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
 
 } // namespace
 
@@ -86,6 +94,19 @@ TEST(HttpResponseReader, ReadsEachFraming_AndRefusesWhatPassesABound)
         { "100 fields", "HTTP/1.1 200 OK\r\n" + fields(60) + "Content-Length: 1\r\n\r\nx", false, "x" },
         { "fields past the header's bytes", "HTTP/1.1 200 OK\r\n" + fields(70) + "\r\n", true, std::nullopt },
         { "a header that never ends", "HTTP/1.1 200 OK\r\nX-Pad: " + QByteArray(80 * 1024, 'p'), false, std::nullopt },
+        { "exactly 100 fields", "HTTP/1.1 200 OK\r\n" + fields(100, 1) + "\r\n", true, "" },
+        { "101 fields", "HTTP/1.1 200 OK\r\n" + fields(101, 1) + "\r\n", true, std::nullopt },
+        { "fields of exactly the header's bytes", "HTTP/1.1 200 OK\r\n" + fieldOfSize(kMaxHeaderBytes) + "\r\n", true,
+            "" },
+        { "fields a byte past the header's bytes", "HTTP/1.1 200 OK\r\n" + fieldOfSize(kMaxHeaderBytes + 1) + "\r\n",
+            true, std::nullopt },
+        { "a chunk of exactly the bound", kChunked + "64\r\n" + QByteArray(kBound, 'x') + "\r\n0\r\n\r\n", false,
+            QByteArray(kBound, 'x') },
+        { "a chunk a byte over the bound", kChunked + "65\r\n" + QByteArray(kBound + 1, 'x') + "\r\n0\r\n\r\n", false,
+            std::nullopt },
+        { "a trailer of many lines that never ends", kChunked + "0\r\n" + QByteArray("X-T: 1\r\n").repeated(10000),
+            false, std::nullopt },
+        { "a trailer line that never ends", kChunked + "0\r\nX-T: " + QByteArray(80 * 1024, 't'), false, std::nullopt },
         { "endless interim answers", QByteArray("HTTP/1.1 103 Early Hints\r\n\r\n").repeated(20), false, std::nullopt },
     };
     for (const auto &c : cases) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -248,6 +249,27 @@ TEST(StartWindow, ButtonsStartTheCapturesTheyName)
         started.append(f.captures.isEmpty() ? QString() : rawValue(f.captures.takeLast()));
     }
     EXPECT_EQ(started.join(u'|').toStdString(), "region|window|fullScreen");
+}
+
+// A quit deletes every window while the controller is still there: the start window, open at the
+// time, keeps the frame it had for the next start.
+TEST(StartWindow, DeletedWhileOpen_AsAtQuit_RemembersItsFrame)
+{
+    StartFixture f;
+    f.controller->show();
+    QPointer<QMainWindow> window = f.controller->window();
+    ASSERT_TRUE(window);
+    const QSize size = StartWindowController::kContentSize + QSize(60, 40);
+    window->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == size; }));
+
+    delete window.data();
+    EXPECT_FALSE(f.controller->window());
+
+    StartWindowController next(*f.history, *f.settings, f.controller->services());
+    next.show();
+    ASSERT_TRUE(next.window());
+    EXPECT_EQ(next.window()->size(), size);
 }
 
 TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
