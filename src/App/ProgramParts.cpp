@@ -54,8 +54,11 @@ namespace glimark {
 
 namespace {
 
-// How long the end of the program waits for captures it had accepted to be taken and kept.
-constexpr std::chrono::seconds kFinishCapturesLimit { 10 };
+// How long the end of the program waits for captures it had accepted to be taken and kept: while
+// they keep coming, up to a minute (a burst of two hundred takes about ten seconds at 1080p);
+// five seconds without one, and the rest are given up.
+constexpr std::chrono::seconds kFinishCapturesStalled { 5 };
+constexpr std::chrono::seconds kFinishCapturesLimit { 60 };
 
 // The pin counts and commands both menus show.
 template <typename Sources> void addPins(Sources &sources, PinnedScreenshotController &pins)
@@ -520,7 +523,7 @@ Program::Program(QApplication &app, SingleInstance &instance)
     // whose save fails is kept in the history without a panel no one may be there to answer.
     QObject::connect(
         &parts.quit, &QuitCommand::quitting, &shell, [&router = parts.router] { router.stopAskingUser(); });
-    parts.quit.setFinishWork([&capture] { capture.finishWorkUnderWay(kFinishCapturesLimit); });
+    parts.quit.setFinishWork([&capture] { capture.finishWorkUnderWay(kFinishCapturesStalled, kFinishCapturesLimit); });
     // A logout ends the program as Quit does, asking nothing: the exit steps keep the editors'
     // work in the history, as they do when the user quits.
     m_signals = std::make_unique<TerminationSignals>();

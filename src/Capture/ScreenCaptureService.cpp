@@ -655,6 +655,7 @@ void ScreenCaptureService::withImageSlot(bool hides, std::function<void()> take)
 void ScreenCaptureService::imageKept()
 {
     m_imagesHeld = std::max(0, m_imagesHeld - 1);
+    ++m_imagesKept;
     if (m_waitingGrabs.empty())
         return;
     WaitingGrab next = std::move(m_waitingGrabs.front());
@@ -696,16 +697,23 @@ bool ScreenCaptureService::hasWorkUnderWay() const
     return m_steps > 0 || m_imagesHeld > 0 || !m_waitingGrabs.empty() || CaptureCountdown::current();
 }
 
-void ScreenCaptureService::finishWorkUnderWay(std::chrono::milliseconds limit)
+void ScreenCaptureService::finishWorkUnderWay(std::chrono::milliseconds stalled, std::chrono::milliseconds limit)
 {
     m_isFinishing = true;
     if (!hasWorkUnderWay())
         return;
     QEventLoop loop;
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    qint64 kept = m_imagesKept;
     QTimer check;
     check.setInterval(10);
-    QObject::connect(&check, &QTimer::timeout, &loop, [this, &loop] {
-        if (!hasWorkUnderWay())
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (m_imagesKept != kept) {
+            kept = m_imagesKept;
+            sinceProgress.restart();
+        }
+        if (!hasWorkUnderWay() || sinceProgress.elapsed() > stalled.count())
             loop.quit();
     });
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);

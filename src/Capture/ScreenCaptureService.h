@@ -101,9 +101,9 @@ public:
     // waiting for windows to leave, a grab, an image its sink has yet to keep. An overlay waiting
     // for the user's choice is not: nothing is under way until the user chooses.
     bool hasWorkUnderWay() const;
-    // Runs the event loop until no capture is under way, or for `limit` at most; for the end of
-    // the program, once no new capture can start.
-    void finishWorkUnderWay(std::chrono::milliseconds limit);
+    // Runs the event loop until no capture is under way; for the end of the program, once no new
+    // capture can start. Gives up when no capture has been kept for `stalled`, or after `limit`.
+    void finishWorkUnderWay(std::chrono::milliseconds stalled, std::chrono::milliseconds limit);
     // How many images taken may wait for their sink at once (a burst of captures would otherwise
     // hold a screen each until the sinks caught up); later grabs wait their turn, holding nothing.
     static constexpr int kMaxImagesHeld = 4;
@@ -164,6 +164,7 @@ private:
     // Images taken (or being taken) that their sink has not kept yet, and the grabs waiting for
     // one of them to be kept.
     int m_imagesHeld = 0;
+    qint64 m_imagesKept = 0;
     struct WaitingGrab
     {
         bool hides = false;
