@@ -8,6 +8,7 @@ Run it on an X server with a session bus of its own, e.g.
 With --editor, each capture goes to an editor window instead, which is closed (Alt+F4, through the window manager) before the
 next call: captures opened and closed, one after the other (needs xdotool and a window manager).
 Options: --captures N (200), --concurrent (all calls made at once instead of one after the other),
+--editor-open (one capture opened in an editor first and left open through the burst),
 --no-save-folder (no folder to save straight into is set), --timeout SECONDS (900), --linger SECONDS (40): how long the program is
 left alone before "idle" and "settled" are read, past the half minute after which it lets its text
 recognition engines go. The figures read as soon as it is quiet are printed too.
@@ -108,6 +109,7 @@ def main():
     parser.add_argument("--no-save-folder", action="store_true")
     parser.add_argument("--editor", action="store_true")
     parser.add_argument("--concurrent", action="store_true")
+    parser.add_argument("--editor-open", action="store_true")
     options = parser.parse_args()
 
     root = tempfile.mkdtemp(prefix="glimark-bus-burst-")
@@ -132,6 +134,17 @@ def main():
         idle_quiet = status_mb(program.pid, "VmRSS")
         time.sleep(options.linger)
         idle = status_mb(program.pid, "VmRSS")
+
+        extra = 0
+        if options.editor_open:
+            before = set(visible_windows(program.pid))
+            gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                  "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "editor")
+            if not wait_until(lambda: set(visible_windows(program.pid)) - before, 30):
+                sys.exit("the editor never opened")
+            extra = 1
+            wait_until(lambda: history_entries(data_home) >= 1, 30)
+            settle(program.pid)
 
         started = time.monotonic()
         refused = 0
@@ -162,7 +175,7 @@ def main():
                       "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "none")
                 slowest_answer = max(slowest_answer, time.monotonic() - asked)
                 next_probe = time.monotonic() + 0.5
-            return history_entries(data_home) >= options.captures - refused
+            return history_entries(data_home) >= options.captures - refused + extra
         kept = wait_until(all_kept, options.timeout, poll=0.25)
         settled_in_time = settle(program.pid, timeout=options.timeout)
         elapsed = time.monotonic() - started
