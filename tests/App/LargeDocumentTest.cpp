@@ -76,7 +76,8 @@ TEST(LargeDocument, HandedToTheRunningProgram_IsReadOffItsMainThread)
             QStringLiteral("--method"), QStringLiteral("com.quorvanta.glimark.Instance.Open"),
             QStringLiteral("['%1']").arg(path) });
     ASSERT_EQ(handed.exitCode, 0) << handed.error.toStdString();
-    ASSERT_FALSE(glimark.waitForWindow(QStringLiteral("Large.glimark"), 60000).isEmpty()) << "the document never opened";
+    ASSERT_FALSE(glimark.waitForWindow(QStringLiteral("Large.glimark"), 60000).isEmpty())
+        << "the document never opened";
     const qint64 read = bytesReadBy(pid, pid) - before;
     EXPECT_LT(read, imageBytes / 2) << "the main thread read " << read << " bytes; the image file has " << imageBytes;
 }
