@@ -7,9 +7,14 @@ Run it on an X server with a session bus of its own, e.g.
   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- python3 bench/history/bus-burst.py build/src/glimark
 With --editor, each capture goes to an editor window instead, which is closed (Alt+F4, through the window manager) before the
 next call: captures opened and closed, one after the other (needs xdotool and a window manager).
-Options: --captures N (200), --no-save-folder (no folder to save straight into is set), --timeout SECONDS (900), --linger SECONDS (40): how long the program is
+Options: --captures N (200), --concurrent (all calls made at once instead of one after the other),
+--editor-open (one capture opened in an editor first and left open through the burst),
+--no-save-folder (no folder to save straight into is set), --timeout SECONDS (900), --linger SECONDS (40): how long the program is
 left alone before "idle" and "settled" are read, past the half minute after which it lets its text
 recognition engines go. The figures read as soon as it is quiet are printed too.
+Once every call has been answered, a call that is refused at once (an unknown destination) is made
+every half second until the history holds every capture: the slowest of those answers is printed
+("bus answer after").
 The program runs with folders of its own (a temporary HOME and XDG folders), removed at the end.
 """
 
@@ -103,6 +108,8 @@ def main():
     parser.add_argument("--linger", type=float, default=40)
     parser.add_argument("--no-save-folder", action="store_true")
     parser.add_argument("--editor", action="store_true")
+    parser.add_argument("--concurrent", action="store_true")
+    parser.add_argument("--editor-open", action="store_true")
     options = parser.parse_args()
 
     root = tempfile.mkdtemp(prefix="glimark-bus-burst-")
@@ -128,9 +135,26 @@ def main():
         time.sleep(options.linger)
         idle = status_mb(program.pid, "VmRSS")
 
+        extra = 0
+        if options.editor_open:
+            before = set(visible_windows(program.pid))
+            gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                  "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "editor")
+            if not wait_until(lambda: set(visible_windows(program.pid)) - before, 30):
+                sys.exit("the editor never opened")
+            extra = 1
+            wait_until(lambda: history_entries(data_home) >= 1, 30)
+            settle(program.pid)
+
         started = time.monotonic()
         refused = 0
-        for _ in range(options.captures):
+        if options.concurrent and not options.editor:
+            calls_made = [subprocess.Popen(
+                ["gdbus", "call", "--session", "--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                 "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "file"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for _ in range(options.captures)]
+            refused = sum(call.wait() != 0 for call in calls_made)
+        for _ in range(0 if options.concurrent else options.captures):
             if options.editor:
                 refused += not open_and_close_editor(program.pid)
                 continue
@@ -140,10 +164,18 @@ def main():
         calls = time.monotonic() - started
 
         peak_seen = 0.0
+        slowest_answer = 0.0
+        next_probe = 0.0
         def all_kept():
-            nonlocal peak_seen
+            nonlocal peak_seen, slowest_answer, next_probe
             peak_seen = max(peak_seen, status_mb(program.pid, "VmRSS"))
-            return history_entries(data_home) >= options.captures - refused
+            if time.monotonic() >= next_probe:
+                asked = time.monotonic()
+                gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                      "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "none")
+                slowest_answer = max(slowest_answer, time.monotonic() - asked)
+                next_probe = time.monotonic() + 0.5
+            return history_entries(data_home) >= options.captures - refused + extra
         kept = wait_until(all_kept, options.timeout, poll=0.25)
         settled_in_time = settle(program.pid, timeout=options.timeout)
         elapsed = time.monotonic() - started
@@ -157,6 +189,7 @@ def main():
         print(f"history entries         {history_entries(data_home)} (packages {history_packages(data_home)})"
               + ("" if kept else "  [not all within the time-out]"))
         print(f"files saved             {saved}")
+        print(f"bus answer after        {slowest_answer * 1000:.0f} ms at most (a refused call, made twice a second)")
         print(f"until settled           {elapsed:.1f} s" + ("" if settled_in_time else "  [still busy]"))
         print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
         print(f"RSS peak                {peak:.1f} MB")

@@ -17,6 +17,7 @@ class CaptureHistory;
 class EditorWindowController;
 class ScreenCaptureService;
 class SingleInstance;
+class TerminationSignals;
 struct ProgramParts;
 
 // The running program, wired once: makes the services that are not global (ProgramParts), then the
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<AutomationHistory> m_automationHistory;
     std::unique_ptr<AutomationService> m_automation;
     ScreenCaptureService *m_capture = nullptr;
+    // A logout's (or a terminal's) signal ends the program as Quit does, without asking.
+    std::unique_ptr<TerminationSignals> m_signals;
 };
 
 } // namespace glimark

@@ -4,6 +4,7 @@
 // the capture service, the editors, the history, the shell, the menus and the bus.
 #include "App/ProgramParts.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 #include "Platform/ShareTargets.h"
+#include "Platform/TerminationSignals.h"
 #include "Platform/WebLinks.h"
 #include "Preferences/PreferencesController.h"
 #include "Sharing/ExportPanels.h"
@@ -52,6 +54,12 @@
 namespace glimark {
 
 namespace {
+
+// How long the end of the program waits for captures it had accepted to be taken and kept: while
+// they keep coming, up to a minute (a burst of two hundred takes about ten seconds at 1080p);
+// five seconds without one, and the rest are given up.
+constexpr std::chrono::seconds kFinishCapturesStalled { 5 };
+constexpr std::chrono::seconds kFinishCapturesLimit { 60 };
 
 // The pin counts and commands both menus show.
 template <typename Sources> void addPins(Sources &sources, PinnedScreenshotController &pins)
@@ -514,6 +522,16 @@ Program::Program(QApplication &app, SingleInstance &instance)
     instance.refusesHandOvers = quitting;
     parts.hotkeys.setRefuses(quitting);
     QObject::connect(&parts.quit, &QuitCommand::quitting, &shell, &AppShell::stopTakingWork);
+    // A capture the bus or a key was answered for is taken and kept before the program ends; one
+    // whose save fails is kept in the history without a panel no one may be there to answer.
+    QObject::connect(
+        &parts.quit, &QuitCommand::quitting, &shell, [&router = parts.router] { router.stopAskingUser(); });
+    parts.quit.setFinishWork([&capture] { capture.finishWorkUnderWay(kFinishCapturesStalled, kFinishCapturesLimit); });
+    // A logout ends the program as Quit does, asking nothing: the exit steps keep the editors'
+    // work in the history, as they do when the user quits.
+    m_signals = std::make_unique<TerminationSignals>();
+    QObject::connect(m_signals.get(), &TerminationSignals::received, &parts.quit,
+        [&quit = parts.quit] { quit.quitWithoutAsking(); });
 }
 
 Program::~Program()

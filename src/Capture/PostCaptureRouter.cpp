@@ -171,6 +171,8 @@ void PostCaptureRouter::keepUnsaved(
 {
     if (keep)
         keep();
+    if (!m_asksUser)
+        return;
     UnsavedQueue &queue = *m_unsaved;
     // With a window open for earlier captures, this one waits until the user is done with them.
     if (queue.presenting)
@@ -303,6 +305,22 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
     case CaptureSink::text:
         break;
     }
+}
+
+void PostCaptureRouter::whenKept(QObject *context, CaptureSink sink, std::function<void()> done)
+{
+    // What the routing put off (the history's entry, behind a clipboard request for a clipboard
+    // capture) is handed to the history first; then the history's disk work up to it.
+    const std::chrono::milliseconds putOff
+        = sink == CaptureSink::clipboard ? kAnswerFirst : std::chrono::milliseconds(0);
+    QTimer::singleShot(putOff, context, [context, history = m_services.history, done = std::move(done)]() mutable {
+        QTimer::singleShot(0, context, [context, history, done = std::move(done)]() mutable {
+            if (history)
+                history->whenDiskWorkDone(context, std::move(done));
+            else
+                done();
+        });
+    });
 }
 
 bool PostCaptureRouter::offerOnClipboard(const QImage &image)

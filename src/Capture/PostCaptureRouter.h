@@ -81,6 +81,9 @@ public:
     // `offered`: a clipboard capture already put on the clipboard by offerOnClipboard, and what
     // that returned.
     void routeCapture(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
+    // Runs `done` on `context`'s thread once a capture routeCapture() has just routed to `sink` is
+    // kept: its file written, its history entry on disk (or what the router puts off is done).
+    void whenKept(QObject *context, CaptureSink sink, std::function<void()> done);
     // Puts a clipboard capture on the clipboard ahead of its routing, as soon as it is taken. False
     // when the clipboard did not take it (the failure has been reported).
     bool offerOnClipboard(const QImage &image);
@@ -96,6 +99,10 @@ public:
     // A system screenshot that opens no editor (one of a burst): into the history only, titled like
     // one that does.
     void recordSystemScreenshot(const QImage &image, const QString &title);
+
+    // From now on a capture whose direct save fails is kept where `keep` puts it (the history)
+    // and not offered to the user: the program is ending, and no one may be there to answer.
+    void stopAskingUser() { m_asksUser = false; }
 
     // Removes from the default save folder what direct saves that were cut short (by a kill, a crash
     // or a power cut) left there: hidden files named as writeNewFile names its unfinished files, and
@@ -134,6 +141,7 @@ private:
     std::unique_ptr<UnsavedQueue> m_unsaved;
     // What the history records on a later turn goes with the router.
     QObject m_context;
+    bool m_asksUser = true;
 };
 
 } // namespace glimark

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -314,9 +315,11 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
     ScreenGrabber *grabber = m_grabber.get();
     // A probe that ends before the continuation is attached runs it inside this call; the
     // capture must still begin on a later turn, after the caller has returned.
+    ++m_steps;
     QtConcurrent::run(&m_workers, [grabber] {
         return CaptureEngine::probeScreenCaptureAccess(*grabber);
     }).then(this, [this, body = std::move(body)](bool allowed) {
+        --m_steps;
         later([this, body, allowed] {
             if (!allowed) {
                 if (m_hooks.showOnboarding)
@@ -371,11 +374,15 @@ void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink
 void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then)
 {
     // Our hidden windows must have left the screen: the X server cannot leave them out of a grab.
-    m_hider.waitUntilGone(this, [this, then = std::move(then)] {
+    whenHiddenWindowsGone([this, then = std::move(then)] {
         ScreenGrabber *grabber = m_grabber.get();
+        ++m_steps;
         QtConcurrent::run(&m_workers, [grabber] {
             return CaptureEngine::snapshotDisplays(*grabber);
-        }).then(this, [then](const std::optional<DisplaySnapshots> &snapshots) { then(snapshots); });
+        }).then(this, [this, then](const std::optional<DisplaySnapshots> &snapshots) {
+            --m_steps;
+            then(snapshots);
+        });
     });
 }
 
@@ -461,13 +468,14 @@ void ScreenCaptureService::delayStep(int seconds, std::function<void()> cancelle
 
 void ScreenCaptureService::deliverCropped(const RegionSelection &selection, CaptureSink sink)
 {
-    m_hider.waitUntilGone(this, [this, selection, sink] {
+    whenHiddenWindowsGone([this, selection, sink] {
         ScreenGrabber *grabber = m_grabber.get();
         const QList<ScreenDisplay> displays = grabber->displays();
         if (selection.window) {
             const ScreenWindow window = *selection.window;
             const auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
             offThread(
+                true,
                 [grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
                 [this, sink](const CaptureImage &taken) { delivered(taken, sink, true); });
             return;
@@ -476,7 +484,9 @@ void ScreenCaptureService::deliverCropped(const RegionSelection &selection, Capt
         if (!display)
             display = CaptureEngine::mainDisplay(displays);
         if (!display) {
-            delivered({ {}, description(CaptureEngineError::noDisplay) }, sink, true);
+            withImageSlot(false, [this, sink] {
+                delivered({ {}, description(CaptureEngineError::noDisplay) }, sink, true);
+            });
             return;
         }
         // Whole points first, then the display's pixels: an area never covers half a point.
@@ -486,7 +496,8 @@ void ScreenCaptureService::deliverCropped(const RegionSelection &selection, Capt
             = QRectF(aligned.x() * scale, aligned.y() * scale, aligned.width() * scale, aligned.height() * scale)
                   .toRect()
                   .translated(display->pixelRect.topLeft());
-        offThread([grabber, pixels] { return CaptureEngine::captureRootRect(*grabber, pixels); },
+        offThread(
+            true, [grabber, pixels] { return CaptureEngine::captureRootRect(*grabber, pixels); },
             [this, sink, aligned, scale](CaptureImage taken) {
                 if (taken.ok()) {
                     qreal imageScale = aligned.width() > 0 ? std::round(taken.image.width() / aligned.width()) : scale;
@@ -510,13 +521,16 @@ void ScreenCaptureService::deliverFullScreen(std::optional<quint32> displayID, C
     if (!display)
         display = CaptureEngine::mainDisplay(displays);
     if (!display) {
-        delivered({ {}, description(CaptureEngineError::noDisplay) }, sink, true);
+        withImageSlot(false, [this, sink] {
+            delivered({ {}, description(CaptureEngineError::noDisplay) }, sink, true);
+        });
         return;
     }
-    m_hider.waitUntilGone(this, [this, display = *display, sink] {
+    whenHiddenWindowsGone([this, display = *display, sink] {
         ScreenGrabber *grabber = m_grabber.get();
         const qreal scale = CaptureEngine::screenFor(display) ? CaptureEngine::scaleOf(display) : 1.0;
-        offThread([grabber, display] { return CaptureEngine::captureDisplay(*grabber, display); },
+        offThread(
+            true, [grabber, display] { return CaptureEngine::captureDisplay(*grabber, display); },
             [this, sink, scale](CaptureImage taken) {
                 if (taken.ok())
                     taken.image = CaptureEngine::image(taken.image, scale);
@@ -527,10 +541,13 @@ void ScreenCaptureService::deliverFullScreen(std::optional<quint32> displayID, C
 
 void ScreenCaptureService::deliverFrozen(const QImage &image, CaptureSink sink)
 {
+    // Taken before the overlay opened: it holds its image whatever the others hold.
+    ++m_imagesHeld;
     m_hider.restore();
     if (m_settings.value(Setting::captureSound))
         m_hooks.playSound();
     route(image, sink);
+    whenKept(sink);
 }
 
 void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
@@ -540,9 +557,11 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
     const QList<ScreenDisplay> displays = grabber->displays();
     const bool shadow = m_settings.value(Setting::windowCaptureShadow);
     const bool transparent = m_settings.value(Setting::windowCaptureTransparentBackground);
+    ++m_steps;
     QtConcurrent::run(&m_workers, [grabber, ownPid] {
         return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid);
     }).then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
+        --m_steps;
         if (windows.isEmpty()) {
             handle(description(CaptureEngineError::noFrontWindow));
             return;
@@ -551,7 +570,8 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
         auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
         options.shadow = shadow;
         options.transparentBackground = transparent;
-        offThread([grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
+        offThread(
+            false, [grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
             [this, sink](const CaptureImage &taken) { delivered(taken, sink, false); });
     });
 }
@@ -568,12 +588,15 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     if (restores)
         m_hider.restore();
     if (!taken.ok()) {
+        // Before the alert, which waits for the user while other captures go on.
+        imageKept();
         handle(taken.error);
         return;
     }
     if (m_settings.value(Setting::captureSound))
         m_hooks.playSound();
     route(taken.image, sink, offered);
+    whenKept(sink);
 }
 
 void ScreenCaptureService::route(const QImage &image, CaptureSink sink, std::optional<bool> offered)
@@ -603,17 +626,110 @@ void ScreenCaptureService::route(const QImage &image, CaptureSink sink, std::opt
 void ScreenCaptureService::handle(const QString &detail)
 {
     qCWarning(lcCapture) << "Capture failed:" << detail;
-    m_hooks.showFailure(detail);
+    if (!m_isFinishing)
+        m_hooks.showFailure(detail);
 }
 
-void ScreenCaptureService::offThread(std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done)
+void ScreenCaptureService::offThread(
+    bool hides, std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done)
 {
-    QtConcurrent::run(&m_workers, std::move(work)).then(this, std::move(done));
+    withImageSlot(hides, [this, work = std::move(work), done = std::move(done)] {
+        ++m_steps;
+        QtConcurrent::run(&m_workers, work).then(this, [this, done](const CaptureImage &taken) {
+            --m_steps;
+            done(taken);
+        });
+    });
+}
+
+void ScreenCaptureService::withImageSlot(bool hides, std::function<void()> take)
+{
+    if (m_imagesHeld < kMaxImagesHeld) {
+        ++m_imagesHeld;
+        take();
+        return;
+    }
+    m_waitingGrabs.push_back({ hides, std::move(take) });
+}
+
+void ScreenCaptureService::imageKept()
+{
+    m_imagesHeld = std::max(0, m_imagesHeld - 1);
+    ++m_imagesKept;
+    if (m_waitingGrabs.empty())
+        return;
+    WaitingGrab next = std::move(m_waitingGrabs.front());
+    m_waitingGrabs.pop_front();
+    ++m_imagesHeld;
+    if (!next.hides) {
+        later(std::move(next.take));
+        return;
+    }
+    // The capture before this one has brought our windows back; they leave again first.
+    m_hider.hide();
+    whenHiddenWindowsGone(std::move(next.take));
+}
+
+void ScreenCaptureService::whenKept(CaptureSink sink)
+{
+    if (!m_hooks.router) {
+        later([this] { imageKept(); });
+        return;
+    }
+    ++m_steps;
+    m_hooks.router->whenKept(this, sink, [this] {
+        --m_steps;
+        imageKept();
+    });
+}
+
+void ScreenCaptureService::whenHiddenWindowsGone(std::function<void()> then)
+{
+    ++m_steps;
+    m_hider.waitUntilGone(this, [this, then = std::move(then)] {
+        --m_steps;
+        then();
+    });
+}
+
+bool ScreenCaptureService::hasWorkUnderWay() const
+{
+    return m_steps > 0 || m_imagesHeld > 0 || !m_waitingGrabs.empty() || CaptureCountdown::current();
+}
+
+void ScreenCaptureService::finishWorkUnderWay(std::chrono::milliseconds stalled, std::chrono::milliseconds limit)
+{
+    m_isFinishing = true;
+    if (!hasWorkUnderWay())
+        return;
+    QEventLoop loop;
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    qint64 kept = m_imagesKept;
+    QTimer check;
+    check.setInterval(10);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (m_imagesKept != kept) {
+            kept = m_imagesKept;
+            sinceProgress.restart();
+        }
+        if (!hasWorkUnderWay() || sinceProgress.elapsed() > stalled.count())
+            loop.quit();
+    });
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    if (hasWorkUnderWay())
+        qCWarning(lcCapture) << "Captures were still under way when the program ended.";
 }
 
 void ScreenCaptureService::later(std::function<void()> step)
 {
-    QTimer::singleShot(0, this, std::move(step));
+    ++m_steps;
+    QTimer::singleShot(0, this, [this, step = std::move(step)] {
+        --m_steps;
+        step();
+    });
 }
 
 int ScreenCaptureService::captureDelay() const

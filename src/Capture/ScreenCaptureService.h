@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +97,17 @@ public:
     RegionChooser *chooser() const { return m_chooser.get(); }
     OwnWindowHider &windowHider() { return m_hider; }
 
+    // Whether a capture asked for is still on its way to its sink: the access check, a countdown,
+    // waiting for windows to leave, a grab, an image its sink has yet to keep. An overlay waiting
+    // for the user's choice is not: nothing is under way until the user chooses.
+    bool hasWorkUnderWay() const;
+    // Runs the event loop until no capture is under way; for the end of the program, once no new
+    // capture can start. Gives up when no capture has been kept for `stalled`, or after `limit`.
+    void finishWorkUnderWay(std::chrono::milliseconds stalled, std::chrono::milliseconds limit);
+    // How many images taken may wait for their sink at once (a burst of captures would otherwise
+    // hold a screen each until the sinks caught up); later grabs wait their turn, holding nothing.
+    static constexpr int kMaxImagesHeld = 4;
+
     // The failure alert's texts, joined after translation.
     static QString failureMessage();
     static QString failureDetails(const QString &detail);
@@ -121,8 +134,15 @@ private:
     void route(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
-    // Runs `work` on a worker thread and `done` with its result back on the GUI thread.
-    void offThread(std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
+    // Runs `work` on a worker thread and `done` with its result back on the GUI thread, once an
+    // image may be held (see kMaxImagesHeld); `hides`: the capture takes the screen without our
+    // windows, which another capture may have brought back meanwhile.
+    void offThread(bool hides, std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
+    void withImageSlot(bool hides, std::function<void()> take);
+    // The image of a slot has been kept by its sink, or was never taken.
+    void imageKept();
+    void whenKept(CaptureSink sink);
+    void whenHiddenWindowsGone(std::function<void()> then);
     void later(std::function<void()> step);
     int captureDelay() const;
 
@@ -137,6 +157,20 @@ private:
     // Runs prepareWhenIdle() when the user's input may have paused long enough.
     QTimer m_prepareWhenIdle;
     QElapsedTimer m_sinceInput;
+    // Steps of captures queued on the event loop or running on a worker.
+    int m_steps = 0;
+    // The program is ending: a failure is logged, with no alert that would wait for the user.
+    bool m_isFinishing = false;
+    // Images taken (or being taken) that their sink has not kept yet, and the grabs waiting for
+    // one of them to be kept.
+    int m_imagesHeld = 0;
+    qint64 m_imagesKept = 0;
+    struct WaitingGrab
+    {
+        bool hides = false;
+        std::function<void()> take;
+    };
+    std::deque<WaitingGrab> m_waitingGrabs;
     // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
     // work still reading the grabber or the chooser.
     QThreadPool m_workers;

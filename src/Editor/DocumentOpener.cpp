@@ -67,11 +67,24 @@ QImage decodeImageFile(const QString &path)
     return reader.read();
 }
 
-// Images being read ahead, by identity.
-QHash<QString, QFuture<QImage>> &prefetched()
+// Files being read ahead, by identity.
+QHash<QString, QFuture<DocumentOpener::ReadAhead>> &prefetched()
 {
-    static QHash<QString, QFuture<QImage>> images;
-    return images;
+    static QHash<QString, QFuture<DocumentOpener::ReadAhead>> reads;
+    return reads;
+}
+
+// What openFile() needs of `path`, read and decoded: a document's body and image (or why they
+// don't read), or a plain image.
+DocumentOpener::ReadAhead readAhead(const QString &path)
+{
+    DocumentOpener::ReadAhead read;
+    read.isDocument = GlimarkDocument::isDocument(path);
+    if (read.isDocument)
+        read.document = GlimarkDocument::read(path, &read.failure);
+    else if (QFileInfo(path).isFile())
+        read.image = decodeImageFile(path);
+    return read;
 }
 
 QStringList imageNameFilters()
@@ -112,7 +125,7 @@ bool DocumentOpener::openFile(const QString &path)
     if (path.isEmpty())
         return false;
     const QString target = identity(path);
-    const std::optional<QFuture<QImage>> ahead
+    const std::optional<QFuture<ReadAhead>> ahead
         = prefetched().contains(target) ? std::optional(prefetched().take(target)) : std::nullopt;
 
     for (EditorView *view : m_editors.editors()) {
@@ -128,10 +141,14 @@ bool DocumentOpener::openFile(const QString &path)
         break;
     }
 
-    std::optional<QImage> decoded;
+    std::optional<ReadAhead> read;
     if (ahead)
-        decoded = ahead->result();
-    const bool opened = GlimarkDocument::isDocument(path) ? openDocument(path) : openImage(path, std::move(decoded));
+        read = ahead->result();
+    bool opened = false;
+    if (read ? read->isDocument : GlimarkDocument::isDocument(path))
+        opened = openDocument(path, std::move(read));
+    else
+        opened = openImage(path, read ? std::optional(std::move(read->image)) : std::nullopt);
     if (opened)
         noteRecent(path);
     return opened;
@@ -145,7 +162,7 @@ void DocumentOpener::openFileWhenRead(const QString &path, std::function<void(bo
         done(openFile(path));
         return;
     }
-    auto *watcher = new QFutureWatcher<QImage>(&m_reads);
+    auto *watcher = new QFutureWatcher<ReadAhead>(&m_reads);
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, path, done = std::move(done)] {
         watcher->deleteLater();
         done(openFile(path));
@@ -161,13 +178,12 @@ void DocumentOpener::prefetch(const QStringList &paths)
             return;
         const QFileInfo file(path);
         const QString target = identity(path);
-        if (!file.isFile() || prefetched().contains(target))
+        // A document is a folder.
+        if (!(file.isFile() || file.isDir()) || prefetched().contains(target))
             continue;
         // The worker also tells a document apart: the first look into the MIME database loads it,
         // which is no work for the main thread while the program starts.
-        prefetched().insert(target, QtConcurrent::run([path = file.absoluteFilePath()] {
-            return GlimarkDocument::isDocument(path) ? QImage() : decodeImageFile(path);
-        }));
+        prefetched().insert(target, QtConcurrent::run(readAhead, file.absoluteFilePath()));
     }
 }
 
@@ -191,11 +207,17 @@ bool DocumentOpener::openImage(const QString &path, std::optional<QImage> decode
     return store != nullptr;
 }
 
-bool DocumentOpener::openDocument(const QString &path)
+bool DocumentOpener::openDocument(const QString &path, std::optional<ReadAhead> read)
 {
     const QFileInfo file(path);
     GlimarkDocument::Failure failure;
-    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(file.absoluteFilePath(), &failure);
+    std::optional<GlimarkDocument::Contents> contents;
+    if (read) {
+        contents = std::move(read->document);
+        failure = read->failure;
+    } else {
+        contents = GlimarkDocument::read(file.absoluteFilePath(), &failure);
+    }
     if (!contents) {
         m_alerts.warn(Text::tr("Couldn't open the document"), failure.description());
         return false;

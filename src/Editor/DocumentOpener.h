@@ -52,12 +52,22 @@ public:
     // warning.
     bool openFile(const QString &path);
 
-    // openFile() with an image read on a worker first: the main thread goes on with its events
-    // while a large image decodes. `done` runs on the main thread with openFile()'s answer, at
+    // openFile() with the image or document read on a worker first: the main thread goes on with
+    // its events while a large image decodes. `done` runs on the main thread with openFile()'s answer, at
     // once when there is nothing to read ahead.
     void openFileWhenRead(const QString &path, std::function<void(bool opened)> done);
 
-    // Starts reading the images among `paths` on a worker thread, so that the openFile() calls
+    // A file read on a worker before it opens: a document's contents, or why they don't read, or
+    // a plain image (null when it does not read as one).
+    struct ReadAhead
+    {
+        bool isDocument = false;
+        std::optional<GlimarkDocument::Contents> document;
+        GlimarkDocument::Failure failure;
+        QImage image;
+    };
+
+    // Starts reading the images and documents among `paths` on a worker thread, so that the openFile() calls
     // that follow find them decoded while the program was starting up. No more than
     // kMaxReadAhead are held read at once; the rest are read when opened. Main thread only.
     static void prefetch(const QStringList &paths);
@@ -82,7 +92,8 @@ public:
 
 private:
     bool openImage(const QString &path, std::optional<QImage> decoded);
-    bool openDocument(const QString &path);
+    // `read`: the document read ahead; none reads it here.
+    bool openDocument(const QString &path, std::optional<ReadAhead> read = std::nullopt);
     void noteRecent(const QString &path);
 
     EditorWindowController &m_editors;

@@ -52,15 +52,32 @@ bool QuitCommand::trigger(const std::function<void()> &afterConfirm)
         return true;
     if (!confirm())
         return false;
+    // A signal may have ended the program while the questions were open.
+    if (m_isQuitting)
+        return true;
+    commit(afterConfirm);
+    return true;
+}
+
+void QuitCommand::quitWithoutAsking()
+{
+    if (m_isQuitting)
+        return;
+    commit({});
+}
+
+void QuitCommand::commit(const std::function<void()> &afterConfirm)
+{
     m_isQuitting = true;
     Q_EMIT quitting();
+    if (m_finishWork)
+        m_finishWork();
     if (m_beforeExit)
         m_beforeExit();
     if (afterConfirm)
         afterConfirm();
     if (m_terminate)
         m_terminate();
-    return true;
 }
 
 QAction *QuitCommand::createAction(QObject *parent)

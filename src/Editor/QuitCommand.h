@@ -24,6 +24,9 @@ class QuitCommand : public QObject
 public:
     QuitCommand(EditorWindowController &editors, UnsavedChangesAlert &alert, QObject *parent = nullptr);
 
+    // Runs once the quit is committed and no new work is taken, before the exit steps: work that
+    // was accepted before (captures under way) is finished here, within a bounded time.
+    void setFinishWork(std::function<void()> finishWork) { m_finishWork = std::move(finishWork); }
     // Runs once the quit is confirmed, before the event loop ends (the history finishes its
     // writes here).
     void setBeforeExit(std::function<void()> beforeExit) { m_beforeExit = std::move(beforeExit); }
@@ -37,6 +40,10 @@ public:
     // new process here, never before the user has agreed to quit). Once committed, no window can
     // hold the quit back, and a later trigger does nothing more.
     bool trigger(const std::function<void()> &afterConfirm = {});
+    // The quit of a session that ends without the user at hand (a logout's or a terminal's
+    // signal): nothing is asked, editors' unsaved work goes where the exit steps keep it (the
+    // history), and the program ends as after trigger(). Also while questions of a quit are open.
+    void quitWithoutAsking();
     // Whether a quit is under way: its questions are open, or it is committed. Meanwhile the
     // program takes no new work (a capture would hide the question and so cancel the quit).
     bool isQuitting() const { return m_isAsking || m_isQuitting; }
@@ -56,6 +63,9 @@ Q_SIGNALS:
 private:
     EditorWindowController &m_editors;
     UnsavedChangesAlert &m_alert;
+    void commit(const std::function<void()> &afterConfirm);
+
+    std::function<void()> m_finishWork;
     std::function<void()> m_beforeExit;
     std::function<void()> m_terminate;
     bool m_isAsking = false;

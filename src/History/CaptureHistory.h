@@ -125,7 +125,7 @@ public:
     void drain();
     // Calls `done` on the GUI thread once the disk work queued so far has run, unless `context`
     // is gone by then. Never blocks.
-    void whenDiskWorkDone(QObject *context, std::function<void()> done);
+    void whenDiskWorkDone(QObject *context, std::function<void()> done) override;
 
     // ---- Retention and removal -------------------------------------------------------------
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "Export/PngEncoder.h"
 
@@ -32,6 +36,11 @@ public:
     virtual void editorWillClose(AnnotationStore *store) = 0;
     // True when the history keeps this store's work.
     virtual bool keepsWork(const AnnotationStore *store) const = 0;
+    // Runs `done` on `context`'s thread once what was handed in so far is on disk.
+    virtual void whenDiskWorkDone(QObject *context, std::function<void()> done)
+    {
+        QTimer::singleShot(0, context, std::move(done));
+    }
 
 protected:
     CaptureKeeper() = default;

@@ -281,33 +281,54 @@ TEST(DocumentOpener, ImagesReadAhead_OpenAsTheyReadNow)
     EXPECT_TRUE(f.alerts.warnings.isEmpty());
 }
 
-// A large image named to the running program is read on a worker: the program goes on with its
-// events meanwhile, and the editor opens once the image has been read.
-TEST(DocumentOpener, AnImageOpenedWhenRead_LeavesTheEventLoopRunningMeanwhile)
+// A large image or document named to the running program is read on a worker: the program goes
+// on with its events meanwhile, and the editor opens once it has been read. A document that does
+// not read gives its warning then.
+TEST(DocumentOpener, AFileOpenedWhenRead_LeavesTheEventLoopRunningMeanwhile)
 {
-    OpenerFixture f;
-    const QString png = f.path(QStringLiteral("Handed.png"));
-    ASSERT_TRUE(sampleImage().save(png, "PNG"));
-    // Every worker is held, so the read cannot end before the test lets it.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    QSemaphore gate;
-    const int workers = pool->maxThreadCount();
-    for (int i = 0; i < workers; ++i)
-        pool->start([&gate] { gate.acquire(); });
+    struct Case
+    {
+        const char *name;
+        bool opens;
+    };
+    const Case cases[] = { { "Handed.png", true }, { "Handed.glimark", true }, { "Damaged.glimark", false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenerFixture f;
+        const QString name = QString::fromLatin1(c.name);
+        const QString path = f.path(name);
+        if (name.endsWith(QLatin1String(".png")))
+            ASSERT_TRUE(sampleImage().save(path, "PNG"));
+        else
+            writePackage(path, currentBody(), c.opens);
+        // Every worker is held, so the read cannot end before the test lets it.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int workers = pool->maxThreadCount();
+        for (int i = 0; i < workers; ++i)
+            pool->start([&gate] { gate.acquire(); });
 
-    std::optional<bool> opened;
-    f.opener->openFileWhenRead(png, [&opened](bool result) { opened = result; });
-    EXPECT_FALSE(opened.has_value()) << "the image was read on the caller's thread";
-    bool eventRan = false;
-    QTimer::singleShot(0, [&eventRan] { eventRan = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&eventRan] { return eventRan; }, 5000));
-    EXPECT_FALSE(opened.has_value());
-    EXPECT_TRUE(f.controller->editors().isEmpty());
+        std::optional<bool> opened;
+        f.opener->openFileWhenRead(path, [&opened](bool result) { opened = result; });
+        EXPECT_FALSE(opened.has_value()) << "the file was read on the caller's thread";
+        bool eventRan = false;
+        QTimer::singleShot(0, [&eventRan] { eventRan = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&eventRan] { return eventRan; }, 5000));
+        EXPECT_FALSE(opened.has_value());
+        EXPECT_TRUE(f.controller->editors().isEmpty());
+        EXPECT_TRUE(f.alerts.warnings.isEmpty());
 
-    gate.release(workers);
-    ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened.has_value(); }, 20000));
-    EXPECT_TRUE(*opened);
-    ASSERT_EQ(f.controller->editors().size(), 1);
-    EXPECT_EQ(f.controller->editors().first()->windowTitle(), QStringLiteral("Handed.png"));
-    pool->waitForDone();
+        gate.release(workers);
+        ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened.has_value(); }, 20000));
+        pool->waitForDone();
+        EXPECT_EQ(*opened, c.opens);
+        if (!c.opens) {
+            ASSERT_EQ(f.alerts.warnings.size(), 1);
+            EXPECT_TRUE(f.alerts.warnings[0].startsWith(QStringLiteral("Couldn't open the document|")));
+            EXPECT_TRUE(f.controller->editors().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(f.controller->editors().size(), 1);
+        EXPECT_EQ(f.controller->editors().first()->windowTitle(), name);
+    }
 }
