@@ -21,7 +21,8 @@ class ScreenGrabber;
 class DepartureWatch;
 
 // Takes the program's own windows off the screen before a capture and puts them back after it,
-// in their stacking order, without activating them. Hidden windows are held by QPointer, so a
+// in their stacking order. The keyboard stays with the program that had it: one of our windows
+// gets it back only when it had it before the capture. Hidden windows are held by QPointer, so a
 // window closed meanwhile is simply not restored. A dialog waiting for its answer (a save panel,
 // an alert) keeps waiting while it is off the screen. GUI thread only.
 class OwnWindowHider

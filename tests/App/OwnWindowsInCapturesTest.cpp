@@ -209,16 +209,14 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         ASSERT_TRUE(waitFor([&] { return glimark.windows(kCard).size() == i; })) << "card " << i;
     }
     ASSERT_TRUE(waitFor([&] { return glimark.windows(kCard).size() == 2 && focusedWindow() == alert; }))
-        << glimark.windows(kCard).size() << " focus "
-        << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString() << " active "
-        << xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") }).toStdString();
+        << glimark.windows(kCard).size() << " cards, the keyboard with "
+        << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
     const QRect card = windowGeometry(glimark.windows(kCard).constLast());
     xdotool({ QStringLiteral("mousemove"), QString::number(card.center().x()), QString::number(card.center().y()) });
 
     const QStringList before = glimark.windows();
     const QImage withThem = captureToClipboard(glimark);
     ASSERT_FALSE(withThem.isNull()) << "no capture";
-    withThem.save(artifactPath(QStringLiteral("own-windows-with-them.png")));
     // Everything back, the keyboard where it was.
     EXPECT_TRUE(waitFor([&] {
         const QStringList now = glimark.windows();
@@ -238,7 +236,8 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         ASSERT_TRUE(waitFor([&] {
             shown = focusedWindow();
             return glimark.windows(kExportPanel).contains(shown);
-        })) << "panel " << i;
+        })) << "panel "
+            << i;
         xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
         ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(shown); })) << "the panel stayed";
     }
@@ -250,9 +249,12 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     ASSERT_TRUE(settleScreen());
     const QImage without = captureToClipboard(glimark);
     ASSERT_FALSE(without.isNull()) << "no capture";
-    without.save(artifactPath(QStringLiteral("own-windows-without-them.png")));
 
     EXPECT_EQ(differingPixels(withThem, without), 0);
+    if (differingPixels(withThem, without) != 0) {
+        withThem.save(artifactPath(QStringLiteral("own-windows-with-them.png")));
+        without.save(artifactPath(QStringLiteral("own-windows-without-them.png")));
+    }
     // The pin is in both.
     const QRect pinned = windowGeometry(pin);
     EXPECT_EQ(withThem.pixelColor(pinned.topLeft() + QPoint(10, 10)), QColor(0x21, 0x9e, 0x5b));

@@ -43,7 +43,8 @@ TEST(OwnWindowHider, AlertsAndPanelsLeaveWithTheirWindow_SheetsAndUntitledWindow
         Qt::WindowModality modality;
         bool hidden;
     };
-    for (const Case &c : { Case { "a panel", Qt::ApplicationModal, true }, Case { "a sheet", Qt::WindowModal, false } }) {
+    for (const Case &c :
+        { Case { "a panel", Qt::ApplicationModal, true }, Case { "a sheet", Qt::WindowModal, false } }) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<QWidget> editor = titledWindow(QStringLiteral("Editor"));
         QDialog *dialog = dialogOver(*editor, c.modality);
