@@ -314,6 +314,9 @@ void installShellServices(ScreenCaptureService &capture, ProgramParts &parts)
     hooks.screenshotWatcher = &parts.screenshotWatcher;
     // A capture goes to the clipboard, a file, quick access or an editor, then into the history.
     hooks.router = &parts.router;
+    // The quick-access cards leave the screen for a capture too; a card dismissed meanwhile stays away.
+    capture.windowHider().setThumbnails({ &QuickAccessController::isQuickAccessWindow,
+        [&quickAccess = parts.quickAccess](const QWidget *window) { return quickAccess.isLive(window); } });
 
     // The welcome window asks the grabber the captures use whether the screen can be read.
     ScreenAccessPermission::System system;

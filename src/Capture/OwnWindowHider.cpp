@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
 
 #include "Capture/RegionChooser.h"
+#include "Platform/KeyboardFocus.h"
 #include "Platform/ScreenGrabber.h"
 
 namespace glimark {
@@ -23,18 +25,49 @@ bool hasTitleBar(const QWidget *widget)
         && !widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
 }
 
-bool showsModalChild(const QWidget *widget)
+// A sheet: a dialog modal to its own window alone (the editor's resize, sharpen and shortcuts
+// sheets). A sheet and the window it belongs to stay on the screen. Alerts and panels are modal to
+// the whole program and go, with the window they were opened over.
+bool isSheet(const QWidget *widget)
 {
-    const QWidget *modal = QApplication::activeModalWidget();
-    return modal && modal != widget && modal->parentWidget() && modal->parentWidget()->window() == widget;
+    return widget->windowModality() == Qt::WindowModal && widget->parentWidget();
+}
+
+bool showsSheet(const QWidget *window, const QList<QWidget *> &topLevels)
+{
+    return std::any_of(topLevels.begin(), topLevels.end(), [window](const QWidget *other) {
+        return other != window && other->isVisible() && isSheet(other) && other->parentWidget()->window() == window;
+    });
+}
+
+// Shown again in front without taking the keyboard from the program that has it. Qt hands the
+// widget's attribute for this to its X window only when that is created; the X window's own
+// property is what each later show reads.
+void showWithoutActivating(QWidget *window)
+{
+    static constexpr char kProperty[] = "_q_showWithoutActivating";
+    const bool hadAttribute = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    QWindow *handle = window->windowHandle();
+    const QVariant hadProperty = handle ? handle->property(kProperty) : QVariant();
+    if (handle)
+        handle->setProperty(kProperty, true);
+    window->show();
+    window->raise();
+    if (handle)
+        handle->setProperty(kProperty, hadProperty);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, hadAttribute);
 }
 
 std::optional<quint32> windowID(const QWidget *widget)
 {
-    if (!widget->internalWinId())
+    // The native window's own: Qt makes a new X window when a flag such as "stays on top" changes,
+    // and the widget's ID stays that of the old one.
+    const QWindow *handle = widget->windowHandle();
+    if (!handle || !handle->handle())
         return std::nullopt;
-    const WId id = widget->internalWinId();
-    if (id > 0xFFFFFFFFu)
+    const WId id = handle->winId();
+    if (!id || id > 0xFFFFFFFFu)
         return std::nullopt;
     return quint32(id);
 }
@@ -56,16 +89,25 @@ void OwnWindowHider::setExtraWindows(ExtraWindows extra)
     m_extra = std::move(extra);
 }
 
+void OwnWindowHider::setThumbnails(Thumbnails thumbnails)
+{
+    m_thumbnails = std::move(thumbnails);
+}
+
+bool OwnWindowHider::isThumbnail(const QWidget *window) const
+{
+    return m_thumbnails.isThumbnail && m_thumbnails.isThumbnail(window);
+}
+
 QList<QWidget *> OwnWindowHider::windowsToHide() const
 {
     QList<QWidget *> result;
     const QList<QWidget *> extra = m_extra ? m_extra() : QList<QWidget *>();
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || widget->isFullScreen() || showsModalChild(widget))
+    const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (!widget->isVisible() || widget->isFullScreen() || isSheet(widget) || showsSheet(widget, topLevels))
             continue;
-        if (widget->windowModality() != Qt::NonModal && widget->parentWidget())
-            continue; // a sheet or dialog of another window goes with its owner
-        if (hasTitleBar(widget) || extra.contains(widget))
+        if (hasTitleBar(widget) || extra.contains(widget) || isThumbnail(widget))
             result.append(widget);
     }
     // Front to back as the window manager stacks them; windows it does not list keep their order
@@ -84,11 +126,28 @@ QList<QWidget *> OwnWindowHider::windowsToHide() const
     return result;
 }
 
+QWidget *OwnWindowHider::activeAmong(const QList<QWidget *> &windows) const
+{
+    if (!m_grabber) {
+        QWidget *active = QApplication::activeWindow();
+        return windows.contains(active) ? active : nullptr;
+    }
+    // Asked of the window manager: Qt takes a window for active a while after it lost the keyboard.
+    const std::optional<ScreenWindow> active = m_grabber->activeWindow();
+    if (!active)
+        return nullptr;
+    const auto found = std::find_if(
+        windows.begin(), windows.end(), [&active](const QWidget *window) { return windowID(window) == active->id; });
+    return found == windows.end() ? nullptr : *found;
+}
+
 void OwnWindowHider::hide()
 {
     const QList<QWidget *> windows = windowsToHide();
     if (windows.isEmpty())
         return;
+    if (!m_active)
+        m_active = activeAmong(windows);
     // Followed before they go, so that their unmapping is seen however soon it comes.
     follow(windows);
     for (QWidget *window : windows) {
@@ -111,19 +170,23 @@ void OwnWindowHider::restore()
 {
     const QList<QPointer<QWidget>> windows = std::exchange(m_hidden, {});
     const QHash<QWidget *, QPointer<QWidget>> focus = std::exchange(m_focus, {});
+    const QPointer<QWidget> active = std::exchange(m_active, nullptr);
     // Nothing is on its way off the screen any more: a capture still waiting goes ahead.
     settle();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
         if (!window)
             continue;
-        const bool hadAttribute = window->testAttribute(Qt::WA_ShowWithoutActivating);
-        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window->show();
-        window->raise();
-        window->setAttribute(Qt::WA_ShowWithoutActivating, hadAttribute);
+        if (isThumbnail(window) && !(m_thumbnails.isLive && m_thumbnails.isLive(window)))
+            continue; // dismissed during the capture
+        showWithoutActivating(window);
         if (const QPointer<QWidget> control = focus.value(window); control && control->window() == window)
             control->setFocus(Qt::OtherFocusReason);
+        // The keyboard goes back to our window only when it was ours before the capture; another
+        // program that had it keeps it. In its turn: the window manager raises the window it
+        // activates, and the windows that were in front of it come after.
+        if (window == active)
+            requestActivation(window->windowHandle());
     }
 }
 

@@ -21,7 +21,8 @@ class ScreenGrabber;
 class DepartureWatch;
 
 // Takes the program's own windows off the screen before a capture and puts them back after it,
-// in their stacking order, without activating them. Hidden windows are held by QPointer, so a
+// in their stacking order. The keyboard stays with the program that had it: one of our windows
+// gets it back only when it had it before the capture. Hidden windows are held by QPointer, so a
 // window closed meanwhile is simply not restored. A dialog waiting for its answer (a save panel,
 // an alert) keeps waiting while it is off the screen. GUI thread only.
 class OwnWindowHider
@@ -33,16 +34,25 @@ public:
     // How long a display server that never reports the screen drawn again is waited for.
     static constexpr std::chrono::milliseconds kMaximumWait { 3000 };
 
-    // Extra windows that are hidden although they have no title bar (toasts, pins, thumbnails).
+    // Extra windows that are hidden although they have no title bar (the toast).
     using ExtraWindows = std::function<QList<QWidget *>()>;
+    // The quick-access thumbnails: hidden with the titled windows, and brought back only while
+    // `isLive` says the thumbnail is still shown, as one may be dismissed during the capture.
+    struct Thumbnails
+    {
+        std::function<bool(const QWidget *window)> isThumbnail;
+        std::function<bool(const QWidget *window)> isLive;
+    };
 
     explicit OwnWindowHider(ScreenGrabber *grabber);
     ~OwnWindowHider();
 
     void setExtraWindows(ExtraWindows extra);
+    void setThumbnails(Thumbnails thumbnails);
 
-    // The visible top-level windows with a title bar, plus the extra ones; not full-screen ones,
-    // not those showing a modal dialog, not popups; frontmost first.
+    // The visible top-level windows with a title bar (alerts and panels among them), plus the
+    // thumbnails and the extra ones; not full-screen ones, not sheets nor the windows showing
+    // them, not popups; frontmost first.
     QList<QWidget *> windowsToHide() const;
 
     void hide();
@@ -61,15 +71,21 @@ public:
     void waitUntilGone(QObject *context, std::function<void()> then);
 
 private:
+    bool isThumbnail(const QWidget *window) const;
+    // The one of `windows` that has the keyboard, if any.
+    QWidget *activeAmong(const QList<QWidget *> &windows) const;
     void poll();
     bool gone();
     void settle();
 
     ScreenGrabber *m_grabber;
     ExtraWindows m_extra;
+    Thumbnails m_thumbnails;
     QList<QPointer<QWidget>> m_hidden;
     // The control that had each hidden window's focus, given it back when the window returns.
     QHash<QWidget *, QPointer<QWidget>> m_focus;
+    // The hidden window that had the keyboard, if one of ours had it: it alone takes it back.
+    QPointer<QWidget> m_active;
     // What is still on its way off the screen.
     std::unique_ptr<DepartureWatch> m_watch;
     QList<QPointer<QWidget>> m_leaving;

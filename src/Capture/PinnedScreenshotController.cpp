@@ -392,7 +392,40 @@ void PinnedScreenshotController::refreshCounts()
         return;
     m_count = count;
     m_lockedCount = locked;
+    // From the first pin on, every alert and panel of ours is looked at as it shows.
+    if (count > 0 && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
     Q_EMIT countsChanged();
+}
+
+bool PinnedScreenshotController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Sent before the window is mapped, so the window manager stacks it in its layer from the start.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->windowModality() != Qt::NonModal)
+            placeAbovePins(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// A pin floats above every ordinary window: an alert or panel opening beneath it would leave the
+// program waiting for an answer nobody can see.
+void PinnedScreenshotController::placeAbovePins(QWidget *window) const
+{
+    static constexpr char kLifted[] = "glimarkAbovePins";
+    const bool lift = m_count > 0;
+    const bool lifted = window->property(kLifted).toBool();
+    Qt::WindowFlags flags = window->windowFlags();
+    if (lift == lifted || (lift && flags.testFlag(Qt::WindowStaysOnTopHint)))
+        return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, lift);
+    // On the native window, which takes the change in place; the widget's own setter would make
+    // the window anew, hidden.
+    window->overrideWindowFlags(flags);
+    if (QWindow *handle = window->windowHandle())
+        handle->setFlags(flags);
+    window->setProperty(kLifted, lift);
 }
 
 } // namespace glimark

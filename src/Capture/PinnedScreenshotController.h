@@ -114,8 +114,15 @@ public:
 Q_SIGNALS:
     void countsChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class PinnedScreenshotWindow;
+
+    // Lifts a modal window of ours above the pins as it shows while a pin is open, and lets it
+    // down again when it shows with none.
+    void placeAbovePins(QWidget *window) const;
 
     void close(PinnedScreenshotWindow *window);
     void lockChanged(PinnedScreenshotWindow *window);

@@ -9,4 +9,10 @@ namespace glimark {
 // shown without activation may be refused, or granted only after the next keys.
 void takeKeyboardFocus(QWindow *window, unsigned long timestamp);
 
+// Asks the window manager to activate `window` (give it the keyboard and raise it), in turn with
+// the requests already made for it, such as showing it. Qt's own activation waits until it has
+// seen the window mapped, and so comes after requests made later, a raise of another window among
+// them.
+void requestActivation(QWindow *window);
+
 } // namespace glimark
