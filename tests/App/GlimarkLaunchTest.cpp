@@ -185,5 +185,5 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     // check whether anything is left runs on the next turn of its event loop; a call it answers
     // from that loop comes after it.
     EXPECT_TRUE(glimark.answersFromItsEventLoop()) << "the program ended";
-    EXPECT_EQ(glimark.process().state(), QProcess::Running);
+    EXPECT_TRUE(glimark.isRunning());
 }
