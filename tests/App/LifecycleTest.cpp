@@ -80,7 +80,9 @@ public:
     }
 
     QProcess &process() { return m_process; }
-    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // Whether it still runs: a wait of no time takes an end that this process's event loop has not
+    // read yet.
+    bool isRunning() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(0); }
     // What it has written to its error output so far, one line each.
     QStringList errorLines()
     {
@@ -360,6 +362,27 @@ QString trayIcon(const Glimark &glimark)
     return icon;
 }
 
+// Whether `window` is an open menu: a pop-up, which the window manager leaves alone, with room for
+// its items (the tray icon is a small pop-up of its own). Qt shows each opening of a menu in the
+// window it showed it in before, so a menu is known by what it is, never by being new.
+bool isMenu(const QString &window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        return false;
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    return text.contains(QLatin1String("Override Redirect State: yes")) && windowGeometry(window).height() > 100;
+}
+
+// The program's menus on the screen.
+QStringList openMenus(const Glimark &glimark)
+{
+    QStringList menus = glimark.windows();
+    menus.removeIf([](const QString &window) { return !isMenu(window); });
+    return menus;
+}
+
 // Opens the tray icon's menu with a click, as the user does, and chooses the item `fromBottom`
 // places above its end with the keyboard (1: the last item). False when no menu opened.
 bool chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
@@ -367,19 +390,14 @@ bool chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
     const QString icon = trayIcon(glimark);
     if (icon.isEmpty())
         return false;
-    const QStringList before = glimark.windows();
+    // A menu that a choice closed may still be leaving the screen, in the window the next opens in.
+    if (!waitFor([&] { return openMenus(glimark).isEmpty(); }))
+        return false;
     const QRect frame = windowGeometry(icon);
     xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(frame.width() / 2),
         QString::number(frame.height() / 2), QStringLiteral("click"), QStringLiteral("1") });
     // The menu is a window of its own; while it is open it takes every key the program gets.
-    const bool opened = waitFor([&] {
-        for (const QString &window : glimark.windows()) {
-            if (!before.contains(window) && windowGeometry(window).height() > 100)
-                return true;
-        }
-        return false;
-    });
-    if (!opened)
+    if (!waitFor([&] { return !openMenus(glimark).isEmpty(); }))
         return false;
     for (int i = 0; i < fromBottom; ++i)
         xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
@@ -493,7 +511,7 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
     case Open::pin:
         // Image › Pin to Screen, the menu's last item.
         xdotool({ QStringLiteral("key"), QStringLiteral("alt+i") });
-        ASSERT_TRUE(waitFor([&] { return glimark.windows().size() > 2; })) << "no Image menu";
+        ASSERT_TRUE(waitFor([&] { return !openMenus(glimark).isEmpty(); })) << "no Image menu";
         xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
         xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
         other = QStringLiteral("^Pinned screenshot$");
