@@ -298,16 +298,29 @@ def centre(window):
 PIN_MENU = ["Copy", "Save…", "Open in Editor", "Opacity", "Actual Size", "Let Clicks Pass Through", "Close"]
 
 
+def open_menus(glimark):
+    """The program's menus on the screen: pop-ups the window manager leaves alone, with room for
+    their items. Qt shows a menu again in the window it used before, and toasts come and go beside
+    it: a menu is known by what it is, never by being new."""
+    menus = []
+    for window in xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split():
+        info = run("xwininfo", "-id", window)
+        height = re.search(r"Height:\s+(\d+)", info)
+        if "Override Redirect State: yes" in info and height and int(height.group(1)) > 100:
+            menus.append(window)
+    return menus
+
+
 def choose_in_pin_menu(glimark, pin, title):
     """Opens the pin's menu with a right click and chooses `title` from the keyboard."""
-    shown = lambda: set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
-    before = shown()
+    if not check(wait_until(lambda: not open_menus(glimark), 10), f"a menu stayed open before {title}"):
+        return False
     x, y = centre(pin)
     click_at(x, y, "3")
-    if not check(wait_until(lambda: shown() - before, 10), f"no menu on the pin for {title}"):
+    if not check(wait_until(lambda: open_menus(glimark), 10), f"no menu on the pin for {title}"):
         return False
     xdotool("key", *(["Down"] * (PIN_MENU.index(title) + 1)), "Return")
-    return check(wait_until(lambda: not (shown() - before), 10), f"the pin's menu stayed after {title}")
+    return check(wait_until(lambda: not open_menus(glimark), 10), f"the pin's menu stayed after {title}")
 
 
 def pin_lock():
