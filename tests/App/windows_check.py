@@ -360,6 +360,11 @@ def pin_lock():
         glimark.stop()
 
 
+def window_named(window):
+    """A window and its title, for a message."""
+    return f"{window} {xdotool('getwindowname', window)!r}"
+
+
 def clipboard_targets():
     return run("xclip", "-selection", "clipboard", "-t", "TARGETS", "-o")
 
@@ -387,7 +392,10 @@ def pin_click_keys():
             # The click reaches the program over X and a sync over the bus: the bus can come back
             # before the press has been read. Wait for the press itself to have moved the keyboard.
             if not check(wait_until(lambda: xdotool("getwindowfocus") == pin, 10),
-                         f"a click on the pin did not give it the keyboard (before {keys})"):
+                         f"a click on the pin did not give it the keyboard (before {keys}): it went to "
+                         f"{window_named(xdotool('getwindowfocus'))}; the pointer: "
+                         f"{' '.join(xdotool('getmouselocation').split()[:2])}; the pin {pin} at {geometry(pin)}; "
+                         f"the top of the stack: {stacking()[-3:]}"):
                 return
             xdotool("key", keys)
             glimark.sync()
