@@ -151,6 +151,9 @@ TEST(GlimarkLaunch, ManyFilesAtOnce_OpenABoundedNumber_AndOneAlertTellsTheRest)
     const QString alertTitle = QStringLiteral("^Glimark$");
     const QString alert = glimark.waitForWindow(alertTitle, 120000);
     ASSERT_FALSE(alert.isEmpty()) << "no word about the files left out";
+    // The editors show as their files are read, which on a busy machine ends after the alert.
+    EXPECT_TRUE(glimark::test::waitFor([&] { return glimark.windows(QStringLiteral("^batch-")).size() >= 20; }))
+        << "fewer editors than the bound";
     screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-many-files.png")));
     EXPECT_EQ(glimark.windows(QStringLiteral("^batch-")).size(), 20);
     EXPECT_EQ(glimark.windows(alertTitle).size(), 1);
