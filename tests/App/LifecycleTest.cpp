@@ -383,26 +383,44 @@ QStringList openMenus(const Glimark &glimark)
     return menus;
 }
 
+// The program's windows as the X server has them, for a message: id, place, size, and whether the
+// window manager leaves it alone.
+std::string windowsOf(const Glimark &glimark)
+{
+    QStringList listed;
+    for (const QString &window : glimark.windows()) {
+        const QRect frame = windowGeometry(window);
+        listed.append(QStringLiteral("%1 %2x%3+%4+%5%6")
+                          .arg(window)
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(isMenu(window) ? QStringLiteral(" (a menu)") : QString()));
+    }
+    return listed.join(QStringLiteral(", ")).toStdString();
+}
+
 // Opens the tray icon's menu with a click, as the user does, and chooses the item `fromBottom`
-// places above its end with the keyboard (1: the last item). False when no menu opened.
-bool chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
+// places above its end with the keyboard (1: the last item). Empty when it did, else what failed.
+std::string chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
 {
     const QString icon = trayIcon(glimark);
     if (icon.isEmpty())
-        return false;
+        return "no tray icon";
     // A menu that a choice closed may still be leaving the screen, in the window the next opens in.
     if (!waitFor([&] { return openMenus(glimark).isEmpty(); }))
-        return false;
+        return "a menu stayed open: " + windowsOf(glimark);
     const QRect frame = windowGeometry(icon);
     xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(frame.width() / 2),
         QString::number(frame.height() / 2), QStringLiteral("click"), QStringLiteral("1") });
     // The menu is a window of its own; while it is open it takes every key the program gets.
     if (!waitFor([&] { return !openMenus(glimark).isEmpty(); }))
-        return false;
+        return "a click on the tray icon " + icon.toStdString() + " opened no menu: " + windowsOf(glimark);
     for (int i = 0; i < fromBottom; ++i)
         xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
     xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
-    return true;
+    return {};
 }
 
 // The tray menu's items, counted from its end.
@@ -497,7 +515,7 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
         other = QStringLiteral("^Welcome to Glimark$");
         break;
     case Open::news:
-        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayNews)) << "no tray menu";
+        ASSERT_EQ(chooseFromTrayMenu(glimark, trayNews), "");
         other = QStringLiteral("^Glimark news$");
         break;
     case Open::settings:
@@ -505,7 +523,7 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
         other = QStringLiteral("^Settings");
         break;
     case Open::about:
-        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayAbout)) << "no tray menu";
+        ASSERT_EQ(chooseFromTrayMenu(glimark, trayAbout), "");
         other = QStringLiteral("^About Glimark$");
         break;
     case Open::pin:
@@ -534,7 +552,7 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
 
     const qsizetype said = glimark.errorLines().size();
     if (c.way == Way::trayMenu) {
-        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayQuit)) << "no tray menu";
+        ASSERT_EQ(chooseFromTrayMenu(glimark, trayQuit), "");
     } else {
         ASSERT_FALSE(focusedEditor(title).isEmpty()) << "the editor never took the keyboard back";
         xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });
