@@ -411,8 +411,13 @@ std::string chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
     // A menu that a choice closed may still be leaving the screen, in the window the next opens in.
     if (!waitFor([&] { return openMenus(glimark).isEmpty(); }))
         return "a menu stayed open: " + windowsOf(glimark);
+    // Two quick clicks at one spot make a double click, which opens no menu: a menu chosen from by
+    // keys is over in a moment, so each click lands away from the one before.
+    static bool leftHalf = false;
+    leftHalf = !leftHalf;
     const QRect frame = windowGeometry(icon);
-    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(frame.width() / 2),
+    const int x = leftHalf ? frame.width() / 4 : frame.width() * 3 / 4;
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(x),
         QString::number(frame.height() / 2), QStringLiteral("click"), QStringLiteral("1") });
     // The menu is a window of its own; while it is open it takes every key the program gets.
     if (!waitFor([&] { return !openMenus(glimark).isEmpty(); }))
