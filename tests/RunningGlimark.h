@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -233,6 +235,10 @@ public:
         return found;
     }
 
+    // Whether it still runs. QProcess hears of its end only through this process's event loop or a
+    // wait; a wait of no time takes an end that already came.
+    bool isRunning() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(0); }
+
     const PrivateBus &bus() const { return m_bus; }
     QProcess &process() { return m_process; }
     // Where its own folders are; empty when it shares the test process's.
@@ -250,6 +256,10 @@ private:
         }
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), arguments);
+        // QProcess counts it as started only once this process's event loop has read so, and a
+        // test that finds it ready at its first look never turns that loop.
+        if (!m_process.waitForStarted(20000))
+            ADD_FAILURE() << "the program did not start: " << m_process.errorString().toStdString();
     }
 
     PrivateBus m_bus;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -198,6 +199,7 @@ void PinnedScreenshotWindow::mousePressEvent(QMouseEvent *event)
     // A pin is shown without the focus: a click gives it the keyboard, so Escape, Ctrl+C and
     // Ctrl+W work at once.
     takeKeyboardFocus(windowHandle(), event->timestamp());
+    m_lastPress = event->timestamp();
     if (event->button() == Qt::LeftButton)
         m_dragOffset = event->globalPosition().toPoint() - pos();
 }
@@ -218,6 +220,14 @@ void PinnedScreenshotWindow::mouseReleaseEvent(QMouseEvent *event)
 
 void PinnedScreenshotWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // Qt pairs two quick clicks at one spot whichever window had the first: a pin shown where
+    // another was clicked a moment ago gets its first click as the second of a double click, in
+    // place of the press.
+    const quint64 interval = quint64(std::max(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 0));
+    if (!m_lastPress || event->timestamp() - *m_lastPress > interval) {
+        mousePressEvent(event);
+        return;
+    }
     if (event->button() == Qt::LeftButton)
         openInEditor();
 }

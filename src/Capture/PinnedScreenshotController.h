@@ -67,6 +67,8 @@ private:
     bool m_isLocked = false;
     // Where the pointer holds the window while it is dragged, from the window's corner.
     std::optional<QPoint> m_dragOffset;
+    // The server time of this pin's last press.
+    std::optional<quint64> m_lastPress;
 };
 
 // The single owner of the pinned screenshots; the menus watch how many there are and how many

@@ -150,7 +150,7 @@ TEST(GlimarkInstance, Errors_ForAnUnknownDestination_AndAnEmptyHistory)
         QStringLiteral(GLIMARK_EXECUTABLE), { QStringLiteral("--action"), QStringLiteral("open-last-capture") });
     EXPECT_EQ(action.exitCode, 1);
     EXPECT_TRUE(action.error.contains(QLatin1String("There are no captures in the history yet.")));
-    EXPECT_EQ(glimark.process().state(), QProcess::Running);
+    EXPECT_TRUE(glimark.isRunning());
 }
 
 TEST(GlimarkInstance, ASecondStart_HandsItsFileToTheFirst_AndEnds)
@@ -174,5 +174,5 @@ TEST(GlimarkInstance, ASecondStart_HandsItsFileToTheFirst_AndEnds)
 
     EXPECT_FALSE(glimark::test::waitForWindow(QStringLiteral("handed-over.png")).isEmpty())
         << "the first instance opened nothing";
-    EXPECT_EQ(glimark.process().state(), QProcess::Running);
+    EXPECT_TRUE(glimark.isRunning());
 }

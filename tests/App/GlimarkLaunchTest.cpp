@@ -152,6 +152,9 @@ TEST(GlimarkLaunch, ManyFilesAtOnce_OpenABoundedNumber_AndOneAlertTellsTheRest)
     const QString alertTitle = QStringLiteral("^Glimark$");
     const QString alert = glimark.waitForWindow(alertTitle, 120000);
     ASSERT_FALSE(alert.isEmpty()) << "no word about the files left out";
+    // The editors show as their files are read, which on a busy machine ends after the alert.
+    EXPECT_TRUE(glimark::test::waitFor([&] { return glimark.windows(QStringLiteral("^batch-")).size() >= 20; }))
+        << "fewer editors than the bound";
     screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-many-files.png")));
     EXPECT_EQ(glimark.windows(QStringLiteral("^batch-")).size(), 20);
     EXPECT_EQ(glimark.windows(alertTitle).size(), 1);
@@ -186,7 +189,7 @@ TEST(GlimarkLaunch, ClosingTheOnlyEditor_LeavesTheProgramInTheTray)
     // check whether anything is left runs on the next turn of its event loop; a call it answers
     // from that loop comes after it.
     EXPECT_TRUE(glimark.answersFromItsEventLoop()) << "the program ended";
-    EXPECT_EQ(glimark.process().state(), QProcess::Running);
+    EXPECT_TRUE(glimark.isRunning());
 }
 
 // Watching the desktop's screenshots, once turned on, holds from the program's start: a screenshot

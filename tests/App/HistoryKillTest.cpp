@@ -40,6 +40,10 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(GLIMARK_EXECUTABLE), {});
+        // Started for QProcess only once this process's event loop has read so, which a test that
+        // finds the program ready at its first look never turns.
+        if (!m_process.waitForStarted(20000))
+            ADD_FAILURE() << "the program did not start: " << m_process.errorString().toStdString();
     }
     ~Program() { kill(); }
 

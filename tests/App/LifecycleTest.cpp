@@ -80,7 +80,9 @@ public:
     }
 
     QProcess &process() { return m_process; }
-    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // Whether it still runs: a wait of no time takes an end that this process's event loop has not
+    // read yet.
+    bool isRunning() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(0); }
     // What it has written to its error output so far, one line each.
     QStringList errorLines()
     {
@@ -360,31 +362,70 @@ QString trayIcon(const Glimark &glimark)
     return icon;
 }
 
+// Whether `window` is an open menu: a pop-up, which the window manager leaves alone, with room for
+// its items (the tray icon is a small pop-up of its own). Qt shows each opening of a menu in the
+// window it showed it in before, so a menu is known by what it is, never by being new.
+bool isMenu(const QString &window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        return false;
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    return text.contains(QLatin1String("Override Redirect State: yes")) && windowGeometry(window).height() > 100;
+}
+
+// The program's menus on the screen.
+QStringList openMenus(const Glimark &glimark)
+{
+    QStringList menus = glimark.windows();
+    menus.removeIf([](const QString &window) { return !isMenu(window); });
+    return menus;
+}
+
+// The program's windows as the X server has them, for a message: id, place, size, and whether the
+// window manager leaves it alone.
+std::string windowsOf(const Glimark &glimark)
+{
+    QStringList listed;
+    for (const QString &window : glimark.windows()) {
+        const QRect frame = windowGeometry(window);
+        listed.append(QStringLiteral("%1 %2x%3+%4+%5%6")
+                          .arg(window)
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(isMenu(window) ? QStringLiteral(" (a menu)") : QString()));
+    }
+    return listed.join(QStringLiteral(", ")).toStdString();
+}
+
 // Opens the tray icon's menu with a click, as the user does, and chooses the item `fromBottom`
-// places above its end with the keyboard (1: the last item). False when no menu opened.
-bool chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
+// places above its end with the keyboard (1: the last item). Empty when it did, else what failed.
+std::string chooseFromTrayMenu(const Glimark &glimark, int fromBottom)
 {
     const QString icon = trayIcon(glimark);
     if (icon.isEmpty())
-        return false;
-    const QStringList before = glimark.windows();
+        return "no tray icon";
+    // A menu that a choice closed may still be leaving the screen, in the window the next opens in.
+    if (!waitFor([&] { return openMenus(glimark).isEmpty(); }))
+        return "a menu stayed open: " + windowsOf(glimark);
+    // Two quick clicks at one spot make a double click, which opens no menu: a menu chosen from by
+    // keys is over in a moment, so each click lands away from the one before.
+    static bool leftHalf = false;
+    leftHalf = !leftHalf;
     const QRect frame = windowGeometry(icon);
-    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(frame.width() / 2),
+    const int x = leftHalf ? frame.width() / 4 : frame.width() * 3 / 4;
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QString::number(x),
         QString::number(frame.height() / 2), QStringLiteral("click"), QStringLiteral("1") });
     // The menu is a window of its own; while it is open it takes every key the program gets.
-    const bool opened = waitFor([&] {
-        for (const QString &window : glimark.windows()) {
-            if (!before.contains(window) && windowGeometry(window).height() > 100)
-                return true;
-        }
-        return false;
-    });
-    if (!opened)
-        return false;
+    if (!waitFor([&] { return !openMenus(glimark).isEmpty(); }))
+        return "a click on the tray icon " + icon.toStdString() + " opened no menu: " + windowsOf(glimark);
     for (int i = 0; i < fromBottom; ++i)
         xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
     xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
-    return true;
+    return {};
 }
 
 // The tray menu's items, counted from its end.
@@ -479,7 +520,7 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
         other = QStringLiteral("^Welcome to Glimark$");
         break;
     case Open::news:
-        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayNews)) << "no tray menu";
+        ASSERT_EQ(chooseFromTrayMenu(glimark, trayNews), "");
         other = QStringLiteral("^Glimark news$");
         break;
     case Open::settings:
@@ -487,13 +528,13 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
         other = QStringLiteral("^Settings");
         break;
     case Open::about:
-        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayAbout)) << "no tray menu";
+        ASSERT_EQ(chooseFromTrayMenu(glimark, trayAbout), "");
         other = QStringLiteral("^About Glimark$");
         break;
     case Open::pin:
         // Image › Pin to Screen, the menu's last item.
         xdotool({ QStringLiteral("key"), QStringLiteral("alt+i") });
-        ASSERT_TRUE(waitFor([&] { return glimark.windows().size() > 2; })) << "no Image menu";
+        ASSERT_TRUE(waitFor([&] { return !openMenus(glimark).isEmpty(); })) << "no Image menu";
         xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
         xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
         other = QStringLiteral("^Pinned screenshot$");
@@ -516,7 +557,7 @@ TEST_P(GlimarkQuit, EndsTheProgram_UnlessTheUserKeepsUnsavedWork)
 
     const qsizetype said = glimark.errorLines().size();
     if (c.way == Way::trayMenu) {
-        ASSERT_TRUE(chooseFromTrayMenu(glimark, trayQuit)) << "no tray menu";
+        ASSERT_EQ(chooseFromTrayMenu(glimark, trayQuit), "");
     } else {
         ASSERT_FALSE(focusedEditor(title).isEmpty()) << "the editor never took the keyboard back";
         xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") });

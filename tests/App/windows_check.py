@@ -298,16 +298,29 @@ def centre(window):
 PIN_MENU = ["Copy", "Save…", "Open in Editor", "Opacity", "Actual Size", "Let Clicks Pass Through", "Close"]
 
 
+def open_menus(glimark):
+    """The program's menus on the screen: pop-ups the window manager leaves alone, with room for
+    their items. Qt shows a menu again in the window it used before, and toasts come and go beside
+    it: a menu is known by what it is, never by being new."""
+    menus = []
+    for window in xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split():
+        info = run("xwininfo", "-id", window)
+        height = re.search(r"Height:\s+(\d+)", info)
+        if "Override Redirect State: yes" in info and height and int(height.group(1)) > 100:
+            menus.append(window)
+    return menus
+
+
 def choose_in_pin_menu(glimark, pin, title):
     """Opens the pin's menu with a right click and chooses `title` from the keyboard."""
-    shown = lambda: set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
-    before = shown()
+    if not check(wait_until(lambda: not open_menus(glimark), 10), f"a menu stayed open before {title}"):
+        return False
     x, y = centre(pin)
     click_at(x, y, "3")
-    if not check(wait_until(lambda: shown() - before, 10), f"no menu on the pin for {title}"):
+    if not check(wait_until(lambda: open_menus(glimark), 10), f"no menu on the pin for {title}"):
         return False
     xdotool("key", *(["Down"] * (PIN_MENU.index(title) + 1)), "Return")
-    return check(wait_until(lambda: not (shown() - before), 10), f"the pin's menu stayed after {title}")
+    return check(wait_until(lambda: not open_menus(glimark), 10), f"the pin's menu stayed after {title}")
 
 
 def pin_lock():
@@ -347,6 +360,11 @@ def pin_lock():
         glimark.stop()
 
 
+def window_named(window):
+    """A window and its title, for a message."""
+    return f"{window} {xdotool('getwindowname', window)!r}"
+
+
 def clipboard_targets():
     return run("xclip", "-selection", "clipboard", "-t", "TARGETS", "-o")
 
@@ -374,7 +392,10 @@ def pin_click_keys():
             # The click reaches the program over X and a sync over the bus: the bus can come back
             # before the press has been read. Wait for the press itself to have moved the keyboard.
             if not check(wait_until(lambda: xdotool("getwindowfocus") == pin, 10),
-                         f"a click on the pin did not give it the keyboard (before {keys})"):
+                         f"a click on the pin did not give it the keyboard (before {keys}): it went to "
+                         f"{window_named(xdotool('getwindowfocus'))}; the pointer: "
+                         f"{' '.join(xdotool('getmouselocation').split()[:2])}; the pin {pin} at {geometry(pin)}; "
+                         f"the top of the stack: {stacking()[-3:]}"):
                 return
             xdotool("key", keys)
             glimark.sync()

@@ -94,7 +94,7 @@ public:
         }
     }
     bool isShowing() const { return image.width() >= 790 && image.height() >= 490; }
-    bool isRunning() const { return m_glimark && m_glimark->process().state() == QProcess::Running; }
+    bool isRunning() const { return m_glimark && m_glimark->isRunning(); }
     // Waits until the window with the keyboard focus is one of the program's.
     bool waitUntilActive() const
     {

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -1074,6 +1075,58 @@ TEST_F(CaptureX11Test, AClickOnAPin_GivesItItsKeys)
         pins.closeAll();
     }
     QGuiApplication::clipboard()->clear();
+}
+
+// Qt makes a double click of two quick clicks at one spot even when each fell on another window.
+// A pin shown where the one before was clicked (closed with Escape, pinned again) gets its first
+// click as the second of a pair: it takes the keyboard, and only its own double click opens it in
+// an editor. It once opened at once, and the new editor took the keys.
+TEST_F(CaptureX11Test, APinShownWhereOneWasJustClicked_TakesItsFirstClickAsAPress)
+{
+    // Each pair of clicks here is taken as a double click however busy the machine is.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(600000);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+
+    QImage image(240, 150, QImage::Format_RGB32);
+    image.fill(QColor(0x7a, 0x2b, 0x4f));
+    PinnedScreenshotController &pins = parts->pins;
+    const qsizetype editorsBefore = editors->editors().size();
+    const auto click = [](const QPoint &at) {
+        xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+            QStringLiteral("click"), QStringLiteral("1") });
+    };
+    const auto pinned = [&] {
+        pins.pin(image, QRect(1100, 650, 10, 10));
+        PinnedScreenshotWindow *pin = pins.windows().back();
+        const QRect placed = pin->geometry();
+        return QTest::qWaitForWindowExposed(pin) && QTest::qWaitFor([&] { return pin->geometry() == placed; }, 5000)
+            ? pin
+            : nullptr;
+    };
+
+    PinnedScreenshotWindow *first = pinned();
+    ASSERT_TRUE(first);
+    click(first->geometry().center());
+    ASSERT_TRUE(QTest::qWaitFor([first] { return QGuiApplication::focusWindow() == first->windowHandle(); }, 5000));
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    ASSERT_TRUE(QTest::qWaitFor([&pins] { return pins.count() == 0; }, 5000));
+
+    PinnedScreenshotWindow *second = pinned();
+    ASSERT_TRUE(second);
+    click(second->geometry().center());
+    EXPECT_TRUE(QTest::qWaitFor([second] { return QGuiApplication::focusWindow() == second->windowHandle(); }, 5000))
+        << "the click left the keys elsewhere";
+    ASSERT_TRUE(test::syncWithServer());
+    EXPECT_EQ(editors->editors().size(), editorsBefore) << "the pin's first click opened it in an editor";
+
+    // Its own double click still does.
+    click(second->geometry().center());
+    click(second->geometry().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editors->editors().size() == editorsBefore + 1; }, 5000))
+        << "a double click on the pin opened no editor";
+    pins.closeAll();
 }
 
 } // namespace

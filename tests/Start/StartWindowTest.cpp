@@ -317,7 +317,8 @@ TEST(StartWindow, ReopeningAnOpenEntryFrontsItsEditor)
 TEST(HistoryTile, SubtitleGivesTheDateThenThePixelSize)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // Midday on the local clock: minutes either side stay on the same day, whenever the test runs.
+    const QDateTime now = QDateTime(QDate(2026, 6, 10), QTime(12, 0)).toUTC();
     HistoryEntry entry;
     entry.pixelWidth = 1440;
     entry.pixelHeight = 900;
