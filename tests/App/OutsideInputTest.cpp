@@ -47,7 +47,7 @@ TEST(OutsideInput, APathLongerThanAnyFilesPath_IsRefusedAtTheDoor)
     EXPECT_TRUE(glimark.answersFromItsEventLoop());
     // Nothing of the call was taken: not even its short path is said missing.
     EXPECT_TRUE(glimark.windows(QStringLiteral("^Glimark$")).isEmpty()) << "an alert opened";
-    EXPECT_EQ(glimark.process().state(), QProcess::Running);
+    EXPECT_TRUE(glimark.isRunning());
 }
 
 // Settings, history and caches are the user's alone, even under a umask that lets everyone in:
