@@ -186,6 +186,20 @@ public:
     // Waits until the program owns its name on the bus.
     bool waitUntilReady(int timeoutMs = 20000) const { return m_bus.waitForName(busName, timeoutMs); }
 
+    // Waits until its automation object is on the bus: it comes once start-up is over (the history
+    // has loaded its folder, the save folder is tidied), the bus name before it.
+    bool waitForAutomation(int timeoutMs = 30000) const
+    {
+        return waitFor(
+            [this] {
+                const PrivateBus::Result described = m_bus.run(QStringLiteral("gdbus"),
+                    { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"), busName,
+                        QStringLiteral("--object-path"), objectPath });
+                return described.output.contains(QLatin1String("com.quorvanta.glimark.Automation"));
+            },
+            timeoutMs);
+    }
+
     // Calls one of its automation methods on the bus.
     PrivateBus::Result call(const QString &method, const QStringList &arguments = {}) const
     {

@@ -51,19 +51,6 @@ void storeSettings(const QString &home, const QVariantMap &values)
     settings.sync();
 }
 
-// The automation object comes once start-up is over; the bus name before.
-bool waitForAutomation(const RunningGlimark &glimark)
-{
-    return waitFor(
-        [&glimark] {
-            const PrivateBus::Result described = glimark.bus().run(QStringLiteral("gdbus"),
-                { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                    RunningGlimark::busName, QStringLiteral("--object-path"), RunningGlimark::objectPath });
-            return described.output.contains(QLatin1String("com.quorvanta.glimark.Automation"));
-        },
-        30000);
-}
-
 // A folder that takes no new file, whoever runs the test (the superuser ignores a folder's mode).
 QString refusingFolder(const QTemporaryDir &scratch)
 {
@@ -186,7 +173,7 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     storeSettings(home.path(),
         { { QStringLiteral("afterCaptureQuickAccess"), true }, { QStringLiteral("defaultSaveFolder"), refusing } });
     RunningGlimark glimark(home.path(), { image });
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
     const QString editor = glimark.waitForWindow(QStringLiteral("pin-source"));
     ASSERT_FALSE(editor.isEmpty()) << "the image opened in no editor";
 
@@ -271,7 +258,7 @@ TEST(OwnWindowsInCaptures, TheKeyboardStaysWithTheWindowThatHadIt)
     ASSERT_FALSE(image.isEmpty());
     storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), scratch.path() } });
     RunningGlimark glimark(home.path(), { image });
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
     const QString editor = glimark.waitForWindow(QStringLiteral("keys-source"));
     ASSERT_FALSE(editor.isEmpty()) << "the image opened in no editor";
 
@@ -330,7 +317,7 @@ TEST(OwnWindowsInCaptures, AlertsAndPanelsOpenAboveThePins)
     storeSettings(home.path(),
         { { QStringLiteral("defaultSaveFolder"), refusing }, { QStringLiteral("historyEnabled"), false } });
     RunningGlimark glimark(home.path(), { image });
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
     const QString editor = glimark.waitForWindow(QStringLiteral("above-source"));
     ASSERT_FALSE(editor.isEmpty()) << "the image opened in no editor";
     const QString pin = pinFromMenu(glimark, editor, imageSize);

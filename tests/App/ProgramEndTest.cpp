@@ -48,19 +48,6 @@ void storeSettings(const QString &home, const QString &saveFolder, const QVarian
     settings.sync();
 }
 
-// The automation object comes after the history has loaded its folder; the bus name before.
-bool waitForAutomation(const RunningGlimark &glimark)
-{
-    return waitFor(
-        [&glimark] {
-            const PrivateBus::Result described = glimark.bus().run(QStringLiteral("gdbus"),
-                { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                    RunningGlimark::busName, QStringLiteral("--object-path"), RunningGlimark::objectPath });
-            return described.output.contains(QLatin1String("com.quorvanta.glimark.Automation"));
-        },
-        30000);
-}
-
 bool captureToFile(const RunningGlimark &glimark)
 {
     return glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
@@ -104,7 +91,7 @@ TEST(ProgramEnd, ASignalRightAfterAnAnsweredCapture_EndsTheProgramWithTheCapture
         QTemporaryDir saved;
         storeSettings(home.path(), saved.path());
         RunningGlimark glimark(home.path(), {});
-        ASSERT_TRUE(waitForAutomation(glimark));
+        ASSERT_TRUE(glimark.waitForAutomation());
         ASSERT_TRUE(captureToFile(glimark));
         ASSERT_EQ(::kill(pid_t(glimark.process().processId()), c.number), 0);
         EXPECT_TRUE(endedWithZero(glimark.process()))
@@ -124,7 +111,7 @@ TEST(ProgramEnd, QuitRightAfterAcceptedCaptures_KeepsEveryOne)
     // In the taskbar, the start window shows at start: a window to press Ctrl+Q in.
     storeSettings(home.path(), saved.path(), { { QStringLiteral("showInDock"), true } });
     RunningGlimark glimark(home.path(), {});
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
     const QString window = glimark.waitForWindow(QStringLiteral("^Glimark$"));
     ASSERT_FALSE(window.isEmpty()) << "no start window";
 
@@ -160,7 +147,7 @@ TEST(ProgramEnd, ABurstOfCaptures_IsKeptWhole_HoldingAFewScreensAtATime)
     QTemporaryDir saved;
     storeSettings(home.path(), saved.path());
     RunningGlimark glimark(home.path(), {});
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
     // One capture first, so the grab's buffers and the encoders are in place before measuring.
     ASSERT_TRUE(captureToFile(glimark));
     ASSERT_TRUE(waitFor([&] { return filesIn(saved.path()) == 1; }, 60000));

@@ -46,20 +46,6 @@ void storeSettings(const QString &home, const QVariantMap &values)
     settings.sync();
 }
 
-// The automation object comes after the history has loaded its folder (and start-up has tidied
-// the save folder); the bus name before.
-bool waitForAutomation(const RunningGlimark &glimark)
-{
-    return waitFor(
-        [&glimark] {
-            const PrivateBus::Result described = glimark.bus().run(QStringLiteral("gdbus"),
-                { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                    RunningGlimark::busName, QStringLiteral("--object-path"), RunningGlimark::objectPath });
-            return described.output.contains(QLatin1String("com.quorvanta.glimark.Automation"));
-        },
-        30000);
-}
-
 bool captureToFile(const RunningGlimark &glimark)
 {
     return glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
@@ -126,7 +112,7 @@ TEST(WaitingCaptures, LaterCaptures_LeaveTheWaitingWindowOpen_AndEveryCaptureIsO
         }
         storeSettings(home.path(), values);
         RunningGlimark glimark(home.path(), {});
-        ASSERT_TRUE(waitForAutomation(glimark));
+        ASSERT_TRUE(glimark.waitForAutomation());
 
         // Each capture is in the history once it has been taken.
         for (int i = 0; i < 3; ++i)
@@ -169,7 +155,7 @@ TEST(WaitingCaptures, CapturesWaitingForASavePanel_OutliveAKill)
     storeSettings(home.path(), {});
     {
         RunningGlimark glimark(home.path(), {});
-        ASSERT_TRUE(waitForAutomation(glimark));
+        ASSERT_TRUE(glimark.waitForAutomation());
         for (int i = 0; i < kCaptures; ++i)
             ASSERT_TRUE(captureToFile(glimark));
         ASSERT_FALSE(glimark.waitForWindow(kSavePanel).isEmpty()) << "no save panel";
@@ -179,7 +165,7 @@ TEST(WaitingCaptures, CapturesWaitingForASavePanel_OutliveAKill)
         glimark.process().waitForFinished(10000);
     }
     RunningGlimark again(home.path(), {});
-    ASSERT_TRUE(waitForAutomation(again));
+    ASSERT_TRUE(again.waitForAutomation());
     EXPECT_EQ(HistoryStore(historyFolder(home.path())).load().entries.size(), kCaptures);
 }
 
@@ -195,7 +181,7 @@ TEST(WaitingCaptures, TheAlertThatTheHistoryKeepsNothing_StaysThroughLaterCaptur
     blocker.close();
     storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
     RunningGlimark glimark(home.path(), {});
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
     const auto savedFiles = [&saved] { return QDir(saved.path()).entryList(QDir::Files).size(); };
 
     ASSERT_TRUE(captureToFile(glimark));
@@ -247,7 +233,7 @@ TEST(WaitingCaptures, LeftoversOfCutShortSaves_GoFromTheSaveFolderAtStart)
 
     storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
     RunningGlimark glimark(home.path(), {});
-    ASSERT_TRUE(waitForAutomation(glimark));
+    ASSERT_TRUE(glimark.waitForAutomation());
 
     QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList expected = theirs + QStringList { asFolder, asLink };
