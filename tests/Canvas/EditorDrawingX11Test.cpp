@@ -199,22 +199,38 @@ private:
     int m_presses = 0;
 };
 
-// The program's copy of its image, with its annotations; null when nothing came. The clipboard
-// holds a text of the test's own until the copy replaces it, so an older image is never read.
+// What xclip reads from the clipboard as `type`; empty when it read nothing.
+QByteArray clipboardAs(const QString &type)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), type,
+            QStringLiteral("-o") });
+    return xclip.waitForFinished(5000) && xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
+// The program's copy of its image, with its annotations; null when nothing came. Until the copy
+// replaces it, the clipboard holds a text put there by xclip, so an older image is never read.
+// Not by the test's own clipboard: the server leaves an owner in place whose claim is newer than
+// the time a new claim carries, and the test's clock moves only with the events it has handled, so
+// its claim could come too late while Qt takes it as made. xclip claims at the server's own time,
+// and stays until the copy takes the clipboard from it.
 QImage copiedImage()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("before the copy"));
-    if (!clipboard->ownsClipboard() || !xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }))
+    const QByteArray placeholder("before the copy");
+    QProcess put;
+    put.start(
+        QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i") });
+    put.write(placeholder);
+    put.closeWriteChannel();
+    const bool held = put.waitForFinished(5000) && put.exitCode() == 0
+        && glimark::test::waitFor([&] { return clipboardAs(QStringLiteral("UTF8_STRING")) == placeholder; });
+    if (!held || !xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }))
         return {};
     QImage copied;
     glimark::test::waitFor([&] {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-            { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                QStringLiteral("image/png"), QStringLiteral("-o") });
-        if (xclip.waitForFinished(5000) && xclip.exitCode() == 0)
-            copied = QImage::fromData(xclip.readAllStandardOutput(), "png");
+        const QByteArray png = clipboardAs(QStringLiteral("image/png"));
+        copied = png.isEmpty() ? QImage() : QImage::fromData(png, "png");
         return !copied.isNull();
     });
     return copied;
@@ -302,12 +318,8 @@ TEST(EditorDrawingX11, DefaultSticker_ShowsAColourEmojiOnScreenAndInTheCopy)
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }));
     QImage copied;
     glimark::test::waitFor([&] {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-            { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                QStringLiteral("image/png"), QStringLiteral("-o") });
-        if (xclip.waitForFinished(5000) && xclip.exitCode() == 0)
-            copied = QImage::fromData(xclip.readAllStandardOutput(), "png");
+        const QByteArray png = clipboardAs(QStringLiteral("image/png"));
+        copied = png.isEmpty() ? QImage() : QImage::fromData(png, "png");
         return !copied.isNull();
     });
     ASSERT_EQ(copied.size(), QSize(800, 500)) << "nothing copied";

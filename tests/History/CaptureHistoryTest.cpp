@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <memory>
 #include <mutex>
@@ -301,13 +302,15 @@ TEST(CaptureHistory, StoppingRecognitionWaitsForTheRunningOne_AndStartsNoMore)
     f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
     // Lets the recognition end from a thread of its own, as the stop holds this one: once the
-    // stop has begun and had a while to return, or as soon as it has returned.
+    // stop has begun and had a while to return, or as soon as it has returned. The while is a
+    // span of time: counted in turns of the processor, it grew with the machine's load to minutes.
     std::atomic<bool> returned = false;
     std::thread release([&stopping, &returned, mayFinish] {
         while (!stopping)
             std::this_thread::yield();
-        for (int turn = 0; turn < 100000 && !returned; ++turn)
-            std::this_thread::yield();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (!returned && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         mayFinish->release();
     });
     stopping = true;
