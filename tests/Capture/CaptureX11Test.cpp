@@ -838,6 +838,28 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
         }
         return ids;
     };
+    // A user chooses and counts down on what the screen shows: a window hidden before the
+    // compositor ever drew it leaves nothing to draw again, and the program would wait out its
+    // bound. A plain square beside ours, which no capture hides, shows when the overlay dims it.
+    QWidget marker(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    marker.setGeometry(1000, 700, 40, 40);
+    QPalette markerPalette = marker.palette();
+    markerPalette.setColor(QPalette::Window, QColor(214, 26, 179));
+    marker.setPalette(markerPalette);
+    marker.setAutoFillBackground(true);
+    marker.show();
+    const auto pixelAt = [&](QPoint at) {
+        const QImage shot = x11->grab(QRect(at, QSize(1, 1))).image;
+        return shot.isNull() ? QRgb(0) : shot.pixel(0, 0) | 0xFF000000u;
+    };
+    const auto shownAsItself = [&](const QWidget &window) {
+        return pixelAt(window.geometry().center()) == window.palette().color(QPalette::Window).rgb();
+    };
+    QImage screenBefore;
+    const auto drawnOver = [&](const QRect &rect) {
+        const QRect area = rect & screenBefore.rect();
+        return !area.isEmpty() && x11->grab(area).image != screenBefore.copy(area);
+    };
     const auto countdownBadge = [] {
         CaptureCountdown *countdown = CaptureCountdown::current();
         QWidget *badge = countdown ? countdown->badge() : nullptr;
@@ -861,6 +883,9 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
         QGuiApplication::clipboard()->clear();
         settings.setValue(QStringLiteral("captureDelay"), c.delay);
         ASSERT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ oursID }); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAsItself(ours) && shownAsItself(marker); }, 10000))
+            << "our windows never reached the screen";
+        screenBefore = x11->grab(QGuiApplication::primaryScreen()->geometry()).image;
         capturing.capture(c.mode, CaptureSink::clipboard);
         QSet<quint32> passing;
         if (c.mode == CaptureMode::region) {
@@ -872,6 +897,8 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
                 5000));
             passing = shownOfOverlay();
             ASSERT_FALSE(passing.isEmpty());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return drawnOver(marker.geometry()); }, 10000))
+                << "the overlay never reached the screen";
             xdotool({ QStringLiteral("mousemove"), QStringLiteral("500"), QStringLiteral("400"),
                 QStringLiteral("mousedown"), QStringLiteral("1") });
             xdotool({ QStringLiteral("mousemove"), QStringLiteral("650"), QStringLiteral("500"),
@@ -881,6 +908,12 @@ TEST_F(CaptureX11Test, LiveGrab_ComesAfterOurWindowsLeftTheScreen_TheOfferBefore
             ASSERT_TRUE(QTest::qWaitFor([&] { return (badge = countdownBadge()).has_value(); }, 5000));
             ASSERT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ *badge }); }, 5000));
             passing = { *badge };
+            if (CaptureCountdown *countdown = CaptureCountdown::current()) {
+                const QRect badgeRect = countdown->badge()->geometry();
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return drawnOver(badgeRect) || !CaptureCountdown::current(); }, 10000))
+                    << "the badge never reached the screen";
+            }
             // Its last second ends now; it may have ended on its own already.
             if (CaptureCountdown *countdown = CaptureCountdown::current())
                 countdown->tick();
