@@ -167,6 +167,16 @@ public:
     {
         return home + QStringLiteral("/config/glimark/glimark.conf");
     }
+    // Stores settings for a program started in `home`, before it starts: in English, no welcome.
+    static void storeHomeSettings(const QString &home, const QVariantMap &values)
+    {
+        Settings settings(homeSettingsPath(home));
+        settings.setValue(QStringLiteral("showOnboardingOnLaunch"), false);
+        settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+    }
     ~RunningGlimark()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -208,6 +218,11 @@ public:
                 QStringLiteral("--object-path"), objectPath, QStringLiteral("--method"),
                 QStringLiteral("com.quorvanta.glimark.Automation.") + method }
                 + arguments);
+    }
+    // A full-screen capture asked for over the bus, into the save folder: whether it was accepted.
+    bool captureToFile() const
+    {
+        return call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
     }
 
     // Whether its event loop has answered a call made now: a capture with a destination it

@@ -294,6 +294,18 @@ xcb_window_t probeWindow()
 
 } // namespace
 
+bool runXdotool(const QStringList &arguments, int timeoutMs)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
 bool syncWithServer(int timeoutMs)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -62,6 +62,9 @@ bool resizeOnScreen(QWidget &window, QSize size, int timeoutMs = 20000);
 // Where the X server has the client area of the top-level `window` now, in root coordinates.
 QRect geometryOnServer(const QWidget &window);
 
+// Runs xdotool with `arguments`: whether it ended well within the time.
+bool runXdotool(const QStringList &arguments, int timeoutMs = 20000);
+
 // Returns once this process has handled every X event the server sent it before the call (such as
 // the keys of an xdotool that has finished): a property change of its own comes back after them.
 bool syncWithServer(int timeoutMs = 20000);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -152,6 +153,25 @@ bool focusNothing()
         10000);
 }
 
+// The program with `files` open in editors, its captures saved straight into `saves` and the
+// actions its hot keys run written to `log`.
+std::unique_ptr<RunningGlimark> startLoggingHotKeys(const QStringList &files, const QString &saves, const QString &log)
+{
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    qputenv("QT_LOGGING_RULES", "glimark.hotkey.debug=true");
+    auto started = std::make_unique<RunningGlimark>(files, RunningGlimark::Folders::own,
+        QVariantMap { { QStringLiteral("showOnboardingOnLaunch"), false },
+            { QStringLiteral("appLanguage"), QStringLiteral("en") }, { QStringLiteral("afterCaptureShow"), false },
+            { QStringLiteral("afterCaptureSaveToDisk"), true }, { QStringLiteral("defaultSaveFolder"), saves },
+            { QStringLiteral("showMagnifierWhileSelecting"), false } },
+        log);
+    if (rules.isNull())
+        qunsetenv("QT_LOGGING_RULES");
+    else
+        qputenv("QT_LOGGING_RULES", rules);
+    return started;
+}
+
 void PrintTo(Focus focus, std::ostream *out)
 {
     *out << nameOf(focus);
@@ -188,19 +208,11 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&foreign));
     const QString foreignWindow = QString::number(foreign.winId());
 
-    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
-    qputenv("QT_LOGGING_RULES", "glimark.hotkey.debug=true");
     // An editor of the program only where the test puts the focus in one.
     const bool opensEditor = focus == Focus::ourEditor || focus == Focus::ourSettings;
-    RunningGlimark glimark(opensEditor ? QStringList { image } : QStringList(), RunningGlimark::Folders::own,
-        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
-            { QStringLiteral("afterCaptureShow"), false }, { QStringLiteral("afterCaptureSaveToDisk"), true },
-            { QStringLiteral("defaultSaveFolder"), saves }, { QStringLiteral("showMagnifierWhileSelecting"), false } },
-        log);
-    if (rules.isNull())
-        qunsetenv("QT_LOGGING_RULES");
-    else
-        qputenv("QT_LOGGING_RULES", rules);
+    const std::unique_ptr<RunningGlimark> started
+        = startLoggingHotKeys(opensEditor ? QStringList { image } : QStringList(), saves, log);
+    RunningGlimark &glimark = *started;
     ASSERT_TRUE(glimark.waitUntilReady());
     const QString editor = opensEditor ? glimark.waitForWindow(QStringLiteral("^hot-key-editor")) : QString();
     ASSERT_EQ(editor.isEmpty(), !opensEditor) << "the image opened no editor";
@@ -312,17 +324,8 @@ TEST(GlimarkHotKeysInTheOverlay, AKeyPressedWhileTheOverlayHoldsTheKeyboard_Runs
     const QString saves = dir.filePath(QStringLiteral("saves"));
     ASSERT_TRUE(QDir().mkpath(saves));
     const QString log = dir.filePath(QStringLiteral("glimark.log"));
-    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
-    qputenv("QT_LOGGING_RULES", "glimark.hotkey.debug=true");
-    RunningGlimark glimark({}, RunningGlimark::Folders::own,
-        { { QStringLiteral("showOnboardingOnLaunch"), false }, { QStringLiteral("appLanguage"), QStringLiteral("en") },
-            { QStringLiteral("afterCaptureShow"), false }, { QStringLiteral("afterCaptureSaveToDisk"), true },
-            { QStringLiteral("defaultSaveFolder"), saves }, { QStringLiteral("showMagnifierWhileSelecting"), false } },
-        log);
-    if (rules.isNull())
-        qunsetenv("QT_LOGGING_RULES");
-    else
-        qputenv("QT_LOGGING_RULES", rules);
+    const std::unique_ptr<RunningGlimark> started = startLoggingHotKeys({}, saves, log);
+    RunningGlimark &glimark = *started;
     ASSERT_TRUE(glimark.waitUntilReady());
     ASSERT_TRUE(glimark.answersFromItsEventLoop());
 

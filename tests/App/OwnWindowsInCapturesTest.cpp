@@ -40,17 +40,6 @@ QString writeImage(const QTemporaryDir &folder, const QString &name, QSize size)
     return image.save(path) ? path : QString();
 }
 
-// Settings stored for a program started in `home`, before it starts: in English, no welcome.
-void storeSettings(const QString &home, const QVariantMap &values)
-{
-    Settings settings(RunningGlimark::homeSettingsPath(home));
-    settings.setValue(QStringLiteral("showOnboardingOnLaunch"), false);
-    settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
-}
-
 // A folder that takes no new file, whoever runs the test (the superuser ignores a folder's mode).
 QString refusingFolder(const QTemporaryDir &scratch)
 {
@@ -170,7 +159,7 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     ASSERT_FALSE(image.isEmpty());
     const QString refusing = refusingFolder(scratch);
     ASSERT_FALSE(refusing.isEmpty()) << "no folder here refuses a new file";
-    storeSettings(home.path(),
+    RunningGlimark::storeHomeSettings(home.path(),
         { { QStringLiteral("afterCaptureQuickAccess"), true }, { QStringLiteral("defaultSaveFolder"), refusing } });
     RunningGlimark glimark(home.path(), { image });
     ASSERT_TRUE(glimark.waitForAutomation());
@@ -256,7 +245,7 @@ TEST(OwnWindowsInCaptures, TheKeyboardStaysWithTheWindowThatHadIt)
     QTemporaryDir scratch;
     const QString image = writeImage(scratch, QStringLiteral("keys-source.png"), QSize(300, 180));
     ASSERT_FALSE(image.isEmpty());
-    storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), scratch.path() } });
+    RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), scratch.path() } });
     RunningGlimark glimark(home.path(), { image });
     ASSERT_TRUE(glimark.waitForAutomation());
     const QString editor = glimark.waitForWindow(QStringLiteral("keys-source"));
@@ -314,7 +303,7 @@ TEST(OwnWindowsInCaptures, AlertsAndPanelsOpenAboveThePins)
     const QString refusing = refusingFolder(scratch);
     ASSERT_FALSE(refusing.isEmpty()) << "no folder here refuses a new file";
     // Without the history, which would keep an editor's changes, quitting asks about them.
-    storeSettings(home.path(),
+    RunningGlimark::storeHomeSettings(home.path(),
         { { QStringLiteral("defaultSaveFolder"), refusing }, { QStringLiteral("historyEnabled"), false } });
     RunningGlimark glimark(home.path(), { image });
     ASSERT_TRUE(glimark.waitForAutomation());

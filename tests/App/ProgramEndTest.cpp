@@ -15,7 +15,6 @@
 namespace {
 
 using glimark::HistoryStore;
-using glimark::Settings;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
@@ -34,23 +33,6 @@ qsizetype historyEntries(const QString &home)
 qsizetype filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files).size();
-}
-
-// Settings stored for a program started in `home`, before it starts: captures to a file are saved
-// straight into `saveFolder`.
-void storeSettings(const QString &home, const QString &saveFolder, const QVariantMap &more = {})
-{
-    Settings settings(RunningGlimark::homeSettingsPath(home));
-    settings.setValue(QStringLiteral("showOnboardingOnLaunch"), false);
-    settings.setValue(QStringLiteral("defaultSaveFolder"), saveFolder);
-    for (auto it = more.cbegin(); it != more.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
-}
-
-bool captureToFile(const RunningGlimark &glimark)
-{
-    return glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
 }
 
 // Whether the program ended by itself, as a program that quits ends: exit code 0.
@@ -89,10 +71,10 @@ TEST(ProgramEnd, ASignalRightAfterAnAnsweredCapture_EndsTheProgramWithTheCapture
         SCOPED_TRACE(c.name);
         QTemporaryDir home;
         QTemporaryDir saved;
-        storeSettings(home.path(), saved.path());
+        RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
         RunningGlimark glimark(home.path(), {});
         ASSERT_TRUE(glimark.waitForAutomation());
-        ASSERT_TRUE(captureToFile(glimark));
+        ASSERT_TRUE(glimark.captureToFile());
         ASSERT_EQ(::kill(pid_t(glimark.process().processId()), c.number), 0);
         EXPECT_TRUE(endedWithZero(glimark.process()))
             << "status " << glimark.process().exitStatus() << ", code " << glimark.process().exitCode();
@@ -109,7 +91,8 @@ TEST(ProgramEnd, QuitRightAfterAcceptedCaptures_KeepsEveryOne)
     QTemporaryDir home;
     QTemporaryDir saved;
     // In the taskbar, the start window shows at start: a window to press Ctrl+Q in.
-    storeSettings(home.path(), saved.path(), { { QStringLiteral("showInDock"), true } });
+    RunningGlimark::storeHomeSettings(
+        home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() }, { QStringLiteral("showInDock"), true } });
     RunningGlimark glimark(home.path(), {});
     ASSERT_TRUE(glimark.waitForAutomation());
     const QString window = glimark.waitForWindow(QStringLiteral("^Glimark$"));
@@ -117,7 +100,7 @@ TEST(ProgramEnd, QuitRightAfterAcceptedCaptures_KeepsEveryOne)
 
     int accepted = 0;
     for (int i = 0; i < kCaptures; ++i)
-        accepted += captureToFile(glimark);
+        accepted += glimark.captureToFile();
     ASSERT_EQ(accepted, kCaptures);
     // The captures take the window off the screen and bring it back: the key goes in once it is
     // back and has the keyboard.
@@ -145,11 +128,11 @@ TEST(ProgramEnd, ABurstOfCaptures_IsKeptWhole_HoldingAFewScreensAtATime)
     constexpr qint64 kMostScreensHeld = 30;
     QTemporaryDir home;
     QTemporaryDir saved;
-    storeSettings(home.path(), saved.path());
+    RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
     RunningGlimark glimark(home.path(), {});
     ASSERT_TRUE(glimark.waitForAutomation());
     // One capture first, so the grab's buffers and the encoders are in place before measuring.
-    ASSERT_TRUE(captureToFile(glimark));
+    ASSERT_TRUE(glimark.captureToFile());
     ASSERT_TRUE(waitFor([&] { return filesIn(saved.path()) == 1; }, 60000));
     const qint64 pid = glimark.process().processId();
     const qint64 before = statusKilobytes(pid, "VmHWM");

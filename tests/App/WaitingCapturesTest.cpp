@@ -13,7 +13,6 @@
 namespace {
 
 using glimark::HistoryStore;
-using glimark::Settings;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
@@ -34,21 +33,6 @@ qsizetype packages(const QString &home)
     return QDir(historyFolder(home))
         .entryList({ QStringLiteral("*.glimark") }, QDir::Dirs | QDir::NoDotAndDotDot)
         .size();
-}
-
-// Settings stored for a program started in `home`, before it starts.
-void storeSettings(const QString &home, const QVariantMap &values)
-{
-    Settings settings(RunningGlimark::homeSettingsPath(home));
-    settings.setValue(QStringLiteral("showOnboardingOnLaunch"), false);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
-}
-
-bool captureToFile(const RunningGlimark &glimark)
-{
-    return glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
 }
 
 // A folder that takes no new file, whoever runs the test (the superuser ignores a folder's mode):
@@ -110,13 +94,13 @@ TEST(WaitingCaptures, LaterCaptures_LeaveTheWaitingWindowOpen_AndEveryCaptureIsO
             ASSERT_FALSE(folder.isEmpty()) << "no folder here refuses a new file";
             values.insert(QStringLiteral("defaultSaveFolder"), folder);
         }
-        storeSettings(home.path(), values);
+        RunningGlimark::storeHomeSettings(home.path(), values);
         RunningGlimark glimark(home.path(), {});
         ASSERT_TRUE(glimark.waitForAutomation());
 
         // Each capture is in the history once it has been taken.
         for (int i = 0; i < 3; ++i)
-            ASSERT_TRUE(captureToFile(glimark));
+            ASSERT_TRUE(glimark.captureToFile());
         EXPECT_TRUE(waitFor([&] { return packages(home.path()) == 3; })) << packages(home.path()) << " kept";
 
         QStringList met;
@@ -152,12 +136,12 @@ TEST(WaitingCaptures, CapturesWaitingForASavePanel_OutliveAKill)
 {
     constexpr int kCaptures = 10;
     QTemporaryDir home;
-    storeSettings(home.path(), {});
+    RunningGlimark::storeHomeSettings(home.path(), {});
     {
         RunningGlimark glimark(home.path(), {});
         ASSERT_TRUE(glimark.waitForAutomation());
         for (int i = 0; i < kCaptures; ++i)
-            ASSERT_TRUE(captureToFile(glimark));
+            ASSERT_TRUE(glimark.captureToFile());
         ASSERT_FALSE(glimark.waitForWindow(kSavePanel).isEmpty()) << "no save panel";
         // Their packages are complete before the kill, or never.
         waitFor([&home] { return packages(home.path()) == kCaptures; });
@@ -179,17 +163,17 @@ TEST(WaitingCaptures, TheAlertThatTheHistoryKeepsNothing_StaysThroughLaterCaptur
     QFile blocker(historyFolder(home.path()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+    RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
     RunningGlimark glimark(home.path(), {});
     ASSERT_TRUE(glimark.waitForAutomation());
     const auto savedFiles = [&saved] { return QDir(saved.path()).entryList(QDir::Files).size(); };
 
-    ASSERT_TRUE(captureToFile(glimark));
+    ASSERT_TRUE(glimark.captureToFile());
     const QString alert = glimark.waitForWindow(QStringLiteral("^Glimark$"));
     ASSERT_FALSE(alert.isEmpty()) << "no alert about the history";
     // The saved file tells each capture is over.
     for (int i = 2; i <= 3; ++i) {
-        ASSERT_TRUE(captureToFile(glimark));
+        ASSERT_TRUE(glimark.captureToFile());
         ASSERT_TRUE(waitFor([&] { return savedFiles() == i; })) << "capture " << i;
     }
     EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(alert); })) << "a later capture closed the alert";
@@ -231,7 +215,7 @@ TEST(WaitingCaptures, LeftoversOfCutShortSaves_GoFromTheSaveFolderAtStart)
     ASSERT_TRUE(folder.mkdir(asFolder));
     ASSERT_TRUE(QFile::link(folder.filePath(theirs.first()), folder.filePath(asLink)));
 
-    storeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+    RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
     RunningGlimark glimark(home.path(), {});
     ASSERT_TRUE(glimark.waitForAutomation());
 

@@ -22,23 +22,12 @@
 namespace {
 
 using glimark::test::boundsOf;
+using glimark::test::runXdotool;
 using glimark::test::screenshot;
 
 // A colour nothing else on the desktop has, so the image can be found on screen.
 const QColor kImageColor(40, 180, 90);
 const QColor kArrowColor(0xFF, 0x33, 0x66);
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(20000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return false;
-    }
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
 // Pixels within `tolerance` of `color` per channel inside `area`.
 int countNear(const QImage &image, const QColor &color, const QRect &area, int tolerance = 24)
@@ -128,7 +117,7 @@ TEST(EditorDrawingX11, PointerDragOnTheCanvas_DrawsAnArrow)
              << QString::number(p.y());
     }
     drag << QStringLiteral("mouseup") << QStringLiteral("1");
-    ASSERT_TRUE(xdotool(drag));
+    ASSERT_TRUE(runXdotool(drag));
 
     // The arrow runs from the press to the release: its colour along the middle of the line and
     // at the head, none far off it.
@@ -225,7 +214,7 @@ QImage copiedImage()
     put.closeWriteChannel();
     const bool held = put.waitForFinished(5000) && put.exitCode() == 0
         && glimark::test::waitFor([&] { return clipboardAs(QStringLiteral("UTF8_STRING")) == placeholder; });
-    if (!held || !xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }))
+    if (!held || !runXdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }))
         return {};
     QImage copied;
     glimark::test::waitFor([&] {
@@ -242,7 +231,7 @@ TEST(EditorDrawingX11, HeldArrowKey_NudgesTheSelectionOnce)
     ASSERT_TRUE(editor.isShowing()) << "the editor never showed the image";
     const QPoint from = editor.image.topLeft() + QPoint(150, 150);
     const QPoint to = editor.image.topLeft() + QPoint(450, 150);
-    ASSERT_TRUE(xdotool(
+    ASSERT_TRUE(runXdotool(
         { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()), QString::number(from.y()),
             QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("--sync"),
             QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"), QStringLiteral("1") }));
@@ -250,7 +239,7 @@ TEST(EditorDrawingX11, HeldArrowKey_NudgesTheSelectionOnce)
     // The Select tool, and a click on the arrow that selects it and gives the canvas the keys.
     const QPoint middle = (from + to) / 2;
     ASSERT_TRUE(
-        xdotool({ QStringLiteral("key"), QStringLiteral("v"), QStringLiteral("mousemove"), QStringLiteral("--sync"),
+        runXdotool({ QStringLiteral("key"), QStringLiteral("v"), QStringLiteral("mousemove"), QStringLiteral("--sync"),
             QString::number(middle.x()), QString::number(middle.y()), QStringLiteral("click"), QStringLiteral("1") }));
     const QImage before = copiedImage();
     ASSERT_FALSE(before.isNull()) << "nothing copied";
@@ -261,16 +250,16 @@ TEST(EditorDrawingX11, HeldArrowKey_NudgesTheSelectionOnce)
     // Qt marks a repeat itself now and then, when the program was busy as it came.
     KeyPressWatch watch(glimark::test::xdotool({ QStringLiteral("getactivewindow") }).toUInt());
     ASSERT_TRUE(watch.isWatching());
-    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("Right") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keydown"), QStringLiteral("Right") }));
     const bool repeated = glimark::test::waitFor([&] { return watch.presses() >= 25; }, 10000);
-    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("Right") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keyup"), QStringLiteral("Right") }));
     ASSERT_TRUE(repeated) << "the server did not repeat the held key";
 
     const QImage held = copiedImage();
     held.save(glimark::test::artifactPath(QStringLiteral("editor-held-key.png")));
     EXPECT_EQ(boundsOf(held, kArrowColor), drawn.translated(1, 0));
     // One step undoes it.
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+z") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("ctrl+z") }));
     EXPECT_EQ(boundsOf(copiedImage(), kArrowColor), drawn);
     QGuiApplication::clipboard()->clear();
 }
@@ -299,12 +288,13 @@ TEST(EditorDrawingX11, DefaultSticker_ShowsAColourEmojiOnScreenAndInTheCopy)
     // From the bottom-left corner: the toolbar's small copy of the image widens the bounds above.
     const QPoint at(editor.image.left() + 300, editor.image.bottom() - 299);
     const QRect around(at - QPoint(40, 40), QSize(80, 80));
-    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+    ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") }));
     // The click gives the window the focus through the window manager, which the key needs; after
     // that the key, then the click, reach the program in turn.
     ASSERT_TRUE(editor.waitUntilActive()) << "the editor never took the focus";
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("e"), QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(
+        runXdotool({ QStringLiteral("key"), QStringLiteral("e"), QStringLiteral("click"), QStringLiteral("1") }));
 
     QImage shot;
     glimark::test::waitFor([&] {
@@ -315,7 +305,7 @@ TEST(EditorDrawingX11, DefaultSticker_ShowsAColourEmojiOnScreenAndInTheCopy)
     EXPECT_GT(colourfulPixels(shot, around), 300) << "no colour emoji on screen";
 
     // The copy is the flattened image, the sticker where it was placed.
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("ctrl+c") }));
     QImage copied;
     glimark::test::waitFor([&] {
         const QByteArray png = clipboardAs(QStringLiteral("image/png"));

@@ -10,7 +10,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +30,7 @@
 #include "TestSupport.h"
 
 using namespace glimark;
+using glimark::test::runXdotool;
 
 namespace {
 
@@ -64,18 +64,6 @@ struct EditorWindow
             && test::syncWithWindowManager() && QTest::qWaitForWindowActive(host);
     }
 };
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(20000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return false;
-    }
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
 xcb_connection_t *x11Connection()
 {
@@ -196,9 +184,9 @@ TEST(EditorKeysOnX11, HeldArrowKey_NudgesTheSelectionOnce)
 
     // Held until the server has repeated it a few times, as a user holds it for a second.
     KeyCounter right(Qt::Key_Right);
-    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("Right") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keydown"), QStringLiteral("Right") }));
     const bool repeated = right.waitUntil([&] { return right.presses >= 5; });
-    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("Right") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keyup"), QStringLiteral("Right") }));
     ASSERT_TRUE(repeated) << "the server did not repeat the held key";
     // Every press is followed by its release once the key is up.
     ASSERT_TRUE(right.waitUntil([&] { return right.releases == right.presses; }));
@@ -211,7 +199,7 @@ TEST(EditorKeysOnX11, HeldArrowKey_NudgesTheSelectionOnce)
     // A second press of its own is a nudge of its own.
     store.setAnnotations({ box });
     store.setSelectedID(box.id);
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right") }));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right") }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.annotations().first().p1 == QPointF(102, 100); }, 10000));
 }
 

@@ -6,7 +6,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +24,7 @@
 #include "TestSupport.h"
 
 using namespace glimark;
+using glimark::test::runXdotool;
 
 namespace {
 
@@ -36,16 +36,9 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
         warnings.append(message);
 }
 
-bool xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(20000) && tool.exitCode() == 0;
-}
-
 void key(const QString &keys)
 {
-    xdotool({ QStringLiteral("key"), keys });
+    runXdotool({ QStringLiteral("key"), keys });
     // Handled by the time this returns.
     ASSERT_TRUE(glimark::test::syncWithServer());
 }
@@ -134,7 +127,7 @@ TEST(MainMenuOnX11, MenuKeysWorkWithTheCanvasFocused_AndNoneIsRegisteredTwice)
              << QString::number(p.x()) << QString::number(p.y());
     }
     drag << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
-    ASSERT_TRUE(xdotool(drag));
+    ASSERT_TRUE(runXdotool(drag));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.store->annotations().size() == 1; }, 3000)) << "nothing was drawn";
     w.view->canvas()->setFocus();
     key(QStringLiteral("ctrl+z"));
