@@ -166,19 +166,31 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->restore();
 }
 
+const QList<HistoryTile::Operation> &HistoryTile::operations()
+{
+    static const QList<Operation> all {
+        { "open", QT_TR_NOOP("Open"), [](CaptureHistory &history, const HistoryEntry &entry) { history.open(entry); } },
+        { "showInFolder", QT_TR_NOOP("Show in Folder"),
+            [](CaptureHistory &history, const HistoryEntry &entry) { history.revealInFileManager(entry); } },
+        { "copy", QT_TR_NOOP("Copy"), [](CaptureHistory &history, const HistoryEntry &entry) { history.copy(entry); } },
+        { "deleteFromHistory", QT_TR_NOOP("Delete from History"),
+            [](CaptureHistory &history, const HistoryEntry &entry) { history.remove({ entry.id }); } },
+    };
+    return all;
+}
+
 QMenu *HistoryTile::contextMenu(const HistoryEntry &entry, CaptureHistory &history, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    QObject::connect(
-        menu->addAction(tr("Open")), &QAction::triggered, menu, [&history, entry] { history.open(entry); });
-    QObject::connect(menu->addAction(tr("Show in Folder")), &QAction::triggered, menu,
-        [&history, entry] { history.revealInFileManager(entry); });
-    QObject::connect(
-        menu->addAction(tr("Copy")), &QAction::triggered, menu, [&history, entry] { history.copy(entry); });
-    menu->addSeparator();
-    QAction *remove = menu->addAction(tr("Delete from History"));
-    remove->setObjectName(QStringLiteral("deleteFromHistory"));
-    QObject::connect(remove, &QAction::triggered, menu, [&history, id = entry.id] { history.remove({ id }); });
+    const QList<Operation> &all = operations();
+    for (const Operation &operation : all) {
+        if (&operation == &all.last())
+            menu->addSeparator();
+        QAction *action = menu->addAction(tr(operation.name));
+        action->setObjectName(QString::fromLatin1(operation.id));
+        QObject::connect(
+            action, &QAction::triggered, menu, [&history, entry, run = operation.run] { run(history, entry); });
+    }
     return menu;
 }
 

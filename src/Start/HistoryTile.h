@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -39,7 +40,17 @@ public:
     // Height of a tile `width` points wide.
     static int heightFor(int width, const QFont &font);
 
-    // "Open", "Show in Folder", "Copy", then "Delete from History"; each acts on `entry`.
+    // What can be done with a tile's entry, as its context menu and a screen reader offer it:
+    // "Open", "Show in Folder", "Copy", then set apart "Delete from History". `name` is the text
+    // before translation.
+    struct Operation
+    {
+        const char *id;
+        const char *name;
+        void (*run)(CaptureHistory &history, const HistoryEntry &entry);
+    };
+    static const QList<Operation> &operations();
+    // The operations, each acting on `entry`.
     static QMenu *contextMenu(const HistoryEntry &entry, CaptureHistory &history, QWidget *parent);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -12,11 +12,6 @@ namespace glimark {
 
 namespace {
 
-// Action names as the accessibility bus carries them; each reads as the context menu's item.
-const QString kShowInFolder = QStringLiteral("Show in Folder");
-const QString kCopy = QStringLiteral("Copy");
-const QString kDelete = QStringLiteral("Delete from History");
-
 class TileAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -79,36 +74,30 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
 
-    // Opening is the default, the first action; the others follow in the context menu's order.
-    QStringList actionNames() const override { return { pressAction(), kShowInFolder, kCopy, kDelete }; }
+    // Opening is the default, the first action; the others follow in the context menu's order,
+    // named as its items are before translation.
+    QStringList actionNames() const override
+    {
+        QStringList names { pressAction() };
+        for (qsizetype i = 1; i < HistoryTile::operations().size(); ++i)
+            names.append(QString::fromLatin1(HistoryTile::operations().at(i).name));
+        return names;
+    }
 
     QString localizedActionName(const QString &name) const override
     {
-        if (name == pressAction())
-            return HistoryTile::tr("Open");
-        if (name == kShowInFolder)
-            return HistoryTile::tr("Show in Folder");
-        if (name == kCopy)
-            return HistoryTile::tr("Copy");
-        if (name == kDelete)
-            return HistoryTile::tr("Delete from History");
-        return QAccessibleActionInterface::localizedActionName(name);
+        const qsizetype operation = actionNames().indexOf(name);
+        return operation < 0 ? QAccessibleActionInterface::localizedActionName(name)
+                             : HistoryTile::tr(HistoryTile::operations().at(operation).name);
     }
 
     QString localizedActionDescription(const QString &name) const override { return localizedActionName(name); }
 
     void doAction(const QString &name) override
     {
-        if (!isValid())
-            return;
-        if (name == pressAction())
-            m_grid->runTileAction(m_row, StartGridView::TileAction::open);
-        else if (name == kShowInFolder)
-            m_grid->runTileAction(m_row, StartGridView::TileAction::showInFolder);
-        else if (name == kCopy)
-            m_grid->runTileAction(m_row, StartGridView::TileAction::copy);
-        else if (name == kDelete)
-            m_grid->runTileAction(m_row, StartGridView::TileAction::remove);
+        const qsizetype operation = actionNames().indexOf(name);
+        if (isValid() && operation >= 0)
+            m_grid->runTileOperation(m_row, int(operation));
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }

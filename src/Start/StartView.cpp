@@ -190,24 +190,11 @@ QWidget *StartView::buildHistoryLayout()
     });
     // A screen reader acts on the tile's entry as it is now, on a later turn: its call must not
     // wait for an editor to open or an alert to be answered.
-    m_grid->setTileActions([this](int row, StartGridView::TileAction action) {
-        if (row < 0 || row >= m_model->rowCount())
+    m_grid->setTileOperations([this](int row, int operation) {
+        if (row < 0 || row >= m_model->rowCount() || operation < 0 || operation >= HistoryTile::operations().size())
             return;
-        QTimer::singleShot(0, this, [this, entry = m_model->entryAt(row), action] {
-            switch (action) {
-            case StartGridView::TileAction::open:
-                m_history.open(entry);
-                break;
-            case StartGridView::TileAction::showInFolder:
-                m_history.revealInFileManager(entry);
-                break;
-            case StartGridView::TileAction::copy:
-                m_history.copy(entry);
-                break;
-            case StartGridView::TileAction::remove:
-                m_history.remove({ entry.id });
-                break;
-            }
+        QTimer::singleShot(0, this, [this, entry = m_model->entryAt(row), operation] {
+            HistoryTile::operations().at(operation).run(m_history, entry);
         });
     });
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {

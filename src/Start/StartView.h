@@ -32,18 +32,16 @@ public:
     static constexpr int kColumnGap = 16;
     static constexpr int kRowGap = 18;
 
-    // What a screen reader can do with a tile besides selecting it: the context menu's operations.
-    enum class TileAction { open, showInFolder, copy, remove };
-
     explicit StartGridView(QWidget *parent = nullptr);
     // Tile width for a viewport `width` points wide.
     static int tileWidth(int width);
     void updateGrid();
-    void setTileActions(std::function<void(int row, TileAction action)> run) { m_tileActions = std::move(run); }
-    void runTileAction(int row, TileAction action) const
+    // What a screen reader can do with a tile besides selecting it: one of HistoryTile::operations().
+    void setTileOperations(std::function<void(int row, int operation)> run) { m_tileOperations = std::move(run); }
+    void runTileOperation(int row, int operation) const
     {
-        if (m_tileActions)
-            m_tileActions(row, action);
+        if (m_tileOperations)
+            m_tileOperations(row, operation);
     }
 
 protected:
@@ -51,7 +49,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    std::function<void(int row, TileAction action)> m_tileActions;
+    std::function<void(int row, int operation)> m_tileOperations;
 };
 
 // The content of the start window: with history entries, the start buttons over a searchable
