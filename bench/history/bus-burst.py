@@ -111,6 +111,8 @@ def main():
     parser.add_argument("--concurrent", action="store_true")
     parser.add_argument("--editor-open", action="store_true")
     options = parser.parse_args()
+    if options.concurrent and options.editor:
+        parser.error("--concurrent cannot go with --editor, which opens and closes each capture in turn")
 
     root = tempfile.mkdtemp(prefix="glimark-bus-burst-")
     env = dict(os.environ)
@@ -148,7 +150,7 @@ def main():
 
         started = time.monotonic()
         refused = 0
-        if options.concurrent and not options.editor:
+        if options.concurrent:
             calls_made = [subprocess.Popen(
                 ["gdbus", "call", "--session", "--dest", BUS_NAME, "--object-path", OBJECT_PATH,
                  "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "file"],

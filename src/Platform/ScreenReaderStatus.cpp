@@ -32,6 +32,8 @@ void ScreenReaderStatus::read()
     QDBusMessage get = QDBusMessage::createMethodCall(
         QString(service), QString(path), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QString(statusInterface) << QString(property);
+    // Asking must not start the launcher on a desktop that runs none: the watcher sees one come.
+    get.setAutoStartService(false);
     const quint64 generation = ++m_generation;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher *call) {

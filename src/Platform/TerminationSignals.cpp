@@ -50,8 +50,13 @@ TerminationSignals::TerminationSignals(QObject *parent)
     ::sigemptyset(&action.sa_mask);
     // A read or write the signal interrupts goes on: the program ends through its event loop.
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &action, &g_previous[i]);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        // A signal the program was started to ignore (nohup, a command run in the background)
+        // stays ignored.
+        ::sigaction(kSignals[i], nullptr, &g_previous[i]);
+        if (g_previous[i].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 TerminationSignals::~TerminationSignals()

@@ -9,7 +9,8 @@ namespace glimark {
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, a closed terminal) turned into a
 // signal of the event loop, so the program ends as its Quit command ends it instead of at once.
 // The handler only writes the signal's number into a pipe the event loop watches: nothing else
-// is safe to do inside it. One at a time per process; made on the GUI thread.
+// is safe to do inside it. A signal the program was started to ignore stays ignored. One at a
+// time per process; made on the GUI thread.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
