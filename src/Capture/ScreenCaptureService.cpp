@@ -588,8 +588,9 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     if (restores)
         m_hider.restore();
     if (!taken.ok()) {
-        // Before the alert, which waits for the user while other captures go on.
-        imageKept();
+        // The alert waits for the user while other captures go on: the next one takes its turn
+        // from inside it, once it shows, and so hides it with our other windows.
+        later([this] { imageKept(); });
         handle(taken.error);
         return;
     }

@@ -25,7 +25,7 @@ int FakeScreenGrabber::destroyedWhileGrabbing()
     return s_destroyedWhileGrabbing.load();
 }
 
-void FakeScreenGrabber::setBeforeGrab(std::function<void()> step)
+void FakeScreenGrabber::setBeforeGrab(std::function<void(const QRect &rootRect)> step)
 {
     std::lock_guard lock(m_mutex);
     m_beforeGrab = std::move(step);
@@ -89,13 +89,13 @@ GrabResult FakeScreenGrabber::grab(const QRect &rootRect)
         std::atomic<int> &running;
         ~Done() { --running; }
     } done { m_grabsRunning };
-    std::function<void()> before;
+    std::function<void(const QRect &)> before;
     {
         std::lock_guard lock(m_mutex);
         before = m_beforeGrab;
     }
     if (before)
-        before();
+        before(rootRect);
     std::lock_guard lock(m_mutex);
     ++m_grabCount;
     if (!m_grabError.isEmpty())

@@ -24,8 +24,9 @@ public:
     // Makes every grab fail with `error` (empty: grabs work again).
     void setGrabError(const QString &error);
     int grabCount() const;
-    // Runs at the start of every grab, on the grabbing thread, before the grab takes the lock.
-    void setBeforeGrab(std::function<void()> step);
+    // Runs at the start of every grab, with the area it grabs, on the grabbing thread, before the
+    // grab takes the lock.
+    void setBeforeGrab(std::function<void(const QRect &rootRect)> step);
     // How many fakes were destroyed while one of their grabs was still running.
     static int destroyedWhileGrabbing();
 
@@ -44,7 +45,7 @@ private:
     QSet<quint32> m_viewable;
     QString m_grabError;
     int m_grabCount = 0;
-    std::function<void()> m_beforeGrab;
+    std::function<void(const QRect &rootRect)> m_beforeGrab;
     std::atomic<int> m_grabsRunning { 0 };
 };
 

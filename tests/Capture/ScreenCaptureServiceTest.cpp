@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -187,7 +188,7 @@ TEST_F(ScreenCaptureServiceTest, ClosedWhileAGrabRuns_TheGrabberOutlivesTheGrab)
     // The grab holds until the service is being closed. The service's destructor shows no sign
     // between its start and its wait for the workers, so the grab then lingers a moment more: a
     // grabber destroyed before that wait is destroyed under it. A correct close only waits longer.
-    grabber->setBeforeGrab([&started, &closing] {
+    grabber->setBeforeGrab([&started, &closing](const QRect &) {
         started = true;
         closing.acquire();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -302,6 +303,46 @@ TEST_F(ScreenCaptureServiceTest, FailedGrab_RestoresWindowsThenAlerts)
     EXPECT_TRUE(editorLike->isVisible());
     EXPECT_EQ(events.counted, 0);
     EXPECT_EQ(events.sounds, 0);
+}
+
+// Captures asked for at once wait their turn for an image slot. The alert of one that failed
+// is on the screen when the next takes its turn, and leaves it with our other windows.
+TEST_F(ScreenCaptureServiceTest, TheAlertOfAFailedCapture_LeavesTheScreenForTheNextInTurn)
+{
+    std::unique_ptr<QWidget> alert;
+    service->hooks().showFailure = [&alert](const QString &detail) {
+        if (alert)
+            return;
+        alert = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        alert->setWindowTitle(detail);
+        alert->show();
+    };
+    // Each capture's grab waits for the test's word (the small probes of access go at once); the
+    // first let go fails.
+    std::counting_semaphore<64> go(0);
+    std::atomic<bool> first { true };
+    grabber->setBeforeGrab([this, &go, &first](const QRect &rootRect) {
+        if (rootRect.width() <= 2)
+            return;
+        go.acquire();
+        if (first.exchange(false))
+            grabber->setGrabError(QStringLiteral("The X server went away."));
+    });
+    const auto letAllGo = qScopeGuard([&] {
+        grabber->setBeforeGrab({});
+        go.release(32);
+    });
+    constexpr int kCaptures = ScreenCaptureService::kMaxImagesHeld + 2;
+    for (int i = 0; i < kCaptures; ++i)
+        service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    go.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert && alert->isVisible(); }, 10000)) << "no alert";
+    grabber->setGrabError({});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alert->isVisible(); }, 10000))
+        << "the alert stayed on the screen for the capture after it";
+    go.release(32);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == kCaptures - 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alert->isVisible(); }, 10000)) << "the alert never came back";
 }
 
 TEST_F(ScreenCaptureServiceTest, NoAccess_OpensTheWelcomeWindowAndHidesNothing)
