@@ -309,18 +309,22 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
 
 void PostCaptureRouter::whenKept(QObject *context, CaptureSink sink, std::function<void()> done)
 {
-    // What the routing put off (the history's entry, behind a clipboard request for a clipboard
-    // capture) is handed to the history first; then the history's disk work up to it.
-    const std::chrono::milliseconds putOff
-        = sink == CaptureSink::clipboard ? kAnswerFirst : std::chrono::milliseconds(0);
-    QTimer::singleShot(putOff, context, [context, history = m_services.history, done = std::move(done)]() mutable {
+    // What the routing put off is handed to the history first; then the history's disk work up
+    // to it.
+    auto afterDiskWork = [context, history = m_services.history, done = std::move(done)]() mutable {
         QTimer::singleShot(0, context, [context, history, done = std::move(done)]() mutable {
             if (history)
                 history->whenDiskWorkDone(context, std::move(done));
             else
                 done();
         });
-    });
+    };
+    // A clipboard capture's entry waits behind a clipboard request: this waits in the same line,
+    // after it, whatever ends the wait.
+    if (sink == CaptureSink::clipboard)
+        afterClipboardRequest(context, kAnswerFirst, std::move(afterDiskWork));
+    else
+        QTimer::singleShot(0, context, std::move(afterDiskWork));
 }
 
 bool PostCaptureRouter::offerOnClipboard(const QImage &image)
