@@ -83,7 +83,11 @@ StartActions::StartActions(Handlers handlers, QWidget *parent)
             button->setIcon(symbolIcon(item.symbol));
             button->setStyleSheet(plainButtonSheet());
         }
-        restyleOnPaletteChange(button);
+        // The plain buttons' edge is worked out for each palette.
+        if (item.prominent)
+            restyleOnPaletteChange(button);
+        else
+            restyleOnPaletteChange(button, [this] { return plainButtonSheet(); });
         button->setAccessibleName(item.title);
         if (item.action)
             connect(button, &QToolButton::clicked, this, [action = item.action] { action(); });
@@ -164,11 +168,6 @@ bool StartActions::event(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
         m_buttons.first()->setIcon(
             symbolIcon(buttonSymbolName(CaptureAction::region), palette().color(QPalette::HighlightedText)));
-        const QString sheet = plainButtonSheet();
-        for (QToolButton *button : m_buttons.mid(1)) {
-            if (button->styleSheet() != sheet)
-                button->setStyleSheet(sheet);
-        }
     }
     return QWidget::event(event);
 }

@@ -13,9 +13,10 @@ namespace {
 class Restyler : public QObject
 {
 public:
-    explicit Restyler(QWidget *widget)
+    Restyler(QWidget *widget, std::function<QString()> sheet)
         : QObject(widget)
         , m_widget(widget)
+        , m_sheet(std::move(sheet))
     {
         widget->installEventFilter(this);
         watch(widget->parentWidget());
@@ -45,20 +46,21 @@ private:
     void restyle()
     {
         // Without its sheet for a moment, the widget takes its parent's palette again.
-        const QString sheet = m_widget->styleSheet();
+        const QString sheet = m_sheet ? m_sheet() : m_widget->styleSheet();
         m_widget->setStyleSheet(QString());
         m_widget->setStyleSheet(sheet);
     }
 
     QWidget *m_widget;
+    std::function<QString()> m_sheet;
     QPointer<QWidget> m_parent;
 };
 
 } // namespace
 
-void restyleOnPaletteChange(QWidget *widget)
+void restyleOnPaletteChange(QWidget *widget, std::function<QString()> sheet)
 {
-    new Restyler(widget);
+    new Restyler(widget, std::move(sheet));
 }
 
 } // namespace glimark
