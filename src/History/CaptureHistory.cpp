@@ -16,6 +16,7 @@
 #include "History/CaptureHistoryTracker.h"
 #include "History/HistoryQueue.h"
 #include "Platform/FreedMemory.h"
+#include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 
 Q_LOGGING_CATEGORY(lcHistory, "glimark.history")
@@ -54,6 +55,10 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     m_files.removeLeftovers();
     HistoryStore::LoadResult loaded = m_files.load();
     m_entries = std::move(loaded.entries);
+    // An earlier version stored titles as they came. They are shown short and on one line from
+    // now on, and stored so when their entry or the index is next written, not rewritten for it.
+    for (HistoryEntry &entry : m_entries)
+        entry.title = readableLine(entry.title);
     if (loaded.repaired)
         saveIndex();
     m_queue->async([files = m_files] { files.restrictAccess(); });
@@ -377,7 +382,9 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         // Listed before the entry shows, so no one reads the package for a thumbnail not yet in it.
         if (drawnLater)
             m_thumbnailWaiters.insert(entry.id, {});
-        entry.title = title;
+        // Titles come from outside (an application's name, a file's): a name as long as a book, or
+        // one with line breaks, would stall every list and search of the history and spill over its tile.
+        entry.title = readableLine(title);
         entry.created = stamp;
         entry.modified = stamp;
         entry.pixelWidth = base.width();

@@ -12,4 +12,8 @@ inline constexpr qsizetype kReadableMessageLength = 2000;
 
 QString readableText(const QString &text, qsizetype maxCharacters = kReadableNameLength);
 
+// readableText() on one line, for a name shown where a line break has no room (a title, a tile's
+// caption): each run of line breaks and other control characters becomes one space.
+QString readableLine(const QString &text, qsizetype maxCharacters = kReadableNameLength);
+
 } // namespace glimark

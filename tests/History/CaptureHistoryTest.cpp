@@ -24,6 +24,7 @@
 #include "Editing/AnnotationStore.h"
 #include "Export/PngEncoder.h"
 #include "History/CaptureHistory.h"
+#include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 
 using namespace glimark;
@@ -747,4 +748,32 @@ TEST(CaptureHistory, SearchOfLoadedEntries_SeesChangesMadeWhileTheirTextWasPrepa
         f.history->record(imageOf(Qt::white), QStringLiteral("Gamma"));
         f.settle();
     }
+}
+
+// A title comes from outside (an application's name, a file's): the history keeps it short and on
+// one line, and shows one an earlier version stored whole the same way, without rewriting the
+// index for it. A history of 200-KB titles held the start window and its search up for seconds.
+TEST(CaptureHistory, KeepsTitlesShortAndOnOneLine_AndShowsStoredOnesSo)
+{
+    HistoryFixture f;
+    const QString huge = QStringLiteral("Editor\n") + QString(200000, u'e') + QStringLiteral("\r\nof books");
+    f.history->record(imageOf(Qt::red), huge);
+    ASSERT_EQ(f.history->entries().size(), 1);
+    const QString title = f.history->entries().first().title;
+    EXPECT_LE(title.size(), kReadableNameLength);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Editor eee"))) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("eee of books"))) << title.toStdString();
+    f.settle();
+    EXPECT_EQ(f.onDisk().first().title, title);
+
+    // As an earlier version left it.
+    HistoryEntry stored = f.onDisk().first();
+    stored.title = huge;
+    ASSERT_TRUE(f.history->files().save({ stored }));
+    f.open();
+    ASSERT_EQ(f.history->entries().size(), 1);
+    EXPECT_EQ(f.history->entries().first().title, title);
+    EXPECT_EQ(f.history->search(QStringLiteral("books")).size(), 1);
+    f.settle();
+    EXPECT_EQ(f.onDisk().first().title, huge) << "rewritten only to shorten its title";
 }

@@ -46,5 +46,33 @@ TEST(ReadableText, KeepsBothEnds_WithinTheBound_AndWholeCharacters)
     }
 }
 
+// A name as a title shows it: one line, every run of breaks one space, within the same bound.
+TEST(ReadableText, OnOneLine_BreaksBecomeOneSpace)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString expected;
+    } cases[] = {
+        { "plain", QStringLiteral("Text Editor"), QStringLiteral("Text Editor") },
+        { "spaces kept as they are", QStringLiteral("  two  spaces "), QStringLiteral("  two  spaces ") },
+        { "line feeds, returns and tabs", QStringLiteral("one\ntwo\r\n\tthree\n"), QStringLiteral("one two three ") },
+        { "Unicode's separators and controls", QStringLiteral("a\u2028b\u2029c\u0085d\u0007e"),
+            QStringLiteral("a b c d e") },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readableLine(c.text), c.expected) << c.name;
+
+    QString huge;
+    for (int i = 0; i < 20000; ++i)
+        huge += QStringLiteral("line %1\n").arg(i);
+    const QString shown = readableLine(huge);
+    EXPECT_LE(shown.size(), kReadableNameLength);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("line 0 line 1 "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("line 19999 "))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
+}
+
 } // namespace
 } // namespace glimark
