@@ -45,13 +45,6 @@
         <translation>Andere Programme führen dieses Dokument möglicherweise nicht als zuletzt verwendet auf. %1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>%Ln der Dateien existiert nicht.</numerusform>
-            <numerusform>%Ln der Dateien existieren nicht.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>%Ln weitere Datei wurde nicht geöffnet: Glimark öffnet höchstens %L1 Dateien auf einmal.</numerusform>
@@ -61,6 +54,13 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>Einige Dateien konnten nicht geöffnet werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>„%1“ und %Ln weitere Datei existieren nicht.</numerusform>
+            <numerusform>„%1“ und %Ln weitere Dateien existieren nicht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

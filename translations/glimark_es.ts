@@ -45,13 +45,6 @@
         <translation>Puede que otros programas no muestren este documento como reciente. %1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>%Ln de los archivos no existe.</numerusform>
-            <numerusform>%Ln de los archivos no existen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>%Ln archivo más no se abrió: Glimark abre como máximo %L1 archivos a la vez.</numerusform>
@@ -61,6 +54,13 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>No se pudieron abrir algunos archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>“%1” y %Ln archivo más no existen.</numerusform>
+            <numerusform>“%1” y %Ln archivos más no existen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

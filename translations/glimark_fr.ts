@@ -45,13 +45,6 @@
         <translation>Les autres programmes risquent de ne pas afficher ce document parmi les documents récents. %1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>%Ln des fichiers n’existe pas.</numerusform>
-            <numerusform>%Ln des fichiers n’existent pas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>%Ln fichier de plus n’a pas été ouvert : Glimark ouvre au plus %L1 fichiers à la fois.</numerusform>
@@ -61,6 +54,13 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>Certains fichiers n’ont pas pu être ouverts</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» et %Ln autre fichier n’existent pas.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» et %Ln autres fichiers n’existent pas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,13 +45,6 @@
         <translation>Altri programmi potrebbero non elencare questo documento tra i recenti. %1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>%Ln dei file non esiste.</numerusform>
-            <numerusform>%Ln dei file non esistono.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>%Ln altro file non è stato aperto: Glimark apre al massimo %L1 file alla volta.</numerusform>
@@ -61,6 +54,13 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>Non è stato possibile aprire alcuni file</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>“%1” e %Ln altro file non esistono.</numerusform>
+            <numerusform>“%1” e altri %Ln file non esistono.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

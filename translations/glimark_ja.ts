@@ -45,12 +45,6 @@
         <translation>ほかのプログラムでは、このドキュメントが最近使ったものとして表示されない場合があります。%1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>%Ln 個のファイルが存在しません。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>ほかの %Ln 個のファイルは開かれませんでした。Glimark が一度に開けるファイルは最大 %L1 個です。</numerusform>
@@ -59,6 +53,12 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>一部のファイルを開けませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>「%1」ほか %Ln 個のファイルは存在しません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

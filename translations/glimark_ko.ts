@@ -45,12 +45,6 @@
         <translation>다른 프로그램에서는 이 문서가 최근 문서로 표시되지 않을 수 있습니다. %1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>파일 %Ln개가 존재하지 않습니다.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>파일 %Ln개를 더 열지 않았습니다. Glimark는 한 번에 최대 %L1개의 파일을 엽니다.</numerusform>
@@ -59,6 +53,12 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>일부 파일을 열 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>‘%1’ 외 %Ln개 파일이 없습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

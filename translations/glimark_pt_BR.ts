@@ -45,13 +45,6 @@
         <translation>Outros programas podem não listar este documento como recente. %1</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln of the files don&apos;t exist.</source>
-        <translation>
-            <numerusform>%Ln dos arquivos não existe.</numerusform>
-            <numerusform>%Ln dos arquivos não existem.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln more files weren&apos;t opened: Glimark opens at most %L1 files at a time.</source>
         <translation>
             <numerusform>Mais %Ln arquivo não foi aberto: o Glimark abre no máximo %L1 arquivos por vez.</numerusform>
@@ -61,6 +54,13 @@
     <message>
         <source>Some files couldn&apos;t be opened</source>
         <translation>Não foi possível abrir alguns arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” and %Ln more don&apos;t exist.</source>
+        <translation>
+            <numerusform>“%1” e mais %Ln arquivo não existem.</numerusform>
+            <numerusform>“%1” e mais %Ln arquivos não existem.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

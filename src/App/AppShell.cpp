@@ -47,6 +47,8 @@ struct Text
 
 // How long the work that waits for an opened file's first frame waits at most.
 constexpr std::chrono::milliseconds kFirstPaintWait { 3000 };
+// How long the paths named are looked for in one turn of the event loop.
+constexpr std::chrono::milliseconds kLookingSlice { 8 };
 
 } // namespace
 
@@ -182,13 +184,17 @@ void AppShell::openNext()
 {
     if (m_isOpening)
         return;
-    const std::optional<QString> path = m_pending.next();
+    // The paths are looked for a slice at a time, the program's events handled between.
+    const std::optional<QString> path = m_pending.next(QDeadlineTimer(kLookingSlice, Qt::PreciseTimer));
+    if (!path && !m_pending.isEmpty()) {
+        QTimer::singleShot(0, this, &AppShell::openNext);
+        return;
+    }
     if (!path) {
         // None of them shows: nothing to wait for.
         if (!m_firstPaintOf)
             runAfterShown();
-        if (const std::optional<OpeningBatch::Report> report = m_pending.finish())
-            m_parts.openAlerts->warn(report->message, report->informative);
+        reportLeftOut();
         // Files that did not open leave the program as it was: running while anything is left of it.
         quitLaterIfNothingLeft();
         return;
@@ -217,6 +223,24 @@ void AppShell::openNext()
             shell->openNext();
         });
     });
+}
+
+void AppShell::reportLeftOut()
+{
+    // Files named while the alert of earlier ones shows join it: each second start naming a file
+    // that does not exist would otherwise stack one more alert on the others.
+    if (m_amendLeftOut) {
+        if (const std::optional<OpeningBatch::Report> report = m_pending.finishJoining())
+            m_amendLeftOut(report->message, report->informative);
+        return;
+    }
+    const std::optional<OpeningBatch::Report> report = m_pending.finish();
+    if (!report)
+        return;
+    // The alert runs its own event loop, in which later files are opened and reported.
+    m_parts.openAlerts->warnAmendable(report->message, report->informative,
+        [this](DocumentOpener::Alerts::Amend amend) { m_amendLeftOut = std::move(amend); });
+    m_amendLeftOut = nullptr;
 }
 
 void AppShell::afterOpenedFileShows(std::function<void()> then)

@@ -10,6 +10,7 @@
 #include "App/AppPresence.h"
 #include "App/OpeningBatch.h"
 #include "App/Startup.h"
+#include "Editor/DocumentOpener.h"
 
 class QMenu;
 class QWidget;
@@ -90,6 +91,8 @@ private:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void openNext();
+    // Says which files of the batch just ended were not opened.
+    void reportLeftOut();
     void watchFirstPaint(QWidget *window);
     void runAfterShown();
     // Checks on a later turn of the event loop, once a window that replaces another has shown.
@@ -103,6 +106,8 @@ private:
     QSystemTrayIcon *m_tray = nullptr;
     QPointer<QMenu> m_trayMenu;
     OpeningBatch m_pending;
+    // Changes the texts of the alert about files not opened, while it shows.
+    DocumentOpener::Alerts::Amend m_amendLeftOut;
     bool m_isOpening = false;
     bool m_quitCheckQueued = false;
     bool m_takesWork = true;

@@ -31,17 +31,20 @@ void OpeningBatch::add(const QStringList &paths)
     m_pending.append(paths);
 }
 
-std::optional<QString> OpeningBatch::next()
+std::optional<QString> OpeningBatch::next(QDeadlineTimer deadline)
 {
-    while (!m_pending.isEmpty()) {
+    // At least one path a call, however late it comes: the batch always moves on.
+    for (bool first = true; !m_pending.isEmpty(); first = false) {
+        if (!first && deadline.hasExpired())
+            return std::nullopt;
         const QFileInfo file(m_pending.takeFirst());
         if (!file.exists()) {
-            if (m_missing++ == 0)
-                m_firstMissing = readableText(file.filePath());
+            if (m_leftOut.missing++ == 0)
+                m_leftOut.firstMissing = readableText(file.filePath());
             continue;
         }
         if (m_taken >= kMaxFiles) {
-            m_pastTheBound += 1 + m_pending.size();
+            m_leftOut.pastTheBound += 1 + m_pending.size();
             m_pending.clear();
             break;
         }
@@ -53,13 +56,31 @@ std::optional<QString> OpeningBatch::next()
 
 std::optional<OpeningBatch::Report> OpeningBatch::finish()
 {
-    const qint64 missing = std::exchange(m_missing, 0);
-    const qint64 pastTheBound = std::exchange(m_pastTheBound, 0);
     m_taken = 0;
-    if (missing + pastTheBound == 0)
+    m_said = std::exchange(m_leftOut, {});
+    if (m_said.isEmpty())
         return std::nullopt;
-    const QString missingLine = missing == 1 ? Text::tr("“%1” does not exist.").arg(m_firstMissing)
-                                             : Text::tr("%Ln of the files don't exist.", nullptr, countOf(missing));
+    return m_said.report();
+}
+
+std::optional<OpeningBatch::Report> OpeningBatch::finishJoining()
+{
+    m_taken = 0;
+    const LeftOut since = std::exchange(m_leftOut, {});
+    if (since.isEmpty())
+        return std::nullopt;
+    if (m_said.missing == 0)
+        m_said.firstMissing = since.firstMissing;
+    m_said.missing += since.missing;
+    m_said.pastTheBound += since.pastTheBound;
+    return m_said.report();
+}
+
+OpeningBatch::Report OpeningBatch::LeftOut::report() const
+{
+    const QString missingLine = missing == 1
+        ? Text::tr("“%1” does not exist.").arg(firstMissing)
+        : Text::tr("“%1” and %Ln more don't exist.", nullptr, countOf(missing - 1)).arg(firstMissing);
     // One file that does not exist is the alert the shell gives for a file named alone.
     if (pastTheBound == 0 && missing == 1)
         return Report { Text::tr("Couldn't open the image"), missingLine };

@@ -44,14 +44,26 @@ public:
     {
         show(QMessageBox::Information, message, informative);
     }
+    void warnAmendable(
+        const QString &message, const QString &informative, const std::function<void(Amend)> &shown) override
+    {
+        show(QMessageBox::Warning, message, informative, shown);
+    }
 
 private:
-    static void show(QMessageBox::Icon icon, const QString &message, const QString &informative)
+    static void show(QMessageBox::Icon icon, const QString &message, const QString &informative,
+        const std::function<void(Amend)> &shown = {})
     {
         QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::NoButton);
         box.addButton(Text::tr("OK"), QMessageBox::AcceptRole);
         box.setInformativeText(readableText(informative, kReadableMessageLength));
         box.setWindowModality(Qt::ApplicationModal);
+        if (shown) {
+            shown([&box](const QString &message, const QString &informative) {
+                box.setText(message);
+                box.setInformativeText(readableText(informative, kReadableMessageLength));
+            });
+        }
         box.exec();
     }
 };

@@ -34,6 +34,16 @@ public:
         virtual void warn(const QString &message, const QString &informative) = 0;
         // An informational alert with one "OK" button.
         virtual void inform(const QString &message, const QString &informative) = 0;
+        // warn(), with texts that can change while it shows: `shown` is handed the way to change
+        // them before the alert shows, good until this returns. Where the texts cannot change, it
+        // is handed a way that changes nothing.
+        using Amend = std::function<void(const QString &message, const QString &informative)>;
+        virtual void warnAmendable(
+            const QString &message, const QString &informative, const std::function<void(Amend)> &shown)
+        {
+            shown([](const QString &, const QString &) {});
+            warn(message, informative);
+        }
 
         // Application-modal message boxes.
         static std::unique_ptr<Alerts> createMessageBoxes();

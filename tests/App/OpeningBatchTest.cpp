@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -46,12 +47,14 @@ TEST(OpeningBatch, TakesABoundedNumber_AndSaysOnceWhatItLeftOut)
             QStringLiteral("“%1” does not exist.").arg(dir.filePath(QStringLiteral("gone-0.png"))) },
         { "twenty thousand that don't exist, around two that do",
             { missing(10000) + existing(2, QStringLiteral("among")) + missing(10000) }, 2, leftOut,
-            QLocale().toString(20000) + QStringLiteral(" of the files don't exist.") },
+            QStringLiteral("“%1” and %2 more don't exist.")
+                .arg(dir.filePath(QStringLiteral("gone-0.png")), QLocale().toString(19999)) },
         { "a second start adding to the first",
             { existing(15, QStringLiteral("first")), missing(2) + existing(15, QStringLiteral("second")) }, bound,
             leftOut,
-            QStringLiteral("10 more files weren't opened: Glimark opens at most 20 files at a time. 2 of the files "
-                           "don't exist.") },
+            QStringLiteral("10 more files weren't opened: Glimark opens at most 20 files at a time. “%1” and 1 more "
+                           "don't exist.")
+                .arg(dir.filePath(QStringLiteral("gone-0.png"))) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,4 +99,69 @@ TEST(OpeningBatch, NamesAMissingPathOfAnyLength_Shortly)
     EXPECT_LT(report->informative.size(), 400);
     EXPECT_TRUE(report->informative.contains(QStringLiteral("/nowhere/aaa")));
     EXPECT_TRUE(report->informative.contains(QStringLiteral("aaa/shot.png")));
+}
+
+// Paths are looked for until the deadline and no further, and the batch then goes on where it
+// stopped: a million of them take seconds, which the program spends a slice at a time.
+TEST(OpeningBatch, LooksForPathsUntilTheDeadline_AndGoesOnWhereItStopped)
+{
+    QTemporaryDir dir;
+    const QString found = dir.filePath(QStringLiteral("found.png"));
+    QFile file(found);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QStringList paths;
+    for (int i = 0; i < 1000; ++i)
+        paths.append(dir.filePath(QStringLiteral("gone-%1.png").arg(i)));
+    paths.append(found);
+
+    OpeningBatch batch;
+    batch.add(paths);
+    // A deadline already passed still looks for one path.
+    EXPECT_FALSE(batch.next(QDeadlineTimer(0)));
+    EXPECT_FALSE(batch.isEmpty()) << "a passed deadline ended the batch";
+    int slices = 1;
+    std::optional<QString> next;
+    while (!next && !batch.isEmpty() && slices <= 1000) {
+        next = batch.next(QDeadlineTimer(std::chrono::microseconds(50), Qt::PreciseTimer));
+        ++slices;
+    }
+    EXPECT_EQ(next, found);
+    EXPECT_GT(slices, 2);
+    EXPECT_TRUE(batch.isEmpty());
+    const std::optional<OpeningBatch::Report> report = batch.finish();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->informative.endsWith(QStringLiteral(" and 999 more don't exist.")))
+        << report->informative.toStdString();
+}
+
+// The files of batches that end while the alert of an earlier one shows join that alert: its
+// report names the first file not found and counts every later one, where each batch used to
+// open an alert of its own.
+TEST(OpeningBatch, BatchesEndingWhileItsAlertShows_JoinIt)
+{
+    const auto gone = [](int i) { return QStringLiteral("/nowhere/gone-%1.png").arg(i); };
+    OpeningBatch batch;
+    batch.add({ gone(0) });
+    EXPECT_FALSE(batch.next());
+    const std::optional<OpeningBatch::Report> first = batch.finish();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->informative, QStringLiteral("“%1” does not exist.").arg(gone(0)));
+
+    for (int i = 1; i < 20; ++i) {
+        batch.add({ gone(i) });
+        EXPECT_FALSE(batch.next());
+        const std::optional<OpeningBatch::Report> joined = batch.finishJoining();
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(joined->message, QStringLiteral("Some files couldn't be opened"));
+        EXPECT_EQ(joined->informative, QStringLiteral("“%1” and %2 more don't exist.").arg(gone(0)).arg(i));
+    }
+    // A batch whose files all opened changes nothing in it.
+    EXPECT_FALSE(batch.finishJoining());
+
+    // Once the alert has gone, the next batch is said on its own.
+    batch.add({ gone(20) });
+    EXPECT_FALSE(batch.next());
+    const std::optional<OpeningBatch::Report> later = batch.finish();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->informative, QStringLiteral("“%1” does not exist.").arg(gone(20)));
 }

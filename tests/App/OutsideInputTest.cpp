@@ -1,10 +1,13 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -47,6 +50,60 @@ TEST(OutsideInput, APathLongerThanAnyFilesPath_IsRefusedAtTheDoor)
     EXPECT_TRUE(glimark.answersFromItsEventLoop());
     // Nothing of the call was taken: not even its short path is said missing.
     EXPECT_TRUE(glimark.windows(QStringLiteral("^Glimark$")).isEmpty()) << "an alert opened";
+    EXPECT_TRUE(glimark.isRunning());
+}
+
+// However many paths one hand-over names, the program goes on answering while it looks for them,
+// and says at the end which were not there: a million paths that don't exist, looked for in one
+// go, held it up for seconds after the call came back.
+TEST(OutsideInput, AMillionMissingPathsInOneHandOver_LeaveTheProgramAnswering)
+{
+    RunningGlimark glimark;
+    ASSERT_TRUE(glimark.waitUntilReady());
+    QDBusConnection connection = QDBusConnection::connectToBus(glimark.bus().address(), QStringLiteral("probe"));
+    // A call the program answers from its event loop at once, with an error; how long it took.
+    const auto probe = [&connection] {
+        QDBusMessage call = QDBusMessage::createMethodCall(RunningGlimark::busName, RunningGlimark::objectPath,
+            QStringLiteral("com.quorvanta.glimark.Automation"), QStringLiteral("CaptureFullScreen"));
+        call << QStringLiteral("nowhere");
+        QElapsedTimer clock;
+        clock.start();
+        const QDBusMessage reply = connection.call(call, QDBus::Block, 120000);
+        EXPECT_EQ(reply.errorName().toStdString(), "org.freedesktop.DBus.Error.InvalidArgs");
+        return clock.elapsed();
+    };
+    qint64 idle = 0;
+    for (int i = 0; i < 5; ++i)
+        idle = std::max(idle, probe());
+
+    // In a folder that is there, as a pattern the shell did not expand might name them.
+    QTemporaryDir folder;
+    QStringList paths;
+    constexpr int kPaths = 1000000;
+    paths.reserve(kPaths);
+    for (int i = 0; i < kPaths; ++i)
+        paths.append(folder.filePath(QStringLiteral("missing-%1.png").arg(i)));
+    QElapsedTimer handing;
+    handing.start();
+    const QDBusMessage handed = callOpen(glimark.bus(), paths);
+    const qint64 handingMs = handing.elapsed();
+    ASSERT_EQ(handed.type(), QDBusMessage::ReplyMessage) << handed.errorMessage().left(200).toStdString();
+
+    // Asked again and again until the alert says the paths were looked for, each answer timed.
+    qint64 slowest = 0;
+    int probes = 0;
+    const bool said = glimark::test::waitFor(
+        [&] {
+            slowest = std::max(slowest, probe());
+            ++probes;
+            return !glimark.windows(QStringLiteral("^Glimark$")).isEmpty();
+        },
+        90000);
+    QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
+    EXPECT_TRUE(said) << "no alert about the missing files";
+    // Looked for in one go, the paths kept every call waiting 6 to 10 s.
+    EXPECT_LT(slowest, 2000) << "the slowest of " << probes << " calls; idle, " << idle
+                             << " ms; handing the paths over took " << handingMs << " ms";
     EXPECT_TRUE(glimark.isRunning());
 }
 

@@ -47,6 +47,7 @@ class Glimark:
                            XDG_DATA_HOME=os.path.join(self.home, "data"),
                            XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=runtime,
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.environment = environment
         self.log = open(os.path.join(self.home, "program.log"), "w")
         self.process = subprocess.Popen([PROGRAM], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
         self.history = os.path.join(self.home, "data", "glimark", "glimark", "History")
@@ -638,9 +639,47 @@ def history_tile_actions():
         glimark.stop()
 
 
+def missing_files_join():
+    """Later starts, one after another, each name a file that does not exist while the alert about
+    the first shows: their files join that alert, which names the first and counts the rest, where
+    each used to stack one more alert on the others."""
+    glimark = Glimark({})
+    folder = tempfile.mkdtemp(prefix="glimark-missing-")
+    try:
+        missing = [os.path.join(folder, f"not-there-{i}.png") for i in range(5)]
+
+        def start_again(path):
+            return subprocess.run([PROGRAM, path], env=glimark.environment, capture_output=True,
+                                  timeout=60).returncode
+
+        check(start_again(missing[0]) == 0, "the first later start failed")
+        alert = glimark.wait_for_window("^Glimark$")
+        if not check(alert, "no alert about the missing file"):
+            return
+        for path in missing[1:]:
+            check(start_again(path) == 0, f"the later start with {path} failed")
+        glimark.sync()
+
+        said = []
+
+        def says(text):
+            said.clear()
+            said.extend(n.name for n in walk(glimark.app, lambda n: n.getRoleName() == "label"
+                                             and n.getState().contains(pyatspi.STATE_SHOWING)))
+            return any(text in line for line in said)
+        check(wait_until(lambda: says(f"“{missing[0]}” and 4 more don't exist."), 20),
+              f"the alert says {said}")
+        check(says("Some files couldn't be opened"), f"the alert is headed {said}")
+        check(glimark.windows("^Glimark$") == [alert], f"alerts open: {glimark.windows('^Glimark$')}")
+    finally:
+        glimark.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
          "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
-         "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions}
+         "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions,
+         "missing_files_join": missing_files_join}
 
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")
