@@ -28,6 +28,7 @@
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
+#include "Editor/ToolKeyFilter.h"
 #include "Editor/ToolSidebar.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
@@ -214,6 +215,34 @@ TEST(EditorKeysOnX11, HeldArrowKey_NudgesTheSelectionOnce)
     store.setSelectedID(box.id);
     ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right") }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.annotations().first().p1 == QPointF(102, 100); }, 10000));
+}
+
+// A tool letter held down acts once, however often the server repeats it: Qt marks a repeat as
+// one only now and then.
+TEST(EditorKeysOnX11, HeldToolLetter_ActsOnce)
+{
+    KeyRepeatOn repeat;
+    ASSERT_TRUE(repeat.isOn());
+    EditorWindow window(QSize(600, 400));
+    ASSERT_TRUE(window.ready());
+    auto *letters = window.view->findChild<ToolKeyFilter *>();
+    ASSERT_NE(letters, nullptr);
+    int acts = 0;
+    letters->onTool = [&acts, act = letters->onTool](Tool tool) {
+        ++acts;
+        act(tool);
+    };
+
+    // Held until the server has repeated it a good many times, as a user holds it for a second or
+    // two: Qt marks the first few repeats as such more often than the later ones.
+    KeyCounter r(Qt::Key_R);
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keydown"), QStringLiteral("r") }));
+    const bool repeated = r.waitUntil([&] { return r.presses >= 25; });
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keyup"), QStringLiteral("r") }));
+    ASSERT_TRUE(repeated) << "the server did not repeat the held key";
+    ASSERT_TRUE(r.waitUntil([&] { return r.releases == r.presses; }));
+    EXPECT_EQ(acts, 1) << "of " << r.presses << " presses";
+    EXPECT_EQ(window.store->tool(), Tool::rectangle);
 }
 
 // The editor opens with the keyboard on its canvas, a drawing keeps it there, and a click on the
