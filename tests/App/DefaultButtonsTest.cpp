@@ -85,8 +85,9 @@ Shown newsletter(bool thanked)
     NewsletterPrompt::setEnvironment({ [] { return 2'000'000'000.0; }, {}, {}, {} });
     if (!parts->server.listen())
         return {};
-    parts->server.setHandler(
-        [](const auto &) { return test::LoopbackHttpsServer::Response { 200, R"({"ok":true})" }; });
+    parts->server.setHandler([](const auto &) {
+        return test::LoopbackHttpsServer::Response { 200, R"({"ok":true})" };
+    });
     parts->service = std::make_unique<NewsletterService>(
         QUrl(QStringLiteral("https://localhost:%1/api/subscribe").arg(parts->server.port())));
     parts->service->setSslConfiguration(test::LoopbackHttpsServer::clientConfiguration());
@@ -126,10 +127,10 @@ TEST(DefaultButtons, ReturnPressesTheDefaultButtonFromEveryPlaceInTheWindow)
         { "newsletter thank-you page", [] { return newsletter(true); } },
         { "update offer",
             [] {
-                std::shared_ptr<QDialog> offer = makeUpdateOffer(
-                    { QStringLiteral("0.2.0"), QUrl(QStringLiteral("https://glimark.example/d")),
-                        QStringLiteral("<p>A sharper loupe.</p>") },
-                    QStringLiteral("0.1.0"));
+                std::shared_ptr<QDialog> offer
+                    = makeUpdateOffer({ QStringLiteral("0.2.0"), QUrl(QStringLiteral("https://glimark.example/d")),
+                                          QStringLiteral("<p>A sharper loupe.</p>") },
+                        QStringLiteral("0.1.0"));
                 offer->show();
                 return Shown { offer.get(), [o = offer.get()] { return o->result() == QDialog::Accepted; }, offer };
             } },
