@@ -38,25 +38,29 @@ CanvasInputAdapter::CanvasInputAdapter(QWidget *canvas, CanvasInteraction *inter
     canvas->installEventFilter(this);
     KeyRepeat::watch();
     interaction->setFieldFocusReleaser([this] { releaseFieldFocus(); });
+    // The canvas holds the keyboard whatever the tool, so the arrow keys reach it as soon as the
+    // Select tool is chosen, and a screen reader finds the focus on the canvas itself; under any
+    // other tool it lets the arrow keys travel on.
+    canvas->setFocusPolicy(Qt::StrongFocus);
     if (AnnotationStore *store = interaction->store()) {
         connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
             if (property == AnnotationStore::Property::tool)
-                updateFocusPolicy();
+                takeKeyboard();
         });
     }
-    updateFocusPolicy();
 }
 
-void CanvasInputAdapter::updateFocusPolicy()
+void CanvasInputAdapter::takeKeyboard()
 {
-    if (!m_canvas || !m_interaction || !m_interaction->store())
+    const AnnotationStore *store = m_interaction ? m_interaction->store() : nullptr;
+    // While cropping the crop overlay takes the canvas's place.
+    if (!m_canvas || !store || store->tool() == Tool::crop || store->isCropping() || !m_canvas->isVisible())
         return;
-    // Arrow keys reach the canvas only under the Select tool; with any other tool they stay with
-    // the rest of the window.
-    const bool focusable = m_interaction->store()->tool() == Tool::select;
-    m_canvas->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
-    if (!focusable && m_canvas->hasFocus())
-        m_canvas->clearFocus();
+    // A field being typed in keeps the keyboard: a number of the options bar, the in-place text.
+    const QWidget *focus = m_canvas->window()->focusWidget();
+    if (focus && focus != m_canvas && isTextEntry(focus))
+        return;
+    m_canvas->setFocus(Qt::OtherFocusReason);
 }
 
 void CanvasInputAdapter::releaseFieldFocus()
@@ -83,8 +87,7 @@ bool CanvasInputAdapter::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        if (m_canvas->focusPolicy() != Qt::NoFocus)
-            m_canvas->setFocus(Qt::MouseFocusReason);
+        m_canvas->setFocus(Qt::MouseFocusReason);
         m_interaction->press(m_mapping.toImage(mouse->position()));
         return true;
     }

@@ -153,7 +153,7 @@ void CanvasTextOverlay::sync()
 
 void CanvasTextOverlay::giveFocusBack()
 {
-    // To the canvas when it takes focus (Select tool), so arrow keys nudge what was just edited.
+    // To the canvas, so the arrow keys nudge what was just edited under the Select tool.
     QWidget *canvas = parentWidget();
     if (canvas && canvas->focusPolicy() != Qt::NoFocus)
         canvas->setFocus(Qt::OtherFocusReason);

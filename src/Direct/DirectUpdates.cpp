@@ -138,7 +138,9 @@ public:
         auto *buttons = new QDialogButtonBox(this);
         QPushButton *download
             = buttons->addButton(DirectUpdates::tr("Open Download Page"), QDialogButtonBox::AcceptRole);
-        buttons->addButton(DirectUpdates::tr("Later"), QDialogButtonBox::RejectRole);
+        // Return opens the download page from every control, "Later" too, as in every dialog of
+        // ours; Escape and Space on "Later" put the update off.
+        buttons->addButton(DirectUpdates::tr("Later"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
         download->setDefault(true);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -330,9 +332,9 @@ void DirectUpdates::present(const Outcome &outcome)
     QMessageBox box;
     box.setWindowTitle(checkTitle());
     if (outcome.newer) {
-        ReleaseDialog offer(*outcome.newer, m_configuration.currentVersion);
+        const std::unique_ptr<QDialog> offer = makeUpdateOffer(*outcome.newer, m_configuration.currentVersion);
         QString error;
-        if (offer.exec() == QDialog::Accepted && !WebLinks::open(outcome.newer->page, &error)) {
+        if (offer->exec() == QDialog::Accepted && !WebLinks::open(outcome.newer->page, &error)) {
             QMessageBox failed(
                 QMessageBox::Warning, checkTitle(), tr("Couldn't open the download page"), QMessageBox::Ok);
             failed.setInformativeText(error);
@@ -349,6 +351,11 @@ void DirectUpdates::present(const Outcome &outcome)
         box.setInformativeText(tr("Version %1 is the newest version.").arg(m_configuration.currentVersion));
         box.exec();
     }
+}
+
+std::unique_ptr<QDialog> makeUpdateOffer(const UpdateRelease &release, const QString &currentVersion)
+{
+    return std::make_unique<ReleaseDialog>(release, currentVersion);
 }
 
 QAction *makeCheckForUpdatesAction(DirectUpdates &updates, QObject *parent)

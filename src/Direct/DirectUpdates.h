@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include "Direct/UpdateFeed.h"
 
 class QAction;
+class QDialog;
 class QWidget;
 
 namespace glimark {
@@ -94,6 +96,10 @@ private:
     bool m_started = false;
     bool m_checking = false;
 };
+
+// The offer of `release` a check shows, to a user of `currentVersion`: accepted, it asks for the
+// download page.
+std::unique_ptr<QDialog> makeUpdateOffer(const UpdateRelease &release, const QString &currentVersion);
 
 // "Check for Updates…" for the menus; null when updates are not available.
 QAction *makeCheckForUpdatesAction(DirectUpdates &updates, QObject *parent);

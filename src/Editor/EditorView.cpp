@@ -206,7 +206,7 @@ void EditorView::showEvent(QShowEvent *event)
         // A new editor starts with the keyboard on its canvas.
         if (!m_wasShown) {
             m_wasShown = true;
-            m_canvasArea->setFocus(Qt::OtherFocusReason);
+            m_canvasArea->canvas()->setFocus(Qt::OtherFocusReason);
         }
     }
 }

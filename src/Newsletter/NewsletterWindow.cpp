@@ -20,6 +20,7 @@
 #include "Platform/Settings.h"
 #include "Render/Color.h"
 #include "Widgets/ControlStyle.h"
+#include "Widgets/DefaultButtonKey.h"
 #include "Widgets/SecondaryText.h"
 #include "Widgets/StyleSheetPalette.h"
 #include "Widgets/SymbolIcon.h"
@@ -186,10 +187,6 @@ NewsletterView::NewsletterView(NewsletterService &service, Settings &settings, Q
     outer->addWidget(thanks);
 
     connect(m_email, &QLineEdit::textChanged, this, &NewsletterView::refresh);
-    connect(m_email, &QLineEdit::returnPressed, this, [this] {
-        if (canSubmit())
-            subscribe();
-    });
     connect(m_consent, &QCheckBox::toggled, this, &NewsletterView::refresh);
     connect(m_subscribe, &QPushButton::clicked, this, &NewsletterView::subscribe);
     connect(m_notNow, &QPushButton::clicked, this, [this] {
@@ -285,6 +282,10 @@ void NewsletterWindowController::show()
     if (!m_window) {
         auto *window = new NewsletterWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         window->setWindowTitle(tr("Glimark news"));
+        // Return presses "Subscribe", or "Close" on the thank-you page, from wherever the keyboard
+        // is: in the address field only once the address looks valid and the policy is accepted,
+        // for the button is disabled until then.
+        DefaultButtonKey::install(window);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         m_view = new NewsletterView(m_service, m_settings, window);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -381,21 +380,6 @@ void OnboardingView::refreshPermission()
         block = 3;
     m_stateBlock->setCurrentIndex(block);
     m_fallback->setVisible(block != 0);
-}
-
-void OnboardingView::keyPressEvent(QKeyEvent *event)
-{
-    // A default button answers Return only inside a dialog; this window is none, so Return
-    // reaches the step's default button from here, wherever in the window the focus is.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QPushButton *button = m_step == 2 ? m_tryItNow : m_next;
-        if (button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
 }
 
 QList<QPushButton *> OnboardingView::permissionButtons() const

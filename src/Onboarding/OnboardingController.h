@@ -9,7 +9,6 @@
 
 #include "Onboarding/ScreenAccessPermission.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -48,7 +47,6 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refreshPermission();

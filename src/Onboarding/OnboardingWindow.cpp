@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "Widgets/DefaultButtonKey.h"
 #include "Widgets/SecondaryText.h"
 #include "Widgets/SymbolIcon.h"
 
@@ -36,6 +37,8 @@ QWidget *OnboardingWindow::make(QWidget *content, const QString &title)
 {
     auto *window = new HidingWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(title);
+    // The window is no dialog; Return still presses its default button.
+    DefaultButtonKey::install(window);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,7 +1,10 @@
 // The keyboard in the program's windows that are no editor: the welcome window's default button,
-// and the main menu's program-wide keys wherever the focus is.
+// and the main menu's program-wide keys wherever the focus is, but for an alert or a panel that
+// waits for an answer.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "RunningGlimark.h"
@@ -142,4 +145,53 @@ TEST(ProgramKeys, CtrlQInTheWelcomeWindow_Quits)
     ASSERT_TRUE(focus(welcome));
     key(QStringLiteral("ctrl+q"));
     EXPECT_TRUE(waitFor([&] { return glimark.process().state() == QProcess::NotRunning; })) << "still running";
+}
+
+// An alert or a panel that waits for an answer keeps the program-wide keys out: Ctrl+N and Ctrl+Q
+// typed into it do nothing, and the question stays the user's to answer.
+TEST(ProgramKeys, InAnAlertOrAPanelWaitingForAnAnswer_DoNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("asking.png"));
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(QColor(70, 120, 170));
+    ASSERT_TRUE(picture.save(path));
+    RunningGlimark glimark({ path }, RunningGlimark::Folders::own,
+        { { QStringLiteral("appLanguage"), QStringLiteral("en") }, { QStringLiteral("showOnboardingOnLaunch"), false },
+            // Nothing else keeps the work: closing its window asks about it.
+            { QStringLiteral("historyEnabled"), false } });
+    ASSERT_TRUE(glimark.waitUntilReady());
+    const QString title = QStringLiteral("^asking\\.png");
+    const QString editor = glimark.waitForWindow(title);
+    ASSERT_FALSE(editor.isEmpty()) << "no editor";
+    ASSERT_TRUE(focus(editor));
+    key(QStringLiteral("ctrl+bracketright")); // unsaved work
+
+    const struct
+    {
+        const char *name;
+        const char *opens;
+        QString title;
+    } asking[] = {
+        { "unsaved-changes alert", "ctrl+w", QStringLiteral("^Glimark$") },
+        { "save panel", "ctrl+s", QStringLiteral("^Export Image$") },
+    };
+    for (const auto &a : asking) {
+        SCOPED_TRACE(a.name);
+        ASSERT_TRUE(focus(editor));
+        key(QString::fromLatin1(a.opens));
+        const QString window = glimark.waitForWindow(a.title);
+        ASSERT_FALSE(window.isEmpty()) << "nothing asked";
+        ASSERT_TRUE(focus(window));
+        key(QStringLiteral("ctrl+n"));
+        key(QStringLiteral("ctrl+q"));
+        // Escape answers "Cancel". The keys before it have been handled once the question has gone,
+        // and what they started once the program answers on the bus.
+        key(QStringLiteral("Escape"));
+        const bool answered = waitFor([&] { return glimark.windows(a.title).isEmpty(); });
+        ASSERT_TRUE(glimark.answersFromItsEventLoop()) << "the program ended";
+        EXPECT_EQ(glimark.windows(QStringLiteral("^Blank Canvas")), QStringList()) << "Ctrl+N opened a canvas";
+        ASSERT_TRUE(answered) << "still asking";
+        EXPECT_EQ(glimark.windows(title), QStringList { editor });
+    }
 }

@@ -1,5 +1,6 @@
 // The real program on a real X server: a pointer drag on its editor canvas draws an arrow, a click
-// with the sticker tool places a colour emoji, a held arrow key nudges the selection once.
+// with the sticker tool places a colour emoji, a held arrow key nudges the selection once, and the
+// arrow keys nudge a drawing as soon as the Select tool is chosen.
 
 #include <optional>
 
@@ -261,6 +262,71 @@ TEST(EditorDrawingX11, HeldArrowKey_NudgesTheSelectionOnce)
     // One step undoes it.
     ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("ctrl+z") }));
     EXPECT_EQ(boundsOf(copiedImage(), kArrowColor), drawn);
+    QGuiApplication::clipboard()->clear();
+}
+
+// What was just drawn stays selected: once the Select tool is chosen, by its letter or by the
+// Tools menu's key, the arrow keys nudge it with no click on it first. A pen stroke, which no click
+// selects, moves whole: the stroke in the copy, and on the screen the handles of the box its anchor
+// points span.
+TEST(EditorDrawingX11, AfterADrawing_TheArrowKeysNudgeItOnceTheSelectToolIsChosen)
+{
+    RunningEditor editor(kImageColor);
+    ASSERT_TRUE(editor.isShowing()) << "the editor never showed the image";
+    // From the bottom-left corner: the toolbar's small copy of the image widens the bounds above.
+    const QRect image(editor.image.left(), editor.image.bottom() - 499, 800, 500);
+    // A click of the first tool (the arrow), too short to draw, gives the window the keyboard.
+    const QPoint corner = image.bottomRight() - QPoint(20, 20);
+    ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(corner.x()),
+        QString::number(corner.y()), QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(editor.waitUntilActive()) << "the editor never took the focus";
+
+    const struct
+    {
+        const char *tool;
+        const char *select;
+    } cases[] = { { "r", "v" }, { "r", "ctrl+alt+v" }, { "p", "v" } };
+    const QColor handleFill(Qt::white);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "drawn with " << c.tool << ", Select by " << c.select);
+        // A pen stroke is anchored where it began; it goes on well past that point.
+        const QList<QPoint> path { QPoint(150, 150), QPoint(250, 210), QPoint(350, 260), QPoint(450, 180) };
+        QStringList drag { QStringLiteral("key"), QString::fromLatin1(c.tool), QStringLiteral("mousemove"),
+            QStringLiteral("--sync"), QString::number(image.left() + path.first().x()),
+            QString::number(image.top() + path.first().y()), QStringLiteral("mousedown"), QStringLiteral("1") };
+        for (const QPoint &p : path.mid(1))
+            drag << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(image.left() + p.x())
+                 << QString::number(image.top() + p.y());
+        drag << QStringLiteral("mouseup") << QStringLiteral("1");
+        ASSERT_TRUE(runXdotool(drag));
+        const QRect drawn = boundsOf(copiedImage(), kArrowColor);
+        ASSERT_FALSE(drawn.isEmpty()) << "nothing drawn";
+
+        ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QString::fromLatin1(c.select) }));
+        QRect handles;
+        if (QLatin1String(c.tool) == QLatin1String("p")) {
+            ASSERT_TRUE(glimark::test::waitFor([&] {
+                handles = boundsOf(screenshot().copy(image), handleFill);
+                return !handles.isEmpty();
+            })) << "no handles on the stroke";
+        }
+        ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("shift+Right") }));
+        const QImage nudged = copiedImage();
+        nudged.save(glimark::test::artifactPath(QStringLiteral("editor-nudged-%1.png").arg(QLatin1String(c.tool))));
+        EXPECT_EQ(boundsOf(nudged, kArrowColor), drawn.translated(11, 0));
+        if (!handles.isEmpty()) {
+            QRect moved;
+            glimark::test::waitFor([&] {
+                moved = boundsOf(screenshot().copy(image), handleFill);
+                return moved == handles.translated(11, 0);
+            });
+            EXPECT_EQ(moved, handles.translated(11, 0)) << "the anchor points stayed";
+        }
+        // The drawing and the two nudges undone, for the next case.
+        ASSERT_TRUE(runXdotool(
+            { QStringLiteral("key"), QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z") }));
+        ASSERT_TRUE(boundsOf(copiedImage(), kArrowColor).isEmpty()) << "the undo left a drawing";
+    }
     QGuiApplication::clipboard()->clear();
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,21 +257,55 @@ TEST_F(CanvasWindow, PressOnTheCanvas_EndsTypingInOtherFields)
     EXPECT_FALSE(otherField->hasFocus());
 }
 
-TEST_F(CanvasWindow, ArrowKeys_ReachTheCanvasOnlyUnderTheSelectTool)
+// A shape stays selected after it is drawn. The drawing gives the canvas the keyboard, whose arrow
+// keys leave the shape alone until the Select tool is chosen; from then on they nudge it, with no
+// click on it first (a pen stroke cannot be clicked).
+TEST_F(CanvasWindow, ArrowKeys_NudgeWhatWasDrawnOnceTheSelectToolIsChosen)
 {
-    const Annotation a(AnnotationKind::rectangle, { 100, 100 }, { 150, 140 });
-    store->setAnnotations({ a });
-    store->setTool(Tool::arrow);
-    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+    auto *button = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    button->show();
+    store->setTool(Tool::pen);
+    drag({ 100, 100 }, { 150, 140 });
+    ASSERT_EQ(store->annotations().size(), 1);
+    const Annotation drawn = store->annotations().constFirst();
+    ASSERT_EQ(store->selectedID(), drawn.id);
+    EXPECT_TRUE(view->hasFocus()) << "the drawing left the keyboard elsewhere";
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(store->annotations().constFirst().p1, drawn.p1) << "nudged under the pen tool";
 
-    store->setTool(Tool::select);
-    EXPECT_NE(view->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 120, 120 }));
+    // The keyboard is elsewhere (a click on a button) when the tool changes.
+    button->setFocus();
+    store->activate(Tool::select);
     ASSERT_TRUE(view->hasFocus());
     QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_Up);
-    EXPECT_EQ(store->annotations().constFirst().p1, QPointF(110, 99));
-    EXPECT_EQ(undoDepth(), 2);
+    const Annotation moved = store->annotations().constFirst();
+    EXPECT_EQ(moved.p1, drawn.p1 + QPointF(10, -1));
+    EXPECT_EQ(moved.p2, drawn.p2 + QPointF(10, -1));
+    ASSERT_EQ(moved.points.size(), drawn.points.size());
+    for (qsizetype i = 0; i < drawn.points.size(); ++i)
+        EXPECT_EQ(moved.points.at(i), drawn.points.at(i) + QPointF(10, -1)) << "point " << i;
+    EXPECT_EQ(undoDepth(), 3);
+}
+
+// A change of tool leaves the keyboard with a field that is being typed in.
+TEST_F(CanvasWindow, ToolChange_LeavesTheKeyboardWithAFieldBeingTypedIn)
+{
+    // A number of the options bar.
+    otherField->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return otherField->hasFocus(); }));
+    store->activate(Tool::select);
+    EXPECT_TRUE(otherField->hasFocus());
+
+    // The in-place text, which a change of tool does not end.
+    store->activate(Tool::text);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 50, 60 }));
+    CanvasTextOverlay *field = view->textField();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    store->activate(Tool::select);
+    EXPECT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("Go"));
+    EXPECT_EQ(store->annotations().constFirst().text, QStringLiteral("Go"));
 }
 
 TEST_F(CanvasWindow, DoubleClickOnAText_OpensTheInPlaceEditor)

@@ -1,5 +1,5 @@
-// An editor window on a real X server: keys held down as the server repeats them, and fitting the
-// canvas into the window whatever the zoom before.
+// An editor window on a real X server: keys held down as the server repeats them, the keyboard
+// after a change of tool, and fitting the canvas into the window whatever the zoom before.
 
 #include <algorithm>
 #include <functional>
@@ -18,7 +18,9 @@
 #include <xcb/xcb.h>
 
 #include "Annotation/Annotation.h"
+#include "Canvas/CanvasInteraction.h"
 #include "Canvas/CanvasView.h"
+#include "Canvas/InteractiveCanvasView.h"
 #include "Editing/AnnotationStore.h"
 #include "Editing/EditorZoom.h"
 #include "Editor/CanvasArea.h"
@@ -26,6 +28,8 @@
 #include "Editor/EditorTabHost.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
+#include "Editor/ToolKeyFilter.h"
+#include "Editor/ToolSidebar.h"
 #include "Platform/Settings.h"
 #include "TestSupport.h"
 
@@ -155,6 +159,16 @@ private:
     std::function<bool()> m_condition;
 };
 
+// What has the keyboard, for a message.
+std::string focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? QStringLiteral("%1 %2")
+                       .arg(QString::fromLatin1(focus->metaObject()->className()), focus->objectName())
+                       .toStdString()
+                 : std::string("nothing");
+}
+
 int undoSteps(AnnotationStore &store)
 {
     int steps = 0;
@@ -201,6 +215,76 @@ TEST(EditorKeysOnX11, HeldArrowKey_NudgesTheSelectionOnce)
     store.setSelectedID(box.id);
     ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right") }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.annotations().first().p1 == QPointF(102, 100); }, 10000));
+}
+
+// A tool letter held down acts once, however often the server repeats it: Qt marks a repeat as
+// one only now and then.
+TEST(EditorKeysOnX11, HeldToolLetter_ActsOnce)
+{
+    KeyRepeatOn repeat;
+    ASSERT_TRUE(repeat.isOn());
+    EditorWindow window(QSize(600, 400));
+    ASSERT_TRUE(window.ready());
+    auto *letters = window.view->findChild<ToolKeyFilter *>();
+    ASSERT_NE(letters, nullptr);
+    int acts = 0;
+    letters->onTool = [&acts, act = letters->onTool](Tool tool) {
+        ++acts;
+        act(tool);
+    };
+
+    // Held until the server has repeated it a good many times, as a user holds it for a second or
+    // two: Qt marks the first few repeats as such more often than the later ones.
+    KeyCounter r(Qt::Key_R);
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keydown"), QStringLiteral("r") }));
+    const bool repeated = r.waitUntil([&] { return r.presses >= 25; });
+    ASSERT_TRUE(runXdotool({ QStringLiteral("keyup"), QStringLiteral("r") }));
+    ASSERT_TRUE(repeated) << "the server did not repeat the held key";
+    ASSERT_TRUE(r.waitUntil([&] { return r.releases == r.presses; }));
+    EXPECT_EQ(acts, 1) << "of " << r.presses << " presses";
+    EXPECT_EQ(window.store->tool(), Tool::rectangle);
+}
+
+// The editor opens with the keyboard on its canvas, a drawing keeps it there, and a click on the
+// sidebar's Select button leaves it there: the arrow keys then nudge what was just drawn, still
+// selected, with no click on it first.
+TEST(EditorKeysOnX11, SelectChosenOnTheSidebarAfterADrawing_ArrowKeysNudgeIt)
+{
+    EditorWindow window(QSize(600, 400));
+    ASSERT_TRUE(window.ready());
+    AnnotationStore &store = *window.store;
+    CanvasView *canvas = window.view->canvas();
+    EXPECT_TRUE(canvas->hasFocus()) << "opened with the keyboard on " << focusName();
+
+    store.activate(Tool::rectangle);
+    const QPoint from = canvas->mapToGlobal(canvas->rect().center() - QPoint(80, 50));
+    QStringList drag { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1") };
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint p = from + QPoint(160, 100) * step / 4;
+        drag << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+             << QString::number(p.y());
+    }
+    drag << QStringLiteral("mouseup") << QStringLiteral("1");
+    ASSERT_TRUE(runXdotool(drag));
+    // Drawn once the release has been handled.
+    const CanvasInteraction *interaction = static_cast<InteractiveCanvasView *>(canvas)->interaction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.annotations().size() == 1 && !interaction->isDragging(); }, 10000))
+        << "nothing was drawn";
+    const Annotation drawn = store.annotations().constFirst();
+    EXPECT_TRUE(canvas->hasFocus()) << "the drawing left the keyboard on " << focusName();
+
+    auto *select = window.view->sidebar()->findChild<QWidget *>(rawValue(Tool::select));
+    ASSERT_NE(select, nullptr);
+    const QPoint button = select->mapToGlobal(select->rect().center());
+    ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(button.x()),
+        QString::number(button.y()), QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.tool() == Tool::select; }, 10000)) << "the click chose no tool";
+    EXPECT_TRUE(canvas->hasFocus()) << "the keyboard went to " << focusName();
+    ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("shift+Right") }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return store.annotations().constFirst().p1 == drawn.p1 + QPointF(11, 0); }, 10000))
+        << "at " << store.annotations().constFirst().p1.x() << " from " << drawn.p1.x();
 }
 
 namespace {
