@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -261,6 +262,14 @@ void PinnedScreenshotWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     contextMenu()->popup(
         event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center()));
+}
+
+// Closed from outside its own keys and menu (Close Window, the window manager): the controller
+// lets it go too, so the counts and the menus' pinned items stay right.
+void PinnedScreenshotWindow::closeEvent(QCloseEvent *event)
+{
+    closePin();
+    event->accept();
 }
 
 bool PinnedScreenshotWindow::event(QEvent *event)

@@ -206,10 +206,12 @@ QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &s
                 item(Text::tr("New from Clipboard"), { ctrlShift(Qt::Key_N) }, run(&MenuActions::openFromClipboard))),
             everyWindow(item(Text::tr("Open…"), { ctrl(Qt::Key_O) }, run(&MenuActions::openImage))), openRecent,
             everyWindow(item(Text::tr("New Tab"), { ctrl(Qt::Key_T) }, run(&MenuActions::newTab))),
-            MenuEntry::separator(), item(Text::tr("Close Window"), { ctrl(Qt::Key_W) }, run(&MenuActions::closeWindow)),
-            item(Text::tr("Save…"), { ctrl(Qt::Key_S) }, run(&MenuActions::save)),
-            item(Text::tr("Save as Glimark Document…"), { ctrlShift(Qt::Key_S) }, run(&MenuActions::saveAsDocument)),
-            item(Text::tr("Export As…"), {}, run(&MenuActions::exportImage)), MenuEntry::separator(),
+            MenuEntry::separator(),
+            everyWindow(item(Text::tr("Close Window"), { ctrl(Qt::Key_W) }, run(&MenuActions::closeWindow))),
+            everyWindow(item(Text::tr("Save…"), { ctrl(Qt::Key_S) }, run(&MenuActions::save))),
+            everyWindow(item(
+                Text::tr("Save as Glimark Document…"), { ctrlShift(Qt::Key_S) }, run(&MenuActions::saveAsDocument))),
+            everyWindow(item(Text::tr("Export As…"), {}, run(&MenuActions::exportImage))), MenuEntry::separator(),
             available(everyWindow(item(
                           Text::tr("Quit Glimark"), { QKeySequence(QKeySequence::Quit) }, run(&MenuActions::quit))),
                 has(&MenuActions::Services::quit)) } });
@@ -286,21 +288,26 @@ QList<MenuDefinition> table(MenuActions &a, Settings &settings, const Sources &s
             item(Text::tr("New Collage — Side by side"), {}, run(&MenuActions::collageHorizontal)),
             item(Text::tr("New Collage — Stacked"), {}, run(&MenuActions::collageVertical)) } });
 
+    // The image and tool commands act on the current editor, also from behind another window.
     menus.append({ Text::tr("&Image"),
-        { item(Text::tr("Rotate Counterclockwise"), { ctrl(Qt::Key_BracketLeft) }, run(&MenuActions::rotateLeft)),
-            item(Text::tr("Rotate Clockwise"), { ctrl(Qt::Key_BracketRight) }, run(&MenuActions::rotateRight)),
-            MenuEntry::separator(), item(Text::tr("Flip Horizontal"), {}, run(&MenuActions::flipHorizontal)),
-            item(Text::tr("Flip Vertical"), {}, run(&MenuActions::flipVertical)), MenuEntry::separator(),
-            item(Text::tr("Resize Image…"), { ctrlShift(Qt::Key_R) }, run(&MenuActions::resizeImage)),
-            item(Text::tr("Sharpen…"), {}, run(&MenuActions::sharpenImage)),
-            item(Text::tr("Crop…"), {}, run(&MenuActions::beginCrop)),
+        { everyWindow(
+              item(Text::tr("Rotate Counterclockwise"), { ctrl(Qt::Key_BracketLeft) }, run(&MenuActions::rotateLeft))),
+            everyWindow(
+                item(Text::tr("Rotate Clockwise"), { ctrl(Qt::Key_BracketRight) }, run(&MenuActions::rotateRight))),
+            MenuEntry::separator(),
+            everyWindow(item(Text::tr("Flip Horizontal"), {}, run(&MenuActions::flipHorizontal))),
+            everyWindow(item(Text::tr("Flip Vertical"), {}, run(&MenuActions::flipVertical))), MenuEntry::separator(),
+            everyWindow(item(Text::tr("Resize Image…"), { ctrlShift(Qt::Key_R) }, run(&MenuActions::resizeImage))),
+            everyWindow(item(Text::tr("Sharpen…"), {}, run(&MenuActions::sharpenImage))),
+            everyWindow(item(Text::tr("Crop…"), {}, run(&MenuActions::beginCrop))),
             available(MenuEntry::separator(), has(&MenuActions::Services::pin)),
-            available(item(Text::tr("Pin to Screen"), {}, run(&MenuActions::pinToScreen)),
+            available(everyWindow(item(Text::tr("Pin to Screen"), {}, run(&MenuActions::pinToScreen))),
                 has(&MenuActions::Services::pin)) } });
 
     QList<MenuEntry> tools;
     for (Tool tool : allTools())
-        tools.append(item(label(tool), { menuKeySequence(tool) }, [actions, tool] { actions->setTool(tool); }));
+        tools.append(
+            everyWindow(item(label(tool), { menuKeySequence(tool) }, [actions, tool] { actions->setTool(tool); })));
     menus.append({ Text::tr("&Tools"), tools });
 
     menus.append({ Text::tr("&Window"),

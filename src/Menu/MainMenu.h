@@ -61,8 +61,9 @@ MenuEntry updatesItem(MenuActions *actions);
 // A menu bar built from the table, for `window`.
 QMenuBar *build(MenuActions &actions, Settings &settings, const Sources &sources, QWidget *window);
 
-// Gives the items that need no editor (the captures, New, Open…, Settings…, Quit…) their keys in
-// every window of the program without a main menu bar: the settings, the welcome window, a pin...
+// Gives the items that need no editor (the captures, New, Open…, Settings…, Quit…), those that act
+// on the current editor (Save…, the Image and Tools menus) and Close Window their keys in every
+// window of the program without a main menu bar: the settings, the welcome window, a pin...
 // A window's own menu bar gives them there. Lasts as long as `actions`.
 void installEveryWindowKeys(MenuActions &actions, Settings &settings, const Sources &sources);
 

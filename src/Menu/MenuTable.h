@@ -29,7 +29,8 @@ struct MenuEntry
     std::function<bool()> isAvailable;
     // A submenu's items, read each time it opens.
     std::function<QList<MenuEntry>()> children;
-    // Needs no editor: its keys work in every window of the program, not only under a menu bar.
+    // Its keys work in every window of the program, not only under a menu bar: it needs no editor,
+    // acts on the current editor (the active one, else the last opened) or on the active window.
     bool everyWindow = false;
 
     static MenuEntry separator()

@@ -195,3 +195,56 @@ TEST(ProgramKeys, InAnAlertOrAPanelWaitingForAnAnswer_DoNothing)
         EXPECT_EQ(glimark.windows(title), QStringList { editor });
     }
 }
+
+// Close Window (Ctrl+W) closes whichever window of the program is in front, as it closes an
+// editor: the welcome window, the newsletter window, About, What's New, the settings and the start
+// window. The editor behind them stays.
+TEST(ProgramKeys, CtrlW_ClosesEveryKindOfWindow)
+{
+    // A first start, with the newsletter due: it offers itself after the next capture.
+    RunningGlimark glimark({}, RunningGlimark::Folders::own,
+        { { QStringLiteral("appLanguage"), QStringLiteral("en") }, { QStringLiteral("newsletterNextPrompt"), 1.0 } });
+    ASSERT_TRUE(glimark.waitUntilReady());
+    const auto closes = [&](const QString &window) {
+        if (!focus(window))
+            return false;
+        key(QStringLiteral("ctrl+w"));
+        return waitFor([&] { return !glimark.windows().contains(window); });
+    };
+
+    const QString welcome = glimark.waitForWindow(QStringLiteral("^Welcome to Glimark$"));
+    ASSERT_FALSE(welcome.isEmpty()) << "no welcome window at the first start";
+    EXPECT_TRUE(closes(welcome)) << "Ctrl+W in the welcome window";
+
+    ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
+    const QString editor = glimark.waitForWindow(QStringLiteral("^Untitled"));
+    ASSERT_FALSE(editor.isEmpty()) << "no editor for the capture";
+    const QString news = glimark.waitForWindow(QStringLiteral("^Glimark news$"));
+    ASSERT_FALSE(news.isEmpty()) << "the newsletter did not offer itself after the capture";
+    EXPECT_TRUE(closes(news)) << "Ctrl+W in the newsletter window";
+
+    // Help › About Glimark is the Help menu's last item, What's New two above it.
+    const struct
+    {
+        const char *name;
+        QStringList keys;
+        QString title;
+    } windows[] = {
+        { "About", { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return") },
+            QStringLiteral("^About Glimark$") },
+        { "What's New",
+            { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return") },
+            QStringLiteral("^What's New in Glimark") },
+        { "Settings", { QStringLiteral("ctrl+comma") }, QStringLiteral("^Settings$") },
+        { "the start window", { QStringLiteral("ctrl+shift+1") }, QStringLiteral("^Glimark$") },
+    };
+    for (const auto &w : windows) {
+        ASSERT_TRUE(focus(editor)) << "the editor never got the keyboard back";
+        for (const QString &keys : w.keys)
+            key(keys);
+        const QString window = glimark.waitForWindow(w.title);
+        ASSERT_FALSE(window.isEmpty()) << "no " << w.name << " window";
+        EXPECT_TRUE(closes(window)) << "Ctrl+W in " << w.name;
+        EXPECT_TRUE(glimark.windows().contains(editor)) << "Ctrl+W in " << w.name << " closed the editor";
+    }
+}

@@ -559,6 +559,68 @@ def editor_standard_items():
         glimark.stop()
 
 
+def commands_behind():
+    """With the settings or the start window in front of an editor, the save, image and tool
+    commands act on that editor from their keys, while Undo and the zoom keys leave it alone; Close
+    Window then closes the window in front, not the editor."""
+    glimark = Glimark({})
+    try:
+        editor = open_editor(glimark)
+        if not editor:
+            return
+        tools = walk(glimark.app, lambda n: n.getRoleName() == "radio button" and n.parent.name == "Tools")
+        checked = lambda: [t.name for t in tools if t.getState().contains(pyatspi.STATE_CHECKED)]
+        found = walk(glimark.app, lambda n: re.match(r"^\d+ by \d+ pixels", n.name or ""))
+        zooms = walk(glimark.app, lambda n: re.match(r"^\d+%$", n.name or "") and "menu" not in n.getRoleName())
+        if not check(len(tools) == 16 and found and zooms,
+                     f"the editor shows {len(tools)} tools, readouts {found}, zoom levels {zooms}"):
+            return
+        readout, zoom = found[0], zooms[0]
+        size = lambda: re.match(r"^(\d+) by (\d+)", readout.name).groups()
+        for name, keys, title in (("the settings", "ctrl+comma", "^Settings$"),
+                                  ("the start window", "ctrl+shift+1", "^Glimark$")):
+            if not check(activate(editor), f"the editor never got the focus before {name}"):
+                return
+            xdotool("key", keys)
+            window = glimark.wait_for_window(title)
+            if not check(window and activate(window), f"{name} never came to the front"):
+                return
+            # A tool the editor has not chosen yet (a capture opens with the arrow).
+            check(checked() != ["Ellipse"], f"{name}: the editor had the ellipse already")
+            xdotool("key", "ctrl+alt+o")
+            check(wait_until(lambda: checked() == ["Ellipse"], 10), f"{name}: Ctrl+Alt+O left the tools at {checked()}")
+            turned = tuple(reversed(size()))
+            xdotool("key", "ctrl+bracketright")
+            check(wait_until(lambda: size() == turned, 10), f"{name}: Ctrl+] left the image at {readout.name!r}")
+            # Undo and Zoom Out, then a tool, which shows once the keys before it were handled.
+            level = zoom.name
+            xdotool("key", "ctrl+z", "ctrl+minus", "ctrl+alt+r")
+            check(wait_until(lambda: checked() == ["Rectangle"], 10), f"{name}: Ctrl+Alt+R left {checked()}")
+            check(size() == turned, f"{name}: Ctrl+Z reached the editor: {readout.name!r}")
+            check(zoom.name == level, f"{name}: Ctrl+minus zoomed the editor from {level} to {zoom.name}")
+            # Save… exports an editor without a document; Save as Glimark Document… asks where.
+            for save, panel_title in (("ctrl+s", "^Export Image$"), ("ctrl+shift+s", "^Save as Document$")):
+                xdotool("key", save)
+                panel = glimark.wait_for_window(panel_title)
+                if check(panel, f"{name}: {save} opened no panel for the editor"):
+                    activate(panel)
+                    xdotool("key", "Escape")
+                    check(wait_until(lambda: panel not in glimark.windows(panel_title), 10),
+                          f"{name}: the panel of {save} stayed")
+                check(activate(window), f"{name} never got the focus back after {save}")
+            xdotool("key", "ctrl+w")
+            check(wait_until(lambda: window not in glimark.windows(title), 10), f"{name}: Ctrl+W left it open")
+            check(editor in glimark.windows("^Untitled"), f"{name}: Ctrl+W closed the editor")
+        # The same keys in the editor itself do reach it.
+        if check(activate(editor), "the editor never got the focus back"):
+            level, turned = zoom.name, tuple(reversed(size()))
+            xdotool("key", "ctrl+z", "ctrl+minus")
+            check(wait_until(lambda: size() == turned and zoom.name != level, 10),
+                  f"in the editor Ctrl+Z and Ctrl+minus left {readout.name!r} at {zoom.name}")
+    finally:
+        glimark.stop()
+
+
 def quick_access_clear():
     """The quick-access card keeps clear of the tray and the panels."""
     glimark = Glimark({"afterCaptureShow": "false", "afterCaptureQuickAccess": "true"})
@@ -679,7 +741,8 @@ def missing_files_join():
 CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
          "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
          "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions,
-         "missing_files_join": missing_files_join}
+         "missing_files_join": missing_files_join,
+         "commands_behind": commands_behind}
 
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")

@@ -95,6 +95,10 @@ TEST(PinnedScreenshotController, CountsFollowPinsLocksAndClosing)
     EXPECT_FALSE(first->windowFlags().testFlag(Qt::WindowTransparentForInput));
     first->closePin();
     EXPECT_EQ(pins.count(), 1);
+    // Closed as the window manager or Close Window closes a window.
+    pins.windows().front()->close();
+    EXPECT_EQ(pins.count(), 0);
+    pins.pin(image);
     pins.closeAll();
     EXPECT_EQ(pins.count(), 0);
 }
