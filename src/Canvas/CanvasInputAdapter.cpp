@@ -38,23 +38,32 @@ CanvasInputAdapter::CanvasInputAdapter(QWidget *canvas, CanvasInteraction *inter
     canvas->installEventFilter(this);
     KeyRepeat::watch();
     interaction->setFieldFocusReleaser([this] { releaseFieldFocus(); });
-    // The canvas holds the keyboard whatever the tool, so the arrow keys reach it as soon as the
-    // Select tool is chosen, and a screen reader finds the focus on the canvas itself; under any
-    // other tool it lets the arrow keys travel on.
-    canvas->setFocusPolicy(Qt::StrongFocus);
     if (AnnotationStore *store = interaction->store()) {
         connect(store, &AnnotationStore::changed, this, [this](AnnotationStore::Property property) {
             if (property == AnnotationStore::Property::tool)
-                takeKeyboard();
+                followTool();
         });
     }
+    followTool();
 }
 
-void CanvasInputAdapter::takeKeyboard()
+void CanvasInputAdapter::followTool()
 {
     const AnnotationStore *store = m_interaction ? m_interaction->store() : nullptr;
-    // While cropping the crop overlay takes the canvas's place.
-    if (!m_canvas || !store || store->tool() == Tool::crop || store->isCropping() || !m_canvas->isVisible())
+    if (!m_canvas || !store)
+        return;
+    // Arrow keys reach the canvas only under the Select tool; with any other tool they stay with
+    // the rest of the window.
+    const bool focusable = store->tool() == Tool::select;
+    m_canvas->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    if (!focusable) {
+        if (m_canvas->hasFocus())
+            m_canvas->clearFocus();
+        return;
+    }
+    // Choosing Select gives the canvas the keyboard, so the arrow keys nudge what was just drawn
+    // (a pen stroke, which no click selects, too) and a screen reader finds the focus on it.
+    if (store->isCropping() || !m_canvas->isVisible())
         return;
     // A field being typed in keeps the keyboard: a number of the options bar, the in-place text.
     const QWidget *focus = m_canvas->window()->focusWidget();
@@ -87,7 +96,8 @@ bool CanvasInputAdapter::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        m_canvas->setFocus(Qt::MouseFocusReason);
+        if (m_canvas->focusPolicy() != Qt::NoFocus)
+            m_canvas->setFocus(Qt::MouseFocusReason);
         m_interaction->press(m_mapping.toImage(mouse->position()));
         return true;
     }

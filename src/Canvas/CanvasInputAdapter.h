@@ -13,9 +13,10 @@ class CanvasInteraction;
 
 // Turns the pointer and arrow-key events of a canvas widget into the drag gesture and the key
 // presses of a CanvasInteraction, mapping widget coordinates to image points. It filters the
-// widget's events, so any widget that draws an image can take it. It also gives the widget the
-// keyboard at every press and every change of tool, unless a text field is being typed in, and
-// takes the keyboard away from other text fields of the window when a drag starts.
+// widget's events, so any widget that draws an image can take it. It also keeps the widget
+// keyboard-focusable only while the Select tool is current, gives it the keyboard when Select is
+// chosen (unless a text field is being typed in), and takes the keyboard away from other text
+// fields of the window when a drag starts.
 class CanvasInputAdapter : public QObject
 {
     Q_OBJECT
@@ -35,7 +36,7 @@ protected:
 
 private:
     // After a change of tool: the arrow keys nudge at once when the new tool is Select.
-    void takeKeyboard();
+    void followTool();
 
     QPointer<QWidget> m_canvas;
     QPointer<CanvasInteraction> m_interaction;

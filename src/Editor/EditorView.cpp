@@ -203,10 +203,13 @@ void EditorView::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         refreshLiveText(std::chrono::milliseconds(0));
         orderFocusChain();
-        // A new editor starts with the keyboard on its canvas.
+        // A new editor starts with the keyboard on its canvas, or around it while a tool other than
+        // Select keeps the canvas from taking the keyboard.
         if (!m_wasShown) {
             m_wasShown = true;
-            m_canvasArea->canvas()->setFocus(Qt::OtherFocusReason);
+            QWidget *canvas = m_canvasArea->canvas();
+            (canvas->focusPolicy() != Qt::NoFocus ? canvas : static_cast<QWidget *>(m_canvasArea))
+                ->setFocus(Qt::OtherFocusReason);
         }
     }
 }

@@ -257,9 +257,25 @@ TEST_F(CanvasWindow, PressOnTheCanvas_EndsTypingInOtherFields)
     EXPECT_FALSE(otherField->hasFocus());
 }
 
-// A shape stays selected after it is drawn. The drawing gives the canvas the keyboard, whose arrow
-// keys leave the shape alone until the Select tool is chosen; from then on they nudge it, with no
-// click on it first (a pen stroke cannot be clicked).
+TEST_F(CanvasWindow, ArrowKeys_ReachTheCanvasOnlyUnderTheSelectTool)
+{
+    const Annotation a(AnnotationKind::rectangle, { 100, 100 }, { 150, 140 });
+    store->setAnnotations({ a });
+    store->setTool(Tool::arrow);
+    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+
+    store->setTool(Tool::select);
+    EXPECT_NE(view->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at({ 120, 120 }));
+    ASSERT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(store->annotations().constFirst().p1, QPointF(110, 99));
+    EXPECT_EQ(undoDepth(), 2);
+}
+
+// A shape stays selected after it is drawn. The arrow keys leave it alone until the Select tool is
+// chosen; from then on they nudge it, with no click on it first (a pen stroke cannot be clicked).
 TEST_F(CanvasWindow, ArrowKeys_NudgeWhatWasDrawnOnceTheSelectToolIsChosen)
 {
     auto *button = new QPushButton(QStringLiteral("Elsewhere"), &window);
@@ -269,7 +285,6 @@ TEST_F(CanvasWindow, ArrowKeys_NudgeWhatWasDrawnOnceTheSelectToolIsChosen)
     ASSERT_EQ(store->annotations().size(), 1);
     const Annotation drawn = store->annotations().constFirst();
     ASSERT_EQ(store->selectedID(), drawn.id);
-    EXPECT_TRUE(view->hasFocus()) << "the drawing left the keyboard elsewhere";
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(store->annotations().constFirst().p1, drawn.p1) << "nudged under the pen tool";
 

@@ -245,16 +245,14 @@ TEST(EditorKeysOnX11, HeldToolLetter_ActsOnce)
     EXPECT_EQ(window.store->tool(), Tool::rectangle);
 }
 
-// The editor opens with the keyboard on its canvas, a drawing keeps it there, and a click on the
-// sidebar's Select button leaves it there: the arrow keys then nudge what was just drawn, still
-// selected, with no click on it first.
+// A click on the sidebar's Select button after a drawing gives the canvas the keyboard: the arrow
+// keys then nudge what was just drawn, still selected, with no click on it first.
 TEST(EditorKeysOnX11, SelectChosenOnTheSidebarAfterADrawing_ArrowKeysNudgeIt)
 {
     EditorWindow window(QSize(600, 400));
     ASSERT_TRUE(window.ready());
     AnnotationStore &store = *window.store;
     CanvasView *canvas = window.view->canvas();
-    EXPECT_TRUE(canvas->hasFocus()) << "opened with the keyboard on " << focusName();
 
     store.activate(Tool::rectangle);
     const QPoint from = canvas->mapToGlobal(canvas->rect().center() - QPoint(80, 50));
@@ -272,7 +270,6 @@ TEST(EditorKeysOnX11, SelectChosenOnTheSidebarAfterADrawing_ArrowKeysNudgeIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.annotations().size() == 1 && !interaction->isDragging(); }, 10000))
         << "nothing was drawn";
     const Annotation drawn = store.annotations().constFirst();
-    EXPECT_TRUE(canvas->hasFocus()) << "the drawing left the keyboard on " << focusName();
 
     auto *select = window.view->sidebar()->findChild<QWidget *>(rawValue(Tool::select));
     ASSERT_NE(select, nullptr);
