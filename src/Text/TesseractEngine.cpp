@@ -747,10 +747,11 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     }
     if (rest.isNull())
         return finish(0);
-    rest = rest.adjusted(-8, -8, 8, 8) & bounds;
     const std::vector<QRect> rows = rowsOf(lines);
     const bool largeRows
         = std::any_of(rows.begin(), rows.end(), [](const QRect &row) { return row.height() >= smallLineHeight; });
+    // Text close to the edge of the image read gains specks there ("‘The").
+    rest = largeRows ? bounds : rest.adjusted(-16, -16, 16, 16) & bounds;
     const double restScale
         = largeRows ? 1.0 : std::clamp(std::sqrt(restPixelBudget / (double(rest.width()) * rest.height())), 1.0, scale);
     const QImage restImage = restScale > 1.0 ? enlarged(grey.copy(rest), restScale) : grey.copy(rest);
