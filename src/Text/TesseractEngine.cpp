@@ -341,9 +341,12 @@ void textDarkOnEveryGround(QImage &grey)
     constexpr int tolerance = 2;
     constexpr int minWidth = 16;
     constexpr int minHeight = 12;
+    // The search keeps a mark for each pixel and, on a large flat ground, a pending list as long:
+    // a 4K screen is searched, larger images are read as they are.
+    constexpr qint64 maxPixels = 12'000'000;
     const int width = grey.width();
     const int height = grey.height();
-    if (width < minWidth || height < minHeight)
+    if (width < minWidth || height < minHeight || qint64(width) * height > maxPixels)
         return;
     struct Ground
     {
