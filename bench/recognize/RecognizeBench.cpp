@@ -14,6 +14,13 @@
 //
 // Reading order differs (the command line reads column by column), so accuracy compares words
 // regardless of order.
+//
+// BM_Regions_VsTesseract reads a settings window beside a dark terminal (its terminal at 10, 11 and
+// 12 px) the same way and scores each part line by line: for every expected line the closest run
+// of whole words anywhere in the output, 1 − edit distance / length ("interface", "secondary",
+// "buttons", "terminal", each "_ours", "_cli" and, with GLIMARK_RECOGNIZE_BEFORE, "_before"), the
+// button labels read exactly ("labels_*", of 4) and the words read that are on no line
+// ("invented_*").
 
 #include <algorithm>
 #include <chrono>
@@ -355,6 +362,132 @@ void BM_Recognize_VsTesseract(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Recognize_VsTesseract)->DenseRange(0, 3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Edits from `line` to the closest run of whole words in `text` (white space runs as one space).
+int closestRun(const QString &line, const QString &text)
+{
+    const int m = int(line.size());
+    const int n = int(text.size());
+    constexpr int far = 1 << 20;
+    std::vector<int> previous(size_t(n) + 1);
+    std::vector<int> current(size_t(n) + 1);
+    for (int j = 0; j <= n; ++j)
+        previous[size_t(j)] = (j == 0 || text[j - 1] == u' ') ? 0 : far;
+    for (int i = 1; i <= m; ++i) {
+        current[0] = i;
+        for (int j = 1; j <= n; ++j) {
+            const int substitution = previous[size_t(j) - 1] + (line[i - 1] == text[j - 1] ? 0 : 1);
+            current[size_t(j)] = std::min({ previous[size_t(j)] + 1, current[size_t(j) - 1] + 1, substitution });
+        }
+        std::swap(previous, current);
+    }
+    int best = m;
+    for (int j = 0; j <= n; ++j) {
+        if (j == n || text[j] == u' ')
+            best = std::min(best, previous[size_t(j)]);
+    }
+    return best;
+}
+
+struct RegionFigures
+{
+    std::vector<double> accuracy; // per region
+    int labels = 0;
+    int invented = 0;
+};
+
+RegionFigures scoreRegions(const test::ScreenWithRegions &screen, const QString &output)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString text = QString(output).replace(space, QStringLiteral(" ")).trimmed();
+    RegionFigures figures;
+    QHash<QString, int> expectedWords;
+    for (const test::ScreenRegion &region : screen.regions) {
+        qsizetype characters = 0;
+        qsizetype errors = 0;
+        for (const test::ScreenLine &line : region.lines) {
+            const int edits = closestRun(line.text, text);
+            characters += line.text.size();
+            errors += edits;
+            if (region.name == QLatin1String("buttons") && edits == 0)
+                ++figures.labels;
+            for (const QString &word : line.text.split(u' ', Qt::SkipEmptyParts))
+                ++expectedWords[word];
+        }
+        figures.accuracy.push_back(1.0 - double(errors) / double(characters));
+    }
+    // Words that are no expected word: misreadings count here as well as invented words.
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (int &count = expectedWords[word]; count > 0)
+            --count;
+        else
+            ++figures.invented;
+    }
+    return figures;
+}
+
+void BM_Regions_VsTesseract(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    const int terminalSize = int(state.range(0));
+    state.SetLabel(QStringLiteral("settings beside a terminal of %1 px").arg(terminalSize).toStdString());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    const test::ScreenWithRegions screen = test::settingsBesideTerminal(terminalSize);
+    screen.image.save(path);
+    const QString before = qEnvironmentVariable("GLIMARK_RECOGNIZE_BEFORE");
+    const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
+    struct Series
+    {
+        std::vector<double> seconds, ratio;
+        std::vector<std::vector<double>> regions;
+        std::vector<double> labels, invented;
+        void add(const Run &run, double cliSeconds, const RegionFigures &figures)
+        {
+            seconds.push_back(run.seconds);
+            ratio.push_back(run.seconds / cliSeconds);
+            regions.resize(figures.accuracy.size());
+            for (size_t i = 0; i < figures.accuracy.size(); ++i)
+                regions[i].push_back(figures.accuracy[i]);
+            labels.push_back(figures.labels);
+            invented.push_back(figures.invented);
+        }
+    };
+    Series ours, cli, old;
+    for (auto _ : state) {
+        const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { path });
+        const Run theirs
+            = run(QStringLiteral("tesseract"), { path, QStringLiteral("-"), QStringLiteral("-l"), languages });
+        state.SetIterationTime(mine.seconds);
+        ours.add(mine, theirs.seconds, scoreRegions(screen, mine.text));
+        cli.add(theirs, theirs.seconds, scoreRegions(screen, theirs.text));
+        if (!before.isEmpty()) {
+            const Run earlier = run(before, { path });
+            old.add(earlier, theirs.seconds, scoreRegions(screen, earlier.text));
+        }
+    }
+    auto report = [&](const Series &series, const char *suffix) {
+        if (series.seconds.empty())
+            return;
+        const std::string end = suffix;
+        for (size_t i = 0; i < series.regions.size(); ++i)
+            state.counters[screen.regions[int(i)].name.toStdString() + end] = median(series.regions[i]);
+        state.counters["labels" + end] = median(series.labels);
+        state.counters["invented" + end] = median(series.invented);
+        state.counters["seconds" + end] = median(series.seconds);
+        const auto [fastest, slowest] = std::minmax_element(series.ratio.begin(), series.ratio.end());
+        if (end != "_cli") {
+            state.counters["ratio" + end] = median(series.ratio);
+            state.counters["ratio_min" + end] = *fastest;
+            state.counters["ratio_max" + end] = *slowest;
+        }
+    };
+    report(ours, "_ours");
+    report(cli, "_cli");
+    report(old, "_before");
+}
+BENCHMARK(BM_Regions_VsTesseract)->DenseRange(10, 12)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Fast_VsAccurate(benchmark::State &state)
 {

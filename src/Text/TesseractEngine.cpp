@@ -139,17 +139,96 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
     return engine;
 }
 
-// Lines lower than this read markedly worse as they are (measured on interface and terminal
-// text of 9 to 16 pixels: 0.93 of the characters right at 10 pixels, at least 0.97 from 11).
-constexpr int smallLineHeight = 11;
-
-// How much small lines are enlarged at most. Read in strips, terminal text of 9 and 10 pixels came
-// through better at 1.7 times than at 2 (86 % of the words against 84 %), in less time.
-constexpr double smallLineScale = 1.7;
+// Rows lower than this read worse at their own size: capitals taken for small letters ("show
+// previews", "off"), full stops and spaces lost in grey secondary text, a zero read as a six in a
+// terminal. They are enlarged to a box of `targetLineHeight`, at most `maxLineScale` times.
+// Measured on a settings window beside a terminal of 10 to 12 px monospace: targets of 20 to 40 px
+// read alike within a character or two, 24 px best for the 10 px terminal (0.98 of its characters
+// right, 22 px 0.974); the time grows with the enlarged pixels. Rows of 14 px and more read right
+// at their own size, as fast as before.
+constexpr int smallLineHeight = 14;
+constexpr double targetLineHeight = 24;
+constexpr double maxLineScale = 3;
 
 // Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
 // neighbouring row makes clear, more took longer without reading better.
 constexpr int rowsPerStrip = 4;
+
+// The pieces of a row joined across gaps up to this many times its height: the layout leaves out
+// parts of faint small lines ("Captu" … "lder than" … "0 days are mo"), which lie between pieces.
+constexpr int rowReach = 5;
+
+// How many pixels the rest of a page may take once enlarged: a screen's worth.
+constexpr double restPixelBudget = 2'000'000;
+
+// A row with the room around it that holds its accents, descenders and punctuation.
+QRect keptAround(const QRect &row)
+{
+    return row.adjusted(-row.height(), -row.height() / 4, row.height(), row.height() / 4);
+}
+
+// `grey` enlarged `factor` times with cubic interpolation (Catmull-Rom): the strokes of small
+// letters stay sharper than with linear interpolation, which blurred a 0 into a 6.
+QImage enlarged(const QImage &grey, double factor)
+{
+    const int width = std::max(1, int(std::lround(grey.width() * factor)));
+    const int height = std::max(1, int(std::lround(grey.height() * factor)));
+    struct Tap
+    {
+        std::array<int, 4> at;
+        std::array<float, 4> weight;
+    };
+    auto taps = [](int size, int sourceSize) {
+        std::vector<Tap> result(static_cast<size_t>(size));
+        const double ratio = double(sourceSize) / size;
+        for (int i = 0; i < size; ++i) {
+            const double position = (i + 0.5) * ratio - 0.5;
+            const int base = int(std::floor(position));
+            const double t = position - base;
+            const double t2 = t * t;
+            const double t3 = t2 * t;
+            const std::array<double, 4> w = { -0.5 * t3 + t2 - 0.5 * t, 1.5 * t3 - 2.5 * t2 + 1,
+                -1.5 * t3 + 2 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2 };
+            for (int k = 0; k < 4; ++k) {
+                result[size_t(i)].at[size_t(k)] = std::clamp(base - 1 + k, 0, sourceSize - 1);
+                result[size_t(i)].weight[size_t(k)] = float(w[size_t(k)]);
+            }
+        }
+        return result;
+    };
+    const std::vector<Tap> across = taps(width, grey.width());
+    const std::vector<Tap> down = taps(height, grey.height());
+    // Rows enlarged across first, then columns.
+    std::vector<float> wide(size_t(width) * size_t(grey.height()));
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *from = grey.constScanLine(y);
+        float *to = wide.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const Tap &tap = across[size_t(x)];
+            to[x] = tap.weight[0] * from[tap.at[0]] + tap.weight[1] * from[tap.at[1]] + tap.weight[2] * from[tap.at[2]]
+                + tap.weight[3] * from[tap.at[3]];
+        }
+    }
+    QImage result(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+        const Tap &tap = down[size_t(y)];
+        const float *rows[4];
+        for (int k = 0; k < 4; ++k)
+            rows[k] = wide.data() + size_t(tap.at[size_t(k)]) * size_t(width);
+        uchar *to = result.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const float value = tap.weight[0] * rows[0][x] + tap.weight[1] * rows[1][x] + tap.weight[2] * rows[2][x]
+                + tap.weight[3] * rows[3][x];
+            to[x] = uchar(std::clamp(int(std::lround(value)), 0, 255));
+        }
+    }
+    return result;
+}
+
+double lineScale(int height)
+{
+    return std::clamp(targetLineHeight / std::max(1, height), 1.0, maxLineScale);
+}
 
 // The text lines the layout finds, in the image's pixels. On a screen the layout often splits a
 // line at wide gaps (between a file's mode, its size and its name), so a line may be a piece.
@@ -167,65 +246,71 @@ std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
     return lines;
 }
 
-// The small lines: those lower than `smallLineHeight`, unless they are a piece of a row of larger
-// text (a time or a number without tall letters in a line of ordinary text).
-std::vector<QRect> smallLinesOf(const std::vector<QRect> &lines)
+// The pieces of one row near enough to be read as one line: a value beside its label, the
+// columns of a listing. A piece without tall letters takes the height of its row.
+std::vector<QRect> rowsOf(std::vector<QRect> pieces)
 {
-    auto isSmall = [](const QRect &line) { return line.height() < smallLineHeight; };
-    std::vector<QRect> small;
-    for (const QRect &line : lines) {
-        if (!isSmall(line))
-            continue;
-        const int reach = 2 * line.height();
-        const bool inLargerRow = std::any_of(lines.begin(), lines.end(), [&](const QRect &other) {
-            if (isSmall(other))
-                return false;
-            const int overlap = std::min(line.bottom(), other.bottom()) - std::max(line.top(), other.top()) + 1;
-            const int gap = std::max(other.left() - line.right(), line.left() - other.right());
-            return 2 * overlap >= line.height() && gap <= reach;
-        });
-        if (!inLargerRow)
-            small.push_back(line);
-    }
-    return small;
-}
-
-// Consecutive rows of small text in one column, read as one image.
-struct Strip
-{
+    std::stable_sort(pieces.begin(), pieces.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
     std::vector<QRect> rows;
-    QRect box;
-};
-
-std::vector<Strip> stripsOf(std::vector<QRect> lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
-    std::vector<Strip> strips;
-    for (const QRect &piece : lines) {
-        const int reach = 2 * piece.height();
-        auto joins = [&](Strip &strip) {
-            const QRect &row = strip.rows.back();
-            if (strip.box.left() - reach > piece.right() || piece.left() > strip.box.right() + reach)
-                return false;
-            if (piece.top() < row.bottom() - row.height() / 2) {
-                strip.rows.back() = row.united(piece);
-            } else if (piece.top() - row.bottom() <= reach && int(strip.rows.size()) < rowsPerStrip) {
-                strip.rows.push_back(piece);
-            } else {
-                return false;
-            }
-            strip.box = strip.box.united(piece);
-            return true;
-        };
+    for (const QRect &piece : pieces) {
         bool joined = false;
-        for (Strip &strip : strips) {
-            if (joins(strip)) {
+        for (QRect &row : rows) {
+            const int overlap = std::min(row.bottom(), piece.bottom()) - std::max(row.top(), piece.top()) + 1;
+            const int reach = rowReach * std::max(row.height(), piece.height());
+            if (2 * overlap >= std::min(row.height(), piece.height()) && piece.left() - row.right() <= reach) {
+                row = row.united(piece);
                 joined = true;
                 break;
             }
         }
         if (!joined)
-            strips.push_back({ { piece }, piece });
+            rows.push_back(piece);
+    }
+    return rows;
+}
+
+// Consecutive rows of like height in one column, read as one image.
+struct Strip
+{
+    std::vector<QRect> rows;
+    QRect box;
+    double scale = 1;
+};
+
+std::vector<Strip> stripsOf(std::vector<QRect> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    std::vector<Strip> strips;
+    for (const QRect &row : rows) {
+        const double scale = lineScale(row.height());
+        auto joins = [&](Strip &strip) {
+            const QRect &last = strip.rows.back();
+            const int reach = 2 * row.height();
+            if (int(strip.rows.size()) >= rowsPerStrip || row.top() - last.bottom() > reach
+                || strip.box.left() - reach > row.right() || row.left() > strip.box.right() + reach
+                || row.top() <= last.top())
+                return false;
+            if (std::max(scale, strip.scale) > 1.2 * std::min(scale, strip.scale))
+                return false;
+            return true;
+        };
+        bool joined = false;
+        for (auto strip = strips.rbegin(); strip != strips.rend(); ++strip) {
+            if (joins(*strip)) {
+                strip->rows.push_back(row);
+                strip->box = strip->box.united(row);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined)
+            strips.push_back({ { row }, row, scale });
+    }
+    for (Strip &strip : strips) {
+        int heights = 0;
+        for (const QRect &row : strip.rows)
+            heights += row.height();
+        strip.scale = lineScale(heights / int(strip.rows.size()));
     }
     return strips;
 }
@@ -242,103 +327,194 @@ int backgroundOf(const QImage &grey, const QRect &area)
     return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
-// Panels of light text on a dark ground (a terminal, a dark sidebar) inside a light page: the
-// layout binarises the page as a whole and finds only scraps of their letters, so a terminal read
-// on a settings page came out garbled while its crop read perfectly. Such panels are inverted on
-// the recogniser's grey copy first, and the whole page reads dark on light. A page that is mostly
-// dark is left as it is: Tesseract reads a dark page whole.
-void invertDarkPanels(QImage &grey)
+// A screen draws text on flat grounds: the window, a panel, a button. Tesseract binarises a page
+// with one threshold and reads dark text on light, so a terminal inside a light window came apart
+// into scraps, and a white label on a blue, red or green button became part of a dark slab and was
+// never read. Each flat ground is found (pixels of one grey joined to each other, wide and high
+// enough for a line of text, whose rectangle it fills and borders) and the pixels in its rectangle
+// are turned into their distance from the ground: the ground white, whatever differs from it dark,
+// the strongest difference black. Text reads dark on white on every ground, however light or dark
+// the ground and the text; grounds inside others are done after them and win. Pictures have no
+// flat ground and stay as they are.
+void textDarkOnEveryGround(QImage &grey)
 {
-    constexpr int cell = 8;
-    constexpr int darkGrey = 100;
-    const int columns = grey.width() / cell;
-    const int rows = grey.height() / cell;
-    if (columns < 6 || rows < 3)
+    constexpr int tolerance = 2;
+    constexpr int minWidth = 16;
+    constexpr int minHeight = 12;
+    // The search keeps a mark for each pixel and, on a large flat ground, a pending list as long:
+    // a 4K screen is searched, larger images are read as they are.
+    constexpr qint64 maxPixels = 12'000'000;
+    const int width = grey.width();
+    const int height = grey.height();
+    if (width < minWidth || height < minHeight || qint64(width) * height > maxPixels)
         return;
-    // A cell lies on a dark ground when most of its pixels are dark: light letters cover less of
-    // one than the ground does, and dark letters on a light ground cover far less.
-    std::vector<uchar> dark(size_t(columns) * size_t(rows), 0);
-    for (int row = 0; row < rows; ++row) {
-        std::vector<int> counts(size_t(columns), 0);
-        for (int y = row * cell; y < (row + 1) * cell; ++y) {
-            const uchar *line = grey.constScanLine(y);
-            for (int x = 0; x < columns * cell; ++x)
-                counts[size_t(x / cell)] += line[x] < darkGrey;
-        }
-        for (int column = 0; column < columns; ++column)
-            dark[size_t(row) * size_t(columns) + size_t(column)] = counts[size_t(column)] * 5 >= cell * cell * 3;
-    }
-
-    const qint64 pageCells = qint64(columns) * rows;
+    struct Ground
+    {
+        QRect box;
+        int level;
+    };
+    std::vector<Ground> grounds;
+    const uchar *bits = grey.constBits();
+    const qsizetype stride = grey.bytesPerLine();
+    auto at = [&](int x, int y) { return int(bits[y * stride + x]); };
+    std::vector<uchar> seen(size_t(width) * size_t(height), 0);
     std::vector<int> stack;
-    for (int start = 0; start < columns * rows; ++start) {
-        if (dark[size_t(start)] != 1)
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int start = y * width + x;
+            if (seen[size_t(start)])
+                continue;
+            const int level = at(x, y);
+            int left = x, right = x, top = y, bottom = y;
+            qint64 count = 0;
+            seen[size_t(start)] = 1;
+            stack.assign(1, start);
+            while (!stack.empty()) {
+                const int index = stack.back();
+                stack.pop_back();
+                const int px = index % width;
+                const int py = index / width;
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+                ++count;
+                auto visit = [&](int nx, int ny) {
+                    const int next = ny * width + nx;
+                    if (!seen[size_t(next)] && std::abs(at(nx, ny) - level) <= tolerance) {
+                        seen[size_t(next)] = 1;
+                        stack.push_back(next);
+                    }
+                };
+                if (px > 0)
+                    visit(px - 1, py);
+                if (px + 1 < width)
+                    visit(px + 1, py);
+                if (py > 0)
+                    visit(px, py - 1);
+                if (py + 1 < height)
+                    visit(px, py + 1);
+            }
+            const QRect box(QPoint(left, top), QPoint(right, bottom));
+            if (box.width() < minWidth || box.height() < minHeight || count * 2 < qint64(box.width()) * box.height())
+                continue;
+            // A ground borders what it holds; a thick letter or a stroke of a large heading does not.
+            qint64 border = 0;
+            qint64 onGround = 0;
+            auto tally = [&](int px, int py) {
+                ++border;
+                onGround += std::abs(at(px, py) - level) <= tolerance;
+            };
+            for (int px = left; px <= right; ++px) {
+                tally(px, top);
+                tally(px, bottom);
+            }
+            for (int py = top + 1; py < bottom; ++py) {
+                tally(left, py);
+                tally(right, py);
+            }
+            if (onGround * 4 >= border * 3)
+                grounds.push_back({ box, level });
+        }
+    }
+    if (grounds.empty())
+        return;
+
+    std::stable_sort(grounds.begin(), grounds.end(), [](const Ground &a, const Ground &b) {
+        return qint64(a.box.width()) * a.box.height() > qint64(b.box.width()) * b.box.height();
+    });
+    const QImage source = grey; // shares the pixels until the first write
+    for (const Ground &ground : grounds) {
+        // The strongest difference from the ground that is more than a speck: the text's own.
+        std::array<qint64, 256> counts {};
+        for (int y = ground.box.top(); y <= ground.box.bottom(); ++y) {
+            const uchar *line = source.constScanLine(y);
+            for (int x = ground.box.left(); x <= ground.box.right(); ++x)
+                ++counts[size_t(std::abs(line[x] - ground.level))];
+        }
+        qint64 differing = 0;
+        for (int d = tolerance + 1; d < 256; ++d)
+            differing += counts[size_t(d)];
+        if (differing == 0)
             continue;
-        // One panel: the dark cells joined to this one, marked as seen.
-        int left = columns, top = rows, right = -1, bottom = -1;
-        qint64 count = 0;
-        stack.assign(1, start);
-        dark[size_t(start)] = 2;
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            const int x = at % columns;
-            const int y = at / columns;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-            ++count;
-            for (const auto &[dx, dy] : { std::pair(-1, 0), std::pair(1, 0), std::pair(0, -1), std::pair(0, 1) }) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= columns || ny >= rows)
+        int strongest = 255;
+        for (qint64 above = 0; strongest > tolerance; --strongest) {
+            above += counts[size_t(strongest)];
+            if (above * 20 >= differing)
+                break;
+        }
+        // A ground with nothing on it but faint shading holds no text.
+        if (strongest < 24)
+            continue;
+        std::array<uchar, 256> mapped {};
+        for (int d = 0; d < 256; ++d)
+            mapped[size_t(d)] = uchar(255 - std::min(255, d * 255 / strongest));
+        for (int y = ground.box.top(); y <= ground.box.bottom(); ++y) {
+            const uchar *from = source.constScanLine(y);
+            uchar *to = grey.scanLine(y);
+            for (int x = ground.box.left(); x <= ground.box.right(); ++x)
+                to[x] = mapped[size_t(std::abs(from[x] - ground.level))];
+        }
+        // The rounded corners of a button lie in its rectangle but outside it: left dark, they read
+        // as quotes and full stops beside its label.
+        const int corner = std::min({ 8, ground.box.width() / 4, ground.box.height() / 4 });
+        const QRect box = ground.box;
+        for (const QPoint &start : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() }) {
+            const QRect square
+                = QRect(start, QSize(1, 1))
+                      .adjusted(start.x() == box.left() ? 0 : -corner + 1, start.y() == box.top() ? 0 : -corner + 1,
+                          start.x() == box.left() ? corner - 1 : 0, start.y() == box.top() ? corner - 1 : 0);
+            auto outside = [&](QPoint at) {
+                return square.contains(at) && grey.constScanLine(at.y())[at.x()] != 255
+                    && std::abs(source.constScanLine(at.y())[at.x()] - ground.level) > tolerance;
+            };
+            std::vector<QPoint> pending;
+            if (outside(start))
+                pending.push_back(start);
+            while (!pending.empty()) {
+                const QPoint at = pending.back();
+                pending.pop_back();
+                if (!outside(at))
                     continue;
-                uchar &next = dark[size_t(ny) * size_t(columns) + size_t(nx)];
-                if (next == 1) {
-                    next = 2;
-                    stack.push_back(ny * columns + nx);
-                }
+                grey.scanLine(at.y())[at.x()] = 255;
+                for (const QPoint &step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) })
+                    pending.push_back(at + step);
             }
         }
-        const int width = right - left + 1;
-        const int height = bottom - top + 1;
-        const qint64 boxCells = qint64(width) * height;
-        // Panels are rectangles large enough for a few lines; a dark picture, a heading's thick
-        // stroke or an icon is neither, and most of a dark page is the page itself.
-        if (width < 6 || height < 3 || count * 5 < boxCells * 4 || boxCells * 2 > pageCells)
-            continue;
-        // The panel's edges to the pixel: the cells found lie inside it, up to a cell short.
-        QRect panel(left * cell, top * cell, width * cell, height * cell);
-        auto columnIsDark = [&](int x) {
-            int count = 0;
-            for (int y = panel.top(); y <= panel.bottom(); ++y)
-                count += grey.constScanLine(y)[x] < darkGrey;
-            return count * 2 > panel.height();
-        };
-        auto rowIsDark = [&](int y) {
-            const uchar *line = grey.constScanLine(y);
-            int count = 0;
-            for (int x = panel.left(); x <= panel.right(); ++x)
-                count += line[x] < darkGrey;
-            return count * 2 > panel.width();
-        };
-        for (int steps = 0; steps < cell && panel.left() > 0 && columnIsDark(panel.left() - 1); ++steps)
-            panel.setLeft(panel.left() - 1);
-        for (int steps = 0; steps < cell && panel.right() < grey.width() - 1 && columnIsDark(panel.right() + 1);
-             ++steps)
-            panel.setRight(panel.right() + 1);
-        for (int steps = 0; steps < cell && panel.top() > 0 && rowIsDark(panel.top() - 1); ++steps)
-            panel.setTop(panel.top() - 1);
-        for (int steps = 0; steps < cell && panel.bottom() < grey.height() - 1 && rowIsDark(panel.bottom() + 1);
-             ++steps)
-            panel.setBottom(panel.bottom() + 1);
-        for (int y = panel.top(); y <= panel.bottom(); ++y) {
-            uchar *line = grey.scanLine(y);
-            for (int x = panel.left(); x <= panel.right(); ++x)
-                line[x] = uchar(255 - line[x]);
-        }
     }
+}
+
+// Whether a line is set in a monospaced font: its words take the same width for each character.
+// Proportional text varies by a fifth or more between words ("will" against "mown").
+bool isMonospaced(const RecognizedContent::Line &line)
+{
+    std::vector<double> widths;
+    for (const RecognizedContent::Word &word : line.words) {
+        if (word.text.size() >= 3)
+            widths.push_back(word.boundingBox.width() / double(word.text.size()));
+    }
+    if (widths.size() < 3)
+        return false;
+    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+    return *widest <= *narrowest * 1.12;
+}
+
+// Typographic quotes in a monospaced line: the model's reading of a straight quote there, since a
+// terminal or an editor shows straight ones, and a command copied with curly quotes fails.
+void straightenQuotes(RecognizedContent::Line &line)
+{
+    auto straightened = [](QString text) {
+        for (QChar &ch : text) {
+            if (ch == QChar(0x2018) || ch == QChar(0x2019))
+                ch = QLatin1Char('\'');
+            else if (ch == QChar(0x201C) || ch == QChar(0x201D))
+                ch = QLatin1Char('"');
+        }
+        return text;
+    };
+    line.text = straightened(line.text);
+    for (RecognizedContent::Word &word : line.words)
+        word.text = straightened(word.text);
 }
 
 bool cancelRequested(void *flag, int)
@@ -401,7 +577,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
-    invertDarkPanels(grey);
+    textDarkOnEveryGround(grey);
     // Screen pixels at about 96 dpi.
     engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     engine->SetSourceResolution(96);
@@ -424,6 +600,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         // low confidence, and a hash or a path missing from the copied text is worse than a
         // misread character. Codes, which read as a scatter of such words, are taken out later.
         RecognizedContent::Line *line = nullptr;
+        const qsizetype first = result.lines.size();
         do {
             int left = 0, top = 0, right = 0, bottom = 0;
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
@@ -439,6 +616,10 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (line && it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
                 line->words.append(RecognizedContent::Word { word, normalized(left, top, right, bottom) });
         } while (it->Next(tesseract::RIL_WORD));
+        for (qsizetype i = first; i < result.lines.size(); ++i) {
+            if (isMonospaced(result.lines[i]))
+                straightenQuotes(result.lines[i]);
+        }
     };
     auto finish = [&](int status) {
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
@@ -465,7 +646,6 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // small lines are read on their own instead, enlarged in strips of a few rows, and taken out
     // of the page before it is read, so no line is read twice.
     const std::vector<QRect> lines = textLines(*engine);
-    const std::vector<QRect> small = scale > 1.0 ? smallLinesOf(lines) : std::vector<QRect>();
     if (scale > 1.0 && lines.empty()) {
         // Nothing found may be text too small to be found as it is.
         grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
@@ -477,62 +657,131 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             collect({}, double(grey.width()) / page.width());
         return finish(status);
     }
-    if (small.empty()) {
+    if (scale <= 1.0) {
         const int status = engine->Recognize(&monitor);
         if (status == 0 && !cancel.isCancelled())
             collect({}, 1.0);
         return finish(status);
     }
 
-    // Several rows at once keep the context that a single line lacks at its ends.
-    engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
-    const double stripScale = std::min(scale, smallLineScale);
     const QRect bounds = grey.rect();
-    for (const Strip &strip : stripsOf(small)) {
-        if (cancel.isCancelled())
-            return finish(0);
-        // A margin of most of a row above and below, and of a row's height on either side, keeps
-        // punctuation at the edges from reading as specks there.
-        const int height = strip.rows.front().height();
-        const QRect area = strip.box.adjusted(-height, -height * 3 / 4, height, height * 3 / 4) & bounds;
-        QImage crop = grey.copy(area).scaled(qRound(area.width() * stripScale), qRound(area.height() * stripScale),
-            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // Light text on dark reads dark on light: Tesseract otherwise reads each such line twice,
-        // the second time inverted.
-        if (backgroundOf(grey, area) < 128)
-            crop.invertPixels();
-        engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
-        engine->SetSourceResolution(int(std::lround(96 * stripScale)));
-        const int status = engine->Recognize(&monitor);
-        if (status != 0 || cancel.isCancelled())
-            return finish(status);
-        const qsizetype before = result.lines.size();
-        collect(area.topLeft(), stripScale);
-        // What the margins took in of larger text nearby is read with the page.
-        const QRectF own = QRectF(strip.box).adjusted(-1, -1, 1, 1);
-        for (qsizetype i = result.lines.size() - 1; i >= before; --i) {
-            const QRectF box = result.lines[i].boundingBox;
-            if (!own.contains(QPointF(box.center().x() * page.width(), box.center().y() * page.height())))
-                result.lines.removeAt(i);
+    // Reads the small rows among `pieces` enlarged, in strips, and paints them over on the page so
+    // that nothing reads twice. Fails with Tesseract's status.
+    auto readSmallRows = [&](const std::vector<QRect> &pieces) {
+        std::vector<QRect> small;
+        for (const QRect &row : rowsOf(pieces)) {
+            if (row.height() < smallLineHeight)
+                small.push_back(row);
+        }
+        const std::vector<Strip> strips = stripsOf(small);
+        // Several rows at once keep the context that a single line lacks at its ends.
+        engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+        for (const Strip &strip : strips) {
+            if (cancel.isCancelled())
+                return 0;
+            // A margin of most of a row above and below, and of a row's height on either side, keeps
+            // punctuation at the edges from reading as specks there.
+            const int height = strip.rows.front().height();
+            const QRect area = strip.box.adjusted(-height, -height * 3 / 4, height, height * 3 / 4) & bounds;
+            // Only the strip's own rows: parts of the rows around it read as words of their own.
+            const int background = backgroundOf(grey, area);
+            QImage crop(area.size(), QImage::Format_Grayscale8);
+            crop.fill(uint(background));
+            for (const QRect &row : strip.rows) {
+                const QRect kept = keptAround(row) & area;
+                for (int y = kept.top(); y <= kept.bottom(); ++y)
+                    std::memcpy(crop.scanLine(y - area.top()) + (kept.left() - area.left()),
+                        grey.constScanLine(y) + kept.left(), size_t(kept.width()));
+            }
+            crop = enlarged(crop, strip.scale);
+            // Light text on dark reads dark on light: Tesseract otherwise reads each such line
+            // twice, the second time inverted.
+            if (background < 128)
+                crop.invertPixels();
+            engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
+            engine->SetSourceResolution(int(std::lround(96.0 * crop.width() / area.width())));
+            const int status = engine->Recognize(&monitor);
+            if (status != 0 || cancel.isCancelled())
+                return status;
+            const qsizetype before = result.lines.size();
+            collect(area.topLeft(), double(crop.width()) / area.width());
+            // What the margins took in of text nearby is read with its own rows.
+            const QRectF own = QRectF(strip.box).adjusted(-1, -1, 1, 1);
+            for (qsizetype i = result.lines.size() - 1; i >= before; --i) {
+                const QRectF box = result.lines[i].boundingBox;
+                if (!own.contains(QPointF(box.center().x() * page.width(), box.center().y() * page.height())))
+                    result.lines.removeAt(i);
+            }
+        }
+        for (const Strip &strip : strips) {
+            for (const QRect &row : strip.rows) {
+                const QRect area = keptAround(row) & bounds;
+                const int background = backgroundOf(grey, area);
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    std::memset(grey.scanLine(y) + area.left(), background, size_t(area.width()));
+            }
+        }
+        return 0;
+    };
+    int status = readSmallRows(lines);
+    if (status != 0 || cancel.isCancelled())
+        return finish(status);
+
+    // The rest of the page: larger text, and what the first layout did not find among the small
+    // rows (a short word alone at the end of a row, a piece of a faint line), only the part that
+    // still holds ink. On a page of small text the rest is such pieces alone, which the layout
+    // does not find reliably at the page's own size ("Off" alone at the end of a row never was):
+    // it is read enlarged, within a budget of pixels. Otherwise it is read at its own size, as
+    // larger text reads best and soonest, and small lines found there are read again, enlarged.
+    QRect rest;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] < 128) {
+                if (rest.isNull()) {
+                    rest = QRect(x, y, 1, 1);
+                } else {
+                    rest.setLeft(std::min(rest.left(), x));
+                    rest.setRight(std::max(rest.right(), x));
+                    rest.setBottom(y);
+                }
+            }
         }
     }
-    if (small.size() == lines.size())
+    if (rest.isNull())
         return finish(0);
-
-    // The rest of the page, the small lines painted over with their background. The image is the
-    // recognizer's own grey copy, or shares the caller's pixels and is copied once here.
-    for (const QRect &line : small) {
-        const QRect area = line.adjusted(-1, -1, 1, 1) & bounds;
-        const int background = backgroundOf(grey, area);
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            std::memset(grey.scanLine(y) + area.left(), background, size_t(area.width()));
-    }
+    const std::vector<QRect> rows = rowsOf(lines);
+    const bool largeRows
+        = std::any_of(rows.begin(), rows.end(), [](const QRect &row) { return row.height() >= smallLineHeight; });
+    // Text close to the edge of the image read gains specks there ("‘The").
+    rest = largeRows ? bounds : rest.adjusted(-16, -16, 16, 16) & bounds;
+    const double restScale
+        = largeRows ? 1.0 : std::clamp(std::sqrt(restPixelBudget / (double(rest.width()) * rest.height())), 1.0, scale);
+    const QImage restImage = restScale > 1.0 ? enlarged(grey.copy(rest), restScale) : grey.copy(rest);
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
-    engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    engine->SetSourceResolution(96);
-    const int status = engine->Recognize(&monitor);
-    if (status == 0 && !cancel.isCancelled())
-        collect({}, 1.0);
+    engine->SetImage(restImage.constBits(), restImage.width(), restImage.height(), 1, int(restImage.bytesPerLine()));
+    engine->SetSourceResolution(int(std::lround(96 * restScale)));
+    status = engine->Recognize(&monitor);
+    if (status != 0 || cancel.isCancelled())
+        return finish(status);
+    const double restFactor = double(restImage.width()) / rest.width();
+    const qsizetype before = result.lines.size();
+    collect(rest.topLeft(), restFactor);
+    if (restScale > 1.0)
+        return finish(0);
+    std::vector<QRect> missed;
+    for (qsizetype i = result.lines.size() - 1; i >= before; --i) {
+        const QRectF box = result.lines[i].boundingBox;
+        const QRect pixels(
+            QPoint(int(std::floor(box.left() * page.width())), int(std::floor(box.top() * page.height()))),
+            QPoint(int(std::ceil(box.right() * page.width())) - 1, int(std::ceil(box.bottom() * page.height())) - 1));
+        if (pixels.height() < smallLineHeight) {
+            missed.push_back(pixels);
+            result.lines.removeAt(i);
+        }
+    }
+    if (!missed.empty())
+        status = readSmallRows(missed);
     return finish(status);
 }
 

@@ -80,9 +80,11 @@ public:
     // engines. For tests and tools.
     static void setDataPath(const QString &path);
 
-    // How much an image is enlarged, at most, before Tesseract reads it at the accurate level:
-    // small screen text reads far better a few times larger. Only small lines are enlarged (a page
-    // of mostly small lines as a whole), and never past a pixel budget.
+    // How much an image is enlarged, at most, where Tesseract reads a whole of it at the accurate
+    // level (a page whose lines are not found at its own size, the rest of a page of small rows):
+    // small screen text reads far better a few times larger, and never past a pixel budget. Above
+    // 1, the small rows of a page are also read enlarged, each to a height of its own; at 1 (the
+    // fast level, text already large on a dense screen, a huge image) nothing is enlarged.
     static double upscaleFactor(const QSize &pixelSize, qreal devicePixelRatio);
     static constexpr qint64 upscaledPixelBudget = 40'000'000;
 };

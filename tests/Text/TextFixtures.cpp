@@ -137,6 +137,118 @@ PageWithTerminal pageWithTerminal()
     return page;
 }
 
+ScreenWithRegions settingsBesideTerminal(int terminalPixelSize)
+{
+    ScreenWithRegions screen;
+    screen.image = QImage(1440, 900, QImage::Format_RGB32);
+    screen.image.fill(QColor(0xf5, 0xf5, 0xf7));
+    QPainter painter(&screen.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    auto draw = [&painter](ScreenRegion &region, QPoint at, const QString &text) {
+        painter.drawText(at, text);
+        const QRect drawn = painter.fontMetrics().boundingRect(text).translated(at);
+        region.lines.append({ text, drawn.adjusted(-3, -3, 3, 3) });
+    };
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    QFont secondary = font;
+    secondary.setPixelSize(11);
+    const struct
+    {
+        const char *label;
+        const char *value;
+        const char *note; // grey, under the label
+    } rows[] = {
+        { "Show previews", "Off", "Last opened yesterday at 18:42" },
+        { "Network", "Wi-Fi", "Connected to Studio-5G, signal 78%" },
+        { "Storage used", "64 GB", "Captures older than 30 days are moved to the Trash." },
+        { "Play a sound after each capture", "On", nullptr },
+        { "Language", "English (United States)", "Restart Glimark to use the new language." },
+        { "Save captures to", "~/Pictures/Screenshots", nullptr },
+        { "Keyboard shortcut", "Shift+Ctrl+4", "Press the keys again to change it." },
+    };
+    ScreenRegion interface {
+        QStringLiteral("interface"), { }
+    };
+    ScreenRegion notes { QStringLiteral("secondary"), {} };
+    int y = 70;
+    for (const auto &row : rows) {
+        painter.setFont(font);
+        painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+        draw(interface, QPoint(40, y), QString::fromUtf8(row.label));
+        const QString value = QString::fromUtf8(row.value);
+        draw(interface, QPoint(700 - painter.fontMetrics().horizontalAdvance(value), y), value);
+        if (row.note) {
+            painter.setFont(secondary);
+            painter.setPen(QColor(0x86, 0x86, 0x8b));
+            draw(notes, QPoint(40, y + 18), QString::fromUtf8(row.note));
+        }
+        y += row.note ? 58 : 40;
+    }
+
+    // Buttons of a dialog's last row: one plain, three coloured with white labels.
+    ScreenRegion buttons { QStringLiteral("buttons"), {} };
+    painter.setFont(font);
+    const struct
+    {
+        const char *label;
+        QColor fill;
+        QColor text;
+    } kinds[] = {
+        { "Revert", QColor(0xe3, 0xe3, 0xe8), QColor(0x1d, 0x1d, 0x1f) },
+        { "Apply", QColor(0x2e, 0x7d, 0xf6), Qt::white },
+        { "Delete", QColor(0xe5, 0x48, 0x4d), Qt::white },
+        { "Connect", QColor(0x30, 0xa4, 0x6c), Qt::white },
+    };
+    int x = 40;
+    for (const auto &kind : kinds) {
+        const QString label = QString::fromUtf8(kind.label);
+        const QRect button(x, y, painter.fontMetrics().horizontalAdvance(label) + 32, 28);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kind.fill);
+        painter.drawRoundedRect(button, 6, 6);
+        painter.setPen(kind.text);
+        painter.drawText(button, Qt::AlignCenter, label);
+        buttons.lines.append({ label, button });
+        x = button.right() + 13;
+    }
+
+    ScreenRegion terminal { QStringLiteral("terminal"), {} };
+    const QRect panel(760, 30, 650, 840);
+    painter.fillRect(panel, QColor(0x1e, 0x1e, 0x1e));
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(terminalPixelSize);
+    painter.setFont(mono);
+    painter.setPen(QColor(0xcc, 0xcc, 0xcc));
+    const char *const commands[] = {
+        "$ cd ~/src/glimark",
+        "$ git pull --rebase",
+        "Your branch is up to date with 'origin/main'.",
+        "$ cmake --build build -j 8",
+        "[ 97%] Building CXX object src/Text/CMakeFiles/core.dir/Reader.cpp.o",
+        "[100%] Linking CXX executable glimark",
+        "$ sudo cmake --install build",
+        "-- Installing: /usr/local/bin/glimark",
+        "-- Up-to-date: /usr/local/share/man/man1/glimark.1",
+        "$ echo \"$HOME/.config\" && echo $PATH",
+        "/home/dev/.config",
+        "/usr/local/bin:/usr/bin:/bin",
+        "$ ls -l ~/Pictures",
+        "total 2052",
+        "-rw-r--r-- 1 dev dev 482113 Mar 14 09:26 capture-01.png",
+        "drwxr-xr-x 2 dev dev 4096 Mar 14 09:12 exports",
+    };
+    const int pitch = terminalPixelSize + terminalPixelSize / 2 + 1;
+    int row = 0;
+    for (const char *command : commands)
+        draw(terminal, QPoint(panel.left() + 14, panel.top() + 24 + pitch * row++), QString::fromUtf8(command));
+
+    screen.regions = { interface, notes, buttons, terminal };
+    return screen;
+}
+
 QImage interfaceScreenshot(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -167,12 +279,46 @@ QString interfaceScreenshotText(QSize size)
     return drawn.join(u'\n');
 }
 
-double characterAccuracy(const QString &expected, const QString &actual)
+RegionScore scoreRegion(const ScreenRegion &region, const QList<PlacedWord> &words)
 {
-    const QString a = normalized(expected);
-    const QString b = normalized(actual);
-    if (a.isEmpty() && b.isEmpty())
-        return 1.0;
+    RegionScore score;
+    for (const ScreenLine &line : region.lines) {
+        QList<PlacedWord> inside;
+        for (const PlacedWord &word : words) {
+            if (QRectF(line.box).contains(word.box.center()))
+                inside.append(word);
+        }
+        std::stable_sort(inside.begin(), inside.end(),
+            [](const PlacedWord &a, const PlacedWord &b) { return a.box.left() < b.box.left(); });
+        QStringList read;
+        for (const PlacedWord &word : inside)
+            read.append(word.text);
+        const QString text = read.join(u' ');
+        const int errors = editDistance(line.text, text);
+        score.characters += line.text.size();
+        score.errors += std::min<qsizetype>(errors, line.text.size());
+        if (errors > 0)
+            score.misread.append(line.text + QStringLiteral(" -> ") + text);
+    }
+    return score;
+}
+
+QStringList wordsOutside(const QList<ScreenRegion> &regions, const QList<PlacedWord> &words)
+{
+    QStringList outside;
+    for (const PlacedWord &word : words) {
+        const bool inLine = std::any_of(regions.begin(), regions.end(), [&](const ScreenRegion &region) {
+            return std::any_of(region.lines.begin(), region.lines.end(),
+                [&](const ScreenLine &line) { return QRectF(line.box).contains(word.box.center()); });
+        });
+        if (!inLine)
+            outside.append(word.text);
+    }
+    return outside;
+}
+
+int editDistance(const QString &a, const QString &b)
+{
     std::vector<int> previous(b.size() + 1);
     std::vector<int> current(b.size() + 1);
     for (int j = 0; j <= b.size(); ++j)
@@ -185,7 +331,16 @@ double characterAccuracy(const QString &expected, const QString &actual)
         }
         std::swap(previous, current);
     }
-    return 1.0 - double(previous[b.size()]) / double(std::max(a.size(), b.size()));
+    return previous[b.size()];
+}
+
+double characterAccuracy(const QString &expected, const QString &actual)
+{
+    const QString a = normalized(expected);
+    const QString b = normalized(actual);
+    if (a.isEmpty() && b.isEmpty())
+        return 1.0;
+    return 1.0 - double(editDistance(a, b)) / double(std::max(a.size(), b.size()));
 }
 
 } // namespace glimark::test

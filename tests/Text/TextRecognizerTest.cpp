@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -503,4 +504,67 @@ TEST(TextRecognizerTest, TheFastLevelNeverEnlargesThePage)
         else
             EXPECT_EQ(between, 0);
     }
+}
+
+namespace {
+
+// The words of `outcome` placed on an image of `size`.
+QList<test::PlacedWord> placedWords(const RecognitionOutcome &outcome, QSize size)
+{
+    QList<test::PlacedWord> words;
+    for (const Line &line : outcome.content.lines) {
+        for (const RecognizedContent::Word &word : line.words) {
+            const QRectF box = word.boundingBox;
+            words.append({ word.text,
+                QRectF(box.left() * size.width(), box.top() * size.height(), box.width() * size.width(),
+                    box.height() * size.height()) });
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+// A settings window beside a terminal, as a user copies its text: white labels on coloured buttons
+// were never read, small monospace lines came back with characters changed ("[190%]", "olimark",
+// "§ ls", "SHON"), and interface words lost their capitals or gained words that are not there.
+TEST(TextRecognizerTest, ASettingsWindowBesideATerminalReadsRightInEveryRegion)
+{
+    for (int terminalSize : { 10, 11, 12 }) {
+        SCOPED_TRACE(terminalSize);
+        const test::ScreenWithRegions screen = test::settingsBesideTerminal(terminalSize);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(screen.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
+        for (const test::ScreenRegion &region : screen.regions) {
+            const test::RegionScore score = test::scoreRegion(region, words);
+            EXPECT_GE(score.accuracy(), 0.98) << region.name.toStdString() << ":\n"
+                                              << score.misread.join(u'\n').toStdString();
+            if (region.name == QLatin1String("buttons")) {
+                EXPECT_TRUE(score.misread.isEmpty()) << score.misread.join(u'\n').toStdString();
+            }
+            // A command copied with curly quotes fails in the shell.
+            if (region.name == QLatin1String("terminal")) {
+                static const QRegularExpression curly(QStringLiteral("[\u2018\u2019\u201C\u201D]"));
+                for (const test::ScreenLine &line : region.lines) {
+                    for (const test::PlacedWord &word : words) {
+                        if (QRectF(line.box).contains(word.box.center())) {
+                            EXPECT_FALSE(word.text.contains(curly)) << word.text.toStdString();
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(test::wordsOutside(screen.regions, words), QStringList());
+    }
+
+    // The row of buttons cropped alone: the white label beside the grey one.
+    const test::ScreenWithRegions screen = test::settingsBesideTerminal(11);
+    const test::ScreenRegion &buttons = screen.regions[2];
+    const QRect row = buttons.lines[0].box.united(buttons.lines[1].box).adjusted(-8, -8, 8, 8);
+    const RecognitionOutcome crop
+        = TextRecognizer::recognize(screen.image.copy(row), TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(crop.status, RecognitionOutcome::Status::recognized) << crop.error.toStdString();
+    EXPECT_EQ(crop.content.text(), QStringLiteral("Revert Apply"));
 }
