@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import pyatspi
 
@@ -25,6 +26,19 @@ def run(*command):
 
 def xdotool(*arguments):
     return run("xdotool", *arguments)
+
+
+def visible(*criteria):
+    """The visible windows xdotool finds with `criteria` (such as "--pid", "123"). A window that goes
+    while xdotool looks through the tree ends its search with an X error and no output, as if
+    nothing matched, and our toasts and menus go at any moment: such a search is made again until
+    one runs over a tree that held still."""
+    start = time.monotonic()
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", *criteria], capture_output=True, text=True,
+                               timeout=30)
+        if "X Error" not in found.stderr or time.monotonic() - start > 5:
+            return found.stdout.split()
 
 
 # ---- the program
@@ -76,8 +90,8 @@ class Glimark:
 
     def windows(self, name):
         """Its visible windows whose titles match `name`."""
-        mine = set(xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split())
-        return [w for w in xdotool("search", "--onlyvisible", "--name", name).split() if w in mine]
+        mine = set(visible("--pid", str(self.process.pid)))
+        return [w for w in visible("--name", name) if w in mine]
 
     def wait_for_window(self, name, timeout=20.0):
         found = []
@@ -85,7 +99,7 @@ class Glimark:
         return found[0] if found else None
 
     def stop(self):
-        for window in xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split():
+        for window in visible("--pid", str(self.process.pid)):
             xdotool("windowunmap", "--sync", window)
         self.process.terminate()
         try:
@@ -303,7 +317,7 @@ def open_menus(glimark):
     their items. Qt shows a menu again in the window it used before, and toasts come and go beside
     it: a menu is known by what it is, never by being new."""
     menus = []
-    for window in xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split():
+    for window in visible("--pid", str(glimark.process.pid)):
         info = run("xwininfo", "-id", window)
         height = re.search(r"Height:\s+(\d+)", info)
         if "Override Redirect State: yes" in info and height and int(height.group(1)) > 100:
@@ -562,7 +576,7 @@ def quick_access_clear():
     """The quick-access card keeps clear of the tray and the panels."""
     glimark = Glimark({"afterCaptureShow": "false", "afterCaptureQuickAccess": "true"})
     try:
-        tray = xdotool("search", "--onlyvisible", "--class", "^trayer$").split()
+        tray = visible("--class", "^trayer$")
         if not check(tray, "no tray on the desktop"):
             return
         check("InvalidArgs" not in glimark.call("CaptureFullScreen", "editor"), "the capture was refused")
@@ -629,10 +643,10 @@ def history_tile_actions():
         # The default action opens the entry in an editor, which takes the start window's place.
         tile = grid.getChildAtIndex(0)
         names, offered = actions(tile)
-        before = set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
+        before = set(visible("--pid", str(glimark.process.pid)))
         offered.doAction(0)
         check(wait_until(lambda: not glimark.windows("^Glimark$") and set(
-            xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split()) - before, 20),
+            visible("--pid", str(glimark.process.pid))) - before, 20),
             "the default action opened no editor")
     finally:
         glimark.stop()
