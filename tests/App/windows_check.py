@@ -652,9 +652,110 @@ def history_tile_actions():
         glimark.stop()
 
 
+def contrast(a, b):
+    """The contrast ratio of two (r, g, b) colours by relative luminance."""
+    def luminance(colour):
+        channels = [c / 255 for c in colour]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def screen_pixels(x, y, width, height):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    dump = run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "txt:-")
+    rows = [[None] * width for _ in range(height)]
+    for line in dump.splitlines():
+        found = re.match(r"(\d+),(\d+): \(\s*(\d+),\s*(\d+),\s*(\d+)", line)
+        if found:
+            column, row, r, g, b = (int(v) for v in found.groups())
+            if row < height and column < width:
+                rows[row][column] = (r, g, b)
+    return rows
+
+
+def tile_lines(tile):
+    """How well a capture's tile shows its title and its date line below the picture: for each, the
+    strongest contrast of one of its pixels against the colour most of the tile's text band shows."""
+    x, y, width, height = tile.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # The picture's box is 3:2; the two lines of text share what is below it, the title the upper
+    # part (it is the larger font).
+    top = y + round(width / 1.5) + 6
+    band = screen_pixels(x + 2, top, width - 4, y + height - top)
+    pixels = [p for row in band for p in row if p]
+    if not pixels:
+        return 1.0, 1.0
+    ground = max(set(pixels), key=pixels.count)
+    split = len(band) * 55 // 100
+    strongest = lambda rows: max((contrast(p, ground) for row in rows for p in row if p), default=1.0)
+    return strongest(band[:split]), strongest(band[split:])
+
+
+def appearance_switch():
+    """The start window's tiles follow a switch of appearance made in the settings while it is open:
+    their titles read in Dark after Light and in Light after Dark, and their dates as they do in a
+    program started in that appearance."""
+    opened = {}
+    switched = {}
+    for built, chosen in (("light", "Dark"), ("dark", "Light")):
+        # The captures go to a folder of the test's, leaving the clipboard as it was.
+        saved = tempfile.mkdtemp(prefix="glimark-saved-")
+        glimark = Glimark({"showInDock": "true", "appearance": built, "defaultSaveFolder": saved})
+        try:
+            start = glimark.wait_for_window("^Glimark$")
+            if not check(start, f"{built}: no start window"):
+                return
+            for _ in range(2):
+                check("InvalidArgs" not in glimark.call("CaptureFullScreen", "file"), "a capture was refused")
+            grids = []
+            wait_until(lambda: grids.extend(named(glimark.app, "Recent Captures", "list")) or grids)
+            if not check(grids and wait_until(lambda: grids[0].childCount == 2, 30), f"{built}: no tiles"):
+                return
+            tile = grids[0].getChildAtIndex(0)
+            activate(start)
+            lines = []
+            reads = lambda: lines.append(tile_lines(tile)) or lines[-1][0] >= 4.5
+            if not check(wait_until(reads), f"{built}: the tile's title and date read {lines[-1:]} before the switch"):
+                return
+            opened[built] = lines[-1]
+
+            link = named(glimark.app, "History Settings…", "push button", showing=True)
+            if not check(link and press(link[0]), "no History Settings… link"):
+                return
+            settings = glimark.wait_for_window("^Settings")
+            general = [t for t in walk(glimark.app, lambda n: n.getRoleName() == "page tab") if t.name == "General"]
+            if not check(settings and general and press(general[0]), "no General tab in the settings"):
+                return
+            choice = []
+            wait_until(lambda: choice.extend(named(glimark.app, chosen, showing=True)) or choice)
+            if not check(choice, f"no {chosen} appearance"):
+                return
+            check(activate(settings), "the settings never got the focus")
+            # Chosen as a user chooses it, with the pointer.
+            x, y, width, height = choice[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            click_at(str(x + width // 2), str(y + height // 2), "1")
+            # The start window over the settings, and the tile's text as the screen shows it.
+            check(activate(start), "the start window never got the focus back")
+            lines.clear()
+            if check(wait_until(reads),
+                     f"{built} → {chosen}: the tile's title and date read {lines[-1:]} (title, date) after the switch"):
+                switched[chosen.lower()] = lines[-1]
+        finally:
+            glimark.stop()
+            shutil.rmtree(saved, ignore_errors=True)
+    # The date's small text never shows its colour whole: it is measured against the same tile in a
+    # program that started in the appearance.
+    for appearance, (_, date) in switched.items():
+        started = opened[appearance][1]
+        check(abs(date - started) <= 0.15 * started,
+              f"after the switch to {appearance} the date reads {date:.2f}, in a program started so {started:.2f}")
+
+
 CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
          "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
-         "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions}
+         "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions,
+         "appearance_switch": appearance_switch}
 
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")
