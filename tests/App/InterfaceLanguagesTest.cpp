@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -1207,4 +1208,55 @@ TEST(Appearance, EveryWindowSwitchedLive_LooksAsIfOpenedInTheNewAppearance)
     QApplication::setCursorFlashTime(flashTime);
     EXPECT_TRUE(stale.isEmpty()) << stale.size() << " places keep the old appearance:\n"
                                  << qPrintable(stale.join(u'\n'));
+}
+
+namespace {
+
+// A translucent window as the screen shows it over `backdrop`.
+QImage shownOver(QWidget *window, const QColor &backdrop)
+{
+    QImage image(window->size(), QImage::Format_RGB32);
+    image.fill(backdrop);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, window->grab().toImage());
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+// The link panel reads in both appearances: its message, host and close button stand out from it,
+// and "Open Link" is the prominent button, filled with the accent, its title readable on it.
+TEST(Appearance, LinkPanelReadsInDarkAndLight_OpenLinkIsTheAccent)
+{
+    for (const QString &appearance : { QStringLiteral("light"), QStringLiteral("dark") }) {
+        SCOPED_TRACE(qPrintable(appearance));
+        AppAppearance::apply(appearance);
+        LinkToast::show(QStringLiteral("QR code link copied"), QUrl(QStringLiteral("https://example.com/a")));
+        QWidget *panel = LinkToast::panel();
+        ASSERT_TRUE(panel);
+        Program::settle();
+        // Over a mid grey, as on the test desktop, which shows only at the rounded corners.
+        const QImage image = shownOver(panel, QColor(0x80, 0x80, 0x80));
+        const QColor ground = commonColour(image, image.rect());
+        const auto box = [panel](const char *name) {
+            QWidget *part = panel->findChild<QWidget *>(QString::fromLatin1(name));
+            return part ? QRect(part->mapTo(panel, QPoint()), part->size()) : QRect();
+        };
+        for (const auto &[name, least] :
+            { std::pair { "message", 4.5 }, std::pair { "host", 4.5 }, std::pair { "close", 3.0 } }) {
+            ASSERT_TRUE(box(name).isValid()) << name;
+            EXPECT_GE(inkContrast(image, box(name), ground), least) << name << " on " << qPrintable(ground.name());
+        }
+        const QRect open = box("openLink");
+        ASSERT_TRUE(open.isValid());
+        const QColor plate = commonColour(image, open);
+        const QColor accent = QApplication::palette().color(QPalette::Highlight);
+        EXPECT_LT(SecondaryText::contrast(plate, accent), 1.1)
+            << "Open Link is " << qPrintable(plate.name()) << ", the accent " << qPrintable(accent.name());
+        EXPECT_GE(inkContrast(image, open, plate), 4.5) << "Open Link's title on " << qPrintable(plate.name());
+        panel->close();
+        Program::settle();
+    }
+    AppAppearance::apply(QStringLiteral("system"));
 }
