@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1259,4 +1260,74 @@ TEST(Appearance, LinkPanelReadsInDarkAndLight_OpenLinkIsTheAccent)
         Program::settle();
     }
     AppAppearance::apply(QStringLiteral("system"));
+}
+
+namespace {
+
+// The colour at `at` in `widget` as drawn.
+QColor drawnAt(QWidget *widget, QPoint at)
+{
+    return QColor(widget->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(at));
+}
+
+} // namespace
+
+// In the dark appearance a disabled button loses the edge an enabled one has, and a disabled
+// slider the accent of its groove: both are drawn in the palette's disabled shades, not as
+// the enabled control.
+TEST(Appearance, InDark_ADisabledButtonLosesItsEdge_ADisabledSliderItsAccent)
+{
+    AppAppearance::apply(QStringLiteral("dark"));
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    QPushButton *buttons[2];
+    QSlider *sliders[2];
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = new QPushButton(QStringLiteral("Save"), &window);
+        sliders[i] = new QSlider(Qt::Horizontal, &window);
+        sliders[i]->setRange(0, 100);
+        sliders[i]->setValue(60);
+        sliders[i]->setFixedWidth(200);
+        column->addWidget(buttons[i]);
+        column->addWidget(sliders[i]);
+    }
+    buttons[1]->setEnabled(false);
+    sliders[1]->setEnabled(false);
+    window.show();
+    Program::settle();
+    const QColor ground = window.palette().color(QPalette::Window);
+
+    // The edge: the pixel on the left side's middle that stands out most from the window.
+    const int middle = buttons[0]->height() / 2;
+    QPoint edge(0, middle);
+    for (int x = 0; x < 3; ++x) {
+        if (SecondaryText::contrast(drawnAt(buttons[0], { x, middle }), ground)
+            > SecondaryText::contrast(drawnAt(buttons[0], edge), ground))
+            edge = { x, middle };
+    }
+    const QColor enabledEdge = drawnAt(buttons[0], edge);
+    const QColor disabledEdge = drawnAt(buttons[1], edge);
+    // The groove half way from its start to the handle: the accent while enabled.
+    const QStyleOptionSlider option = sliderOption(sliders[0]);
+    const QRect handle
+        = sliders[0]->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, sliders[0]);
+    const QRect groove
+        = sliders[0]->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, sliders[0]);
+    const QPoint filled((groove.left() + handle.left()) / 2, groove.center().y() + 1);
+    const QColor enabledFill = drawnAt(sliders[0], filled);
+    const QColor disabledFill = drawnAt(sliders[1], filled);
+    AppAppearance::apply(QStringLiteral("system"));
+
+    EXPECT_GE(SecondaryText::contrast(enabledEdge, ground), 3) << qPrintable(enabledEdge.name());
+    EXPECT_LT(SecondaryText::contrast(disabledEdge, ground), SecondaryText::contrast(enabledEdge, ground))
+        << "a disabled button's edge " << qPrintable(disabledEdge.name()) << " stands out as far as an enabled one's "
+        << qPrintable(enabledEdge.name());
+    EXPECT_GE(SecondaryText::contrast(disabledEdge, enabledEdge), 1.5)
+        << qPrintable(disabledEdge.name()) << " against " << qPrintable(enabledEdge.name());
+    EXPECT_GE(enabledFill.hsvSaturation(), 128)
+        << "no accent in the enabled groove: " << qPrintable(enabledFill.name());
+    EXPECT_LT(disabledFill.hsvSaturation(), 40)
+        << "a disabled slider keeps the accent " << qPrintable(disabledFill.name());
+    EXPECT_GE(SecondaryText::contrast(disabledFill, enabledFill), 1.3)
+        << qPrintable(disabledFill.name()) << " against " << qPrintable(enabledFill.name());
 }
