@@ -652,6 +652,46 @@ def history_tile_actions():
         glimark.stop()
 
 
+def tile_action_answers_first():
+    """A screen reader's action on a tile answers its call before it runs: opening a capture that can
+    no longer be read comes back at once, and only then asks the user, who may take their time."""
+    saved = tempfile.mkdtemp(prefix="glimark-saved-")
+    glimark = Glimark({"showInDock": "true", "defaultSaveFolder": saved})
+    try:
+        if not check(glimark.wait_for_window("^Glimark$"), "no start window"):
+            return
+        check("InvalidArgs" not in glimark.call("CaptureFullScreen", "file"), "the capture was refused")
+        packages = lambda: [p for p in os.listdir(glimark.history) if p.endswith(".glimark")]
+        grids = []
+        wait_until(lambda: grids.extend(named(glimark.app, "Recent Captures", "list")) or grids)
+        if not check(grids and wait_until(lambda: grids[0].childCount == 1 and len(packages()) == 1, 30),
+                     "the capture never reached the start window"):
+            return
+        glimark.sync()
+        # Every file of the package overwritten: it no longer reads.
+        for root, _, files in os.walk(os.path.join(glimark.history, packages()[0])):
+            for name in files:
+                with open(os.path.join(root, name), "wb") as part:
+                    part.write(b"no longer a capture")
+        offered = grids[0].getChildAtIndex(0).queryAction()
+        started = time.monotonic()
+        try:
+            answered = offered.doAction(0)
+        except Exception as error:
+            answered = error
+        took = time.monotonic() - started
+        alert = []
+        wait_until(lambda: alert.extend(named(glimark.app, "OK", "push button", showing=True)) or alert)
+        check(answered is True and alert,
+              f"opening came back with {answered!r} after {took:.1f} s, the alert {'shown' if alert else 'not shown'}")
+        if alert:
+            press(alert[0])
+            check(wait_until(lambda: not named(glimark.app, "OK", "push button", showing=True)), "the alert stayed")
+    finally:
+        glimark.stop()
+        shutil.rmtree(saved, ignore_errors=True)
+
+
 def contrast(a, b):
     """The contrast ratio of two (r, g, b) colours by relative luminance."""
     def luminance(colour):
@@ -755,7 +795,7 @@ def appearance_switch():
 CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
          "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
          "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions,
-         "appearance_switch": appearance_switch}
+         "tile_action_answers_first": tile_action_answers_first, "appearance_switch": appearance_switch}
 
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")
