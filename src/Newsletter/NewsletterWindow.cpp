@@ -135,6 +135,7 @@ NewsletterView::NewsletterView(NewsletterService &service, Settings &settings, Q
                         .arg(privacyPolicyUrl().toString(), tr("Read the privacy policy").toHtmlEscaped()));
     policy->setTextFormat(Qt::RichText);
     policy->setOpenExternalLinks(true);
+    relinkOnPaletteChange(policy);
     policy->setContentsMargins(20, 0, 0, 0);
     QFont caption = policy->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);

@@ -9,6 +9,7 @@
 
 #include "Onboarding/OnboardingWindow.h"
 #include "Platform/BuildInfo.h"
+#include "Widgets/StyleSheetPalette.h"
 
 namespace glimark {
 
@@ -99,6 +100,7 @@ void AboutController::show()
         + QStringLiteral("<br><a href=\"https://%1/\">%2</a> · "
                          "<a href=\"https://%1/privacy\">%3</a>")
               .arg(host, tr("Web site"), tr("Privacy policy")));
+    relinkOnPaletteChange(links);
     column->addWidget(links);
     divider();
     auto *credits = OnboardingWindow::note(

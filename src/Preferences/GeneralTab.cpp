@@ -139,17 +139,17 @@ GeneralTab::GeneralTab(Settings &settings, Services services, QWidget *parent)
     const QString stored = settings.value(Setting::appearance);
     for (const auto &[value, title] : options) {
         auto *tile = new AppearanceTile(value, title, tiles);
+        // One of the three is chosen, however it is chosen: a click, or a screen reader's toggle,
+        // which checks the tile without a click.
+        tile->setAutoExclusive(true);
         tile->setChecked(stored == value);
         tileRow->addWidget(tile);
         m_tiles.append(tile);
-        connect(tile, &QAbstractButton::clicked, this, [this, tile] {
-            const QString chosen = static_cast<AppearanceTile *>(tile)->value();
-            for (QWidget *other : std::as_const(m_tiles))
-                static_cast<AppearanceTile *>(other)->setChecked(other == tile);
-            if (m_settings.value(Setting::appearance) == chosen)
+        connect(tile, &QAbstractButton::toggled, this, [this, value](bool on) {
+            if (!on || m_settings.value(Setting::appearance) == value)
                 return;
-            m_settings.setValue(Setting::appearance, chosen);
-            AppAppearance::apply(chosen);
+            m_settings.setValue(Setting::appearance, value);
+            AppAppearance::apply(value);
         });
     }
     tileRow->addStretch();

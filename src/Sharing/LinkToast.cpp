@@ -17,6 +17,9 @@
 #include <QWindow>
 
 #include "Platform/WebLinks.h"
+#include "Widgets/SecondaryText.h"
+#include "Widgets/StyleSheetPalette.h"
+#include "Widgets/SymbolIcon.h"
 
 namespace glimark {
 
@@ -47,7 +50,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor colour(255, 255, 255, 170);
+        const QColor colour = SecondaryText::color(palette());
         painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
         const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
         const double c = 5;
@@ -101,24 +104,24 @@ public:
         QFont small = font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         hostLabel->setFont(small);
-        for (QLabel *label : { title, hostLabel }) {
-            QPalette p = label->palette();
-            p.setColor(QPalette::WindowText, label == title ? QColor(255, 255, 255) : QColor(255, 255, 255, 160));
-            label->setPalette(p);
-        }
+        SecondaryText::apply(hostLabel);
         column->addWidget(title);
         column->addWidget(hostLabel);
         row->addLayout(column, 1);
 
+        // The prominent button, filled with the accent.
         auto *open = new QPushButton(Text::tr("Open Link"), this);
         open->setObjectName(QStringLiteral("openLink"));
         open->setFocusPolicy(Qt::NoFocus);
         open->setDefault(true);
+        open->setStyleSheet(openSheet(palette()));
+        restyleOnPaletteChange(open, [this] { return openSheet(palette()); });
         row->addWidget(open);
 
         auto *close = new QToolButton(this);
         close->setObjectName(QStringLiteral("close"));
-        close->setText(QStringLiteral("✕"));
+        close->setIcon(symbolIcon(QStringLiteral("xmark")));
+        close->setIconSize(QSize(12, 12));
         close->setAutoRaise(true);
         close->setFocusPolicy(Qt::NoFocus);
         close->setToolTip(Text::tr("Close"));
@@ -132,13 +135,28 @@ public:
     QToolButton *m_close = nullptr;
 
 protected:
+    // The window's colour, as the text's colours are worked out on it, edged as the quick-access
+    // card is.
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(30, 30, 32, 235));
-        painter.drawRoundedRect(QRectF(rect()), 14, 14);
+        const QColor fill = palette().color(QPalette::Window);
+        QColor edge = palette().color(QPalette::WindowText);
+        edge.setAlphaF(0.18f);
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    }
+
+private:
+    static QString openSheet(const QPalette &palette)
+    {
+        const QColor accent = palette.color(QPalette::Active, QPalette::Highlight);
+        return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
+                              " padding: 4px 12px; } QPushButton:pressed { background: %3; }")
+            .arg(accent.name(), palette.color(QPalette::Active, QPalette::HighlightedText).name(),
+                accent.darker(120).name());
     }
 };
 

@@ -171,6 +171,8 @@ QWidget *StartView::buildHistoryLayout()
     m_grid->setModel(m_model);
     m_grid->viewport()->setAutoFillBackground(false);
     m_grid->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // The tiles are drawn in the grid's palette, which its sheet would otherwise keep as it was.
+    restyleOnPaletteChange(m_grid);
     gridColumn->addWidget(m_grid, 1);
     m_results->addWidget(gridPage);
 
@@ -211,7 +213,8 @@ QWidget *StartView::buildHistoryLayout()
     footer->setContentsMargins(20, 10, 20, 10);
     footer->setSpacing(8);
     auto *lock = new QLabel(page);
-    lock->setPixmap(symbolIcon(QStringLiteral("lock"), palette().color(QPalette::PlaceholderText)).pixmap(16, 16));
+    showSymbol(lock, QStringLiteral("lock"), 16,
+        [](const QPalette &palette) { return palette.color(QPalette::PlaceholderText); });
     footer->addWidget(lock);
     m_footerNote = new QLabel(page);
     m_footerNote->setObjectName(QStringLiteral("retentionNote"));

@@ -1,6 +1,7 @@
 #include "Widgets/StyleSheetPalette.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,7 +57,37 @@ private:
     QPointer<QWidget> m_parent;
 };
 
+class Relinker : public QObject
+{
+public:
+    explicit Relinker(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::PaletteChange) {
+            // The label keeps its document while the text stays the same.
+            const QString text = m_label->text();
+            m_label->clear();
+            m_label->setText(text);
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+};
+
 } // namespace
+
+void relinkOnPaletteChange(QLabel *label)
+{
+    new Relinker(label);
+}
 
 void restyleOnPaletteChange(QWidget *widget, std::function<QString()> sheet)
 {

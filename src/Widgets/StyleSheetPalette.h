@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace glimark {
@@ -13,5 +14,9 @@ namespace glimark {
 // again whenever the palette around it changes, such as at a switch of appearance: the sheet it
 // has, or the one `sheet` makes for the new palette.
 void restyleOnPaletteChange(QWidget *widget, std::function<QString()> sheet = {});
+
+// Rich text colours its links when it is set, from the application's palette, and keeps that
+// colour. This sets `label`'s text again whenever its palette changes.
+void relinkOnPaletteChange(QLabel *label);
 
 } // namespace glimark

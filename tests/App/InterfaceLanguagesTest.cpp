@@ -8,13 +8,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -26,12 +32,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include "Editing/AnnotationStore.h"
 #include "Annotation/Tool.h"
+#include "Capture/PinnedScreenshotController.h"
 #include "Editor/EditorChrome.h"
 #include "Editing/EditorToolbarConfiguration.h"
 #include "Editor/EditorView.h"
@@ -49,6 +57,9 @@
 #include "Options/FrameOptionsBar.h"
 #include "Options/OptionWidgets.h"
 #include "Options/WatermarkOptions.h"
+#include "QuickAccess/QuickAccessController.h"
+#include "QuickAccess/QuickAccessView.h"
+#include "Sharing/LinkToast.h"
 #include "Newsletter/NewsletterWindow.h"
 #include "Onboarding/AboutController.h"
 #include "Onboarding/OnboardingController.h"
@@ -62,6 +73,7 @@
 #include "../Preferences/PreferencesTestServices.h"
 #include "Start/StartView.h"
 #include "Start/StartWindowController.h"
+#include "TestSupport.h"
 #include "Widgets/SecondaryText.h"
 
 using namespace glimark;
@@ -208,13 +220,19 @@ const QString kDocumentTitle = QStringLiteral("Invoice 2026");
 struct Program
 {
     QTemporaryDir dir;
+    // Whether the history folder was copied from `historySeed`, when one is given, before the
+    // history reads it.
+    bool seeded = false;
     Settings settings { dir.filePath(QStringLiteral("glimark.conf")) };
     CaptureHistory history { dir.filePath(QStringLiteral("History")), settings };
     EditorWindowController editors { settings };
     std::unique_ptr<MenuActions> actions;
 
-    Program()
+    explicit Program(const QString &historySeed = {})
+        : seeded(historySeed.isEmpty() || copyFolder(historySeed, dir.filePath(QStringLiteral("History"))))
     {
+        if (!seeded)
+            ADD_FAILURE() << "the history was not copied from " << qPrintable(historySeed);
         MenuActions::Services services;
         services.activeWindow = [] { return QApplication::activeWindow(); };
         actions = std::make_unique<MenuActions>(editors, services);
@@ -231,6 +249,19 @@ struct Program
         for (QWidget *window : QApplication::topLevelWidgets())
             window->close();
         history.flush();
+    }
+
+    static bool copyFolder(const QString &from, const QString &to)
+    {
+        if (!QDir().mkpath(to))
+            return false;
+        const QDir source(from);
+        for (const QFileInfo &item : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QString target = QDir(to).filePath(item.fileName());
+            if (item.isDir() ? !copyFolder(item.filePath(), target) : !QFile::copy(item.filePath(), target))
+                return false;
+        }
+        return true;
     }
 
     static void settle()
@@ -1006,4 +1037,297 @@ TEST(Appearance, EveryControlShowsItsEdgeAndStateInDark_DisabledOnesLookDisabled
     }
     AppAppearance::apply(QStringLiteral("system"));
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint:\n" << qPrintable(faint.join(u'\n'));
+}
+
+namespace {
+
+// Two captures from three days ago, in a history folder to copy: their tiles show the date they
+// were taken, where a capture of today shows the seconds since, which move on between two walks.
+QString oldCaptures()
+{
+    static QTemporaryDir seed;
+    static const bool made = [] {
+        {
+            Settings settings(seed.filePath(QStringLiteral("seed.conf")));
+            CaptureHistory history(seed.filePath(QStringLiteral("History")), settings);
+            QImage image(QSize(800, 500), QImage::Format_RGB32);
+            image.fill(QColor(40, 90, 160));
+            history.record(image, QStringLiteral("Firefox"));
+            history.record(image, QStringLiteral("Terminal"));
+            history.flush();
+        }
+        QFile index(seed.filePath(QStringLiteral("History/index.json")));
+        if (!index.open(QIODevice::ReadOnly))
+            return false;
+        QJsonObject root = QJsonDocument::fromJson(index.readAll()).object();
+        index.close();
+        QJsonArray entries = root.value(QStringLiteral("entries")).toArray();
+        const QString date = QDateTime::currentDateTimeUtc().addDays(-3).toString(Qt::ISODate);
+        for (QJsonValueRef value : entries) {
+            QJsonObject entry = value.toObject();
+            entry.insert(QStringLiteral("created"), date);
+            entry.insert(QStringLiteral("modified"), date);
+            value = entry;
+        }
+        root.insert(QStringLiteral("entries"), entries);
+        return index.open(QIODevice::WriteOnly | QIODevice::Truncate) && index.write(QJsonDocument(root).toJson()) > 0
+            && entries.size() == 2;
+    }();
+    return made ? seed.filePath(QStringLiteral("History")) : QString();
+}
+
+// The pixels where `a` and `b` differ, counted by the deepest widget of `window` there.
+QStringList differences(QWidget *window, const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return { QStringLiteral("%1×%2 against %3×%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height()) };
+    QHash<QString, int> counts;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (SecondaryText::contrast(QColor(a.pixel(x, y)), QColor(b.pixel(x, y))) < 1.25)
+                continue;
+            const QWidget *at = window->childAt(x, y);
+            ++counts[at ? nameOf(at) + QStringLiteral(" in ") + nameOf(at->parentWidget()) : nameOf(window)];
+        }
+    }
+    QStringList found;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        found.append(it.key() + QStringLiteral(": ") + QString::number(it.value()) + QStringLiteral(" px"));
+    return found;
+}
+
+// Waits until the start window in `window`, if any, shows the pictures of its captures: they are
+// read on a worker.
+bool showsThumbnails(QWidget *window)
+{
+    const StartView *start = window->findChild<StartView *>();
+    if (!start)
+        return true;
+    const auto shown = [start] {
+        const QAbstractItemModel *model = start->grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::DecorationRole).value<QImage>().isNull())
+                return false;
+        }
+        return true;
+    };
+    // Not QTest's wait: it also deletes what was left for deletion, which the walk, holding on to
+    // its windows, never lets happen.
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown()) {
+        if (clock.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The windows of ours the walk leaves out: a quick-access card, the link panel and a pin.
+void lookAtFloatingWindows(const std::function<void(QWidget *, const QString &)> &look)
+{
+    QImage image(QSize(800, 500), QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QuickAccessController cards(Settings::shared());
+    QuickAccessPanel card(image, true, &cards, nullptr);
+    card.show();
+    Program::settle();
+    look(&card, QStringLiteral("quick-access card"));
+    card.close();
+    LinkToast::show(QStringLiteral("QR code link copied"), QUrl(QStringLiteral("https://example.com/a")));
+    Program::settle();
+    if (QWidget *panel = LinkToast::panel()) {
+        look(panel, QStringLiteral("link panel"));
+        panel->close();
+    } else {
+        ADD_FAILURE() << "no link panel";
+    }
+    PinnedScreenshotController pins(Settings::shared(), nullptr);
+    pins.pin(image);
+    Program::settle();
+    look(pins.windows().front(), QStringLiteral("pin"));
+    pins.closeAll();
+}
+
+} // namespace
+
+// A window open while the appearance switches looks as the same window opened in the new
+// appearance: nothing keeps a colour of the old one (a style sheet, a symbol drawn once, the
+// colour of a link).
+TEST(Appearance, EveryWindowSwitchedLive_LooksAsIfOpenedInTheNewAppearance)
+{
+    ASSERT_FALSE(oldCaptures().isEmpty());
+    // A text cursor shown in one picture and not in the other is no difference of colour.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    QStringList stale;
+    for (const auto &[from, to] : { std::pair { QStringLiteral("light"), QStringLiteral("dark") },
+             std::pair { QStringLiteral("dark"), QStringLiteral("light") } }) {
+        const auto walk = [](const std::function<void(QWidget *, const QString &)> &look) {
+            Program program(oldCaptures());
+            program.walk(look, true);
+            lookAtSheets(program, look);
+            ExportSavePanel panel(ExportFormat::png, true, program.settings);
+            panel.show();
+            Program::settle();
+            look(&panel, QStringLiteral("export panel"));
+            panel.close();
+            lookAtFloatingWindows(look);
+        };
+        QHash<QString, QImage> switched;
+        AppAppearance::apply(from);
+        walk([&](QWidget *window, const QString &state) {
+            if (qobject_cast<QMenu *>(window))
+                return;
+            EXPECT_TRUE(showsThumbnails(window)) << qPrintable(state);
+            AppAppearance::apply(to);
+            Program::settle();
+            switched.insert(state, window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            AppAppearance::apply(from);
+            Program::settle();
+        });
+        AppAppearance::apply(to);
+        walk([&](QWidget *window, const QString &state) {
+            if (qobject_cast<QMenu *>(window))
+                return;
+            EXPECT_TRUE(showsThumbnails(window)) << qPrintable(state);
+            const QImage opened = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QStringList found = differences(window, switched.value(state), opened);
+            for (const QString &line : found)
+                stale.append(from + QStringLiteral(" → ") + to + u' ' + state + QStringLiteral(": ") + line);
+            if (!found.isEmpty()) {
+                const QString name
+                    = QString(state).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("-"));
+                switched.value(state).save(
+                    test::artifactPath(from + u'-' + to + u'-' + name + QStringLiteral("-switched.png")));
+                opened.save(test::artifactPath(from + u'-' + to + u'-' + name + QStringLiteral("-opened.png")));
+            }
+        });
+    }
+    AppAppearance::apply(QStringLiteral("system"));
+    QApplication::setCursorFlashTime(flashTime);
+    EXPECT_TRUE(stale.isEmpty()) << stale.size() << " places keep the old appearance:\n"
+                                 << qPrintable(stale.join(u'\n'));
+}
+
+namespace {
+
+// A translucent window as the screen shows it over `backdrop`.
+QImage shownOver(QWidget *window, const QColor &backdrop)
+{
+    QImage image(window->size(), QImage::Format_RGB32);
+    image.fill(backdrop);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, window->grab().toImage());
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+// The link panel reads in both appearances: its message, host and close button stand out from it,
+// and "Open Link" is the prominent button, filled with the accent, its title readable on it.
+TEST(Appearance, LinkPanelReadsInDarkAndLight_OpenLinkIsTheAccent)
+{
+    for (const QString &appearance : { QStringLiteral("light"), QStringLiteral("dark") }) {
+        SCOPED_TRACE(qPrintable(appearance));
+        AppAppearance::apply(appearance);
+        LinkToast::show(QStringLiteral("QR code link copied"), QUrl(QStringLiteral("https://example.com/a")));
+        QWidget *panel = LinkToast::panel();
+        ASSERT_TRUE(panel);
+        Program::settle();
+        // Over a mid grey, as on the test desktop, which shows only at the rounded corners.
+        const QImage image = shownOver(panel, QColor(0x80, 0x80, 0x80));
+        const QColor ground = commonColour(image, image.rect());
+        const auto box = [panel](const char *name) {
+            QWidget *part = panel->findChild<QWidget *>(QString::fromLatin1(name));
+            return part ? QRect(part->mapTo(panel, QPoint()), part->size()) : QRect();
+        };
+        for (const auto &[name, least] :
+            { std::pair { "message", 4.5 }, std::pair { "host", 4.5 }, std::pair { "close", 3.0 } }) {
+            ASSERT_TRUE(box(name).isValid()) << name;
+            EXPECT_GE(inkContrast(image, box(name), ground), least) << name << " on " << qPrintable(ground.name());
+        }
+        const QRect open = box("openLink");
+        ASSERT_TRUE(open.isValid());
+        const QColor plate = commonColour(image, open);
+        const QColor accent = QApplication::palette().color(QPalette::Highlight);
+        EXPECT_LT(SecondaryText::contrast(plate, accent), 1.1)
+            << "Open Link is " << qPrintable(plate.name()) << ", the accent " << qPrintable(accent.name());
+        EXPECT_GE(inkContrast(image, open, plate), 4.5) << "Open Link's title on " << qPrintable(plate.name());
+        panel->close();
+        Program::settle();
+    }
+    AppAppearance::apply(QStringLiteral("system"));
+}
+
+namespace {
+
+// The colour at `at` in `widget` as drawn.
+QColor drawnAt(QWidget *widget, QPoint at)
+{
+    return QColor(widget->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(at));
+}
+
+} // namespace
+
+// In the dark appearance a disabled button loses the edge an enabled one has, and a disabled
+// slider the accent of its groove: both are drawn in the palette's disabled shades, not as
+// the enabled control.
+TEST(Appearance, InDark_ADisabledButtonLosesItsEdge_ADisabledSliderItsAccent)
+{
+    AppAppearance::apply(QStringLiteral("dark"));
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    QPushButton *buttons[2];
+    QSlider *sliders[2];
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = new QPushButton(QStringLiteral("Save"), &window);
+        sliders[i] = new QSlider(Qt::Horizontal, &window);
+        sliders[i]->setRange(0, 100);
+        sliders[i]->setValue(60);
+        sliders[i]->setFixedWidth(200);
+        column->addWidget(buttons[i]);
+        column->addWidget(sliders[i]);
+    }
+    buttons[1]->setEnabled(false);
+    sliders[1]->setEnabled(false);
+    window.show();
+    Program::settle();
+    const QColor ground = window.palette().color(QPalette::Window);
+
+    // The edge: the pixel on the left side's middle that stands out most from the window.
+    const int middle = buttons[0]->height() / 2;
+    QPoint edge(0, middle);
+    for (int x = 0; x < 3; ++x) {
+        if (SecondaryText::contrast(drawnAt(buttons[0], { x, middle }), ground)
+            > SecondaryText::contrast(drawnAt(buttons[0], edge), ground))
+            edge = { x, middle };
+    }
+    const QColor enabledEdge = drawnAt(buttons[0], edge);
+    const QColor disabledEdge = drawnAt(buttons[1], edge);
+    // The groove half way from its start to the handle: the accent while enabled.
+    const QStyleOptionSlider option = sliderOption(sliders[0]);
+    const QRect handle
+        = sliders[0]->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, sliders[0]);
+    const QRect groove
+        = sliders[0]->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, sliders[0]);
+    const QPoint filled((groove.left() + handle.left()) / 2, groove.center().y() + 1);
+    const QColor enabledFill = drawnAt(sliders[0], filled);
+    const QColor disabledFill = drawnAt(sliders[1], filled);
+    AppAppearance::apply(QStringLiteral("system"));
+
+    EXPECT_GE(SecondaryText::contrast(enabledEdge, ground), 3) << qPrintable(enabledEdge.name());
+    EXPECT_LT(SecondaryText::contrast(disabledEdge, ground), SecondaryText::contrast(enabledEdge, ground))
+        << "a disabled button's edge " << qPrintable(disabledEdge.name()) << " stands out as far as an enabled one's "
+        << qPrintable(enabledEdge.name());
+    EXPECT_GE(SecondaryText::contrast(disabledEdge, enabledEdge), 1.5)
+        << qPrintable(disabledEdge.name()) << " against " << qPrintable(enabledEdge.name());
+    EXPECT_GE(enabledFill.hsvSaturation(), 128)
+        << "no accent in the enabled groove: " << qPrintable(enabledFill.name());
+    EXPECT_LT(disabledFill.hsvSaturation(), 40)
+        << "a disabled slider keeps the accent " << qPrintable(disabledFill.name());
+    EXPECT_GE(SecondaryText::contrast(disabledFill, enabledFill), 1.3)
+        << qPrintable(disabledFill.name()) << " against " << qPrintable(enabledFill.name());
 }

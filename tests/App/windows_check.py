@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import pyatspi
 
@@ -25,6 +26,19 @@ def run(*command):
 
 def xdotool(*arguments):
     return run("xdotool", *arguments)
+
+
+def visible(*criteria):
+    """The visible windows xdotool finds with `criteria` (such as "--pid", "123"). A window that goes
+    while xdotool looks through the tree ends its search with an X error and no output, as if
+    nothing matched, and our toasts and menus go at any moment: such a search is made again until
+    one runs over a tree that held still."""
+    start = time.monotonic()
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", *criteria], capture_output=True, text=True,
+                               timeout=30)
+        if "X Error" not in found.stderr or time.monotonic() - start > 5:
+            return found.stdout.split()
 
 
 # ---- the program
@@ -77,8 +91,8 @@ class Glimark:
 
     def windows(self, name):
         """Its visible windows whose titles match `name`."""
-        mine = set(xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split())
-        return [w for w in xdotool("search", "--onlyvisible", "--name", name).split() if w in mine]
+        mine = set(visible("--pid", str(self.process.pid)))
+        return [w for w in visible("--name", name) if w in mine]
 
     def wait_for_window(self, name, timeout=20.0):
         found = []
@@ -86,7 +100,7 @@ class Glimark:
         return found[0] if found else None
 
     def stop(self):
-        for window in xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split():
+        for window in visible("--pid", str(self.process.pid)):
             xdotool("windowunmap", "--sync", window)
         self.process.terminate()
         try:
@@ -304,7 +318,7 @@ def open_menus(glimark):
     their items. Qt shows a menu again in the window it used before, and toasts come and go beside
     it: a menu is known by what it is, never by being new."""
     menus = []
-    for window in xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split():
+    for window in visible("--pid", str(glimark.process.pid)):
         info = run("xwininfo", "-id", window)
         height = re.search(r"Height:\s+(\d+)", info)
         if "Override Redirect State: yes" in info and height and int(height.group(1)) > 100:
@@ -625,7 +639,7 @@ def quick_access_clear():
     """The quick-access card keeps clear of the tray and the panels."""
     glimark = Glimark({"afterCaptureShow": "false", "afterCaptureQuickAccess": "true"})
     try:
-        tray = xdotool("search", "--onlyvisible", "--class", "^trayer$").split()
+        tray = visible("--class", "^trayer$")
         if not check(tray, "no tray on the desktop"):
             return
         check("InvalidArgs" not in glimark.call("CaptureFullScreen", "editor"), "the capture was refused")
@@ -692,10 +706,10 @@ def history_tile_actions():
         # The default action opens the entry in an editor, which takes the start window's place.
         tile = grid.getChildAtIndex(0)
         names, offered = actions(tile)
-        before = set(xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split())
+        before = set(visible("--pid", str(glimark.process.pid)))
         offered.doAction(0)
         check(wait_until(lambda: not glimark.windows("^Glimark$") and set(
-            xdotool("search", "--onlyvisible", "--pid", str(glimark.process.pid)).split()) - before, 20),
+            visible("--pid", str(glimark.process.pid))) - before, 20),
             "the default action opened no editor")
     finally:
         glimark.stop()
@@ -738,11 +752,152 @@ def missing_files_join():
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def tile_action_answers_first():
+    """A screen reader's action on a tile answers its call before it runs: opening a capture that can
+    no longer be read comes back at once, and only then asks the user, who may take their time."""
+    saved = tempfile.mkdtemp(prefix="glimark-saved-")
+    glimark = Glimark({"showInDock": "true", "defaultSaveFolder": saved})
+    try:
+        if not check(glimark.wait_for_window("^Glimark$"), "no start window"):
+            return
+        check("InvalidArgs" not in glimark.call("CaptureFullScreen", "file"), "the capture was refused")
+        packages = lambda: [p for p in os.listdir(glimark.history) if p.endswith(".glimark")]
+        grids = []
+        wait_until(lambda: grids.extend(named(glimark.app, "Recent Captures", "list")) or grids)
+        if not check(grids and wait_until(lambda: grids[0].childCount == 1 and len(packages()) == 1, 30),
+                     "the capture never reached the start window"):
+            return
+        glimark.sync()
+        # Every file of the package overwritten: it no longer reads.
+        for root, _, files in os.walk(os.path.join(glimark.history, packages()[0])):
+            for name in files:
+                with open(os.path.join(root, name), "wb") as part:
+                    part.write(b"no longer a capture")
+        offered = grids[0].getChildAtIndex(0).queryAction()
+        started = time.monotonic()
+        try:
+            answered = offered.doAction(0)
+        except Exception as error:
+            answered = error
+        took = time.monotonic() - started
+        alert = []
+        wait_until(lambda: alert.extend(named(glimark.app, "OK", "push button", showing=True)) or alert)
+        check(answered is True and alert,
+              f"opening came back with {answered!r} after {took:.1f} s, the alert {'shown' if alert else 'not shown'}")
+        if alert:
+            press(alert[0])
+            check(wait_until(lambda: not named(glimark.app, "OK", "push button", showing=True)), "the alert stayed")
+    finally:
+        glimark.stop()
+        shutil.rmtree(saved, ignore_errors=True)
+
+
+def contrast(a, b):
+    """The contrast ratio of two (r, g, b) colours by relative luminance."""
+    def luminance(colour):
+        channels = [c / 255 for c in colour]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def screen_pixels(x, y, width, height):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    dump = run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "txt:-")
+    rows = [[None] * width for _ in range(height)]
+    for line in dump.splitlines():
+        found = re.match(r"(\d+),(\d+): \(\s*(\d+),\s*(\d+),\s*(\d+)", line)
+        if found:
+            column, row, r, g, b = (int(v) for v in found.groups())
+            if row < height and column < width:
+                rows[row][column] = (r, g, b)
+    return rows
+
+
+def tile_lines(tile):
+    """How well a capture's tile shows its title and its date line below the picture: for each, the
+    strongest contrast of one of its pixels against the colour most of the tile's text band shows."""
+    x, y, width, height = tile.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # The picture's box is 3:2; the two lines of text share what is below it, the title the upper
+    # part (it is the larger font).
+    top = y + round(width / 1.5) + 6
+    band = screen_pixels(x + 2, top, width - 4, y + height - top)
+    pixels = [p for row in band for p in row if p]
+    if not pixels:
+        return 1.0, 1.0
+    ground = max(set(pixels), key=pixels.count)
+    split = len(band) * 55 // 100
+    strongest = lambda rows: max((contrast(p, ground) for row in rows for p in row if p), default=1.0)
+    return strongest(band[:split]), strongest(band[split:])
+
+
+def appearance_switch():
+    """The start window's tiles follow a switch of appearance made in the settings while it is open:
+    their titles read in Dark after Light and in Light after Dark, and their dates as they do in a
+    program started in that appearance."""
+    opened = {}
+    switched = {}
+    for built, chosen in (("light", "Dark"), ("dark", "Light")):
+        # The captures go to a folder of the test's, leaving the clipboard as it was.
+        saved = tempfile.mkdtemp(prefix="glimark-saved-")
+        glimark = Glimark({"showInDock": "true", "appearance": built, "defaultSaveFolder": saved})
+        try:
+            start = glimark.wait_for_window("^Glimark$")
+            if not check(start, f"{built}: no start window"):
+                return
+            for _ in range(2):
+                check("InvalidArgs" not in glimark.call("CaptureFullScreen", "file"), "a capture was refused")
+            grids = []
+            wait_until(lambda: grids.extend(named(glimark.app, "Recent Captures", "list")) or grids)
+            if not check(grids and wait_until(lambda: grids[0].childCount == 2, 30), f"{built}: no tiles"):
+                return
+            tile = grids[0].getChildAtIndex(0)
+            activate(start)
+            lines = []
+            reads = lambda: lines.append(tile_lines(tile)) or lines[-1][0] >= 4.5
+            if not check(wait_until(reads), f"{built}: the tile's title and date read {lines[-1:]} before the switch"):
+                return
+            opened[built] = lines[-1]
+
+            link = named(glimark.app, "History Settings…", "push button", showing=True)
+            if not check(link and press(link[0]), "no History Settings… link"):
+                return
+            settings = glimark.wait_for_window("^Settings")
+            general = [t for t in walk(glimark.app, lambda n: n.getRoleName() == "page tab") if t.name == "General"]
+            if not check(settings and general and press(general[0]), "no General tab in the settings"):
+                return
+            choice = []
+            wait_until(lambda: choice.extend(named(glimark.app, chosen, showing=True)) or choice)
+            if not check(choice, f"no {chosen} appearance"):
+                return
+            check(activate(settings), "the settings never got the focus")
+            # Chosen as a user chooses it, with the pointer.
+            x, y, width, height = choice[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            click_at(str(x + width // 2), str(y + height // 2), "1")
+            # The start window over the settings, and the tile's text as the screen shows it.
+            check(activate(start), "the start window never got the focus back")
+            lines.clear()
+            if check(wait_until(reads),
+                     f"{built} → {chosen}: the tile's title and date read {lines[-1:]} (title, date) after the switch"):
+                switched[chosen.lower()] = lines[-1]
+        finally:
+            glimark.stop()
+            shutil.rmtree(saved, ignore_errors=True)
+    # The date's small text never shows its colour whole: it is measured against the same tile in a
+    # program that started in the appearance.
+    for appearance, (_, date) in switched.items():
+        started = opened[appearance][1]
+        check(abs(date - started) <= 0.15 * started,
+              f"after the switch to {appearance} the date reads {date:.2f}, in a program started so {started:.2f}")
+
+
 CASES = {"history_size": history_size, "pin_lock": pin_lock, "pin_click_keys": pin_click_keys,
          "editor_close_keys": editor_close_keys, "editor_standard_items": editor_standard_items,
          "quick_access_clear": quick_access_clear, "history_tile_actions": history_tile_actions,
          "missing_files_join": missing_files_join,
-         "commands_behind": commands_behind}
+         "commands_behind": commands_behind,
+         "tile_action_answers_first": tile_action_answers_first, "appearance_switch": appearance_switch}
 
 if CASE not in CASES:
     sys.exit(f"no case {CASE!r}")

@@ -2,6 +2,7 @@
 #include "Preferences/GeneralTab.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,16 +98,38 @@ TEST_F(GeneralTabTest, LoginToggleShowsWhatTheSystemHoldsAfterARefusal)
     EXPECT_EQ(calls, 2) << "the re-read value is applied once more";
 }
 
+// A tile chosen with the pointer or by a screen reader's toggle switches the palette, stores its
+// value and is the one tile checked; choosing the checked tile again keeps it chosen.
 TEST_F(GeneralTabTest, AppearanceTilesSwitchThePalette)
 {
     GeneralTab tab(m_settings, { [] {}, [] { return false; }, [](bool) { return true; }, &m_noUpdates });
-    auto *dark = static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("dark")));
-    ASSERT_TRUE(dark);
-    dark->click();
-    EXPECT_EQ(m_settings.storedString(QStringLiteral("appearance")), QStringLiteral("dark"));
-    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80);
-    static_cast<QAbstractButton *>(tab.appearanceTile(QStringLiteral("light")))->click();
-    EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 200);
+    const auto checked = [&tab] {
+        std::string values;
+        for (const char *value : { "system", "light", "dark" }) {
+            if (static_cast<QAbstractButton *>(tab.appearanceTile(QString::fromLatin1(value)))->isChecked())
+                values += std::string(values.empty() ? "" : " ") + value;
+        }
+        return values;
+    };
+    const std::function<void(QAbstractButton *)> ways[] = {
+        [](QAbstractButton *tile) { tile->click(); },
+        [](QAbstractButton *tile) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(tile);
+            ASSERT_TRUE(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        },
+    };
+    for (const auto &choose : ways) {
+        for (const char *value : { "dark", "dark", "light" }) {
+            auto *tile = static_cast<QAbstractButton *>(tab.appearanceTile(QString::fromLatin1(value)));
+            ASSERT_TRUE(tile);
+            choose(tile);
+            EXPECT_EQ(m_settings.storedString(QStringLiteral("appearance")).value_or(QString()).toStdString(), value);
+            EXPECT_EQ(checked(), value);
+            const int lightness = QApplication::palette().color(QPalette::Window).lightness();
+            EXPECT_TRUE(QByteArray(value) == "dark" ? lightness < 80 : lightness > 200) << value << ' ' << lightness;
+        }
+    }
     AppAppearance::apply(QStringLiteral("Dark"));
     EXPECT_EQ(AppAppearance::current(), QStringLiteral("system")) << "only the exact names switch";
 }
