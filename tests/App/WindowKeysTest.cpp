@@ -1,6 +1,8 @@
 // The keyboard in the program's windows that are no editor: the welcome window's default button,
 // and the main menu's program-wide keys wherever the focus is, but for an alert or a panel that
 // waits for an answer.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -24,6 +26,28 @@ bool focus(const QString &window)
 {
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
     return waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == window; });
+}
+
+// A window of the program that an editor's keys open, as a user who knows them would. A menu opened
+// from the keyboard starts on its first item: in Help that is Glimark Help, with What's New two
+// below it and About Glimark the last item.
+struct KeyedWindow
+{
+    const char *name;
+    QStringList keys;
+    QString title;
+};
+
+std::vector<KeyedWindow> windowsFromAnEditor()
+{
+    return {
+        { "About", { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return") },
+            QStringLiteral("^About Glimark$") },
+        { "What's New",
+            { QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return") },
+            QStringLiteral("^What's New in Glimark") },
+        { "Settings", { QStringLiteral("ctrl+comma") }, QStringLiteral("^Settings$") },
+    };
 }
 
 } // namespace
@@ -95,23 +119,8 @@ TEST(ProgramKeys, NewCanvasAndStartWindow_FromEveryKindOfWindow)
     ASSERT_FALSE(editor.isEmpty()) << "no editor for the capture";
     EXPECT_TRUE(newCanvasFrom(editor)) << "Ctrl+N in an editor";
 
-    // A menu opened from the keyboard starts on its first item: in Help that is Glimark Help, with
-    // What's New two below it and About Glimark the last item.
-    const struct
-    {
-        const char *name;
-        QStringList keys;
-        QString title;
-    } windows[] = {
-        { "About", { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return") },
-            QStringLiteral("^About Glimark$") },
-        { "What's New",
-            { QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return") },
-            QStringLiteral("^What's New in Glimark") },
-        { "Settings", { QStringLiteral("ctrl+comma") }, QStringLiteral("^Settings$") },
-    };
     QString settings;
-    for (const auto &w : windows) {
+    for (const KeyedWindow &w : windowsFromAnEditor()) {
         const QString window = openFromEditor(editor, w.keys, w.title);
         ASSERT_FALSE(window.isEmpty()) << "no " << w.name << " window";
         EXPECT_TRUE(newCanvasFrom(window)) << "Ctrl+N in " << w.name;
@@ -223,22 +232,9 @@ TEST(ProgramKeys, CtrlW_ClosesEveryKindOfWindow)
     ASSERT_FALSE(news.isEmpty()) << "the newsletter did not offer itself after the capture";
     EXPECT_TRUE(closes(news)) << "Ctrl+W in the newsletter window";
 
-    // Help › About Glimark is the Help menu's last item, What's New two above it.
-    const struct
-    {
-        const char *name;
-        QStringList keys;
-        QString title;
-    } windows[] = {
-        { "About", { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return") },
-            QStringLiteral("^About Glimark$") },
-        { "What's New",
-            { QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return") },
-            QStringLiteral("^What's New in Glimark") },
-        { "Settings", { QStringLiteral("ctrl+comma") }, QStringLiteral("^Settings$") },
-        { "the start window", { QStringLiteral("ctrl+shift+1") }, QStringLiteral("^Glimark$") },
-    };
-    for (const auto &w : windows) {
+    std::vector<KeyedWindow> windows = windowsFromAnEditor();
+    windows.push_back({ "the start window", { QStringLiteral("ctrl+shift+1") }, QStringLiteral("^Glimark$") });
+    for (const KeyedWindow &w : windows) {
         ASSERT_TRUE(focus(editor)) << "the editor never got the keyboard back";
         for (const QString &keys : w.keys)
             key(keys);
