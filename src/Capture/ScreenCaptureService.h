@@ -134,6 +134,10 @@ private:
     void route(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
+    // Takes the still images the overlay of `request` needs, then runs `then` with them, unless a
+    // newer request has overtaken it. One request's images are taken at a time, and of those
+    // waiting for their turn only the newest keeps its place.
+    void stillImagesFor(quint64 request, std::function<void(std::optional<DisplaySnapshots>)> then);
     // Runs `work` on a worker thread and `done` with its result back on the GUI thread, once an
     // image may be held (see kMaxImagesHeld); `hides`: the capture takes the screen without our
     // windows, which another capture may have brought back meanwhile.
@@ -143,6 +147,7 @@ private:
     void imageKept();
     void whenKept(CaptureSink sink);
     void whenHiddenWindowsGone(std::function<void()> then);
+    void restoreOwnWindows();
     void later(std::function<void()> step);
     int captureDelay() const;
 
@@ -171,6 +176,17 @@ private:
         std::function<void()> take;
     };
     std::deque<WaitingGrab> m_waitingGrabs;
+    // The number of the newest request for the overlay; an older one still on its way to the
+    // overlay has been overtaken.
+    quint64 m_overlayRequests = 0;
+    // Still images for the overlay are being taken, and the request waiting for its turn next.
+    bool m_takingStillImages = false;
+    struct StillImagesTurn
+    {
+        quint64 request = 0;
+        std::function<void(std::optional<DisplaySnapshots>)> then;
+    };
+    StillImagesTurn m_nextStillImages;
     // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
     // work still reading the grabber or the chooser.
     QThreadPool m_workers;

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QProcess>
@@ -259,23 +258,10 @@ private:
     std::shared_ptr<Log> m_log = std::make_shared<Log>();
 };
 
-// Shared-memory segments this process made of `bytes` bytes that are still attached somewhere
-// (the server's attachment counts too): what a burst of grabs leaves behind.
+// Segments this process made of `bytes` bytes: what a burst of grabs leaves behind.
 int attachedSegments(qsizetype bytes)
 {
-    QFile table(QStringLiteral("/proc/sysvipc/shm"));
-    if (!table.open(QIODevice::ReadOnly))
-        return -1;
-    int count = 0;
-    const QList<QByteArray> lines = table.readAll().split('\n');
-    for (const QByteArray &line : lines.mid(1)) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        // key shmid perms size cpid lpid nattch …
-        if (f.size() > 6 && f[3].toLongLong() == bytes && f[4].toLongLong() == QCoreApplication::applicationPid()
-            && f[6].toInt() > 0)
-            ++count;
-    }
-    return count;
+    return test::attachedSharedMemorySegments(QCoreApplication::applicationPid(), bytes);
 }
 
 TEST(X11ScreenGrabberBuffers, ABurstOfGrabsHeldAtOnce_LeavesOneSegmentWhenSpareBuffersGo)
