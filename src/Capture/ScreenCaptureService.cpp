@@ -677,10 +677,26 @@ void ScreenCaptureService::withImageSlot(bool hides, std::function<void()> take)
 {
     if (m_imagesHeld < kMaxImagesHeld) {
         ++m_imagesHeld;
-        take();
+        if (hides)
+            takeWithoutOurWindows(std::move(take));
+        else
+            take();
         return;
     }
     m_waitingGrabs.push_back({ hides, std::move(take) });
+}
+
+void ScreenCaptureService::takeWithoutOurWindows(std::function<void()> take)
+{
+    // Our windows left when this capture was asked for, but another capture may have brought
+    // them back since (they come back as a whole), or opened one (its failure's alert): they
+    // leave again first.
+    if (m_hider.windowsToHide().isEmpty()) {
+        take();
+        return;
+    }
+    m_hider.hide();
+    whenHiddenWindowsGone([this, take = std::move(take)]() mutable { takeWithoutOurWindows(std::move(take)); });
 }
 
 void ScreenCaptureService::imageKept()
@@ -696,9 +712,8 @@ void ScreenCaptureService::imageKept()
         later(std::move(next.take));
         return;
     }
-    // The capture before this one has brought our windows back; they leave again first.
-    m_hider.hide();
-    whenHiddenWindowsGone(std::move(next.take));
+    // The capture before this one has brought our windows back.
+    takeWithoutOurWindows(std::move(next.take));
 }
 
 void ScreenCaptureService::whenKept(CaptureSink sink)

@@ -143,6 +143,8 @@ private:
     // windows, which another capture may have brought back meanwhile.
     void offThread(bool hides, std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
     void withImageSlot(bool hides, std::function<void()> take);
+    // Runs `take` once none of our windows is on the screen.
+    void takeWithoutOurWindows(std::function<void()> take);
     // The image of a slot has been kept by its sink, or was never taken.
     void imageKept();
     void whenKept(CaptureSink sink);
