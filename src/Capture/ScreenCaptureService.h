@@ -107,6 +107,8 @@ public:
     // How many images taken may wait for their sink at once (a burst of captures would otherwise
     // hold a screen each until the sinks caught up); later grabs wait their turn, holding nothing.
     static constexpr int kMaxImagesHeld = 4;
+    // The captures whose grab waits for its turn.
+    int capturesWaitingForAnImage() const { return int(m_waitingGrabs.size()); }
 
     // The failure alert's texts, joined after translation.
     static QString failureMessage();

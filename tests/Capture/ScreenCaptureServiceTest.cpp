@@ -394,6 +394,43 @@ TEST_F(ScreenCaptureServiceTest, AFreeTurnAfterAFailedCapture_TakesItsAlertOffTh
     EXPECT_TRUE(editorLike->isVisible());
 }
 
+// A burst of captures holds no more images at once than the cap: an image taken counts until its
+// sink has kept it, and the grabs after wait their turn. Here the history keeps each capture only
+// when the test says so.
+TEST_F(ScreenCaptureServiceTest, ABurstOfCaptures_HoldsNoMoreImagesAtOnceThanTheCap)
+{
+    constexpr int kCap = ScreenCaptureService::kMaxImagesHeld;
+    constexpr int kCaptures = kCap + 3;
+    QList<std::function<void()>> notKept;
+    history.diskWorkWaits = [&notKept](std::function<void()> done) { notKept.append(std::move(done)); };
+    std::atomic<int> taken { 0 };
+    std::atomic<int> kept { 0 };
+    std::atomic<int> mostHeld { 0 };
+    grabber->setBeforeGrab([&](const QRect &rootRect) {
+        if (rootRect.width() <= 2)
+            return QString(); // an access probe
+        const int held = ++taken - kept;
+        int most = mostHeld;
+        while (held > most && !mostHeld.compare_exchange_weak(most, held)) { }
+        return QString();
+    });
+    const auto stopCounting = qScopeGuard([&] { service.reset(); });
+    for (int i = 0; i < kCaptures; ++i)
+        service->capture(CaptureMode::fullScreen, CaptureSink::text);
+    // Every capture has taken its image or waits for its turn; none is kept yet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken + service->capturesWaitingForAnImage() == kCaptures; }, 10000))
+        << taken << " taken, " << service->capturesWaitingForAnImage() << " waiting";
+    EXPECT_EQ(taken, kCap);
+    // Kept one at a time, each letting the next grab go.
+    while (kept < kCaptures) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !notKept.isEmpty(); }, 10000)) << kept << " kept";
+        ++kept;
+        notKept.takeFirst()();
+    }
+    EXPECT_EQ(events.textCopies.size(), kCaptures);
+    EXPECT_EQ(mostHeld, kCap) << "images held at once";
+}
+
 TEST_F(ScreenCaptureServiceTest, NoAccess_OpensTheWelcomeWindowAndHidesNothing)
 {
     grabber->setGrabError(QStringLiteral("no access"));
