@@ -103,6 +103,22 @@ bool writeSparseFile(const QString &path, const QByteArray &head, qint64 bytes)
     return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(bytes);
 }
 
+int attachedSharedMemorySegments(qint64 creator, qsizetype bytes)
+{
+    QFile table(QStringLiteral("/proc/sysvipc/shm"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const QByteArray &line : lines.mid(1)) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        // key shmid perms size cpid lpid nattch …
+        if (f.size() > 6 && f[3].toLongLong() == bytes && f[4].toLongLong() == creator && f[6].toInt() > 0)
+            ++count;
+    }
+    return count;
+}
+
 qint64 bytesReadByThisProcess()
 {
     QFile io(QStringLiteral("/proc/self/io"));

@@ -45,6 +45,11 @@ bool writeSparseFile(const QString &path, const QByteArray &head, qint64 bytes);
 // The bytes this process has read from files and pipes so far (the kernel's count).
 qint64 bytesReadByThisProcess();
 
+// Shared-memory segments of `bytes` bytes made by the process `creator` that are still attached
+// somewhere (the X server's attachment counts too): the screen grabs it holds, or -1 when the
+// system does not say.
+int attachedSharedMemorySegments(qint64 creator, qsizetype bytes);
+
 // Runs `leave`, which takes the X windows `windowIDs` off the screen (hides them, ends their
 // program), and waits until the X server reports them gone: unmapped, and the screen where they
 // were drawn again by the compositor. False when that did not happen within `timeoutMs`.

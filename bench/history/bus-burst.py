@@ -15,6 +15,13 @@ recognition engines go. The figures read as soon as it is quiet are printed too.
 Once every call has been answered, a call that is refused at once (an unknown destination) is made
 every half second until the history holds every capture: the slowest of those answers is printed
 ("bus answer after").
+With --interactive region|window|text, the calls are `CaptureRegion editor`, `CaptureWindow editor` or
+`CopyTextFromRegion` instead, all sent at once on one connection of the script's own (a gdbus process each
+would come too slowly; --captures defaults to 400 then): each opens the selection overlay, which has a single
+session. Once every call is answered and the program is quiet, Escape is pressed
+(xdotool), once; the overlay must go and stay gone. A refused call is made all along, from the
+burst until 30 s after the Escape, ten a second: the slowest of those answers is printed (and the slowest of
+3 s of the same before the burst), and the resident memory at the peak, at the Escape and 30 s after it.
 The program runs with folders of its own (a temporary HOME and XDG folders), removed at the end.
 """
 
@@ -22,13 +29,16 @@ import argparse
 import json
 import os
 import shutil
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from procstat import settle  # noqa: E402
+from procstat import cpu_seconds, settle  # noqa: E402
 
 BUS_NAME = "com.quorvanta.glimark"
 OBJECT_PATH = "/com/quorvanta/glimark"
@@ -100,6 +110,216 @@ def open_and_close_editor(pid):
     return wait_until(lambda: not set(opened) & set(visible_windows(pid)), 30)
 
 
+class BusConnection:
+    """The least of a D-Bus client, enough to send many method calls at once from one connection
+    (a gdbus process per call starts too slowly for the calls to arrive together)."""
+
+    def __init__(self, address):
+        self._sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        for part in address.split(";"):
+            kind, _, rest = part.partition(":")
+            keys = dict(item.split("=", 1) for item in rest.split(",") if "=" in item)
+            if kind == "unix" and "path" in keys:
+                self._sock.connect(keys["path"])
+                break
+            if kind == "unix" and "abstract" in keys:
+                self._sock.connect("\0" + keys["abstract"])
+                break
+        else:
+            raise RuntimeError(f"no unix socket in the bus address {address!r}")
+        uid = str(os.getuid()).encode().hex().encode()
+        self._sock.sendall(b"\0AUTH EXTERNAL " + uid + b"\r\n")
+        if not self._read_line().startswith(b"OK"):
+            raise RuntimeError("the bus refused us")
+        self._sock.sendall(b"BEGIN\r\n")
+        self._buffer = b""
+        self._serial = 0
+        self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello", [])
+        self.replies(1)
+
+    def _read_line(self):
+        line = b""
+        while not line.endswith(b"\r\n"):
+            chunk = self._sock.recv(1)
+            if not chunk:
+                raise RuntimeError("the bus hung up")
+            line += chunk
+        return line
+
+    @staticmethod
+    def _pad(data, alignment):
+        return data + b"\0" * (-len(data) % alignment)
+
+    def call(self, destination, path, interface, member, strings):
+        """Sends a method call with string arguments; does not wait for its reply."""
+        self._serial += 1
+
+        def string(data, value, code="s"):
+            raw = value.encode()
+            if code == "g":
+                return data + struct.pack("<B", len(raw)) + raw + b"\0"
+            return self._pad(data, 4) + struct.pack("<I", len(raw)) + raw + b"\0"
+
+        fields = b""
+        for code, kind, value in ((1, "o", path), (2, "s", interface), (3, "s", member), (6, "s", destination),
+                                  (8, "g", "s" * len(strings))):
+            if kind == "g" and not value:
+                continue
+            fields = self._pad(fields, 8) + struct.pack("<B", code)
+            fields = string(fields, kind, "g")
+            fields = string(fields, value, kind)
+        body = b""
+        for value in strings:
+            body = string(body, value)
+        header = struct.pack("<cBBBII", b"l", 1, 0, 1, len(body), self._serial) + struct.pack("<I", len(fields))
+        self._sock.sendall(self._pad(header + fields, 8) + body)
+
+    def replies(self, count):
+        """Waits for `count` answers (returns or errors) and returns how many were errors."""
+        errors = 0
+        while count > 0:
+            while len(self._buffer) < 16:
+                self._receive()
+            body_length, fields_length = struct.unpack_from("<I", self._buffer, 4)[0], \
+                struct.unpack_from("<I", self._buffer, 12)[0]
+            total = 16 + fields_length + (-(16 + fields_length) % 8) + body_length
+            while len(self._buffer) < total:
+                self._receive()
+            kind = self._buffer[1]
+            self._buffer = self._buffer[total:]
+            if kind in (2, 3):
+                count -= 1
+                errors += kind == 3
+        return errors
+
+    def _receive(self):
+        chunk = self._sock.recv(1 << 16)
+        if not chunk:
+            raise RuntimeError("the bus hung up")
+        self._buffer += chunk
+
+    def close(self):
+        self._sock.close()
+
+
+# The method and its arguments, per mode of --interactive.
+INTERACTIVE = {
+    "region": ["com.quorvanta.glimark.Automation.CaptureRegion", "editor"],
+    "window": ["com.quorvanta.glimark.Automation.CaptureWindow", "editor"],
+    "text": ["com.quorvanta.glimark.Automation.CopyTextFromRegion"],
+}
+
+
+def overlay_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Capture$"], capture_output=True,
+                           text=True)
+    return found.stdout.split()
+
+
+class Prober:
+    """Makes a refused call ten times a second (or as soon as the one before is answered, when that
+    takes longer) on a thread of its own, and keeps the slowest answer."""
+
+    def __init__(self):
+        self.slowest = 0.0
+        self.count = 0
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+
+    def start(self):
+        self._thread.start()
+
+    def stop(self):
+        self._stop.set()
+        self._thread.join()
+
+    def _run(self):
+        while not self._stop.is_set():
+            asked = time.monotonic()
+            gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                  "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "none", timeout=120)
+            took = time.monotonic() - asked
+            self.slowest = max(self.slowest, took)
+            self.count += 1
+            self._stop.wait(max(0.0, 0.1 - took))
+
+
+def interactive_burst(program, options, idle, idle_quiet):
+    """The --interactive run: prints its figures."""
+    pid = program.pid
+    peak_seen = 0.0
+
+    def sample():
+        nonlocal peak_seen
+        peak_seen = max(peak_seen, status_mb(pid, "VmRSS"))
+
+    # The same probe while the program is idle: what an answer takes here without the burst (most
+    # of it the start of gdbus on a busy machine).
+    baseline = Prober()
+    baseline.start()
+    time.sleep(3)
+    baseline.stop()
+    prober = Prober()
+    prober.start()
+    started = time.monotonic()
+    bus = BusConnection(os.environ["DBUS_SESSION_BUS_ADDRESS"])
+    method = INTERACTIVE[options.interactive]
+    interface, _, member = method[0].rpartition(".")
+    for _ in range(options.captures):
+        bus.call(BUS_NAME, OBJECT_PATH, interface, member, method[1:])
+    sent = time.monotonic() - started
+    answered = {}
+    waiter = threading.Thread(target=lambda: answered.update(refused=bus.replies(options.captures)), daemon=True)
+    waiter.start()
+    while waiter.is_alive():
+        sample()
+        time.sleep(0.05)
+    bus.close()
+    refused = answered["refused"]
+    calls = time.monotonic() - started
+    # Quiet: nothing left of the burst to work on but the overlay waiting for the user; the probes
+    # keep coming, so quiet is under 5 % of a core over the last 3 s.
+    deadline = time.monotonic() + options.timeout
+    looks = []
+    while time.monotonic() < deadline:
+        sample()
+        now = time.monotonic()
+        looks = [look for look in looks if now - look[0] <= 3.0] + [(now, cpu_seconds(pid))]
+        if now - looks[0][0] >= 2.75 and looks[-1][1] - looks[0][1] < 0.05 * (now - looks[0][0]) \
+                and overlay_windows():
+            break
+        time.sleep(0.25)
+    until_quiet = time.monotonic() - started
+    shown = overlay_windows()
+    waiting = status_mb(pid, "VmRSS")
+    subprocess.run(["xdotool", "key", "Escape"], capture_output=True, timeout=30)
+    cancelled = time.monotonic()
+    gone = wait_until(lambda: not overlay_windows(), 30, poll=0.1)
+    came_back = 0
+    lowest = None
+    while time.monotonic() - cancelled < 30:
+        sample()
+        rss = status_mb(pid, "VmRSS")
+        lowest = rss if lowest is None else min(lowest, rss)
+        came_back += bool(overlay_windows())
+        time.sleep(0.5)
+    settled = status_mb(pid, "VmRSS")
+    prober.stop()
+    peak = max(peak_seen, status_mb(pid, "VmHWM"))
+
+    print(f"calls asked             {options.captures} {options.interactive} ({refused} refused), sent in "
+          f"{sent:.2f} s, all answered after {calls:.1f} s, quiet after {until_quiet:.1f} s")
+    print(f"overlay                 {len(shown)} window(s) before Escape; "
+          + ("gone after it" if gone else "STILL SHOWN after it")
+          + ("" if not came_back else f"; shown again in {came_back} looks over 30 s"))
+    print(f"bus answer after        {prober.slowest * 1000:.0f} ms at most ({prober.count} refused calls, ten a "
+          f"second, from the burst until 30 s after the Escape); {baseline.slowest * 1000:.0f} ms at most at idle")
+    print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
+    print(f"RSS peak                {peak:.1f} MB")
+    print(f"RSS at the Escape       {waiting:.1f} MB")
+    print(f"RSS 30 s after it       {settled:.1f} MB (lowest {lowest:.1f} MB); {settled / idle:.2f}× idle")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program")
@@ -110,7 +330,12 @@ def main():
     parser.add_argument("--editor", action="store_true")
     parser.add_argument("--concurrent", action="store_true")
     parser.add_argument("--editor-open", action="store_true")
+    parser.add_argument("--interactive", choices=sorted(INTERACTIVE))
     options = parser.parse_args()
+    if options.interactive and (options.editor or options.editor_open or options.concurrent):
+        parser.error("--interactive makes its calls at once and opens no editor")
+    if options.interactive and "--captures" not in sys.argv:
+        options.captures = 400
     if options.concurrent and options.editor:
         parser.error("--concurrent cannot go with --editor, which opens and closes each capture in turn")
 
@@ -136,6 +361,10 @@ def main():
         idle_quiet = status_mb(program.pid, "VmRSS")
         time.sleep(options.linger)
         idle = status_mb(program.pid, "VmRSS")
+
+        if options.interactive:
+            interactive_burst(program, options, idle, idle_quiet)
+            return
 
         extra = 0
         if options.editor_open:

@@ -240,7 +240,7 @@ void ScreenCaptureService::captureLastRegion()
     withScreenCaptureAccess([this, region = *region] {
         m_hider.hide();
         delayStep(
-            captureDelay(), [this] { m_hider.restore(); },
+            captureDelay(), [this] { restoreOwnWindows(); },
             [this, region] { later([this, region] { deliverCropped(region, CaptureSink::editor); }); });
     });
 }
@@ -333,24 +333,30 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
 
 void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink)
 {
+    // The overlay has one session and a newer request replaces an older one: a request overtaken
+    // before its overlay opens ends where it is, holding nothing, and leaves our windows to the
+    // newer one to bring back.
+    const quint64 request = ++m_overlayRequests;
     if (!m_settings.value(Setting::freezeScreenWhileSelecting)) {
         const bool showsLoupe = m_settings.value(Setting::showMagnifierWhileSelecting);
         if (m_chooser->needsBackdrop() || (showsLoupe && m_chooser->showsInScreenGrabs())) {
             // The still image comes first: the overlay may paint the screen itself, and a grab
             // taken while it is open would give the loupe the dimming instead of the screen. The
             // capture is still taken live after the selection.
-            takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
+            stillImagesFor(request, [this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
                 const int session = openOverlay(mode, sink, std::nullopt);
                 if (snapshots)
                     m_chooser->setSnapshots(*snapshots, session);
             });
             return;
         }
-        later([this, mode, sink, showsLoupe] {
+        later([this, request, mode, sink, showsLoupe] {
+            if (request != m_overlayRequests)
+                return;
             const int session = openOverlay(mode, sink, std::nullopt);
             if (!showsLoupe)
                 return;
-            takeSnapshots([this, session](const std::optional<DisplaySnapshots> &snapshots) {
+            stillImagesFor(request, [this, session](const std::optional<DisplaySnapshots> &snapshots) {
                 if (snapshots)
                     m_chooser->setSnapshots(*snapshots, session);
             });
@@ -358,10 +364,10 @@ void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink
         return;
     }
     delayStep(
-        captureDelay(), [this] { m_hider.restore(); },
-        [this, mode, sink] {
-            later([this, mode, sink] {
-                takeSnapshots([this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
+        captureDelay(), [this] { restoreOwnWindows(); },
+        [this, request, mode, sink] {
+            later([this, request, mode, sink] {
+                stillImagesFor(request, [this, mode, sink](const std::optional<DisplaySnapshots> &snapshots) {
                     if (snapshots && !snapshots->isEmpty())
                         openOverlay(mode, sink, snapshots);
                     else
@@ -369,6 +375,30 @@ void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink
                 });
             });
         });
+}
+
+void ScreenCaptureService::stillImagesFor(quint64 request, std::function<void(std::optional<DisplaySnapshots>)> then)
+{
+    if (request != m_overlayRequests)
+        return;
+    if (m_takingStillImages) {
+        // Whoever waited before is overtaken by this request, and never takes its turn.
+        m_nextStillImages = { request, std::move(then) };
+        return;
+    }
+    m_takingStillImages = true;
+    takeSnapshots([this, request, then = std::move(then)](const std::optional<DisplaySnapshots> &snapshots) {
+        m_takingStillImages = false;
+        if (m_nextStillImages.then) {
+            // A newer request came while these were taken: they are of no use to it, which
+            // takes its own once these are let go.
+            StillImagesTurn next = std::exchange(m_nextStillImages, {});
+            later([this, next = std::move(next)]() mutable { stillImagesFor(next.request, std::move(next.then)); });
+            return;
+        }
+        if (request == m_overlayRequests)
+            then(snapshots);
+    });
 }
 
 void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then)
@@ -399,7 +429,7 @@ void ScreenCaptureService::overlayFinished(
     const std::optional<OverlayResult> &result, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen)
 {
     if (!result) {
-        later([this] { m_hider.restore(); });
+        later([this] { restoreOwnWindows(); });
         return;
     }
     // The overlay leaves the screen right after this call; a live grab waits for that as it waits
@@ -434,7 +464,7 @@ void ScreenCaptureService::overlayFinished(
             const qreal width = selection.screen ? selection.screen->geometry().width() : 0;
             const std::optional<QImage> cut = CaptureEngine::crop(still, selection.rect, width);
             if (!cut) {
-                m_hider.restore();
+                restoreOwnWindows();
                 handle(description(CaptureEngineError::cropFailed));
                 return;
             }
@@ -445,7 +475,7 @@ void ScreenCaptureService::overlayFinished(
     const int delay = frozen ? 0 : captureDelay();
     later([this, delay, selection, sink] {
         delayStep(
-            delay, [this] { m_hider.restore(); },
+            delay, [this] { restoreOwnWindows(); },
             [this, selection, sink] { later([this, selection, sink] { deliverCropped(selection, sink); }); });
     });
 }
@@ -454,7 +484,7 @@ void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID, C
 {
     later([this, displayID, sink] {
         delayStep(
-            captureDelay(), [this] { m_hider.restore(); },
+            captureDelay(), [this] { restoreOwnWindows(); },
             [this, displayID, sink] { later([this, displayID, sink] { deliverFullScreen(displayID, sink); }); });
     });
 }
@@ -543,7 +573,7 @@ void ScreenCaptureService::deliverFrozen(const QImage &image, CaptureSink sink)
 {
     // Taken before the overlay opened: it holds its image whatever the others hold.
     ++m_imagesHeld;
-    m_hider.restore();
+    restoreOwnWindows();
     if (m_settings.value(Setting::captureSound))
         m_hooks.playSound();
     route(image, sink);
@@ -586,7 +616,7 @@ void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink
     if (taken.ok() && sink == CaptureSink::clipboard && m_hooks.router)
         offered = m_hooks.router->offerOnClipboard(taken.image);
     if (restores)
-        m_hider.restore();
+        restoreOwnWindows();
     if (!taken.ok()) {
         // The alert waits for the user while other captures go on: the next one takes its turn
         // from inside it, once it shows, and so hides it with our other windows.
@@ -647,10 +677,26 @@ void ScreenCaptureService::withImageSlot(bool hides, std::function<void()> take)
 {
     if (m_imagesHeld < kMaxImagesHeld) {
         ++m_imagesHeld;
-        take();
+        if (hides)
+            takeWithoutOurWindows(std::move(take));
+        else
+            take();
         return;
     }
     m_waitingGrabs.push_back({ hides, std::move(take) });
+}
+
+void ScreenCaptureService::takeWithoutOurWindows(std::function<void()> take)
+{
+    // Our windows left when this capture was asked for, but another capture may have brought
+    // them back since (they come back as a whole), or opened one (its failure's alert): they
+    // leave again first.
+    if (m_hider.windowsToHide().isEmpty()) {
+        take();
+        return;
+    }
+    m_hider.hide();
+    whenHiddenWindowsGone([this, take = std::move(take)]() mutable { takeWithoutOurWindows(std::move(take)); });
 }
 
 void ScreenCaptureService::imageKept()
@@ -666,9 +712,8 @@ void ScreenCaptureService::imageKept()
         later(std::move(next.take));
         return;
     }
-    // The capture before this one has brought our windows back; they leave again first.
-    m_hider.hide();
-    whenHiddenWindowsGone(std::move(next.take));
+    // The capture before this one has brought our windows back.
+    takeWithoutOurWindows(std::move(next.take));
 }
 
 void ScreenCaptureService::whenKept(CaptureSink sink)
@@ -722,6 +767,14 @@ void ScreenCaptureService::finishWorkUnderWay(std::chrono::milliseconds stalled,
     loop.exec();
     if (hasWorkUnderWay())
         qCWarning(lcCapture) << "Captures were still under way when the program ended.";
+}
+
+void ScreenCaptureService::restoreOwnWindows()
+{
+    m_hider.restore();
+    // A capture has ended, whether routed, cancelled or failed: once the captures stop for a
+    // while, what the burst left behind goes back.
+    m_settle.start();
 }
 
 void ScreenCaptureService::later(std::function<void()> step)

@@ -107,6 +107,8 @@ public:
     // How many images taken may wait for their sink at once (a burst of captures would otherwise
     // hold a screen each until the sinks caught up); later grabs wait their turn, holding nothing.
     static constexpr int kMaxImagesHeld = 4;
+    // The captures whose grab waits for its turn.
+    int capturesWaitingForAnImage() const { return int(m_waitingGrabs.size()); }
 
     // The failure alert's texts, joined after translation.
     static QString failureMessage();
@@ -134,15 +136,22 @@ private:
     void route(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
     void handle(const QString &detail);
     void takeSnapshots(std::function<void(std::optional<DisplaySnapshots>)> then);
+    // Takes the still images the overlay of `request` needs, then runs `then` with them, unless a
+    // newer request has overtaken it. One request's images are taken at a time, and of those
+    // waiting for their turn only the newest keeps its place.
+    void stillImagesFor(quint64 request, std::function<void(std::optional<DisplaySnapshots>)> then);
     // Runs `work` on a worker thread and `done` with its result back on the GUI thread, once an
     // image may be held (see kMaxImagesHeld); `hides`: the capture takes the screen without our
     // windows, which another capture may have brought back meanwhile.
     void offThread(bool hides, std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
     void withImageSlot(bool hides, std::function<void()> take);
+    // Runs `take` once none of our windows is on the screen.
+    void takeWithoutOurWindows(std::function<void()> take);
     // The image of a slot has been kept by its sink, or was never taken.
     void imageKept();
     void whenKept(CaptureSink sink);
     void whenHiddenWindowsGone(std::function<void()> then);
+    void restoreOwnWindows();
     void later(std::function<void()> step);
     int captureDelay() const;
 
@@ -171,6 +180,17 @@ private:
         std::function<void()> take;
     };
     std::deque<WaitingGrab> m_waitingGrabs;
+    // The number of the newest request for the overlay; an older one still on its way to the
+    // overlay has been overtaken.
+    quint64 m_overlayRequests = 0;
+    // Still images for the overlay are being taken, and the request waiting for its turn next.
+    bool m_takingStillImages = false;
+    struct StillImagesTurn
+    {
+        quint64 request = 0;
+        std::function<void(std::optional<DisplaySnapshots>)> then;
+    };
+    StillImagesTurn m_nextStillImages;
     // Grabs and listings run here. Last, so it is destroyed first: its destructor waits for
     // work still reading the grabber or the chooser.
     QThreadPool m_workers;

@@ -25,7 +25,7 @@ int FakeScreenGrabber::destroyedWhileGrabbing()
     return s_destroyedWhileGrabbing.load();
 }
 
-void FakeScreenGrabber::setBeforeGrab(std::function<void(const QRect &rootRect)> step)
+void FakeScreenGrabber::setBeforeGrab(std::function<QString(const QRect &rootRect)> step)
 {
     std::lock_guard lock(m_mutex);
     m_beforeGrab = std::move(step);
@@ -89,15 +89,16 @@ GrabResult FakeScreenGrabber::grab(const QRect &rootRect)
         std::atomic<int> &running;
         ~Done() { --running; }
     } done { m_grabsRunning };
-    std::function<void(const QRect &)> before;
+    std::function<QString(const QRect &)> before;
     {
         std::lock_guard lock(m_mutex);
         before = m_beforeGrab;
     }
-    if (before)
-        before(rootRect);
+    const QString failure = before ? before(rootRect) : QString();
     std::lock_guard lock(m_mutex);
     ++m_grabCount;
+    if (!failure.isEmpty())
+        return { {}, failure };
     if (!m_grabError.isEmpty())
         return { {}, m_grabError };
     if (rootRect.isEmpty() || !m_desktop.rect().contains(rootRect))

@@ -25,8 +25,8 @@ public:
     void setGrabError(const QString &error);
     int grabCount() const;
     // Runs at the start of every grab, with the area it grabs, on the grabbing thread, before the
-    // grab takes the lock.
-    void setBeforeGrab(std::function<void(const QRect &rootRect)> step);
+    // grab takes the lock. A message it returns makes that grab fail with it.
+    void setBeforeGrab(std::function<QString(const QRect &rootRect)> step);
     // How many fakes were destroyed while one of their grabs was still running.
     static int destroyedWhileGrabbing();
 
@@ -45,7 +45,7 @@ private:
     QSet<quint32> m_viewable;
     QString m_grabError;
     int m_grabCount = 0;
-    std::function<void(const QRect &rootRect)> m_beforeGrab;
+    std::function<QString(const QRect &rootRect)> m_beforeGrab;
     std::atomic<int> m_grabsRunning { 0 };
 };
 

@@ -199,7 +199,10 @@ GrabResult X11ScreenGrabber::grab(const QRect &rootRect)
         return { {}, Text::tr("The area lies outside the screen.") };
     if (m_depth != 24 && m_depth != 32)
         return { {}, Text::tr("Screens of colour depth %1 cannot be captured.").arg(m_depth) };
-    if (m_hasShm) {
+    // A grab of a few pixels (the access check before each capture) comes over the connection: on
+    // a shared segment it would take one made for a screen, and a capture beside it would have to
+    // attach another.
+    if (m_hasShm && qint64(rootRect.width()) * rootRect.height() * 4 >= kSmallestSharedGrab) {
         GrabResult shared = grabShared(rootRect);
         if (shared.ok())
             return shared;

@@ -21,6 +21,8 @@ public:
 
     bool isConnected() const;
     bool usesSharedMemory() const;
+    // Grabs of fewer bytes than this (a page) come over the connection, even with shared memory.
+    static constexpr qint64 kSmallestSharedGrab = 4096;
 
     QList<ScreenDisplay> displays() override;
     GrabResult grab(const QRect &rootRect) override;

@@ -3,8 +3,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <xcb/xcb.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "History/HistoryStore.h"
@@ -13,6 +27,7 @@
 namespace {
 
 using glimark::HistoryStore;
+using glimark::test::attachedSharedMemorySegments;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
@@ -64,7 +79,105 @@ bool press(const QString &window, const QString &key)
     return true;
 }
 
+// Whether a client holds the keyboard: a grab of the test's own is refused. One it gets is let go
+// of at once.
+bool keyboardIsHeld()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection,
+        xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+    std::free(reply);
+    return held;
+}
+
 } // namespace
+
+// Requests for the overlay made all at once over the bus, for a region, a window and a region's
+// text. The overlay has one session and a newer request replaces an older one, so the requests
+// waiting for it hold no screen of their own: beside the grab buffer kept for the next capture,
+// the program holds at most the still image of the session on the screen (and, a moment, the one
+// of a newer request). Once the session is cancelled, they all go back.
+TEST(WaitingCaptures, OverlayRequestsAtOnce_HoldOneScreenAtATime_AndLetItGoOnceCancelled)
+{
+    constexpr int kRequests = 60;
+    const struct
+    {
+        const char *method;
+        QVariantList arguments;
+    } cases[] = {
+        { "CaptureRegion", { QStringLiteral("editor") } },
+        { "CaptureWindow", { QStringLiteral("editor") } },
+        { "CopyTextFromRegion", {} },
+    };
+    QTemporaryDir home;
+    RunningGlimark::storeHomeSettings(home.path(), {});
+    RunningGlimark glimark(home.path(), {});
+    ASSERT_TRUE(glimark.waitForAutomation());
+    const qint64 pid = glimark.process().processId();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    const qsizetype screenBytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    const auto screens = [&] { return attachedSharedMemorySegments(pid, screenBytes); };
+    // The grab buffer made ready for the first capture, once the program has been idle a while.
+    ASSERT_TRUE(waitFor([&] { return screens() >= 1; }, 30000)) << "no screen grabbed into shared memory";
+    const int kept = screens();
+    const QString connectionName = QStringLiteral("overlay-requests");
+    QDBusConnection bus = QDBusConnection::connectToBus(glimark.bus().address(), connectionName);
+    ASSERT_TRUE(bus.isConnected());
+    const auto overlayShown = [&glimark] { return !glimark.windows(QStringLiteral("^Capture$")).isEmpty(); };
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.method);
+        std::atomic<int> most { 0 };
+        std::atomic<bool> sampling { true };
+        std::thread sampler([&] {
+            while (sampling) {
+                most = std::max(most.load(), screens());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        const auto stopSampling = qScopeGuard([&] {
+            sampling = false;
+            sampler.join();
+        });
+        QDBusMessage request = QDBusMessage::createMethodCall(RunningGlimark::busName, RunningGlimark::objectPath,
+            QStringLiteral("com.quorvanta.glimark.Automation"), QString::fromLatin1(c.method));
+        request.setArguments(c.arguments);
+        QList<QDBusPendingCall> calls;
+        for (int i = 0; i < kRequests; ++i)
+            calls.append(bus.asyncCall(request, 60000));
+        int accepted = 0;
+        for (QDBusPendingCall &call : calls) {
+            call.waitForFinished();
+            accepted += !call.isError();
+        }
+        EXPECT_EQ(accepted, kRequests);
+
+        // Escape in the overlay once it holds the keyboard. A request still on its way then (its
+        // check of the screen's access not back yet) opens the overlay once more, as any newer
+        // request does, and is cancelled the same way.
+        for (int cancels = 0; cancels < 3 && waitFor(overlayShown, cancels == 0 ? 30000 : 0); ++cancels) {
+            ASSERT_TRUE(waitFor(keyboardIsHeld, 10000)) << "the overlay never took the keyboard";
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+            ASSERT_TRUE(waitFor([&] { return !overlayShown(); })) << "Escape left the overlay open";
+            ASSERT_TRUE(glimark.answersFromItsEventLoop());
+        }
+        EXPECT_FALSE(overlayShown());
+        EXPECT_TRUE(waitFor([&] { return screens() <= kept; }, 30000))
+            << screens() << " screens still held after the cancel, " << kept << " before the requests";
+        EXPECT_LE(most.load(), kept + 1) << "screens held at once while the requests waited";
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+}
 
 // Captures keep coming while the alert about a failed save, or a save panel, waits for the user.
 // Each later capture takes the program's windows off the screen and puts them back: the window

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QProcess>
@@ -259,23 +258,30 @@ private:
     std::shared_ptr<Log> m_log = std::make_shared<Log>();
 };
 
-// Shared-memory segments this process made of `bytes` bytes that are still attached somewhere
-// (the server's attachment counts too): what a burst of grabs leaves behind.
+// Segments this process made of `bytes` bytes: what a burst of grabs leaves behind.
 int attachedSegments(qsizetype bytes)
 {
-    QFile table(QStringLiteral("/proc/sysvipc/shm"));
-    if (!table.open(QIODevice::ReadOnly))
-        return -1;
-    int count = 0;
-    const QList<QByteArray> lines = table.readAll().split('\n');
-    for (const QByteArray &line : lines.mid(1)) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        // key shmid perms size cpid lpid nattch …
-        if (f.size() > 6 && f[3].toLongLong() == bytes && f[4].toLongLong() == QCoreApplication::applicationPid()
-            && f[6].toInt() > 0)
-            ++count;
-    }
-    return count;
+    return test::attachedSharedMemorySegments(QCoreApplication::applicationPid(), bytes);
+}
+
+// The access check before each capture grabs a few pixels, often while a capture's grab runs: it
+// takes none of the segments kept for the captures, which would then have to attach another.
+TEST(X11ScreenGrabberBuffers, AGrabOfAFewPixels_LeavesTheKeptSegmentToTheNextCapture)
+{
+    X11ScreenGrabber grabber;
+    if (!grabber.isConnected() || !grabber.usesSharedMemory())
+        GTEST_SKIP() << "needs an X server with shared memory";
+    const QRect area(3, 5, 123, 77);
+    const qsizetype bytes = qsizetype(area.width()) * area.height() * 4;
+    ASSERT_EQ(attachedSegments(bytes), 0);
+    ASSERT_TRUE(grabber.grab(area).ok());
+    ASSERT_EQ(attachedSegments(bytes), 1) << "the segment of a grab let go is kept for the next";
+    // Held while the capture's grab runs, as a check's image is for that moment.
+    const GrabResult probe = grabber.grab(QRect(0, 0, 2, 2));
+    ASSERT_TRUE(probe.ok()) << probe.error.toStdString();
+    const GrabResult capture = grabber.grab(area);
+    ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
+    EXPECT_EQ(attachedSegments(bytes), 1);
 }
 
 TEST(X11ScreenGrabberBuffers, ABurstOfGrabsHeldAtOnce_LeavesOneSegmentWhenSpareBuffersGo)

@@ -192,6 +192,7 @@ TEST_F(ScreenCaptureServiceTest, ClosedWhileAGrabRuns_TheGrabberOutlivesTheGrab)
         started = true;
         closing.acquire();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return QString();
     });
     const int before = FakeScreenGrabber::destroyedWhileGrabbing();
     service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
@@ -318,31 +319,116 @@ TEST_F(ScreenCaptureServiceTest, TheAlertOfAFailedCapture_LeavesTheScreenForTheN
         alert->show();
     };
     // Each capture's grab waits for the test's word (the small probes of access go at once); the
-    // first let go fails.
+    // first let go fails, and it alone.
     std::counting_semaphore<64> go(0);
     std::atomic<bool> first { true };
-    grabber->setBeforeGrab([this, &go, &first](const QRect &rootRect) {
+    grabber->setBeforeGrab([&go, &first](const QRect &rootRect) {
         if (rootRect.width() <= 2)
-            return;
+            return QString();
         go.acquire();
-        if (first.exchange(false))
-            grabber->setGrabError(QStringLiteral("The X server went away."));
+        return first.exchange(false) ? QStringLiteral("The X server went away.") : QString();
     });
     const auto letAllGo = qScopeGuard([&] {
         grabber->setBeforeGrab({});
         go.release(32);
+        // Its grabs end before what they wait on goes.
+        service.reset();
     });
     constexpr int kCaptures = ScreenCaptureService::kMaxImagesHeld + 2;
     for (int i = 0; i < kCaptures; ++i)
         service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
     go.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alert && alert->isVisible(); }, 10000)) << "no alert";
-    grabber->setGrabError({});
+    // The next capture in turn may take it off the screen on the very next turn of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert != nullptr; }, 10000)) << "no alert";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !alert->isVisible(); }, 10000))
         << "the alert stayed on the screen for the capture after it";
     go.release(32);
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == kCaptures - 1; }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return alert->isVisible(); }, 10000)) << "the alert never came back";
+}
+
+// A capture whose turn comes after another failed, with an image slot free: the failure brought
+// our windows back and showed its alert, and both leave the screen before the grab.
+TEST_F(ScreenCaptureServiceTest, AFreeTurnAfterAFailedCapture_TakesItsAlertOffTheScreenFirst)
+{
+    std::unique_ptr<QWidget> alert;
+    service->hooks().showFailure = [&alert](const QString &detail) {
+        alert = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        alert->setWindowTitle(detail);
+        alert->show();
+    };
+    // The region's overlay then takes no still image: the only grabs are the captures' own, each
+    // waiting for the test's word; the first fails.
+    settings->setValue(QStringLiteral("showMagnifierWhileSelecting"), false);
+    std::counting_semaphore<8> go(0);
+    std::atomic<int> grabs { 0 };
+    grabber->setBeforeGrab([&go, &grabs](const QRect &rootRect) {
+        if (rootRect.width() <= 2)
+            return QString();
+        const bool first = ++grabs == 1;
+        go.acquire();
+        return first ? QStringLiteral("The X server went away.") : QString();
+    });
+    const auto letAllGo = qScopeGuard([&] {
+        grabber->setBeforeGrab({});
+        go.release(8);
+        service.reset();
+    });
+
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grabs == 1; }, 10000));
+    go.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert && editorLike->isVisible(); }, 10000)) << "no alert";
+    // The region is chosen now: its grab comes after the failure.
+    OverlayResult result;
+    result.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
+    chooser->finish(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grabs == 2; }, 10000));
+    EXPECT_FALSE(alert->isVisible()) << "the alert is in the capture";
+    EXPECT_FALSE(editorLike->isVisible()) << "our window is in the capture";
+    go.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_TRUE(alert->isVisible()) << "the alert did not come back";
+    EXPECT_TRUE(editorLike->isVisible());
+}
+
+// A burst of captures holds no more images at once than the cap: an image taken counts until its
+// sink has kept it, and the grabs after wait their turn. Here the history keeps each capture only
+// when the test says so.
+TEST_F(ScreenCaptureServiceTest, ABurstOfCaptures_HoldsNoMoreImagesAtOnceThanTheCap)
+{
+    constexpr int kCap = ScreenCaptureService::kMaxImagesHeld;
+    constexpr int kCaptures = kCap + 3;
+    QList<std::function<void()>> notKept;
+    history.diskWorkWaits = [&notKept](std::function<void()> done) { notKept.append(std::move(done)); };
+    std::atomic<int> taken { 0 };
+    std::atomic<int> kept { 0 };
+    std::atomic<int> mostHeld { 0 };
+    grabber->setBeforeGrab([&](const QRect &rootRect) {
+        if (rootRect.width() <= 2)
+            return QString(); // an access probe
+        const int held = ++taken - kept;
+        int most = mostHeld;
+        while (held > most && !mostHeld.compare_exchange_weak(most, held)) { }
+        return QString();
+    });
+    const auto stopCounting = qScopeGuard([&] { service.reset(); });
+    for (int i = 0; i < kCaptures; ++i)
+        service->capture(CaptureMode::fullScreen, CaptureSink::text);
+    // Every capture has taken its image or waits for its turn; none is kept yet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken + service->capturesWaitingForAnImage() == kCaptures; }, 10000))
+        << taken << " taken, " << service->capturesWaitingForAnImage() << " waiting";
+    EXPECT_EQ(taken, kCap);
+    // Kept one at a time, each letting the next grab go.
+    while (kept < kCaptures) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !notKept.isEmpty(); }, 10000)) << kept << " kept";
+        ++kept;
+        notKept.takeFirst()();
+    }
+    EXPECT_EQ(events.textCopies.size(), kCaptures);
+    EXPECT_EQ(mostHeld, kCap) << "images held at once";
 }
 
 TEST_F(ScreenCaptureServiceTest, NoAccess_OpensTheWelcomeWindowAndHidesNothing)

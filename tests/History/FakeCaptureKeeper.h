@@ -13,6 +13,8 @@ struct FakeCaptureKeeper final : CaptureKeeper
     std::function<void(AnnotationStore *store, const QString &title, bool waitForChanges)> followed;
     std::function<void(AnnotationStore *store)> closing;
     std::function<bool(const AnnotationStore *store)> keeps;
+    // When set, handed each wait for the disk work, which then ends when the test calls `done`.
+    std::function<void(std::function<void()> done)> diskWorkWaits;
     // The encoding handed with the last capture recorded with one.
     PendingPng recordedPng;
 
@@ -37,6 +39,13 @@ struct FakeCaptureKeeper final : CaptureKeeper
             closing(store);
     }
     bool keepsWork(const AnnotationStore *store) const override { return keeps && keeps(store); }
+    void whenDiskWorkDone(QObject *context, std::function<void()> done) override
+    {
+        if (diskWorkWaits)
+            diskWorkWaits(std::move(done));
+        else
+            CaptureKeeper::whenDiskWorkDone(context, std::move(done));
+    }
 };
 
 } // namespace glimark::test
