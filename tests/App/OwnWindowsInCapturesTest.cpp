@@ -3,6 +3,8 @@
 // and panels open above our pins.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -286,6 +288,85 @@ TEST(OwnWindowsInCaptures, TheKeyboardStaysWithTheWindowThatHadIt)
         ASSERT_TRUE(glimark.answersFromItsEventLoop());
         ASSERT_TRUE(syncWithWindowManager());
         EXPECT_TRUE(waitFor([&] { return focusedWindow() == had; }, 3000))
+            << "the keyboard went to "
+            << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
+    }
+}
+
+// Our windows go back to their places among another program's: the editor that was beneath the
+// other program's window stays beneath it, the settings window that was above it stays above it,
+// and the other program keeps the keyboard. A capture asked for on the bus and one by the global
+// key alike.
+TEST(OwnWindowsInCaptures, OurWindowsGoBackToTheirPlacesAmongAnotherProgramsWindows)
+{
+    QTemporaryDir home;
+    QTemporaryDir scratch;
+    const QString image = writeImage(scratch, QStringLiteral("stacking-source.png"), QSize(300, 180));
+    ASSERT_FALSE(image.isEmpty());
+    // Every capture goes straight into a file: no window of a new capture comes in front.
+    RunningGlimark::storeHomeSettings(home.path(),
+        { { QStringLiteral("defaultSaveFolder"), scratch.path() }, { QStringLiteral("afterCaptureShow"), false },
+            { QStringLiteral("afterCaptureSaveToDisk"), true } });
+    RunningGlimark glimark(home.path(), { image });
+    ASSERT_TRUE(glimark.waitForAutomation());
+    const QString editor = glimark.waitForWindow(QStringLiteral("stacking-source"));
+    ASSERT_FALSE(editor.isEmpty()) << "the image opened in no editor";
+    ASSERT_TRUE(focus(editor));
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
+    const QString settings = glimark.waitForWindow(QStringLiteral("^Settings$"));
+    ASSERT_FALSE(settings.isEmpty()) << "no settings window";
+
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.setGeometry(200, 150, 700, 500);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QString otherWindow = QString::number(other.winId());
+    // The three windows as the window manager stacks them, bottom to top, by name.
+    const QStringList windows { editor, otherWindow, settings };
+    const QStringList expected { QStringLiteral("editor"), QStringLiteral("other"), QStringLiteral("settings") };
+    const auto order = [&] {
+        QStringList named;
+        for (const QString &window : stackingBottomToTop()) {
+            if (windows.contains(window))
+                named.append(expected.at(windows.indexOf(window)));
+        }
+        return named;
+    };
+    // The other program has the keyboard; the settings window is raised above it without it.
+    ASSERT_TRUE(focus(otherWindow));
+    xdotool({ QStringLiteral("windowraise"), settings });
+    ASSERT_TRUE(waitFor([&] { return order() == expected; })) << order().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(focusedWindow(), otherWindow);
+
+    const auto savedFiles = [&scratch] { return QDir(scratch.path()).entryList({ QStringLiteral("*.png") }).size(); };
+    const struct
+    {
+        const char *name;
+        std::function<bool()> capture;
+    } cases[] = {
+        { "on the bus, into a file", [&glimark] { return glimark.captureToFile(); } },
+        { "by the global key",
+            [] {
+                xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
+                return true;
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = savedFiles();
+        ASSERT_TRUE(c.capture());
+        ASSERT_TRUE(waitFor([&] { return savedFiles() > before; })) << "nothing saved";
+        ASSERT_TRUE(waitFor([&] {
+            const QStringList shown = glimark.windows();
+            return shown.contains(editor) && shown.contains(settings);
+        })) << "our windows did not come back";
+        ASSERT_TRUE(glimark.answersFromItsEventLoop());
+        ASSERT_TRUE(syncWithWindowManager());
+        EXPECT_TRUE(waitFor([&] { return order() == expected; }, 3000))
+            << "stacked bottom to top: " << order().join(QLatin1Char(' ')).toStdString() << "; expected "
+            << expected.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(waitFor([&] { return focusedWindow() == otherWindow; }, 3000))
             << "the keyboard went to "
             << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
     }
