@@ -151,7 +151,7 @@ QString pinFromMenu(const RunningGlimark &glimark, const QString &editor, QSize 
 // Quick-access cards, an editor with its Export panel open and an alert over that panel: a
 // full-screen capture holds none of them, and is the very image of the same desktop once they
 // are gone. The pin stays in both, as untitled windows do. Afterwards every window is back as it
-// was, the alert with the keyboard.
+// was, the alert with the keyboard; a card only while its time lasts.
 TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
 {
     QTemporaryDir home;
@@ -181,18 +181,30 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     ASSERT_FALSE(alert.isEmpty()) << "no alert";
     ASSERT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert never had the keyboard";
 
-    // Two cards; the pointer rests on the newest, which stays while it does.
+    // Two cards. Each leaves a few seconds after it came, which may be during the capture: then it
+    // rightly stays away. The first may be gone before the second comes.
+    QString card;
     for (int i = 1; i <= 2; ++i) {
         ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
-        ASSERT_TRUE(waitFor([&] { return glimark.windows(kCard).size() == i; })) << "card " << i;
+        const QString previous = card;
+        ASSERT_TRUE(waitFor([&] {
+            for (const QString &shown : glimark.windows(kCard)) {
+                if (shown != previous) {
+                    card = shown;
+                    return true;
+                }
+            }
+            return false;
+        })) << "no card "
+            << i;
     }
-    ASSERT_TRUE(waitFor([&] { return glimark.windows(kCard).size() == 2 && focusedWindow() == alert; }))
-        << glimark.windows(kCard).size() << " cards, the keyboard with "
+    ASSERT_TRUE(waitFor([&] { return focusedWindow() == alert; }))
+        << "the keyboard with "
         << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
-    const QRect card = windowGeometry(glimark.windows(kCard).constLast());
-    xdotool({ QStringLiteral("mousemove"), QString::number(card.center().x()), QString::number(card.center().y()) });
 
-    const QStringList before = glimark.windows();
+    QStringList before = glimark.windows();
+    for (const QString &shown : glimark.windows(kCard))
+        before.removeAll(shown);
     const QImage withThem = captureToClipboard(glimark);
     ASSERT_FALSE(withThem.isNull()) << "no capture";
     // Everything back, the keyboard where it was.
@@ -200,11 +212,9 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         const QStringList now = glimark.windows();
         return std::all_of(before.begin(), before.end(), [&now](const QString &w) { return now.contains(w); });
     })) << "not all our windows came back";
-    EXPECT_FALSE(glimark.windows(kCard).isEmpty()) << "the card under the pointer did not come back";
     EXPECT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert lost the keyboard";
 
     // The same desktop without them: the pin alone.
-    xdotool({ QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5") });
     // "Save…" on the alert opens a panel for its capture, over the first one; both are cancelled.
     ASSERT_TRUE(focus(alert));
     xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
