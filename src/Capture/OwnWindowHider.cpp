@@ -227,15 +227,13 @@ void OwnWindowHider::restack(const QList<quint32> &stacking, const QList<quint32
 {
     if (returning.isEmpty())
         return;
-    // Every window from the lowest one returning up is stacked again: a window manager that only
-    // raises cannot put one of ours beneath another program's window otherwise.
+    // Every window from the lowest one returning up is raised again in its turn: raising is all a
+    // window manager surely does, and ours could not go beneath another program's window otherwise.
     const QList<quint32> order = stackingWithReturning(stacking, stackingNow(), returning);
     const auto lowest
         = std::find_if(order.begin(), order.end(), [&returning](quint32 window) { return returning.contains(window); });
-    if (lowest == order.end())
-        return;
-    const qsizetype from = lowest - order.begin();
-    requestStackingOrder(from > 0 ? order.at(from - 1) : 0, order.mid(from));
+    if (lowest != order.end())
+        raiseInOrder(order.mid(lowest - order.begin()));
 }
 
 void OwnWindowHider::follow(const QList<QWidget *> &windows)

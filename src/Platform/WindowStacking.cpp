@@ -6,7 +6,7 @@
 
 namespace glimark {
 
-void requestStackingOrder(quint32 base, const QList<quint32> &bottomToTop)
+void raiseInOrder(const QList<quint32> &bottomToTop)
 {
     xcb_connection_t *connection = qtXcbConnection();
     if (!connection || bottomToTop.isEmpty())
@@ -15,7 +15,6 @@ void requestStackingOrder(quint32 base, const QList<quint32> &bottomToTop)
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (restackWindow == XCB_ATOM_NONE || !screen)
         return;
-    quint32 below = base;
     for (const quint32 window : bottomToTop) {
         xcb_client_message_event_t message {};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -25,13 +24,11 @@ void requestStackingOrder(quint32 base, const QList<quint32> &bottomToTop)
         // As a pager would: the order is the one the user left, and a window manager may refuse a
         // restack an application asks for (openbox takes none).
         message.data.data32[0] = 2;
-        message.data.data32[1] = below;
-        // Above the window beneath it; the lowest one, with nothing beneath, to the bottom.
-        message.data.data32[2] = below ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW;
+        message.data.data32[1] = XCB_WINDOW_NONE;
+        message.data.data32[2] = XCB_STACK_MODE_ABOVE;
         xcb_send_event(connection, 0, screen->root,
             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
             reinterpret_cast<const char *>(&message));
-        below = window;
     }
     xcb_flush(connection);
 }

@@ -4,13 +4,13 @@
 
 namespace glimark {
 
-// Asks the window manager to stack the top-level windows `bottomToTop` in that order, the first
-// directly above `base` (0: at the bottom). Each is placed against the one before it, and in
-// turn from the bottom up: a window manager that honours the sibling of a restack puts each where
-// it belongs, and one that only raises (openbox) ends with the same order, as every window raised
-// goes above the ones raised before it. The requests follow those already made on the program's
-// connection, such as mapping a window. Nothing happens off X11.
-void requestStackingOrder(quint32 base, const QList<quint32> &bottomToTop);
+// Asks the window manager to raise the top-level windows `bottomToTop` one after the other, so
+// that they end on top in that order and every other window keeps its place beneath them. A
+// raise is the one restack every EWMH window manager carries out; none names a sibling, which a
+// window closed meanwhile would leave dangling (openbox falls over on one it does not know). The
+// requests follow those already made on the program's connection, such as mapping a window.
+// Nothing happens off X11.
+void raiseInOrder(const QList<quint32> &bottomToTop);
 
 // The stacking, bottom to top, that puts the windows `returning` back where they were in `before`
 // among the windows stacked `now`: each directly beneath the lowest window that was above it and
