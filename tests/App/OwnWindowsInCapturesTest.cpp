@@ -151,7 +151,8 @@ QString pinFromMenu(const RunningGlimark &glimark, const QString &editor, QSize 
 // Quick-access cards, an editor with its Export panel open and an alert over that panel: a
 // full-screen capture holds none of them, and is the very image of the same desktop once they
 // are gone. The pin stays in both, as untitled windows do. Afterwards every window is back as it
-// was, the alert with the keyboard; a card only while its time lasts.
+// was, the alert with the keyboard and the card under the pointer too; another card only while its
+// time lasts.
 TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
 {
     QTemporaryDir home;
@@ -182,7 +183,8 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     ASSERT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert never had the keyboard";
 
     // Two cards. Each leaves a few seconds after it came, which may be during the capture: then it
-    // rightly stays away. The first may be gone before the second comes.
+    // rightly stays away. The first may be gone before the second comes. The pointer rests on the
+    // newest, which stays while it does, the capture included.
     QString card;
     for (int i = 1; i <= 2; ++i) {
         ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
@@ -198,13 +200,19 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         })) << "no card "
             << i;
     }
+    const QPoint onCard = windowGeometry(card).center();
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onCard.x()),
+        QString::number(onCard.y()) });
     ASSERT_TRUE(waitFor([&] { return focusedWindow() == alert; }))
         << "the keyboard with "
         << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
 
     QStringList before = glimark.windows();
-    for (const QString &shown : glimark.windows(kCard))
-        before.removeAll(shown);
+    for (const QString &shown : glimark.windows(kCard)) {
+        if (shown != card)
+            before.removeAll(shown);
+    }
+    ASSERT_TRUE(before.contains(card)) << "the newest card left before the pointer came to it";
     const QImage withThem = captureToClipboard(glimark);
     ASSERT_FALSE(withThem.isNull()) << "no capture";
     // Everything back, the keyboard where it was.
@@ -212,20 +220,24 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         const QStringList now = glimark.windows();
         return std::all_of(before.begin(), before.end(), [&now](const QString &w) { return now.contains(w); });
     })) << "not all our windows came back";
+    EXPECT_TRUE(glimark.windows().contains(card)) << "the card under the pointer did not come back";
     EXPECT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert lost the keyboard";
 
-    // The same desktop without them: the pin alone.
-    // "Save…" on the alert opens a panel for its capture, over the first one; both are cancelled.
+    // The same desktop without them: the pin alone, the pointer off the cards so that they go.
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("5"), QStringLiteral("5") });
+    // "Save…" on the alert opens a panel for its capture, over the first one; both are cancelled,
+    // the second first. Each has the keyboard before its Escape: the first may have it a moment
+    // while the second opens, and an Escape then would be lost.
     ASSERT_TRUE(focus(alert));
     xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
     ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(alert); })) << "the alert stayed";
-    for (int i = 0; i < 2; ++i) {
-        QString shown;
-        ASSERT_TRUE(waitFor([&] {
-            shown = focusedWindow();
-            return glimark.windows(kExportPanel).contains(shown);
-        })) << "panel "
-            << i;
+    QString second;
+    ASSERT_TRUE(waitFor([&] {
+        second = focusedWindow();
+        return second != panel && glimark.windows(kExportPanel).contains(second);
+    })) << "no panel for the alert's capture";
+    for (const QString &shown : { second, panel }) {
+        ASSERT_TRUE(waitFor([&] { return focusedWindow() == shown; })) << "the panel never had the keyboard";
         xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
         ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(shown); })) << "the panel stayed";
     }
