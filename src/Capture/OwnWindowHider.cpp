@@ -11,6 +11,7 @@
 #include "Capture/RegionChooser.h"
 #include "Platform/KeyboardFocus.h"
 #include "Platform/ScreenGrabber.h"
+#include "Platform/WindowStacking.h"
 
 namespace glimark {
 
@@ -40,10 +41,10 @@ bool showsSheet(const QWidget *window, const QList<QWidget *> &topLevels)
     });
 }
 
-// Shown again in front without taking the keyboard from the program that has it. Qt hands the
-// widget's attribute for this to its X window only when that is created; the X window's own
-// property is what each later show reads.
-void showWithoutActivating(QWidget *window)
+// Shown again without taking the keyboard from the program that has it; in front when `raise`.
+// Qt hands the widget's attribute for this to its X window only when that is created; the X
+// window's own property is what each later show reads.
+void showWithoutActivating(QWidget *window, bool raise)
 {
     static constexpr char kProperty[] = "_q_showWithoutActivating";
     const bool hadAttribute = window->testAttribute(Qt::WA_ShowWithoutActivating);
@@ -53,7 +54,8 @@ void showWithoutActivating(QWidget *window)
     if (handle)
         handle->setProperty(kProperty, true);
     window->show();
-    window->raise();
+    if (raise)
+        window->raise();
     if (handle)
         handle->setProperty(kProperty, hadProperty);
     window->setAttribute(Qt::WA_ShowWithoutActivating, hadAttribute);
@@ -99,7 +101,25 @@ bool OwnWindowHider::isThumbnail(const QWidget *window) const
     return m_thumbnails.isThumbnail && m_thumbnails.isThumbnail(window);
 }
 
+QList<quint32> OwnWindowHider::stackingNow() const
+{
+    QList<quint32> bottomToTop;
+    if (!m_grabber)
+        return bottomToTop;
+    const QList<ScreenWindow> windows = m_grabber->windowsFrontToBack();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (it->isViewable)
+            bottomToTop.append(it->id);
+    }
+    return bottomToTop;
+}
+
 QList<QWidget *> OwnWindowHider::windowsToHide() const
+{
+    return windowsToHide(stackingNow());
+}
+
+QList<QWidget *> OwnWindowHider::windowsToHide(const QList<quint32> &bottomToTop) const
 {
     QList<QWidget *> result;
     const QList<QWidget *> extra = m_extra ? m_extra() : QList<QWidget *>();
@@ -112,17 +132,12 @@ QList<QWidget *> OwnWindowHider::windowsToHide() const
     }
     // Front to back as the window manager stacks them; windows it does not list keep their order
     // behind the rest.
-    if (m_grabber && result.size() > 1) {
-        QList<quint32> stacking;
-        for (const ScreenWindow &window : m_grabber->windowsFrontToBack())
-            stacking.append(window.id);
-        auto rank = [&stacking](const QWidget *w) {
-            const std::optional<quint32> id = windowID(w);
-            const qsizetype index = id ? stacking.indexOf(*id) : -1;
-            return index < 0 ? stacking.size() : index;
-        };
-        std::stable_sort(result.begin(), result.end(), [&](QWidget *a, QWidget *b) { return rank(a) < rank(b); });
-    }
+    auto rank = [&bottomToTop](const QWidget *w) {
+        const std::optional<quint32> id = windowID(w);
+        const qsizetype index = id ? bottomToTop.indexOf(*id) : -1;
+        return index < 0 ? -1 : index;
+    };
+    std::stable_sort(result.begin(), result.end(), [&](QWidget *a, QWidget *b) { return rank(a) > rank(b); });
     return result;
 }
 
@@ -143,9 +158,18 @@ QWidget *OwnWindowHider::activeAmong(const QList<QWidget *> &windows) const
 
 void OwnWindowHider::hide()
 {
-    const QList<QWidget *> windows = windowsToHide();
+    const QList<quint32> stacking = stackingNow();
+    const QList<QWidget *> windows = windowsToHide(stacking);
     if (windows.isEmpty())
         return;
+    // Windows still hidden from an earlier hiding are no longer listed: they keep the places they
+    // had then.
+    QList<quint32> stillHidden;
+    for (const QPointer<QWidget> &window : std::as_const(m_hidden)) {
+        if (const std::optional<quint32> id = window ? windowID(window) : std::nullopt)
+            stillHidden.append(*id);
+    }
+    m_stacking = stackingWithReturning(m_stacking, stacking, stillHidden);
     if (!m_active)
         m_active = activeAmong(windows);
     // Followed before they go, so that their unmapping is seen however soon it comes.
@@ -171,23 +195,45 @@ void OwnWindowHider::restore()
     const QList<QPointer<QWidget>> windows = std::exchange(m_hidden, {});
     const QHash<QWidget *, QPointer<QWidget>> focus = std::exchange(m_focus, {});
     const QPointer<QWidget> active = std::exchange(m_active, nullptr);
+    const QList<quint32> stacking = std::exchange(m_stacking, {});
     // Nothing is on its way off the screen any more: a capture still waiting goes ahead.
     settle();
+    QList<quint32> returning;
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
         if (!window)
             continue;
         if (isThumbnail(window) && !(m_thumbnails.isLive && m_thumbnails.isLive(window)))
             continue; // dismissed during the capture
-        showWithoutActivating(window);
+        // A window the window manager stacked goes back to its place below the windows of other
+        // programs that were above it; only one it did not list comes back in front.
+        const std::optional<quint32> id = windowID(window);
+        const bool hasPlace = id && stacking.contains(*id);
+        showWithoutActivating(window, !hasPlace);
+        if (hasPlace)
+            returning.append(*id);
         if (const QPointer<QWidget> control = focus.value(window); control && control->window() == window)
             control->setFocus(Qt::OtherFocusReason);
         // The keyboard goes back to our window only when it was ours before the capture; another
-        // program that had it keeps it. In its turn: the window manager raises the window it
-        // activates, and the windows that were in front of it come after.
+        // program that had it keeps it. The window manager raises the window it activates: the
+        // restacking after it puts that back too.
         if (window == active)
             requestActivation(window->windowHandle());
     }
+    restack(stacking, returning);
+}
+
+void OwnWindowHider::restack(const QList<quint32> &stacking, const QList<quint32> &returning) const
+{
+    if (returning.isEmpty())
+        return;
+    // Every window from the lowest one returning up is raised again in its turn: raising is all a
+    // window manager surely does, and ours could not go beneath another program's window otherwise.
+    const QList<quint32> order = stackingWithReturning(stacking, stackingNow(), returning);
+    const auto lowest
+        = std::find_if(order.begin(), order.end(), [&returning](quint32 window) { return returning.contains(window); });
+    if (lowest != order.end())
+        raiseInOrder(order.mid(lowest - order.begin()));
 }
 
 void OwnWindowHider::follow(const QList<QWidget *> &windows)

@@ -21,10 +21,11 @@ class ScreenGrabber;
 class DepartureWatch;
 
 // Takes the program's own windows off the screen before a capture and puts them back after it,
-// in their stacking order. The keyboard stays with the program that had it: one of our windows
-// gets it back only when it had it before the capture. Hidden windows are held by QPointer, so a
-// window closed meanwhile is simply not restored. A dialog waiting for its answer (a save panel,
-// an alert) keeps waiting while it is off the screen. GUI thread only.
+// each in its place in the stacking order among the windows of other programs. The keyboard stays
+// with the program that had it: one of our windows gets it back only when it had it before the
+// capture. Hidden windows are held by QPointer, so a window closed meanwhile is simply not
+// restored. A dialog waiting for its answer (a save panel, an alert) keeps waiting while it is off
+// the screen. GUI thread only.
 class OwnWindowHider
 {
 public:
@@ -72,6 +73,11 @@ public:
 
 private:
     bool isThumbnail(const QWidget *window) const;
+    // The viewable windows the window manager lists, bottom to top; empty without a grabber.
+    QList<quint32> stackingNow() const;
+    QList<QWidget *> windowsToHide(const QList<quint32> &bottomToTop) const;
+    // Puts the windows `returning`, shown again, back in their places in `stacking`.
+    void restack(const QList<quint32> &stacking, const QList<quint32> &returning) const;
     // The one of `windows` that has the keyboard, if any.
     QWidget *activeAmong(const QList<QWidget *> &windows) const;
     void poll();
@@ -82,6 +88,9 @@ private:
     ExtraWindows m_extra;
     Thumbnails m_thumbnails;
     QList<QPointer<QWidget>> m_hidden;
+    // Every window the window manager stacked when ours left, bottom to top, the hidden ones in
+    // their places: where they go back to.
+    QList<quint32> m_stacking;
     // The control that had each hidden window's focus, given it back when the window returns.
     QHash<QWidget *, QPointer<QWidget>> m_focus;
     // The hidden window that had the keyboard, if one of ours had it: it alone takes it back.

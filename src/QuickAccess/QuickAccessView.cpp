@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QMimeData>
@@ -126,6 +127,8 @@ QuickAccessPanel::QuickAccessPanel(
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
+    m_pointerWatch.setInterval(kPointerWatch);
+    connect(&m_pointerWatch, &QTimer::timeout, this, [this] { setPointerInside(pointerWithin()); });
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(tr("Screenshot taken"));
     setAccessibleName(tr("Screenshot taken"));
@@ -214,15 +217,35 @@ void QuickAccessPanel::resizeEvent(QResizeEvent *event)
 void QuickAccessPanel::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    if (onHover)
-        onHover(true);
+    setPointerInside(true);
 }
 
 void QuickAccessPanel::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    // Qt reports a leave too when the card is taken off the screen for a capture, or an alert of
+    // ours opens, with the pointer resting where it was: the card would go while it rests there.
+    setPointerInside(pointerWithin());
+}
+
+bool QuickAccessPanel::pointerWithin() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void QuickAccessPanel::setPointerInside(bool inside)
+{
+    if (inside == m_pointerInside)
+        return;
+    m_pointerInside = inside;
+    // A card back on the screen, or one behind an alert of ours, hears of no leave when the
+    // pointer goes: its place is looked at while the pointer is on it.
+    if (inside)
+        m_pointerWatch.start();
+    else
+        m_pointerWatch.stop();
     if (onHover)
-        onHover(false);
+        onHover(inside);
 }
 
 } // namespace glimark

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 class QToolButton;
@@ -30,6 +32,10 @@ public:
     // Called with true when the pointer enters the card and false when it leaves.
     std::function<void(bool inside)> onHover;
 
+    // How often the pointer's place is looked at while it is on the card, and so how late a leave
+    // that Qt does not report is noticed.
+    static constexpr std::chrono::milliseconds kPointerWatch { 250 };
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -38,9 +44,14 @@ protected:
 
 private:
     QToolButton *addButton(const QString &title, const QString &symbol, std::function<void()> action);
+    void setPointerInside(bool inside);
+    // Whether the pointer is within the card's place, shown or not.
+    bool pointerWithin() const;
 
     QWidget *m_thumbnail = nullptr;
     QList<QToolButton *> m_buttons;
+    bool m_pointerInside = false;
+    QTimer m_pointerWatch;
 };
 
 } // namespace glimark

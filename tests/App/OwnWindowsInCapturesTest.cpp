@@ -3,6 +3,8 @@
 // and panels open above our pins.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -149,7 +151,8 @@ QString pinFromMenu(const RunningGlimark &glimark, const QString &editor, QSize 
 // Quick-access cards, an editor with its Export panel open and an alert over that panel: a
 // full-screen capture holds none of them, and is the very image of the same desktop once they
 // are gone. The pin stays in both, as untitled windows do. Afterwards every window is back as it
-// was, the alert with the keyboard.
+// was, the alert with the keyboard and the card under the pointer too; another card only while its
+// time lasts.
 TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
 {
     QTemporaryDir home;
@@ -179,18 +182,37 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     ASSERT_FALSE(alert.isEmpty()) << "no alert";
     ASSERT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert never had the keyboard";
 
-    // Two cards; the pointer rests on the newest, which stays while it does.
+    // Two cards. Each leaves a few seconds after it came, which may be during the capture: then it
+    // rightly stays away. The first may be gone before the second comes. The pointer rests on the
+    // newest, which stays while it does, the capture included.
+    QString card;
     for (int i = 1; i <= 2; ++i) {
         ASSERT_EQ(glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
-        ASSERT_TRUE(waitFor([&] { return glimark.windows(kCard).size() == i; })) << "card " << i;
+        const QString previous = card;
+        ASSERT_TRUE(waitFor([&] {
+            for (const QString &shown : glimark.windows(kCard)) {
+                if (shown != previous) {
+                    card = shown;
+                    return true;
+                }
+            }
+            return false;
+        })) << "no card "
+            << i;
     }
-    ASSERT_TRUE(waitFor([&] { return glimark.windows(kCard).size() == 2 && focusedWindow() == alert; }))
-        << glimark.windows(kCard).size() << " cards, the keyboard with "
+    const QPoint onCard = windowGeometry(card).center();
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onCard.x()),
+        QString::number(onCard.y()) });
+    ASSERT_TRUE(waitFor([&] { return focusedWindow() == alert; }))
+        << "the keyboard with "
         << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
-    const QRect card = windowGeometry(glimark.windows(kCard).constLast());
-    xdotool({ QStringLiteral("mousemove"), QString::number(card.center().x()), QString::number(card.center().y()) });
 
-    const QStringList before = glimark.windows();
+    QStringList before = glimark.windows();
+    for (const QString &shown : glimark.windows(kCard)) {
+        if (shown != card)
+            before.removeAll(shown);
+    }
+    ASSERT_TRUE(before.contains(card)) << "the newest card left before the pointer came to it";
     const QImage withThem = captureToClipboard(glimark);
     ASSERT_FALSE(withThem.isNull()) << "no capture";
     // Everything back, the keyboard where it was.
@@ -198,22 +220,24 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         const QStringList now = glimark.windows();
         return std::all_of(before.begin(), before.end(), [&now](const QString &w) { return now.contains(w); });
     })) << "not all our windows came back";
-    EXPECT_FALSE(glimark.windows(kCard).isEmpty()) << "the card under the pointer did not come back";
+    EXPECT_TRUE(glimark.windows().contains(card)) << "the card under the pointer did not come back";
     EXPECT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert lost the keyboard";
 
-    // The same desktop without them: the pin alone.
-    xdotool({ QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5") });
-    // "Save…" on the alert opens a panel for its capture, over the first one; both are cancelled.
+    // The same desktop without them: the pin alone, the pointer off the cards so that they go.
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("5"), QStringLiteral("5") });
+    // "Save…" on the alert opens a panel for its capture, over the first one; both are cancelled,
+    // the second first. Each has the keyboard before its Escape: the first may have it a moment
+    // while the second opens, and an Escape then would be lost.
     ASSERT_TRUE(focus(alert));
     xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
     ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(alert); })) << "the alert stayed";
-    for (int i = 0; i < 2; ++i) {
-        QString shown;
-        ASSERT_TRUE(waitFor([&] {
-            shown = focusedWindow();
-            return glimark.windows(kExportPanel).contains(shown);
-        })) << "panel "
-            << i;
+    QString second;
+    ASSERT_TRUE(waitFor([&] {
+        second = focusedWindow();
+        return second != panel && glimark.windows(kExportPanel).contains(second);
+    })) << "no panel for the alert's capture";
+    for (const QString &shown : { second, panel }) {
+        ASSERT_TRUE(waitFor([&] { return focusedWindow() == shown; })) << "the panel never had the keyboard";
         xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
         ASSERT_TRUE(waitFor([&] { return !glimark.windows().contains(shown); })) << "the panel stayed";
     }
@@ -286,6 +310,85 @@ TEST(OwnWindowsInCaptures, TheKeyboardStaysWithTheWindowThatHadIt)
         ASSERT_TRUE(glimark.answersFromItsEventLoop());
         ASSERT_TRUE(syncWithWindowManager());
         EXPECT_TRUE(waitFor([&] { return focusedWindow() == had; }, 3000))
+            << "the keyboard went to "
+            << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
+    }
+}
+
+// Our windows go back to their places among another program's: the editor that was beneath the
+// other program's window stays beneath it, the settings window that was above it stays above it,
+// and the other program keeps the keyboard. A capture asked for on the bus and one by the global
+// key alike.
+TEST(OwnWindowsInCaptures, OurWindowsGoBackToTheirPlacesAmongAnotherProgramsWindows)
+{
+    QTemporaryDir home;
+    QTemporaryDir scratch;
+    const QString image = writeImage(scratch, QStringLiteral("stacking-source.png"), QSize(300, 180));
+    ASSERT_FALSE(image.isEmpty());
+    // Every capture goes straight into a file: no window of a new capture comes in front.
+    RunningGlimark::storeHomeSettings(home.path(),
+        { { QStringLiteral("defaultSaveFolder"), scratch.path() }, { QStringLiteral("afterCaptureShow"), false },
+            { QStringLiteral("afterCaptureSaveToDisk"), true } });
+    RunningGlimark glimark(home.path(), { image });
+    ASSERT_TRUE(glimark.waitForAutomation());
+    const QString editor = glimark.waitForWindow(QStringLiteral("stacking-source"));
+    ASSERT_FALSE(editor.isEmpty()) << "the image opened in no editor";
+    ASSERT_TRUE(focus(editor));
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") });
+    const QString settings = glimark.waitForWindow(QStringLiteral("^Settings$"));
+    ASSERT_FALSE(settings.isEmpty()) << "no settings window";
+
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.setGeometry(200, 150, 700, 500);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QString otherWindow = QString::number(other.winId());
+    // The three windows as the window manager stacks them, bottom to top, by name.
+    const QStringList windows { editor, otherWindow, settings };
+    const QStringList expected { QStringLiteral("editor"), QStringLiteral("other"), QStringLiteral("settings") };
+    const auto order = [&] {
+        QStringList named;
+        for (const QString &window : stackingBottomToTop()) {
+            if (windows.contains(window))
+                named.append(expected.at(windows.indexOf(window)));
+        }
+        return named;
+    };
+    // The other program has the keyboard; the settings window is raised above it without it.
+    ASSERT_TRUE(focus(otherWindow));
+    xdotool({ QStringLiteral("windowraise"), settings });
+    ASSERT_TRUE(waitFor([&] { return order() == expected; })) << order().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(focusedWindow(), otherWindow);
+
+    const auto savedFiles = [&scratch] { return QDir(scratch.path()).entryList({ QStringLiteral("*.png") }).size(); };
+    const struct
+    {
+        const char *name;
+        std::function<bool()> capture;
+    } cases[] = {
+        { "on the bus, into a file", [&glimark] { return glimark.captureToFile(); } },
+        { "by the global key",
+            [] {
+                xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
+                return true;
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = savedFiles();
+        ASSERT_TRUE(c.capture());
+        ASSERT_TRUE(waitFor([&] { return savedFiles() > before; })) << "nothing saved";
+        ASSERT_TRUE(waitFor([&] {
+            const QStringList shown = glimark.windows();
+            return shown.contains(editor) && shown.contains(settings);
+        })) << "our windows did not come back";
+        ASSERT_TRUE(glimark.answersFromItsEventLoop());
+        ASSERT_TRUE(syncWithWindowManager());
+        EXPECT_TRUE(waitFor([&] { return order() == expected; }, 3000))
+            << "stacked bottom to top: " << order().join(QLatin1Char(' ')).toStdString() << "; expected "
+            << expected.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(waitFor([&] { return focusedWindow() == otherWindow; }, 3000))
             << "the keyboard went to "
             << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
     }

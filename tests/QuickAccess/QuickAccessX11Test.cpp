@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <QBuffer>
+#include <QDialog>
 #include <QAbstractAnimation>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -9,15 +15,18 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "App/ProgramParts.h"
+#include "Capture/OwnWindowHider.h"
 #include "Capture/PinnedScreenshotController.h"
 #include "Capture/PostCaptureRouter.h"
 #include "Editor/EditorWindowController.h"
 #include "Platform/Settings.h"
+#include "Platform/X11ScreenGrabber.h"
 #include "QuickAccess/QuickAccessController.h"
 #include "QuickAccess/QuickAccessView.h"
 #include "TestSupport.h"
@@ -118,6 +127,123 @@ TEST(QuickAccessX11, CaptureShowsAThumbnailInTheChosenCorner_CopyPutsThePngOnThe
     EXPECT_EQ(pasted.size(), capture.size());
     EXPECT_EQ(pasted.pixelColor(10, 10), magenta);
     settings.remove(Setting::afterCaptureQuickAccess);
+}
+
+// Quick-access cards taken off the screen for a capture and brought back, as the capture service
+// does, with the pointer moved by xdotool. The dismissals are kept and run when the test lets the
+// time pass.
+struct CardsThroughACapture : ::testing::Test
+{
+    QTemporaryDir dir;
+    Settings settings { dir.filePath(QStringLiteral("settings.conf")) };
+    std::vector<std::pair<std::weak_ptr<void>, std::function<void()>>> armed;
+    std::unique_ptr<QuickAccessController> quickAccess;
+    X11ScreenGrabber grabber;
+    OwnWindowHider hider { &grabber };
+
+    void SetUp() override
+    {
+        if (!onX11())
+            GTEST_SKIP() << "needs an X server";
+        ASSERT_TRUE(grabber.isConnected());
+        QuickAccessEnvironment environment;
+        environment.scheduler = [this](std::chrono::milliseconds, std::function<void()> action) {
+            auto token = std::make_shared<int>(0);
+            armed.emplace_back(token, std::move(action));
+            return std::shared_ptr<void>(token);
+        };
+        environment.screenReaderActive = [] { return false; };
+        environment.reduceMotion = [] { return true; };
+        quickAccess = std::make_unique<QuickAccessController>(settings, environment);
+        hider.setThumbnails({ &QuickAccessController::isQuickAccessWindow,
+            [this](const QWidget *window) { return quickAccess->isLive(window); } });
+    }
+    void timePasses()
+    {
+        for (auto &[token, action] : std::exchange(armed, {})) {
+            if (!token.expired())
+                action();
+        }
+    }
+    static bool pointTo(QPoint point)
+    {
+        return test::runXdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+            QString::number(point.y()) });
+    }
+    QPointer<QuickAccessPanel> showCard()
+    {
+        quickAccess->show(filled({ 440, 280 }, QColor(40, 90, 200)));
+        return quickAccess->items().front()->panel;
+    }
+    bool isLive(const QPointer<QuickAccessPanel> &card) const { return card && quickAccess->isLive(card); }
+    bool isHovered(const QPointer<QuickAccessPanel> &card) const
+    {
+        return isLive(card) && quickAccess->items().front()->isHovered;
+    }
+    // The capture's own part: our windows off the screen, and whatever the display server and Qt
+    // make of it handled.
+    bool hide(const QPointer<QuickAccessPanel> &card)
+    {
+        hider.hide();
+        return !card->isVisible()
+            && QTest::qWaitFor([&] { return !grabber.anyViewable({ quint32(card->winId()) }); }, 10000)
+            && test::syncWithServer();
+    }
+    bool restore()
+    {
+        hider.restore();
+        return test::syncWithServer();
+    }
+};
+
+// A card the pointer rests on stays through a capture that takes it off the screen for longer
+// than a card stays once left: the pointer has not left it. Once the pointer leaves, the card goes
+// as a card left goes, also when the pointer left it during the capture, and when an alert of
+// ours that opened meanwhile keeps the card from hearing of the pointer.
+TEST_F(CardsThroughACapture, ACardThePointerRestsOn_StaysUntilThePointerLeaves)
+{
+    const struct
+    {
+        const char *name;
+        bool pointerStays;
+        bool alertOpens;
+    } cases[] = {
+        { "the pointer stays", true, false },
+        { "the pointer moves away meanwhile", false, false },
+        { "an alert opens meanwhile", true, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPointer<QuickAccessPanel> card = showCard();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
+        ASSERT_TRUE(pointTo(card->geometry().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isHovered(card); }, 10000)) << "the card never saw the pointer";
+
+        ASSERT_TRUE(hide(card));
+        QDialog alert;
+        if (c.alertOpens) {
+            alert.setWindowTitle(QStringLiteral("Alert"));
+            alert.setWindowModality(Qt::ApplicationModal);
+            alert.setGeometry(200, 200, 300, 150);
+            alert.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&alert));
+        }
+        if (!c.pointerStays) {
+            ASSERT_TRUE(pointTo({ 5, 5 }));
+        }
+        timePasses();
+        ASSERT_TRUE(restore());
+        if (c.pointerStays) {
+            EXPECT_TRUE(isLive(card) && card->isVisible()) << "the card did not come back";
+            timePasses();
+            EXPECT_TRUE(isLive(card)) << "the card left under the pointer";
+            ASSERT_TRUE(pointTo({ 5, 5 }));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !isHovered(card); }, 10000)) << "the card missed the pointer leaving";
+        timePasses();
+        EXPECT_FALSE(isLive(card)) << "the card stayed though the pointer left it";
+        ASSERT_TRUE(quickAccess->items().empty());
+    }
 }
 
 TEST(PinnedScreenshotX11, StaysAboveAnotherWindow_ControlWClosesIt)

@@ -1,0 +1,58 @@
+#include "Platform/WindowStacking.h"
+
+#include <xcb/xcb.h>
+
+#include "Platform/XcbSupport.h"
+
+namespace glimark {
+
+void raiseInOrder(const QList<quint32> &bottomToTop)
+{
+    xcb_connection_t *connection = qtXcbConnection();
+    if (!connection || bottomToTop.isEmpty())
+        return;
+    static const xcb_atom_t restackWindow = internAtom(connection, QByteArrayLiteral("_NET_RESTACK_WINDOW"));
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (restackWindow == XCB_ATOM_NONE || !screen)
+        return;
+    for (const quint32 window : bottomToTop) {
+        xcb_client_message_event_t message {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = restackWindow;
+        // As a pager would: the order is the one the user left, and a window manager may refuse a
+        // restack an application asks for (openbox takes none).
+        message.data.data32[0] = 2;
+        message.data.data32[1] = XCB_WINDOW_NONE;
+        message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+        xcb_send_event(connection, 0, screen->root,
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char *>(&message));
+    }
+    xcb_flush(connection);
+}
+
+QList<quint32> stackingWithReturning(
+    const QList<quint32> &before, const QList<quint32> &now, const QList<quint32> &returning)
+{
+    QList<quint32> result = now;
+    result.removeIf([&returning](quint32 window) { return returning.contains(window); });
+    // From the bottom up, so that windows beneath the same one keep their order under it.
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (!returning.contains(before[i]))
+            continue;
+        qsizetype at = result.size();
+        // The returning windows above it are not back yet.
+        for (qsizetype above = i + 1; above < before.size(); ++above) {
+            if (const qsizetype found = result.indexOf(before[above]); found >= 0) {
+                at = found;
+                break;
+            }
+        }
+        result.insert(at, before[i]);
+    }
+    return result;
+}
+
+} // namespace glimark
