@@ -172,6 +172,15 @@ std::unique_ptr<RunningGlimark> startLoggingHotKeys(const QStringList &files, co
     return started;
 }
 
+// Waits until the program holds its keys. Its name on the bus comes first, before the rest of it
+// is built and its start-up steps run, the grabs of its keys among them: a key pressed before them
+// reaches whichever window has the focus. A call on the bus is answered only from its event loop,
+// which turns once the steps are over.
+bool waitUntilListening(const RunningGlimark &glimark)
+{
+    return glimark.waitUntilReady() && glimark.answersFromItsEventLoop();
+}
+
 void PrintTo(Focus focus, std::ostream *out)
 {
     *out << nameOf(focus);
@@ -213,7 +222,7 @@ TEST_P(GlimarkHotKeys, EveryPress_RunsItsActionOnce)
     const std::unique_ptr<RunningGlimark> started
         = startLoggingHotKeys(opensEditor ? QStringList { image } : QStringList(), saves, log);
     RunningGlimark &glimark = *started;
-    ASSERT_TRUE(glimark.waitUntilReady());
+    ASSERT_TRUE(waitUntilListening(glimark));
     const QString editor = opensEditor ? glimark.waitForWindow(QStringLiteral("^hot-key-editor")) : QString();
     ASSERT_EQ(editor.isEmpty(), !opensEditor) << "the image opened no editor";
 
@@ -326,8 +335,7 @@ TEST(GlimarkHotKeysInTheOverlay, AKeyPressedWhileTheOverlayHoldsTheKeyboard_Runs
     const QString log = dir.filePath(QStringLiteral("glimark.log"));
     const std::unique_ptr<RunningGlimark> started = startLoggingHotKeys({}, saves, log);
     RunningGlimark &glimark = *started;
-    ASSERT_TRUE(glimark.waitUntilReady());
-    ASSERT_TRUE(glimark.answersFromItsEventLoop());
+    ASSERT_TRUE(waitUntilListening(glimark));
 
     press(QStringLiteral("ctrl+alt+4"), 0);
     ASSERT_FALSE(glimark.waitForWindow(QStringLiteral("^Capture$"), 10000).isEmpty()) << "no capture overlay";
