@@ -365,8 +365,13 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
 void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
 {
     parts.quit.setBeforeExit([&history] { history.flush(); });
-    // Every other way out (the last editor closing, a signal) still lets the writes finish.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
+    // Every other way out (the last editor closing, a signal) still lets the writes finish. A
+    // recognition running then is stopped, not waited for: its entry is read again at the next
+    // start, and a page full of text took many seconds.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] {
+        history.flush();
+        history.stopRecognitions();
+    });
 
     CaptureHistory::Windows windows;
     windows.editors = &parts.editors;
@@ -394,9 +399,9 @@ std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history)
     return std::make_unique<HistoryForAutomation>(history);
 }
 
-std::optional<QString> recognizeForHistory(const QImage &image)
+std::optional<QString> recognizeForHistory(const QImage &image, const CancelToken &cancel)
 {
-    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true);
+    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true, cancel);
     if (outcome.status != RecognitionOutcome::Status::recognized)
         return std::nullopt;
     QStringList parts;

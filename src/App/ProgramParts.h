@@ -149,7 +149,8 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts);
 std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history);
 
 // What the history searches an image by: its text lines, then each code's payload, one per line;
-// nothing when the recognition failed. Runs on the calling thread (a history worker).
-std::optional<QString> recognizeForHistory(const QImage &image);
+// nothing when the recognition failed or was cancelled. Runs on the calling thread (a history
+// worker).
+std::optional<QString> recognizeForHistory(const QImage &image, const CancelToken &cancel);
 
 } // namespace glimark

@@ -189,7 +189,7 @@ TEST(CaptureHistory, PreparesRecognitionAtTheUsualPriority_AndRecognisesBelowIt)
     std::mutex mutex;
     QList<int> prepared, recognised;
     f.history->setTextRecognizer(
-        [&](const QImage &) {
+        [&](const QImage &, const CancelToken &) {
             const std::lock_guard lock(mutex);
             recognised.append(threadNice());
             return std::optional<QString>(QStringLiteral("text"));
@@ -285,44 +285,79 @@ TEST(CaptureHistory, RecordedCaptureWithTheClipboardsEncoding_DrawsItsThumbnailO
     f.settle();
 }
 
-// The program's last act before Qt goes: the recognition running is waited for, and none starts
-// after it.
-TEST(CaptureHistory, StoppingRecognitionWaitsForTheRunningOne_AndStartsNoMore)
+// The program's last act before Qt goes: the recognition running is cancelled, what it found is
+// dropped and none starts after. Cut off by the program itself, not by a crash, the entry is not
+// given up as holding no text: the next opening of the history reads it, and finds it by it.
+TEST(CaptureHistory, StoppingRecognitionCancelsTheRunningOne_AndTheNextOpeningReadsItAgain)
 {
     HistoryFixture f;
     std::atomic<int> calls = 0;
-    std::atomic<bool> stopping = false, finished = false;
-    auto mayFinish = std::make_shared<std::binary_semaphore>(0);
-    f.history->setTextRecognizer([&, mayFinish](const QImage &) -> std::optional<QString> {
+    std::atomic<bool> sawCancel = false;
+    f.history->setTextRecognizer([&](const QImage &, const CancelToken &cancel) -> std::optional<QString> {
         ++calls;
-        mayFinish->acquire();
-        finished = true;
-        return QStringLiteral("text");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!cancel.isCancelled() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawCancel = cancel.isCancelled();
+        return QStringLiteral("cut short");
     });
     f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
-    // Lets the recognition end from a thread of its own, as the stop holds this one: once the
-    // stop has begun and had a while to return, or as soon as it has returned. The while is a
-    // span of time: counted in turns of the processor, it grew with the machine's load to minutes.
-    std::atomic<bool> returned = false;
-    std::thread release([&stopping, &returned, mayFinish] {
-        while (!stopping)
-            std::this_thread::yield();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        while (!returned && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        mayFinish->release();
-    });
-    stopping = true;
-    f.history->stopRecognitions();
-    const bool finishedBeforeTheStopReturned = finished;
-    returned = true;
-    release.join();
-    EXPECT_TRUE(finishedBeforeTheStopReturned) << "the stop returned while the recognition ran";
+    const QUuid id = f.history->entries().first().id;
+    const QString marker = f.history->files().markerPath(id);
+    ASSERT_TRUE(QFile::exists(marker));
 
+    f.history->stopRecognitions();
+    // At once: the program's end turns its event loop no more.
+    EXPECT_FALSE(QFile::exists(marker)) << "the stop was taken for a crash";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CaptureHistory::recognitionLeftRunning(); }, 20000));
+    EXPECT_TRUE(sawCancel);
     f.history->record(imageOf(Qt::black), QStringLiteral("After"));
     f.settle();
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(f.history->entry(id)->recognizedText, std::nullopt);
+
+    f.open();
+    f.history->setTextRecognizer(
+        [](const QImage &, const CancelToken &) { return std::optional<QString>(QStringLiteral("quarterly report")); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<HistoryEntry> entry = f.history->entry(id);
+            return entry && entry->recognizedText;
+        },
+        20000));
+    QList<QUuid> found;
+    for (const HistoryEntry &entry : f.history->search(QStringLiteral("quarterly")))
+        found.append(entry.id);
+    EXPECT_TRUE(found.contains(id));
+    f.settle();
+}
+
+// A recognition that does not end when cancelled (Tesseract laying out a page) does not hold the
+// stop, nor the history's end, back: it is left running, and once it ends its result goes nowhere.
+TEST(CaptureHistory, ARecognitionThatIgnoresTheStop_IsLeftRunning_AndOutlivesTheHistory)
+{
+    std::atomic<int> calls = 0;
+    std::atomic<bool> finished = false;
+    auto mayFinish = std::make_shared<std::binary_semaphore>(0);
+    {
+        HistoryFixture f;
+        f.history->setTextRecognizer([&, mayFinish](const QImage &, const CancelToken &) -> std::optional<QString> {
+            ++calls;
+            // Ends in any case, so a stop that waits for it shows as a failure, not as a hang.
+            mayFinish->try_acquire_for(std::chrono::seconds(20));
+            finished = true;
+            return QStringLiteral("text");
+        });
+        f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
+        f.history->stopRecognitions();
+        EXPECT_FALSE(finished) << "the stop waited for the recognition";
+        EXPECT_TRUE(CaptureHistory::recognitionLeftRunning());
+    }
+    mayFinish->release();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CaptureHistory::recognitionLeftRunning(); }, 20000));
+    EXPECT_TRUE(finished);
 }
 
 TEST(CaptureHistory, WritesAPendingChangeAtCloseAndAtQuit)
@@ -360,7 +395,7 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
 {
     HistoryFixture f;
     std::atomic<int> calls = 0;
-    f.history->setTextRecognizer([&calls](const QImage &) {
+    f.history->setTextRecognizer([&calls](const QImage &, const CancelToken &) {
         ++calls;
         return std::optional<QString>(QStringLiteral("  Hello\n"));
     });
@@ -446,7 +481,7 @@ TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
     // The first recognition waits until the second one has been asked for.
     auto firstMayFinish = std::make_shared<std::binary_semaphore>(0);
     std::atomic<int> calls = 0;
-    f.history->setTextRecognizer([&calls, firstMayFinish](const QImage &) {
+    f.history->setTextRecognizer([&calls, firstMayFinish](const QImage &, const CancelToken &) {
         if (++calls == 1) {
             firstMayFinish->acquire();
             return std::optional<QString>(QStringLiteral("old"));
@@ -483,7 +518,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     std::atomic<int> mostAtOnce = 0;
     std::mutex mutex;
     QList<QRgb> order;
-    f.history->setTextRecognizer([&, mayFinish](const QImage &image) {
+    f.history->setTextRecognizer([&, mayFinish](const QImage &image, const CancelToken &) {
         mostAtOnce = std::max(mostAtOnce.load(), ++running);
         {
             std::lock_guard lock(mutex);
@@ -575,7 +610,7 @@ TEST(CaptureHistory, SettlesInterruptedRecognitionsAndRecognisesTheRest)
     f.open();
     QStringList recognised;
     std::mutex mutex;
-    f.history->setTextRecognizer([&](const QImage &image) {
+    f.history->setTextRecognizer([&](const QImage &image, const CancelToken &) {
         std::lock_guard lock(mutex);
         recognised.append(image.pixelColor(0, 0) == QColor(Qt::blue) ? QStringLiteral("blue") : QStringLiteral("?"));
         return std::optional<QString>();
