@@ -29,6 +29,7 @@
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
 #include "Platform/Version.h"
+#include "Text/TextRecognizer.h"
 
 namespace {
 
@@ -179,5 +180,7 @@ int main(int argc, char *argv[])
         std::fflush(nullptr);
         std::_Exit(code);
     }
+    // No warm engine outlives the program (see releaseEngines()).
+    TextRecognizer::releaseEngines();
     return code;
 }

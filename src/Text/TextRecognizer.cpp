@@ -138,6 +138,11 @@ void TextRecognizer::setDataPath(const QString &path)
     tesseract_lines::setDataPath(path);
 }
 
+void TextRecognizer::releaseEngines()
+{
+    tesseract_lines::clearPool();
+}
+
 double TextRecognizer::upscaleFactor(const QSize &pixelSize, qreal devicePixelRatio)
 {
     // Measured on interface text of 10 to 16 pixels in three colour schemes: 98.6 % of the

@@ -80,6 +80,12 @@ public:
     // engines. For tests and tools.
     static void setDataPath(const QString &path);
 
+    // Lets go of the warm engines (a recognition running keeps its own); the next recognition
+    // loads them again. The program does so before it ends: Tesseract's cache of dictionaries, a
+    // static made after the engines' pool and so destroyed before it, leaves behind those that an
+    // engine still uses.
+    static void releaseEngines();
+
     // How much an image is enlarged, at most, before Tesseract reads it at the accurate level:
     // small screen text reads far better a few times larger. Only small lines are enlarged (a page
     // of mostly small lines as a whole), and never past a pixel budget.
