@@ -380,10 +380,7 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(readableText(details, kReadableMessageLength));
         box.exec();
     };
-    windows.copyImage = [&exports = parts.exports, &toast = parts.toast](const QImage &image) {
-        if (exports.copyImage(image))
-            toast.present(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
-    };
+    windows.copyImage = copyAndConfirm(parts.exports, parts.toast);
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
 
@@ -392,6 +389,14 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     // engine with its language data are loaded there first, before the thread drops below the
     // interface's priority.
     history.setTextRecognizer(recognizeForHistory, [] { TextRecognizer::isAvailable(); });
+}
+
+std::function<void(const QImage &image)> copyAndConfirm(ImageCopier &copier, CaptureToast &toast)
+{
+    return [&copier, &toast](const QImage &image) {
+        if (copier.copyImage(image))
+            toast.present(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
+    };
 }
 
 std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history)

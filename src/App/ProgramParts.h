@@ -145,6 +145,10 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history);
 // recogniser.
 void installHistoryHooks(CaptureHistory &history, ProgramParts &parts);
 
+// The history's Copy: the image goes onto the clipboard through `copier`, and "Copied to clipboard"
+// shows on `toast` once it is there (a clipboard another program kept has had its alert).
+std::function<void(const QImage &image)> copyAndConfirm(ImageCopier &copier, CaptureToast &toast);
+
 // Open Last Capture over `history`.
 std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history);
 

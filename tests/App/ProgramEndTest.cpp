@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -280,4 +281,43 @@ TEST(ProgramEnd, QuitDuringARecognition_EndsAtOnce_AndTheNextStartReadsTheTextAg
         }));
         EXPECT_NE(text, QString()) << "the entry was given up as holding no text";
     }
+}
+
+// An edit to a capture reopened from the history, and Quit right after it, before the history's
+// second of quiet: the edit is in the history the next start finds.
+TEST(ProgramEnd, QuitRightAfterAnEditToAReopenedCapture_KeepsTheEdit)
+{
+    QTemporaryDir home;
+    QTemporaryDir saved;
+    RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+    RunningGlimark glimark(home.path(), {});
+    ASSERT_TRUE(glimark.waitForAutomation());
+    ASSERT_TRUE(glimark.captureToFile());
+    const HistoryStore history(historyFolder(home.path()));
+    QList<HistoryEntry> entries;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            entries = history.load().entries;
+            return entries.size() == 1;
+        },
+        60000));
+    const HistoryEntry captured = entries.first();
+    ASSERT_NE(captured.pixelWidth, captured.pixelHeight);
+
+    ASSERT_EQ(glimark.call(QStringLiteral("OpenLastCapture")).exitCode, 0);
+    const QString editor
+        = glimark.waitForWindow(QStringLiteral("^%1 — ").arg(QRegularExpression::escape(captured.title)));
+    ASSERT_FALSE(editor.isEmpty()) << "the capture never opened in an editor";
+    ASSERT_TRUE(waitFor([&] {
+        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor }, 2000);
+        return xdotool({ QStringLiteral("getwindowfocus") }) == editor;
+    })) << "the editor never took the keyboard";
+    // Rotate Clockwise, and Quit at once.
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+bracketright"), QStringLiteral("ctrl+q") });
+    ASSERT_TRUE(glimark.process().waitForFinished(60000)) << "Ctrl+Q did not end the program";
+    EXPECT_EQ(glimark.process().exitCode(), 0);
+    entries = history.load().entries;
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().pixelWidth, captured.pixelHeight) << "the rotation was lost";
+    EXPECT_EQ(entries.first().pixelHeight, captured.pixelWidth);
 }
