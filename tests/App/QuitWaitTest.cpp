@@ -117,8 +117,7 @@ TEST(QuitWait, NothingQueuedOrSavedWhileTheQuitWaits_Opens)
     QTemporaryDir files;
     RunningGlimark::storeHomeSettings(home.path(),
         { { QStringLiteral("captureDelay"), kLongCountdownSeconds },
-            { QStringLiteral("defaultSaveFolder"), saved.path() },
-            { QStringLiteral("watchSystemScreenshots"), true },
+            { QStringLiteral("defaultSaveFolder"), saved.path() }, { QStringLiteral("watchSystemScreenshots"), true },
             { QStringLiteral("systemScreenshotsFolderBookmark"), watched.path() } });
     // The first file takes a while to read, so the others are still queued when the quit begins.
     QStringList handed { files.filePath(QStringLiteral("read-first.png")) };
