@@ -366,8 +366,8 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
 {
     parts.quit.setBeforeExit([&history] { history.flush(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish. A
-    // recognition running then is stopped, not waited for: its entry is read again at the next
-    // start, and a page full of text took many seconds.
+    // recognition running then is stopped, not waited for (a page full of text took many seconds):
+    // its marker stays, and the next start settles its entry.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] {
         history.flush();
         history.stopRecognitions();

@@ -148,7 +148,8 @@ public:
     void setTextRecognizer(TextRecognizer recognizer, std::function<void()> prepare = {});
     // Ends recognition for good: the one running is cancelled and waited for a moment, and left
     // to end on its own thread when it does not (Tesseract cannot be stopped while it lays out a
-    // page). Its entry and those still waiting keep no text, and are recognised at the next start.
+    // page). Its marker stays, so the next start settles its entry as holding no text; those still
+    // waiting keep no text and are recognised at the next start.
     // The program stops recognition as it ends, so that its end never waits for one.
     void stopRecognitions();
     // Whether a recognition that a stop left running still runs. Its thread may then still use

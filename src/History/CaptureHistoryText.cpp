@@ -153,19 +153,19 @@ void CaptureHistory::endRecognition()
     m_stopRecognition.cancel();
     if (!m_recognition)
         return;
-    if (!m_recognition->waitForDone(kRecognitionStopWaitMilliseconds)) {
-        {
-            const std::lock_guard lock(m_recognitionReceiver->mutex);
-            m_recognitionReceiver->history = nullptr;
-        }
+    const bool ended = m_recognition->waitForDone(kRecognitionStopWaitMilliseconds);
+    {
+        // What the recognition cut off hands back goes nowhere, whenever it ends.
+        const std::lock_guard lock(m_recognitionReceiver->mutex);
+        m_recognitionReceiver->history = nullptr;
+    }
+    if (!ended) {
         LeftRunning &left = leftRunning();
         const std::lock_guard lock(left.mutex);
         left.threads.push_back(std::move(m_recognition));
     }
-    // The recognition was cut off here, not by a crash: its entry is read again at the next start
-    // rather than given up as holding no text.
-    if (m_recognizing)
-        m_files.clearRecognizing(*m_recognizing);
+    // The marker of the recognition cut off stays: the next start settles its entry, as after a
+    // crash, rather than reading an image that cost the end its time once already.
 }
 
 bool CaptureHistory::recognitionLeftRunning()
@@ -223,8 +223,18 @@ void CaptureHistory::startNextRecognition()
                     returnFreedMemory();
                     const std::lock_guard lock(receiver->mutex);
                     if (CaptureHistory *history = receiver->history) {
+                        // Asked again once delivered: a stop in between has ended recognition.
                         QMetaObject::invokeMethod(
-                            history, [history, id, token, result] { history->finishRecognition(id, token, result); },
+                            history,
+                            [receiver, id, token, result] {
+                                CaptureHistory *history = nullptr;
+                                {
+                                    const std::lock_guard lock(receiver->mutex);
+                                    history = receiver->history;
+                                }
+                                if (history)
+                                    history->finishRecognition(id, token, result);
+                            },
                             Qt::QueuedConnection);
                     }
                 });

@@ -212,8 +212,8 @@ TEST(ProgramEnd, ABurstOfCaptures_IsKeptWhole_HoldingAFewScreensAtATime)
 
 // Quit and a logout's SIGTERM while the history reads the text of a capture: the recognition is
 // stopped, not waited for (a screen of small text took Tesseract many seconds, and the program
-// ended only after it). The entry keeps no text for now, and the next start reads it again.
-TEST(ProgramEnd, QuitDuringARecognition_EndsAtOnce_AndTheNextStartReadsTheTextAgain)
+// ended only after it). Its marker stays, and the next start settles the entry as holding no text.
+TEST(ProgramEnd, QuitDuringARecognition_EndsAtOnce_AndTheNextStartSettlesIt)
 {
     // Well above what the program's own end takes on a busy machine, well below the recognition.
     constexpr qint64 kEndsWithinMs = 6000;
@@ -269,17 +269,17 @@ TEST(ProgramEnd, QuitDuringARecognition_EndsAtOnce_AndTheNextStartReadsTheTextAg
         const QList<HistoryEntry> kept = history.load().entries;
         ASSERT_EQ(kept.size(), 1);
         EXPECT_FALSE(kept.first().recognizedText.has_value()) << "the stopped recognition left a text";
-        EXPECT_FALSE(QFile::exists(history.markerPath(id))) << "the stop was taken for a crash";
+        EXPECT_TRUE(QFile::exists(history.markerPath(id))) << "the stopped recognition left no marker";
 
-        // The next start reads the entry again rather than giving it up as empty.
+        // The next start settles the entry rather than reading the page again.
         RunningGlimark again(home.path(), {});
         ASSERT_TRUE(again.waitForAutomation());
         std::optional<QString> text;
         ASSERT_TRUE(waitFor([&] {
             text = history.load().entries.value(0).recognizedText;
-            return text || QFile::exists(history.markerPath(id));
-        }));
-        EXPECT_NE(text, QString()) << "the entry was given up as holding no text";
+            return text && !QFile::exists(history.markerPath(id));
+        })) << "the next start never settled the entry";
+        EXPECT_EQ(text, QString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -286,9 +287,9 @@ TEST(CaptureHistory, RecordedCaptureWithTheClipboardsEncoding_DrawsItsThumbnailO
 }
 
 // The program's last act before Qt goes: the recognition running is cancelled, what it found is
-// dropped and none starts after. Cut off by the program itself, not by a crash, the entry is not
-// given up as holding no text: the next opening of the history reads it, and finds it by it.
-TEST(CaptureHistory, StoppingRecognitionCancelsTheRunningOne_AndTheNextOpeningReadsItAgain)
+// dropped and none starts after. Its marker stays, as after a crash: the next opening of the
+// history settles the entry as holding no text rather than reading it again.
+TEST(CaptureHistory, StoppingRecognitionCancelsTheRunningOne_AndTheNextOpeningSettlesIt)
 {
     HistoryFixture f;
     std::atomic<int> calls = 0;
@@ -308,28 +309,31 @@ TEST(CaptureHistory, StoppingRecognitionCancelsTheRunningOne_AndTheNextOpeningRe
     ASSERT_TRUE(QFile::exists(marker));
 
     f.history->stopRecognitions();
-    // At once: the program's end turns its event loop no more.
-    EXPECT_FALSE(QFile::exists(marker)) << "the stop was taken for a crash";
     ASSERT_TRUE(QTest::qWaitFor([] { return !CaptureHistory::recognitionLeftRunning(); }, 20000));
     EXPECT_TRUE(sawCancel);
     f.history->record(imageOf(Qt::black), QStringLiteral("After"));
     f.settle();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(f.history->entry(id)->recognizedText, std::nullopt);
+    EXPECT_TRUE(QFile::exists(marker)) << "the cut-off recognition left no marker";
 
     f.open();
-    f.history->setTextRecognizer(
-        [](const QImage &, const CancelToken &) { return std::optional<QString>(QStringLiteral("quarterly report")); });
+    std::atomic<int> callsAfter = 0;
+    f.history->setTextRecognizer([&callsAfter](const QImage &, const CancelToken &) {
+        ++callsAfter;
+        return std::optional<QString>(QStringLiteral("words"));
+    });
+    // The entry made after the stop is read; the cut-off one is not.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const std::optional<HistoryEntry> entry = f.history->entry(id);
-            return entry && entry->recognizedText;
+            const QList<HistoryEntry> entries = f.history->entries();
+            return std::all_of(
+                entries.cbegin(), entries.cend(), [](const HistoryEntry &e) { return e.recognizedText; });
         },
         20000));
-    QList<QUuid> found;
-    for (const HistoryEntry &entry : f.history->search(QStringLiteral("quarterly")))
-        found.append(entry.id);
-    EXPECT_TRUE(found.contains(id));
+    EXPECT_EQ(f.history->entry(id)->recognizedText, QString());
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_EQ(callsAfter, 1);
     f.settle();
 }
 
