@@ -42,7 +42,7 @@ QImage screen(int i)
 
 // Stands in for the recogniser: it works on a grey copy of the image, as an engine does, and
 // takes a while.
-std::optional<QString> recognise(const QImage &image)
+std::optional<QString> recognise(const QImage &image, const CancelToken &)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     QThread::msleep(20);

@@ -43,6 +43,10 @@ public:
 
 private:
     SingleInstance &m_instance;
+    // A logout's (or a terminal's) signal ends the program as Quit does, without asking. First, so
+    // it goes last: a second signal while the program ends (its history writing, a recognition
+    // stopping) ends nothing sooner.
+    std::unique_ptr<TerminationSignals> m_signals;
     // The capture history, which the parts keep captures and editors in: it goes after them.
     std::unique_ptr<CaptureHistory> m_history;
     // The editor windows, which call into the parts and keep their work in the history.
@@ -55,8 +59,6 @@ private:
     std::unique_ptr<AutomationHistory> m_automationHistory;
     std::unique_ptr<AutomationService> m_automation;
     ScreenCaptureService *m_capture = nullptr;
-    // A logout's (or a terminal's) signal ends the program as Quit does, without asking.
-    std::unique_ptr<TerminationSignals> m_signals;
 };
 
 } // namespace glimark

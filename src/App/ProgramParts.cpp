@@ -365,8 +365,13 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
 void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
 {
     parts.quit.setBeforeExit([&history] { history.flush(); });
-    // Every other way out (the last editor closing, a signal) still lets the writes finish.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] { history.flush(); });
+    // Every other way out (the last editor closing, a signal) still lets the writes finish. A
+    // recognition running then is stopped, not waited for (a page full of text took many seconds):
+    // its marker stays, and the next start settles its entry.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] {
+        history.flush();
+        history.stopRecognitions();
+    });
 
     CaptureHistory::Windows windows;
     windows.editors = &parts.editors;
@@ -375,10 +380,7 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         box.setInformativeText(readableText(details, kReadableMessageLength));
         box.exec();
     };
-    windows.copyImage = [&exports = parts.exports, &toast = parts.toast](const QImage &image) {
-        if (exports.copyImage(image))
-            toast.present(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
-    };
+    windows.copyImage = copyAndConfirm(parts.exports, parts.toast);
     windows.beep = [] { QApplication::beep(); };
     history.setWindows(std::move(windows));
 
@@ -389,14 +391,22 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
     history.setTextRecognizer(recognizeForHistory, [] { TextRecognizer::isAvailable(); });
 }
 
+std::function<void(const QImage &image)> copyAndConfirm(ImageCopier &copier, CaptureToast &toast)
+{
+    return [&copier, &toast](const QImage &image) {
+        if (copier.copyImage(image))
+            toast.present(QCoreApplication::translate("CaptureHistory", "Copied to clipboard"), 1.3);
+    };
+}
+
 std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history)
 {
     return std::make_unique<HistoryForAutomation>(history);
 }
 
-std::optional<QString> recognizeForHistory(const QImage &image)
+std::optional<QString> recognizeForHistory(const QImage &image, const CancelToken &cancel)
 {
-    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true);
+    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true, cancel);
     if (outcome.status != RecognitionOutcome::Status::recognized)
         return std::nullopt;
     QStringList parts;

@@ -145,11 +145,16 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history);
 // recogniser.
 void installHistoryHooks(CaptureHistory &history, ProgramParts &parts);
 
+// The history's Copy: the image goes onto the clipboard through `copier`, and "Copied to clipboard"
+// shows on `toast` once it is there (a clipboard another program kept has had its alert).
+std::function<void(const QImage &image)> copyAndConfirm(ImageCopier &copier, CaptureToast &toast);
+
 // Open Last Capture over `history`.
 std::unique_ptr<AutomationHistory> automationHistory(CaptureHistory &history);
 
 // What the history searches an image by: its text lines, then each code's payload, one per line;
-// nothing when the recognition failed. Runs on the calling thread (a history worker).
-std::optional<QString> recognizeForHistory(const QImage &image);
+// nothing when the recognition failed or was cancelled. Runs on the calling thread (a history
+// worker).
+std::optional<QString> recognizeForHistory(const QImage &image, const CancelToken &cancel);
 
 } // namespace glimark

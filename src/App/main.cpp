@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@
 #include "Automation/AutomationService.h"
 #include "Document/GlimarkDocument.h"
 #include "Editor/DocumentOpener.h"
+#include "History/CaptureHistory.h"
 #include "Imaging/PngDecoder.h"
 #include "Onboarding/ScreenAccessPermission.h"
 #include "Platform/BuildInfo.h"
@@ -27,6 +29,7 @@
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
 #include "Platform/Version.h"
+#include "Text/TextRecognizer.h"
 
 namespace {
 
@@ -82,9 +85,7 @@ int handOver(const QString &action, const QStringList &paths)
     return SingleInstance::handOver(absolutePaths(paths)) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runProgram(int argc, char *argv[])
 {
     // Before anything is allocated, so every thread's memory follows the same rules.
     limitRetainedMemory();
@@ -165,4 +166,21 @@ int main(int argc, char *argv[])
     if (!paths.isEmpty() && drawsOwnIcons)
         program.afterOpenedFileShows(loadImagePlugins);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int code = runProgram(argc, argv);
+    // A recognition that the end stopped but could not wait for (Tesseract laying out a page)
+    // still runs on its thread and uses Tesseract's statics: the process ends without destroying
+    // them. Everything of the program's own is done by now.
+    if (CaptureHistory::recognitionLeftRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    // No warm engine outlives the program (see releaseEngines()).
+    TextRecognizer::releaseEngines();
+    return code;
 }

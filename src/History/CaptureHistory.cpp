@@ -45,9 +45,11 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     , m_defaults(defaults)
     , m_queue(std::make_unique<HistoryQueue>())
     , m_thumbnails(int(kThumbnailCacheBytes / 1024))
+    , m_recognitionReceiver(std::make_shared<RecognitionReceiver>())
     , m_workers(std::make_unique<QThreadPool>())
     , m_recognition(std::make_unique<QThreadPool>())
 {
+    m_recognitionReceiver->history = this;
     m_recognition->setMaxThreadCount(1);
     m_defaults.registerDefault(Setting::historyEnabled);
     m_defaults.registerDefault(Setting::historyRetentionDays);
@@ -70,10 +72,15 @@ CaptureHistory::~CaptureHistory()
     for (auto &[key, tracker] : m_trackers)
         releaseTracker(*tracker);
     m_trackers.clear();
-    // The disk work first, as it may hand a package to the recognition; then recognitions and
-    // decodes finish, and their results go nowhere.
+    // The disk work first, as it may hand a package to the recognition (cancelled, it ends at
+    // once); then decodes finish, and their results go nowhere.
+    m_stopRecognition.cancel();
     m_queue.reset();
-    m_recognition->clear();
+    endRecognition();
+    {
+        const std::lock_guard lock(m_recognitionReceiver->mutex);
+        m_recognitionReceiver->history = nullptr;
+    }
     m_recognition.reset();
     m_workers.reset();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -22,6 +23,7 @@
 #include "History/HistoryEditors.h"
 #include "History/HistoryEntry.h"
 #include "History/HistoryStore.h"
+#include "Text/TextRecognizer.h"
 
 class QThreadPool;
 
@@ -51,8 +53,11 @@ public:
     static constexpr qint64 kThumbnailCacheBytes = qint64(16) << 20;
 
     // Text found in an image; may block for long and is called on a worker thread. Nothing
-    // stands for a failed recognition.
-    using TextRecognizer = std::function<std::optional<QString>(const QImage &image)>;
+    // stands for a failed recognition. It ends soon once `cancel` is cancelled, with any result:
+    // the history then drops it.
+    using TextRecognizer = std::function<std::optional<QString>(const QImage &image, const CancelToken &cancel)>;
+    // How long a stop waits for the recognition it cancelled to end.
+    static constexpr int kRecognitionStopWaitMilliseconds = 250;
 
     // The parts of an edit that can change the text found in its flattened image.
     struct TextLayer
@@ -141,9 +146,16 @@ public:
     // there would hold the dynamic loader's lock, which every thread that starts a thread waits
     // for, for as long as a busy machine leaves a low-priority thread waiting.
     void setTextRecognizer(TextRecognizer recognizer, std::function<void()> prepare = {});
-    // Ends recognition for good, waiting for the one running: the recogniser must not outlive
-    // the application object it relies on. Entries still waiting are recognised at the next start.
+    // Ends recognition for good: the one running is cancelled and waited for a moment, and left
+    // to end on its own thread when it does not (Tesseract cannot be stopped while it lays out a
+    // page). Its marker stays, so the next start settles its entry as holding no text; those still
+    // waiting keep no text and are recognised at the next start.
+    // The program stops recognition as it ends, so that its end never waits for one.
     void stopRecognitions();
+    // Whether a recognition that a stop left running still runs. Its thread may then still use
+    // the recogniser's statics (Tesseract's among them), so the process must end without running
+    // static destructors. The threads of those that have ended go here.
+    static bool recognitionLeftRunning();
     static TextLayer textLayer(const AnnotationStore &store);
     // The base image when nothing text-relevant is drawn on it, else the flattened image.
     static std::optional<QImage> ocrImage(const AnnotationStore &store, const QImage &base, const TextLayer &layer);
@@ -224,8 +236,10 @@ private:
         std::optional<QString> text;
     };
     void finishRecognition(const QUuid &id, const QUuid &token, const std::optional<Recognized> &result);
-    static std::optional<Recognized> recognizePackage(
-        FileWrapper package, const TextRecognizer &recognizer, const std::optional<Recognized> &previous);
+    static std::optional<Recognized> recognizePackage(FileWrapper package, const TextRecognizer &recognizer,
+        const std::optional<Recognized> &previous, const CancelToken &cancel);
+    // Cancels the running recognition and waits a moment for it, then leaves it running.
+    void endRecognition();
     void recognizeMissing();
     void skipInterruptedRecognitions();
 
@@ -258,8 +272,18 @@ private:
     std::optional<QUuid> m_recognizing;
     QHash<QUuid, Recognized> m_lastRecognized;
     int m_recognitionsRunning = 0;
+    // Cancelled when recognition stops for good.
+    CancelToken m_stopRecognition;
+    // Where the recognition thread hands its results: to this history, until a stop has left the
+    // thread running.
+    struct RecognitionReceiver
+    {
+        std::mutex mutex;
+        CaptureHistory *history = nullptr;
+    };
+    std::shared_ptr<RecognitionReceiver> m_recognitionReceiver;
     std::unique_ptr<QThreadPool> m_workers;
-    std::unique_ptr<QThreadPool> m_recognition; // one thread, low priority
+    std::unique_ptr<QThreadPool> m_recognition; // one thread, low priority; none once left running
     Windows m_windows;
     bool m_writeFailureShown = false;
     GlimarkDocument::WriteHook m_writeHook;

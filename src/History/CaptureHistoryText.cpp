@@ -7,6 +7,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <vector>
+
 #include <QHashFunctions>
 #include <QThreadPool>
 
@@ -56,12 +59,26 @@ size_t fingerprintOf(const QImage &image)
     return seed;
 }
 
+// Recognition threads that a stop left running, each until its recognition has ended. Never
+// destroyed: the process may end while one still runs.
+struct LeftRunning
+{
+    std::mutex mutex;
+    std::vector<std::unique_ptr<QThreadPool>> threads;
+};
+
+LeftRunning &leftRunning()
+{
+    static LeftRunning *const instance = new LeftRunning;
+    return *instance;
+}
+
 } // namespace
 
 // The text of a stored package, off the GUI thread: the image is the one the recognition reads
 // (see ocrImage()), and when it is the very image read last time, the text is what was found then.
-std::optional<CaptureHistory::Recognized> CaptureHistory::recognizePackage(
-    FileWrapper package, const TextRecognizer &recognizer, const std::optional<Recognized> &previous)
+std::optional<CaptureHistory::Recognized> CaptureHistory::recognizePackage(FileWrapper package,
+    const TextRecognizer &recognizer, const std::optional<Recognized> &previous, const CancelToken &cancel)
 {
     std::optional<QImage> image;
     {
@@ -77,14 +94,17 @@ std::optional<CaptureHistory::Recognized> CaptureHistory::recognizePackage(
         store.assignWatermark(contents->document.watermark);
         image = ocrImage(store, contents->image, textLayer(store));
     }
-    if (!image || image->isNull())
+    if (!image || image->isNull() || cancel.isCancelled())
         return std::nullopt;
     Recognized result;
     result.fingerprint = fingerprintOf(*image);
     if (previous && previous->fingerprint == result.fingerprint)
         result.text = previous->text;
     else
-        result.text = recognizer(*image);
+        result.text = recognizer(*image, cancel);
+    // A cut-off recognition found nothing to keep: the entry stays without text.
+    if (cancel.isCancelled())
+        return std::nullopt;
     return result;
 }
 
@@ -121,9 +141,39 @@ void CaptureHistory::stopRecognitions()
 {
     m_textRecognizer = nullptr;
     m_recognitionQueue.clear();
-    // A package read already queued may still hand its recognition to the thread.
+    m_stopRecognition.cancel();
+    // A package read already queued may still hand its recognition to the thread, which then
+    // ends at once.
     drain();
-    m_recognition->waitForDone();
+    endRecognition();
+}
+
+void CaptureHistory::endRecognition()
+{
+    m_stopRecognition.cancel();
+    if (!m_recognition)
+        return;
+    const bool ended = m_recognition->waitForDone(kRecognitionStopWaitMilliseconds);
+    {
+        // What the recognition cut off hands back goes nowhere, whenever it ends.
+        const std::lock_guard lock(m_recognitionReceiver->mutex);
+        m_recognitionReceiver->history = nullptr;
+    }
+    if (!ended) {
+        LeftRunning &left = leftRunning();
+        const std::lock_guard lock(left.mutex);
+        left.threads.push_back(std::move(m_recognition));
+    }
+    // The marker of the recognition cut off stays: the next start settles its entry, as after a
+    // crash, rather than reading an image that cost the end its time once already.
+}
+
+bool CaptureHistory::recognitionLeftRunning()
+{
+    LeftRunning &left = leftRunning();
+    const std::lock_guard lock(left.mutex);
+    std::erase_if(left.threads, [](const std::unique_ptr<QThreadPool> &thread) { return thread->waitForDone(0); });
+    return !left.threads.empty();
 }
 
 void CaptureHistory::requestRecognition(const QUuid &id)
@@ -155,23 +205,39 @@ void CaptureHistory::startNextRecognition()
             previous = *found;
         // Read on the history queue, so the package is the one the latest write left, never one
         // being replaced; recognised on a thread of its own.
-        m_queue->async([this, files = m_files, id, token, previous, recognizer = m_textRecognizer,
-                           prepare = m_prepareRecognition, pool = m_recognition.get()] {
+        m_queue->async([receiver = m_recognitionReceiver, files = m_files, id, token, previous,
+                           recognizer = m_textRecognizer, prepare = m_prepareRecognition, cancel = m_stopRecognition,
+                           pool = m_recognition.get()] {
             std::optional<FileWrapper> package = FileWrapper::read(files.packagePath(id),
                 { { GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes },
                     { GlimarkDocument::imageEntry(), GlimarkDocument::kMaxImageBytes } });
-            pool->start([this, id, token, previous, recognizer, prepare, package = std::move(package)]() mutable {
-                if (prepare)
-                    prepare();
-                lowerThreadPriority();
-                std::optional<Recognized> result;
-                if (package)
-                    result = recognizePackage(std::move(*package), recognizer, previous);
-                package.reset();
-                returnFreedMemory();
-                QMetaObject::invokeMethod(
-                    this, [this, id, token, result] { finishRecognition(id, token, result); }, Qt::QueuedConnection);
-            });
+            pool->start(
+                [receiver, id, token, previous, recognizer, prepare, cancel, package = std::move(package)]() mutable {
+                    if (prepare && !cancel.isCancelled())
+                        prepare();
+                    lowerThreadPriority();
+                    std::optional<Recognized> result;
+                    if (package && !cancel.isCancelled())
+                        result = recognizePackage(std::move(*package), recognizer, previous, cancel);
+                    package.reset();
+                    returnFreedMemory();
+                    const std::lock_guard lock(receiver->mutex);
+                    if (CaptureHistory *history = receiver->history) {
+                        // Asked again once delivered: a stop in between has ended recognition.
+                        QMetaObject::invokeMethod(
+                            history,
+                            [receiver, id, token, result] {
+                                CaptureHistory *history = nullptr;
+                                {
+                                    const std::lock_guard lock(receiver->mutex);
+                                    history = receiver->history;
+                                }
+                                if (history)
+                                    history->finishRecognition(id, token, result);
+                            },
+                            Qt::QueuedConnection);
+                    }
+                });
         });
     }
 }

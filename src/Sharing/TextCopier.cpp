@@ -67,6 +67,12 @@ TextCopier::TextCopier(Services services, CaptureToast *toast, QObject *parent)
     }
 }
 
+TextCopier::~TextCopier()
+{
+    if (m_cancel)
+        m_cancel->cancel();
+}
+
 void TextCopier::copyText(const QImage &image)
 {
     if (m_cancel)

@@ -61,6 +61,8 @@ public:
 
     // Empty toast members show and dismiss on `toast` (none: no message shows).
     explicit TextCopier(Services services = {}, CaptureToast *toast = nullptr, QObject *parent = nullptr);
+    // Cancels the copy still running: the program's end does not wait for its recognition.
+    ~TextCopier() override;
 
     // Cancels the copy still running and starts one for `image`. Main thread only.
     void copyText(const QImage &image);

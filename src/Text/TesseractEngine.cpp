@@ -578,6 +578,12 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
     textDarkOnEveryGround(grey);
+    // Finding the lines takes up to seconds on a page full of small text and cannot be cut short.
+    if (cancel.isCancelled()) {
+        pool().release(key, generation, std::move(engine));
+        result.error = QStringLiteral("cancelled");
+        return result;
+    }
     // Screen pixels at about 96 dpi.
     engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     engine->SetSourceResolution(96);

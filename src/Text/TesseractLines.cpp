@@ -1,6 +1,7 @@
 #include "Text/TesseractLines.h"
 
 #include <mutex>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -111,6 +112,11 @@ struct Keeper
     std::mutex mutex;
     int busy = 0;
     std::chrono::milliseconds keepAlive = kDefaultKeepAlive;
+    // Set once the application's event loop has ended: a recognition that the program's end cut
+    // off without waiting for it may still end on its thread while the application goes, and must
+    // not call on it then.
+    bool watchingApplication = false;
+    bool applicationEnded = false;
 };
 
 Keeper &keeper()
@@ -138,9 +144,13 @@ void releaseIfUnused()
 // Starts the wait after which unused engines go, again from the beginning if it runs.
 void scheduleRelease()
 {
+    Keeper &k = keeper();
+    // Held while the call is queued, so that the application's end is seen before it, or waits
+    // for it.
+    const std::lock_guard lock(k.mutex);
     QCoreApplication *app = QCoreApplication::instance();
     // A tool that recognises and ends has no event loop and nothing to give back.
-    if (!app)
+    if (!app || k.applicationEnded)
         return;
     QMetaObject::invokeMethod(
         app,
@@ -171,6 +181,14 @@ public:
         Keeper &k = keeper();
         const std::lock_guard lock(k.mutex);
         ++k.busy;
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && !std::exchange(k.watchingApplication, true)) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+                Keeper &k = keeper();
+                const std::lock_guard lock(k.mutex);
+                k.applicationEnded = true;
+            });
+        }
     }
     ~InUse()
     {

@@ -138,6 +138,11 @@ void TextRecognizer::setDataPath(const QString &path)
     tesseract_lines::setDataPath(path);
 }
 
+void TextRecognizer::releaseEngines()
+{
+    tesseract_lines::clearPool();
+}
+
 double TextRecognizer::upscaleFactor(const QSize &pixelSize, qreal devicePixelRatio)
 {
     // Measured on interface text of 10 to 16 pixels in three colour schemes: 98.6 % of the
@@ -178,7 +183,10 @@ RecognitionOutcome TextRecognizer::recognize(
     else
         lines = tesseract_lines::recognize(image, scale, languages, level, cancel);
 
-    // ZXing cannot be interrupted; it is quick next to Tesseract, so wait for it either way.
+    // ZXing cannot be interrupted. A cancelled recognition leaves it to end on its pool thread,
+    // with its own copy of the image, instead of waiting for it.
+    if (cancel.isCancelled())
+        return RecognitionOutcome::cancelled();
     const QList<code_reader::Observation> observations
         = detectCodes ? codes.result() : QList<code_reader::Observation>();
     if (cancel.isCancelled())

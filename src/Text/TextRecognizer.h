@@ -80,6 +80,12 @@ public:
     // engines. For tests and tools.
     static void setDataPath(const QString &path);
 
+    // Lets go of the warm engines (a recognition running keeps its own); the next recognition
+    // loads them again. The program does so before it ends: Tesseract's cache of dictionaries, a
+    // static made after the engines' pool and so destroyed before it, leaves behind those that an
+    // engine still uses.
+    static void releaseEngines();
+
     // How much an image is enlarged, at most, where Tesseract reads a whole of it at the accurate
     // level (a page whose lines are not found at its own size, the rest of a page of small rows):
     // small screen text reads far better a few times larger, and never past a pixel budget. Above

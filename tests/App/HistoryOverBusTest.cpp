@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "History/HistoryStore.h"
@@ -25,6 +26,12 @@ QStringList historyPackages(const QString &root)
     return found;
 }
 
+// The history folder of a program whose data folders are under `home`.
+QString historyFolder(const QString &home)
+{
+    return home + QStringLiteral("/data/glimark/glimark/History");
+}
+
 } // namespace
 
 // A capture that opens no editor still lands in the history, and Open Last Capture brings it back.
@@ -41,37 +48,31 @@ TEST(HistoryOverBus, AClipboardCapture_IsKept_AndOpenLastCaptureOpensIt)
     const PrivateBus::Result capture
         = glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("clipboard") });
     ASSERT_EQ(capture.exitCode, 0) << capture.error.toStdString();
-    ASSERT_TRUE(glimark::test::waitFor([&home] { return !historyPackages(home).isEmpty(); }, 15000))
+    const HistoryStore history(historyFolder(home));
+    QList<HistoryEntry> entries;
+    ASSERT_TRUE(glimark::test::waitFor(
+        [&] {
+            entries = history.load().entries;
+            return !entries.isEmpty();
+        },
+        15000))
         << "the capture never reached the history";
 
-    // The windows that came since `before`: a toast about the capture may leave meanwhile.
-    const QStringList before = glimark.windows();
-    const auto opened = [&] {
-        QStringList windows;
-        for (const QString &window : glimark.windows()) {
-            if (!before.contains(window))
-                windows.append(window);
-        }
-        return windows;
-    };
+    // The editor is known by its title, the entry's: the capture took the program's other windows
+    // (the welcome window) off the screen, and the window manager may bring them back only now.
+    const QString title = QStringLiteral("^%1 — ").arg(QRegularExpression::escape(entries.first().title));
+    ASSERT_TRUE(glimark.windows(title).isEmpty()) << "an editor was open before Open Last Capture";
     const PrivateBus::Result last = glimark.call(QStringLiteral("OpenLastCapture"));
     ASSERT_EQ(last.exitCode, 0) << last.error.toStdString();
-    QStringList after;
-    glimark::test::waitFor(
-        [&] {
-            after = opened();
-            return !after.isEmpty();
-        },
-        15000);
-    ASSERT_EQ(after.size(), 1) << "no editor opened, or more than one window";
-    const QString editor = after.first();
+    const QString editor = glimark.waitForWindow(title, 15000);
+    ASSERT_FALSE(editor.isEmpty()) << "no editor opened";
     // Opening it again fronts the same editor rather than a second one. Once the program has
     // answered a later call, any window it meant to open has been asked for; once the window
     // manager has activated the editor for us, it has mapped whatever was asked before.
     ASSERT_EQ(glimark.call(QStringLiteral("OpenLastCapture")).exitCode, 0);
     ASSERT_TRUE(glimark.answersFromItsEventLoop());
     glimark::test::xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor });
-    EXPECT_EQ(opened(), QStringList { editor });
+    EXPECT_EQ(glimark.windows(title).join(QLatin1Char(' ')).toStdString(), editor.toStdString());
     // One capture made one entry, and opening it twice kept it the only one.
     EXPECT_EQ(historyPackages(home).size(), 1) << historyPackages(home).join(QLatin1Char(' ')).toStdString();
 }

@@ -36,6 +36,8 @@
 #include "Preferences/PreferencesWindow.h"
 #include "Preferences/ShortcutsTab.h"
 #include "Start/StartWindowController.h"
+#include "Widgets/CaptureToast.h"
+#include "../Sharing/FakeImageCopier.h"
 
 using namespace glimark;
 
@@ -184,6 +186,23 @@ TEST(ProgramWiring, OpenedFilesAndTheUnsavedQuestionReachTheHistory)
     for (EditorView *editor : editors.editors())
         editors.hostOf(editor)->close();
     EXPECT_TRUE(waitFor([&editors] { return editors.editors().isEmpty(); }));
+}
+
+// The history's Copy says the image was copied only when the clipboard took it; a clipboard that
+// another program kept has had its own alert.
+TEST(ProgramWiring, TheHistorysCopy_SaysCopiedOnlyWhenTheClipboardTookIt)
+{
+    QImage image(QSize(32, 24), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    for (const bool takes : { true, false }) {
+        SCOPED_TRACE(takes ? "taken" : "refused");
+        test::FakeImageCopier copier;
+        copier.takes = takes;
+        CaptureToast toast;
+        copyAndConfirm(copier, toast)(image);
+        EXPECT_EQ(copier.copied.size(), 1);
+        EXPECT_EQ(toast.currentToast() != nullptr, takes);
+    }
 }
 
 // A direct save into the folder the screenshot watcher watches is the program's own file, already

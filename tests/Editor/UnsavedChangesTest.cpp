@@ -156,7 +156,9 @@ TEST(QuitCommand, AsksInWindowOpenOrder_EachInFront_AndStopsAtTheFirstCancel)
 }
 
 // A second quit once the first is committed (Ctrl+Q pressed twice, the tray's Quit after it, a
-// restart) runs none of the exit steps again: a restart starts one new program, not two.
+// restart) runs none of the exit steps again: a restart starts one new program, not two. The
+// captures accepted before are finished before the history's last writes, and both before a
+// restart starts the program that reads the history.
 TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk_AndOnlyOnce)
 {
     EditorWindowController controller { Settings::shared() };
@@ -165,6 +167,7 @@ TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk_AndOnlyOnce)
     QuitCommand quit(controller, alert);
     QStringList steps;
     QObject::connect(&quit, &QuitCommand::quitting, [&steps] { steps << QStringLiteral("quitting"); });
+    quit.setFinishWork([&steps] { steps << QStringLiteral("finish work"); });
     quit.setBeforeExit([&steps] { steps << QStringLiteral("before exit"); });
     quit.setTerminate([&steps] { steps << QStringLiteral("terminate"); });
     const auto restart = [&steps] { steps << QStringLiteral("restart"); };
@@ -173,7 +176,34 @@ TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk_AndOnlyOnce)
     EXPECT_TRUE(quit.trigger(restart));
     EXPECT_TRUE(quit.trigger());
     EXPECT_TRUE(prompt.askedAbout.isEmpty());
-    EXPECT_EQ(steps,
-        QStringList({ QStringLiteral("quitting"), QStringLiteral("before exit"), QStringLiteral("restart"),
-            QStringLiteral("terminate") }));
+    EXPECT_EQ(steps.join(QStringLiteral(", ")).toStdString(), "quitting, finish work, before exit, restart, terminate");
+}
+
+// A logout's signal while the quit's question is open ends the program without asking; the
+// question stays on screen while the end waits for accepted captures, and the user may still
+// answer it. That answer ends nothing a second time, and a restart the quit was for does not
+// start a program after a logout.
+TEST(QuitCommand, ASignalDuringTheQuestions_ThenDontSave_RunsTheExitStepsOnce)
+{
+    EditorWindowController::Collaborators collaborators;
+    collaborators.targetScreen = [] {
+        return std::optional<EditorWindowController::ScreenArea>({ QRect(0, 0, 1920, 1080), QMargins() });
+    };
+    EditorWindowController controller(Settings::shared(), collaborators);
+    EditorOpenOptions options;
+    options.title = QStringLiteral("unsaved");
+    controller.open(whiteImage(), options)->setHasUnsavedChanges(true);
+    FakePrompt prompt;
+    UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return true; });
+    QuitCommand quit(controller, alert);
+    QStringList steps;
+    QObject::connect(&quit, &QuitCommand::quitting, [&steps] { steps << QStringLiteral("quitting"); });
+    quit.setFinishWork([&steps] { steps << QStringLiteral("finish work"); });
+    quit.setBeforeExit([&steps] { steps << QStringLiteral("before exit"); });
+    quit.setTerminate([&steps] { steps << QStringLiteral("terminate"); });
+    prompt.onAsk = [&quit](QWidget *) { quit.quitWithoutAsking(); };
+    prompt.answers = { Choice::dontSave };
+    EXPECT_TRUE(quit.trigger([&steps] { steps << QStringLiteral("restart"); }));
+    EXPECT_EQ(prompt.askedAbout.size(), 1);
+    EXPECT_EQ(steps.join(QStringLiteral(", ")).toStdString(), "quitting, finish work, before exit, terminate");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -190,7 +191,7 @@ TEST(CaptureHistory, PreparesRecognitionAtTheUsualPriority_AndRecognisesBelowIt)
     std::mutex mutex;
     QList<int> prepared, recognised;
     f.history->setTextRecognizer(
-        [&](const QImage &) {
+        [&](const QImage &, const CancelToken &) {
             const std::lock_guard lock(mutex);
             recognised.append(threadNice());
             return std::optional<QString>(QStringLiteral("text"));
@@ -286,44 +287,82 @@ TEST(CaptureHistory, RecordedCaptureWithTheClipboardsEncoding_DrawsItsThumbnailO
     f.settle();
 }
 
-// The program's last act before Qt goes: the recognition running is waited for, and none starts
-// after it.
-TEST(CaptureHistory, StoppingRecognitionWaitsForTheRunningOne_AndStartsNoMore)
+// The program's last act before Qt goes: the recognition running is cancelled, what it found is
+// dropped and none starts after. Its marker stays, as after a crash: the next opening of the
+// history settles the entry as holding no text rather than reading it again.
+TEST(CaptureHistory, StoppingRecognitionCancelsTheRunningOne_AndTheNextOpeningSettlesIt)
 {
     HistoryFixture f;
     std::atomic<int> calls = 0;
-    std::atomic<bool> stopping = false, finished = false;
-    auto mayFinish = std::make_shared<std::binary_semaphore>(0);
-    f.history->setTextRecognizer([&, mayFinish](const QImage &) -> std::optional<QString> {
+    std::atomic<bool> sawCancel = false;
+    f.history->setTextRecognizer([&](const QImage &, const CancelToken &cancel) -> std::optional<QString> {
         ++calls;
-        mayFinish->acquire();
-        finished = true;
-        return QStringLiteral("text");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!cancel.isCancelled() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawCancel = cancel.isCancelled();
+        return QStringLiteral("cut short");
     });
     f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
-    // Lets the recognition end from a thread of its own, as the stop holds this one: once the
-    // stop has begun and had a while to return, or as soon as it has returned. The while is a
-    // span of time: counted in turns of the processor, it grew with the machine's load to minutes.
-    std::atomic<bool> returned = false;
-    std::thread release([&stopping, &returned, mayFinish] {
-        while (!stopping)
-            std::this_thread::yield();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        while (!returned && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        mayFinish->release();
-    });
-    stopping = true;
-    f.history->stopRecognitions();
-    const bool finishedBeforeTheStopReturned = finished;
-    returned = true;
-    release.join();
-    EXPECT_TRUE(finishedBeforeTheStopReturned) << "the stop returned while the recognition ran";
+    const QUuid id = f.history->entries().first().id;
+    const QString marker = f.history->files().markerPath(id);
+    ASSERT_TRUE(QFile::exists(marker));
 
+    f.history->stopRecognitions();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CaptureHistory::recognitionLeftRunning(); }, 20000));
+    EXPECT_TRUE(sawCancel);
     f.history->record(imageOf(Qt::black), QStringLiteral("After"));
     f.settle();
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(f.history->entry(id)->recognizedText, std::nullopt);
+    EXPECT_TRUE(QFile::exists(marker)) << "the cut-off recognition left no marker";
+
+    f.open();
+    std::atomic<int> callsAfter = 0;
+    f.history->setTextRecognizer([&callsAfter](const QImage &, const CancelToken &) {
+        ++callsAfter;
+        return std::optional<QString>(QStringLiteral("words"));
+    });
+    // The entry made after the stop is read; the cut-off one is not.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<HistoryEntry> entries = f.history->entries();
+            return std::all_of(
+                entries.cbegin(), entries.cend(), [](const HistoryEntry &e) { return e.recognizedText; });
+        },
+        20000));
+    EXPECT_EQ(f.history->entry(id)->recognizedText, QString());
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_EQ(callsAfter, 1);
+    f.settle();
+}
+
+// A recognition that does not end when cancelled (Tesseract laying out a page) does not hold the
+// stop, nor the history's end, back: it is left running, and once it ends its result goes nowhere.
+TEST(CaptureHistory, ARecognitionThatIgnoresTheStop_IsLeftRunning_AndOutlivesTheHistory)
+{
+    std::atomic<int> calls = 0;
+    std::atomic<bool> finished = false;
+    auto mayFinish = std::make_shared<std::binary_semaphore>(0);
+    {
+        HistoryFixture f;
+        f.history->setTextRecognizer([&, mayFinish](const QImage &, const CancelToken &) -> std::optional<QString> {
+            ++calls;
+            // Ends in any case, so a stop that waits for it shows as a failure, not as a hang.
+            mayFinish->try_acquire_for(std::chrono::seconds(20));
+            finished = true;
+            return QStringLiteral("text");
+        });
+        f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
+        f.history->stopRecognitions();
+        EXPECT_FALSE(finished) << "the stop waited for the recognition";
+        EXPECT_TRUE(CaptureHistory::recognitionLeftRunning());
+    }
+    mayFinish->release();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CaptureHistory::recognitionLeftRunning(); }, 20000));
+    EXPECT_TRUE(finished);
 }
 
 TEST(CaptureHistory, WritesAPendingChangeAtCloseAndAtQuit)
@@ -361,7 +400,7 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
 {
     HistoryFixture f;
     std::atomic<int> calls = 0;
-    f.history->setTextRecognizer([&calls](const QImage &) {
+    f.history->setTextRecognizer([&calls](const QImage &, const CancelToken &) {
         ++calls;
         return std::optional<QString>(QStringLiteral("  Hello\n"));
     });
@@ -447,7 +486,7 @@ TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
     // The first recognition waits until the second one has been asked for.
     auto firstMayFinish = std::make_shared<std::binary_semaphore>(0);
     std::atomic<int> calls = 0;
-    f.history->setTextRecognizer([&calls, firstMayFinish](const QImage &) {
+    f.history->setTextRecognizer([&calls, firstMayFinish](const QImage &, const CancelToken &) {
         if (++calls == 1) {
             firstMayFinish->acquire();
             return std::optional<QString>(QStringLiteral("old"));
@@ -484,7 +523,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     std::atomic<int> mostAtOnce = 0;
     std::mutex mutex;
     QList<QRgb> order;
-    f.history->setTextRecognizer([&, mayFinish](const QImage &image) {
+    f.history->setTextRecognizer([&, mayFinish](const QImage &image, const CancelToken &) {
         mostAtOnce = std::max(mostAtOnce.load(), ++running);
         {
             std::lock_guard lock(mutex);
@@ -576,7 +615,7 @@ TEST(CaptureHistory, SettlesInterruptedRecognitionsAndRecognisesTheRest)
     f.open();
     QStringList recognised;
     std::mutex mutex;
-    f.history->setTextRecognizer([&](const QImage &image) {
+    f.history->setTextRecognizer([&](const QImage &image, const CancelToken &) {
         std::lock_guard lock(mutex);
         recognised.append(image.pixelColor(0, 0) == QColor(Qt::blue) ? QStringLiteral("blue") : QStringLiteral("?"));
         return std::optional<QString>();

@@ -186,7 +186,8 @@ TEST(HistoryDisk, FoldersAndFiles_ArePrivateWhateverTheUmask)
     // records, the index and the recognition markers.
     ASSERT_TRUE(QDir(folder).removeRecursively());
     history.remove({ old.id });
-    history.setTextRecognizer([](const QImage &) { return std::optional<QString>(QStringLiteral("words")); });
+    history.setTextRecognizer(
+        [](const QImage &, const CancelToken &) { return std::optional<QString>(QStringLiteral("words")); });
     history.record(imageOf(Qt::blue), QStringLiteral("New"));
     const QUuid id = history.entries().first().id;
     while (!history.entry(id)->recognizedText)

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 #include <unistd.h>
 
@@ -23,21 +20,6 @@ using namespace glimark;
 namespace {
 
 const char *const kChildFolderVariable = "GLIMARK_HISTORY_FAULT_FOLDER";
-const char *const kTeardownChildVariable = "GLIMARK_HISTORY_TEARDOWN_CHILD";
-
-std::atomic<bool> teardownBegun = false;
-
-// Waits until `condition` holds or `seconds` have passed; whether it held.
-template <typename Condition> bool waitUpTo(double seconds, Condition condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 QImage imageOf(QColor color)
 {
@@ -81,55 +63,6 @@ TEST(HistoryFaultChild, RecordsUntilKilled)
     history.record(imageOf(Qt::blue), QStringLiteral("Last"));
     history.flush();
     FAIL() << "the parent should have killed this process";
-}
-
-// Runs only as the child of RecognitionRunningAtExit_EndsBeforeTheApplicationDoes: the program's
-// history starts a recognition and the program, which owns the history, ends while it runs. The
-// recognition holds on until the program's end has begun, then tells whether Qt was already
-// closing down when it ended.
-TEST(HistoryTeardownChild, EndsWhileARecognitionRuns)
-{
-    if (qEnvironmentVariableIsEmpty(kTeardownChildVariable))
-        GTEST_SKIP() << "runs as a child process only";
-    QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
-    auto owned = std::make_unique<CaptureHistory>(dir.filePath(QStringLiteral("History")), settings);
-    CaptureHistory &history = *owned;
-    std::atomic<bool> started = false;
-    history.setTextRecognizer([&started](const QImage &) -> std::optional<QString> {
-        started = true;
-        waitUpTo(30, [] { return teardownBegun.load(); });
-        // Qt closes down at once unless the history's end waits for this recognition.
-        const bool closing = waitUpTo(2, [] { return QCoreApplication::closingDown(); });
-        std::fputs(closing ? "ended-after-qt\n" : "ended-before-qt\n", stdout);
-        std::fflush(stdout);
-        return QStringLiteral("text");
-    });
-    history.record(imageOf(Qt::white), QStringLiteral("Capture"));
-    ASSERT_TRUE(waitUpTo(30, [&started] {
-        QCoreApplication::processEvents();
-        return started.load();
-    }));
-    // The program ends: the history goes with it, and the application after.
-    teardownBegun = true;
-    owned.reset();
-}
-
-// A recognition still running when the program ends would outlive Qt's own teardown and crash in
-// the recogniser: the history waits for it before Qt goes.
-TEST(HistoryFault, RecognitionRunningAtExit_EndsBeforeTheApplicationDoes)
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kTeardownChildVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=HistoryTeardownChild.*") });
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray output = child.readAllStandardOutput();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("ended-before-qt")) << output.constData();
 }
 
 TEST(HistoryFault, KillBetweenPackageAndIndex_LosesNothing)
