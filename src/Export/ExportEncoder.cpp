@@ -134,7 +134,15 @@ ExportEncoder::Saved ExportEncoder::save(
 }
 
 ExportEncoder::Saved ExportEncoder::write(
-    const QImage &input, ExportFormat format, double quality, AtomicFileWriter &file, int *error)
+    const QImage &image, ExportFormat format, double quality, AtomicFileWriter &file, int *error)
+{
+    const StreamedWriter streamedWriter
+        = format == ExportFormat::bmp ? StreamedWriter(BmpWriter::write) : StreamedWriter(TiffWriter::write);
+    return write(image, format, quality, file, streamedWriter, error);
+}
+
+ExportEncoder::Saved ExportEncoder::write(const QImage &input, ExportFormat format, double quality,
+    AtomicFileWriter &file, const StreamedWriter &streamedWriter, int *error)
 {
     const auto notWritten = [error, &file] {
         if (error)
@@ -151,8 +159,7 @@ ExportEncoder::Saved ExportEncoder::write(
         bool streamed = false;
         try {
             const QImage image = untaggedSrgb(input);
-            streamed = format == ExportFormat::bmp ? BmpWriter::write(opaque(image), kPointDotsPerMeter, file)
-                                                   : TiffWriter::write(image, kPointDotsPerMeter, file);
+            streamed = streamedWriter(format == ExportFormat::bmp ? opaque(image) : image, kPointDotsPerMeter, file);
         } catch (const std::bad_alloc &) {
             streamed = false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QByteArray>
@@ -38,6 +39,14 @@ public:
     // The same file written into `file`, which is opened here and left for the caller to commit.
     static Saved write(
         const QImage &image, ExportFormat format, double quality, AtomicFileWriter &file, int *error = nullptr);
+
+    // What writes BMP and TIFF into the file as they are made: the image as the format takes it,
+    // the density to record. False when it declines the image or a write fails, perhaps after
+    // writing a part of the file.
+    using StreamedWriter = std::function<bool(const QImage &image, int dotsPerMeter, AtomicFileWriter &file)>;
+    // write() with another streamed writer, for tests of a writer that declines partway.
+    static Saved write(const QImage &image, ExportFormat format, double quality, AtomicFileWriter &file,
+        const StreamedWriter &streamedWriter, int *error = nullptr);
 
     // The JPEG compression factor (0 = smallest file, 1 = best) for a quality of 0 … 1: a curve
     // that keeps the slider's upper half from producing needlessly large files.

@@ -1,7 +1,9 @@
 #include "Imaging/PngDecoder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <spng.h>
@@ -212,7 +214,12 @@ std::optional<QSize> headerSize(const QByteArray &head)
 
 qint64 plausibleFileBytes(QSize size)
 {
-    return qint64(size.height()) * (1 + qint64(size.width()) * 8) + (qint64(64) << 20);
+    // Sides of up to 2^31 each: the count is capped rather than let overflow.
+    const qint64 rowBytes = 1 + qint64(std::max(size.width(), 0)) * 8;
+    const qint64 chunks = qint64(64) << 20;
+    if (size.height() > 0 && rowBytes > (std::numeric_limits<qint64>::max() - chunks) / size.height())
+        return std::numeric_limits<qint64>::max();
+    return qint64(std::max(size.height(), 0)) * rowBytes + chunks;
 }
 
 std::optional<QImage> readFile(const QString &path, QString *error)
@@ -226,8 +233,10 @@ std::optional<QImage> readFile(const QString &path, QString *error)
         return std::nullopt;
     const std::optional<QSize> size = headerSize(head);
     const int limitMB = QImageReader::allocationLimit();
+    // Two sides below 2^31 make fewer than 2^62 pixels, but more bytes than a qint64 counts:
+    // pixels are compared, not bytes.
     const bool refused = !size || file.size() > plausibleFileBytes(*size)
-        || (limitMB > 0 && qint64(size->width()) * size->height() * 4 > qint64(limitMB) << 20);
+        || (limitMB > 0 && qint64(size->width()) * size->height() > (qint64(limitMB) << 20) / 4);
     if (refused) {
         if (error)
             *error = QStringLiteral("The PNG header is damaged or does not fit the file.");

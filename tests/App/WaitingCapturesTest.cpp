@@ -322,18 +322,20 @@ TEST(WaitingCaptures, LeftoversOfCutShortSaves_GoFromTheSaveFolderAtStart)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\x89PNG");
     }
-    // A folder and a link by our pattern are not files we wrote.
+    // A folder, a link and a pipe by our pattern are not files we wrote.
     const QString asFolder = at + QStringLiteral(".png.f0.part");
     const QString asLink = at + QStringLiteral(".png.f1.part");
+    const QString asPipe = at + QStringLiteral(".png.f2.part");
     ASSERT_TRUE(folder.mkdir(asFolder));
     ASSERT_TRUE(QFile::link(folder.filePath(theirs.first()), folder.filePath(asLink)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(asPipe)).constData(), 0600), 0);
 
     RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
     RunningGlimark glimark(home.path(), {});
     ASSERT_TRUE(glimark.waitForAutomation());
 
     QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList expected = theirs + QStringList { asFolder, asLink };
+    QStringList expected = theirs + QStringList { asFolder, asLink, asPipe };
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected) << "left: " << left.join(u'|').toStdString();

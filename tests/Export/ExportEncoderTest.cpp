@@ -305,6 +305,36 @@ TEST(ExportEncoderTest, Save_WritesTheBytesOfData)
     EXPECT_EQ(error, ENOENT);
 }
 
+// A streamed writer may give up after writing a part of the file (libtiff failing midway): the file
+// starts over for Qt's writer, and what is saved is the whole file data() makes, nothing before it.
+TEST(ExportEncoderTest, Save_StartsOver_WhenTheStreamedWriterDeclinesAfterWriting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage image = test::exportPattern(300, 200, false).convertToFormat(QImage::Format_RGB32);
+    for (const ExportFormat format : { ExportFormat::bmp, ExportFormat::tiff }) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        const std::optional<QByteArray> bytes = ExportEncoder::data(image, format, 1.0);
+        ASSERT_TRUE(bytes);
+        // The file's real start, as far as the writer got.
+        const ExportEncoder::StreamedWriter declinesAfterItsFirstBytes
+            = [&bytes](const QImage &, int, AtomicFileWriter &file) {
+                  EXPECT_TRUE(file.write(bytes->constData(), 4096));
+                  return false;
+              };
+        const QString path = dir.filePath(QStringLiteral("Saved.") + rawValue(format));
+        ASSERT_TRUE(writeFileAtomically(path, QByteArray("an earlier file")));
+        AtomicFileWriter file(path);
+        ASSERT_EQ(
+            ExportEncoder::write(image, format, 1.0, file, declinesAfterItsFirstBytes), ExportEncoder::Saved::written);
+        ASSERT_TRUE(file.commit());
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll() == *bytes);
+        EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == image) << "the file opens as the image";
+    }
+}
+
 QImage withOneTranslucentPixel()
 {
     QImage image = test::exportPattern(21, 13, false).convertToFormat(QImage::Format_ARGB32);

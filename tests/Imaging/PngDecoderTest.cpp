@@ -136,7 +136,8 @@ TEST(PngDecoderTest, ReadsFilesThatStartAsPng)
 }
 
 // A small file may claim a huge image, and a huge file a small one: the header is read first, and
-// a file that cannot be what it claims is refused before the rest of it is read.
+// a file that cannot be what it claims is refused before the rest of it is read, or any memory is
+// taken for its rows. Sides of 2^31 - 1 by 2^30 + 1 take more bytes than a 64-bit count holds.
 TEST(PngDecoderTest, ReadsTheHeaderFirst_AndNotTheBodyOfAFileItRefuses)
 {
     QTemporaryDir dir;
@@ -152,6 +153,7 @@ TEST(PngDecoderTest, ReadsTheHeaderFirst_AndNotTheBodyOfAFileItRefuses)
         { "a signature, then zeros", QByteArray("\x89PNG\r\n\x1a\n", 8), large, false },
         { "a small image's header, then 400 MB", test::pngHeader(10, 10), large, false },
         { "pixels past the allocation limit", test::pngHeader(40000, 40000), large, false },
+        { "sides whose bytes overflow the count", test::pngHeader(0x7fffffff, 0x40000001), large, false },
         { "a screenshot", small, small.size(), true },
     };
     for (const auto &c : cases) {
@@ -163,6 +165,8 @@ TEST(PngDecoderTest, ReadsTheHeaderFirst_AndNotTheBodyOfAFileItRefuses)
         EXPECT_LT(test::bytesReadByThisProcess() - before, 1 << 20);
         ASSERT_TRUE(image.has_value()) << "a PNG is ours to refuse, not Qt's to read";
         EXPECT_EQ(!image->isNull(), c.reads);
+        EXPECT_EQ(!PngDecoder::read(c.head).isNull(), c.reads) << "the header alone, in memory";
+        EXPECT_EQ(PngDecoder::RowReader::open(path) != nullptr, c.reads) << "the row reader";
     }
 }
 
@@ -184,8 +188,11 @@ TEST(PngDecoderTest, RefusesAChunkWhoseTypeIsNotFourLetters)
     } cases[] = {
         { "a space, a nul and two 0xFF, before the pixels", QByteArray("\x20\x00\xff\xff", 4), afterHeader, false },
         { "a space, a nul and two 0xFF, after the pixels", QByteArray("\x20\x00\xff\xff", 4), beforeEnd, false },
+        { "a digit second", "a1cd", afterHeader, false },
         { "a digit", "ab1d", afterHeader, false },
         { "a letter with its high bit set", QByteArray("ab\xc3t", 4), beforeEnd, false },
+        { "a digit last", "abc1", afterHeader, false },
+        { "a bracket last, after the pixels", "abc[", beforeEnd, false },
         { "a private chunk", "prVt", afterHeader, true },
     };
     for (const auto &c : cases) {

@@ -92,6 +92,13 @@ struct Job
     std::optional<AnnotationDocument> body; // read already when an image is given
 };
 
+// A body with no mark, frame or watermark, nor any mark it could not read.
+bool drawsNothing(const AnnotationDocument &body)
+{
+    return body.skippedAnnotations == 0 && body.annotations.isEmpty()
+        && !AnnotationStore::isPresentation(body.frame, body.watermark);
+}
+
 // Reads the arguments and, for a body and an image, the body; an image with nothing drawn on it
 // is converted right here. An exit code when that ends the run.
 std::optional<int> prepare(const QCoreApplication &app, Job *job)
@@ -157,11 +164,9 @@ std::optional<int> prepare(const QCoreApplication &app, Job *job)
 
     // Nothing to draw: a PNG goes to PNG or WebP row by row as it is decoded.
     GlimarkDocument::applyImageAllocationLimit();
-    const AnnotationDocument &body = *job->body;
-    if (body.skippedAnnotations == 0 && body.annotations.isEmpty()
-        && !AnnotationStore::isPresentation(body.frame, body.watermark)) {
+    if (drawsNothing(*job->body)) {
         int code = 0;
-        const QSizeF canvas = body.canvasSize;
+        const QSizeF canvas = job->body->canvasSize;
         const auto passesThrough = [&canvas](QSize pixels) {
             return FlattenService::passesImageThrough(pixels, imageRatio(pixels, canvas));
         };
@@ -178,12 +183,13 @@ std::optional<int> prepare(const QCoreApplication &app, Job *job)
     return std::nullopt;
 }
 
-// Draws and writes the job; the image (or package) is read here.
-int render(Job &job)
+// Draws and writes the job; the image (or package) is read here unless `image` holds it already.
+int render(Job &job, QImage image = QImage())
 {
     std::optional<AnnotationDocument> &body = job.body;
-    QImage image;
-    if (job.readsPackage) {
+    if (!image.isNull()) {
+        // Read already, its ratio set.
+    } else if (job.readsPackage) {
         // The package reader's own verdict: a newer version, a damaged package or the system's error.
         GlimarkDocument::applyImageAllocationLimit();
         GlimarkDocument::Failure failure;
@@ -230,18 +236,28 @@ int render(Job &job)
 int main(int argc, char **argv)
 {
     Job job;
+    QImage image;
     {
         // The arguments and the body need no GUI, and neither does an image with nothing drawn
-        // on it: such a run never pays for starting and tearing down a GUI application.
+        // on it: such a run never pays for starting and tearing down a GUI application, whose end
+        // alone (the font database it sets up to take down) can take longer than a JPEG's encoding.
         const QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("glimark-render"));
         if (const std::optional<int> code = prepare(app, &job))
             return *code;
+        if (!job.readsPackage && drawsNothing(*job.body)) {
+            if (!readImage(job.imagePath, &image))
+                return Failure;
+            image.setDevicePixelRatio(imageRatio(image.size(), job.body->canvasSize));
+            // Pixels that pass through as they are: nothing is painted, so no fonts are needed.
+            if (FlattenService::passesImageThrough(image.size(), image.devicePixelRatio()))
+                return render(job, std::move(image));
+        }
     }
     // Text in annotations needs fonts, which need a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("glimark-render"));
-    return render(job);
+    return render(job, std::move(image));
 }
