@@ -555,8 +555,9 @@ void straightenQuotes(RecognizedContent::Line &line)
 // such cells, words closer than most of a cell are one word. A line is known to be set in cells
 // by its own words (alike in width per character, and spaced a cell or more apart, which
 // proportional text never is: its spaces are narrower than its average letter) or, when it has
-// too few words to tell, by a line so set in the same column at the same height and cell width.
-void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines, qsizetype first)
+// too few words to tell, by a line so set in the same column at the same height and cell width
+// anywhere on the page.
+void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines)
 {
     struct Grid
     {
@@ -576,8 +577,7 @@ void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines, qsizetype fir
         return widths[widths.size() / 2];
     };
     std::vector<Grid> grids;
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        const RecognizedContent::Line &line = lines[i];
+    for (const RecognizedContent::Line &line : std::as_const(lines)) {
         if (!isMonospaced(line) || line.words.size() < 3)
             continue;
         const double cell = cellOf(line);
@@ -590,8 +590,7 @@ void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines, qsizetype fir
     }
     if (grids.empty())
         return;
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        RecognizedContent::Line &line = lines[i];
+    for (RecognizedContent::Line &line : lines) {
         if (line.words.size() < 2)
             continue;
         const double cell = cellOf(line);
@@ -726,7 +725,6 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (isMonospaced(result.lines[i]))
                 straightenQuotes(result.lines[i]);
         }
-        joinSplitTerminalWords(result.lines, first);
     };
     auto finish = [&](int status) {
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
@@ -743,6 +741,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             return result;
         }
         result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+        joinSplitTerminalWords(result.lines);
         pool().release(key, generation, std::move(engine));
         result.ok = true;
         return result;
