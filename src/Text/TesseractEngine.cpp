@@ -269,6 +269,38 @@ std::vector<QRect> rowsOf(std::vector<QRect> pieces)
     return rows;
 }
 
+// The layout leaves thin marks at the ends of a row out of its box: the dashes of "-- Installing"
+// came out as one, or none, once the row was cut out. The row takes in the ink that continues it
+// on either side, across gaps up to its height (a word space, not a column's margin).
+QRect withInkBeside(const QImage &grey, QRect row)
+{
+    auto inkAt = [&](int x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (grey.constScanLine(y)[x] < 128)
+                return true;
+        }
+        return false;
+    };
+    const int reach = row.height();
+    for (int x = row.left() - 1, gap = 0; x >= 0 && gap < reach; --x) {
+        if (inkAt(x)) {
+            row.setLeft(x);
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    for (int x = row.right() + 1, gap = 0; x < grey.width() && gap < reach; ++x) {
+        if (inkAt(x)) {
+            row.setRight(x);
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return row;
+}
+
 // Consecutive rows of like height in one column, read as one image.
 struct Strip
 {
@@ -517,6 +549,79 @@ void straightenQuotes(RecognizedContent::Line &line)
         word.text = straightened(word.text);
 }
 
+// A terminal draws each character in a cell of one width, and a space there is a whole cell: its
+// words stand at least a cell apart. The model still splits a word where a narrow character leaves
+// room in its cell ("/usr/local/bin: /usr/bin:/bin", "/home/dev/. config"). In the lines set in
+// such cells, words closer than most of a cell are one word. A line is known to be set in cells
+// by its own words (alike in width per character, and spaced a cell or more apart, which
+// proportional text never is: its spaces are narrower than its average letter) or, when it has
+// too few words to tell, by a line so set in the same column at the same height and cell width
+// anywhere on the page.
+void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines)
+{
+    struct Grid
+    {
+        double left;
+        double height;
+        double cell;
+    };
+    auto cellOf = [](const RecognizedContent::Line &line) {
+        std::vector<double> widths;
+        for (const RecognizedContent::Word &word : line.words) {
+            if (word.text.size() >= 3)
+                widths.push_back(word.boundingBox.width() / double(word.text.size()));
+        }
+        if (widths.empty())
+            return 0.0;
+        std::nth_element(widths.begin(), widths.begin() + qsizetype(widths.size() / 2), widths.end());
+        return widths[widths.size() / 2];
+    };
+    std::vector<Grid> grids;
+    for (const RecognizedContent::Line &line : std::as_const(lines)) {
+        if (!isMonospaced(line) || line.words.size() < 3)
+            continue;
+        const double cell = cellOf(line);
+        std::vector<double> gaps;
+        for (qsizetype k = 1; k < line.words.size(); ++k)
+            gaps.push_back((line.words[k].boundingBox.left() - line.words[k - 1].boundingBox.right()) / cell);
+        std::nth_element(gaps.begin(), gaps.begin() + qsizetype(gaps.size() / 2), gaps.end());
+        if (gaps[gaps.size() / 2] >= 1.05)
+            grids.push_back({ line.boundingBox.left(), line.boundingBox.height(), cell });
+    }
+    if (grids.empty())
+        return;
+    for (RecognizedContent::Line &line : lines) {
+        if (line.words.size() < 2)
+            continue;
+        const double cell = cellOf(line);
+        const auto grid = std::find_if(grids.begin(), grids.end(), [&](const Grid &g) {
+            return std::abs(line.boundingBox.left() - g.left) <= g.cell
+                && std::abs(line.boundingBox.height() - g.height) <= 0.25 * g.height
+                && std::abs(cell - g.cell) <= 0.15 * g.cell;
+        });
+        if (grid == grids.end())
+            continue;
+        QList<RecognizedContent::Word> joined { line.words.first() };
+        for (qsizetype k = 1; k < line.words.size(); ++k) {
+            const RecognizedContent::Word &word = line.words[k];
+            RecognizedContent::Word &last = joined.last();
+            if (word.boundingBox.left() - last.boundingBox.right() < 0.8 * grid->cell) {
+                last.text += word.text;
+                last.boundingBox = last.boundingBox.united(word.boundingBox);
+            } else {
+                joined.append(word);
+            }
+        }
+        if (joined.size() == line.words.size())
+            continue;
+        line.words = joined;
+        QStringList texts;
+        for (const RecognizedContent::Word &word : std::as_const(line.words))
+            texts.append(word.text);
+        line.text = texts.join(u' ');
+    }
+}
+
 bool cancelRequested(void *flag, int)
 {
     return static_cast<std::atomic_bool *>(flag)->load();
@@ -642,6 +747,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             return result;
         }
         result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+        joinSplitTerminalWords(result.lines);
         pool().release(key, generation, std::move(engine));
         result.ok = true;
         return result;
@@ -677,7 +783,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         std::vector<QRect> small;
         for (const QRect &row : rowsOf(pieces)) {
             if (row.height() < smallLineHeight)
-                small.push_back(row);
+                small.push_back(withInkBeside(grey, row));
         }
         const std::vector<Strip> strips = stripsOf(small);
         // Several rows at once keep the context that a single line lacks at its ends.

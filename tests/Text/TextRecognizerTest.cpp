@@ -548,10 +548,21 @@ TEST(TextRecognizerTest, ASettingsWindowBesideATerminalReadsRightInEveryRegion)
             if (region.name == QLatin1String("terminal")) {
                 static const QRegularExpression curly(QStringLiteral("[\u2018\u2019\u201C\u201D]"));
                 for (const test::ScreenLine &line : region.lines) {
+                    QStringList read;
                     for (const test::PlacedWord &word : words) {
                         if (QRectF(line.box).contains(word.box.center())) {
                             EXPECT_FALSE(word.text.contains(curly)) << word.text.toStdString();
+                            read.append(word.text);
                         }
+                    }
+                    // A path or a list of them is one word: the room a colon or a slash leaves in
+                    // its cell is no space ("/usr/local/bin: /usr/bin:/bin").
+                    if (!line.text.contains(u' ')) {
+                        EXPECT_EQ(read.size(), 1) << read.join(u' ').toStdString();
+                    }
+                    // The dashes at the start of a row are read with it, not lost or apart.
+                    if (line.text.startsWith(QLatin1String("-- "))) {
+                        EXPECT_EQ(read.value(0).toStdString(), "--") << read.join(u' ').toStdString();
                     }
                 }
             }
