@@ -88,14 +88,20 @@ TEST_F(GlimarkRenderTest, ExtensionChoosesTheFormat)
         QByteArray magic;
     } cases[] = { { "out.jpg", "\xFF\xD8\xFF" }, { "out.JPEG", "\xFF\xD8\xFF" }, { "out.webp", "RIFF" },
         { "out.pdf", "%PDF-" }, { "out.tif", "II*" }, { "out.gif", "GIF89a" }, { "out.bmp", "BM" } };
-    for (const auto &c : cases) {
-        const QString out = path(QLatin1String(c.name));
-        const RenderResult run = render({ path(QStringLiteral("body.json")), path(QStringLiteral("image.png")), out,
-            QStringLiteral("--quality"), QStringLiteral("0.5") });
-        EXPECT_EQ(run.exitCode, 0) << c.name << run.errors.toStdString();
-        QFile file(out);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
-        EXPECT_TRUE(file.readAll().startsWith(c.magic)) << c.name;
+    // With marks, and with nothing drawn, which no GUI application is started for.
+    write(QStringLiteral("empty.json"), AnnotationDocument(QSizeF(200, 100), {}, 1).encoded().value_or(QByteArray()));
+    for (const QString &body : { QStringLiteral("body.json"), QStringLiteral("empty.json") }) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(body.toStdString() + ' ' + c.name);
+            const QString out = path(QLatin1String(c.name));
+            QFile::remove(out);
+            const RenderResult run = render({ path(body), path(QStringLiteral("image.png")), out,
+                QStringLiteral("--quality"), QStringLiteral("0.5") });
+            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll().startsWith(c.magic));
+        }
     }
 }
 
