@@ -1162,6 +1162,12 @@ TEST(Appearance, EveryWindowSwitchedLive_LooksAsIfOpenedInTheNewAppearance)
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
     QStringList stale;
+    // The export panel opens in the working folder, lists it on a worker and sorts what it found as
+    // it comes in: a folder with nothing in it looks the same in both walks. Going there from
+    // elsewhere would leave its Back button enabled in one walk only.
+    const QTemporaryDir emptyFolder;
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(emptyFolder.path()));
     for (const auto &[from, to] : { std::pair { QStringLiteral("light"), QStringLiteral("dark") },
              std::pair { QStringLiteral("dark"), QStringLiteral("light") } }) {
         const auto walk = [](const std::function<void(QWidget *, const QString &)> &look) {
@@ -1207,6 +1213,7 @@ TEST(Appearance, EveryWindowSwitchedLive_LooksAsIfOpenedInTheNewAppearance)
     }
     AppAppearance::apply(QStringLiteral("system"));
     QApplication::setCursorFlashTime(flashTime);
+    QDir::setCurrent(workingFolder);
     EXPECT_TRUE(stale.isEmpty()) << stale.size() << " places keep the old appearance:\n"
                                  << qPrintable(stale.join(u'\n'));
 }
