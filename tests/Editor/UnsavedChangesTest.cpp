@@ -42,6 +42,15 @@ public:
     }
 };
 
+// Lets `quit` note each of its exit steps in `steps` as it runs it, instead of ending the test.
+void recordExitSteps(QuitCommand &quit, QStringList &steps)
+{
+    QObject::connect(&quit, &QuitCommand::quitting, [&steps] { steps << QStringLiteral("quitting"); });
+    quit.setFinishWork([&steps] { steps << QStringLiteral("finish work"); });
+    quit.setBeforeExit([&steps] { steps << QStringLiteral("before exit"); });
+    quit.setTerminate([&steps] { steps << QStringLiteral("terminate"); });
+}
+
 } // namespace
 
 TEST(UnsavedChangesAlert, AsksOnlyAboutWorkAtRisk_AndActsOnTheAnswer)
@@ -166,10 +175,7 @@ TEST(QuitCommand, QuitsWithoutAQuestion_WhenNothingIsAtRisk_AndOnlyOnce)
     UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return true; });
     QuitCommand quit(controller, alert);
     QStringList steps;
-    QObject::connect(&quit, &QuitCommand::quitting, [&steps] { steps << QStringLiteral("quitting"); });
-    quit.setFinishWork([&steps] { steps << QStringLiteral("finish work"); });
-    quit.setBeforeExit([&steps] { steps << QStringLiteral("before exit"); });
-    quit.setTerminate([&steps] { steps << QStringLiteral("terminate"); });
+    recordExitSteps(quit, steps);
     const auto restart = [&steps] { steps << QStringLiteral("restart"); };
     EXPECT_TRUE(quit.trigger(restart));
     EXPECT_TRUE(quit.isQuitting());
@@ -197,10 +203,7 @@ TEST(QuitCommand, ASignalDuringTheQuestions_ThenDontSave_RunsTheExitStepsOnce)
     UnsavedChangesAlert alert(prompt, [](AnnotationStore &) { return true; });
     QuitCommand quit(controller, alert);
     QStringList steps;
-    QObject::connect(&quit, &QuitCommand::quitting, [&steps] { steps << QStringLiteral("quitting"); });
-    quit.setFinishWork([&steps] { steps << QStringLiteral("finish work"); });
-    quit.setBeforeExit([&steps] { steps << QStringLiteral("before exit"); });
-    quit.setTerminate([&steps] { steps << QStringLiteral("terminate"); });
+    recordExitSteps(quit, steps);
     prompt.onAsk = [&quit](QWidget *) { quit.quitWithoutAsking(); };
     prompt.answers = { Choice::dontSave };
     EXPECT_TRUE(quit.trigger([&steps] { steps << QStringLiteral("restart"); }));
