@@ -191,14 +191,20 @@ bool ScreenCaptureService::eventFilter(QObject *watched, QEvent *event)
 void ScreenCaptureService::capture(CaptureMode mode, CaptureSink sink)
 {
     noteSourceApp();
-    withScreenCaptureAccess([this, mode, sink] {
+    // The overlay has one session and a newer request replaces an older one. Requests are counted
+    // as they come: their access checks run side by side and may end in any order, and an older
+    // one ending last must not open the overlay again after the newest was answered.
+    const quint64 request = mode == CaptureMode::fullScreen ? 0 : ++m_overlayRequests;
+    withScreenCaptureAccess([this, mode, sink, request] {
+        if (request != 0 && request != m_overlayRequests)
+            return;
         m_hider.hide();
         switch (mode) {
         case CaptureMode::region:
-            captureWithOverlay(OverlayMode::region, sink);
+            captureWithOverlay(OverlayMode::region, sink, request);
             break;
         case CaptureMode::window:
-            captureWithOverlay(OverlayMode::window, sink);
+            captureWithOverlay(OverlayMode::window, sink, request);
             break;
         case CaptureMode::fullScreen:
             captureFullScreen(std::nullopt, sink);
@@ -331,12 +337,10 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
     });
 }
 
-void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink)
+void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink, quint64 request)
 {
-    // The overlay has one session and a newer request replaces an older one: a request overtaken
-    // before its overlay opens ends where it is, holding nothing, and leaves our windows to the
-    // newer one to bring back.
-    const quint64 request = ++m_overlayRequests;
+    // A request overtaken before its overlay opens ends where it is, holding nothing, and leaves
+    // our windows to the newer one to bring back.
     if (!m_settings.value(Setting::freezeScreenWhileSelecting)) {
         const bool showsLoupe = m_settings.value(Setting::showMagnifierWhileSelecting);
         if (m_chooser->needsBackdrop() || (showsLoupe && m_chooser->showsInScreenGrabs())) {

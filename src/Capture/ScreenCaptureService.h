@@ -121,7 +121,7 @@ private:
     void prepareWhenIdle();
     void noteSourceApp();
     void withScreenCaptureAccess(std::function<void()> body);
-    void captureWithOverlay(OverlayMode mode, CaptureSink sink);
+    void captureWithOverlay(OverlayMode mode, CaptureSink sink, quint64 request);
     int openOverlay(OverlayMode mode, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
     void overlayFinished(
         const std::optional<OverlayResult> &result, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
