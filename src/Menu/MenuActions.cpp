@@ -321,6 +321,12 @@ bool MenuActions::canDeleteSelection() const
 
 void MenuActions::closeWindow()
 {
+    // Each tab is an editor window of its own: the key one closes as its tab's close button closes
+    // it, asking about its own unsaved work, and the others in its window stay.
+    if (EditorView *editor = keyEditor()) {
+        m_editors.closeEditor(editor);
+        return;
+    }
     if (QWidget *window = m_services.activeWindow ? m_services.activeWindow() : nullptr)
         window->close();
 }

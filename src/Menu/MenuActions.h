@@ -109,7 +109,8 @@ public:
     void setTool(Tool tool);
 
     // The active window.
-    // Closes it as its title-bar button does (an editor asks about unsaved work first).
+    // Closes it as its title-bar button does; for an editor, only the key one (the shown tab),
+    // as its tab's close button does, after asking about its unsaved work.
     void closeWindow();
     void minimizeWindow();
     // Fills the screen with it, or gives it back its size.
