@@ -40,6 +40,8 @@ public:
     static CaptureCountdown *current();
 
     int remaining() const { return m_remaining; }
+    // Whether its badge is followed off the screen by `hider` (see run()).
+    bool uses(const OwnWindowHider *hider) const { return hider && m_hider == hider; }
     QWidget *badge() const;
     // One second passed (the timer calls it; tests too).
     void tick();

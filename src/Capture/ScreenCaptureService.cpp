@@ -198,6 +198,7 @@ void ScreenCaptureService::capture(CaptureMode mode, CaptureSink sink)
     withScreenCaptureAccess([this, mode, sink, request] {
         if (request != 0 && request != m_overlayRequests)
             return;
+        takeOver();
         m_hider.hide();
         switch (mode) {
         case CaptureMode::region:
@@ -222,7 +223,10 @@ void ScreenCaptureService::captureFrontWindow(CaptureSink sink)
 {
     noteSourceApp();
     withScreenCaptureAccess([this, sink] {
-        delayStep(captureDelay(), {}, [this, sink] { later([this, sink] { deliverFrontWindow(sink); }); });
+        // Hides nothing itself; what an earlier request it takes over left hidden comes back at its end.
+        const bool restores = takeOver();
+        delayStep(captureDelay(), restores ? std::function<void()>([this] { restoreOwnWindows(); }) : nullptr,
+            [this, sink, restores] { later([this, sink, restores] { deliverFrontWindow(sink, restores); }); });
     });
 }
 
@@ -230,6 +234,7 @@ void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID)
 {
     noteSourceApp();
     withScreenCaptureAccess([this, displayID] {
+        takeOver();
         m_hider.hide();
         captureFullScreen(displayID, CaptureSink::editor);
     });
@@ -244,6 +249,7 @@ void ScreenCaptureService::captureLastRegion()
     }
     noteSourceApp();
     withScreenCaptureAccess([this, region = *region] {
+        takeOver();
         m_hider.hide();
         delayStep(
             captureDelay(), [this] { restoreOwnWindows(); },
@@ -493,6 +499,21 @@ void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID, C
     });
 }
 
+bool ScreenCaptureService::takeOver()
+{
+    // A countdown still running is an earlier request's, which this one replaces: it ends at once,
+    // before this request opens its overlay or takes its image, and neither its capture nor its
+    // cancel action ever runs. The windows it hid stay hidden and come back at this request's end.
+    CaptureCountdown *running = CaptureCountdown::current();
+    if (!running || !running->uses(&m_hider))
+        return false;
+    // The badge leaves the screen before anything this request takes from it.
+    if (QWidget *badge = running->badge())
+        m_hider.follow({ badge });
+    CaptureCountdown::endUsing(&m_hider);
+    return m_hider.hasHidden();
+}
+
 void ScreenCaptureService::delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then)
 {
     CaptureCountdown::run(seconds, std::move(cancelled), std::move(then), &m_hider);
@@ -584,7 +605,7 @@ void ScreenCaptureService::deliverFrozen(const QImage &image, CaptureSink sink)
     whenKept(sink);
 }
 
-void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
+void ScreenCaptureService::deliverFrontWindow(CaptureSink sink, bool restores)
 {
     ScreenGrabber *grabber = m_grabber.get();
     const qint64 ownPid = QCoreApplication::applicationPid();
@@ -594,9 +615,11 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
     ++m_steps;
     QtConcurrent::run(&m_workers, [grabber, ownPid] {
         return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid);
-    }).then(this, [this, grabber, displays, shadow, transparent, sink](const QList<ScreenWindow> &windows) {
+    }).then(this, [this, grabber, displays, shadow, transparent, sink, restores](const QList<ScreenWindow> &windows) {
         --m_steps;
         if (windows.isEmpty()) {
+            if (restores)
+                restoreOwnWindows();
             handle(description(CaptureEngineError::noFrontWindow));
             return;
         }
@@ -606,7 +629,7 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
         options.transparentBackground = transparent;
         offThread(
             false, [grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
-            [this, sink](const CaptureImage &taken) { delivered(taken, sink, false); });
+            [this, sink, restores](const CaptureImage &taken) { delivered(taken, sink, restores); });
     });
 }
 

@@ -126,11 +126,15 @@ private:
     void overlayFinished(
         const std::optional<OverlayResult> &result, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
     void captureFullScreen(std::optional<quint32> displayID, CaptureSink sink);
+    // Ends the countdown of an earlier request, which this one replaces; true when windows that
+    // request hid are still hidden, for this one to bring back.
+    bool takeOver();
     void delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then);
     void deliverCropped(const RegionSelection &selection, CaptureSink sink);
     void deliverFullScreen(std::optional<quint32> displayID, CaptureSink sink);
     void deliverFrozen(const QImage &image, CaptureSink sink);
-    void deliverFrontWindow(CaptureSink sink);
+    // `restores`: brings back windows an earlier request hid (the front window itself hides none).
+    void deliverFrontWindow(CaptureSink sink, bool restores);
     void delivered(const CaptureImage &taken, CaptureSink sink, bool restores);
     // `offered`: a clipboard capture already offered, and whether the clipboard took it.
     void route(const QImage &image, CaptureSink sink, std::optional<bool> offered = std::nullopt);
