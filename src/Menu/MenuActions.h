@@ -109,8 +109,9 @@ public:
     void setTool(Tool tool);
 
     // The active window.
-    // Closes it as its title-bar button does; for an editor, only the key one (the shown tab),
-    // as its tab's close button does, after asking about its unsaved work.
+    // Closes it. Of an editor window only the key editor (the tab shown) closes, as its tab's close
+    // button closes it, after the question about its own unsaved work; the other tabs stay. Any
+    // other window closes as its title-bar button closes it.
     void closeWindow();
     void minimizeWindow();
     // Fills the screen with it, or gives it back its size.

@@ -464,6 +464,33 @@ TEST_F(ScreenCaptureServiceTest, FrontWindow_TakesTheFrontmostOtherWindowOrAlert
     EXPECT_TRUE(QGuiApplication::clipboard()->image().hasAlphaChannel()) << "transparent background kept";
 }
 
+// A request that comes while an earlier one counts down ends that countdown at once: the earlier
+// one never continues, and the windows it hid come back at the end of the new one, also of a
+// front-window capture, which hides nothing itself.
+TEST_F(ScreenCaptureServiceTest, ANewRequestEndsAnEarlierCountdown_AndBringsBackWhatItHid)
+{
+    settings->setValue(QStringLiteral("windowCaptureShadow"), false);
+    grabber->setWindows({ { 2, QRect(20, 30, 50, 40), {}, 5, {}, {}, ScreenWindowType::normal, true } });
+    settings->setValue(QStringLiteral("captureDelay"), 1);
+    service->capture(CaptureMode::region, CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+    OverlayResult result;
+    result.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
+    chooser->finish(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CaptureCountdown::current(); }, 10000));
+    EXPECT_FALSE(editorLike->isVisible());
+
+    settings->setValue(QStringLiteral("captureDelay"), 0);
+    service->captureFrontWindow(CaptureSink::clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+    EXPECT_EQ(clipboardImage(), desktop.copy(20, 30, 50, 40)) << "not the front window";
+    EXPECT_TRUE(editorLike->isVisible()) << "what the region's request hid stayed hidden";
+    // Past the end of the first countdown.
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 2000)) << "the region was captured too";
+    EXPECT_EQ(events.recorded.size(), 1);
+}
+
 TEST_F(ScreenCaptureServiceTest, TwoDisplays_FullScreenIsThePrimaryListedSecond_AndAWindowAcrossBothIsWhole)
 {
     // The primary display shows the Qt screen; a second one stands to its right.
