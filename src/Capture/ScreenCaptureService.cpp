@@ -27,6 +27,7 @@
 #include "Platform/DesktopApplications.h"
 #include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
+#include "Platform/Translations.h"
 #include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
@@ -296,11 +297,14 @@ void ScreenCaptureService::noteSourceApp()
     std::optional<QString> name;
     const std::optional<ScreenWindow> active = m_grabber ? m_grabber->activeWindow() : std::nullopt;
     if (active && active->pid != QCoreApplication::applicationPid()) {
-        const QString key = active->wmClass + QLatin1Char('\n') + active->wmInstance;
+        // Named in the interface's language, as the desktop's menus name it for that language.
+        const QString locale = DesktopApplications::nameLocale(
+            Translations::installedCode(), DesktopApplications::systemMessageLocale());
+        const QString key = active->wmClass + QLatin1Char('\n') + active->wmInstance + QLatin1Char('\n') + locale;
         auto it = names.constFind(key);
         if (it == names.constEnd()) {
             const std::optional<QString> resolved
-                = DesktopApplications::nameForWindowClass(active->wmClass, active->wmInstance);
+                = DesktopApplications::nameForWindowClass(active->wmClass, active->wmInstance, {}, locale);
             it = names.insert(key, resolved.value_or(QString()));
         }
         if (!it->isEmpty())
