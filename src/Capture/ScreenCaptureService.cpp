@@ -22,6 +22,7 @@
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/DocumentOpener.h"
+#include "Imaging/ImageFit.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/ClipboardClaim.h"
 #include "Platform/DesktopApplications.h"
@@ -616,8 +617,13 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink)
 
 // Our windows come back before the sound and the routing, so a window or alert the routing
 // opens is not hidden again.
-void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink, bool restores)
+void ScreenCaptureService::delivered(const CaptureImage &capture, CaptureSink sink, bool restores)
 {
+    // No area beyond the bounds is taken (CaptureEngine), but a window grows by its shadow: a
+    // capture the editor and the history could not keep goes nowhere and says why.
+    CaptureImage taken = capture;
+    if (taken.ok() && !fitsImageBounds(taken.image.size()))
+        taken = { {}, imageTooLargeText() };
     // The clipboard gets the image before our windows come back: showing them again takes a
     // while, and the offer opens no window that they could cover.
     std::optional<bool> offered;
