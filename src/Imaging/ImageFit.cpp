@@ -9,8 +9,8 @@ namespace glimark {
 
 QString imageTooLargeText()
 {
-    return QCoreApplication::translate("ImageBounds",
-        "The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).")
+    return QCoreApplication::translate(
+        "ImageBounds", "The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).")
         .arg(maximumImagePixelCount / 1000000)
         .arg(maximumImageSide);
 }
