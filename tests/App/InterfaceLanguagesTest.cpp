@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -1459,6 +1460,14 @@ TEST(Appearance, EveryTextAsDrawnReadsInEachAppearance)
             Program::settle();
             if (!showsThumbnails(window))
                 ADD_FAILURE() << "no thumbnails in " << qPrintable(state);
+            // A field's blinking caret is drawn in the text's colour, over its placeholder.
+            QPointer<QWidget> focused = QApplication::focusWidget();
+            if (focused && qobject_cast<QLineEdit *>(focused.data()) && window->isAncestorOf(focused)) {
+                focused->clearFocus();
+                Program::settle();
+            } else {
+                focused = nullptr;
+            }
             // A translucent window over a mid grey, as on the test desktop.
             const QImage image = window->testAttribute(Qt::WA_TranslucentBackground)
                 ? shownOver(window, QColor(0x80, 0x80, 0x80))
@@ -1478,6 +1487,8 @@ TEST(Appearance, EveryTextAsDrawnReadsInEachAppearance)
                 if (ratio < 4.5)
                     report(text.name, *ink, ground, QString::number(ratio, 'f', 2));
             }
+            if (focused)
+                focused->setFocus();
             for (const QRect &line : tileSubtitles(window)) {
                 const QColor ground = commonColour(image, line);
                 const std::optional<QColor> ink = strongestInk(image, line, ground);
