@@ -123,6 +123,7 @@ QString DocumentOpener::identity(const QString &path)
 
 bool DocumentOpener::openFile(const QString &path)
 {
+    m_reportedFailure = false;
     if (path.isEmpty())
         return false;
     const QString target = identity(path);
@@ -197,6 +198,7 @@ bool DocumentOpener::openImage(const QString &path, std::optional<BoundedImage> 
     // An image the editor could not save and reopen is refused before it is decoded.
     if (read.tooLarge) {
         m_alerts.warn(EditorWindowController::refusedImageTitle(), imageTooLargeText());
+        m_reportedFailure = true;
         return false;
     }
     QImage image = std::move(read.image);
@@ -227,6 +229,7 @@ bool DocumentOpener::openDocument(const QString &path, std::optional<ReadAhead> 
     }
     if (!contents) {
         m_alerts.warn(Text::tr("Couldn't open the document"), failure.description());
+        m_reportedFailure = true;
         return false;
     }
 

@@ -62,6 +62,9 @@ public:
     // fails silently, one too large for the editor gives the "Couldn't open the image" warning; a
     // document that does not read gives the "Couldn't open the document" warning.
     bool openFile(const QString &path);
+    // Whether the last openFile() that failed has told the user why already: a document that does
+    // not read, an image too large for the editor.
+    bool reportedLastFailure() const { return m_reportedFailure; }
 
     // openFile() with the image or document read on a worker first: the main thread goes on with
     // its events while a large image decodes. `done` runs on the main thread with openFile()'s answer, at
@@ -113,6 +116,7 @@ private:
     HistoryTracker m_trackInHistory;
     // Parent of the reads being waited for: none answers once the opener is gone.
     QObject m_reads;
+    bool m_reportedFailure = false;
 };
 
 } // namespace glimark
