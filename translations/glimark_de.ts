@@ -729,6 +729,14 @@
         <source>Blank Canvas</source>
         <translation>Leere Leinwand</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>Das Bild konnte nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -980,10 +988,29 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>Das Bild ist zu groß für Glimark (höchstens %L1 Megapixel und %L2 Pixel pro Seite).</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>Die in ein Dokument eingefügten Bilder dürfen zusammen höchstens %L1 MB groß sein.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>Das Bild konnte nicht eingefügt werden</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,14 @@
         <source>Blank Canvas</source>
         <translation>Lienzo en blanco</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>No se pudo abrir la imagen</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -980,10 +988,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>La imagen es demasiado grande para Glimark (como máximo %L1 megapíxeles y %L2 píxeles por lado).</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>Elige una imagen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>Las imágenes colocadas en un documento pueden ocupar como máximo %L1 MB en total.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>No se pudo colocar la imagen</translation>
     </message>
 </context>
 <context>

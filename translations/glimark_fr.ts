@@ -729,6 +729,14 @@
         <source>Blank Canvas</source>
         <translation>Toile vierge</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>Impossible d’ouvrir l’image</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -980,10 +988,29 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>L’image est trop grande pour Glimark (au maximum %L1 mégapixels et %L2 pixels de côté).</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>Les images placées dans un document ne peuvent pas dépasser %L1 Mo au total.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>Impossible de placer l’image</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,14 @@
         <source>Blank Canvas</source>
         <translation>Tela vuota</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>Impossibile aprire l&apos;immagine</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -980,10 +988,29 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>L&apos;immagine è troppo grande per Glimark (al massimo %L1 megapixel e %L2 pixel per lato).</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>Le immagini inserite in un documento possono occupare al massimo %L1 MB in tutto.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>Impossibile inserire l&apos;immagine</translation>
     </message>
 </context>
 <context>

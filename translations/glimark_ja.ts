@@ -725,6 +725,14 @@
         <source>Blank Canvas</source>
         <translation>空のキャンバス</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>画像を開けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -976,10 +984,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>画像が大きすぎるため Glimark で扱えません（最大%L1メガピクセル、一辺%L2ピクセルまで）。</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>1つのドキュメントに配置できる画像は合計%L1 MBまでです。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>画像を配置できませんでした</translation>
     </message>
 </context>
 <context>

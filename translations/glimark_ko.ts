@@ -725,6 +725,14 @@
         <source>Blank Canvas</source>
         <translation>빈 캔버스</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>이미지를 열 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -976,10 +984,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>이미지가 너무 커서 Glimark에서 열 수 없습니다(최대 %L1메가픽셀, 한 변 %L2픽셀).</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>한 문서에 배치한 이미지는 합쳐서 최대 %L1MB까지 가능합니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>이미지를 배치할 수 없습니다</translation>
     </message>
 </context>
 <context>

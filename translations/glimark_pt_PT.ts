@@ -729,6 +729,14 @@
         <source>Blank Canvas</source>
         <translation>Tela em branco</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the image</source>
+        <translation>Não foi possível abrir a imagem</translation>
+    </message>
 </context>
 <context>
     <name>ExportPanels</name>
@@ -980,10 +988,29 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>ImageBounds</name>
+    <message>
+        <source>The image is too large for Glimark (at most %L1 megapixels, and %L2 pixels on a side).</source>
+        <translation>A imagem é demasiado grande para o Glimark (no máximo, %L1 megapíxeis e %L2 píxeis por lado).</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileChooser</name>
     <message>
         <source>Choose an image</source>
         <translation>Escolha uma imagem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The images placed in one document can take at most %L1 MB together.</source>
+        <translation>As imagens inseridas num documento podem ocupar, no máximo, %L1 MB no total.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t place the image</source>
+        <translation>Não foi possível inserir a imagem</translation>
     </message>
 </context>
 <context>

@@ -212,9 +212,9 @@ void AppShell::openNext()
         QObject::disconnect(*opening);
         if (!shell)
             return;
-        // A document that does not read has had its own warning. An image the user named is
-        // worth a word too, before the next file opens.
-        if (!opened && !GlimarkDocument::isDocument(path))
+        // A document that does not read, or an image too large for the editor, has had its own
+        // warning. Any other image the user named is worth a word too, before the next file opens.
+        if (!opened && !shell->m_parts.opener.reportedLastFailure() && !GlimarkDocument::isDocument(path))
             shell->m_parts.openAlerts->warn(Text::tr("Couldn't open the image"),
                 Text::tr("“%1” could not be read.").arg(readableText(QFileInfo(path).fileName())));
         // Still opening until the next file is taken: nothing counts the program as empty between.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include <QImage>
-#include <QImageReader>
 #include <QLineF>
 
 #include "Annotation/AnnotationGeometry.h"
@@ -15,6 +14,7 @@
 #include "Render/Color.h"
 #include "Annotation/Tool.h"
 #include "Export/ExportEncoder.h"
+#include "Imaging/ImageFit.h"
 
 namespace glimark {
 
@@ -319,14 +319,27 @@ void CanvasInteraction::imageTap(const CanvasDrag &drag)
     const QString path = m_imageChooser->chooseImageFile();
     if (path.isEmpty() || !self || !store)
         return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const BoundedImage read = readBoundedImageFile(path);
+    if (read.tooLarge) {
+        m_imageChooser->refuseImage(ImageFileChooser::refusedTitle(), imageTooLargeText());
+        return;
+    }
+    const QImage &image = read.image;
     if (image.isNull())
         return;
     const std::optional<QByteArray> png = ExportEncoder::data(image, ExportFormat::png, 1.0);
     if (!png)
         return;
+    // Placed images are kept inside the document's body, whose size a reopening bounds.
+    qint64 placed = png->size();
+    for (const Annotation &annotation : store->annotations()) {
+        if (annotation.imageData)
+            placed += annotation.imageData->size();
+    }
+    if (placed > ImageFileChooser::kMaxPlacedImageBytes) {
+        m_imageChooser->refuseImage(ImageFileChooser::refusedTitle(), ImageFileChooser::placedImagesTooLargeText());
+        return;
+    }
     // Only now: a cancelled or failed choice leaves the undo history alone.
     store->beginChange();
     const QSizeF size = AnnotationStore::pointSize(image);

@@ -1,6 +1,8 @@
 #include "Canvas/ImageFileChooser.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,11 +26,33 @@ public:
         return files.isEmpty() ? QString() : files.constFirst();
     }
 
+    void refuseImage(const QString &message, const QString &informative) override
+    {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::NoButton,
+            m_window ? m_window->window() : nullptr);
+        box.addButton(QCoreApplication::translate("ImageFileChooser", "OK"), QMessageBox::AcceptRole);
+        box.setInformativeText(informative);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
+
 private:
     QPointer<QWidget> m_window;
 };
 
 } // namespace
+
+QString ImageFileChooser::placedImagesTooLargeText()
+{
+    return QCoreApplication::translate(
+        "ImageFileChooser", "The images placed in one document can take at most %L1 MB together.")
+        .arg(kMaxPlacedImageBytes / (1024 * 1024));
+}
+
+QString ImageFileChooser::refusedTitle()
+{
+    return QCoreApplication::translate("ImageFileChooser", "Couldn't place the image");
+}
 
 std::shared_ptr<ImageFileChooser> ImageFileChooser::openPanel(QWidget *window)
 {

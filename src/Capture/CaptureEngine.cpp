@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "Imaging/ImageFit.h"
 #include "Imaging/ImageFilters.h"
 #include "Platform/Settings.h"
 
@@ -120,6 +121,9 @@ CaptureImage CaptureEngine::captureDisplay(ScreenGrabber &grabber, const ScreenD
 
 CaptureImage CaptureEngine::captureRootRect(ScreenGrabber &grabber, const QRect &rootRect)
 {
+    // An area beyond what the editor can save and reopen is not taken at all.
+    if (!fitsImageBounds(rootRect.size()))
+        return { {}, imageTooLargeText() };
     GrabResult grabbed = grabber.grab(rootRect);
     return { std::move(grabbed.image), std::move(grabbed.error) };
 }

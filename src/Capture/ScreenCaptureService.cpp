@@ -22,11 +22,13 @@
 #include "Capture/SystemScreenshotWatcher.h"
 #include "Capture/WindowPicker.h"
 #include "Editor/DocumentOpener.h"
+#include "Imaging/ImageFit.h"
 #include "Platform/CaptureSound.h"
 #include "Platform/ClipboardClaim.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
+#include "Platform/Translations.h"
 #include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
@@ -302,11 +304,14 @@ void ScreenCaptureService::noteSourceApp()
     std::optional<QString> name;
     const std::optional<ScreenWindow> active = m_grabber ? m_grabber->activeWindow() : std::nullopt;
     if (active && active->pid != QCoreApplication::applicationPid()) {
-        const QString key = active->wmClass + QLatin1Char('\n') + active->wmInstance;
+        // Named in the interface's language, as the desktop's menus name it for that language.
+        const QString locale = DesktopApplications::nameLocale(
+            Translations::installedCode(), DesktopApplications::systemMessageLocale());
+        const QString key = active->wmClass + QLatin1Char('\n') + active->wmInstance + QLatin1Char('\n') + locale;
         auto it = names.constFind(key);
         if (it == names.constEnd()) {
             const std::optional<QString> resolved
-                = DesktopApplications::nameForWindowClass(active->wmClass, active->wmInstance);
+                = DesktopApplications::nameForWindowClass(active->wmClass, active->wmInstance, {}, locale);
             it = names.insert(key, resolved.value_or(QString()));
         }
         if (!it->isEmpty())
@@ -635,8 +640,13 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink, bool restores)
 
 // Our windows come back before the sound and the routing, so a window or alert the routing
 // opens is not hidden again.
-void ScreenCaptureService::delivered(const CaptureImage &taken, CaptureSink sink, bool restores)
+void ScreenCaptureService::delivered(const CaptureImage &capture, CaptureSink sink, bool restores)
 {
+    // No area beyond the bounds is taken (CaptureEngine), but a window grows by its shadow: a
+    // capture the editor and the history could not keep goes nowhere and says why.
+    CaptureImage taken = capture;
+    if (taken.ok() && !fitsImageBounds(taken.image.size()))
+        taken = { {}, imageTooLargeText() };
     // The clipboard gets the image before our windows come back: showing them again takes a
     // while, and the offer opens no window that they could cover.
     std::optional<bool> offered;

@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QImageReader>
 #include <QTimer>
 
+#include "Imaging/ImageFit.h"
 #include "Platform/Settings.h"
 
 namespace glimark {
@@ -223,9 +223,8 @@ void SystemScreenshotWatcher::keepNext()
         return;
     }
     const QString path = m_toKeep.takeFirst();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    // A screenshot beyond what the history can reopen is left where it is.
+    const QImage image = readBoundedImageFile(path).image;
     if (!image.isNull() && m_keeper)
         m_keeper(image, QFileInfo(path).fileName());
     m_scheduler(kStabilityInterval, this, [this] { keepNext(); });
@@ -233,9 +232,7 @@ void SystemScreenshotWatcher::keepNext()
 
 void SystemScreenshotWatcher::openInEditor(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = readBoundedImageFile(path).image;
     if (image.isNull())
         return;
     if (m_opener)

@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 
 #include "Export/PngEncoder.h"
+#include "Imaging/ImageFit.h"
 #include "Imaging/PngDecoder.h"
 #include "Platform/FileErrors.h"
 #include "Platform/Version.h"
@@ -82,8 +83,7 @@ enum class DecodeResult { decoded, unreadable, tooLarge };
 
 bool isBeyondTheEditor(QSize size)
 {
-    return size.width() > maximumImageSide || size.height() > maximumImageSide
-        || qint64(size.width()) * size.height() > maximumImagePixelCount;
+    return !fitsImageBounds(size);
 }
 
 // The first bytes of a package's image, without following a link or waiting on a pipe in its

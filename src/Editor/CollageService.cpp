@@ -89,6 +89,61 @@ QList<QImage> CollageService::loadImages(const QStringList &paths)
     return images;
 }
 
+CollageService::Plan CollageService::plan(const QList<QSizeF> &sizes, double pixelsPerPoint, Layout layout, double gap)
+{
+    if (!(gap >= 0) || !std::isfinite(gap))
+        gap = 0;
+
+    // Where each image goes, in points.
+    Plan plan;
+    QSizeF canvas;
+    if (layout == Layout::horizontal) {
+        double tallest = 0;
+        for (const QSizeF &s : sizes)
+            tallest = std::max(tallest, s.height());
+        const double height = std::min(tallest, maximumCommonSide);
+        double x = 0;
+        for (const QSizeF &s : sizes) {
+            const double width = s.width() * height / s.height();
+            plan.frames.append(QRectF(x, 0, width, height));
+            x += width + gap;
+        }
+        canvas = QSizeF(x - gap, height);
+    } else {
+        double widest = 0;
+        for (const QSizeF &s : sizes)
+            widest = std::max(widest, s.width());
+        const double width = std::min(widest, maximumCommonSide);
+        double y = 0;
+        for (const QSizeF &s : sizes) {
+            const double height = s.height() * width / s.width();
+            plan.frames.append(QRectF(0, y, width, height));
+            y += height + gap;
+        }
+        canvas = QSizeF(width, y - gap);
+    }
+
+    // The sharpest image's density, as long as the result stays within bounds: no side beyond
+    // maximumPixelSide, and no more pixels than the editor saves and reopens (the room taken off
+    // covers the rounding up of both sides below). Beyond one pixel per point the whole collage,
+    // gaps included, is scaled down instead.
+    const double longest = std::max(canvas.width(), canvas.height());
+    const double pixelBudget = double(maximumImagePixelCount - 2 * maximumPixelSide - 1);
+    double density = std::min(
+        { pixelsPerPoint, maximumPixelSide / longest, std::sqrt(pixelBudget / (canvas.width() * canvas.height())) });
+    if (density < 1) {
+        const double layoutScale = density;
+        density = 1;
+        canvas *= layoutScale;
+        for (QRectF &frame : plan.frames)
+            frame = QRectF(frame.topLeft() * layoutScale, frame.size() * layoutScale);
+    }
+    plan.density = density;
+    plan.pixels = QSize(std::clamp(int(std::ceil(canvas.width() * density - 1e-9)), 1, maximumPixelSide),
+        std::clamp(int(std::ceil(canvas.height() * density - 1e-9)), 1, maximumPixelSide));
+    return plan;
+}
+
 std::optional<QImage> CollageService::combine(
     const QList<QImage> &images, Layout layout, double gap, const QColor &background)
 {
@@ -105,62 +160,17 @@ std::optional<QImage> CollageService::combine(
     }
     if (kept.isEmpty())
         return std::nullopt;
-    if (!(gap >= 0) || !std::isfinite(gap))
-        gap = 0;
 
-    // Where each image goes, in points.
-    QList<QRectF> frames;
-    QSizeF canvas;
-    if (layout == Layout::horizontal) {
-        double tallest = 0;
-        for (const QSizeF &s : sizes)
-            tallest = std::max(tallest, s.height());
-        const double height = std::min(tallest, maximumCommonSide);
-        double x = 0;
-        for (const QSizeF &s : sizes) {
-            const double width = s.width() * height / s.height();
-            frames.append(QRectF(x, 0, width, height));
-            x += width + gap;
-        }
-        canvas = QSizeF(x - gap, height);
-    } else {
-        double widest = 0;
-        for (const QSizeF &s : sizes)
-            widest = std::max(widest, s.width());
-        const double width = std::min(widest, maximumCommonSide);
-        double y = 0;
-        for (const QSizeF &s : sizes) {
-            const double height = s.height() * width / s.width();
-            frames.append(QRectF(0, y, width, height));
-            y += height + gap;
-        }
-        canvas = QSizeF(width, y - gap);
-    }
-
-    // The sharpest image's density, as long as the result stays within bounds; beyond one pixel per
-    // point the whole collage, gaps included, is scaled down instead.
-    const double longest = std::max(canvas.width(), canvas.height());
-    double density = std::min(pixelsPerPoint, maximumPixelSide / longest);
-    double layoutScale = 1;
-    if (density < 1) {
-        layoutScale = density;
-        density = 1;
-        canvas *= layoutScale;
-        for (QRectF &frame : frames)
-            frame = QRectF(frame.topLeft() * layoutScale, frame.size() * layoutScale);
-    }
-
-    const QSize pixels(std::clamp(int(std::ceil(canvas.width() * density - 1e-9)), 1, maximumPixelSide),
-        std::clamp(int(std::ceil(canvas.height() * density - 1e-9)), 1, maximumPixelSide));
-    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
+    const Plan layoutPlan = plan(sizes, pixelsPerPoint, layout, gap);
+    QImage result(layoutPlan.pixels, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return std::nullopt;
-    result.setDevicePixelRatio(density);
+    result.setDevicePixelRatio(layoutPlan.density);
     result.fill(background);
     QPainter painter(&result);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     for (qsizetype i = 0; i < kept.size(); ++i)
-        painter.drawImage(frames.at(i), kept.at(i));
+        painter.drawImage(layoutPlan.frames.at(i), kept.at(i));
     painter.end();
     return result;
 }

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +32,7 @@ public:
     static constexpr double defaultGap = 12; // points between neighbouring images
     static constexpr double maximumCommonSide = 1200; // points
     // Pixels on either side of the result; a longer collage is scaled down as a whole.
-    static constexpr int maximumPixelSide = 32767;
+    static constexpr int maximumPixelSide = int(maximumImageSide);
 
     // Asks the user for the image files to combine, in the order they are to appear.
     class FilePicker
@@ -64,9 +67,20 @@ public:
     // The collage of `images`, sizes in points (an image's pixels divided by its devicePixelRatio).
     // Images without width or height are left out; none when nothing is left. The result has the
     // pixels per point of the sharpest image, reduced (and, past that, the whole collage scaled down)
-    // so that no side exceeds maximumPixelSide.
+    // so that no side exceeds maximumPixelSide and the whole stays within maximumImagePixelCount.
     static std::optional<QImage> combine(
         const QList<QImage> &images, Layout layout, double gap = defaultGap, const QColor &background = Qt::white);
+
+    // Where the images of a collage go: their frames in points, and the pixels and pixels per
+    // point of the result. `sizes` are the images' sizes in points, none of them empty;
+    // `pixelsPerPoint` is the sharpest image's.
+    struct Plan
+    {
+        QList<QRectF> frames;
+        QSize pixels;
+        double density = 1;
+    };
+    static Plan plan(const QList<QSizeF> &sizes, double pixelsPerPoint, Layout layout, double gap = defaultGap);
 
     // The title a collage opens with.
     static QString title();

@@ -20,7 +20,7 @@
 #include "Document/RecentDocuments.h"
 #include "Editor/EditorView.h"
 #include "Editor/EditorWindowController.h"
-#include "Imaging/PngDecoder.h"
+#include "Imaging/ImageFit.h"
 #include "Platform/ReadableText.h"
 
 namespace glimark {
@@ -68,17 +68,6 @@ private:
     }
 };
 
-// PNG files (what screenshots are) through our faster decoder; it leaves files with an orientation
-// to Qt's reader, which applies it. Null when the file does not read as an image.
-QImage decodeImageFile(const QString &path)
-{
-    if (std::optional<QImage> png = PngDecoder::readFile(path))
-        return std::move(*png);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 // Files being read ahead, by identity.
 QHash<QString, QFuture<DocumentOpener::ReadAhead>> &prefetched()
 {
@@ -95,7 +84,7 @@ DocumentOpener::ReadAhead readAhead(const QString &path)
     if (read.isDocument)
         read.document = GlimarkDocument::read(path, &read.failure);
     else if (QFileInfo(path).isFile())
-        read.image = decodeImageFile(path);
+        read.image = readBoundedImageFile(path);
     return read;
 }
 
@@ -134,6 +123,7 @@ QString DocumentOpener::identity(const QString &path)
 
 bool DocumentOpener::openFile(const QString &path)
 {
+    m_reportedFailure = false;
     if (path.isEmpty())
         return false;
     const QString target = identity(path);
@@ -199,12 +189,19 @@ void DocumentOpener::prefetch(const QStringList &paths)
     }
 }
 
-bool DocumentOpener::openImage(const QString &path, std::optional<QImage> decoded)
+bool DocumentOpener::openImage(const QString &path, std::optional<BoundedImage> decoded)
 {
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
-    QImage image = decoded ? std::move(*decoded) : decodeImageFile(file.absoluteFilePath());
+    BoundedImage read = decoded ? std::move(*decoded) : readBoundedImageFile(file.absoluteFilePath());
+    // An image the editor could not save and reopen is refused before it is decoded.
+    if (read.tooLarge) {
+        m_alerts.warn(EditorWindowController::refusedImageTitle(), imageTooLargeText());
+        m_reportedFailure = true;
+        return false;
+    }
+    QImage image = std::move(read.image);
     if (image.isNull())
         return false;
     // One point per pixel: a file carries no trustworthy screen scale.
@@ -232,6 +229,7 @@ bool DocumentOpener::openDocument(const QString &path, std::optional<ReadAhead> 
     }
     if (!contents) {
         m_alerts.warn(Text::tr("Couldn't open the document"), failure.description());
+        m_reportedFailure = true;
         return false;
     }
 

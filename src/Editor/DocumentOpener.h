@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "Document/GlimarkDocument.h"
+#include "Imaging/ImageFit.h"
 
 class QWidget;
 
@@ -58,9 +59,12 @@ public:
         HistoryTracker trackInHistory = {});
 
     // True when a window was opened or brought to the front. A plain image that does not load
-    // fails silently; a document that does not read gives the "Couldn't open the document"
-    // warning.
+    // fails silently, one too large for the editor gives the "Couldn't open the image" warning; a
+    // document that does not read gives the "Couldn't open the document" warning.
     bool openFile(const QString &path);
+    // Whether the last openFile() that failed has told the user why already: a document that does
+    // not read, an image too large for the editor.
+    bool reportedLastFailure() const { return m_reportedFailure; }
 
     // openFile() with the image or document read on a worker first: the main thread goes on with
     // its events while a large image decodes. `done` runs on the main thread with openFile()'s answer, at
@@ -68,13 +72,13 @@ public:
     void openFileWhenRead(const QString &path, std::function<void(bool opened)> done);
 
     // A file read on a worker before it opens: a document's contents, or why they don't read, or
-    // a plain image (null when it does not read as one).
+    // a plain image (null when it does not read as one or is too large).
     struct ReadAhead
     {
         bool isDocument = false;
         std::optional<GlimarkDocument::Contents> document;
         GlimarkDocument::Failure failure;
-        QImage image;
+        BoundedImage image;
     };
 
     // Starts reading the images and documents among `paths` on a worker thread, so that the openFile() calls
@@ -101,7 +105,7 @@ public:
     static std::optional<CopyNotice> copyNotice(const GlimarkDocument::Contents &contents);
 
 private:
-    bool openImage(const QString &path, std::optional<QImage> decoded);
+    bool openImage(const QString &path, std::optional<BoundedImage> decoded);
     // `read`: the document read ahead; none reads it here.
     bool openDocument(const QString &path, std::optional<ReadAhead> read = std::nullopt);
     void noteRecent(const QString &path);
@@ -112,6 +116,7 @@ private:
     HistoryTracker m_trackInHistory;
     // Parent of the reads being waited for: none answers once the opener is gone.
     QObject m_reads;
+    bool m_reportedFailure = false;
 };
 
 } // namespace glimark

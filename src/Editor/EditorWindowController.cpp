@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -22,6 +24,7 @@
 #include "Editor/ResizeView.h"
 #include "Editor/SharpenView.h"
 #include "Editor/WindowPlacement.h"
+#include "Imaging/ImageFit.h"
 #include "Document/FrameSettings.h"
 #include "Platform/Settings.h"
 
@@ -64,6 +67,13 @@ EditorWindowController::Collaborators EditorWindowController::programDefaults(Se
     };
     collaborators.viewParts.shortcutsSheet = EditorChrome::shortcutsSheet();
     collaborators.viewParts.liveTextAnalyzer = LiveTextAnalyzer::recognizer();
+    collaborators.refuseImage = [](const QString &message, const QString &informative) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::NoButton);
+        box.addButton(QCoreApplication::translate("EditorWindowController", "OK"), QMessageBox::AcceptRole);
+        box.setInformativeText(informative);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    };
     return collaborators;
 }
 
@@ -167,8 +177,18 @@ EditorTabHost *EditorWindowController::newHost()
     return host;
 }
 
+QString EditorWindowController::refusedImageTitle()
+{
+    return QCoreApplication::translate("EditorWindowController", "Couldn't open the image");
+}
+
 AnnotationStore *EditorWindowController::open(const QImage &image, const EditorOpenOptions &options)
 {
+    if (!fitsImageBounds(image.size())) {
+        if (m_collaborators.refuseImage)
+            m_collaborators.refuseImage(refusedImageTitle(), imageTooLargeText());
+        return nullptr;
+    }
     auto slot = std::make_unique<Slot>();
     slot->store = std::make_unique<AnnotationStore>(image, m_settings);
     AnnotationStore *store = slot->store.get();

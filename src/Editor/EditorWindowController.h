@@ -91,6 +91,9 @@ public:
         // Re-applies taskbar and tray presence once the last editor is gone.
         std::function<void()> applyPresence;
         EditorViewParts viewParts;
+        // Tells the user why an image was not opened: a warning with its message and informative
+        // text (none: nothing is said).
+        std::function<void(const QString &message, const QString &informative)> refuseImage;
     };
 
     // What the program's controller starts from, before start-up joins it to its neighbours: the
@@ -116,8 +119,12 @@ public:
     // a history).
     bool historyKeepsWork(const AnnotationStore *store) const;
 
-    // Opens a new editor on `image` and returns its store.
+    // Opens a new editor on `image` and returns its store. An image beyond the bounds every image
+    // keeps to (ImageBounds.h) opens nothing: it could not be saved and reopened. The user is told
+    // through `refuseImage`, and the answer is null.
     AnnotationStore *open(const QImage &image, const EditorOpenOptions &options);
+    // The title of the warning about an image that does not open.
+    static QString refusedImageTitle();
     // A white 1280 × 800 canvas titled "Blank Canvas", tracked by the history from its first change.
     AnnotationStore *openBlank(QWidget *tabOf = nullptr);
     // Brings back the most recently opened editor, or shows the start window when there is none.

@@ -34,15 +34,29 @@ class TintedPanel : public QWidget
 public:
     using QWidget::QWidget;
 
+    static QColor tint(const QPalette &palette)
+    {
+        QColor fill = palette.color(QPalette::WindowText);
+        fill.setAlphaF(0.05f);
+        return fill;
+    }
+
+    // The secondary colour of text on the panel, worked out on the tint rather than the window.
+    static QColor secondaryText(const QPalette &palette)
+    {
+        QPalette onPanel = palette;
+        onPanel.setColor(QPalette::Active, QPalette::Window,
+            SecondaryText::over(tint(palette), palette.color(QPalette::Active, QPalette::Window)));
+        return SecondaryText::color(onPanel);
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = palette().color(QPalette::WindowText);
-        fill.setAlphaF(0.05);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
+        painter.setBrush(tint(palette()));
         painter.drawRoundedRect(QRectF(rect()), 10, 10);
     }
 };
@@ -156,9 +170,11 @@ QWidget *whatsNewView(const std::function<void()> &onClose)
         name->setFont(medium);
         table->addWidget(name, line, 0);
         auto *arrow = new QLabel(panel);
-        showSymbol(arrow, QStringLiteral("arrow.right"), 12, &SecondaryText::color);
+        showSymbol(arrow, QStringLiteral("arrow.right"), 12, &TintedPanel::secondaryText);
         table->addWidget(arrow, line, 1);
-        table->addWidget(OnboardingWindow::note(now, panel), line, 2);
+        QLabel *where = OnboardingWindow::note(now, panel);
+        SecondaryText::follow(where, QPalette::WindowText, &TintedPanel::secondaryText);
+        table->addWidget(where, line, 2);
         ++line;
     }
     table->setColumnStretch(2, 1);

@@ -441,9 +441,11 @@ void FrameOptionsBar::sync()
     const QColor color = hasWatermark ? brandColor() : palette().color(QPalette::WindowText);
     m_watermarkButton->setIcon(symbolIcon(QStringLiteral("signature"), color));
     m_watermarkButton->setText(m_density == OptionDensity::full ? Text::tr("Watermark") : QString());
-    QPalette pal = m_watermarkButton->palette();
-    pal.setColor(QPalette::ButtonText, color);
-    m_watermarkButton->setPalette(pal);
+    // The title in the brand's hue, as dark (or light) as it takes to read on the bar, through
+    // every change of appearance.
+    SecondaryText::follow(m_watermarkButton, QPalette::ButtonText, [hasWatermark](const QPalette &palette) {
+        return hasWatermark ? SecondaryText::readable(brandColor(), palette) : palette.color(QPalette::WindowText);
+    });
     m_watermarkButton->setAccessibleDescription(hasWatermark ? Text::tr("On") : QString());
 
     const bool always = m_settings.value(Setting::frameApplyAlways);

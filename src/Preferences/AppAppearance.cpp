@@ -1,13 +1,17 @@
 #include "Preferences/AppAppearance.h"
 
+#include <functional>
 #include <optional>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "Widgets/ControlStyle.h"
+#include "Widgets/SecondaryText.h"
 
 namespace glimark {
 
@@ -88,6 +92,91 @@ QPalette darkPalette()
     return p;
 }
 
+// `colour` moved toward `extreme` in small steps until `reads` holds; the first step that does
+// keeps it as close to the original hue and shade as the rule allows.
+QColor firstReadable(const QColor &colour, const QColor &extreme, const std::function<bool(const QColor &)> &reads)
+{
+    const QColor start = colour.toRgb();
+    for (int step = 0; step <= 40; ++step) {
+        const float t = float(step) / 40;
+        const QColor candidate = QColor::fromRgbF(start.redF() + (extreme.redF() - start.redF()) * t,
+            start.greenF() + (extreme.greenF() - start.greenF()) * t,
+            start.blueF() + (extreme.blueF() - start.blueF()) * t);
+        if (reads(candidate))
+            return candidate;
+    }
+    return extreme;
+}
+
+QColor extremeAwayFrom(const QColor &ground)
+{
+    return ground.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The colours text is drawn in that a palette does not use for its main text, made to read
+// 4.5 : 1 where they are drawn, hues kept: links on the window and on fields, placeholders of
+// fields and other secondary text, and the accent under its own text (a prominent button, a
+// selection). Disabled colours stay as they are.
+QPalette withReadableText(QPalette palette)
+{
+    constexpr double least = 4.5;
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        const QColor window = palette.color(group, QPalette::Window);
+        const QColor base = SecondaryText::over(palette.color(group, QPalette::Base), window);
+        for (QPalette::ColorRole link : { QPalette::Link, QPalette::LinkVisited }) {
+            const QColor colour = SecondaryText::over(palette.color(group, link), window);
+            palette.setColor(group, link, firstReadable(colour, extremeAwayFrom(window), [&](const QColor &c) {
+                return SecondaryText::contrast(c, window) >= least && SecondaryText::contrast(c, base) >= least;
+            }));
+        }
+        // SecondaryText reads the active colours.
+        QPalette asActive = palette;
+        for (QPalette::ColorRole role :
+            { QPalette::Window, QPalette::Base, QPalette::WindowText, QPalette::PlaceholderText })
+            asActive.setColor(QPalette::Active, role, palette.color(group, role));
+        palette.setColor(group, QPalette::PlaceholderText, SecondaryText::color(asActive));
+        // Darker (or lighter) until the accent's own text reads on it.
+        const QColor onAccent = palette.color(group, QPalette::HighlightedText);
+        const QColor accent = SecondaryText::over(palette.color(group, QPalette::Highlight), window);
+        palette.setColor(group, QPalette::Highlight,
+            firstReadable(accent, extremeAwayFrom(onAccent),
+                [&](const QColor &c) { return SecondaryText::contrast(onAccent, c) >= least; }));
+    }
+    return palette;
+}
+
+// Follows the desktop's theme while the system appearance is in effect: the palette it gives is
+// taken again, made readable, whenever it changes.
+class ThemeFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ThemeChange && watched->isWindowType() && !m_pending
+            && currentName() == QLatin1String("system")) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                if (currentName() == QLatin1String("system"))
+                    takeSystemPalette();
+            });
+        }
+        return false;
+    }
+
+    static void takeSystemPalette()
+    {
+        // An empty palette hands the colours back to the platform theme; ours is made from them.
+        QApplication::setPalette(QPalette());
+        QApplication::setPalette(withReadableText(QApplication::palette()));
+    }
+
+private:
+    bool m_pending = false;
+};
+
 } // namespace
 
 void AppAppearance::apply(const QString &appearance)
@@ -101,17 +190,21 @@ void AppAppearance::apply(const QString &appearance)
     if (appearance == QLatin1String("light") || appearance == QLatin1String("dark")) {
         if (!dynamic_cast<ControlStyle *>(QApplication::style()))
             QApplication::setStyle(new ControlStyle);
-        QApplication::setPalette(appearance == QLatin1String("dark") ? darkPalette() : lightPalette());
+        QApplication::setPalette(
+            withReadableText(appearance == QLatin1String("dark") ? darkPalette() : lightPalette()));
         currentName() = appearance;
         return;
     }
-    if (currentName() == QLatin1String("system"))
-        return;
-    if (!original()->isFusion())
+    static ThemeFollower *follower = [] {
+        auto *created = new ThemeFollower(qApp);
+        qApp->installEventFilter(created);
+        return created;
+    }();
+    Q_UNUSED(follower);
+    if (currentName() != QLatin1String("system") && !original()->isFusion())
         QApplication::setStyle(QStyleFactory::create(original()->style));
-    // An empty palette hands the colours back to the platform theme, which then follows its changes.
-    QApplication::setPalette(QPalette());
     currentName() = QStringLiteral("system");
+    ThemeFollower::takeSystemPalette();
 }
 
 QString AppAppearance::current()

@@ -159,7 +159,10 @@ void HistoryTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     small.setPointSizeF(option.font.pointSizeF() * 0.85);
     const QFontMetrics smallMetrics(small);
     painter->setFont(small);
-    painter->setPen(SecondaryText::color(palette));
+    // The grid is transparent, so its own palette's window and base stand for nothing drawn: the
+    // secondary colour is worked out on what shows through it, the widget behind the grid.
+    const QWidget *behind = option.widget ? option.widget->parentWidget() : nullptr;
+    painter->setPen(SecondaryText::color(behind ? behind->palette() : palette));
     const QString subtitle
         = fittedSubtitle(index.data(HistoryListModel::SubtitleRole).toString(), smallMetrics, textWidth);
     painter->drawText(QRect(textLeft, y, textWidth, smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, subtitle);

@@ -133,6 +133,38 @@ TEST(GlimarkLaunch, UnreadableFile_IsReported_AndTheOtherFilesStillOpen)
     EXPECT_FALSE(boundsOf(screenshotShowing(blue), blue).isEmpty());
 }
 
+// An image larger than a document could hold once saved is refused where it comes in, with one
+// alert that says why, and no editor; the file named after it opens once the alert is read.
+TEST(GlimarkLaunch, ImageTooLargeForADocument_IsRefusedWithOneAlert)
+{
+    QTemporaryDir dir;
+    const QString huge = dir.filePath(QStringLiteral("pano.png"));
+    // 12000 × 12000 at one bit a pixel: past the bound for a few megabytes.
+    QImage panorama(12000, 12000, QImage::Format_Mono);
+    panorama.fill(1);
+    ASSERT_TRUE(panorama.save(huge));
+    const QString good = dir.filePath(QStringLiteral("after-pano.png"));
+    ASSERT_TRUE(quarters().save(good));
+
+    RunningGlimark glimark({ huge, good });
+    const QString alertTitle = QStringLiteral("^Glimark$");
+    const QString alert = glimark.waitForWindow(alertTitle, 60000);
+    ASSERT_FALSE(alert.isEmpty()) << "no word about the image that is too large";
+    screenshot().save(glimark::test::artifactPath(QStringLiteral("glimark-too-large.png")));
+    EXPECT_TRUE(glimark.windows(QStringLiteral("^pano")).isEmpty());
+    EXPECT_EQ(glimark.windows(alertTitle).size(), 1);
+
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), alert });
+    ASSERT_TRUE(glimark::test::waitFor([&] { return xdotool({ QStringLiteral("getwindowfocus") }) == alert; }))
+        << "the alert never took the keyboard";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    EXPECT_FALSE(waitForWindow(QStringLiteral("after-pano.png")).isEmpty());
+    // No second alert about the same file came behind the first.
+    EXPECT_TRUE(glimark.answersFromItsEventLoop());
+    EXPECT_TRUE(glimark.windows(alertTitle).isEmpty());
+    EXPECT_TRUE(glimark.windows(QStringLiteral("^pano")).isEmpty());
+}
+
 // A thousand files named at once would open a thousand editors, and as many missing ones an alert
 // each: a bounded number opens, and one alert says what was left out.
 TEST(GlimarkLaunch, ManyFilesAtOnce_OpenABoundedNumber_AndOneAlertTellsTheRest)

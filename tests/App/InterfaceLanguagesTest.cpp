@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -17,10 +19,12 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -71,9 +75,11 @@
 #include "Preferences/EditorTab.h"
 #include "Preferences/PreferencesWindow.h"
 #include "../Preferences/PreferencesTestServices.h"
+#include "Start/HistoryTile.h"
 #include "Start/StartView.h"
 #include "Start/StartWindowController.h"
 #include "TestSupport.h"
+#include "Widgets/CaptureToast.h"
 #include "Widgets/SecondaryText.h"
 
 using namespace glimark;
@@ -1147,7 +1153,8 @@ void lookAtFloatingWindows(const std::function<void(QWidget *, const QString &)>
     pins.pin(image);
     Program::settle();
     look(pins.windows().front(), QStringLiteral("pin"));
-    pins.closeAll();
+    // The controller deletes its pins as it goes; closed ones would wait for a later deletion and
+    // could be closed again by then, by a controller no longer there.
 }
 
 } // namespace
@@ -1337,4 +1344,181 @@ TEST(Appearance, InDark_ADisabledButtonLosesItsEdge_ADisabledSliderItsAccent)
         << "a disabled slider keeps the accent " << qPrintable(disabledFill.name());
     EXPECT_GE(SecondaryText::contrast(disabledFill, enabledFill), 1.3)
         << qPrintable(disabledFill.name()) << " against " << qPrintable(enabledFill.name());
+}
+
+namespace {
+
+// The pixel of `box` that stands out most from `ground`; with `saturatedOnly`, among the
+// coloured pixels only (a link's letters, not the grey words around them).
+std::optional<QColor> strongestInk(
+    const QImage &image, const QRect &box, const QColor &ground, bool saturatedOnly = false)
+{
+    std::optional<QColor> strongest;
+    double most = 0;
+    const QRect inside = box & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (saturatedOnly && pixel.hsvSaturationF() < 0.3f)
+                continue;
+            const double ratio = SecondaryText::contrast(pixel, ground);
+            if (ratio > most) {
+                most = ratio;
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
+}
+
+// Every text `window` shows, as drawn: each with its box in the window's image and whether only
+// its coloured letters count (a link inside other words).
+struct DrawnText
+{
+    QString name;
+    QRect box;
+    bool link = false;
+};
+
+QList<DrawnText> drawnTexts(QWidget *window)
+{
+    QList<DrawnText> texts;
+    const auto inWindow
+        = [window](const QWidget *w, const QRect &r) { return QRect(w->mapTo(window, r.topLeft()), r.size()); };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        // The brand colour of the crop bar's Apply and the zoom menu's label are as they are meant to be.
+        if (w->objectName() == QLatin1String("cropApply") || w->objectName() == QLatin1String("zoomMenuButton"))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !plain(label->text()).isEmpty()) {
+            const bool link = label->text().contains(QLatin1String("<a "));
+            texts.append({ nameOf(w) + QStringLiteral(" \"") + plain(label->text()).left(40) + u'"',
+                inWindow(w, label->contentsRect()), link });
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w);
+                   button && !plain(button->text()).isEmpty() && !qobject_cast<QCheckBox *>(w)) {
+            // Inside the plate, clear of its edge.
+            texts.append({ nameOf(w) + QStringLiteral(" \"") + plain(button->text()).left(40) + u'"',
+                inWindow(w, w->rect().adjusted(4, 4, -4, -4)) });
+        } else if (auto *field = qobject_cast<QLineEdit *>(w);
+                   field && field->text().isEmpty() && !field->placeholderText().isEmpty()) {
+            texts.append({ nameOf(w) + QStringLiteral(" placeholder \"") + field->placeholderText().left(40) + u'"',
+                inWindow(w, w->rect().adjusted(5, 4, -5, -4)) });
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts.append({ QStringLiteral("tab \"") + plain(tabs->tabText(i)) + u'"',
+                    inWindow(w, tabs->tabRect(i).adjusted(4, 4, -4, -4)) });
+        }
+    }
+    return texts;
+}
+
+// The subtitle line of each history tile the start window in `window` shows ("3 days ago ·
+// 800 × 500 px"), in the window's image.
+QList<QRect> tileSubtitles(QWidget *window)
+{
+    QList<QRect> lines;
+    const StartView *start = window->findChild<StartView *>();
+    if (!start || !start->grid()->isVisibleTo(window))
+        return lines;
+    QListView *grid = start->grid();
+    const QFont font = grid->font();
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.85);
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        const int top = cell.top() + int(std::round(cell.width() / HistoryTile::kAspect)) + HistoryTile::kSpacing
+            + QFontMetrics(font).height() + 2;
+        const QRect line(cell.left() + 2, top, cell.width() - 4, QFontMetrics(small).height());
+        lines.append(QRect(grid->viewport()->mapTo(window, line.topLeft()), line.size()));
+    }
+    return lines;
+}
+
+} // namespace
+
+// Measured in the pixels the windows show, in the light, the dark and the system appearance (here
+// Qt's Fusion, as on a desktop without a Qt theme): every text reads 4.5 : 1 on what is behind it.
+// That takes in what a palette check cannot see: links, placeholders, buttons filled with the
+// accent, tab titles, the history tiles' subtitles. Those subtitles are in the secondary colour,
+// never the title's.
+TEST(Appearance, EveryTextAsDrawnReadsInEachAppearance)
+{
+    ASSERT_FALSE(oldCaptures().isEmpty());
+    // Letters drawn without smoothing show their colour whole, where smoothed ones may never fill
+    // a pixel: every text then shows the very colour it is drawn in.
+    const QFont font = QApplication::font();
+    QFont sharp = font;
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(sharp);
+    QStringList faint;
+    for (const QString &appearance : { QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("system") }) {
+        AppAppearance::apply(appearance);
+        const auto look = [&faint, &appearance](QWidget *window, const QString &state) {
+            if (qobject_cast<QMenu *>(window))
+                return;
+            Program::settle();
+            if (!showsThumbnails(window))
+                ADD_FAILURE() << "no thumbnails in " << qPrintable(state);
+            // A field's blinking caret is drawn in the text's colour, over its placeholder.
+            QPointer<QWidget> focused = QApplication::focusWidget();
+            if (focused && qobject_cast<QLineEdit *>(focused.data()) && window->isAncestorOf(focused)) {
+                focused->clearFocus();
+                Program::settle();
+            } else {
+                focused = nullptr;
+            }
+            // A translucent window over a mid grey, as on the test desktop.
+            const QImage image = window->testAttribute(Qt::WA_TranslucentBackground)
+                ? shownOver(window, QColor(0x80, 0x80, 0x80))
+                : window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const auto report = [&](const QString &name, const QColor &ink, const QColor &ground, const QString &why) {
+                const QString line = appearance + u' ' + state + QStringLiteral(": ") + name + u' ' + ink.name()
+                    + QStringLiteral(" on ") + ground.name() + u' ' + why;
+                if (!faint.contains(line))
+                    faint.append(line);
+            };
+            for (const DrawnText &text : drawnTexts(window)) {
+                const QColor ground = commonColour(image, text.box);
+                const std::optional<QColor> ink = strongestInk(image, text.box, ground, text.link);
+                if (!ink)
+                    continue;
+                const double ratio = SecondaryText::contrast(*ink, ground);
+                if (ratio < 4.5)
+                    report(text.name, *ink, ground, QString::number(ratio, 'f', 2));
+            }
+            if (focused)
+                focused->setFocus();
+            for (const QRect &line : tileSubtitles(window)) {
+                const QColor ground = commonColour(image, line);
+                const std::optional<QColor> ink = strongestInk(image, line, ground);
+                if (!ink) {
+                    report(QStringLiteral("tile subtitle"), QColor(), ground, QStringLiteral("not drawn"));
+                    continue;
+                }
+                const double ratio = SecondaryText::contrast(*ink, ground);
+                if (ratio < 4.5)
+                    report(QStringLiteral("tile subtitle"), *ink, ground, QString::number(ratio, 'f', 2));
+                const QColor secondary = SecondaryText::color(window->palette());
+                const QColor title = window->palette().color(QPalette::WindowText);
+                if (SecondaryText::contrast(*ink, title) < SecondaryText::contrast(*ink, secondary))
+                    report(QStringLiteral("tile subtitle"), *ink, ground,
+                        QStringLiteral("in the title's colour, not ") + secondary.name());
+            }
+        };
+        Program program(oldCaptures());
+        program.walk(look, true);
+        lookAtSheets(program, look);
+        lookAtFloatingWindows(look);
+        CaptureToast toast;
+        toast.present(QStringLiteral("Copied to clipboard"), 60);
+        Program::settle();
+        if (QWidget *shown = toast.currentToast())
+            look(shown, QStringLiteral("toast"));
+        else
+            ADD_FAILURE() << "no toast";
+    }
+    AppAppearance::apply(QStringLiteral("system"));
+    QApplication::setFont(font);
+    EXPECT_TRUE(faint.isEmpty()) << faint.size() << " hard to read:\n" << qPrintable(faint.join(u'\n'));
 }

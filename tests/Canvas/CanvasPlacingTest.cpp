@@ -23,8 +23,13 @@ public:
         ++calls;
         return path;
     }
+    void refuseImage(const QString &message, const QString &informative) override
+    {
+        refusals.append(message + u'|' + informative);
+    }
     QString path;
     int calls = 0;
+    QStringList refusals;
 };
 
 TEST(CanvasPlacing, NumberedStamps_CountUpAndUndoGivesTheNumberBack)

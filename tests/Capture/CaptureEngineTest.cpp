@@ -232,5 +232,109 @@ TEST(DesktopApplications, NamesAWindowClassFromItsDesktopEntry)
             << c.wmClass;
 }
 
+TEST(DesktopApplications, ReadsTheNameForTheLocaleWithItsEscapes)
+{
+    const QByteArray localized = "# Name=Comment\n"
+                                 "\n"
+                                 "[Desktop Entry]\n"
+                                 "Name=Text Editor\n"
+                                 "Name[de]=Texteditor\n"
+                                 "Name[de_AT]=Textbearbeitung\n"
+                                 "Name[sr@latin]=Uređivač\n"
+                                 "Name[sr_RS@latin]=Uređivač teksta\n"
+                                 "Name[pt_BR] = Editor de texto\n"
+                                 "Name[fr]=\n"
+                                 "[Desktop Action New]\n"
+                                 "Name[it]=Nuovo\n";
+    const QByteArray escaped = "[Desktop Entry]\r\n"
+                               "  # a comment\r\n"
+                               "Name=Tab\\there\\sand\\\\ back\\nline\\rend\\x\r\n"
+                               "Name[ja]=\\s\\sエディタ\\\r\n";
+    const QByteArray noMainGroup = "Name=Before any group\n[Other]\nName=Other\n";
+    const QByteArray keyInComment = "[Desktop Entry]\n#Name=Commented\nGenericName=Generic\nName=Real\n";
+    struct Case
+    {
+        const char *what;
+        const QByteArray &contents;
+        const char *locale;
+        std::optional<QString> name;
+    } cases[] = {
+        { "no locale", localized, "", QStringLiteral("Text Editor") },
+        { "C locale", localized, "C.UTF-8", QStringLiteral("Text Editor") },
+        { "language", localized, "de", QStringLiteral("Texteditor") },
+        { "language_COUNTRY", localized, "de_AT.UTF-8", QStringLiteral("Textbearbeitung") },
+        { "country without entry", localized, "de_CH.UTF-8", QStringLiteral("Texteditor") },
+        { "language@MODIFIER", localized, "sr_ME@latin", QStringLiteral("Uređivač") },
+        { "language_COUNTRY@MODIFIER", localized, "sr_RS.UTF-8@latin", QStringLiteral("Uređivač teksta") },
+        { "modifier without entry", localized, "de_AT@euro", QStringLiteral("Textbearbeitung") },
+        { "spaces around the key", localized, "pt_BR", QStringLiteral("Editor de texto") },
+        { "empty translation", localized, "fr_FR", QStringLiteral("Text Editor") },
+        { "other group only", localized, "it", QStringLiteral("Text Editor") },
+        { "unknown language", localized, "ko_KR.UTF-8", QStringLiteral("Text Editor") },
+        { "escapes", escaped, "", QStringLiteral("Tab\there and\\ back\nline\rend\\x") },
+        { "escaped leading spaces, trailing backslash", escaped, "ja_JP", QStringLiteral("  エディタ\\") },
+        { "no [Desktop Entry]", noMainGroup, "", std::nullopt },
+        { "commented and other keys", keyInComment, "", QStringLiteral("Real") },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DesktopApplications::entryName(c.contents, QString::fromUtf8(c.locale)), c.name) << c.what;
+}
+
+TEST(DesktopApplications, NamesInTheInterfaceLanguage)
+{
+    struct Case
+    {
+        const char *interfaceCode, *systemLocale, *locale;
+    } cases[] = {
+        { "de", "de_AT.UTF-8", "de_AT" },
+        { "de", "de_DE.UTF-8@euro", "de_DE@euro" },
+        { "de", "fr_FR.UTF-8", "de" }, // the interface was chosen in the settings
+        { "pt_BR", "pt_PT.UTF-8", "pt_BR" },
+        { "", "en_GB.UTF-8", "en_GB" },
+        { "", "ja_JP.UTF-8", "en" },
+        { "", "C", "en" },
+        { "", "", "en" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            DesktopApplications::nameLocale(QString::fromLatin1(c.interfaceCode), QString::fromLatin1(c.systemLocale)),
+            QString::fromLatin1(c.locale))
+            << c.interfaceCode << " " << c.systemLocale;
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("writer.desktop")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nName=Writer\nName[de]=Schreiber\n");
+    file.close();
+    EXPECT_EQ(DesktopApplications::nameForWindowClass(
+                  QStringLiteral("Writer"), QStringLiteral("writer"), { folder.path() }, QStringLiteral("de_AT")),
+        QStringLiteral("Schreiber"));
+}
+
+TEST(DesktopApplications, ReadsOnlyTheHeadOfAHugeEntry)
+{
+    QTemporaryDir folder;
+    auto make = [&folder](const QString &name, const QByteArray &head, qint64 size, const QByteArray &tail = {}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        // Sparse: gigabytes of zeros that take no room on the disk.
+        ASSERT_TRUE(file.resize(size));
+        ASSERT_TRUE(file.seek(size));
+        file.write(tail);
+    };
+    const qint64 huge = qint64(4) * 1024 * 1024 * 1024;
+    make(QStringLiteral("huge.desktop"), "[Desktop Entry]\nName=Huge Application\n", huge, "\nName[de]=Riesig\n");
+    // The limit cuts this line: a name cut short is no name.
+    QByteArray cut
+        = "[Desktop Entry]\n" + QByteArray(DesktopApplications::maximumEntryBytes - 24, '#') + "\nName=Cut off here\n";
+    make(QStringLiteral("cut.desktop"), cut, cut.size());
+    const QStringList folders { folder.path() };
+    EXPECT_EQ(DesktopApplications::nameForWindowClass(QStringLiteral("Huge"), QString(), folders, QStringLiteral("de")),
+        QStringLiteral("Huge Application"));
+    EXPECT_EQ(
+        DesktopApplications::nameForWindowClass(QStringLiteral("Cut"), QString(), folders), QStringLiteral("Cut"));
+}
+
 } // namespace
 } // namespace glimark
