@@ -351,17 +351,23 @@ TEST(CaptureHistory, NoRecognitionStartsOnceTheEndHasBegun_AndTheNextOpeningRead
         firstMayFinish->try_acquire_for(std::chrono::seconds(20));
         return std::optional<QString>(QStringLiteral("running"));
     });
+    const auto idOf = [&f](const QString &title) {
+        for (const HistoryEntry &entry : f.history->entries()) {
+            if (entry.title == title)
+                return entry.id;
+        }
+        return QUuid();
+    };
     f.history->record(imageOf(Qt::white), QStringLiteral("Running"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
-    const QUuid running = f.history->entries().first().id;
     f.history->record(imageOf(Qt::gray), QStringLiteral("Waiting"));
     f.settle();
-    const QUuid waiting = f.history->entries().first().id;
-
     f.history->startNoMoreRecognitions();
     f.history->record(imageOf(Qt::black), QStringLiteral("During the end"));
     f.settle();
-    const QUuid late = f.history->entries().first().id;
+    const QUuid running = idOf(QStringLiteral("Running"));
+    const QUuid waiting = idOf(QStringLiteral("Waiting"));
+    const QUuid late = idOf(QStringLiteral("During the end"));
     firstMayFinish->release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     f.settle();
