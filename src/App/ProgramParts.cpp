@@ -365,10 +365,14 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
 void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
 {
     parts.quit.setBeforeExit([&history] { history.flush(); });
+    // Once the end has begun no recognition starts: the captures it still keeps, and those
+    // waiting their turn, are read at the next start.
+    QObject::connect(&parts.quit, &QuitCommand::quitting, &history, [&history] { history.startNoMoreRecognitions(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish. A
     // recognition running then is stopped, not waited for (a page full of text took many seconds):
     // its marker stays, and the next start settles its entry.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] {
+        history.startNoMoreRecognitions();
         history.flush();
         history.stopRecognitions();
     });

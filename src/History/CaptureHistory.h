@@ -152,6 +152,10 @@ public:
     // waiting keep no text and are recognised at the next start.
     // The program stops recognition as it ends, so that its end never waits for one.
     void stopRecognitions();
+    // The program's end has begun: no recognition starts from now on (one would only be cut
+    // off, and its entry settled as holding no text). The one running goes on until
+    // stopRecognitions(); the entries still waiting are read at the next start.
+    void startNoMoreRecognitions();
     // Whether a recognition that a stop left running still runs. Its thread may then still use
     // the recogniser's statics (Tesseract's among them), so the process must end without running
     // static destructors. The threads of those that have ended go here.
@@ -236,8 +240,10 @@ private:
         std::optional<QString> text;
     };
     void finishRecognition(const QUuid &id, const QUuid &token, const std::optional<Recognized> &result);
+    // `files` gets the entry's marker while the recogniser reads it.
     static std::optional<Recognized> recognizePackage(FileWrapper package, const TextRecognizer &recognizer,
-        const std::optional<Recognized> &previous, const CancelToken &cancel);
+        const std::optional<Recognized> &previous, const CancelToken &cancel, const HistoryStore &files,
+        const QUuid &id);
     // Cancels the running recognition and waits a moment for it, then leaves it running.
     void endRecognition();
     void recognizeMissing();
@@ -272,6 +278,7 @@ private:
     std::optional<QUuid> m_recognizing;
     QHash<QUuid, Recognized> m_lastRecognized;
     int m_recognitionsRunning = 0;
+    bool m_startsNoMoreRecognitions = false;
     // Cancelled when recognition stops for good.
     CancelToken m_stopRecognition;
     // Where the recognition thread hands its results: to this history, until a stop has left the

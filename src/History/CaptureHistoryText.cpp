@@ -78,7 +78,8 @@ LeftRunning &leftRunning()
 // The text of a stored package, off the GUI thread: the image is the one the recognition reads
 // (see ocrImage()), and when it is the very image read last time, the text is what was found then.
 std::optional<CaptureHistory::Recognized> CaptureHistory::recognizePackage(FileWrapper package,
-    const TextRecognizer &recognizer, const std::optional<Recognized> &previous, const CancelToken &cancel)
+    const TextRecognizer &recognizer, const std::optional<Recognized> &previous, const CancelToken &cancel,
+    const HistoryStore &files, const QUuid &id)
 {
     std::optional<QImage> image;
     {
@@ -98,13 +99,25 @@ std::optional<CaptureHistory::Recognized> CaptureHistory::recognizePackage(FileW
         return std::nullopt;
     Recognized result;
     result.fingerprint = fingerprintOf(*image);
-    if (previous && previous->fingerprint == result.fingerprint)
+    if (previous && previous->fingerprint == result.fingerprint) {
         result.text = previous->text;
-    else
-        result.text = recognizer(*image, cancel);
+        return result;
+    }
+    // The marker says the recogniser has the entry: a crash or an end that cuts it off leaves
+    // it, and the next start settles the entry rather than read it again. Only then: an entry
+    // whose recognition never began stays waiting, and the next start reads it.
+    files.markRecognizing(id);
+    if (cancel.isCancelled()) {
+        files.clearRecognizing(id);
+        return std::nullopt;
+    }
+    result.text = recognizer(*image, cancel);
     // A cut-off recognition found nothing to keep: the entry stays without text.
     if (cancel.isCancelled())
         return std::nullopt;
+    // Read whole: whether or not the result is stored (an end may come before it is), nothing
+    // was cut off.
+    files.clearRecognizing(id);
     return result;
 }
 
@@ -148,6 +161,12 @@ void CaptureHistory::stopRecognitions()
     endRecognition();
 }
 
+void CaptureHistory::startNoMoreRecognitions()
+{
+    m_startsNoMoreRecognitions = true;
+    m_recognitionQueue.clear();
+}
+
 void CaptureHistory::endRecognition()
 {
     m_stopRecognition.cancel();
@@ -178,7 +197,7 @@ bool CaptureHistory::recognitionLeftRunning()
 
 void CaptureHistory::requestRecognition(const QUuid &id)
 {
-    if (!m_textRecognizer || m_pendingRecognition.contains(id))
+    if (!m_textRecognizer || m_startsNoMoreRecognitions || m_pendingRecognition.contains(id))
         return;
     const qsizetype index = indexOf(id);
     if (index >= 0 && m_entries[index].recognizedText)
@@ -190,7 +209,7 @@ void CaptureHistory::requestRecognition(const QUuid &id)
 
 void CaptureHistory::startNextRecognition()
 {
-    while (!m_recognizing && m_textRecognizer && !m_recognitionQueue.isEmpty()) {
+    while (!m_recognizing && m_textRecognizer && !m_startsNoMoreRecognitions && !m_recognitionQueue.isEmpty()) {
         const QUuid id = m_recognitionQueue.takeLast();
         const qsizetype index = indexOf(id);
         if (index < 0 || m_entries[index].recognizedText || m_pendingRecognition.contains(id))
@@ -199,26 +218,25 @@ void CaptureHistory::startNextRecognition()
         m_pendingRecognition.insert(id, token);
         m_recognizing = id;
         ++m_recognitionsRunning;
-        m_files.markRecognizing(id);
         std::optional<Recognized> previous;
         if (const auto found = m_lastRecognized.constFind(id); found != m_lastRecognized.cend())
             previous = *found;
         // Read on the history queue, so the package is the one the latest write left, never one
         // being replaced; recognised on a thread of its own.
-        m_queue->async([receiver = m_recognitionReceiver, files = m_files, id, token, previous,
-                           recognizer = m_textRecognizer, prepare = m_prepareRecognition, cancel = m_stopRecognition,
-                           pool = m_recognition.get()] {
-            std::optional<FileWrapper> package = FileWrapper::read(files.packagePath(id),
-                { { GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes },
-                    { GlimarkDocument::imageEntry(), GlimarkDocument::kMaxImageBytes } });
-            pool->start(
-                [receiver, id, token, previous, recognizer, prepare, cancel, package = std::move(package)]() mutable {
+        m_queue->async(
+            [receiver = m_recognitionReceiver, files = m_files, id, token, previous, recognizer = m_textRecognizer,
+                prepare = m_prepareRecognition, cancel = m_stopRecognition, pool = m_recognition.get()] {
+                std::optional<FileWrapper> package = FileWrapper::read(files.packagePath(id),
+                    { { GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes },
+                        { GlimarkDocument::imageEntry(), GlimarkDocument::kMaxImageBytes } });
+                pool->start([receiver, files, id, token, previous, recognizer, prepare, cancel,
+                                package = std::move(package)]() mutable {
                     if (prepare && !cancel.isCancelled())
                         prepare();
                     lowerThreadPriority();
                     std::optional<Recognized> result;
                     if (package && !cancel.isCancelled())
-                        result = recognizePackage(std::move(*package), recognizer, previous, cancel);
+                        result = recognizePackage(std::move(*package), recognizer, previous, cancel, files, id);
                     package.reset();
                     returnFreedMemory();
                     const std::lock_guard lock(receiver->mutex);
@@ -238,7 +256,7 @@ void CaptureHistory::startNextRecognition()
                             Qt::QueuedConnection);
                     }
                 });
-        });
+            });
     }
 }
 

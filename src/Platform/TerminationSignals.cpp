@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::array kSignals { SIGTERM, SIGINT, SIGHUP };
 
-// The pipe's two ends; -1 while nothing watches.
+// The pipe's two ends, made by the first watch and kept until the process exits; -1 before.
 volatile sig_atomic_t g_writeEnd = -1;
 int g_readEnd = -1;
-std::array<struct sigaction, kSignals.size()> g_previous {};
+bool g_watching = false;
 
 extern "C" void noteSignal(int number)
 {
@@ -32,51 +32,8 @@ extern "C" void noteSignal(int number)
     errno = savedErrno;
 }
 
-} // namespace
-
-TerminationSignals::TerminationSignals(QObject *parent)
-    : QObject(parent)
-{
-    int ends[2];
-    if (g_readEnd >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    g_readEnd = ends[0];
-    g_writeEnd = ends[1];
-    m_notifier = new QSocketNotifier(g_readEnd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
-
-    struct sigaction action = {};
-    action.sa_handler = noteSignal;
-    ::sigemptyset(&action.sa_mask);
-    // A read or write the signal interrupts goes on: the program ends through its event loop.
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        // A signal the program was started to ignore (nohup, a command run in the background)
-        // stays ignored.
-        ::sigaction(kSignals[i], nullptr, &g_previous[i]);
-        if (g_previous[i].sa_handler != SIG_IGN)
-            ::sigaction(kSignals[i], &action, nullptr);
-    }
-}
-
-TerminationSignals::~TerminationSignals()
-{
-    if (!m_notifier)
-        return;
-    // The handlers go before the pipe: a signal arriving now must not write into a descriptor
-    // that the next file opened reuses.
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &g_previous[i], nullptr);
-    const int writeEnd = g_writeEnd;
-    g_writeEnd = -1;
-    delete m_notifier;
-    m_notifier = nullptr;
-    ::close(writeEnd);
-    ::close(g_readEnd);
-    g_readEnd = -1;
-}
-
-void TerminationSignals::readPipe()
+// Reads every byte the pipe holds; the first signal among them, 0 for none.
+int drainPipe()
 {
     char bytes[64];
     int first = 0;
@@ -89,9 +46,61 @@ void TerminationSignals::readPipe()
         }
         if (got < 0 && errno == EINTR)
             continue;
-        break;
+        return first;
     }
-    if (first)
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject *parent)
+    : QObject(parent)
+{
+    if (g_watching)
+        return;
+    // The pipe and the handlers are made once and stay until the process exits: a signal that
+    // comes while the program ends, after its watch has gone (the application's teardown, the
+    // release of the recognition engines), then ends nothing sooner.
+    if (g_readEnd < 0) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        g_readEnd = ends[0];
+        g_writeEnd = ends[1];
+        struct sigaction action = {};
+        action.sa_handler = noteSignal;
+        ::sigemptyset(&action.sa_mask);
+        // A read or write the signal interrupts goes on: the program ends through its event loop.
+        action.sa_flags = SA_RESTART;
+        for (const int number : kSignals) {
+            // A signal the program was started to ignore (nohup, a command run in the background)
+            // stays ignored.
+            struct sigaction previous = {};
+            ::sigaction(number, nullptr, &previous);
+            if (previous.sa_handler != SIG_IGN)
+                ::sigaction(number, &action, nullptr);
+        }
+    } else {
+        // What came while no watch was there is no one's any more.
+        drainPipe();
+    }
+    g_watching = true;
+    m_notifier = new QSocketNotifier(g_readEnd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    if (!m_notifier)
+        return;
+    // The handlers and the pipe stay: a signal from now on goes into the pipe, which no one reads.
+    delete m_notifier;
+    m_notifier = nullptr;
+    g_watching = false;
+}
+
+void TerminationSignals::readPipe()
+{
+    if (const int first = drainPipe())
         Q_EMIT received(first);
 }
 

@@ -9,15 +9,16 @@ namespace glimark {
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, a closed terminal) turned into a
 // signal of the event loop, so the program ends as its Quit command ends it instead of at once.
 // The handler only writes the signal's number into a pipe the event loop watches: nothing else
-// is safe to do inside it. A signal the program was started to ignore stays ignored. One at a
-// time per process; made on the GUI thread.
+// is safe to do inside it. A signal the program was started to ignore stays ignored. The handlers
+// stay until the process exits, also once the watch has gone: a signal while the program ends
+// then ends nothing sooner. One watch at a time per process; made on the GUI thread.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TerminationSignals(QObject *parent = nullptr);
-    // The signals end the program at once again.
+    // The signals are noted from now on, and go to no one: the program ends as it was ending.
     ~TerminationSignals() override;
 
     // Whether the handlers are in place (a pipe could be made).

@@ -145,7 +145,7 @@ GeneralTab::GeneralTab(Settings &settings, Services services, QWidget *parent)
         tile->setChecked(stored == value);
         tileRow->addWidget(tile);
         m_tiles.append(tile);
-        connect(tile, &QAbstractButton::toggled, this, [this, value](bool on) {
+        connect(tile, &QAbstractButton::toggled, this, [this, value = value](bool on) {
             if (!on || m_settings.value(Setting::appearance) == value)
                 return;
             m_settings.setValue(Setting::appearance, value);

@@ -1175,8 +1175,11 @@ TEST(Appearance, EveryWindowSwitchedLive_LooksAsIfOpenedInTheNewAppearance)
     const QTemporaryDir emptyFolder;
     const QString workingFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(emptyFolder.path()));
-    for (const auto &[from, to] : { std::pair { QStringLiteral("light"), QStringLiteral("dark") },
+    for (const auto &change : { std::pair { QStringLiteral("light"), QStringLiteral("dark") },
              std::pair { QStringLiteral("dark"), QStringLiteral("light") } }) {
+        // Named, not bound: the lambdas below use them, and clang captures no structured binding.
+        const QString &from = change.first;
+        const QString &to = change.second;
         const auto walk = [](const std::function<void(QWidget *, const QString &)> &look) {
             Program program(oldCaptures());
             program.walk(look, true);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,17 +16,22 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "History/CaptureHistory.h"
 #include "History/HistoryStore.h"
+#include "Platform/Settings.h"
 #include "RunningGlimark.h"
 
 namespace {
 
+using glimark::CaptureHistory;
 using glimark::HistoryEntry;
 using glimark::HistoryStore;
+using glimark::Settings;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
@@ -98,6 +107,39 @@ protected:
         }
     }
 };
+
+// A few words in large print over the whole screen: read right by any recognition.
+class WordsWindow : public QWidget
+{
+public:
+    static inline const QStringList words { QStringLiteral("lantern"), QStringLiteral("orchard"),
+        QStringLiteral("harbour"), QStringLiteral("marmalade") };
+
+    WordsWindow()
+        : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(64);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(rect(), Qt::AlignCenter, words.join(QLatin1Char(' ')));
+    }
+};
+
+// Sends `number` to the process that `pidfd` stands for (never to another that took its number).
+bool sendSignal(int pidfd, int number)
+{
+    return ::syscall(SYS_pidfd_send_signal, pidfd, number, nullptr, 0) == 0;
+}
 
 } // namespace
 
@@ -208,6 +250,114 @@ TEST(ProgramEnd, ABurstOfCaptures_IsKeptWhole_HoldingAFewScreensAtATime)
     glimark.process().terminate();
     ASSERT_TRUE(glimark.process().waitForFinished(60000));
     EXPECT_EQ(historyEntries(home.path()), 1 + accepted);
+}
+
+// A logout's, a terminal's or Ctrl+C's signal right after a capture to a file: the end keeps the
+// capture, and starts no recognition of it, which the end would only cut off (its entry then
+// settled as holding no text). The next start reads it, and a search for the page's words finds it.
+TEST(ProgramEnd, ASignalRightAfterACapture_LeavesItsTextToTheNextStart_WhichFindsIt)
+{
+    const struct
+    {
+        const char *name;
+        int number;
+    } cases[] = { { "SIGTERM", SIGTERM }, { "SIGINT", SIGINT }, { "SIGHUP", SIGHUP } };
+    WordsWindow page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(glimark::test::settleScreen());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        QTemporaryDir saved;
+        RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+        const HistoryStore history(historyFolder(home.path()));
+        {
+            RunningGlimark glimark(home.path(), {});
+            ASSERT_TRUE(glimark.waitForAutomation());
+            ASSERT_TRUE(glimark.captureToFile());
+            ASSERT_EQ(::kill(pid_t(glimark.process().processId()), c.number), 0);
+            EXPECT_TRUE(endedWithZero(glimark.process()))
+                << "status " << glimark.process().exitStatus() << ", code " << glimark.process().exitCode();
+        }
+        EXPECT_EQ(filesIn(saved.path()), 1);
+        QList<HistoryEntry> entries = history.load().entries;
+        ASSERT_EQ(entries.size(), 1);
+        const QUuid id = entries.first().id;
+        EXPECT_EQ(entries.first().recognizedText, std::nullopt) << "the end stored a text for the capture";
+        EXPECT_FALSE(QFile::exists(history.markerPath(id))) << "a recognition began during the end";
+
+        {
+            RunningGlimark again(home.path(), {});
+            ASSERT_TRUE(again.waitForAutomation());
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    entries = history.load().entries;
+                    return entries.size() == 1 && entries.first().recognizedText.has_value();
+                },
+                120000))
+                << "the next start never read the capture";
+            again.process().terminate();
+            ASSERT_TRUE(endedWithZero(again.process()));
+        }
+        Settings settings(home.filePath(QStringLiteral("search.conf")));
+        CaptureHistory search(historyFolder(home.path()), settings);
+        const QList<HistoryEntry> found = search.search(WordsWindow::words.mid(0, 2).join(QLatin1Char(' ')));
+        ASSERT_EQ(found.size(), 1) << "read as: " << entries.first().recognizedText->toStdString();
+        EXPECT_EQ(found.first().id, id);
+    }
+}
+
+// A second signal while the program ends, of any of the three kinds, and again and again until
+// the process is gone (through each of the end's steps: the last captures kept, the history's
+// writes, the windows and the application taken down, the recognition engines let go): the
+// program ends as the first signal began to end it, with the capture kept and exit code 0.
+TEST(ProgramEnd, SignalsWhileTheProgramEnds_EndNothingSooner)
+{
+    const struct
+    {
+        const char *name;
+        int first;
+        int then;
+    } cases[] = { { "SIGTERM, then SIGTERM", SIGTERM, SIGTERM }, { "SIGINT, then SIGHUP", SIGINT, SIGHUP },
+        { "SIGHUP, then SIGINT", SIGHUP, SIGINT } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        QTemporaryDir saved;
+        RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("defaultSaveFolder"), saved.path() } });
+        RunningGlimark glimark(home.path(), {});
+        ASSERT_TRUE(glimark.waitForAutomation());
+        // The history's text recognition has its engine loaded: letting it go is among the end's
+        // last steps.
+        ASSERT_TRUE(glimark.captureToFile());
+        const HistoryStore history(historyFolder(home.path()));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const QList<HistoryEntry> entries = history.load().entries;
+                return entries.size() == 1 && entries.first().recognizedText.has_value();
+            },
+            120000))
+            << "the capture's text was never read";
+        ASSERT_TRUE(glimark.captureToFile());
+
+        const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(glimark.process().processId()), 0));
+        ASSERT_GE(pidfd, 0) << "pidfd_open: " << std::strerror(errno);
+        const auto closePidfd = qScopeGuard([pidfd] { ::close(pidfd); });
+        ASSERT_TRUE(sendSignal(pidfd, c.first));
+        // One more signal every millisecond until the process has ended: one lands in each step.
+        int sent = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (!glimark.process().waitForFinished(1) && clock.elapsed() < 60000)
+            sent += sendSignal(pidfd, c.then);
+        EXPECT_GT(sent, 1) << "no signal came while the program ended";
+        ASSERT_EQ(glimark.process().state(), QProcess::NotRunning) << "the program never ended";
+        EXPECT_EQ(glimark.process().exitStatus(), QProcess::NormalExit) << "ended by a signal";
+        EXPECT_EQ(glimark.process().exitCode(), 0);
+        EXPECT_EQ(filesIn(saved.path()), 2);
+        EXPECT_EQ(historyEntries(home.path()), 2);
+    }
 }
 
 // Quit and a logout's SIGTERM while the history reads the text of a capture: the recognition is

@@ -338,6 +338,93 @@ TEST(CaptureHistory, StoppingRecognitionCancelsTheRunningOne_AndTheNextOpeningSe
     f.settle();
 }
 
+// Once the program's end has begun no recognition starts: the one running finishes and is kept,
+// the captures waiting their turn, and one made during the end, get no marker and no text, and the
+// next opening reads them.
+TEST(CaptureHistory, NoRecognitionStartsOnceTheEndHasBegun_AndTheNextOpeningReadsThoseWaiting)
+{
+    HistoryFixture f;
+    auto firstMayFinish = std::make_shared<std::binary_semaphore>(0);
+    std::atomic<int> calls = 0;
+    f.history->setTextRecognizer([&calls, firstMayFinish](const QImage &, const CancelToken &) {
+        ++calls;
+        firstMayFinish->try_acquire_for(std::chrono::seconds(20));
+        return std::optional<QString>(QStringLiteral("running"));
+    });
+    const auto idOf = [&f](const QString &title) {
+        for (const HistoryEntry &entry : f.history->entries()) {
+            if (entry.title == title)
+                return entry.id;
+        }
+        return QUuid();
+    };
+    f.history->record(imageOf(Qt::white), QStringLiteral("Running"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 20000));
+    f.history->record(imageOf(Qt::gray), QStringLiteral("Waiting"));
+    f.settle();
+    f.history->startNoMoreRecognitions();
+    f.history->record(imageOf(Qt::black), QStringLiteral("During the end"));
+    f.settle();
+    const QUuid running = idOf(QStringLiteral("Running"));
+    const QUuid waiting = idOf(QStringLiteral("Waiting"));
+    const QUuid late = idOf(QStringLiteral("During the end"));
+    firstMayFinish->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
+    f.settle();
+    f.history->stopRecognitions();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(f.history->entry(running)->recognizedText, QStringLiteral("running"));
+    for (const QUuid &id : { waiting, late }) {
+        EXPECT_EQ(f.history->entry(id)->recognizedText, std::nullopt);
+        EXPECT_FALSE(QFile::exists(f.history->files().markerPath(id)));
+    }
+
+    f.open();
+    f.history->setTextRecognizer(
+        [](const QImage &, const CancelToken &) { return std::optional<QString>(QStringLiteral("read later")); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f.history->entry(waiting)->recognizedText && f.history->entry(late)->recognizedText; }, 20000));
+    EXPECT_EQ(f.history->entry(waiting)->recognizedText, QStringLiteral("read later"));
+    EXPECT_EQ(f.history->entry(late)->recognizedText, QStringLiteral("read later"));
+    EXPECT_EQ(f.history->entry(running)->recognizedText, QStringLiteral("running"));
+    f.settle();
+}
+
+// A stop that comes after a recognition was asked for but before the recogniser had the image
+// (its engine still loading): nothing was cut off, so no marker is left and the next opening
+// reads the entry instead of settling it as holding no text.
+TEST(CaptureHistory, AStopBeforeTheRecogniserHasTheImage_LeavesTheEntryWaiting)
+{
+    HistoryFixture f;
+    auto loading = std::make_shared<std::binary_semaphore>(0);
+    auto mayLoad = std::make_shared<std::binary_semaphore>(0);
+    std::atomic<int> calls = 0;
+    f.history->setTextRecognizer(
+        [&calls](const QImage &, const CancelToken &) {
+            ++calls;
+            return std::optional<QString>(QStringLiteral("too early"));
+        },
+        [loading, mayLoad] {
+            loading->release();
+            mayLoad->try_acquire_for(std::chrono::seconds(20));
+        });
+    f.history->record(imageOf(Qt::white), QStringLiteral("Capture"));
+    const QUuid id = f.history->entries().first().id;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loading->try_acquire(); }, 20000));
+    f.history->stopRecognitions();
+    mayLoad->release();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CaptureHistory::recognitionLeftRunning(); }, 20000));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(QFile::exists(f.history->files().markerPath(id))) << "a marker for a recognition never begun";
+
+    f.open();
+    f.history->setTextRecognizer(
+        [](const QImage &, const CancelToken &) { return std::optional<QString>(QStringLiteral("read later")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->entry(id)->recognizedText.has_value(); }, 20000));
+    EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("read later"));
+    f.settle();
+}
+
 // A recognition that does not end when cancelled (Tesseract laying out a page) does not hold the
 // stop, nor the history's end, back: it is left running, and once it ends its result goes nowhere.
 TEST(CaptureHistory, ARecognitionThatIgnoresTheStop_IsLeftRunning_AndOutlivesTheHistory)
