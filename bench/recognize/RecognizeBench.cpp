@@ -24,7 +24,8 @@
 //
 // BM_InApp_VsTesseract times Edit › Copy Text from Image in the running program (`glimark IMAGE`,
 // folders of its own, the menu opened with xdotool) against glimark-recognize and the tesseract
-// command line on the same settings window, in turns: "seconds_app" from the command to the
+// command line on the same image, in turns (the settings window with its terminal at 11 px, and a
+// 1080p capture of a desktop with only an icon on it): "seconds_app" from the command to the
 // clipboard as the program reports it, "wall_app" from the key press until that report, and their
 // ratios to tesseract's time in the same round ("ratio_app", "ratio_ours", "app_vs_ours"). It
 // needs an X server with a window manager and a session bus, e.g. `xvfb-run -a -s "-screen 0
@@ -603,11 +604,28 @@ void BM_InApp_VsTesseract(benchmark::State &state)
         state.SkipWithError("needs an X server, a window manager and xdotool (see the top of this file)");
         return;
     }
-    const int terminalSize = int(state.range(0));
-    state.SetLabel(QStringLiteral("settings beside a terminal of %1 px").arg(terminalSize).toStdString());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("screen.png"));
-    test::settingsBesideTerminal(terminalSize).image.save(path);
+    if (state.range(0) == 0) {
+        // A capture of a desktop with next to nothing on it (a tray icon): no line is found at the
+        // page's size, so the whole page is read again, enlarged.
+        QImage desktop(1920, 1080, QImage::Format_RGB32);
+        desktop.fill(QColor(0x80, 0x80, 0x80));
+        QPainter painter(&desktop);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0xE8, 0x3E, 0x6C));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(1896, 1056, 20, 20), 4, 4);
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.drawEllipse(QRectF(1900, 1060, 12, 12));
+        painter.end();
+        desktop.save(path);
+        state.SetLabel("a 1080p desktop with only an icon on it");
+    } else {
+        const int terminalSize = int(state.range(0));
+        test::settingsBesideTerminal(terminalSize).image.save(path);
+        state.SetLabel(QStringLiteral("settings beside a terminal of %1 px").arg(terminalSize).toStdString());
+    }
     const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
     RunningProgram program(path);
     if (!program.hasWindow()) {
@@ -642,7 +660,7 @@ void BM_InApp_VsTesseract(benchmark::State &state)
     state.counters["ratio_ours"] = median(ratioOurs);
     state.counters["app_vs_ours"] = median(appVsOurs);
 }
-BENCHMARK(BM_InApp_VsTesseract)->Arg(11)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InApp_VsTesseract)->Arg(11)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Fast_VsAccurate(benchmark::State &state)
 {
