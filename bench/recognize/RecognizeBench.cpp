@@ -21,13 +21,25 @@
 // "buttons", "terminal", each "_ours", "_cli" and, with GLIMARK_RECOGNIZE_BEFORE, "_before"), the
 // button labels read exactly ("labels_*", of 4) and the words read that are on no line
 // ("invented_*").
+//
+// BM_InApp_VsTesseract times Edit › Copy Text from Image in the running program (`glimark IMAGE`,
+// folders of its own, the menu opened with xdotool) against glimark-recognize and the tesseract
+// command line on the same image, in turns (the settings window with its terminal at 11 px, and a
+// 1080p capture of a desktop with only an icon on it): "seconds_app" from the command to the
+// clipboard as the program reports it, "wall_app" from the key press until that report, and their
+// ratios to tesseract's time in the same round ("ratio_app", "ratio_ours", "app_vs_ours"). It
+// needs an X server with a window manager and a session bus, e.g. `xvfb-run -a -s "-screen 0
+// 1920x1080x24" dbus-run-session -- bash scripts/with-wm build/bench/recognize/bench_recognize
+// --benchmark_filter=InApp`.
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -488,6 +500,167 @@ void BM_Regions_VsTesseract(benchmark::State &state)
     report(old, "_before");
 }
 BENCHMARK(BM_Regions_VsTesseract)->DenseRange(10, 12)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(20000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The program with folders of its own, started on an image that it opens in an editor.
+class RunningProgram
+{
+public:
+    explicit RunningProgram(const QString &image)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString home = m_root.filePath(QStringLiteral("home"));
+        const QString config = m_root.filePath(QStringLiteral("config"));
+        QDir().mkpath(home);
+        QDir().mkpath(config + QStringLiteral("/glimark"));
+        QFile settings(config + QStringLiteral("/glimark/glimark.conf"));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\ndidShowOnboarding=true\nwhatsNew2Shown=true\n");
+        settings.close();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("glimark.text.copier.debug=true"));
+        // This process draws its screens offscreen; the program goes to the display.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(GLIMARK_PROGRAM_PATH), { image });
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (m_window.isEmpty() && Clock::now() < deadline) {
+            m_window = runTool(QStringLiteral("xdotool"),
+                { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(m_process.processId()) })
+                           .section(u'\n', 0, 0);
+            if (m_window.isEmpty())
+                m_process.waitForFinished(200);
+        }
+    }
+
+    ~RunningProgram()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    bool hasWindow() const { return !m_window.isEmpty(); }
+
+    struct Copy
+    {
+        double seconds = 0; // as the program reports it
+        double wall = 0; // from the key press
+    };
+    // Edit › Copy Text from Image on the editor, through the menu: the last item before Settings….
+    std::optional<Copy> copyText()
+    {
+        runTool(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window });
+        runTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("alt+e") });
+        m_process.waitForFinished(300);
+        const qsizetype before = m_log.size();
+        runTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up") });
+        const auto start = Clock::now();
+        runTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Return") });
+        static const QRegularExpression reported(QStringLiteral("Recognized in (\\d+) ms"));
+        const auto deadline = start + std::chrono::seconds(120);
+        while (Clock::now() < deadline) {
+            m_process.waitForReadyRead(20);
+            m_log += QString::fromUtf8(m_process.readAllStandardError());
+            const QRegularExpressionMatch match = reported.match(m_log, before);
+            if (match.hasMatch()) {
+                Copy copy { match.captured(1).toDouble() / 1000,
+                    std::chrono::duration<double>(Clock::now() - start).count() };
+                m_log = m_log.mid(match.capturedEnd());
+                return copy;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+    QString m_window;
+    QString m_log;
+};
+
+void BM_InApp_VsTesseract(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        state.SkipWithError("needs an X server, a window manager and xdotool (see the top of this file)");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    if (state.range(0) == 0) {
+        // A capture of a desktop with next to nothing on it (a tray icon): no line is found at the
+        // page's size, so the whole page is read again, enlarged.
+        QImage desktop(1920, 1080, QImage::Format_RGB32);
+        desktop.fill(QColor(0x80, 0x80, 0x80));
+        QPainter painter(&desktop);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0xE8, 0x3E, 0x6C));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(1896, 1056, 20, 20), 4, 4);
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.drawEllipse(QRectF(1900, 1060, 12, 12));
+        painter.end();
+        desktop.save(path);
+        state.SetLabel("a 1080p desktop with only an icon on it");
+    } else {
+        const int terminalSize = int(state.range(0));
+        test::settingsBesideTerminal(terminalSize).image.save(path);
+        state.SetLabel(QStringLiteral("settings beside a terminal of %1 px").arg(terminalSize).toStdString());
+    }
+    const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
+    RunningProgram program(path);
+    if (!program.hasWindow()) {
+        state.SkipWithError("the program's editor never showed");
+        return;
+    }
+    std::vector<double> app, wall, ours, cli, ratioApp, ratioOurs, appVsOurs;
+    for (auto _ : state) {
+        const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { path });
+        const Run theirs
+            = run(QStringLiteral("tesseract"), { path, QStringLiteral("-"), QStringLiteral("-l"), languages });
+        const std::optional<RunningProgram::Copy> copy = program.copyText();
+        if (!copy) {
+            state.SkipWithError("the program never reported the copy");
+            return;
+        }
+        state.SetIterationTime(copy->seconds);
+        app.push_back(copy->seconds);
+        wall.push_back(copy->wall);
+        ours.push_back(mine.seconds);
+        cli.push_back(theirs.seconds);
+        ratioApp.push_back(copy->seconds / theirs.seconds);
+        ratioOurs.push_back(mine.seconds / theirs.seconds);
+        appVsOurs.push_back(copy->seconds / mine.seconds);
+    }
+    state.counters["seconds_app"] = median(app);
+    state.counters["wall_app"] = median(wall);
+    state.counters["seconds_ours"] = median(ours);
+    state.counters["seconds_cli"] = median(cli);
+    state.counters["ratio_app"] = median(ratioApp);
+    state.counters["ratio_app_max"] = *std::max_element(ratioApp.begin(), ratioApp.end());
+    state.counters["ratio_ours"] = median(ratioOurs);
+    state.counters["app_vs_ours"] = median(appVsOurs);
+}
+BENCHMARK(BM_InApp_VsTesseract)->Arg(11)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Fast_VsAccurate(benchmark::State &state)
 {

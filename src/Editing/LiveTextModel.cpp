@@ -4,7 +4,9 @@
 #include <utility>
 
 #include <QFutureWatcher>
+#include <QtConcurrent>
 
+#include "Editing/LiveTextBlocks.h"
 #include "Text/TextRecognizer.h"
 
 namespace glimark {
@@ -20,6 +22,11 @@ public:
 
 class RecognizerAnalyzer final : public LiveTextAnalyzer
 {
+    struct Outcome : RecognitionOutcome
+    {
+        QList<int> blocks;
+    };
+
 public:
     bool isSupported() const override { return !TextRecognizer::recognitionLanguages().isEmpty(); }
 
@@ -27,17 +34,22 @@ public:
     {
         const CancelToken cancel;
         QObject::connect(context, &QObject::destroyed, [cancel] { cancel.cancel(); });
-        auto *watcher = new QFutureWatcher<RecognitionOutcome>(context);
-        QObject::connect(watcher, &QFutureWatcher<RecognitionOutcome>::finished, context, [watcher, done] {
-            const RecognitionOutcome outcome = watcher->result();
+        auto *watcher = new QFutureWatcher<Outcome>(context);
+        QObject::connect(watcher, &QFutureWatcher<Outcome>::finished, context, [watcher, done] {
+            const Outcome outcome = watcher->result();
             watcher->deleteLater();
             if (outcome.status != RecognitionOutcome::Status::recognized) {
                 done(std::nullopt);
                 return;
             }
-            done(LiveTextAnalysis { !outcome.content.isEmpty(), outcome.content });
+            done(LiveTextAnalysis { !outcome.content.isEmpty(), outcome.content, outcome.blocks });
         });
-        watcher->setFuture(TextRecognizer::recognizeAsync(image, TextRecognizer::Level::accurate, true, cancel));
+        watcher->setFuture(QtConcurrent::run([image, cancel] {
+            Outcome outcome { TextRecognizer::recognize(image, TextRecognizer::Level::accurate, true, cancel), {} };
+            if (outcome.status == RecognitionOutcome::Status::recognized)
+                outcome.blocks = liveTextBlocks(image, outcome.content.lines);
+            return outcome;
+        }));
     }
 };
 

@@ -20,6 +20,9 @@ struct LiveTextAnalysis
 {
     bool hasText = false;
     RecognizedContent content;
+    // The block of each line of `content` (see liveTextBlocks()), which a selection keeps to;
+    // empty: all lines in one block.
+    QList<int> blocks;
 };
 
 // Recognises text for Live Text. Implementations run the work off the GUI thread and report on it.

@@ -104,7 +104,8 @@ void EditorView::buildLayout()
     m_liveTextOverlay->setVisible(m_liveTextOn);
     connect(m_liveText, &LiveTextModel::analysisChanged, this, [this] {
         const std::optional<LiveTextAnalysis> &analysis = m_liveText->analysis();
-        m_liveTextOverlay->setContent(analysis ? analysis->content : RecognizedContent());
+        m_liveTextOverlay->setContent(
+            analysis ? analysis->content : RecognizedContent(), analysis ? analysis->blocks : QList<int>());
     });
 
     applyOptionsBarSetting();

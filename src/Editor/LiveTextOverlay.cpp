@@ -31,6 +31,49 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(LiveTextOverlay)
 };
 
+// The lines' indices block by block, the blocks in the order in which they first appear among the
+// lines; each block in the lines' reading order (rows top to bottom, each left to right), so that
+// the rows of another window beside it take no part in it.
+QList<QList<int>> linesByBlock(const QList<RecognizedContent::Line> &lines, QList<int> blocks)
+{
+    if (blocks.size() != lines.size())
+        blocks = QList<int>(lines.size(), 0);
+    QList<int> order;
+    QList<QList<int>> result;
+    for (int line = 0; line < lines.size(); ++line) {
+        const qsizetype at = order.indexOf(blocks[line]);
+        if (at < 0) {
+            order.append(blocks[line]);
+            result.append(QList<int> { line });
+        } else {
+            result[at].append(line);
+        }
+    }
+    // One block keeps the order the lines came in.
+    if (result.size() < 2)
+        return result;
+    for (QList<int> &block : result) {
+        std::stable_sort(block.begin(), block.end(),
+            [&](int a, int b) { return lines[a].boundingBox.top() < lines[b].boundingBox.top(); });
+        QList<QList<int>> rows;
+        for (int line : block) {
+            // Each line is compared with the line that opened the row.
+            if (!rows.isEmpty()
+                && RecognizedContent::sameRow(lines[rows.last().first()].boundingBox, lines[line].boundingBox))
+                rows.last().append(line);
+            else
+                rows.append(QList<int> { line });
+        }
+        block.clear();
+        for (QList<int> &row : rows) {
+            std::stable_sort(row.begin(), row.end(),
+                [&](int a, int b) { return lines[a].boundingBox.left() < lines[b].boundingBox.left(); });
+            block.append(row);
+        }
+    }
+    return result;
+}
+
 QString chipTitle(const RecognizedContent::Code &code)
 {
     if (code.webURL())
@@ -56,13 +99,16 @@ LiveTextOverlay::LiveTextOverlay(AnnotationStore *store, QWidget *canvas, Captur
     }
 }
 
-void LiveTextOverlay::setContent(const RecognizedContent &content)
+void LiveTextOverlay::setContent(const RecognizedContent &content, const QList<int> &blocks)
 {
     m_content = content;
     m_words.clear();
-    for (int line = 0; line < content.lines.size(); ++line) {
-        for (const RecognizedContent::Word &word : content.lines[line].words)
-            m_words.append({ word.text, word.boundingBox, line });
+    for (const QList<int> &block : linesByBlock(content.lines, blocks)) {
+        for (int line : block) {
+            for (const RecognizedContent::Word &word : content.lines[line].words)
+                m_words.append(
+                    { word.text, word.boundingBox, line, blocks.size() == content.lines.size() ? blocks[line] : 0 });
+        }
     }
     m_anchor.reset();
     m_dragging = false;
@@ -90,11 +136,13 @@ std::optional<int> LiveTextOverlay::wordAt(QPointF position) const
     return std::nullopt;
 }
 
-int LiveTextOverlay::nearestWord(QPointF position) const
+int LiveTextOverlay::nearestWord(QPointF position, int block) const
 {
     int best = 0;
     double bestDistance = std::numeric_limits<double>::max();
     for (int i = 0; i < m_words.size(); ++i) {
+        if (m_words[i].block != block)
+            continue;
         const QRectF box = toWidget(m_words[i].box);
         const double dx = std::max({ box.left() - position.x(), 0.0, position.x() - box.right() });
         // Rows count more than columns, so a drag along a row stays on it.
@@ -194,6 +242,16 @@ QString LiveTextOverlay::selectedText() const
     return text;
 }
 
+QList<QRectF> LiveTextOverlay::selectionBoxes() const
+{
+    QList<QRectF> boxes;
+    if (!m_anchor)
+        return boxes;
+    for (int i = std::min(*m_anchor, m_focus); i <= std::max(*m_anchor, m_focus); ++i)
+        boxes.append(m_words[i].box);
+    return boxes;
+}
+
 bool LiveTextOverlay::copySelection()
 {
     const QString text = selectedText();
@@ -234,7 +292,7 @@ bool LiveTextOverlay::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove:
         if (m_dragging && !m_words.isEmpty()) {
-            const int focus = nearestWord(static_cast<QMouseEvent *>(event)->position());
+            const int focus = nearestWord(static_cast<QMouseEvent *>(event)->position(), m_words[*m_anchor].block);
             if (focus != m_focus) {
                 m_focus = focus;
                 update();
@@ -274,14 +332,12 @@ void LiveTextOverlay::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_anchor) {
-        const int first = std::min(*m_anchor, m_focus);
-        const int last = std::max(*m_anchor, m_focus);
         QColor selection(0xFF, 0x33, 0x66);
         selection.setAlphaF(0.28f);
         painter.setPen(Qt::NoPen);
         painter.setBrush(selection);
-        for (int i = first; i <= last; ++i)
-            painter.drawRoundedRect(toWidget(m_words[i].box).adjusted(-2, -2, 2, 2), 3, 3);
+        for (const QRectF &box : selectionBoxes())
+            painter.drawRoundedRect(toWidget(box).adjusted(-2, -2, 2, 2), 3, 3);
     }
     for (int i = 0; i < m_content.codes.size(); ++i) {
         const QRectF chip = chipRect(i);

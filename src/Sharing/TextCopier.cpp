@@ -82,6 +82,7 @@ void TextCopier::copyText(const QImage &image)
     const quint64 copy = ++m_copy;
     m_cancel = CancelToken();
     m_running = true;
+    m_clock.start();
 
     m_services.schedule(progressDelay, this, [this, copy] {
         if (copy == m_copy && m_running)
@@ -112,6 +113,7 @@ void TextCopier::finish(quint64 copy, const RecognitionOutcome &result)
         break;
     }
     const std::optional<Outcome> outcome = deliver(result.content);
+    qCDebug(lcTextCopier) << "Recognized in" << m_clock.elapsed() << "ms";
     endProgress();
     if (!outcome) {
         m_services.showToast(Text::tr("Couldn't copy to the clipboard"), resultSeconds);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -87,6 +88,8 @@ private:
     std::optional<CancelToken> m_cancel;
     quint64 m_copy = 0;
     bool m_running = false;
+    // Since the copy in flight began, for the log.
+    QElapsedTimer m_clock;
     quint64 m_progressToast = 0;
 };
 

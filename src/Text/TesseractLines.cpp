@@ -252,6 +252,7 @@ Result recognize(const QImage &image, double scale, const QStringList &languages
     const CancelToken &cancel)
 {
     const InUse inUse;
+    const LargeBlocksPooled pooled;
     QString error;
     const Module *m = module(&error);
     if (!m) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QPainter>
 #include <QtConcurrent>
 
 #include "Text/CodeReader.h"
@@ -64,6 +65,46 @@ QList<RecognizedContent::Line> withoutCodeAreas(
     }
     lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
     return lines;
+}
+
+// Whether every pixel of an image in a 32-bit format with alpha is opaque: what flattening an
+// image without transparency gives.
+bool isOpaque(const QImage &image)
+{
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Text and codes are both read from grey, made here once for both: transparency laid on white,
+// as the editor shows it, and an opaque image taken to grey directly. Painting a flattened image,
+// opaque but in a format with alpha, on white first, and converting it for each reader, took a
+// tenth to a quarter of a second of the in-app path that glimark-recognize never paid.
+QImage readableGrey(const QImage &image)
+{
+    if (image.format() == QImage::Format_Grayscale8)
+        return image;
+    QImage grey;
+    if (image.hasAlphaChannel() && !isOpaque(image)) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        {
+            QPainter painter(&flat);
+            painter.drawImage(0, 0, image);
+        }
+        grey = flat.convertToFormat(QImage::Format_Grayscale8);
+    } else {
+        grey = image.convertToFormat(QImage::Format_Grayscale8);
+    }
+    grey.setDevicePixelRatio(image.devicePixelRatio());
+    return grey;
 }
 
 } // namespace
@@ -163,12 +204,13 @@ bool TextRecognizer::isAvailable()
 }
 
 RecognitionOutcome TextRecognizer::recognize(
-    const QImage &image, Level level, bool detectCodes, const CancelToken &cancel)
+    const QImage &given, Level level, bool detectCodes, const CancelToken &cancel)
 {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+    if (given.isNull() || given.width() <= 0 || given.height() <= 0)
         return {};
     if (cancel.isCancelled())
         return RecognitionOutcome::cancelled();
+    const QImage image = readableGrey(given);
 
     QFuture<QList<code_reader::Observation>> codes;
     if (detectCodes)

@@ -56,7 +56,7 @@ public:
     void analyze(const QImage &image, QObject *, Completion done) override
     {
         images.append(image);
-        done(LiveTextAnalysis { true, {} });
+        done(LiveTextAnalysis { true, {}, {} });
     }
     QList<QImage> images;
 };
