@@ -566,14 +566,11 @@ void CaptureHistory::retryUnwritten()
         return;
     m_retrying = true;
     const Unwritten next = m_unwritten.first();
-    // Listed again as a new entry is, before its package is on disk; a write that fails again
-    // takes it off.
-    if (indexOf(next.entry.id) < 0) {
-        QList<HistoryEntry> updated = m_entries;
-        updated.append(next.entry);
-        publish(HistoryStore::sorted(std::move(updated)));
-    }
-    m_queue->async([this, next, files = m_files, list = m_entries, hook = m_writeHook] {
+    // Listed once its package is on disk; the index written with it already names it.
+    QList<HistoryEntry> list = m_entries;
+    if (indexOf(next.entry.id) < 0)
+        list.append(next.entry);
+    m_queue->async([this, next, files = m_files, list = HistoryStore::sorted(std::move(list)), hook = m_writeHook] {
         const bool written = files.write(next.package, next.entry, nullptr, hook);
         if (written)
             files.save(list);
@@ -593,19 +590,18 @@ void CaptureHistory::unwrittenRetried(const QUuid &id, bool written)
     if (at < 0)
         return;
     if (!written) {
-        const qsizetype index = indexOf(id);
-        if (index >= 0) {
-            QList<HistoryEntry> updated = m_entries;
-            updated.removeAt(index);
-            publish(std::move(updated));
-        }
         m_retryDelay = std::min(m_retryDelay * 2, kLastRetryMilliseconds);
         m_retry->start(m_retryDelay);
         return;
     }
     const HistoryEntry entry = m_unwritten.takeAt(at).entry;
     m_retryDelay = kFirstRetryMilliseconds;
-    if (indexOf(id) >= 0 && !entry.recognizedText)
+    if (indexOf(id) < 0) {
+        QList<HistoryEntry> updated = m_entries;
+        updated.append(entry);
+        publish(HistoryStore::sorted(std::move(updated)));
+    }
+    if (!entry.recognizedText)
         requestRecognition(id);
     if (m_unwritten.isEmpty()) {
         m_writeFailureShown = false;
