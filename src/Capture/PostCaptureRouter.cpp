@@ -82,8 +82,8 @@ struct PackedImage
 // A capture waiting for the default save folder or the user after its direct save failed.
 struct PostCaptureRouter::Unsaved
 {
-    QImage image; // as it came, when it is shown at once
-    std::optional<QFuture<PackedImage>> packed; // otherwise packed, off the interface's thread
+    // Packed off the interface's thread: a burst of captures may wait, each a full screen.
+    QFuture<PackedImage> packed;
     ExportFormat format = ExportFormat::png;
     QString base; // its name in the default folder and in a panel, from the time it was taken
     QString reason; // empty: the save panel was the plan from the start (no folder, no encoding)
@@ -91,7 +91,7 @@ struct PostCaptureRouter::Unsaved
     bool toFolder = false;
     enum class Stage { fresh, asked, inPanel, waiting } stage = Stage::fresh;
 
-    QImage take() const { return packed ? packed->result().unpack() : image; }
+    QImage take() const { return packed.result().unpack(); }
 };
 
 struct PostCaptureRouter::UnsavedQueue
@@ -267,7 +267,6 @@ void PostCaptureRouter::keepUnsaved(const QImage &image, ExportFormat format, co
         return;
     UnsavedQueue &queue = *m_unsaved;
     auto capture = std::make_shared<Unsaved>();
-    // Packed at once: it may wait for long, beside many others.
     capture->packed = QtConcurrent::run(&PackedImage::pack, image);
     capture->format = format;
     capture->base = base.isEmpty()

@@ -96,9 +96,11 @@ public:
     bool offerOnClipboard(const QImage &image);
     // An image from outside a capture (the clipboard's) in a new editor the history follows.
     void openInEditor(const QImage &image, const QString &title);
-    // A direct save that fails is never dropped: it waits until the user saves it elsewhere through
-    // the save panel or lets it go. Failures that come while an alert or panel is open are told
-    // together once it closes, never in a second window over it.
+    // A direct save that fails is never dropped: it waits until the default folder takes it (see
+    // kFirstRetryMilliseconds), the user saves it elsewhere through the save panel (which proposes
+    // its own timestamped name) or lets it go, or the program ends (keepWaitingForNextStart). The
+    // alert and panels come on a later turn than the capture; failures that come while one is open
+    // are told together once it closes, never in a second window over it.
     void handleCapturedImage(const QImage &image, const QString &title);
     void saveDirectly(const QImage &image);
     void setDefaultSaveFolder(const QString &folder);

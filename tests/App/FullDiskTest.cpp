@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <ostream>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -149,6 +150,11 @@ struct Case
     bool saveFolderOnSmallDisk;
     Order order;
 };
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class FullDisk : public ::testing::TestWithParam<Case>
 {
