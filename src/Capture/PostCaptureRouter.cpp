@@ -378,7 +378,8 @@ void PostCaptureRouter::keepWaitingForNextStart()
         // The folder may have room by now.
         int error = 0;
         QImage image = capture->take();
-        if (image.isNull() || writeToFolder(image, capture->format, capture->base, &error))
+        const QString folder = m_settings.value(Setting::defaultSaveFolder);
+        if (image.isNull() || (!hasNoRoom(folder) && writeToFolder(image, capture->format, capture->base, &error)))
             continue;
         if (!recovery.isValid() || !PrivateFolder::makePath(recovery.savesFolder())) {
             qCWarning(lcCapture) << "A capture waiting for the save folder was lost at the end.";
@@ -391,6 +392,8 @@ void PostCaptureRouter::keepWaitingForNextStart()
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "png");
+            // Quick to make as the program ends: the lowest compression but none.
+            writer.setQuality(80);
             if (!writer.write(image))
                 continue;
         }
