@@ -150,10 +150,13 @@ public:
         start(environment, arguments, errorLog);
     }
     // Starts the program with its settings, history and cache folders in `home`, where they
-    // outlive it: a later start finds what this one left (see homeSettingsPath()).
-    RunningGlimark(const QString &home, const QStringList &arguments)
+    // outlive it: a later start finds what this one left (see homeSettingsPath()). `inChild` runs
+    // in the child process before the program is started there (only what is safe after a fork).
+    RunningGlimark(const QString &home, const QStringList &arguments, const std::function<void()> &inChild = {})
         : m_home(home)
     {
+        if (inChild)
+            m_process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = m_bus.environment();
         for (const char *name : { "config", "data", "cache" }) {
             environment.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(name).toUpper()),

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -88,7 +89,8 @@ void BM_AutoSave_VsQtWriter(benchmark::State &state)
     PostCaptureRouter::Services services;
     services.now = [now] { return now; };
     bool ok = true;
-    services.askToSaveElsewhere = [&ok](const QString &, const QString &) { return ok = false; };
+    services.askToSaveElsewhere
+        = [&ok](const QString &, const QString &, const std::function<bool()> &) { return ok = false; };
     PostCaptureRouter router(settings, services);
     const int qtQuality = f.format == ExportFormat::jpeg
         ? int(std::lround(ExportEncoder::jpegCompressionFactor(quality(f.format, settings)) * 100))
@@ -149,7 +151,9 @@ void BM_AutoSave_VsQtWriter(benchmark::State &state)
         removeSaved(earlier);
         state.ResumeTiming();
     }
-    if (!ok)
+    // A direct save that failed is told on a turn of its own.
+    QCoreApplication::sendPostedEvents();
+    if (!ok || router.waitingCount() > 0)
         state.SkipWithError("a file was not written");
     report(state, "after_vs_qt", afterRatio);
     report(state, "before_vs_qt", beforeRatio);

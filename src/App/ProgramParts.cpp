@@ -98,7 +98,9 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     // What the router copies is a capture about to be pasted: its PNG is made at once, off this thread.
     router.copy = [&exports](const QImage &image) { return exports.copyForPaste(image, true); };
     router.clipboardPng = [&exports](const QImage &image) { return exports.pastePng(image); };
-    router.savePanel = [&exports](const QImage &image, ExportFormat format) { exports.save(image, format); };
+    router.savePanel = [&exports](const QImage &image, ExportFormat format, const QString &name) {
+        return exports.saveProposing(image, format, name);
+    };
     router.openEditor = [&editors = parts.editors](const QImage &image, const QString &title) {
         EditorOpenOptions options;
         options.title = title;
@@ -112,6 +114,8 @@ PostCaptureRouter::Services routerServices(ProgramParts &parts, CaptureHistory *
     router.willWriteFile = [&watcher = parts.screenshotWatcher](const QString &name) { watcher.ignoreFilename(name); };
     router.writeFile = PostCaptureRouter::writeNewFile;
     router.askToSaveElsewhere = PostCaptureRouter::askInAlert;
+    if (history)
+        router.recovery = history->recovery();
     router.now = [] { return QDateTime::currentDateTime(); };
     router.toast = &parts.toast;
     return router;
@@ -364,24 +368,34 @@ void joinEditors(ProgramParts &parts, AppShell &shell, CaptureHistory *history)
 
 void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
 {
-    parts.quit.setBeforeExit([&history] { history.flush(); });
+    // Captures still waiting for the save folder go where the next start finds them, then the
+    // history writes what it has (what the disk refuses also for the next start).
+    parts.quit.setBeforeExit([&history, &router = parts.router] {
+        router.keepWaitingForNextStart();
+        history.flush();
+    });
     // Once the end has begun no recognition starts: the captures it still keeps, and those
     // waiting their turn, are read at the next start.
     QObject::connect(&parts.quit, &QuitCommand::quitting, &history, [&history] { history.startNoMoreRecognitions(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish. A
     // recognition running then is stopped, not waited for (a page full of text took many seconds):
     // its marker stays, and the next start settles its entry.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history, &router = parts.router] {
         history.startNoMoreRecognitions();
+        router.keepWaitingForNextStart();
         history.flush();
         history.stopRecognitions();
     });
+    // What an earlier run left waiting for the save folder goes there once the program runs.
+    QTimer::singleShot(0, &history, [&router = parts.router] { router.takeUpRecovered(); });
 
     CaptureHistory::Windows windows;
     windows.editors = &parts.editors;
-    windows.showAlert = [](const QString &message, const QString &details) {
+    windows.showAlert = [&history](const QString &message, const QString &details) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
         box.setInformativeText(readableText(details, kReadableMessageLength));
+        // Once what the disk refused is in the history after all, the alert has nothing to say.
+        QObject::connect(&history, &CaptureHistory::unwrittenCapturesKept, &box, [&box] { box.done(QMessageBox::Ok); });
         box.exec();
     };
     windows.copyImage = copyAndConfirm(parts.exports, parts.toast);
@@ -476,7 +490,8 @@ Program::Program(QApplication &app, SingleInstance &instance)
     EditorWindowController &editors = *m_editors;
     // The history goes with the program, before the application: a recognition still running
     // would not survive the application's teardown.
-    m_history = std::make_unique<CaptureHistory>(HistoryStore::defaultDirectory(), settings);
+    m_history = std::make_unique<CaptureHistory>(
+        HistoryStore::defaultDirectory(), settings, nullptr, RecoveryPlace(RecoveryPlace::defaultFolder()));
     CaptureHistory &history = *m_history;
     m_parts = std::make_unique<ProgramParts>(editors, settings, &history);
     ProgramParts &parts = *m_parts;

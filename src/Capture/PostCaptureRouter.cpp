@@ -4,27 +4,34 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QtConcurrent>
 #include <QTimer>
+#include <QUuid>
 
 #include "Capture/CaptureService.h"
 #include "Export/ExportEncoder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/ClipboardClaim.h"
 #include "Platform/FileErrors.h"
+#include "Platform/PrivateFolder.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 
@@ -70,30 +77,59 @@ struct PackedImage
     }
 };
 
-// A capture waiting for the user after its direct save failed.
-struct Unsaved
-{
-    QImage image; // as it came, when it is shown at once
-    std::optional<QFuture<PackedImage>> packed; // otherwise packed, off the interface's thread
-    ExportFormat format = ExportFormat::png;
-    QString reason; // empty: the save panel was the plan from the start (no folder, no encoding)
-
-    QImage take() const { return packed ? packed->result().unpack() : image; }
-};
-
 } // namespace
+
+// A capture waiting for the default save folder or the user after its direct save failed.
+struct PostCaptureRouter::Unsaved
+{
+    // Packed off the interface's thread: a burst of captures may wait, each a full screen.
+    QFuture<PackedImage> packed;
+    ExportFormat format = ExportFormat::png;
+    QString base; // its name in the default folder and in a panel, from the time it was taken
+    QString reason; // empty: the save panel was the plan from the start (no folder, no encoding)
+    // Its write into the default folder failed: it is written again until the folder takes it.
+    bool toFolder = false;
+    enum class Stage { fresh, asked, inPanel, waiting } stage = Stage::fresh;
+
+    QImage take() const { return packed.result().unpack(); }
+};
 
 struct PostCaptureRouter::UnsavedQueue
 {
-    QList<Unsaved> waiting;
+    QList<std::shared_ptr<Unsaved>> waiting;
     bool presenting = false;
+    bool scheduled = false;
+    QTimer retry;
+    int retryDelay = kFirstRetryMilliseconds;
 };
+
+namespace {
+
+// The free room of the folder's disk is no more than this: a write is not tried.
+constexpr qint64 kNoRoomBytes = 4096;
+
+bool hasNoRoom(const QString &folder)
+{
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return false;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize) <= kNoRoomBytes;
+}
+
+// The texts a capture kept for the next start carries in its PNG.
+const QString kTakenKey = QStringLiteral("Glimark-Taken");
+const QString kFormatKey = QStringLiteral("Glimark-Format");
+
+} // namespace
 
 PostCaptureRouter::PostCaptureRouter(Settings &settings, Services services)
     : m_settings(settings)
     , m_services(std::move(services))
     , m_unsaved(std::make_unique<UnsavedQueue>())
-{ }
+{
+    m_unsaved->retry.setSingleShot(true);
+    QObject::connect(&m_unsaved->retry, &QTimer::timeout, &m_context, [this] { retryWaiting(); });
+}
 
 PostCaptureRouter::~PostCaptureRouter() = default;
 
@@ -127,72 +163,131 @@ void PostCaptureRouter::recordLater(const QImage &image)
     });
 }
 
-void PostCaptureRouter::showSavePanel(const QImage &image, ExportFormat format)
+qsizetype PostCaptureRouter::waitingCount() const
 {
-    if (m_services.savePanel)
-        m_services.savePanel(image, format);
+    return m_unsaved->waiting.size();
 }
 
-// Runs until nothing waits, however many captures join while a window is open.
+void PostCaptureRouter::forget(const std::shared_ptr<Unsaved> &capture)
+{
+    m_unsaved->waiting.removeOne(capture);
+}
+
+// The alert and the panels come on a turn of their own: the capture's routing is over by then,
+// and what follows it (an editor, the history) does not wait behind them.
+void PostCaptureRouter::presentLater()
+{
+    UnsavedQueue &queue = *m_unsaved;
+    if (queue.presenting || queue.scheduled)
+        return;
+    queue.scheduled = true;
+    QTimer::singleShot(0, &m_context, [this] {
+        m_unsaved->scheduled = false;
+        presentUnsaved();
+    });
+}
+
+// Runs until nothing new waits, however many captures join while a window is open.
 void PostCaptureRouter::presentUnsaved()
 {
     UnsavedQueue &queue = *m_unsaved;
     if (queue.presenting)
         return;
     queue.presenting = true;
-    while (!queue.waiting.isEmpty()) {
-        const QList<Unsaved> batch = std::exchange(queue.waiting, {});
-        QStringList reasons;
-        for (const Unsaved &capture : batch) {
-            if (!capture.reason.isEmpty())
-                reasons.append(capture.reason);
+    const auto present = [this, &queue] {
+        while (m_asksUser) {
+            QList<std::shared_ptr<Unsaved>> batch;
+            for (const std::shared_ptr<Unsaved> &capture : std::as_const(queue.waiting)) {
+                if (capture->stage == Unsaved::Stage::fresh)
+                    batch.append(capture);
+            }
+            if (batch.isEmpty())
+                return;
+            QStringList reasons;
+            for (const std::shared_ptr<Unsaved> &capture : std::as_const(batch)) {
+                capture->stage = Unsaved::Stage::asked;
+                if (!capture->reason.isEmpty())
+                    reasons.append(capture->reason);
+            }
+            const auto stillWaiting
+                = [&queue](const std::shared_ptr<Unsaved> &capture) { return queue.waiting.contains(capture); };
+            bool saveElsewhere = true;
+            if (!reasons.isEmpty() && m_services.askToSaveElsewhere) {
+                saveElsewhere = m_services.askToSaveElsewhere(
+                    QCoreApplication::translate("PostCaptureRouter", "Couldn't save to the default save folder"),
+                    reasons.join(u'\n'),
+                    [&batch, &stillWaiting] { return std::any_of(batch.cbegin(), batch.cend(), stillWaiting); });
+            }
+            // The program is ending: what waits is kept for the next start.
+            if (!m_asksUser)
+                return;
+            for (const std::shared_ptr<Unsaved> &capture : std::as_const(batch)) {
+                if (!stillWaiting(capture))
+                    continue;
+                if (!saveElsewhere) {
+                    forget(capture);
+                    continue;
+                }
+                const QImage image = capture->take();
+                // The answer is a moment to try the folder again: with room there, no panel is needed.
+                int error = 0;
+                if (capture->toFolder && !image.isNull()
+                    && writeToFolder(image, capture->format, capture->base, &error)) {
+                    forget(capture);
+                    continue;
+                }
+                capture->stage = Unsaved::Stage::inPanel;
+                const std::optional<bool> saved = image.isNull() || !m_services.savePanel
+                    ? std::optional<bool>()
+                    : m_services.savePanel(image, capture->format, capture->base);
+                if (!m_asksUser)
+                    return;
+                // Saved, or let go in the panel. One the panel could not write waits for the folder.
+                if (!saved || *saved || !capture->toFolder)
+                    forget(capture);
+                else
+                    capture->stage = Unsaved::Stage::waiting;
+            }
         }
-        bool saveElsewhere = true;
-        if (!reasons.isEmpty() && m_services.askToSaveElsewhere) {
-            saveElsewhere = m_services.askToSaveElsewhere(
-                QCoreApplication::translate("PostCaptureRouter", "Couldn't save to the default save folder"),
-                reasons.join(u'\n'));
-        }
-        if (!saveElsewhere)
-            continue;
-        for (const Unsaved &capture : batch) {
-            const QImage image = capture.take();
-            if (!image.isNull())
-                showSavePanel(image, capture.format);
-        }
-    }
+    };
+    present();
     queue.presenting = false;
 }
 
 // `keep` puts the capture where it survives the wait (the history, an editor) before the user is
 // asked: a panel may stay open for long, and the program may end meanwhile.
-void PostCaptureRouter::keepUnsaved(
-    const QImage &image, ExportFormat format, const std::function<void()> &keep, const QString &reason)
+void PostCaptureRouter::keepUnsaved(const QImage &image, ExportFormat format, const std::function<void()> &keep,
+    const QString &base, const QString &reason)
 {
     if (keep)
         keep();
-    if (!m_asksUser)
+    const bool toFolder = !reason.isEmpty();
+    // At the end no one may answer: only what the folder may still take later is kept.
+    if (!m_asksUser && !toFolder)
         return;
     UnsavedQueue &queue = *m_unsaved;
-    // With a window open for earlier captures, this one waits until the user is done with them.
-    if (queue.presenting)
-        queue.waiting.append(Unsaved { {}, QtConcurrent::run(&PackedImage::pack, image), format, reason });
-    else
-        queue.waiting.append(Unsaved { image, std::nullopt, format, reason });
-    presentUnsaved();
+    auto capture = std::make_shared<Unsaved>();
+    capture->packed = QtConcurrent::run(&PackedImage::pack, image);
+    capture->format = format;
+    capture->base = base.isEmpty()
+        ? PostCaptureRouter::baseName(m_services.now ? m_services.now() : QDateTime::currentDateTime())
+        : base;
+    capture->reason = reason;
+    capture->toFolder = toFolder;
+    if (!m_asksUser)
+        capture->stage = Unsaved::Stage::waiting;
+    queue.waiting.append(capture);
+    if (toFolder && !queue.retry.isActive())
+        queue.retry.start(queue.retryDelay);
+    presentLater();
 }
 
-// `keep` runs only when the capture is left waiting for the user (see keepUnsaved).
-void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void()> &keep)
+std::optional<QString> PostCaptureRouter::writeToFolder(
+    const QImage &image, ExportFormat format, const QString &base, int *error, bool *notEncoded)
 {
-    const ExportFormat format = storedExportFormat(m_settings);
     const QString folder = m_settings.value(Setting::defaultSaveFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        keepUnsaved(image, format, keep);
-        return;
-    }
-    const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
-    const QString base = PostCaptureRouter::baseName(now);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return std::nullopt;
     // Encoded straight into the file, as the Save command writes it: a large BMP or TIFF is never
     // held whole in memory beside the capture.
     ExportEncoder::Saved saved = ExportEncoder::Saved::notWritten;
@@ -200,23 +295,160 @@ void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void
         saved = ExportEncoder::write(image, format, q, file);
         return saved == ExportEncoder::Saved::written;
     };
-    int error = 0;
     const std::optional<QString> written = m_services.writeFile
-        ? m_services.writeFile(folder, base, ext(format), contents, m_services.willWriteFile, &error)
-        : PostCaptureRouter::writeNewFile(folder, base, ext(format), contents, m_services.willWriteFile, &error);
-    if (!written && saved == ExportEncoder::Saved::notEncoded) {
-        keepUnsaved(image, format, keep);
-        return;
-    }
-    if (!written) {
-        keepUnsaved(image, format, keep, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
-        return;
-    }
-    if (m_settings.value(Setting::autoCopyAfterSave))
+        ? m_services.writeFile(folder, base, ext(format), contents, m_services.willWriteFile, error)
+        : PostCaptureRouter::writeNewFile(folder, base, ext(format), contents, m_services.willWriteFile, error);
+    if (notEncoded)
+        *notEncoded = !written && saved == ExportEncoder::Saved::notEncoded;
+    if (written && m_settings.value(Setting::autoCopyAfterSave))
         copy(image);
+    return written;
 }
 
-bool PostCaptureRouter::askInAlert(const QString &title, const QString &text)
+// `keep` runs only when the capture is left waiting for the user (see keepUnsaved).
+void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void()> &keep,
+    std::optional<QDateTime> taken, std::optional<ExportFormat> chosen)
+{
+    const ExportFormat format = chosen.value_or(storedExportFormat(m_settings));
+    const QString folder = m_settings.value(Setting::defaultSaveFolder);
+    const QDateTime now = taken ? *taken : m_services.now ? m_services.now() : QDateTime::currentDateTime();
+    const QString base = PostCaptureRouter::baseName(now);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        keepUnsaved(image, format, keep, base);
+        return;
+    }
+    int error = 0;
+    bool notEncoded = false;
+    if (writeToFolder(image, format, base, &error, &notEncoded)) {
+        // The folder takes files again: those that wait for it go now.
+        if (!m_unsaved->waiting.isEmpty())
+            QTimer::singleShot(0, &m_context, [this] {
+                m_unsaved->retryDelay = kFirstRetryMilliseconds;
+                retryWaiting();
+            });
+        return;
+    }
+    if (notEncoded) {
+        keepUnsaved(image, format, keep, base);
+        return;
+    }
+    keepUnsaved(image, format, keep, base, describeFileError(error, FileOperation::write, base + u'.' + ext(format)));
+}
+
+void PostCaptureRouter::retryWaiting()
+{
+    UnsavedQueue &queue = *m_unsaved;
+    queue.retry.stop();
+    const QString folder = m_settings.value(Setting::defaultSaveFolder);
+    bool anyLeft = false;
+    // In the order they were taken; the first the folder still refuses ends the round.
+    const QList<std::shared_ptr<Unsaved>> waiting = queue.waiting;
+    for (const std::shared_ptr<Unsaved> &capture : waiting) {
+        if (!capture->toFolder || capture->stage == Unsaved::Stage::inPanel || !queue.waiting.contains(capture))
+            continue;
+        int error = 0;
+        if (hasNoRoom(folder) || !writeToFolder(capture->take(), capture->format, capture->base, &error)) {
+            anyLeft = true;
+            break;
+        }
+        forget(capture);
+    }
+    if (!anyLeft) {
+        for (const std::shared_ptr<Unsaved> &capture : std::as_const(queue.waiting))
+            anyLeft = anyLeft || (capture->toFolder && capture->stage == Unsaved::Stage::inPanel);
+    }
+    if (!anyLeft) {
+        queue.retryDelay = kFirstRetryMilliseconds;
+        return;
+    }
+    queue.retry.start(queue.retryDelay);
+    queue.retryDelay = std::min(queue.retryDelay * 2, kLastRetryMilliseconds);
+}
+
+void PostCaptureRouter::keepWaitingForNextStart()
+{
+    m_asksUser = false;
+    UnsavedQueue &queue = *m_unsaved;
+    queue.retry.stop();
+    const RecoveryPlace &recovery = m_services.recovery;
+    const QList<std::shared_ptr<Unsaved>> waiting = std::exchange(queue.waiting, {});
+    for (const std::shared_ptr<Unsaved> &capture : waiting) {
+        if (!capture->toFolder)
+            continue;
+        // The folder may have room by now.
+        int error = 0;
+        QImage image = capture->take();
+        const QString folder = m_settings.value(Setting::defaultSaveFolder);
+        if (image.isNull() || (!hasNoRoom(folder) && writeToFolder(image, capture->format, capture->base, &error)))
+            continue;
+        if (!recovery.isValid() || !PrivateFolder::makePath(recovery.savesFolder())) {
+            qCWarning(lcCapture) << "A capture waiting for the save folder was lost at the end.";
+            continue;
+        }
+        image.setText(kTakenKey, capture->base);
+        image.setText(kFormatKey, rawValue(capture->format));
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
+            // Quick to make as the program ends: the lowest compression but none.
+            writer.setQuality(80);
+            if (!writer.write(image))
+                continue;
+        }
+        const QString path = QDir(recovery.savesFolder())
+                                 .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+        const bool kept = recovery.writeWithReserve([&path, &png] {
+            QSaveFile file(path);
+            // Flushed first: a commit takes a failed flush of a small file's last bytes for a success.
+            return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush() && file.commit();
+        });
+        if (!kept)
+            qCWarning(lcCapture) << "A capture waiting for the save folder was lost at the end.";
+    }
+}
+
+void PostCaptureRouter::takeUpRecovered()
+{
+    const RecoveryPlace &recovery = m_services.recovery;
+    if (!recovery.isValid())
+        return;
+    const QDir folder(recovery.savesFolder());
+    const QStringList names = folder.entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
+    QList<std::pair<QString, QImage>> found;
+    for (const QString &name : names) {
+        QImageReader reader(folder.filePath(name), "png");
+        reader.setAllocationLimit(0);
+        QImage image = reader.read();
+        const QString path = folder.filePath(name);
+        if (image.isNull()) {
+            qCWarning(lcCapture) << "A capture kept for the save folder could not be read:" << path
+                                 << reader.errorString() << QFileInfo(path).size();
+            continue;
+        }
+        found.append({ path, image });
+    }
+    // Oldest first, as they were taken: their names say when.
+    std::stable_sort(found.begin(), found.end(),
+        [](const auto &a, const auto &b) { return a.second.text(kTakenKey) < b.second.text(kTakenKey); });
+    for (auto &[path, image] : found) {
+        const QString base = image.text(kTakenKey);
+        const ExportFormat format
+            = exportFormatFromRaw(image.text(kFormatKey)).value_or(storedExportFormat(m_settings));
+        int error = 0;
+        bool notEncoded = false;
+        if (!writeToFolder(image, format, base, &error, &notEncoded)) {
+            const QString reason = notEncoded || !error
+                ? QString()
+                : describeFileError(error, FileOperation::write, base + u'.' + ext(format));
+            keepUnsaved(image, format, {}, base, reason);
+        }
+        QFile::remove(path);
+    }
+}
+
+bool PostCaptureRouter::askInAlert(const QString &title, const QString &text, const std::function<bool()> &stillNeeded)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, QApplication::activeWindow());
     box.setInformativeText(text);
@@ -224,6 +456,13 @@ bool PostCaptureRouter::askInAlert(const QString &title, const QString &text)
         = box.addButton(QCoreApplication::translate("PostCaptureRouter", "Save…"), QMessageBox::AcceptRole);
     box.addButton(QCoreApplication::translate("PostCaptureRouter", "Don't Save"), QMessageBox::DestructiveRole);
     box.setDefaultButton(save);
+    QTimer check;
+    check.setInterval(250);
+    QObject::connect(&check, &QTimer::timeout, &box, [&box, &stillNeeded] {
+        if (stillNeeded && !stillNeeded())
+            box.done(QMessageBox::Cancel);
+    });
+    check.start();
     box.exec();
     return box.clickedButton() == save;
 }

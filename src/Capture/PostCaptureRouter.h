@@ -14,6 +14,7 @@
 #include "Capture/CaptureService.h"
 #include "Export/ExportFormat.h"
 #include "History/CaptureKeeper.h"
+#include "History/RecoveryPlace.h"
 
 namespace glimark {
 
@@ -44,8 +45,9 @@ public:
         // The PNG the clipboard is making of `image`, copied there just before; the history stores
         // the same bytes instead of encoding the image again. Invalid (or empty) when there is none.
         std::function<PendingPng(const QImage &image)> clipboardPng;
-        // The export save panel, proposing `format`.
-        std::function<void(const QImage &image, ExportFormat format)> savePanel;
+        // The export save panel, proposing `format` and the file name `name` (without extension):
+        // true when the image was saved, false when that failed, nothing when it was cancelled.
+        std::function<std::optional<bool>(const QImage &image, ExportFormat format, const QString &name)> savePanel;
         std::function<AnnotationStore *(const QImage &image, const QString &title)> openEditor;
         std::function<void(const QImage &image)> showQuickAccess;
         // The capture history: follows an editor's store, or keeps a finished image (none: kept nowhere).
@@ -59,8 +61,13 @@ public:
             const FileContents &contents, const std::function<void(const QString &fileName)> &willCreate, int *error)>
             writeFile;
         // The alert for direct saves that failed: `text` says why for each one. True when the user
-        // chooses to save them elsewhere, false when they are let go.
-        std::function<bool(const QString &title, const QString &text)> askToSaveElsewhere;
+        // chooses to save them elsewhere, false when they are let go. It closes by itself, as if
+        // let go, once `stillNeeded` turns false (the captures were saved meanwhile).
+        std::function<bool(const QString &title, const QString &text, const std::function<bool()> &stillNeeded)>
+            askToSaveElsewhere;
+        // Where captures still waiting for the default save folder at the end are kept for the next
+        // start (none: they are let go).
+        RecoveryPlace recovery;
         // The current time (QDateTime::currentDateTime when empty).
         std::function<QDateTime()> now;
         // Says a clipboard capture was copied (none: nothing says so).
@@ -89,9 +96,11 @@ public:
     bool offerOnClipboard(const QImage &image);
     // An image from outside a capture (the clipboard's) in a new editor the history follows.
     void openInEditor(const QImage &image, const QString &title);
-    // A direct save that fails is never dropped: it waits until the user saves it elsewhere through
-    // the save panel or lets it go. Failures that come while an alert or panel is open are told
-    // together once it closes, never in a second window over it.
+    // A direct save that fails is never dropped: it waits until the default folder takes it (see
+    // kFirstRetryMilliseconds), the user saves it elsewhere through the save panel (which proposes
+    // its own timestamped name) or lets it go, or the program ends (keepWaitingForNextStart). The
+    // alert and panels come on a later turn than the capture; failures that come while one is open
+    // are told together once it closes, never in a second window over it.
     void handleCapturedImage(const QImage &image, const QString &title);
     void saveDirectly(const QImage &image);
     void setDefaultSaveFolder(const QString &folder);
@@ -100,9 +109,23 @@ public:
     // one that does.
     void recordSystemScreenshot(const QImage &image, const QString &title);
 
+    // A direct save into the default save folder that failed is tried again, after this long and
+    // then twice as long each time up to the last, and at once after a direct save that succeeds,
+    // until the folder takes it or the user saves it elsewhere or lets it go.
+    static constexpr int kFirstRetryMilliseconds = 1000;
+    static constexpr int kLastRetryMilliseconds = 4000;
+
     // From now on a capture whose direct save fails is kept where `keep` puts it (the history)
     // and not offered to the user: the program is ending, and no one may be there to answer.
     void stopAskingUser() { m_asksUser = false; }
+    // The program ends: captures still waiting for the default save folder go to the recovery
+    // place, and the next start saves them there (takeUpRecovered).
+    void keepWaitingForNextStart();
+    // Saves the captures an earlier run left waiting for the default save folder; those the folder
+    // still refuses wait as any failed save does.
+    void takeUpRecovered();
+    // Captures waiting for the default save folder or the user.
+    qsizetype waitingCount() const;
 
     // Removes from the default save folder what direct saves that were cut short (by a kill, a crash
     // or a power cut) left there: hidden files named as writeNewFile names its unfinished files, and
@@ -110,7 +133,7 @@ public:
     void removeLeftovers();
 
     // The warning the program asks askToSaveElsewhere with: "Save…" or "Don't Save".
-    static bool askInAlert(const QString &title, const QString &text);
+    static bool askInAlert(const QString &title, const QString &text, const std::function<bool()> &stillNeeded);
     // "Screenshot 2025-03-07 at 14.05.09".
     static QString baseName(const QDateTime &time);
     // Saves what `contents` writes as `base` + "." + `ext` in `folder`, or the first free
@@ -124,16 +147,24 @@ public:
 
 private:
     struct UnsavedQueue;
+    struct Unsaved;
 
     QString historyTitle() const;
     AnnotationStore *openAndTrack(const QImage &image, const QString &title, const QString &historyTitle);
     bool copy(const QImage &image);
     void recordLater(const QImage &image);
-    void showSavePanel(const QImage &image, ExportFormat format);
     void presentUnsaved();
-    void keepUnsaved(
-        const QImage &image, ExportFormat format, const std::function<void()> &keep, const QString &reason = {});
-    void saveToDisk(const QImage &image, const std::function<void()> &keep = {});
+    void presentLater();
+    // `base`: the file's name in the default folder without extension, from the capture's time.
+    void keepUnsaved(const QImage &image, ExportFormat format, const std::function<void()> &keep,
+        const QString &base = {}, const QString &reason = {});
+    void saveToDisk(const QImage &image, const std::function<void()> &keep = {},
+        std::optional<QDateTime> taken = std::nullopt, std::optional<ExportFormat> format = std::nullopt);
+    // Writes `image` as `base` into the default save folder; the system's error number when not.
+    std::optional<QString> writeToFolder(
+        const QImage &image, ExportFormat format, const QString &base, int *error, bool *notEncoded = nullptr);
+    void retryWaiting();
+    void forget(const std::shared_ptr<Unsaved> &capture);
 
     Settings &m_settings;
     Services m_services;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFuture>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include "History/CaptureHistoryTracker.h"
 #include "History/HistoryQueue.h"
 #include "Platform/FreedMemory.h"
+#include "Platform/PrivateFolder.h"
 #include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 
@@ -39,7 +42,7 @@ bool isWatched(AnnotationStore::Property property)
 
 } // namespace
 
-CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QObject *parent)
+CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QObject *parent, RecoveryPlace recovery)
     : QObject(parent)
     , m_files(directory)
     , m_defaults(defaults)
@@ -48,13 +51,19 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     , m_recognitionReceiver(std::make_shared<RecognitionReceiver>())
     , m_workers(std::make_unique<QThreadPool>())
     , m_recognition(std::make_unique<QThreadPool>())
+    , m_recovery(std::move(recovery))
+    , m_retry(new QTimer(this))
 {
+    m_retry->setSingleShot(true);
+    connect(m_retry, &QTimer::timeout, this, &CaptureHistory::retryUnwritten);
     m_recognitionReceiver->history = this;
     m_recognition->setMaxThreadCount(1);
     m_defaults.registerDefault(Setting::historyEnabled);
     m_defaults.registerDefault(Setting::historyRetentionDays);
     // Before loading: a package that a killed save had moved aside counts as in the history.
     m_files.removeLeftovers();
+    // What an earlier run could not write here is in the folder before it is read.
+    takeUpRecovered();
     HistoryStore::LoadResult loaded = m_files.load();
     m_entries = std::move(loaded.entries);
     // An earlier version stored titles as they came. They are shown short and on one line from
@@ -64,6 +73,9 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     if (loaded.repaired)
         saveIndex();
     m_queue->async([files = m_files] { files.restrictAccess(); });
+    // Room for what a full disk may leave waiting at the end.
+    if (m_recovery.isValid())
+        m_queue->async([recovery = m_recovery] { recovery.reserve(); });
     prepareSearch();
 }
 
@@ -266,6 +278,7 @@ void CaptureHistory::flush()
     for (const std::shared_ptr<Tracker> &tracker : dirty)
         save(tracker);
     m_queue->sync();
+    keepUnwrittenForNextStart();
 }
 
 void CaptureHistory::drain()
@@ -416,8 +429,8 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
             weakTracker = found->second;
     }
     m_queue->async([this, reusablePNG, pendingPNG, base, body, drawn = thumbnail, drawnLater, files = m_files, entry,
-                       list = m_entries, weakTracker, recognizes, creates, hook = m_writeHook,
-                       between = m_afterPackageWritten]() mutable {
+                       list = m_entries, weakTracker, recognizes, creates, recorded = tracker == nullptr,
+                       hook = m_writeHook, between = m_afterPackageWritten]() mutable {
         // An encoding made elsewhere (the clipboard's, which a paste about to come waits for too)
         // is waited for before the thumbnail is drawn: the drawing would take a core from it.
         std::optional<QByteArray> png = reusablePNG;
@@ -449,7 +462,8 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         bool packageWritten = false;
         bool indexWritten = false;
         GlimarkDocument::Failure failure;
-        if (std::optional<FileWrapper> package = GlimarkDocument::wrapper(body, *png, thumbnailPNG, &failure)) {
+        std::optional<FileWrapper> package = GlimarkDocument::wrapper(body, *png, thumbnailPNG, &failure);
+        if (package) {
             packageWritten = files.write(*package, entry, &error, hook);
             if (packageWritten) {
                 if (between)
@@ -465,10 +479,15 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         // The follow-up holds only what an editor may still use: the PNG for its next write.
         const bool encodedHere = !reusablePNG;
         const std::optional<QByteArray> trackerPNG = weakTracker.expired() ? std::nullopt : png;
+        // A capture no editor shows has nothing else to come back from: what was made is kept.
+        std::optional<FileWrapper> unwritten;
+        if (creates && !packageWritten && recorded && package)
+            unwritten = std::move(package);
         QMetaObject::invokeMethod(
             this,
-            [this, weakTracker, baseKey = base.cacheKey(), png = trackerPNG, encodedHere, recognizes, id = entry.id,
-                creates, packageWritten, indexWritten, error] {
+            [this, weakTracker, baseKey = base.cacheKey(), png = trackerPNG, encodedHere, recognizes, entry, creates,
+                packageWritten, indexWritten, error, unwritten = std::move(unwritten)] {
+                const QUuid id = entry.id;
                 // The alert waits for its own turn: a modal loop must not run inside this update.
                 QMetaObject::invokeMethod(
                     this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); }, Qt::QueuedConnection);
@@ -482,6 +501,8 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
                         publish(std::move(updated));
                     }
                     m_thumbnails.remove(id);
+                    if (unwritten)
+                        keepUnwritten(entry, *unwritten);
                     if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
                         if (tracker->entryID == id) {
                             tracker->entryID.reset();
@@ -513,6 +534,12 @@ void CaptureHistory::noteWriteOutcome(bool saved, const QString &error)
 {
     if (saved) {
         m_writeFailureShown = false;
+        // The disk has room again: what it refused goes now.
+        if (!m_unwritten.isEmpty() && !m_retrying) {
+            m_retry->stop();
+            m_retryDelay = kFirstRetryMilliseconds;
+            retryUnwritten();
+        }
         return;
     }
     if (m_writeFailureShown || !m_windows.showAlert)
@@ -521,6 +548,132 @@ void CaptureHistory::noteWriteOutcome(bool saved, const QString &error)
     m_windows.showAlert(tr("Couldn't save to the history"),
         error + QLatin1Char('\n') + QLatin1Char('\n')
             + tr("Recent captures or changes may be missing from the history."));
+}
+
+void CaptureHistory::keepUnwritten(const HistoryEntry &entry, FileWrapper package)
+{
+    m_unwritten.append({ entry, std::move(package) });
+    // Bounded as the history itself is: past its size the oldest would be pruned anyway.
+    while (m_unwritten.size() > kMaxEntries)
+        m_unwritten.removeFirst();
+    if (!m_retrying && !m_retry->isActive())
+        m_retry->start(m_retryDelay);
+}
+
+void CaptureHistory::retryUnwritten()
+{
+    if (m_unwritten.isEmpty() || m_retrying)
+        return;
+    m_retrying = true;
+    const Unwritten next = m_unwritten.first();
+    // Listed once its package is on disk; the index written with it already names it.
+    QList<HistoryEntry> list = m_entries;
+    if (indexOf(next.entry.id) < 0)
+        list.append(next.entry);
+    m_queue->async([this, next, files = m_files, list = HistoryStore::sorted(std::move(list)), hook = m_writeHook] {
+        const bool written = files.write(next.package, next.entry, nullptr, hook);
+        if (written)
+            files.save(list);
+        QMetaObject::invokeMethod(
+            this, [this, id = next.entry.id, written] { unwrittenRetried(id, written); }, Qt::QueuedConnection);
+    });
+}
+
+void CaptureHistory::unwrittenRetried(const QUuid &id, bool written)
+{
+    m_retrying = false;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_unwritten.size(); ++i) {
+        if (m_unwritten[i].entry.id == id)
+            at = i;
+    }
+    if (at < 0)
+        return;
+    if (!written) {
+        m_retryDelay = std::min(m_retryDelay * 2, kLastRetryMilliseconds);
+        m_retry->start(m_retryDelay);
+        return;
+    }
+    const HistoryEntry entry = m_unwritten.takeAt(at).entry;
+    m_retryDelay = kFirstRetryMilliseconds;
+    if (indexOf(id) < 0) {
+        QList<HistoryEntry> updated = m_entries;
+        updated.append(entry);
+        publish(HistoryStore::sorted(std::move(updated)));
+    }
+    if (!entry.recognizedText)
+        requestRecognition(id);
+    if (m_unwritten.isEmpty()) {
+        m_writeFailureShown = false;
+        Q_EMIT unwrittenCapturesKept();
+        return;
+    }
+    retryUnwritten();
+}
+
+void CaptureHistory::keepUnwrittenForNextStart()
+{
+    if (m_unwritten.isEmpty())
+        return;
+    m_retry->stop();
+    QList<HistoryEntry> list = m_entries;
+    for (const Unwritten &capture : std::as_const(m_unwritten)) {
+        if (indexOf(capture.entry.id) < 0)
+            list.append(capture.entry);
+    }
+    list = HistoryStore::sorted(std::move(list));
+    // The history when it has room, else the recovery place, with the room held for it. What
+    // neither takes stays here.
+    auto kept = std::make_shared<QSet<QUuid>>();
+    m_queue->async([waiting = m_unwritten, files = m_files, list, recovery = m_recovery, hook = m_writeHook, kept] {
+        bool anyHere = false;
+        for (const Unwritten &capture : waiting) {
+            if (files.write(capture.package, capture.entry, nullptr, hook)) {
+                anyHere = true;
+                kept->insert(capture.entry.id);
+                continue;
+            }
+            const HistoryStore recovered(recovery.historyFolder());
+            if (recovery.isValid()
+                && recovery.writeWithReserve([&] { return recovered.write(capture.package, capture.entry); }))
+                kept->insert(capture.entry.id);
+        }
+        if (anyHere)
+            files.save(list);
+    });
+    m_queue->sync();
+    m_unwritten.removeIf([&kept](const Unwritten &capture) { return kept->contains(capture.entry.id); });
+    if (!m_unwritten.isEmpty()) {
+        qCWarning(lcHistory) << m_unwritten.size()
+                             << "captures could be kept neither in the history nor for the next start";
+        m_retry->start(m_retryDelay);
+    }
+}
+
+void CaptureHistory::takeUpRecovered()
+{
+    if (!m_recovery.isValid())
+        return;
+    const QDir recovered(m_recovery.historyFolder());
+    const QString extension = QLatin1Char('.') + GlimarkDocument::fileExtension();
+    const QStringList names = recovered.entryList({ u'*' + extension }, QDir::Dirs | QDir::NoDotAndDotDot);
+    if (names.isEmpty())
+        return;
+    PrivateFolder::makePath(m_files.directory());
+    for (const QString &name : names) {
+        const std::optional<QUuid> id = HistoryEntry::parseID(name.chopped(extension.size()));
+        if (!id)
+            continue;
+        const QString from = recovered.filePath(name);
+        const QString to = m_files.packagePath(*id);
+        // Already here (written at the end after all): the copy goes.
+        if (QFileInfo::exists(to)) {
+            QDir(from).removeRecursively();
+            continue;
+        }
+        if (!QDir().rename(from, to))
+            qCWarning(lcHistory) << "A recovered capture could not be moved into the history:" << from;
+    }
 }
 
 } // namespace glimark

@@ -23,9 +23,11 @@
 #include "History/HistoryEditors.h"
 #include "History/HistoryEntry.h"
 #include "History/HistoryStore.h"
+#include "History/RecoveryPlace.h"
 #include "Text/TextRecognizer.h"
 
 class QThreadPool;
+class QTimer;
 
 namespace glimark {
 
@@ -94,12 +96,23 @@ public:
         std::function<void()> beep;
     };
 
-    CaptureHistory(const QString &directory, Settings &defaults, QObject *parent = nullptr);
+    // Captures whose package a full disk refused are written again, first after this long, then
+    // after twice as long each time up to the last; at once after any write that succeeds.
+    static constexpr int kFirstRetryMilliseconds = 1000;
+    static constexpr int kLastRetryMilliseconds = 4000;
+
+    // `recovery`: where captures that never reached the folder wait for the next start, which
+    // puts them into the history (none: they are lost with the program).
+    CaptureHistory(
+        const QString &directory, Settings &defaults, QObject *parent = nullptr, RecoveryPlace recovery = {});
     // Finishes the queued disk work first.
     ~CaptureHistory() override;
 
     const QList<HistoryEntry> &entries() const { return m_entries; }
     const HistoryStore &files() const { return m_files; }
+    const RecoveryPlace &recovery() const { return m_recovery; }
+    // Captures kept in memory only, their package refused by the disk so far.
+    qsizetype unwrittenCount() const { return m_unwritten.size(); }
     // The setting `Setting::historyEnabled`, read at every use.
     bool isEnabled() const;
     int retentionDays() const;
@@ -124,7 +137,8 @@ public:
     void editorWillClose(AnnotationStore *store) override;
     // True when the history keeps this store's work: history on, no document file, tracked.
     bool keepsWork(const AnnotationStore *store) const override;
-    // Stores every pending change and waits for the disk work to finish.
+    // Stores every pending change and waits for the disk work to finish. Captures the disk still
+    // refuses go to the recovery place, for the next start.
     void flush();
     // Waits for the disk work queued so far, leaving pending changes pending.
     void drain();
@@ -202,9 +216,24 @@ public:
 
 Q_SIGNALS:
     void entriesChanged();
+    // Every capture the disk had refused is in the folder now.
+    void unwrittenCapturesKept();
 
 private:
     struct Tracker;
+
+    // A new capture whose package the disk refused: kept as it was made, and written again.
+    struct Unwritten
+    {
+        HistoryEntry entry;
+        FileWrapper package;
+    };
+    void keepUnwritten(const HistoryEntry &entry, FileWrapper package);
+    void retryUnwritten();
+    void unwrittenRetried(const QUuid &id, bool written);
+    void keepUnwrittenForNextStart();
+    // Moves the packages the recovery place holds into the folder, before it is loaded.
+    void takeUpRecovered();
 
     void saveIndex();
     void save(const std::shared_ptr<Tracker> &tracker);
@@ -293,6 +322,11 @@ private:
     std::unique_ptr<QThreadPool> m_recognition; // one thread, low priority; none once left running
     Windows m_windows;
     bool m_writeFailureShown = false;
+    RecoveryPlace m_recovery;
+    QList<Unwritten> m_unwritten;
+    QTimer *m_retry = nullptr;
+    int m_retryDelay = kFirstRetryMilliseconds;
+    bool m_retrying = false;
     GlimarkDocument::WriteHook m_writeHook;
     std::function<void()> m_afterPackageWritten;
 };

@@ -64,14 +64,32 @@ ExportService::ExportService(
 
 bool ExportService::save(const QImage &image, ExportFormat format, AnnotationStore *document)
 {
+    return saveWithPanel(image, format, document, {}).value_or(false);
+}
+
+std::optional<bool> ExportService::saveProposing(const QImage &image, ExportFormat format, const QString &name)
+{
+    return saveWithPanel(image, format, nullptr, name);
+}
+
+std::optional<bool> ExportService::saveWithPanel(
+    const QImage &image, ExportFormat format, AnnotationStore *document, const QString &name)
+{
     ExportPanelRequest request;
     request.format = format;
     request.offersDocument = document != nullptr;
     request.folder = panelFolder();
     request.name = Text::tr("Screenshot") + u'.' + ext(format);
+    if (!name.isEmpty()) {
+        // A name of its own, free in the folder, so confirming the panel saves without a question.
+        const QDir folder(request.folder);
+        request.name = name + u'.' + ext(format);
+        for (int n = 2; n < 10000 && folder.exists(request.name); ++n)
+            request.name = name + u' ' + QString::number(n) + u'.' + ext(format);
+    }
     const std::optional<ExportPanelChoice> choice = m_panels.chooseExport(request);
     if (!choice || choice->path.isEmpty())
-        return false;
+        return std::nullopt;
 
     // Remembered before encoding, so the next panel proposes them even if this export fails.
     const ExportFormat chosen = choice->format;

@@ -45,6 +45,9 @@ public:
     // chosen format and quality are remembered even when the export then fails. True when the
     // file was written; failures other than a cancelled panel are shown in an alert.
     bool save(const QImage &image, ExportFormat format, AnnotationStore *document = nullptr);
+    // The same without a document, proposing `name` (without extension; the first free "name n"
+    // in the panel's folder) instead of "Screenshot". Nothing when the panel was cancelled.
+    std::optional<bool> saveProposing(const QImage &image, ExportFormat format, const QString &name);
 
     // Puts the image on the clipboard as PNG and TIFF, encoded only when a receiver asks. False,
     // after an alert, when the program did not get the clipboard.
@@ -86,6 +89,9 @@ public:
     QString panelFolder() const;
 
 private:
+    std::optional<bool> saveWithPanel(
+        const QImage &image, ExportFormat format, AnnotationStore *document, const QString &name);
+
     bool putOnClipboard(const QImage &image, bool countsAsExport, bool encodesAhead);
     std::optional<QString> writeDragFile(const QByteArray &bytes, const QString &name);
     std::optional<QString> writeShareFile(const QImage &image);

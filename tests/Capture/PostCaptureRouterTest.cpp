@@ -42,6 +42,8 @@ struct RouterFixture : ::testing::Test
     bool saveElsewhere = true;
     bool clipboardTakes = true; // what each copy answers
     std::function<void()> duringAlert; // runs once while the next alert is open
+    std::optional<bool> panelAnswer; // what each panel answers: saved, failed, or (none) cancelled
+    QStringList panelNames; // the name each panel proposed
 
     test::FakeCaptureKeeper history;
     CaptureToast toast;
@@ -55,7 +57,11 @@ struct RouterFixture : ::testing::Test
             calls << QStringLiteral("copy");
             return clipboardTakes;
         };
-        services.savePanel = [this](const QImage &, ExportFormat format) { calls << u"panel:" + rawValue(format); };
+        services.savePanel = [this](const QImage &, ExportFormat format, const QString &name) {
+            calls << u"panel:" + rawValue(format);
+            panelNames << name;
+            return panelAnswer;
+        };
         services.openEditor = [this](const QImage &, const QString &title) {
             calls << u"editor:" + title;
             return &store;
@@ -71,7 +77,7 @@ struct RouterFixture : ::testing::Test
         services.historyTitle = [] { return QStringLiteral("Terminal"); };
         services.willWriteFile = [this](const QString &name) { calls << u"ignore:" + name; };
         services.now = [this] { return now; };
-        services.askToSaveElsewhere = [this](const QString &title, const QString &text) {
+        services.askToSaveElsewhere = [this](const QString &title, const QString &text, const std::function<bool()> &) {
             calls << u"ask:" + title + u'|' + text;
             if (duringAlert)
                 std::exchange(duringAlert, {})();
@@ -82,6 +88,12 @@ struct RouterFixture : ::testing::Test
     }
 
     QString folder() const { return dir.filePath(QStringLiteral("Saved")); }
+    // The alert and the panels come on a turn of their own.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     QStringList savedFiles() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
 };
 
@@ -195,8 +207,8 @@ TEST_F(RouterFixture, ClipboardSink_SaysCopiedOnlyWhenTheClipboardTookTheImage)
 }
 
 // A capture that waits for the user (no save folder: the save panel) is first put where it outlives
-// the wait: in the history, or in an editor the history follows. A thumbnail keeps nothing past
-// the program's end and keeps its place after the panel.
+// the wait: in the history, or in an editor the history follows. The panel comes on a turn of its
+// own, after what the capture's routing shows (a thumbnail, which keeps nothing past the end).
 TEST_F(RouterFixture, ACaptureWaitingForThePanel_IsKeptBeforeItWaits)
 {
     struct Case
@@ -213,7 +225,7 @@ TEST_F(RouterFixture, ACaptureWaitingForThePanel_IsKeptBeforeItWaits)
         { "save and show", std::nullopt, true, false,
             { QStringLiteral("editor:Untitled"), QStringLiteral("track:Terminal"), QStringLiteral("panel:png") } },
         { "save and thumbnail", std::nullopt, false, true,
-            { QStringLiteral("panel:png"), QStringLiteral("thumbnail") } },
+            { QStringLiteral("thumbnail"), QStringLiteral("panel:png") } },
     };
     for (const Case &c : cases) {
         settings.setValue(Setting::afterCaptureSaveToDisk, true);
@@ -282,6 +294,7 @@ TEST_F(RouterFixture, DirectSaveFormatAndFallbackToThePanel)
         settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
         router->saveDirectly(c.image);
+        settle();
         const QStringList files = savedFiles();
         const QString outcome = files.isEmpty() ? calls.value(0) : u"file:" + files.join(u',');
         EXPECT_EQ(outcome, c.expected) << c.format.toStdString() << " " << calls.join(u'|').toStdString();
@@ -311,6 +324,7 @@ TEST_F(RouterFixture, DirectSaveCopiesAfterTheWriteOnlyWithAutoCopy)
         settings.setValue(Setting::defaultSaveFolder, c.folder);
         calls.clear();
         router->saveDirectly(QImage(6, 4, QImage::Format_RGB32));
+        settle();
         EXPECT_EQ(calls, c.expected) << "autoCopy " << c.autoCopy << " folder " << c.folder.toStdString();
     }
 }
@@ -350,6 +364,7 @@ TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePa
         router->saveDirectly(image);
     };
     router->saveDirectly(image);
+    settle();
     EXPECT_EQ(calls,
         QStringList({ title + noSpace, QStringLiteral("panel:png"), title + noSpace + u'\n' + noSpace,
             QStringLiteral("panel:png"), QStringLiteral("panel:png") }));
@@ -358,8 +373,67 @@ TEST_F(RouterFixture, DirectSavesThatFail_AreToldWithTheirReason_AndKeptForThePa
     calls.clear();
     saveElsewhere = false;
     router->saveDirectly(image);
+    settle();
     EXPECT_EQ(calls, QStringList { title + noSpace });
+    EXPECT_EQ(router->waitingCount(), 0);
     EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Direct saves a full disk refuses wait under the names of the times they were taken. Once the
+// folder takes files they are written there, and the alert about them closes by itself. Answered
+// with Save… while the disk is still full, each panel proposes its own capture's name, and one the
+// panel could not write either waits for the folder again.
+TEST_F(RouterFixture, RefusedDirectSaves_AreWrittenOnceTheFolderTakesFiles_UnderTheirOwnNames)
+{
+    QDir().mkpath(folder());
+    router->setDefaultSaveFolder(folder());
+    bool full = true;
+    PostCaptureRouter::Services refusing = services;
+    refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
+                             const PostCaptureRouter::FileContents &contents,
+                             const std::function<void(const QString &)> &willCreate, int *error) {
+        if (!full)
+            return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
+        *error = ENOSPC;
+        return std::optional<QString>();
+    };
+    bool closedByItself = false;
+    refusing.askToSaveElsewhere = [&](const QString &, const QString &, const std::function<bool()> &stillNeeded) {
+        full = false;
+        closedByItself = QTest::qWaitFor([&stillNeeded] { return !stillNeeded(); }, 20000);
+        return false;
+    };
+    router.emplace(settings, refusing);
+    const QImage image(6, 4, QImage::Format_RGB32);
+    const auto capture = [&] {
+        router->saveDirectly(image);
+        now = now.addSecs(1);
+    };
+    for (int i = 0; i < 3; ++i)
+        capture();
+    settle();
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(savedFiles(),
+        QStringList({ QStringLiteral("Screenshot 2025-03-07 at 14.05.09.png"),
+            QStringLiteral("Screenshot 2025-03-07 at 14.05.10.png"),
+            QStringLiteral("Screenshot 2025-03-07 at 14.05.11.png") }));
+    EXPECT_EQ(router->waitingCount(), 0);
+    EXPECT_TRUE(panelNames.isEmpty());
+
+    full = true;
+    refusing.askToSaveElsewhere = [](const QString &, const QString &, const std::function<bool()> &) { return true; };
+    router.emplace(settings, refusing);
+    panelAnswer = false; // the panel's write fails too
+    capture();
+    capture();
+    settle();
+    EXPECT_EQ(panelNames,
+        QStringList({ QStringLiteral("Screenshot 2025-03-07 at 14.05.12"),
+            QStringLiteral("Screenshot 2025-03-07 at 14.05.13") }));
+    EXPECT_EQ(router->waitingCount(), 2);
+    full = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return router->waitingCount() == 0; }, 20000));
+    EXPECT_EQ(savedFiles().size(), 5);
 }
 
 // Captures that arrive while a panel is open wait without holding their images, and each panel
@@ -378,17 +452,19 @@ TEST_F(RouterFixture, CapturesWaitingBehindAPanel_HoldNoImage_AndShowAsTaken)
     QList<QImage> shown;
     bool released = false;
     PostCaptureRouter::Services full = services;
-    full.savePanel = [&](const QImage &image, ExportFormat) {
+    full.savePanel = [&](const QImage &image, ExportFormat, const QString &) -> std::optional<bool> {
         shown.append(image.copy());
         if (shown.size() > 1)
-            return;
+            return std::nullopt;
         for (int i = 0; i < 3; ++i)
             router->saveDirectly(waiting);
         released = QTest::qWaitFor([&] { return waiting.isDetached(); }, 20000);
+        return std::nullopt;
     };
     router.emplace(settings, full);
     // No folder: the panel is the plan for every capture.
     router->saveDirectly(first);
+    settle();
 
     EXPECT_TRUE(released) << "the waiting captures still hold their images";
     ASSERT_EQ(shown.size(), 4);
@@ -423,6 +499,8 @@ TEST_F(RouterFixture, ARefusedWrite_LeavesNothingBehind_AndSaysWhy)
         small.rlim_cur = 4096;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         router->saveDirectly(noise);
+        // Answered (Save…, then the panel let go) while the disk still refuses.
+        settle();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldSignal);
 

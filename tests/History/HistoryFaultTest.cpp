@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
@@ -172,6 +174,48 @@ TEST(HistoryFault, FailedWrites_AlertOnceUntilOneSucceeds)
     history.setWriteHook(refuse);
     record(QStringLiteral("Full again"));
     EXPECT_EQ(alerts.size(), 2);
+}
+
+// A capture recorded while the disk refuses its package is kept: written once the disk takes it,
+// and, when the disk still refuses it at the end, kept in the recovery place, from which the next
+// start puts it into the history.
+TEST(HistoryFault, RefusedCaptures_AreWrittenLater_OrKeptForTheNextStart)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    const QString folder = dir.filePath(QStringLiteral("History"));
+    const RecoveryPlace recovery(dir.filePath(QStringLiteral("Recovery")));
+    const auto refuse
+        = [](GlimarkDocument::WriteStep step) { return step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0; };
+    const auto settle = [](CaptureHistory &history) {
+        history.drain();
+        QCoreApplication::processEvents();
+    };
+    {
+        CaptureHistory history(folder, settings, nullptr, recovery);
+        history.setWriteHook(refuse);
+        history.record(imageOf(Qt::red), QStringLiteral("Later"));
+        settle(history);
+        EXPECT_TRUE(history.entries().isEmpty());
+        EXPECT_EQ(history.unwrittenCount(), 1);
+        history.setWriteHook({});
+        EXPECT_TRUE(QTest::qWaitFor([&history] { return history.entries().size() == 1; }, 20000));
+        settle(history);
+        EXPECT_EQ(HistoryStore(folder).load().entries.size(), 1);
+        EXPECT_EQ(history.unwrittenCount(), 0);
+
+        history.setWriteHook(refuse);
+        history.record(imageOf(Qt::blue), QStringLiteral("Next start"));
+        settle(history);
+        ASSERT_EQ(history.unwrittenCount(), 1);
+        history.flush();
+        EXPECT_EQ(history.unwrittenCount(), 0);
+    }
+    EXPECT_EQ(HistoryStore(folder).load().entries.size(), 1);
+    CaptureHistory again(folder, settings, nullptr, recovery);
+    ASSERT_EQ(again.entries().size(), 2);
+    EXPECT_EQ(again.entries().first().title, QStringLiteral("Next start"));
+    EXPECT_TRUE(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(HistoryFault, ShowingTheFolderWithoutAFileManager_SaysWhy)
