@@ -271,12 +271,14 @@ std::vector<QRect> rowsOf(std::vector<QRect> pieces)
 
 // The layout leaves thin marks at the ends of a row out of its box: the dashes of "-- Installing"
 // came out as one, or none, once the row was cut out. The row takes in the ink that continues it
-// on either side, across gaps up to its height (a word space, not a column's margin).
+// on either side, across gaps up to its height (a word space, not a column's margin). Ink is
+// anything darker than a light grey: the antialiased strokes of small grey text on a dark window
+// are no darker, and the row lost the word at its start ("d to Studio-5G").
 QRect withInkBeside(const QImage &grey, QRect row)
 {
     auto inkAt = [&](int x) {
         for (int y = row.top(); y <= row.bottom(); ++y) {
-            if (grey.constScanLine(y)[x] < 128)
+            if (grey.constScanLine(y)[x] < 192)
                 return true;
         }
         return false;
