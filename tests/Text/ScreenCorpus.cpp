@@ -182,8 +182,7 @@ QString filled(const char *pattern, QRandomGenerator &random)
     return text;
 }
 
-template <typename T, size_t N>
-const T &pick(const T (&items)[N], QRandomGenerator &random)
+template <typename T, size_t N> const T &pick(const T (&items)[N], QRandomGenerator &random)
 {
     return items[random.bounded(int(N))];
 }
@@ -226,7 +225,11 @@ TerminalLook randomTerminal(QRandomGenerator &random)
     const char *const families[] = { "DejaVu Sans Mono", "Nimbus Mono PS", "NanumGothicCoding" };
     look.family = QString::fromLatin1(pick(families, random));
     look.pixelSize = random.bounded(9, 14);
+    // Drawn aliased, a font hinted to whole pixels stands for a bitmap font; the thin strokes of
+    // Nimbus Mono PS break apart, which no bitmap font does.
     look.bitmap = random.bounded(4) == 0;
+    if (look.bitmap)
+        look.family = QStringLiteral("DejaVu Sans Mono");
     if (random.bounded(2) == 0) {
         const QColor grounds[] = { QColor(0, 0, 0), QColor(0x1e, 0x1e, 0x1e), QColor(0x28, 0x2c, 0x34) };
         const QColor texts[] = { QColor(0xff, 0xff, 0xff), QColor(0xcc, 0xcc, 0xcc), QColor(0xab, 0xb2, 0xbf) };
@@ -306,8 +309,8 @@ QList<ButtonSpec> randomButtons(QRandomGenerator &random, std::initializer_list<
 constexpr std::initializer_list<ButtonLook> everyLook
     = { ButtonLook::filled, ButtonLook::outlined, ButtonLook::borderedGrey, ButtonLook::gradient };
 
-void drawTerminal(QPainter &painter, ScreenRegion &terminal, const QRect &panel, const TerminalLook &look,
-    QRandomGenerator &random)
+void drawTerminal(
+    QPainter &painter, ScreenRegion &terminal, const QRect &panel, const TerminalLook &look, QRandomGenerator &random)
 {
     painter.fillRect(panel, look.background);
     painter.setFont(terminalFont(look));
@@ -338,7 +341,9 @@ ScreenWithRegions windowScreen(QRandomGenerator &random)
     QPainter painter(&screen.image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    ScreenRegion interface { QStringLiteral("interface"), {} };
+    ScreenRegion interface {
+        QStringLiteral("interface"), { }
+    };
     ScreenRegion secondary { QStringLiteral("secondary"), {} };
     ScreenRegion buttons { QStringLiteral("buttons"), {} };
     ScreenRegion terminal { QStringLiteral("terminal"), {} };
@@ -363,7 +368,8 @@ ScreenWithRegions windowScreen(QRandomGenerator &random)
     const int spacing = random.bounded(6, 15);
     const int buttonsWidth = rowWidth(specs, family, spacing);
     if (buttonPlace == 0) {
-        const int y = std::max(4, headingBaseline - QFontMetrics(headingFont).ascent() / 2 - specs[0].size.height() / 2);
+        const int y
+            = std::max(4, headingBaseline - QFontMetrics(headingFont).ascent() / 2 - specs[0].size.height() / 2);
         const QRect row = drawButtonRow(
             painter, buttons, QPoint(width - pad - buttonsWidth, y), specs, appearance, family, spacing);
         top = std::max(top, row.bottom() + 14);
@@ -404,8 +410,8 @@ ScreenWithRegions windowScreen(QRandomGenerator &random)
     }
     if (buttonPlace == 1) {
         const int x = random.bounded(2) == 0 ? pad : std::max(pad, columnRight - buttonsWidth);
-        drawButtonRow(painter, buttons, QPoint(x, y - QFontMetrics(rowFont).ascent()), specs, appearance, family,
-            spacing);
+        drawButtonRow(
+            painter, buttons, QPoint(x, y - QFontMetrics(rowFont).ascent()), specs, appearance, family, spacing);
     } else if (buttonPlace == 2) {
         drawButtonRow(painter, buttons, QPoint(width - pad - buttonsWidth, height - pad - specs[0].size.height()),
             specs, appearance, family, spacing);
@@ -439,8 +445,8 @@ ScreenWithRegions buttonCrop(QRandomGenerator &random)
     ScreenRegion buttons { QStringLiteral("buttons"), {} };
     const QRect row = drawButtonRow(painter, buttons, QPoint(40, 40), specs, appearance, family, spacing);
     painter.end();
-    const QRect crop = row.adjusted(-random.bounded(2, 11), -random.bounded(2, 11), random.bounded(2, 11),
-        random.bounded(2, 11));
+    const QRect crop
+        = row.adjusted(-random.bounded(2, 11), -random.bounded(2, 11), random.bounded(2, 11), random.bounded(2, 11));
     ScreenWithRegions screen;
     screen.image = window.copy(crop);
     for (ScreenLine &line : buttons.lines)
@@ -465,7 +471,9 @@ ScreenWithRegions dialogScreen(QRandomGenerator &random)
     QPainter painter(&screen.image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    ScreenRegion interface { QStringLiteral("interface"), {} };
+    ScreenRegion interface {
+        QStringLiteral("interface"), { }
+    };
     ScreenRegion secondary { QStringLiteral("secondary"), {} };
     ScreenRegion buttons { QStringLiteral("buttons"), {} };
     QFont font(family);
@@ -510,8 +518,9 @@ QRect drawButton(
     QFont font(family);
     font.setPixelSize(spec.labelPixelSize);
     const QFontMetrics metrics(font);
-    const int width = spec.size.width() > 0 ? spec.size.width()
-                                            : metrics.horizontalAdvance(spec.label) + 2 * std::max(10, spec.size.height() / 2);
+    const int width = spec.size.width() > 0
+        ? spec.size.width()
+        : metrics.horizontalAdvance(spec.label) + 2 * std::max(10, spec.size.height() / 2);
     const QRect button(at, QSize(width, spec.size.height()));
     const bool darkWindow = windowColour.lightnessF() < 0.5;
     const QColor windowText = darkWindow ? QColor(0xe8, 0xe8, 0xea) : QColor(0x1d, 0x1d, 0x1f);
