@@ -498,7 +498,8 @@ BENCHMARK(BM_Regions_VsTesseract)->DenseRange(10, 12)->Iterations(5)->UseManualT
 // time as a ratio to tesseract's on the same screen (median, and the total time of each program).
 // Range 0 is the tuned range of seeds, range 1 the held-out one. GLIMARK_CORPUS_VERBOSE=1 prints
 // every line read wrong; GLIMARK_CORPUS_OURS_ONLY=1 leaves the command line out; GLIMARK_CORPUS_DUMP
-// names a folder for the screens.
+// names a folder for the screens; GLIMARK_RECOGNIZE_BEFORE reads them with another build instead of
+// this one.
 void BM_Corpus_VsTesseract(benchmark::State &state)
 {
     if (!ready(state))
@@ -508,6 +509,8 @@ void BM_Corpus_VsTesseract(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "tuned seeds" : "held-out seeds");
     const bool verbose = qEnvironmentVariableIntValue("GLIMARK_CORPUS_VERBOSE") != 0;
     const bool oursOnly = qEnvironmentVariableIntValue("GLIMARK_CORPUS_OURS_ONLY") != 0;
+    const QString before = qEnvironmentVariable("GLIMARK_RECOGNIZE_BEFORE");
+    const QString program = before.isEmpty() ? QStringLiteral(GLIMARK_RECOGNIZE_PATH) : before;
     const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
     const QStringList regionNames = { QStringLiteral("interface"), QStringLiteral("secondary"),
         QStringLiteral("buttons"), QStringLiteral("terminal") };
@@ -556,7 +559,7 @@ void BM_Corpus_VsTesseract(benchmark::State &state)
                 if (region.name == QLatin1String("buttons"))
                     labels += int(region.lines.size());
             }
-            const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { path });
+            const Run mine = run(program, { path });
             elapsed += mine.seconds;
             ours.seconds += mine.seconds;
             score(screen, mine.text, ours, seed, "ours");

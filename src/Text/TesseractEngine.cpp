@@ -247,26 +247,51 @@ std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
 }
 
 // The pieces of one row near enough to be read as one line: a value beside its label, the
-// columns of a listing. A piece without tall letters takes the height of its row.
-std::vector<QRect> rowsOf(std::vector<QRect> pieces)
+// columns of a listing. A piece without tall letters takes the height of its row. Pieces on
+// different grounds (`grounds`, the flat grounds of the page) are never one row: a value at the
+// end of a settings row beside a terminal was read with the terminal's line and lost.
+std::vector<QRect> rowsOf(std::vector<QRect> pieces, const std::vector<QRect> &grounds)
 {
+    // The smallest ground that holds the piece's centre, or none.
+    auto groundOf = [&grounds](const QRect &piece) {
+        int found = -1;
+        for (int i = 0; i < int(grounds.size()); ++i) {
+            const QRect &ground = grounds[size_t(i)];
+            if (ground.contains(piece.center())
+                && (found < 0
+                    || qint64(ground.width()) * ground.height()
+                        < qint64(grounds[size_t(found)].width()) * grounds[size_t(found)].height()))
+                found = i;
+        }
+        return found;
+    };
     std::stable_sort(pieces.begin(), pieces.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
-    std::vector<QRect> rows;
+    struct Row
+    {
+        QRect box;
+        int ground;
+    };
+    std::vector<Row> rows;
     for (const QRect &piece : pieces) {
+        const int ground = groundOf(piece);
         bool joined = false;
-        for (QRect &row : rows) {
-            const int overlap = std::min(row.bottom(), piece.bottom()) - std::max(row.top(), piece.top()) + 1;
-            const int reach = rowReach * std::max(row.height(), piece.height());
-            if (2 * overlap >= std::min(row.height(), piece.height()) && piece.left() - row.right() <= reach) {
-                row = row.united(piece);
+        for (Row &row : rows) {
+            const int overlap = std::min(row.box.bottom(), piece.bottom()) - std::max(row.box.top(), piece.top()) + 1;
+            const int reach = rowReach * std::max(row.box.height(), piece.height());
+            if (row.ground == ground && 2 * overlap >= std::min(row.box.height(), piece.height())
+                && piece.left() - row.box.right() <= reach) {
+                row.box = row.box.united(piece);
                 joined = true;
                 break;
             }
         }
         if (!joined)
-            rows.push_back(piece);
+            rows.push_back({ piece, ground });
     }
-    return rows;
+    std::vector<QRect> boxes;
+    for (const Row &row : rows)
+        boxes.push_back(row.box);
+    return boxes;
 }
 
 // The layout leaves thin marks at the ends of a row out of its box: the dashes of "-- Installing"
@@ -966,7 +991,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                         line[x] = 255;
                 }
             }
-            const int margin = std::max(4, ink.height() / 2);
+            // Room of a line's height on every side: with less, the model lost the last letter
+            // or the space of a short label ("Lear More", "ResetAll").
+            const int margin = std::max(6, ink.height());
             QImage padded(crop.width() + 2 * margin, crop.height() + 2 * margin, QImage::Format_Grayscale8);
             padded.fill(255);
             for (int y = 0; y < crop.height(); ++y)
@@ -1022,7 +1049,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // that nothing reads twice. Fails with Tesseract's status.
     auto readSmallRows = [&](const std::vector<QRect> &pieces) {
         std::vector<QRect> small;
-        for (const QRect &row : rowsOf(pieces)) {
+        for (const QRect &row : rowsOf(pieces, grounds)) {
             if (row.height() < smallLineHeight)
                 small.push_back(withInkBeside(grey, row));
         }
@@ -1103,7 +1130,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     }
     if (rest.isNull())
         return finish(0);
-    const std::vector<QRect> rows = rowsOf(lines);
+    const std::vector<QRect> rows = rowsOf(lines, grounds);
     const bool largeRows
         = std::any_of(rows.begin(), rows.end(), [](const QRect &row) { return row.height() >= smallLineHeight; });
     // Text close to the edge of the image read gains specks there ("‘The").

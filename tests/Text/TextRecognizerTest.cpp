@@ -704,3 +704,25 @@ TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
         }
     }
 }
+
+// Windows of the corpus whose settings rows end a little before a terminal, on the lines of its
+// rows: a short value and the terminal's line were taken for one row, read together, and the value
+// lost ("Wi-Fi", "Off"), or the heading cut ("Displays" read "plays").
+TEST(TextRecognizerTest, RowsBesideATerminalKeepEveryValue)
+{
+    for (quint32 seed : { 22, 26 }) {
+        SCOPED_TRACE(seed);
+        const test::ScreenWithRegions screen = test::corpusScreen(seed);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(screen.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
+        const test::ScreenRegion &interface = screen.regions[0];
+        ASSERT_EQ(interface.name, QStringLiteral("interface"));
+        for (const test::ScreenLine &line : interface.lines) {
+            const test::RegionScore score = test::scoreRegion({ interface.name, { line } }, words);
+            // A capital read small ("keyboard layout") costs a character; a lost value all of it.
+            EXPECT_LE(score.errors, 1) << score.misread.join(u'\n').toStdString();
+        }
+    }
+}
