@@ -144,9 +144,11 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // terminal. They are enlarged to a box of `targetLineHeight`, at most `maxLineScale` times.
 // Measured on a settings window beside a terminal of 10 to 12 px monospace: targets of 20 to 40 px
 // read alike within a character or two, 24 px best for the 10 px terminal (0.98 of its characters
-// right, 22 px 0.974); the time grows with the enlarged pixels. Rows of 14 px and more read right
-// at their own size, as fast as before.
-constexpr int smallLineHeight = 14;
+// right, 22 px 0.974); the time grows with the enlarged pixels. Rows of 14 and 15 px lost capitals
+// at their own size too ("keyboard layout" in 3 windows of 24 drawn from seeds, 13 and 14 px text
+// with a descender), and the corpus's terminals read 97.1 % (median) against 95.5 %; rows of 16 px
+// and more read right at their own size.
+constexpr int smallLineHeight = 16;
 constexpr double targetLineHeight = 24;
 constexpr double maxLineScale = 3;
 
@@ -1055,7 +1057,6 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         }
         const std::vector<Strip> strips = stripsOf(small);
         // Several rows at once keep the context that a single line lacks at its ends.
-        engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
         for (const Strip &strip : strips) {
             if (cancel.isCancelled())
                 return 0;
@@ -1078,6 +1079,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             // twice, the second time inverted.
             if (background < 128)
                 crop.invertPixels();
+            // A strip of one row is one line: read as a block, a single bold word ("General") came
+            // back as nothing.
+            engine->SetPageSegMode(strip.rows.size() == 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
             engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
             engine->SetSourceResolution(int(std::lround(96.0 * crop.width() / area.width())));
             const int status = engine->Recognize(&monitor);

@@ -726,3 +726,36 @@ TEST(TextRecognizerTest, RowsBesideATerminalKeepEveryValue)
         }
     }
 }
+
+// Rows of 13 and 14 px interface text with capitals, digits and descenders, under a bold heading
+// alone on its row: read at their own size the capitals came back small ("keyboard layout",
+// "save Changes"), and the heading read as one small row came back as nothing.
+TEST(TextRecognizerTest, CapitalsAndDigitsOfInterfaceRowsStay)
+{
+    const QStringList rows
+        = { QStringLiteral("Keyboard layout"), QStringLiteral("Show previews"), QStringLiteral("Save Changes"),
+              QStringLiteral("Badge count: 12 unread messages"), QStringLiteral("Printer: HP Officejet M45") };
+    for (const char *family : { "DejaVu Sans", "Nimbus Sans" }) {
+        for (int size : { 13, 14 }) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(size));
+            QImage image(520, 60 + 34 * int(rows.size()), QImage::Format_RGB32);
+            image.fill(QColor(0xf5, 0xf5, 0xf7));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+            QFont heading(QString::fromLatin1(family));
+            heading.setPixelSize(17);
+            heading.setBold(true);
+            painter.setFont(heading);
+            painter.drawText(QPoint(24, 36), QStringLiteral("General"));
+            QFont font(QString::fromLatin1(family));
+            font.setPixelSize(size);
+            painter.setFont(font);
+            for (int i = 0; i < rows.size(); ++i)
+                painter.drawText(QPoint(24, 76 + 34 * i), rows[i]);
+            painter.end();
+            EXPECT_EQ(
+                textOf(image).toStdString(), QString(QStringLiteral("General\n") + rows.join(u'\n')).toStdString());
+        }
+    }
+}
