@@ -150,6 +150,10 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // and more read right at their own size.
 constexpr int smallLineHeight = 16;
 constexpr double targetLineHeight = 24;
+// Rows of 14 and 15 px keep their capitals enlarged to 18 px as well as to 24, at a third of the
+// pixels: a page of 14 px text took 1.47 times tesseract's time enlarged to 24, 0.98 to 18.
+constexpr int largerSmallLine = 14;
+constexpr double largerTargetLineHeight = 18;
 constexpr double maxLineScale = 3;
 
 // Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
@@ -229,7 +233,8 @@ QImage enlarged(const QImage &grey, double factor)
 
 double lineScale(int height)
 {
-    return std::clamp(targetLineHeight / std::max(1, height), 1.0, maxLineScale);
+    const double target = height >= largerSmallLine ? largerTargetLineHeight : targetLineHeight;
+    return std::clamp(target / std::max(1, height), 1.0, maxLineScale);
 }
 
 // The text lines the layout finds, in the image's pixels. On a screen the layout often splits a
