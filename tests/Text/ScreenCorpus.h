@@ -46,7 +46,9 @@ struct TerminalLook
 };
 QFont terminalFont(const TerminalLook &look);
 
-// The screen of `seed`: the same seed always draws the same screen.
+// The screen of `seed`: the same seed always draws the same screen. Tests name the seeds of screens
+// that showed a fault; a change to how screens are drawn changes those screens too, so check that
+// they still show it (against the recognizer before the fix) when changing the drawing.
 ScreenWithRegions corpusScreen(quint32 seed);
 
 // How each kind of screen the corpus draws is told apart in figures.
