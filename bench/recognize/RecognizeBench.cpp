@@ -52,6 +52,7 @@
 #include <QTemporaryDir>
 
 #include "Text/TextRecognizer.h"
+#include "ScreenCorpus.h"
 #include "TextFixtures.h"
 
 namespace {
@@ -661,6 +662,114 @@ void BM_InApp_VsTesseract(benchmark::State &state)
     state.counters["app_vs_ours"] = median(appVsOurs);
 }
 BENCHMARK(BM_InApp_VsTesseract)->Arg(11)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Screens drawn from seeds (ScreenCorpus.h): windows Light and Dark with interface rows, grey
+// secondary lines, buttons of every look anywhere, terminals in several monospace fonts of either
+// polarity, dialogs, and rows of buttons cropped tight. Each screen is read once by each program;
+// per region the characters right on that screen ("_ours", "_cli": the median over the screens,
+// "_worst": the lowest), the button labels read whole ("labels_*", a fraction of all), and the
+// time as a ratio to tesseract's on the same screen (median, and the total time of each program).
+// Range 0 is the tuned range of seeds, range 1 the held-out one. GLIMARK_CORPUS_VERBOSE=1 prints
+// every line read wrong; GLIMARK_CORPUS_OURS_ONLY=1 leaves the command line out; GLIMARK_CORPUS_DUMP
+// names a folder for the screens; GLIMARK_RECOGNIZE_BEFORE reads them with another build instead of
+// this one.
+void BM_Corpus_VsTesseract(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    const quint32 first = state.range(0) == 0 ? 1 : 1001;
+    const quint32 count = quint32(state.range(1));
+    state.SetLabel(state.range(0) == 0 ? "tuned seeds" : "held-out seeds");
+    const bool verbose = qEnvironmentVariableIntValue("GLIMARK_CORPUS_VERBOSE") != 0;
+    const bool oursOnly = qEnvironmentVariableIntValue("GLIMARK_CORPUS_OURS_ONLY") != 0;
+    const QString before = qEnvironmentVariable("GLIMARK_RECOGNIZE_BEFORE");
+    const QString program = before.isEmpty() ? QStringLiteral(GLIMARK_RECOGNIZE_PATH) : before;
+    const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
+    const QStringList regionNames = { QStringLiteral("interface"), QStringLiteral("secondary"),
+        QStringLiteral("buttons"), QStringLiteral("terminal") };
+    struct Tally
+    {
+        QHash<QString, std::vector<double>> regions;
+        int labels = 0;
+        double seconds = 0;
+    };
+    Tally ours, cli;
+    int labels = 0;
+    std::vector<double> ratios;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    auto score = [&](const test::ScreenWithRegions &screen, const QString &output, Tally &tally, quint32 seed,
+                     const char *who) {
+        const QString text = QString(output).replace(space, QStringLiteral(" ")).trimmed();
+        for (const test::ScreenRegion &region : screen.regions) {
+            if (region.lines.isEmpty())
+                continue;
+            qsizetype characters = 0;
+            qsizetype errors = 0;
+            for (const test::ScreenLine &line : region.lines) {
+                const int edits = closestRun(line.text, text);
+                characters += line.text.size();
+                errors += edits;
+                if (region.name == QLatin1String("buttons") && edits == 0)
+                    ++tally.labels;
+                if (verbose && edits > 0)
+                    fprintf(stderr, "%s seed %u (%s) %s: \"%s\" %d edits\n", who, seed,
+                        qPrintable(test::corpusScreenKind(seed)), qPrintable(region.name), qPrintable(line.text),
+                        edits);
+            }
+            tally.regions[region.name].push_back(std::max(0.0, 1.0 - double(errors) / double(characters)));
+        }
+    };
+    for (auto _ : state) {
+        double elapsed = 0;
+        for (quint32 seed = first; seed < first + count; ++seed) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("screen.png"));
+            const test::ScreenWithRegions screen = test::corpusScreen(seed);
+            screen.image.save(path);
+            if (const QString dump = qEnvironmentVariable("GLIMARK_CORPUS_DUMP"); !dump.isEmpty())
+                screen.image.save(QStringLiteral("%1/%2.png").arg(dump).arg(seed));
+            for (const test::ScreenRegion &region : screen.regions) {
+                if (region.name == QLatin1String("buttons"))
+                    labels += int(region.lines.size());
+            }
+            const Run mine = run(program, { path });
+            elapsed += mine.seconds;
+            ours.seconds += mine.seconds;
+            score(screen, mine.text, ours, seed, "ours");
+            if (!oursOnly) {
+                const Run theirs
+                    = run(QStringLiteral("tesseract"), { path, QStringLiteral("-"), QStringLiteral("-l"), languages });
+                cli.seconds += theirs.seconds;
+                ratios.push_back(mine.seconds / theirs.seconds);
+                score(screen, theirs.text, cli, seed, "cli");
+            }
+        }
+        state.SetIterationTime(elapsed);
+    }
+    auto report = [&](const Tally &tally, const std::string &suffix) {
+        for (const QString &name : regionNames) {
+            const std::vector<double> &values = tally.regions.value(name);
+            if (values.empty())
+                continue;
+            state.counters[name.toStdString() + suffix] = median(values);
+            state.counters[name.toStdString() + suffix + "_worst"] = *std::min_element(values.begin(), values.end());
+        }
+        state.counters["labels" + suffix] = labels > 0 ? double(tally.labels) / labels : 1.0;
+        state.counters["seconds" + suffix] = tally.seconds;
+    };
+    report(ours, "_ours");
+    if (!oursOnly) {
+        report(cli, "_cli");
+        state.counters["ratio"] = median(ratios);
+        state.counters["ratio_total"] = cli.seconds > 0 ? ours.seconds / cli.seconds : 0;
+    }
+}
+BENCHMARK(BM_Corpus_VsTesseract)
+    ->Args({ 0, 40 })
+    ->Args({ 1, 40 })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Fast_VsAccurate(benchmark::State &state)
 {

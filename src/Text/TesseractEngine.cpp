@@ -144,10 +144,16 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // terminal. They are enlarged to a box of `targetLineHeight`, at most `maxLineScale` times.
 // Measured on a settings window beside a terminal of 10 to 12 px monospace: targets of 20 to 40 px
 // read alike within a character or two, 24 px best for the 10 px terminal (0.98 of its characters
-// right, 22 px 0.974); the time grows with the enlarged pixels. Rows of 14 px and more read right
-// at their own size, as fast as before.
-constexpr int smallLineHeight = 14;
+// right, 22 px 0.974); the time grows with the enlarged pixels. Rows of 14 and 15 px lost capitals
+// at their own size too ("keyboard layout" in 3 windows of 24 drawn from seeds, 13 and 14 px text
+// with a descender), and the corpus's terminals read 97.1 % (median) against 95.5 %; rows of 16 px
+// and more read right at their own size.
+constexpr int smallLineHeight = 16;
 constexpr double targetLineHeight = 24;
+// Rows of 14 and 15 px keep their capitals enlarged to 18 px as well as to 24, at a third of the
+// pixels: a page of 14 px text took 1.47 times tesseract's time enlarged to 24, 0.98 to 18.
+constexpr int largerSmallLine = 14;
+constexpr double largerTargetLineHeight = 18;
 constexpr double maxLineScale = 3;
 
 // Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
@@ -227,7 +233,8 @@ QImage enlarged(const QImage &grey, double factor)
 
 double lineScale(int height)
 {
-    return std::clamp(targetLineHeight / std::max(1, height), 1.0, maxLineScale);
+    const double target = height >= largerSmallLine ? largerTargetLineHeight : targetLineHeight;
+    return std::clamp(target / std::max(1, height), 1.0, maxLineScale);
 }
 
 // The text lines the layout finds, in the image's pixels. On a screen the layout often splits a
@@ -247,36 +254,63 @@ std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
 }
 
 // The pieces of one row near enough to be read as one line: a value beside its label, the
-// columns of a listing. A piece without tall letters takes the height of its row.
-std::vector<QRect> rowsOf(std::vector<QRect> pieces)
+// columns of a listing. A piece without tall letters takes the height of its row. Pieces on
+// different grounds (`grounds`, the flat grounds of the page) are never one row: a value at the
+// end of a settings row beside a terminal was read with the terminal's line and lost.
+std::vector<QRect> rowsOf(std::vector<QRect> pieces, const std::vector<QRect> &grounds)
 {
+    // The smallest ground that holds the piece's centre, or none.
+    auto groundOf = [&grounds](const QRect &piece) {
+        int found = -1;
+        for (int i = 0; i < int(grounds.size()); ++i) {
+            const QRect &ground = grounds[size_t(i)];
+            if (ground.contains(piece.center())
+                && (found < 0
+                    || qint64(ground.width()) * ground.height()
+                        < qint64(grounds[size_t(found)].width()) * grounds[size_t(found)].height()))
+                found = i;
+        }
+        return found;
+    };
     std::stable_sort(pieces.begin(), pieces.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
-    std::vector<QRect> rows;
+    struct Row
+    {
+        QRect box;
+        int ground;
+    };
+    std::vector<Row> rows;
     for (const QRect &piece : pieces) {
+        const int ground = groundOf(piece);
         bool joined = false;
-        for (QRect &row : rows) {
-            const int overlap = std::min(row.bottom(), piece.bottom()) - std::max(row.top(), piece.top()) + 1;
-            const int reach = rowReach * std::max(row.height(), piece.height());
-            if (2 * overlap >= std::min(row.height(), piece.height()) && piece.left() - row.right() <= reach) {
-                row = row.united(piece);
+        for (Row &row : rows) {
+            const int overlap = std::min(row.box.bottom(), piece.bottom()) - std::max(row.box.top(), piece.top()) + 1;
+            const int reach = rowReach * std::max(row.box.height(), piece.height());
+            if (row.ground == ground && 2 * overlap >= std::min(row.box.height(), piece.height())
+                && piece.left() - row.box.right() <= reach) {
+                row.box = row.box.united(piece);
                 joined = true;
                 break;
             }
         }
         if (!joined)
-            rows.push_back(piece);
+            rows.push_back({ piece, ground });
     }
-    return rows;
+    std::vector<QRect> boxes;
+    for (const Row &row : rows)
+        boxes.push_back(row.box);
+    return boxes;
 }
 
 // The layout leaves thin marks at the ends of a row out of its box: the dashes of "-- Installing"
 // came out as one, or none, once the row was cut out. The row takes in the ink that continues it
-// on either side, across gaps up to its height (a word space, not a column's margin).
+// on either side, across gaps up to its height (a word space, not a column's margin). Ink is
+// anything darker than a light grey: the antialiased strokes of small grey text on a dark window
+// are no darker, and the row lost the word at its start ("d to Studio-5G").
 QRect withInkBeside(const QImage &grey, QRect row)
 {
     auto inkAt = [&](int x) {
         for (int y = row.top(); y <= row.bottom(); ++y) {
-            if (grey.constScanLine(y)[x] < 128)
+            if (grey.constScanLine(y)[x] < 192)
                 return true;
         }
         return false;
@@ -368,7 +402,7 @@ int backgroundOf(const QImage &grey, const QRect &area)
 // the strongest difference black. Text reads dark on white on every ground, however light or dark
 // the ground and the text; grounds inside others are done after them and win. Pictures have no
 // flat ground and stay as they are.
-void textDarkOnEveryGround(QImage &grey)
+std::vector<QRect> textDarkOnEveryGround(QImage &grey)
 {
     constexpr int tolerance = 2;
     constexpr int minWidth = 16;
@@ -378,8 +412,9 @@ void textDarkOnEveryGround(QImage &grey)
     constexpr qint64 maxPixels = 12'000'000;
     const int width = grey.width();
     const int height = grey.height();
+    std::vector<QRect> boxes;
     if (width < minWidth || height < minHeight || qint64(width) * height > maxPixels)
-        return;
+        return boxes;
     struct Ground
     {
         QRect box;
@@ -450,7 +485,7 @@ void textDarkOnEveryGround(QImage &grey)
         }
     }
     if (grounds.empty())
-        return;
+        return boxes;
 
     std::stable_sort(grounds.begin(), grounds.end(), [](const Ground &a, const Ground &b) {
         return qint64(a.box.width()) * a.box.height() > qint64(b.box.width()) * b.box.height();
@@ -478,6 +513,7 @@ void textDarkOnEveryGround(QImage &grey)
         // A ground with nothing on it but faint shading holds no text.
         if (strongest < 24)
             continue;
+        boxes.push_back(ground.box);
         std::array<uchar, 256> mapped {};
         for (int d = 0; d < 256; ++d)
             mapped[size_t(d)] = uchar(255 - std::min(255, d * 255 / strongest));
@@ -514,6 +550,151 @@ void textDarkOnEveryGround(QImage &grey)
             }
         }
     }
+    return boxes;
+}
+
+// Dark shapes of a button's size that may hold a line of text: the outline of a button, the edge
+// that antialiasing leaves around a filled one once its ground is turned white, the margin of the
+// window around buttons cropped tight, a slab whose ground was not flat (a gradient). The page
+// layout takes such a shape for a picture and leaves out the text inside, or joins it to the rows
+// beside it; each is read on its own instead. The shapes are the connected pieces of pixels darker
+// than a light grey, 14 to 56 pixels high and at least as wide as high.
+std::vector<QRect> enclosures(const QImage &grey)
+{
+    constexpr int minHeight = 14;
+    constexpr int maxHeight = 56;
+    // Lighter than the text's own dark: a slab of a mid tone holds a light label.
+    constexpr int darkest = 200;
+    const int width = grey.width();
+    const int height = grey.height();
+    std::vector<QRect> found;
+    if (width < minHeight || height < minHeight)
+        return found;
+    std::vector<uchar> seen(size_t(width) * size_t(height), 0);
+    std::vector<int> stack;
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (line[x] >= darkest || seen[size_t(y) * size_t(width) + size_t(x)])
+                continue;
+            int left = x, right = x, top = y, bottom = y;
+            seen[size_t(y) * size_t(width) + size_t(x)] = 1;
+            stack.assign(1, y * width + x);
+            while (!stack.empty()) {
+                const int index = stack.back();
+                stack.pop_back();
+                const int px = index % width;
+                const int py = index / width;
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+                for (int ny = std::max(0, py - 1); ny <= std::min(height - 1, py + 1); ++ny) {
+                    const uchar *row = grey.constScanLine(ny);
+                    for (int nx = std::max(0, px - 1); nx <= std::min(width - 1, px + 1); ++nx) {
+                        const size_t next = size_t(ny) * size_t(width) + size_t(nx);
+                        if (!seen[next] && row[nx] < darkest) {
+                            seen[next] = 1;
+                            stack.push_back(ny * width + nx);
+                        }
+                    }
+                }
+            }
+            const QRect box(QPoint(left, top), QPoint(right, bottom));
+            if (box.height() >= minHeight && box.height() <= maxHeight && box.width() >= box.height())
+                found.push_back(box);
+        }
+    }
+    return found;
+}
+
+// Whitens the pixels of `crop` darker than its white joined to its edge (the shape around its text,
+// with the faint antialiased arcs of its corners) and returns how many there were.
+qint64 clearEdgeInk(QImage &crop, std::vector<uchar> &cleared, int below = 224)
+{
+    const int width = crop.width();
+    const int height = crop.height();
+    std::vector<QPoint> pending;
+    cleared.assign(size_t(width) * size_t(height), 0);
+    auto push = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < width && y < height && crop.constScanLine(y)[x] < below) {
+            crop.scanLine(y)[x] = 255;
+            cleared[size_t(y) * size_t(width) + size_t(x)] = 1;
+            pending.push_back(QPoint(x, y));
+        }
+    };
+    // From the pixels near the edge: the shape may lie a pixel or two inside it.
+    constexpr int band = 3;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (y < band || y >= height - band || x < band || x >= width - band)
+                push(x, y);
+        }
+    }
+    qint64 count = qint64(pending.size());
+    while (!pending.empty()) {
+        const QPoint at = pending.back();
+        pending.pop_back();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const qsizetype before = qsizetype(pending.size());
+                push(at.x() + dx, at.y() + dy);
+                count += qsizetype(pending.size()) - before;
+            }
+        }
+    }
+    return count;
+}
+
+// The inside of a slab whose ground is not flat, from the page as it was: the ground is the
+// median grey of each row, the text what differs most from it, turned dark on white.
+QImage slabInside(const QImage &original, const QRect &box)
+{
+    QImage crop = original.copy(box);
+    // Measured away from the edge and the rounded corners, where the window shows, and row by row:
+    // a gradient changes from top to bottom.
+    const QRect middle = crop.rect().adjusted(crop.height() / 3, 4, -crop.height() / 3, -4);
+    if (middle.isEmpty())
+        return crop;
+    // The ground of a row from the columns between the edge and the label, which a button pads
+    // by half its height or more.
+    std::vector<int> grounds(size_t(crop.height()));
+    std::vector<uchar> values;
+    const int inset = std::max(2, crop.height() / 4);
+    for (int y = 0; y < crop.height(); ++y) {
+        const uchar *line = crop.constScanLine(std::clamp(y, middle.top(), middle.bottom()));
+        values.clear();
+        for (int k = 0; k < 4; ++k) {
+            values.push_back(line[std::min(crop.width() - 1, inset + k)]);
+            values.push_back(line[std::max(0, crop.width() - 1 - inset - k)]);
+        }
+        std::nth_element(values.begin(), values.begin() + qsizetype(values.size() / 2), values.end());
+        grounds[size_t(y)] = values[values.size() / 2];
+    }
+    std::array<qint64, 256> differences {};
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        const uchar *line = crop.constScanLine(y);
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++differences[size_t(std::abs(line[x] - grounds[size_t(y)]))];
+    }
+    qint64 differing = 0;
+    for (int d = 3; d < 256; ++d)
+        differing += differences[size_t(d)];
+    int strongest = 255;
+    for (qint64 above = 0; strongest > 24; --strongest) {
+        above += differences[size_t(strongest)];
+        if (above * 20 >= differing)
+            break;
+    }
+    for (int y = 0; y < crop.height(); ++y) {
+        uchar *line = crop.scanLine(y);
+        for (int x = 0; x < crop.width(); ++x) {
+            // Shading within a few greys of the ground is ground.
+            const int difference = std::abs(line[x] - grounds[size_t(y)]);
+            line[x] = difference <= 12 ? 255 : uchar(255 - std::min(255, difference * 255 / strongest));
+        }
+    }
+    return crop;
 }
 
 // Whether a line is set in a monospaced font: its words take the same width for each character.
@@ -682,7 +863,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
-    textDarkOnEveryGround(grey);
+    const QImage original = grey; // shares the pixels until the first write
+    const std::vector<QRect> grounds = textDarkOnEveryGround(grey);
     // Finding the lines takes up to seconds on a page full of small text and cannot be cut short.
     if (cancel.isCancelled()) {
         pool().release(key, generation, std::move(engine));
@@ -753,6 +935,99 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         return result;
     };
 
+    // Text inside a shape of a button's size is read on its own, one line in its own ground, and
+    // the shape painted out of the page: innermost first, so that the margin of a window cropped
+    // around buttons is read after them and holds nothing more.
+    {
+        std::vector<QRect> boxes = enclosures(grey);
+        for (const QRect &ground : grounds) {
+            if (ground.height() >= 14 && ground.height() <= 56 && ground.width() >= ground.height())
+                boxes.push_back(ground);
+        }
+        std::stable_sort(boxes.begin(), boxes.end(), [](const QRect &a, const QRect &b) {
+            return qint64(a.width()) * a.height() < qint64(b.width()) * b.height();
+        });
+        engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        for (const QRect &shape : boxes) {
+            if (cancel.isCancelled())
+                return finish(0);
+            // With the edge around a ground, which the clearing below takes away whole.
+            const QRect box = shape.adjusted(-2, -2, 2, 2) & grey.rect();
+            QImage crop = grey.copy(box);
+            // A slab (a ground the flat search did not find): its text is what differs from it.
+            std::vector<uchar> cleared;
+            if (clearEdgeInk(crop, cleared) * 2 > qint64(box.width()) * box.height()) {
+                crop = slabInside(original, box);
+                // Not through the shading of the slab, which joins its letters to its edge. The
+                // slab itself is what surrounds them.
+                std::vector<uchar> edge;
+                clearEdgeInk(crop, edge, 128);
+            }
+            QRect ink;
+            for (int y = 0; y < crop.height(); ++y) {
+                const uchar *line = crop.constScanLine(y);
+                for (int x = 0; x < crop.width(); ++x) {
+                    if (line[x] < 128)
+                        ink = ink.united(QRect(x, y, 1, 1));
+                }
+            }
+            if (ink.isNull() || ink.height() < 5 || ink.width() < 3)
+                continue;
+            // The shape must surround what it holds: letters of a heading that touch each other
+            // are such a piece too, and the letters between them no line of their own.
+            const auto clearedAt
+                = [&](int x, int y) { return cleared[size_t(y) * size_t(crop.width()) + size_t(x)] != 0; };
+            const QPoint centre = ink.center();
+            bool left = false, right = false, above = false, below = false;
+            for (int x = 0; x < ink.left(); ++x)
+                left = left || clearedAt(x, centre.y());
+            for (int x = ink.right() + 1; x < crop.width(); ++x)
+                right = right || clearedAt(x, centre.y());
+            for (int y = 0; y < ink.top(); ++y)
+                above = above || clearedAt(centre.x(), y);
+            for (int y = ink.bottom() + 1; y < crop.height(); ++y)
+                below = below || clearedAt(centre.x(), y);
+            if (!(left && right && above && below))
+                continue;
+            // Only the text: what is left of the shape's shading or edge reads as a picture.
+            const QRect kept = ink.adjusted(-2, -2, 2, 2);
+            for (int y = 0; y < crop.height(); ++y) {
+                uchar *line = crop.scanLine(y);
+                for (int x = 0; x < crop.width(); ++x) {
+                    if (!kept.contains(x, y))
+                        line[x] = 255;
+                }
+            }
+            // Room of a line's height on every side: with less, the model lost the last letter
+            // or the space of a short label ("Lear More", "ResetAll").
+            const int margin = std::max(6, ink.height());
+            QImage padded(crop.width() + 2 * margin, crop.height() + 2 * margin, QImage::Format_Grayscale8);
+            padded.fill(255);
+            for (int y = 0; y < crop.height(); ++y)
+                std::memcpy(padded.scanLine(y + margin) + margin, crop.constScanLine(y), size_t(crop.width()));
+            const double factor = scale > 1.0 ? lineScale(ink.height()) : 1.0;
+            const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
+            engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
+            engine->SetSourceResolution(int(std::lround(96.0 * read.width() / padded.width())));
+            const int status = engine->Recognize(&monitor);
+            if (status != 0 || cancel.isCancelled())
+                return finish(status);
+            const qsizetype before = result.lines.size();
+            collect(QPointF(box.topLeft() - QPoint(margin, margin)), double(read.width()) / padded.width());
+            bool words = false;
+            for (qsizetype i = before; i < result.lines.size(); ++i)
+                words = words || !result.lines[i].words.isEmpty();
+            if (!words)
+                continue;
+            // With the edge around it, which on its own reads as brackets or a letter.
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                std::memset(grey.scanLine(y) + box.left(), 255, size_t(box.width()));
+        }
+        engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+        engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+        engine->SetSourceResolution(96);
+    }
+
     // The lines are found once, on the image as it is, and the page is recognised with them. Small
     // text reads far better enlarged, but enlarging the page costs the time and memory of several:
     // small lines are read on their own instead, enlarged in strips of a few rows, and taken out
@@ -781,13 +1056,12 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // that nothing reads twice. Fails with Tesseract's status.
     auto readSmallRows = [&](const std::vector<QRect> &pieces) {
         std::vector<QRect> small;
-        for (const QRect &row : rowsOf(pieces)) {
+        for (const QRect &row : rowsOf(pieces, grounds)) {
             if (row.height() < smallLineHeight)
                 small.push_back(withInkBeside(grey, row));
         }
         const std::vector<Strip> strips = stripsOf(small);
         // Several rows at once keep the context that a single line lacks at its ends.
-        engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
         for (const Strip &strip : strips) {
             if (cancel.isCancelled())
                 return 0;
@@ -810,6 +1084,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             // twice, the second time inverted.
             if (background < 128)
                 crop.invertPixels();
+            // A strip of one row is one line: read as a block, a single bold word ("General") came
+            // back as nothing.
+            engine->SetPageSegMode(strip.rows.size() == 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
             engine->SetImage(crop.constBits(), crop.width(), crop.height(), 1, int(crop.bytesPerLine()));
             engine->SetSourceResolution(int(std::lround(96.0 * crop.width() / area.width())));
             const int status = engine->Recognize(&monitor);
@@ -862,7 +1139,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     }
     if (rest.isNull())
         return finish(0);
-    const std::vector<QRect> rows = rowsOf(lines);
+    const std::vector<QRect> rows = rowsOf(lines, grounds);
     const bool largeRows
         = std::any_of(rows.begin(), rows.end(), [](const QRect &row) { return row.height() >= smallLineHeight; });
     // Text close to the edge of the image read gains specks there ("‘The").

@@ -22,6 +22,7 @@
 #include "Text/CodeReader.h"
 #include "Text/TesseractLines.h"
 #include "Text/TextRecognizer.h"
+#include "ScreenCorpus.h"
 #include "TextFixtures.h"
 
 using namespace glimark;
@@ -578,4 +579,183 @@ TEST(TextRecognizerTest, ASettingsWindowBesideATerminalReadsRightInEveryRegion)
         = TextRecognizer::recognize(screen.image.copy(row), TextRecognizer::Level::accurate, false);
     ASSERT_EQ(crop.status, RecognitionOutcome::Status::recognized) << crop.error.toStdString();
     EXPECT_EQ(crop.content.text(), QStringLiteral("Revert Apply"));
+}
+
+namespace {
+
+// The text of `outcome`, its rows joined by line feeds.
+QString textOf(const QImage &image)
+{
+    const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+    EXPECT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+    return outcome.content.text();
+}
+
+// A window of `window` with a row of `buttons` from (40, 40), 12 pixels apart, and the row's
+// rectangle.
+QImage windowWithButtons(const QColor &window, const QList<test::ButtonSpec> &buttons, QRect *row)
+{
+    QImage image(600, 120, QImage::Format_RGB32);
+    image.fill(window);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QPoint at(40, 40);
+    *row = QRect();
+    for (const test::ButtonSpec &spec : buttons) {
+        const QRect drawn = test::drawButton(painter, at, spec, window);
+        *row = row->united(drawn);
+        at.setX(drawn.right() + 13);
+    }
+    return image;
+}
+
+test::ButtonSpec button(const char *label, test::ButtonLook look, const QColor &fill, QSize size = { 0, 28 })
+{
+    return { QString::fromUtf8(label), look, fill, size, 13, 6 };
+}
+
+} // namespace
+
+// A row of buttons cropped as a user selects it, a few pixels around: the window's margin is no
+// ground wide enough to be found, and the whole crop read as a picture ("No text found" for white
+// labels on red, green and blue in a dark window), while the same buttons with more room read.
+TEST(TextRecognizerTest, ButtonsCroppedTightReadInEveryLook)
+{
+    using Look = test::ButtonLook;
+    const QColor red(0xdc, 0x35, 0x45), green(0x28, 0xa7, 0x45), blue(0x2e, 0x7d, 0xf6);
+    const struct
+    {
+        const char *name;
+        QColor window;
+        QList<test::ButtonSpec> buttons;
+    } cases[] = {
+        { "dark, filled", QColor(0x28, 0x28, 0x2a),
+            { button("Delete", Look::filled, red), button("Confirm", Look::filled, green),
+                button("Upload", Look::filled, blue) } },
+        { "light, filled", QColor(0xf5, 0xf5, 0xf7),
+            { button("Delete", Look::filled, red), button("Install Now", Look::filled, blue) } },
+        { "dark, gradient and grey", QColor(0x1e, 0x1e, 0x1e),
+            { button("Continue", Look::gradient, green), button("Cancel", Look::borderedGrey, {}) } },
+        { "light, outlined", QColor(0xff, 0xff, 0xff),
+            { button("Retry", Look::outlined, {}), button("Sign In", Look::outlined, {}) } },
+    };
+    for (const auto &c : cases) {
+        QRect row;
+        const QImage window = windowWithButtons(c.window, c.buttons, &row);
+        QStringList labels;
+        for (const test::ButtonSpec &spec : c.buttons)
+            labels.append(spec.label);
+        for (int margin : { 2, 4, 6 }) {
+            SCOPED_TRACE(std::string(c.name) + ", margin " + std::to_string(margin));
+            EXPECT_EQ(textOf(window.copy(row.adjusted(-margin, -margin, margin, margin))).toStdString(),
+                labels.join(u' ').toStdString());
+        }
+    }
+}
+
+// A dialog as X toolkits draw it: a message and a row of outlined buttons. The outlines read as a
+// picture, and the row went whole, though it read alone; the message lost its digit ("2 unread").
+TEST(TextRecognizerTest, ADialogWithOutlinedButtonsReadsEveryRow)
+{
+    for (const QColor &window : { QColor(0xff, 0xff, 0xff), QColor(0xec, 0xec, 0xec) }) {
+        QImage image(420, 150, QImage::Format_RGB32);
+        image.fill(window);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        painter.setFont(font);
+        painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+        painter.drawText(QPoint(24, 40), QStringLiteral("Badge count: 12 unread messages"));
+        QPoint at(24, 90);
+        for (const char *label : { "Apply", "Discard", "Export Settings" }) {
+            test::ButtonSpec spec = button(label, test::ButtonLook::outlined, {});
+            spec.radius = 4;
+            at.setX(test::drawButton(painter, at, spec, window).right() + 7);
+        }
+        painter.end();
+        EXPECT_EQ(textOf(image).toStdString(), "Badge count: 12 unread messages\nApply Discard Export Settings");
+    }
+}
+
+// Windows of the corpus with buttons beside the heading, under the rows and at the bottom right,
+// filled in any hue, outlined, grey and gradient: every label read whole. The layout took the
+// buttons for pictures and left their labels out, or read their edges as brackets ("(Close }").
+TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
+{
+    for (quint32 seed : { 30, 31, 32, 37 }) {
+        SCOPED_TRACE(seed);
+        const test::ScreenWithRegions screen = test::corpusScreen(seed);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(screen.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
+        for (const test::ScreenRegion &region : screen.regions) {
+            const test::RegionScore score = test::scoreRegion(region, words);
+            if (region.name == QLatin1String("buttons")) {
+                ASSERT_FALSE(region.lines.isEmpty());
+                EXPECT_TRUE(score.misread.isEmpty()) << score.misread.join(u'\n').toStdString();
+            } else if (region.name != QLatin1String("terminal")) {
+                EXPECT_GE(score.accuracy(), 0.98) << region.name.toStdString() << ":\n"
+                                                  << score.misread.join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
+// Windows of the corpus whose settings rows end a little before a terminal, on the lines of its
+// rows: a short value and the terminal's line were taken for one row, read together, and the value
+// lost ("Wi-Fi", "Off"), or the heading cut ("Displays" read "plays").
+TEST(TextRecognizerTest, RowsBesideATerminalKeepEveryValue)
+{
+    for (quint32 seed : { 22, 26 }) {
+        SCOPED_TRACE(seed);
+        const test::ScreenWithRegions screen = test::corpusScreen(seed);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(screen.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
+        const test::ScreenRegion &interface = screen.regions[0];
+        ASSERT_EQ(interface.name, QStringLiteral("interface"));
+        for (const test::ScreenLine &line : interface.lines) {
+            const test::RegionScore score = test::scoreRegion({ interface.name, { line } }, words);
+            // A capital read small ("keyboard layout") costs a character; a lost value all of it.
+            EXPECT_LE(score.errors, 1) << score.misread.join(u'\n').toStdString();
+        }
+    }
+}
+
+// Rows of 13 and 14 px interface text with capitals, digits and descenders, under a bold heading
+// alone on its row: read at their own size the capitals came back small ("keyboard layout",
+// "save Changes"), and the heading read as one small row came back as nothing.
+TEST(TextRecognizerTest, CapitalsAndDigitsOfInterfaceRowsStay)
+{
+    const QStringList rows
+        = { QStringLiteral("Keyboard layout"), QStringLiteral("Show previews"), QStringLiteral("Save Changes"),
+              QStringLiteral("Badge count: 12 unread messages"), QStringLiteral("Printer: HP Officejet M45") };
+    for (const char *family : { "DejaVu Sans", "Nimbus Sans" }) {
+        for (int size : { 13, 14 }) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(size));
+            QImage image(520, 60 + 34 * int(rows.size()), QImage::Format_RGB32);
+            image.fill(QColor(0xf5, 0xf5, 0xf7));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+            QFont heading(QString::fromLatin1(family));
+            heading.setPixelSize(17);
+            heading.setBold(true);
+            painter.setFont(heading);
+            painter.drawText(QPoint(24, 36), QStringLiteral("General"));
+            QFont font(QString::fromLatin1(family));
+            font.setPixelSize(size);
+            painter.setFont(font);
+            for (int i = 0; i < rows.size(); ++i)
+                painter.drawText(QPoint(24, 76 + 34 * i), rows[i]);
+            painter.end();
+            EXPECT_EQ(
+                textOf(image).toStdString(), QString(QStringLiteral("General\n") + rows.join(u'\n')).toStdString());
+        }
+    }
 }
