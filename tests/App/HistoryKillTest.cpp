@@ -150,7 +150,8 @@ QSet<QString> indexedPackages(const HistoryStore &files)
 // folder, the index lists every package and no finished capture is missing.
 TEST(HistoryKill, KilledAtRandomWhileWriting_LeavesNoLeftoverAndLosesNoCapture)
 {
-    constexpr int kKills = 30;
+    // The build counts the test's time limit from the same number.
+    constexpr int kKills = GLIMARK_HISTORY_KILLS;
     QTemporaryDir home;
     {
         Settings settings(home.filePath(QStringLiteral("config/glimark/glimark.conf")));
