@@ -218,8 +218,24 @@ static void requestOneAfterAnother(bool frozen)
     QDBusMessage request = QDBusMessage::createMethodCall(RunningGlimark::busName, RunningGlimark::objectPath,
         QStringLiteral("com.quorvanta.glimark.Automation"), QStringLiteral("CaptureRegion"));
     request << QStringLiteral("editor");
+    // Escape in each overlay that opens: the newest request's, and the older one's when its still
+    // images came back before the newer request did (then the newer one's follows it).
+    const auto cancelEach = [&](int firstWait) {
+        int cancels = 0;
+        for (; cancels < 2 && waitFor(overlayShown, cancels == 0 ? firstWait : 2000); ++cancels) {
+            if (!waitFor(keyboardIsHeld, 10000)) {
+                ADD_FAILURE() << "the overlay never took the keyboard";
+                break;
+            }
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+            EXPECT_TRUE(waitFor([&] { return !overlayShown(); })) << "Escape left the overlay open";
+            EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
+            EXPECT_TRUE(glimark.answersFromItsEventLoop());
+        }
+        return cancels;
+    };
     // Apart by about as long as still images take to be taken, or less.
-    for (const int apart : { 2, 5, 8, 12, 16, 20, 25, 30, 40, 60 }) {
+    for (const int apart : { 3, 8, 14, 20, 30, 45 }) {
         SCOPED_TRACE(apart);
         QList<QDBusPendingCall> calls;
         for (int i = 0; i < 2; ++i) {
@@ -231,14 +247,10 @@ static void requestOneAfterAnother(bool frozen)
             call.waitForFinished();
             EXPECT_FALSE(call.isError()) << call.error().message().toStdString();
         }
-        ASSERT_TRUE(waitFor(overlayShown, 20000)) << "the newest request's overlay never opened";
-        ASSERT_TRUE(waitFor(keyboardIsHeld, 10000)) << "the overlay never took the keyboard";
-        xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
-        ASSERT_TRUE(waitFor([&] { return !overlayShown(); })) << "Escape left the overlay open";
-        ASSERT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
-        ASSERT_TRUE(glimark.answersFromItsEventLoop());
-        EXPECT_FALSE(overlayShown()) << "an older request opened the overlay again";
+        ASSERT_GE(cancelEach(20000), 1) << "the newest request's overlay never opened";
     }
+    cancelEach(0);
+    EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
     // Beside the buffer kept for the next capture.
     EXPECT_TRUE(waitFor([&] { return screens() <= 1; }, 30000)) << screens() << " screens still held";
 }

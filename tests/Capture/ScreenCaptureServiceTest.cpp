@@ -313,6 +313,7 @@ TEST_F(ScreenCaptureServiceTest, AnOverlayRequestWhoseAccessCheckEndsLast_OpensN
             return QString();
         });
         auto letGo = qScopeGuard([&] { firstCheck.release(); });
+        const auto forget = qScopeGuard([&] { grabber->setBeforeGrab({}); });
         service->capture(CaptureMode::region, CaptureSink::editor);
         ASSERT_TRUE(QTest::qWaitFor([&] { return checks == 1; }, 10000));
         service->capture(CaptureMode::window, CaptureSink::clipboard);
@@ -327,7 +328,6 @@ TEST_F(ScreenCaptureServiceTest, AnOverlayRequestWhoseAccessCheckEndsLast_OpensN
         EXPECT_TRUE(editorLike->isVisible()) << "the overtaken request hid our windows";
         EXPECT_FALSE(chooser->isOpen());
         EXPECT_EQ(chooser->session, sessions + 1);
-        grabber->setBeforeGrab({});
     }
 }
 
@@ -356,6 +356,7 @@ TEST_F(ScreenCaptureServiceTest, ARequestThatWaitedForStillImages_TakesItsTurn)
             return QString();
         });
         auto letGo = qScopeGuard([&] { firstImages.release(); });
+        const auto forget = qScopeGuard([&] { grabber->setBeforeGrab({}); });
         service->capture(CaptureMode::region, CaptureSink::editor);
         ASSERT_TRUE(QTest::qWaitFor([&] { return images == 1; }, 10000));
         service->capture(CaptureMode::window, CaptureSink::clipboard);
@@ -372,7 +373,6 @@ TEST_F(ScreenCaptureServiceTest, ARequestThatWaitedForStillImages_TakesItsTurn)
         chooser->finish(std::nullopt);
         EXPECT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !service->hasWorkUnderWay(); }, 10000));
-        grabber->setBeforeGrab({});
     }
     chooser->needsStillImages = false;
 }
