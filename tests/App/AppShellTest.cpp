@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLocale>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -186,4 +189,62 @@ TEST(AppShell, WithoutATray_AWindowLeavingWhileANamedFileIsRead_LeavesItRunning)
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.editors.editors().isEmpty(); }));
         runQueued();
     }
+}
+
+// A hand-over of many paths is looked for a slice at a time: a slice that ends before it found a
+// file is not the end of the batch. Files named after the first slices' worth of paths that don't
+// exist each open, up to the bound, and the one alert counts the rest.
+TEST(AppShell, ManyPathsHandedOver_FilesPastTheFirstSliceOpen_AndTheAlertCountsTheRest)
+{
+    ShellWithoutTray f;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    constexpr int kMissing = 30000; // each half takes far longer than a slice to look for
+    constexpr int kFiles = 22; // past the bound of files opened at once
+    const auto missing = [&f](int from, int to, QStringList &paths) {
+        for (int i = from; i < to; ++i)
+            paths.append(f.dir.filePath(QStringLiteral("gone-%1.png").arg(i)));
+    };
+    const auto files = [&f, &image](int from, int to, QStringList &paths) {
+        for (int i = from; i < to; ++i) {
+            const QString path = f.dir.filePath(QStringLiteral("shot-%1.png").arg(i));
+            ASSERT_TRUE(image.save(path));
+            paths.append(path);
+        }
+    };
+    // Half of the files among the paths that don't exist, half after them all.
+    QStringList paths;
+    missing(0, kMissing / 2, paths);
+    files(0, kFiles / 2, paths);
+    missing(kMissing / 2, 2 * kMissing, paths);
+    files(kFiles / 2, kFiles, paths);
+
+    // The alert runs an event loop of its own: it is read and closed from inside it.
+    QStringList alerts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&alerts] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible()) {
+                alerts.append(box->text() + u'|' + box->informativeText());
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    closer.start(20);
+    f.shell->openFiles(paths);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 60000)) << "no alert";
+    runQueued();
+    EXPECT_EQ(f.editors.editors().size(), 20);
+    const QString gone0 = f.dir.filePath(QStringLiteral("gone-0.png"));
+    EXPECT_EQ(alerts.join(u'\n').toStdString(),
+        QStringLiteral("Some files couldn't be opened|2 more files weren't opened: Glimark opens at most "
+                       "20 files at a time. \u201c%1\u201d and %2 more don't exist.")
+            .arg(gone0, QLocale().toString(2 * kMissing - 1))
+            .toStdString());
+    closer.stop();
+    for (EditorView *view : f.editors.editors())
+        f.editors.closeEditor(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.editors.editors().isEmpty(); }));
+    runQueued();
 }

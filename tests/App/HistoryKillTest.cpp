@@ -150,7 +150,8 @@ QSet<QString> indexedPackages(const HistoryStore &files)
 // folder, the index lists every package and no finished capture is missing.
 TEST(HistoryKill, KilledAtRandomWhileWriting_LeavesNoLeftoverAndLosesNoCapture)
 {
-    constexpr int kKills = 30;
+    // The build counts the test's time limit from the same number.
+    constexpr int kKills = GLIMARK_HISTORY_KILLS;
     QTemporaryDir home;
     {
         Settings settings(home.filePath(QStringLiteral("config/glimark/glimark.conf")));
@@ -175,6 +176,7 @@ TEST(HistoryKill, KilledAtRandomWhileWriting_LeavesNoLeftoverAndLosesNoCapture)
         ASSERT_TRUE(waitForAutomation(bus)) << "start " << kill;
         checkStart(kill);
 
+        const qsizetype packagedBefore = packages(files.directory()).size();
         Calls calls(bus);
         const int captures = 1 + int(random.bounded(3));
         for (int i = 0; i < captures; ++i)
@@ -182,8 +184,11 @@ TEST(HistoryKill, KilledAtRandomWhileWriting_LeavesNoLeftoverAndLosesNoCapture)
         if (random.bounded(2) == 0)
             calls.start(QStringLiteral("OpenLastCapture"));
         // Half the kills fall while a package is being built (watched closely, as that takes
-        // only a moment), the others anywhere in the first 1.2 seconds.
-        if (kill % 2 == 0) {
+        // only a moment), the others anywhere in the first 1.2 seconds; every tenth only once its
+        // captures are finished, so that some are on a machine too busy to finish one so soon.
+        if (kill % 10 == 9) {
+            waitFor([&] { return packages(files.directory()).size() >= packagedBefore + captures; }, 30000);
+        } else if (kill % 2 == 0) {
             const qsizetype before = packages(files.directory()).size();
             QElapsedTimer clock;
             clock.start();

@@ -53,6 +53,45 @@ TEST(OutsideInput, APathLongerThanAnyFilesPath_IsRefusedAtTheDoor)
     EXPECT_TRUE(glimark.isRunning());
 }
 
+// The longest path a file can have is taken, and one byte more is refused, counted in the bytes
+// the file system sees: a path of two-byte characters reaches the bound at half the characters.
+TEST(OutsideInput, APathOfExactlyTheBound_IsTaken_OneByteMoreIsRefused)
+{
+    RunningGlimark glimark;
+    ASSERT_TRUE(glimark.waitUntilReady());
+    constexpr qsizetype kBound = 4096; // bytes, the system's longest path
+    // `filler` repeated, then one-byte characters, up to `bytes` bytes in all.
+    const auto pathOf = [](qsizetype bytes, const QString &filler) {
+        QString path = QStringLiteral("/nowhere/");
+        const qsizetype fillerBytes = QFile::encodeName(filler).size();
+        while (QFile::encodeName(path).size() + fillerBytes + 4 <= bytes)
+            path += filler;
+        while (QFile::encodeName(path).size() + 4 < bytes)
+            path += u'a';
+        path += QStringLiteral(".png");
+        EXPECT_EQ(QFile::encodeName(path).size(), bytes);
+        return path;
+    };
+    const struct
+    {
+        const char *name;
+        QString filler;
+    } cases[] = {
+        { "one-byte characters", QStringLiteral("a") },
+        { "two-byte characters", QStringLiteral("\u00e9") },
+        { "three-byte characters", QStringLiteral("\u20ac") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDBusMessage taken = callOpen(glimark.bus(), { pathOf(kBound, c.filler) });
+        EXPECT_EQ(taken.type(), QDBusMessage::ReplyMessage) << taken.errorMessage().toStdString();
+        const QDBusMessage refused = callOpen(glimark.bus(), { pathOf(kBound + 1, c.filler) });
+        EXPECT_EQ(refused.errorName().toStdString(), "org.freedesktop.DBus.Error.InvalidArgs");
+    }
+    EXPECT_TRUE(glimark.answersFromItsEventLoop());
+    EXPECT_TRUE(glimark.isRunning());
+}
+
 // However many paths one hand-over names, the program goes on answering while it looks for them,
 // and says at the end which were not there: a million paths that don't exist, looked for in one
 // go, held it up for seconds after the call came back.

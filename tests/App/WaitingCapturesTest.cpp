@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -177,6 +178,91 @@ TEST(WaitingCaptures, OverlayRequestsAtOnce_HoldOneScreenAtATime_AndLetItGoOnceC
         EXPECT_LE(most.load(), kept + 1) << "screens held at once while the requests waited";
     }
     QDBusConnection::disconnectFromBus(connectionName);
+}
+
+// Requests for the overlay one after another, as a user pressing the shortcut again and again:
+// each may come while an older one takes the still images its overlay needs (as the screen itself
+// with the screen frozen, or for the loupe). Those are taken for one request at a time; a request
+// that waited takes its turn. The newest request's overlay opens, and once it is cancelled our
+// windows come back and the still images go.
+static void requestOneAfterAnother(bool frozen)
+{
+    QTemporaryDir files;
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    const QString path = files.filePath(QStringLiteral("ours.png"));
+    ASSERT_TRUE(image.save(path));
+    QTemporaryDir home;
+    RunningGlimark::storeHomeSettings(home.path(), { { QStringLiteral("freezeScreenWhileSelecting"), frozen } });
+    RunningGlimark glimark(home.path(), {});
+    ASSERT_TRUE(glimark.waitForAutomation());
+    const qint64 pid = glimark.process().processId();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    const qsizetype screenBytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    const auto screens = [&] { return attachedSharedMemorySegments(pid, screenBytes); };
+    const QString connectionName = QStringLiteral("one-after-another");
+    QDBusConnection bus = QDBusConnection::connectToBus(glimark.bus().address(), connectionName);
+    const auto disconnect = qScopeGuard([&] { QDBusConnection::disconnectFromBus(connectionName); });
+    ASSERT_TRUE(bus.isConnected());
+    // A window of ours for the requests to hide: an editor on a small image, which holds no screen.
+    QDBusMessage open
+        = QDBusMessage::createMethodCall(RunningGlimark::busName, QStringLiteral("/com/quorvanta/glimark/Instance"),
+            QStringLiteral("com.quorvanta.glimark.Instance"), QStringLiteral("Open"));
+    open << QStringList { path };
+    ASSERT_EQ(bus.call(open, QDBus::Block, 30000).type(), QDBusMessage::ReplyMessage);
+    const QString editor = glimark.waitForWindow(QStringLiteral("ours"));
+    ASSERT_FALSE(editor.isEmpty()) << "no editor";
+    const auto overlayShown = [&glimark] { return !glimark.windows(QStringLiteral("^Capture$")).isEmpty(); };
+
+    QDBusMessage request = QDBusMessage::createMethodCall(RunningGlimark::busName, RunningGlimark::objectPath,
+        QStringLiteral("com.quorvanta.glimark.Automation"), QStringLiteral("CaptureRegion"));
+    request << QStringLiteral("editor");
+    // Escape in each overlay that opens: the newest request's, and the older one's when its still
+    // images came back before the newer request did (then the newer one's follows it).
+    const auto cancelEach = [&](int firstWait) {
+        int cancels = 0;
+        for (; cancels < 2 && waitFor(overlayShown, cancels == 0 ? firstWait : 2000); ++cancels) {
+            if (!waitFor(keyboardIsHeld, 10000)) {
+                ADD_FAILURE() << "the overlay never took the keyboard";
+                break;
+            }
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+            EXPECT_TRUE(waitFor([&] { return !overlayShown(); })) << "Escape left the overlay open";
+            EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
+            EXPECT_TRUE(glimark.answersFromItsEventLoop());
+        }
+        return cancels;
+    };
+    // Apart by about as long as still images take to be taken, or less.
+    for (const int apart : { 3, 8, 14, 20, 30, 45 }) {
+        SCOPED_TRACE(apart);
+        QList<QDBusPendingCall> calls;
+        for (int i = 0; i < 2; ++i) {
+            if (i > 0)
+                QTest::qWait(apart);
+            calls.append(bus.asyncCall(request, 30000));
+        }
+        for (QDBusPendingCall &call : calls) {
+            call.waitForFinished();
+            EXPECT_FALSE(call.isError()) << call.error().message().toStdString();
+        }
+        ASSERT_GE(cancelEach(20000), 1) << "the newest request's overlay never opened";
+    }
+    cancelEach(0);
+    EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
+    // Beside the buffer kept for the next capture.
+    EXPECT_TRUE(waitFor([&] { return screens() <= 1; }, 30000)) << screens() << " screens still held";
+}
+
+TEST(WaitingCaptures, OverlayRequestsOneAfterAnother_WithTheScreenFrozen_TheNewestOpens_AndOurWindowsComeBack)
+{
+    requestOneAfterAnother(true);
+}
+
+TEST(WaitingCaptures, OverlayRequestsOneAfterAnother_WithTheLoupe_TheNewestOpens_AndOurWindowsComeBack)
+{
+    requestOneAfterAnother(false);
 }
 
 // Captures keep coming while the alert about a failed save, or a save panel, waits for the user.

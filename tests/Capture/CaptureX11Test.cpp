@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -1000,6 +1002,96 @@ TEST_F(CaptureX11Test, EscapeOverTheOverlay_CancelsAndRestoresOurWindows)
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ quint32(ours.winId()) }); }, 5000));
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_TRUE(failures.isEmpty());
+}
+
+// The X server's grabber, whose screen-sized grabs can be made to fail once they have been taken,
+// as when the server sends a broken image.
+class FailingGrabber final : public ScreenGrabber
+{
+public:
+    bool isConnected() const { return m_x11.isConnected(); }
+    QList<ScreenDisplay> displays() override { return m_x11.displays(); }
+    GrabResult grab(const QRect &rootRect) override
+    {
+        GrabResult grabbed = m_x11.grab(rootRect);
+        if (fails && rootRect.width() > 2)
+            return { {}, QStringLiteral("The X server sent an incomplete screen image.") };
+        return grabbed;
+    }
+    QList<ScreenWindow> windowsFrontToBack() override { return m_x11.windowsFrontToBack(); }
+    std::optional<ScreenWindow> activeWindow() override { return m_x11.activeWindow(); }
+    bool anyViewable(const QSet<quint32> &windowIDs) override { return m_x11.anyViewable(windowIDs); }
+    std::unique_ptr<DepartureWatch> watchDepartures() override { return m_x11.watchDepartures(); }
+    void releaseSpareBuffers() override { m_x11.releaseSpareBuffers(); }
+
+    std::atomic<bool> fails { false };
+
+private:
+    X11ScreenGrabber m_x11;
+};
+
+// A request for the overlay comes while the overlay of an older one shows: the newer one's still
+// image is taken beside the older one's, in a second screen-sized buffer. However the capture then
+// ends, cancelled or failed, the spare buffer goes once captures have stopped for a while, as after
+// a capture that reached its sink.
+TEST_F(CaptureX11Test, ACancelledOrFailedCapture_LetsItsSpareGrabBufferGo)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    const qsizetype screenBytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    QWidget ours;
+    ours.setWindowTitle(QStringLiteral("Ours"));
+    ours.resize(300, 200);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    for (const bool fails : { false, true }) {
+        SCOPED_TRACE(fails ? "failed" : "cancelled");
+        auto owned = std::make_unique<FailingGrabber>();
+        FailingGrabber *grabber = owned.get();
+        ASSERT_TRUE(grabber->isConnected());
+        auto overlayOwned = std::make_unique<CaptureOverlay>(grabber, Settings::shared());
+        CaptureOverlay *chooser = overlayOwned.get();
+        ScreenCaptureService capture(std::move(owned), std::move(overlayOwned), Settings::shared(), &parts->toast);
+        QStringList failed;
+        ScreenCaptureService::Hooks hooks;
+        hooks.showFailure = [&failed](const QString &detail) { failed.append(detail); };
+        hooks.playSound = [] {};
+        hooks.router = &parts->router;
+        capture.setHooks(hooks);
+        const auto overlayShown = [chooser] {
+            return chooser->keyView() && chooser->keyView()->isVisible() && chooser->keyView()->isActiveWindow();
+        };
+
+        capture.capture(CaptureMode::region, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor(overlayShown, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return attachedSegments(screenBytes) == 1; }, 10000))
+            << "the overlay's still image";
+        const QPointer<CaptureSelectionView> older = chooser->keyView();
+        capture.capture(CaptureMode::region, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return attachedSegments(screenBytes) == 2; }, 10000))
+            << "the newer request took no still image beside the older one's";
+        // The newer request's overlay in place of the older one's, holding the keyboard.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return older.isNull() && chooser->keyView() && chooser->keyView()->isVisible()
+                    && QWidget::keyboardGrabber();
+            },
+            10000));
+        if (fails) {
+            grabber->fails = true;
+            xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"),
+                QStringLiteral("mousedown"), QStringLiteral("1") });
+            xdotool({ QStringLiteral("mousemove"), QStringLiteral("500"), QStringLiteral("400"),
+                QStringLiteral("mouseup"), QStringLiteral("1") });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, 10000)) << "the capture never failed";
+        } else {
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser->isOpen() && ours.isVisible(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return attachedSegments(screenBytes) <= 1; }, 15000))
+            << attachedSegments(screenBytes) << " screen-sized buffers still held";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !capture.hasWorkUnderWay(); }, 10000));
+    }
 }
 
 TEST_F(CaptureX11Test, ClickInWindowMode_CapturesThatWindow)

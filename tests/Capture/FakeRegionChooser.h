@@ -21,6 +21,8 @@ public:
             loupeSnapshots = snapshots;
     }
     bool owns(const QWindow *) const override { return false; }
+    // As the X server's overlay without a compositor: still images before it opens.
+    bool needsBackdrop() const override { return needsStillImages; }
     void prepare() override { ++prepared; }
 
     bool isOpen() const { return bool(m_completion); }
@@ -31,6 +33,7 @@ public:
             completion(result);
     }
 
+    bool needsStillImages = false;
     int session = 0;
     int prepared = 0;
     OverlayMode lastMode = OverlayMode::region;

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -289,6 +290,91 @@ TEST_F(ScreenCaptureServiceTest, CancelledOverlayAndCountdown_BringOurWindowsBac
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.textCopies.size() == 1; }, 10000));
     EXPECT_TRUE(clipboardImage().isNull()) << "nothing captured";
     EXPECT_EQ(events.counted, 0);
+}
+
+// Requests for the overlay check the screen's access side by side, and the checks may end in any
+// order. A request whose check ends after a newer request's overlay was answered has been
+// overtaken: it opens nothing and leaves our windows where that answer put them, over the live
+// screen and over a still image alike.
+TEST_F(ScreenCaptureServiceTest, AnOverlayRequestWhoseAccessCheckEndsLast_OpensNothing_AndLeavesOurWindowsBack)
+{
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "one worker: the access checks end in the order they began";
+    for (const bool frozen : { false, true }) {
+        SCOPED_TRACE(frozen ? "still image" : "live screen");
+        settings->setValue(QStringLiteral("freezeScreenWhileSelecting"), frozen);
+        const int sessions = chooser->session;
+        // The first request's check waits for the test's word; the other grabs go at once.
+        std::binary_semaphore firstCheck(0);
+        std::atomic<int> checks { 0 };
+        grabber->setBeforeGrab([&](const QRect &rootRect) {
+            if (rootRect.width() <= 2 && checks++ == 0)
+                firstCheck.acquire();
+            return QString();
+        });
+        auto letGo = qScopeGuard([&] { firstCheck.release(); });
+        const auto forget = qScopeGuard([&] { grabber->setBeforeGrab({}); });
+        service->capture(CaptureMode::region, CaptureSink::editor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checks == 1; }, 10000));
+        service->capture(CaptureMode::window, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000));
+        EXPECT_EQ(chooser->lastMode, OverlayMode::window);
+        chooser->finish(std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 10000));
+
+        letGo.dismiss();
+        firstCheck.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->hasWorkUnderWay(); }, 10000));
+        EXPECT_TRUE(editorLike->isVisible()) << "the overtaken request hid our windows";
+        EXPECT_FALSE(chooser->isOpen());
+        EXPECT_EQ(chooser->session, sessions + 1);
+    }
+}
+
+// Still images are taken for one request at a time. A request that comes while they are taken for
+// an older one waits its turn and takes its own once they are let go, whether the overlay shows
+// them as the screen or only in its loupe: its overlay opens, and cancelled, brings our windows
+// back.
+TEST_F(ScreenCaptureServiceTest, ARequestThatWaitedForStillImages_TakesItsTurn)
+{
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "one worker: the still images would hold up the newer request's access check";
+    for (const bool frozen : { true, false }) {
+        SCOPED_TRACE(frozen ? "still image as the screen" : "still image in the loupe");
+        settings->setValue(QStringLiteral("freezeScreenWhileSelecting"), frozen);
+        chooser->needsStillImages = !frozen;
+        const int sessions = chooser->session;
+        // The first still images wait for the test's word.
+        std::binary_semaphore firstImages(0);
+        std::atomic<int> images { 0 };
+        std::atomic<int> checks { 0 };
+        grabber->setBeforeGrab([&](const QRect &rootRect) {
+            if (rootRect.width() <= 2)
+                ++checks;
+            else if (images++ == 0)
+                firstImages.acquire();
+            return QString();
+        });
+        auto letGo = qScopeGuard([&] { firstImages.release(); });
+        const auto forget = qScopeGuard([&] { grabber->setBeforeGrab({}); });
+        service->capture(CaptureMode::region, CaptureSink::editor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return images == 1; }, 10000));
+        service->capture(CaptureMode::window, CaptureSink::clipboard);
+        // The newer request reaches its turn a few turns of the loop after its access check.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checks == 2; }, 10000));
+        for (int turn = 0; turn < 20; ++turn)
+            QTest::qWait(1);
+        letGo.dismiss();
+        firstImages.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000)) << "the newer request never opened";
+        EXPECT_EQ(chooser->lastMode, OverlayMode::window);
+        EXPECT_EQ(images, 2) << "the newer request took still images of its own";
+        EXPECT_EQ(chooser->session, sessions + 1);
+        chooser->finish(std::nullopt);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->hasWorkUnderWay(); }, 10000));
+    }
+    chooser->needsStillImages = false;
 }
 
 TEST_F(ScreenCaptureServiceTest, FailedGrab_RestoresWindowsThenAlerts)

@@ -80,6 +80,9 @@ TEST_F(GlimarkRenderTest, WritesTheFlattenedImageAndReportsDroppedMarks)
     EXPECT_EQ(out.pixel(10, 10), qRgb(0x80, 0x80, 0x80));
 }
 
+// Each format for a body with marks, and for one with nothing drawn, which no GUI application is
+// started for: the file is alike in both but for the marks, its size and resolution those of the
+// body's canvas (200 × 100 points over the image's 400 × 200 pixels: 144 pixels an inch).
 TEST_F(GlimarkRenderTest, ExtensionChoosesTheFormat)
 {
     const struct
@@ -87,20 +90,46 @@ TEST_F(GlimarkRenderTest, ExtensionChoosesTheFormat)
         const char *name;
         QByteArray magic;
     } cases[] = { { "out.jpg", "\xFF\xD8\xFF" }, { "out.JPEG", "\xFF\xD8\xFF" }, { "out.webp", "RIFF" },
-        { "out.pdf", "%PDF-" }, { "out.tif", "II*" }, { "out.gif", "GIF89a" }, { "out.bmp", "BM" } };
-    // With marks, and with nothing drawn, which no GUI application is started for.
+        { "out.pdf", "%PDF-" }, { "out.tif", "II*" }, { "out.gif", "GIF89a" }, { "out.bmp", "BM" },
+        { "out.png", "\x89PNG" } };
     write(QStringLiteral("empty.json"), AnnotationDocument(QSizeF(200, 100), {}, 1).encoded().value_or(QByteArray()));
-    for (const QString &body : { QStringLiteral("body.json"), QStringLiteral("empty.json") }) {
+    // The base image as a JPEG too, which no PNG reader streams through.
+    ASSERT_TRUE(QImage(path(QStringLiteral("image.png"))).save(path(QStringLiteral("image.jpg")), "jpg", 100));
+    // What a reader makes of a file's size and resolution; for a PDF its page.
+    const auto measure = [](const QString &file) {
+        QFile bytes(file);
+        if (!bytes.open(QIODevice::ReadOnly))
+            return QStringLiteral("unreadable");
+        const QByteArray data = bytes.readAll();
+        if (data.startsWith("%PDF-")) {
+            const qsizetype box = data.indexOf("/MediaBox");
+            return box < 0 ? QStringLiteral("no page")
+                           : QString::fromLatin1(data.mid(box, data.indexOf(']', box) - box));
+        }
+        const QImage image = QImage::fromData(data);
+        return QStringLiteral("%1x%2 at %3 dots a metre")
+            .arg(image.width())
+            .arg(image.height())
+            .arg(image.dotsPerMeterX());
+    };
+    for (const QString &base : { QStringLiteral("image.png"), QStringLiteral("image.jpg") }) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(body.toStdString() + ' ' + c.name);
-            const QString out = path(QLatin1String(c.name));
-            QFile::remove(out);
-            const RenderResult run = render({ path(body), path(QStringLiteral("image.png")), out,
-                QStringLiteral("--quality"), QStringLiteral("0.5") });
-            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-            QFile file(out);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(file.readAll().startsWith(c.magic));
+            QString withMarks;
+            for (const QString &body : { QStringLiteral("body.json"), QStringLiteral("empty.json") }) {
+                SCOPED_TRACE(base.toStdString() + ' ' + body.toStdString() + ' ' + c.name);
+                const QString out = path(QLatin1String(c.name));
+                QFile::remove(out);
+                const RenderResult run
+                    = render({ path(body), path(base), out, QStringLiteral("--quality"), QStringLiteral("0.5") });
+                EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+                QFile file(out);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(file.readAll().startsWith(c.magic));
+                if (body == u"body.json")
+                    withMarks = measure(out);
+                else
+                    EXPECT_EQ(measure(out).toStdString(), withMarks.toStdString());
+            }
         }
     }
 }
