@@ -282,6 +282,8 @@ void CaptureOverlay::paintUnpainted()
             store->resize(area.size());
             m_sampleView = view;
             m_paintedRows = 0;
+            // Making the view (its bar, its loupe, their fonts and icons) is a turn's work of its own.
+            break;
         }
         const QRect band(0, m_paintedRows, area.width(), std::min(kBandRows, area.height() - m_paintedRows));
         if (band.height() > 0) {
