@@ -234,6 +234,10 @@ void CaptureOverlay::prepare()
         host->setGeometry(screen->geometry());
         host->winId();
         setListedForScreenReaders(host, false);
+        // The buffer's shared memory is made here, in a round trip to the X server, before the
+        // caller starts a grab on a worker that would keep the server busy.
+        if (QBackingStore *store = host->backingStore())
+            store->resize(host->size());
         m_unpainted.append(host);
     }
     QTimer::singleShot(0, this, &CaptureOverlay::paintUnpainted);
@@ -279,7 +283,6 @@ void CaptureOverlay::paintUnpainted()
             view->showModeBar();
             view->updateLoupe(QPointF(side / 2, side / 2));
             view->show();
-            store->resize(area.size());
             m_sampleView = view;
             m_paintedRows = 0;
             // Making the view (its bar, its loupe, their fonts and icons) is a turn's work of its own.
