@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QBackingStore>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "Capture/CaptureEngine.h"
@@ -82,6 +84,7 @@ QList<CaptureSelectionView *> CaptureOverlay::views() const
 
 int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion)
 {
+    stopPreparing();
     closeWindows();
     ++m_session;
     // A replaced completion is dropped without a call: the request it belongs to never continues.
@@ -224,37 +227,93 @@ bool CaptureOverlay::showsInScreenGrabs() const
 
 void CaptureOverlay::prepare()
 {
-    if (isOpen())
+    if (isOpen() || isPreparing())
         return;
     for (QScreen *screen : QGuiApplication::screens()) {
         QWidget *host = hostFor(screen);
         host->setGeometry(screen->geometry());
         host->winId();
         setListedForScreenReaders(host, false);
-        QBackingStore *store = host->backingStore();
-        if (!store)
-            continue;
-        // A session's view with all it draws (a selection and its size, the bar, the loupe),
-        // painted into the window's own buffer and never shown: the buffer's pages, and the
-        // fonts and icons of the first session, then exist before it.
-        QImage sample(LoupeView::kSampleSide, LoupeView::kSampleSide, QImage::Format_RGB32);
-        sample.fill(Qt::gray);
-        CaptureSelectionView view(OverlayMode::region, screen, screen->geometry().topLeft(), 1, m_settings, host);
-        view.setGeometry(host->rect());
-        view.setShowsLoupe(true);
-        view.setSnapshot(sample);
-        const qreal side = CaptureSelectionView::kKeyboardStart;
-        view.setSelection(QRectF(0, 0, side, side));
-        view.setAdjusting(true);
-        view.showModeBar();
-        view.updateLoupe(QPointF(side / 2, side / 2));
-        view.show();
-        const QRect area(QPoint(), host->size());
-        store->resize(area.size());
-        store->beginPaint(area);
-        host->render(store->paintDevice(), QPoint(), area);
-        store->endPaint();
+        // The buffer's shared memory is made here, in a round trip to the X server, before the
+        // caller starts a grab on a worker that would keep the server busy.
+        if (QBackingStore *store = host->backingStore())
+            store->resize(host->size());
+        m_unpainted.append(host);
     }
+    QTimer::singleShot(0, this, &CaptureOverlay::paintUnpainted);
+}
+
+void CaptureOverlay::paintUnpainted()
+{
+    // Rows painted in one go, and how long the bands of one turn may take together: a whole 4K
+    // screen takes seconds on a busy machine, which the program's other work must not wait for.
+    constexpr int kBandRows = 64;
+    constexpr qint64 kTurnBudget = 12; // ms
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_unpainted.isEmpty() && !isOpen()) {
+        QWidget *host = m_unpainted.first();
+        QBackingStore *store = host ? host->backingStore() : nullptr;
+        if (!store || host->isVisible()) {
+            delete m_sampleView.data();
+            m_unpainted.removeFirst();
+            m_paintedRows = 0;
+            continue;
+        }
+        const QRect area(QPoint(), host->size());
+        if (!m_sampleView) {
+            // A session's view with all it draws (a selection and its size, the bar, the loupe),
+            // painted into the window's own buffer and never shown: the buffer's pages, and the
+            // fonts and icons of the first session, then exist before it.
+            QScreen *screen = host->screen();
+            for (QScreen *candidate : QGuiApplication::screens()) {
+                if (candidate->name() == host->property("screenName").toString())
+                    screen = candidate;
+            }
+            QImage sample(LoupeView::kSampleSide, LoupeView::kSampleSide, QImage::Format_RGB32);
+            sample.fill(Qt::gray);
+            auto *view = new CaptureSelectionView(
+                OverlayMode::region, screen, screen->geometry().topLeft(), 1, m_settings, host);
+            view->setGeometry(area);
+            view->setShowsLoupe(true);
+            view->setSnapshot(sample);
+            const qreal side = CaptureSelectionView::kKeyboardStart;
+            view->setSelection(QRectF(0, 0, side, side));
+            view->setAdjusting(true);
+            view->showModeBar();
+            view->updateLoupe(QPointF(side / 2, side / 2));
+            view->show();
+            m_sampleView = view;
+            m_paintedRows = 0;
+            // Making the view (its bar, its loupe, their fonts and icons) is a turn's work of its own.
+            break;
+        }
+        const QRect band(0, m_paintedRows, area.width(), std::min(kBandRows, area.height() - m_paintedRows));
+        if (band.height() > 0) {
+            store->beginPaint(band);
+            host->render(store->paintDevice(), band.topLeft(), QRegion(band));
+            store->endPaint();
+            m_paintedRows += band.height();
+        }
+        if (m_paintedRows >= area.height()) {
+            delete m_sampleView.data();
+            m_unpainted.removeFirst();
+            m_paintedRows = 0;
+        }
+        if (turn.elapsed() >= kTurnBudget)
+            break;
+    }
+    if (isOpen())
+        stopPreparing();
+    else if (isPreparing())
+        QTimer::singleShot(0, this, &CaptureOverlay::paintUnpainted);
+}
+
+void CaptureOverlay::stopPreparing()
+{
+    delete m_sampleView.data();
+    m_unpainted.clear();
+    m_paintedRows = 0;
 }
 
 void CaptureOverlay::closeWindows()

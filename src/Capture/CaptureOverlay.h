@@ -31,10 +31,13 @@ public:
     bool owns(const QWindow *window) const override;
     bool needsBackdrop() const override;
     bool showsInScreenGrabs() const override;
-    // Makes each screen's window and paints a session into its buffer once, hidden and unknown to
-    // screen readers: a first paint of a whole screen into a fresh buffer costs many times a later
-    // one. The buffer (4 bytes a pixel) is kept, as it is after a session.
+    // Makes each screen's window at once, hidden and unknown to screen readers, and then paints a
+    // session into its buffer, band by band over later turns of the event loop: a first paint of
+    // a whole screen into a fresh buffer costs many times a later one, and at 4K far too long for
+    // one turn. The buffer (4 bytes a pixel) is kept, as it is after a session. A session that
+    // begins meanwhile ends the painting where it is.
     void prepare() override;
+    bool isPreparing() const { return !m_unpainted.isEmpty(); }
 
     int session() const { return m_session; }
     bool isOpen() const { return bool(m_completion); }
@@ -48,6 +51,8 @@ public:
 
 private:
     void closeWindows();
+    void paintUnpainted();
+    void stopPreparing();
     void refreshCaptureButton();
     std::optional<quint32> displayID(const QScreen *screen) const;
 
@@ -62,6 +67,11 @@ private:
     OverlayCompletion m_completion;
     QPointer<CaptureSelectionView> m_barView;
     bool m_frozen = false;
+    // The windows prepare() has still to paint, the first one under way: its sample session's
+    // view and the rows painted so far.
+    QList<QPointer<QWidget>> m_unpainted;
+    QPointer<CaptureSelectionView> m_sampleView;
+    int m_paintedRows = 0;
     int m_session = 0;
     // Last, so it is destroyed first: its destructor waits for listings still reading the grabber.
     QThreadPool m_workers;

@@ -343,6 +343,15 @@ TEST(CaptureOverlayPrepare, PreparedWindows_ShowAndReachScreenReadersOnlyDuringA
         }
         return count;
     };
+    // Views in the overlay's windows: a session's own, and any the painting ahead of it left.
+    const auto viewsInWindows = [] {
+        int count = 0;
+        for (const QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == u"captureOverlay")
+                count += int(widget->findChildren<CaptureSelectionView *>(Qt::FindDirectChildrenOnly).size());
+        }
+        return count;
+    };
     const int screens = int(QGuiApplication::screens().size());
 
     overlay.prepare();
@@ -354,9 +363,19 @@ TEST(CaptureOverlayPrepare, PreparedWindows_ShowAndReachScreenReadersOnlyDuringA
     }
     EXPECT_EQ(visibleOverlays(), 0);
     EXPECT_EQ(listedOverlays(), 0);
+    // The painting goes on over later turns; the first session begins while it is under way, the
+    // second once a new one has ended.
+    QCoreApplication::processEvents();
 
     for (int session = 0; session < 2; ++session) {
+        if (session == 1) {
+            overlay.prepare();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !overlay.isPreparing(); }, 30000));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(viewsInWindows(), 0) << "the painting left a view behind";
+        }
         overlay.begin(OverlayMode::region, std::nullopt, [](const std::optional<OverlayResult> &) {});
+        EXPECT_EQ(viewsInWindows(), screens) << "session " << session << " shares a window with another view";
         EXPECT_EQ(overlayWindows(), screens) << "a session made no window of its own";
         EXPECT_EQ(visibleOverlays(), screens);
         EXPECT_EQ(listedOverlays(), screens) << "an open session is there for a screen reader";
