@@ -29,6 +29,7 @@
 #include "Platform/FreedMemory.h"
 #include "Platform/Settings.h"
 #include "Platform/Translations.h"
+#include "Platform/WhenFinished.h"
 #include "Widgets/CaptureToast.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
@@ -330,22 +331,20 @@ void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
         return;
     }
     ScreenGrabber *grabber = m_grabber.get();
-    // A probe that ends before the continuation is attached runs it inside this call; the
-    // capture must still begin on a later turn, after the caller has returned.
+    // The capture begins on a later turn, after the caller has returned.
     ++m_steps;
-    QtConcurrent::run(&m_workers, [grabber] {
-        return CaptureEngine::probeScreenCaptureAccess(*grabber);
-    }).then(this, [this, body = std::move(body)](bool allowed) {
-        --m_steps;
-        later([this, body, allowed] {
-            if (!allowed) {
-                if (m_hooks.showOnboarding)
-                    m_hooks.showOnboarding();
-                return;
-            }
-            body();
+    whenFinished(QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); }),
+        this, [this, body = std::move(body)](bool allowed) {
+            --m_steps;
+            later([this, body, allowed] {
+                if (!allowed) {
+                    if (m_hooks.showOnboarding)
+                        m_hooks.showOnboarding();
+                    return;
+                }
+                body();
+            });
         });
-    });
 }
 
 void ScreenCaptureService::captureWithOverlay(OverlayMode mode, CaptureSink sink, quint64 request)
@@ -422,12 +421,11 @@ void ScreenCaptureService::takeSnapshots(std::function<void(std::optional<Displa
     whenHiddenWindowsGone([this, then = std::move(then)] {
         ScreenGrabber *grabber = m_grabber.get();
         ++m_steps;
-        QtConcurrent::run(&m_workers, [grabber] {
-            return CaptureEngine::snapshotDisplays(*grabber);
-        }).then(this, [this, then](const std::optional<DisplaySnapshots> &snapshots) {
-            --m_steps;
-            then(snapshots);
-        });
+        whenFinished(QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::snapshotDisplays(*grabber); }),
+            this, [this, then](const std::optional<DisplaySnapshots> &snapshots) {
+                --m_steps;
+                then(snapshots);
+            });
     });
 }
 
@@ -618,24 +616,25 @@ void ScreenCaptureService::deliverFrontWindow(CaptureSink sink, bool restores)
     const bool shadow = m_settings.value(Setting::windowCaptureShadow);
     const bool transparent = m_settings.value(Setting::windowCaptureTransparentBackground);
     ++m_steps;
-    QtConcurrent::run(&m_workers, [grabber, ownPid] {
-        return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid);
-    }).then(this, [this, grabber, displays, shadow, transparent, sink, restores](const QList<ScreenWindow> &windows) {
-        --m_steps;
-        if (windows.isEmpty()) {
-            if (restores)
-                restoreOwnWindows();
-            handle(description(CaptureEngineError::noFrontWindow));
-            return;
-        }
-        const ScreenWindow window = windows.first();
-        auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
-        options.shadow = shadow;
-        options.transparentBackground = transparent;
-        offThread(
-            false, [grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
-            [this, sink, restores](const CaptureImage &taken) { delivered(taken, sink, restores); });
-    });
+    whenFinished(QtConcurrent::run(&m_workers,
+                     [grabber, ownPid] { return WindowPicker::pickable(grabber->windowsFrontToBack(), ownPid); }),
+        this, [this, grabber, displays, shadow, transparent, sink, restores](const QList<ScreenWindow> &windows) {
+            --m_steps;
+            if (windows.isEmpty()) {
+                if (restores)
+                    restoreOwnWindows();
+                handle(description(CaptureEngineError::noFrontWindow));
+                return;
+            }
+            const ScreenWindow window = windows.first();
+            auto options = CaptureEngine::windowCaptureOptions(m_settings, window, displays);
+            options.shadow = shadow;
+            options.transparentBackground = transparent;
+            offThread(
+                false,
+                [grabber, window, options] { return CaptureEngine::captureWindowImage(*grabber, window, options); },
+                [this, sink, restores](const CaptureImage &taken) { delivered(taken, sink, restores); });
+        });
 }
 
 // Our windows come back before the sound and the routing, so a window or alert the routing
@@ -703,7 +702,7 @@ void ScreenCaptureService::offThread(
 {
     withImageSlot(hides, [this, work = std::move(work), done = std::move(done)] {
         ++m_steps;
-        QtConcurrent::run(&m_workers, work).then(this, [this, done](const CaptureImage &taken) {
+        whenFinished(QtConcurrent::run(&m_workers, work), this, [this, done](const CaptureImage &taken) {
             --m_steps;
             done(taken);
         });

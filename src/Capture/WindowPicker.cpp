@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QtConcurrent>
 
+#include "Platform/WhenFinished.h"
+
 namespace glimark {
 
 namespace {
@@ -36,13 +38,13 @@ void WindowPicker::prepare(ScreenGrabber &grabber, QThreadPool &workers, QObject
 {
     const qint64 ownPid = QCoreApplication::applicationPid();
     QPointer<QObject> guard(context);
-    QtConcurrent::run(&workers, [&grabber, ownPid] {
-        return pickable(grabber.windowsFrontToBack(), ownPid);
-    }).then(context, [guard, done = std::move(done)](const QList<ScreenWindow> &windows) {
-        cached() = windows;
-        if (guard && done)
-            done();
-    });
+    whenFinished(
+        QtConcurrent::run(&workers, [&grabber, ownPid] { return pickable(grabber.windowsFrontToBack(), ownPid); }),
+        context, [guard, done = std::move(done)](const QList<ScreenWindow> &windows) {
+            cached() = windows;
+            if (guard && done)
+                done();
+        });
 }
 
 std::optional<ScreenWindow> WindowPicker::window(QPoint rootPoint)

@@ -21,6 +21,7 @@
 #include "Platform/PrivateFolder.h"
 #include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
+#include "Platform/WhenFinished.h"
 
 Q_LOGGING_CATEGORY(lcHistory, "glimark.history")
 
@@ -292,7 +293,7 @@ void CaptureHistory::whenDiskWorkDone(QObject *context, std::function<void()> do
     QFuture<void> future = promise->future();
     promise->start();
     m_queue->async([promise] { promise->finish(); });
-    future.then(context, std::move(done));
+    whenFinished(future, context, std::move(done));
 }
 
 QImage CaptureHistory::renderThumbnail(const AnnotationStore &store)

@@ -16,6 +16,7 @@
 #include "Export/FlattenService.h"
 #include "Platform/FileManager.h"
 #include "Platform/PrivateFolder.h"
+#include "Platform/WhenFinished.h"
 
 namespace glimark {
 
@@ -98,30 +99,29 @@ void CaptureHistory::thumbnail(const HistoryEntry &entry, QObject *context, std:
         });
         return;
     }
-    QtConcurrent::run(m_workers.get(),
-        [files = m_files, id = entry.id] {
-            const std::optional<QByteArray> bytes = files.thumbnailBytes(id);
-            if (!bytes)
-                return QImage();
-            QBuffer buffer;
-            buffer.setData(*bytes);
-            QImageReader reader(&buffer, "png");
-            const QSize size = reader.size();
-            if (!size.isValid() || size.isEmpty())
-                return QImage();
-            const int longer = std::max(size.width(), size.height());
-            if (longer > kDisplayThumbnailPixels)
-                reader.setScaledSize(
-                    size.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio));
-            return reader.read();
-        })
-        .then(this,
-            [this, id = entry.id, context = QPointer<QObject>(context), done = std::move(done)](const QImage &image) {
-                if (!image.isNull())
-                    cacheThumbnail(id, image);
-                if (context)
-                    done(image);
-            });
+    whenFinished(QtConcurrent::run(m_workers.get(),
+                     [files = m_files, id = entry.id] {
+                         const std::optional<QByteArray> bytes = files.thumbnailBytes(id);
+                         if (!bytes)
+                             return QImage();
+                         QBuffer buffer;
+                         buffer.setData(*bytes);
+                         QImageReader reader(&buffer, "png");
+                         const QSize size = reader.size();
+                         if (!size.isValid() || size.isEmpty())
+                             return QImage();
+                         const int longer = std::max(size.width(), size.height());
+                         if (longer > kDisplayThumbnailPixels)
+                             reader.setScaledSize(
+                                 size.scaled(kDisplayThumbnailPixels, kDisplayThumbnailPixels, Qt::KeepAspectRatio));
+                         return reader.read();
+                     }),
+        this, [this, id = entry.id, context = QPointer<QObject>(context), done = std::move(done)](const QImage &image) {
+            if (!image.isNull())
+                cacheThumbnail(id, image);
+            if (context)
+                done(image);
+        });
 }
 
 } // namespace glimark

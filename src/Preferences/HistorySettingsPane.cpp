@@ -19,6 +19,7 @@
 
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
+#include "Platform/WhenFinished.h"
 #include "Preferences/SettingsStyle.h"
 
 namespace glimark {
@@ -218,15 +219,14 @@ void HistorySettingsPane::measure()
     // Files are written and removed on the history's own disk queue: measuring before that work
     // has run would count the files of entries already gone.
     m_history.whenDiskWorkDone(this, [this, generation] {
-        QtConcurrent::run([folder = m_history.files().directory()] {
-            return diskSize(folder);
-        }).then(this, [this, generation](qint64 bytes) {
-            // A later measurement is under way; this one is out of date.
-            if (generation != m_measureGeneration)
-                return;
-            m_diskSize = bytes;
-            m_summary->setText(summary(m_history.entries().size(), m_diskSize));
-        });
+        whenFinished(QtConcurrent::run([folder = m_history.files().directory()] { return diskSize(folder); }), this,
+            [this, generation](qint64 bytes) {
+                // A later measurement is under way; this one is out of date.
+                if (generation != m_measureGeneration)
+                    return;
+                m_diskSize = bytes;
+                m_summary->setText(summary(m_history.entries().size(), m_diskSize));
+            });
     });
 }
 
