@@ -17,8 +17,7 @@ namespace glimark {
 // the continuation is being attached may run that continuation twice, and the second run starts a
 // promise the first has already taken, which crashes the program a moment later. Work that ends
 // in a few microseconds, on a busy machine, finishes that way now and then.
-template<typename T, typename Done>
-void whenFinished(const QFuture<T> &future, QObject *context, Done done)
+template <typename T, typename Done> void whenFinished(const QFuture<T> &future, QObject *context, Done done)
 {
     auto *watcher = new QFutureWatcher<T>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, done = std::move(done)]() mutable {
