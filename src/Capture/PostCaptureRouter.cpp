@@ -32,6 +32,7 @@
 #include "Platform/ClipboardClaim.h"
 #include "Platform/FileErrors.h"
 #include "Platform/PrivateFolder.h"
+#include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 
@@ -544,7 +545,9 @@ void PostCaptureRouter::takeUpRecovered()
 bool PostCaptureRouter::askInAlert(const QString &title, const QString &text, const std::function<bool()> &stillNeeded)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setInformativeText(text);
+    // A line for each of up to all the captures that may wait: the first and the last (where the
+    // counts of those kept elsewhere are) are read, the middle given up.
+    box.setInformativeText(readableText(text, kReadableMessageLength));
     if (!stillNeeded) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

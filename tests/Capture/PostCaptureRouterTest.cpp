@@ -801,23 +801,27 @@ TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
 }
 
 // The alert offers to save elsewhere only while something is left to save; when it only tells,
-// its one button says so.
-TEST(PostCaptureRouterAlert, OffersToSaveOnlyWhatIsLeftToSave)
+// its one button says so. A reason for each of a thousand waiting captures is cut to what a
+// person reads, keeping the counts at its end.
+TEST(PostCaptureRouterAlert, OffersToSaveOnlyWhatIsLeftToSave_InAReadableText)
 {
+    QStringList reasons(1000, QStringLiteral("There isn't enough space on the disk to save “Screenshot.png”."));
+    reasons << QStringLiteral("Kept only in the history: 1");
     for (const bool leftToSave : { true, false }) {
         QStringList buttons;
+        QString shown;
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&buttons] {
+        QObject::connect(&answer, &QTimer::timeout, [&buttons, &shown] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !buttons.isEmpty())
                 return;
             for (const QAbstractButton *button : box->buttons())
                 buttons << button->text();
+            shown = box->informativeText();
             box->done(QMessageBox::Cancel);
         });
         answer.start(10);
-        const bool saveElsewhere = PostCaptureRouter::askInAlert(QStringLiteral("Couldn't save"),
-            QStringLiteral("Kept only in the history: 1"),
+        const bool saveElsewhere = PostCaptureRouter::askInAlert(QStringLiteral("Couldn't save"), reasons.join(u'\n'),
             leftToSave ? std::function<bool()>([] { return true; }) : std::function<bool()>());
         buttons.sort();
         EXPECT_EQ(buttons,
@@ -825,6 +829,8 @@ TEST(PostCaptureRouterAlert, OffersToSaveOnlyWhatIsLeftToSave)
                        : QStringList { QStringLiteral("OK") })
             << buttons.join(u',').toStdString();
         EXPECT_FALSE(saveElsewhere);
+        EXPECT_LE(shown.size(), 2000);
+        EXPECT_TRUE(shown.startsWith(reasons.first()) && shown.endsWith(reasons.last())) << shown.toStdString();
     }
 }
 
