@@ -588,8 +588,9 @@ void dimWhileShown(test::FakeRegionChooser &chooser, FakeScreenGrabber &grabber,
 }
 
 // A capture asked for while the overlay waits for the user's choice takes the screen without the
-// overlay on it, whichever way it takes it. Once the image is handed on, the same session comes
-// back and the choice made in it is taken in turn.
+// overlay on it, whichever way it takes it. Once the image is handed on, or the alert of its
+// failure has shown without the overlay over it, the same session comes back and the choice made
+// in it is taken in turn.
 TEST_F(ScreenCaptureServiceTest, ACaptureWhileTheOverlayWaits_IsTakenWithoutIt_AndTheOverlayCarriesOn)
 {
     // Every capture ends on the clipboard, the editor's too.
@@ -601,10 +602,17 @@ TEST_F(ScreenCaptureServiceTest, ACaptureWhileTheOverlayWaits_IsTakenWithoutIt_A
     settings->setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
     grabber->setWindows({ { 2, QRect(20, 30, 50, 40), {}, 5, {}, {}, ScreenWindowType::normal, true } });
     dimWhileShown(*chooser, *grabber, desktop);
+    bool overTheAlert = false;
+    service->hooks().showFailure = [this, &overTheAlert](const QString &detail) {
+        events.failures.append(detail);
+        overTheAlert = chooser->isShown();
+    };
+    const auto forget = qScopeGuard([this] { grabber->setBeforeGrab({}); });
     struct Row
     {
         const char *name;
         std::function<void()> ask;
+        // None: the grab fails.
         QImage taken;
     };
     const QList<Row> rows {
@@ -613,6 +621,15 @@ TEST_F(ScreenCaptureServiceTest, ACaptureWhileTheOverlayWaits_IsTakenWithoutIt_A
         { "front window", [this] { service->captureFrontWindow(CaptureSink::clipboard); },
             desktop.copy(20, 30, 50, 40) },
         { "last region", [this] { service->captureLastRegion(); }, desktop.copy(5, 6, 20, 30) },
+        { "full screen, failed",
+            [this] {
+                // The access probe's grab of a pixel or two goes through.
+                grabber->setBeforeGrab([](const QRect &rootRect) {
+                    return rootRect.width() > 2 ? QStringLiteral("The X server went away.") : QString();
+                });
+                service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+            },
+            QImage() },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -622,8 +639,14 @@ TEST_F(ScreenCaptureServiceTest, ACaptureWhileTheOverlayWaits_IsTakenWithoutIt_A
         ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isShown(); }, 10000));
         const int session = chooser->session;
         row.ask();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
-        EXPECT_EQ(clipboardImage(), row.taken) << "taken with the overlay on the screen";
+        if (row.taken.isNull()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !events.failures.isEmpty(); }, 10000));
+            EXPECT_FALSE(overTheAlert) << "the overlay was over the alert";
+            grabber->setBeforeGrab({});
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+            EXPECT_EQ(clipboardImage(), row.taken) << "taken with the overlay on the screen";
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isShown(); }, 10000)) << "the overlay did not come back";
         EXPECT_EQ(chooser->session, session);
 
