@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+
+#include <xcb/xcb.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -26,7 +29,6 @@ namespace {
 
 using glimark::HistoryStore;
 using glimark::test::attachedSharedMemorySegments;
-using glimark::test::keyboardIsHeld;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
@@ -76,6 +78,26 @@ bool press(const QString &window, const QString &key)
         return false;
     xdotool({ QStringLiteral("key"), key });
     return true;
+}
+
+// Whether a client holds the keyboard: a grab of the test's own is refused. One it gets is let go
+// of at once.
+bool keyboardIsHeld()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection,
+        xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+    std::free(reply);
+    return held;
 }
 
 } // namespace
