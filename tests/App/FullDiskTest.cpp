@@ -274,5 +274,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, FullDisk,
         Case { "HistoryFull", true, false, Order::freeThenAnswer },
         Case { "SaveFolderFull_QuitWhileFull", false, true, Order::quitWhileFull },
         Case { "HistoryFull_QuitWhileFull", true, false, Order::quitWhileFull },
+        Case { "HistoryFull_ToEditors", true, false, Order::freeThenAnswer, true },
         Case { "HistoryFull_ToEditors_QuitWhileFull", true, false, Order::quitWhileFull, true }),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
