@@ -584,7 +584,7 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
             }
             // An older package of the entry that still waited is out of date now.
             if (const qsizetype waiting = unwrittenIndex(id); waiting >= 0) {
-                m_unwritten.removeAt(waiting);
+                dropUnwritten(waiting);
                 if (m_unwritten.isEmpty()) {
                     m_retry->stop();
                     m_writeFailureShown = false;
@@ -632,16 +632,36 @@ void CaptureHistory::noteWriteOutcome(bool saved, const QString &error)
             + tr("Recent captures or changes may be missing from the history."));
 }
 
+qsizetype CaptureHistory::unwrittenCount() const
+{
+    return std::count_if(
+        m_unwritten.cbegin(), m_unwritten.cend(), [](const Unwritten &waiting) { return !waiting.isKeptForNextStart; });
+}
+
 void CaptureHistory::keepUnwritten(const HistoryEntry &entry, FileWrapper package)
 {
-    if (const qsizetype older = unwrittenIndex(entry.id); older >= 0)
+    bool hasCopy = false;
+    if (const qsizetype older = unwrittenIndex(entry.id); older >= 0) {
+        // Its copy for the next start stays until this newer package is kept or written.
+        hasCopy = m_unwritten[older].hasCopyForNextStart;
         m_unwritten.removeAt(older);
-    m_unwritten.append({ entry, std::move(package), ++m_lastUnwrittenSerial });
+    }
+    m_unwritten.append({ entry, std::move(package), ++m_lastUnwrittenSerial, false, hasCopy });
     // Bounded as the history itself is: past its size the oldest would be pruned anyway.
     while (m_unwritten.size() > kMaxEntries)
         m_unwritten.removeFirst();
     if (!m_retrying && !m_retry->isActive())
         m_retry->start(m_retryDelay);
+}
+
+void CaptureHistory::dropUnwritten(qsizetype index)
+{
+    const Unwritten dropped = m_unwritten.takeAt(index);
+    if (dropped.hasCopyForNextStart) {
+        m_queue->async([recovered = HistoryStore(m_recovery.historyFolder()), id = dropped.entry.id] {
+            recovered.remove({ id });
+        });
+    }
 }
 
 qsizetype CaptureHistory::unwrittenIndex(const QUuid &id) const
@@ -694,7 +714,7 @@ void CaptureHistory::unwrittenRetried(quint64 serial, bool written)
         [serial](const Unwritten &waiting) { return waiting.serial == serial; });
     if (found != m_unwritten.cend()) {
         const HistoryEntry entry = found->entry;
-        m_unwritten.erase(found);
+        dropUnwritten(found - m_unwritten.cbegin());
         if (indexOf(entry.id) < 0) {
             QList<HistoryEntry> updated = m_entries;
             updated.append(entry);
@@ -713,51 +733,65 @@ void CaptureHistory::unwrittenRetried(quint64 serial, bool written)
 
 void CaptureHistory::keepUnwrittenForNextStart()
 {
-    if (m_unwritten.isEmpty())
+    QList<Unwritten> waiting;
+    for (const Unwritten &capture : std::as_const(m_unwritten)) {
+        if (!capture.isKeptForNextStart)
+            waiting.append(capture);
+    }
+    if (waiting.isEmpty())
         return;
     m_retry->stop();
     QList<HistoryEntry> list = m_entries;
-    for (const Unwritten &capture : std::as_const(m_unwritten)) {
+    for (const Unwritten &capture : std::as_const(waiting)) {
         if (indexOf(capture.entry.id) < 0)
             list.append(capture.entry);
     }
     list = HistoryStore::sorted(std::move(list));
     // The history when it has room, else the recovery place, with the room held for it. What
     // neither takes stays here.
-    auto kept = std::make_shared<QSet<QUuid>>();
-    auto here = std::make_shared<QSet<QUuid>>();
-    m_queue->async(
-        [waiting = m_unwritten, files = m_files, list, recovery = m_recovery, hook = m_writeHook, kept, here] {
-            bool anyHere = false;
-            for (const Unwritten &capture : waiting) {
-                if (files.write(capture.package, capture.entry, nullptr, hook)) {
-                    anyHere = true;
-                    kept->insert(capture.entry.id);
-                    here->insert(capture.entry.id);
-                    continue;
-                }
-                const HistoryStore recovered(recovery.historyFolder());
-                if (recovery.isValid()
-                    && recovery.writeWithReserve([&] { return recovered.write(capture.package, capture.entry); }))
-                    kept->insert(capture.entry.id);
+    auto here = std::make_shared<QSet<quint64>>();
+    auto recovered = std::make_shared<QSet<quint64>>();
+    m_queue->async([waiting, files = m_files, list, recovery = m_recovery, hook = m_writeHook, here, recovered] {
+        bool anyHere = false;
+        const HistoryStore recoveredFiles(recovery.historyFolder());
+        for (const Unwritten &capture : waiting) {
+            if (files.write(capture.package, capture.entry, nullptr, hook)) {
+                anyHere = true;
+                here->insert(capture.serial);
+            } else if (recovery.isValid()
+                && recovery.writeWithReserve([&] { return recoveredFiles.write(capture.package, capture.entry); })) {
+                recovered->insert(capture.serial);
             }
-            if (anyHere)
-                files.save(list);
-        });
+        }
+        if (anyHere)
+            files.save(list);
+    });
     m_queue->sync();
     QList<HistoryEntry> listed = m_entries;
-    for (const Unwritten &capture : std::as_const(m_unwritten)) {
-        if (here->contains(capture.entry.id) && indexOf(capture.entry.id) < 0)
-            listed.append(capture.entry);
+    qsizetype lost = 0;
+    for (qsizetype i = m_unwritten.size() - 1; i >= 0; --i) {
+        Unwritten &capture = m_unwritten[i];
+        if (here->contains(capture.serial)) {
+            if (indexOf(capture.entry.id) < 0)
+                listed.append(capture.entry);
+            dropUnwritten(i);
+        } else if (recovered->contains(capture.serial)) {
+            capture.isKeptForNextStart = true;
+            capture.hasCopyForNextStart = true;
+        } else if (!capture.isKeptForNextStart) {
+            ++lost;
+        }
     }
-    m_unwritten.removeIf([&kept](const Unwritten &capture) { return kept->contains(capture.entry.id); });
     if (listed.size() != m_entries.size())
         publish(HistoryStore::sorted(std::move(listed)));
-    if (!m_unwritten.isEmpty()) {
-        qCWarning(lcHistory) << m_unwritten.size()
+    if (lost > 0) {
+        qCWarning(lcHistory) << lost
                              << "captures or changes could be kept neither in the history nor for the next start";
-        m_retry->start(m_retryDelay);
     }
+    // The program may go on (a logout that is cancelled): what waits is still written once the
+    // disk takes it.
+    if (!m_unwritten.isEmpty())
+        m_retry->start(m_retryDelay);
 }
 
 QList<HistoryEntry> CaptureHistory::takeUpRecovered()

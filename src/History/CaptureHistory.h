@@ -116,7 +116,7 @@ public:
     const RecoveryPlace &recovery() const { return m_recovery; }
     // Captures and changes kept in memory only, their package refused by the disk so far (the
     // newest of each entry).
-    qsizetype unwrittenCount() const { return m_unwritten.size(); }
+    qsizetype unwrittenCount() const;
     // The setting `Setting::historyEnabled`, read at every use.
     bool isEnabled() const;
     int retentionDays() const;
@@ -231,15 +231,22 @@ private:
     struct Tracker;
 
     // A package the disk refused, a new capture's or an editor's change: kept as it was made, and
-    // written again. `serial` tells one kept package from a later one of the same entry.
+    // written again. `serial` tells one kept package from a later one of the same entry. A flush
+    // that is not the end (a logout may still be cancelled) puts a copy in the recovery place and
+    // keeps it here too, to be written again while the program goes on.
     struct Unwritten
     {
         HistoryEntry entry;
         FileWrapper package;
         quint64 serial = 0;
+        bool isKeptForNextStart = false; // this package is in the recovery place
+        bool hasCopyForNextStart = false; // a package of the entry (maybe older) is there
     };
     // Keeps the package in place of an older one of the same entry.
     void keepUnwritten(const HistoryEntry &entry, FileWrapper package);
+    // Stops keeping it: the history holds its entry now, or the entry was removed. Its copy in
+    // the recovery place goes too, so the next start does not bring back an older state.
+    void dropUnwritten(qsizetype index);
     void retryUnwritten();
     void unwrittenRetried(quint64 serial, bool written);
     qsizetype unwrittenIndex(const QUuid &id) const;

@@ -77,7 +77,10 @@ void CaptureHistory::removeEntries(const QList<QUuid> &ids, bool withLeftovers)
         if (m_writesUnderWay.contains(id))
             m_removedWhileWriting.insert(id);
     }
-    m_unwritten.removeIf([&doomed](const Unwritten &waiting) { return doomed.contains(waiting.entry.id); });
+    for (qsizetype i = m_unwritten.size() - 1; i >= 0; --i) {
+        if (doomed.contains(m_unwritten[i].entry.id))
+            dropUnwritten(i);
+    }
     if (m_unwritten.isEmpty())
         m_retry->stop();
     for (auto it = m_trackers.begin(); it != m_trackers.end();) {

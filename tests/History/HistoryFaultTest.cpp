@@ -325,6 +325,43 @@ TEST(HistoryFault, RefusedAtTheEnd_KeptForTheNextStart)
     }
 }
 
+// A logout stores what waits for the next start before it ends the program; when it is cancelled
+// the program goes on, and an editor whose capture was kept so goes on being written: its later
+// changes reach the history once the disk takes them, and the next start finds the newest.
+TEST(HistoryFault, KeptForTheNextStart_ThenTheSessionGoesOn_LaterChangesAreKept)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    const QString folder = dir.filePath(QStringLiteral("History"));
+    const RecoveryPlace recovery(dir.filePath(QStringLiteral("Recovery")));
+    auto full = std::make_shared<std::atomic<bool>>(true);
+    QUuid id;
+    {
+        CaptureHistory history(folder, settings, nullptr, recovery);
+        history.setWriteHook([full](GlimarkDocument::WriteStep step) {
+            return *full && step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0;
+        });
+        AnnotationStore store(imageOf(Qt::red), settings);
+        history.track(&store, QStringLiteral("Capture"), std::nullopt, false);
+        history.flush();
+        ASSERT_EQ(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+        store.setAnnotations({ arrow(0) });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !history.pendingWriteInMilliseconds(&store); }));
+        *full = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return history.entries().size() == 1; }, 20000));
+        id = history.entries().first().id;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keptArrows(history, id) == 1; }, 20000));
+        history.drain();
+        // Nothing waits for the next start any more.
+        EXPECT_TRUE(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        history.flush();
+    }
+    const CaptureHistory again(folder, settings, nullptr, recovery);
+    ASSERT_EQ(again.entries().size(), 1);
+    EXPECT_EQ(keptArrows(again, id), 1);
+}
+
 // An editor's changes that the disk refused wait as one package per entry, the newest, and are
 // written once the disk takes them again; a waiting one never lands over a newer write of its
 // entry that was under way when the disk came back.
