@@ -256,8 +256,8 @@ private:
     QList<HistoryEntry> takeUpRecovered();
 
     // What became of the disk work goes back to the GUI thread through one queue, in the order
-    // the work ran. A posted call runs it; so does the quit's flush, since posted calls no longer
-    // run once the program ends. Any thread.
+    // the work ran (report() from any thread). A posted call runs it; so does the quit's flush,
+    // since posted calls no longer run once the program ends.
     void report(std::function<void()> followUp);
     void runFollowUps();
 
