@@ -263,14 +263,14 @@ void partCells(const QImage &page, Grid &grid)
     grid.phase = start + step * (bestStart + (bestLength - 1) / 2.0);
 }
 
-// The baseline of a line: the row of pixels most of its glyphs end on.
-int baselineOf(const QImage &page, const Row &row, const Grid &grid)
+// The baseline of a line: the row of pixels from `top` to `bottom` most of its glyphs end on.
+int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, int bottom)
 {
     std::map<int, int> bottoms;
     for (int m = grid.cellOf(row.box.left()); m <= grid.cellOf(row.box.right()); ++m) {
         const int left = grid.cellLeft(m);
         const int right = grid.cellLeft(m + 1) - 1;
-        for (int y = row.box.bottom(); y >= row.box.top(); --y) {
+        for (int y = bottom; y >= top; --y) {
             bool ink = false;
             for (int x = left; x <= right && !ink; ++x)
                 ink = darknessAt(page, x, y) >= inkLevel;
@@ -280,7 +280,7 @@ int baselineOf(const QImage &page, const Row &row, const Grid &grid)
             }
         }
     }
-    int baseline = row.box.bottom();
+    int baseline = bottom;
     int most = 0;
     for (const auto &[y, count] : bottoms) {
         if (count > most) {
@@ -305,20 +305,27 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     std::sort(heights.begin(), heights.end());
     const int height = heights[heights.size() / 2];
     // A line of a few glyphs, or of glyphs that touch, keeps to no width of its own but sits on the
-    // grid's cells.
-    extent.adjust(-int(grid.pitch), -2 * height, int(grid.pitch), 2 * height);
-    for (Row &row : rows) {
-        if (row.grid >= 0 || !extent.contains(row.box) || row.box.height() < 0.6 * height
-            || row.box.height() > 1.5 * height)
-            continue;
-        const std::vector<double> centres = glyphCentres(row, grid.pitch);
-        const bool sits = centres.size() >= 3 ? fitOn(row, grid) >= 0.6
-                                              : !centres.empty()
-                && std::all_of(centres.begin(), centres.end(),
-                    [&](double c) { return std::abs(grid.cellAt(c) - std::round(grid.cellAt(c))) <= 0.25; });
-        if (sits) {
-            row.grid = index;
-            grid.rows.push_back(&row);
+    // grid's cells: it joins when it stands within two rows of the grid's lines, starts within the
+    // grid's columns and keeps to its cells (a line may reach further right than the others).
+    for (bool joined = true; joined;) {
+        joined = false;
+        const QRect near = extent.adjusted(-int(grid.pitch), -2 * height, int(grid.pitch), 2 * height);
+        for (Row &row : rows) {
+            if (row.grid >= 0 || row.box.left() < near.left() || row.box.left() > near.right()
+                || row.box.top() < near.top() || row.box.bottom() > near.bottom() || row.box.height() < 0.6 * height
+                || row.box.height() > 1.5 * height)
+                continue;
+            const std::vector<double> centres = glyphCentres(row, grid.pitch);
+            const bool sits = centres.size() >= 3 ? fitOn(row, grid) >= 0.6
+                                                  : !centres.empty()
+                    && std::all_of(centres.begin(), centres.end(),
+                        [&](double c) { return std::abs(grid.cellAt(c) - std::round(grid.cellAt(c))) <= 0.25; });
+            if (sits) {
+                row.grid = index;
+                grid.rows.push_back(&row);
+                extent = extent.united(row.box);
+                joined = true;
+            }
         }
     }
     refine(grid);
@@ -353,24 +360,32 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     // below puts its baseline there: a baseline off the rows' comb goes to its tooth.
     std::vector<double> baselines;
     for (Row *row : grid.rows) {
-        row->baseline = baselineOf(page, *row, grid);
+        row->baseline = baselineOf(page, *row, grid, row->box.top(), row->box.bottom());
         baselines.push_back(row->baseline);
     }
     Comb rowComb;
     for (double pitch = 0.8 * height; pitch <= 3.0 * height; pitch += 0.05) {
         const Comb comb = combAt(baselines, pitch);
-        if (comb.strength >= rowComb.strength - 0.02)
+        if (comb.strength > rowComb.strength)
             rowComb = comb;
     }
     int spacing = 3 * height;
-    if (rowComb.strength >= 0.8) {
-        fitComb(baselines, rowComb, 0.1);
+    fitComb(baselines, rowComb, 0.1);
+    const auto onTooth = std::count_if(baselines.begin(), baselines.end(), [&](double b) {
+        const double k = std::round((b - rowComb.phase) / rowComb.pitch);
+        return std::abs(b - rowComb.phase - k * rowComb.pitch) <= 1.5;
+    });
+    if (2 * onTooth > qsizetype(baselines.size())) {
         spacing = int(std::floor(rowComb.pitch + 0.1));
         for (Row *row : grid.rows) {
-            const double tooth
-                = rowComb.phase + std::round((row->baseline - rowComb.phase) / rowComb.pitch) * rowComb.pitch;
+            // The tooth nearest the line's own baseline among those inside its box: a box that
+            // takes in the descenders of the row above ends there.
+            double tooth = rowComb.phase + std::round((row->baseline - rowComb.phase) / rowComb.pitch) * rowComb.pitch;
+            if (tooth <= row->box.top() || tooth > row->box.bottom() + 1)
+                tooth = rowComb.phase
+                    + std::floor((row->box.bottom() + 1 - rowComb.phase) / rowComb.pitch) * rowComb.pitch;
             if (std::abs(row->baseline - tooth) > 1.5)
-                row->baseline = int(std::lround(tooth));
+                row->baseline = baselineOf(page, *row, grid, int(std::floor(tooth)) - 2, int(std::ceil(tooth)) + 2);
         }
     } else {
         std::sort(baselines.begin(), baselines.end());
@@ -909,10 +924,12 @@ QString GridReader::characterAt(const Cell &cell) const
 
 // Marks the model takes for one another at this size, told apart by their ink: a comma reaches
 // below the baseline in a tail taller than it is wide, or two rows below it (a full stop of a
-// bitmap font may sit a row low), and a full stop read as an underscore is no wider than half a cell.
+// bitmap font may sit a row low); a full stop read as an underscore is no wider than half a cell;
+// a double quote is two strokes side by side, an apostrophe one.
 QString GridReader::fitted(const QString &character, const Glyph &glyph) const
 {
-    if (character != u'.' && character != u',' && character != u'_')
+    const bool quote = character == u'\'' || character == u'"';
+    if (!quote && character != u'.' && character != u',' && character != u'_')
         return character;
     const int width = m_grid.width();
     int top = m_grid.height(), bottom = -1, left = width, right = -1;
@@ -928,6 +945,35 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
     }
     if (bottom < 0)
         return character;
+    if (quote) {
+        // The strokes of the columns' darkest pixels: peaks apart where the darkness falls well
+        // below them. Antialiased, the two strokes of a small double quote may meet in a grey
+        // column: one stroke is an apostrophe only when it is no wider than two fifths of a cell.
+        std::vector<int> darkest(size_t(width), 0);
+        for (int y = 0; y < m_grid.height(); ++y) {
+            for (int x = 0; x < width; ++x)
+                darkest[size_t(x)] = std::max(darkest[size_t(x)], int(glyph.darkness[size_t(y * width + x)]));
+        }
+        const int most = *std::max_element(darkest.begin(), darkest.end());
+        int strokes = 0, peak = 0, inkWidth = 0;
+        bool in = false;
+        for (int value : darkest) {
+            inkWidth += 4 * value >= most;
+            if (!in && 2 * value >= most) {
+                in = true;
+                ++strokes;
+                peak = value;
+            } else if (in) {
+                peak = std::max(peak, value);
+                in = 5 * value >= 3 * peak;
+            }
+        }
+        if (strokes == 2)
+            return QStringLiteral("\"");
+        if (strokes == 1 && 5 * inkWidth <= 2 * m_grid.pitch)
+            return QStringLiteral("'");
+        return character;
+    }
     const int wide = right - left + 1;
     const int high = bottom - top + 1;
     if (character == u'_' && 2 * wide > m_grid.pitch)
