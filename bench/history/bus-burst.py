@@ -328,14 +328,19 @@ def interactive_burst(program, options, idle, idle_quiet):
     print(f"overlay                 {len(shown)} window(s) before Escape; "
           + ("gone after it" if gone else "STILL SHOWN after it")
           + ("" if not came_back else f"; shown again in {came_back} looks over 30 s"))
+    at_idle = "" if options.burst_after is not None else f"; {baseline.slowest * 1000:.0f} ms at most at idle"
     print(f"bus answer after        {prober.slowest * 1000:.0f} ms at most ({prober.count} refused calls, ten a "
-          f"second, from the burst until 30 s after the Escape); {baseline.slowest * 1000:.0f} ms at most at idle")
+          f"second, from the burst until 30 s after the Escape){at_idle}")
     print(f"event loop answer after {event_loop.slowest * 1000:.0f} ms at most ({event_loop.count} hand-overs of no "
           f"files, over the same time)")
-    print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
+    if options.burst_after is None:
+        print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
+    else:
+        print(f"RSS at the burst        {idle:.1f} MB (still starting)")
     print(f"RSS peak                {peak:.1f} MB")
     print(f"RSS at the Escape       {waiting:.1f} MB")
-    print(f"RSS 30 s after it       {settled:.1f} MB (lowest {lowest:.1f} MB); {settled / idle:.2f}× idle")
+    print(f"RSS 30 s after it       {settled:.1f} MB (lowest {lowest:.1f} MB)"
+          + ("" if options.burst_after is not None else f"; {settled / idle:.2f}× idle"))
 
 
 def main():
