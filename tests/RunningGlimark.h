@@ -111,6 +111,17 @@ inline QRect windowGeometry(const QString &window)
     return rect;
 }
 
+// Hands the program on `bus` no files, as a later start would hand it files: nothing opens, and
+// the answer comes from the program's event loop (the quit's refusal while it quits).
+inline PrivateBus::Result handOverNothing(const PrivateBus &bus)
+{
+    return bus.run(QStringLiteral("gdbus"),
+        { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+            QStringLiteral("com.quorvanta.glimark"), QStringLiteral("--object-path"),
+            QStringLiteral("/com/quorvanta/glimark/Instance"), QStringLiteral("--method"),
+            QStringLiteral("com.quorvanta.glimark.Instance.Open"), QStringLiteral("@as []") });
+}
+
 // The real program as a user starts it, on a session bus of the test's own (see PrivateBus), and
 // ended with the test.
 class RunningGlimark
@@ -228,14 +239,11 @@ public:
         return call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("file") }).exitCode == 0;
     }
 
-    // Whether its event loop has answered a call made now: a capture with a destination it
-    // refuses, which does nothing but come back with an error. Everything the program had queued
-    // before the call (zero-time timers, posted events) has run by then.
-    bool answersFromItsEventLoop() const
-    {
-        const PrivateBus::Result result = call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("nowhere") });
-        return result.error.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"));
-    }
+    // Whether its event loop has answered a call made now: a hand-over of no files, which opens
+    // nothing. Everything the program had queued before the call (zero-time timers, posted events)
+    // has run by then. (A call refused for what it carries says nothing of the kind: it is answered
+    // on the bus object's own thread.)
+    bool answersFromItsEventLoop() const { return handOverNothing(m_bus).exitCode == 0; }
 
     // Its visible top-level windows.
     QStringList windows() const

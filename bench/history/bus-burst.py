@@ -22,6 +22,10 @@ session. Once every call is answered and the program is quiet, Escape is pressed
 (xdotool), once; the overlay must go and stay gone. A refused call is made all along, from the
 burst until 30 s after the Escape, ten a second: the slowest of those answers is printed (and the slowest of
 3 s of the same before the burst), and the resident memory at the peak, at the Escape and 30 s after it.
+A call that the program's event loop answers (a hand-over of no files) is made alongside, ten a second, and
+the slowest of those answers is printed too: a refused call is answered on the bus object's own thread.
+--burst-after SECONDS makes the burst that many seconds after the start, while the program readies
+itself, instead of once it has settled and lingered (and leaves the idle probe out).
 The program runs with folders of its own (a temporary HOME and XDG folders), removed at the end.
 """
 
@@ -216,13 +220,22 @@ def overlay_windows():
     return found.stdout.split()
 
 
-class Prober:
-    """Makes a refused call ten times a second (or as soon as the one before is answered, when that
-    takes longer) on a thread of its own, and keeps the slowest answer."""
+# A call refused for what it carries (answered on the bus object's own thread), and one that the
+# program's event loop answers (a hand-over of no files, which opens nothing).
+REFUSED_CALL = ["--dest", BUS_NAME, "--object-path", OBJECT_PATH,
+                "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "none"]
+EVENT_LOOP_CALL = ["--dest", BUS_NAME, "--object-path", OBJECT_PATH + "/Instance",
+                   "--method", "com.quorvanta.glimark.Instance.Open", "@as []"]
 
-    def __init__(self):
+
+class Prober:
+    """Makes a call ten times a second (or as soon as the one before is answered, when that takes
+    longer) on a thread of its own, and keeps the slowest answer."""
+
+    def __init__(self, call=REFUSED_CALL):
         self.slowest = 0.0
         self.count = 0
+        self._call = call
         self._stop = threading.Event()
         self._thread = threading.Thread(target=self._run, daemon=True)
 
@@ -236,8 +249,7 @@ class Prober:
     def _run(self):
         while not self._stop.is_set():
             asked = time.monotonic()
-            gdbus("--dest", BUS_NAME, "--object-path", OBJECT_PATH,
-                  "--method", "com.quorvanta.glimark.Automation.CaptureFullScreen", "none", timeout=120)
+            gdbus(*self._call, timeout=120)
             took = time.monotonic() - asked
             self.slowest = max(self.slowest, took)
             self.count += 1
@@ -256,11 +268,14 @@ def interactive_burst(program, options, idle, idle_quiet):
     # The same probe while the program is idle: what an answer takes here without the burst (most
     # of it the start of gdbus on a busy machine).
     baseline = Prober()
-    baseline.start()
-    time.sleep(3)
-    baseline.stop()
+    if options.burst_after is None:
+        baseline.start()
+        time.sleep(3)
+        baseline.stop()
     prober = Prober()
     prober.start()
+    event_loop = Prober(EVENT_LOOP_CALL)
+    event_loop.start()
     started = time.monotonic()
     bus = BusConnection(os.environ["DBUS_SESSION_BUS_ADDRESS"])
     method = INTERACTIVE[options.interactive]
@@ -305,6 +320,7 @@ def interactive_burst(program, options, idle, idle_quiet):
         time.sleep(0.5)
     settled = status_mb(pid, "VmRSS")
     prober.stop()
+    event_loop.stop()
     peak = max(peak_seen, status_mb(pid, "VmHWM"))
 
     print(f"calls asked             {options.captures} {options.interactive} ({refused} refused), sent in "
@@ -312,12 +328,19 @@ def interactive_burst(program, options, idle, idle_quiet):
     print(f"overlay                 {len(shown)} window(s) before Escape; "
           + ("gone after it" if gone else "STILL SHOWN after it")
           + ("" if not came_back else f"; shown again in {came_back} looks over 30 s"))
+    at_idle = "" if options.burst_after is not None else f"; {baseline.slowest * 1000:.0f} ms at most at idle"
     print(f"bus answer after        {prober.slowest * 1000:.0f} ms at most ({prober.count} refused calls, ten a "
-          f"second, from the burst until 30 s after the Escape); {baseline.slowest * 1000:.0f} ms at most at idle")
-    print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
+          f"second, from the burst until 30 s after the Escape){at_idle}")
+    print(f"event loop answer after {event_loop.slowest * 1000:.0f} ms at most ({event_loop.count} hand-overs of no "
+          f"files, over the same time)")
+    if options.burst_after is None:
+        print(f"RSS idle                {idle:.1f} MB ({idle_quiet:.1f} MB once quiet)")
+    else:
+        print(f"RSS at the burst        {idle:.1f} MB (still starting)")
     print(f"RSS peak                {peak:.1f} MB")
     print(f"RSS at the Escape       {waiting:.1f} MB")
-    print(f"RSS 30 s after it       {settled:.1f} MB (lowest {lowest:.1f} MB); {settled / idle:.2f}× idle")
+    print(f"RSS 30 s after it       {settled:.1f} MB (lowest {lowest:.1f} MB)"
+          + ("" if options.burst_after is not None else f"; {settled / idle:.2f}× idle"))
 
 
 def main():
@@ -331,7 +354,10 @@ def main():
     parser.add_argument("--concurrent", action="store_true")
     parser.add_argument("--editor-open", action="store_true")
     parser.add_argument("--interactive", choices=sorted(INTERACTIVE))
+    parser.add_argument("--burst-after", type=float)
     options = parser.parse_args()
+    if options.burst_after is not None and not options.interactive:
+        parser.error("--burst-after goes with --interactive")
     if options.interactive and (options.editor or options.editor_open or options.concurrent):
         parser.error("--interactive makes its calls at once and opens no editor")
     if options.interactive and "--captures" not in sys.argv:
@@ -353,10 +379,17 @@ def main():
     with open(os.path.join(config, "glimark.conf"), "w") as conf:
         folder = "" if options.no_save_folder else f"defaultSaveFolder={pictures}\n"
         conf.write(f"[General]\n{folder}didShowOnboarding=true\nwhatsNew2Shown=true\n")
+    started = time.monotonic()
     program = subprocess.Popen([options.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if not wait_until(owns_name, 30):
             sys.exit("the program never took its name on the bus")
+        if options.burst_after is not None:
+            # The burst lands while the program readies itself (no idle probe before it).
+            time.sleep(max(0.0, started + options.burst_after - time.monotonic()))
+            idle = status_mb(program.pid, "VmRSS")
+            interactive_burst(program, options, idle, idle)
+            return
         settle(program.pid)
         idle_quiet = status_mb(program.pid, "VmRSS")
         time.sleep(options.linger)

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Many paths handed to the running program in one call, as a later start hands its files over
 (`com.quorvanta.glimark.Instance.Open`): paths that don't exist, in a folder that does. While the
-call travels and until the program's alert says which files were not there, a call that the program
-refuses at once (an unknown capture destination) is made every 50 ms and timed. Prints how long the
+call travels and until the program's alert says which files were not there, a call that the program's
+event loop answers at once (a hand-over of no files) is made every 50 ms and timed. Prints how long the
 hand-over took and the slowest answer while it travelled and after it came back.
 
 Run it on an X server with a session bus of its own, with Python's GObject bindings
@@ -31,14 +31,10 @@ def call(bus, path, interface, method, arguments, timeout_ms=300000):
 
 
 def probe(bus):
-    """How long the program took to refuse a capture to nowhere, in seconds."""
+    """How long the program's event loop took to answer a hand-over of no files, in seconds (a call
+    refused for what it carries is answered on the bus object's own thread, without it)."""
     start = time.monotonic()
-    try:
-        call(bus, "/com/quorvanta/glimark", "com.quorvanta.glimark.Automation", "CaptureFullScreen",
-             GLib.Variant("(s)", ("nowhere",)))
-    except GLib.Error as error:
-        if "InvalidArgs" not in error.message:
-            raise
+    call(bus, "/com/quorvanta/glimark/Instance", "com.quorvanta.glimark.Instance", "Open", GLib.Variant("(as)", ([],)))
     return time.monotonic() - start
 
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "Automation/AutomationService.h"
+#include "Platform/BusObjectThread.h"
 
 Q_LOGGING_CATEGORY(lcInstance, "glimark.instance")
 
@@ -19,56 +20,65 @@ namespace {
 
 constexpr int callTimeoutMs = 20000;
 
+// Lives on the hand-over object's thread; what the instance does with a call runs on its own.
 class HandOverAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.quorvanta.glimark.Instance")
 
 public:
-    explicit HandOverAdaptor(SingleInstance *instance)
-        : QDBusAbstractAdaptor(instance)
+    HandOverAdaptor(SingleInstance *instance, const QDBusConnection &bus, QObject *parent)
+        : QDBusAbstractAdaptor(parent)
         , m_instance(instance)
+        , m_bus(bus)
     { }
 
 public Q_SLOTS:
     void Activate(const QDBusMessage &message)
     {
-        if (refused(message))
-            return;
-        if (m_instance->onActivate)
-            m_instance->onActivate();
+        answerInThreadOf(m_instance, m_bus, message, [instance = m_instance, message] {
+            if (refuses(*instance))
+                return quittingAnswer(message);
+            if (instance->onActivate)
+                instance->onActivate();
+            return message.createReply();
+        });
     }
     void Open(const QStringList &paths, const QDBusMessage &message)
     {
-        if (refused(message))
-            return;
         for (const QString &path : paths) {
             // Three bytes a character at most: longer in characters is longer in bytes too.
             if (path.size() > SingleInstance::kMaxPathBytes
                 || (path.size() * 3 > SingleInstance::kMaxPathBytes
                     && QFile::encodeName(path).size() > SingleInstance::kMaxPathBytes)) {
                 message.setDelayedReply(true);
-                QDBusConnection::sessionBus().send(message.createErrorReply(QString(SingleInstance::invalidPathError),
+                m_bus.send(message.createErrorReply(QString(SingleInstance::invalidPathError),
                     QCoreApplication::translate("SingleInstance", "A path is longer than any file's path can be.")));
                 return;
             }
         }
-        if (m_instance->onOpen)
-            m_instance->onOpen(paths);
+        answerInThreadOf(m_instance, m_bus, message, [instance = m_instance, message, paths] {
+            if (refuses(*instance))
+                return quittingAnswer(message);
+            if (instance->onOpen)
+                instance->onOpen(paths);
+            return message.createReply();
+        });
     }
 
 private:
-    bool refused(const QDBusMessage &message) const
+    static bool refuses(const SingleInstance &instance)
     {
-        if (!m_instance->refusesHandOvers || !m_instance->refusesHandOvers())
-            return false;
-        message.setDelayedReply(true);
-        QDBusConnection::sessionBus().send(message.createErrorReply(QString(AutomationService::quittingError),
-            AutomationService::errorMessage(AutomationService::Error::quitting)));
-        return true;
+        return instance.refusesHandOvers && instance.refusesHandOvers();
+    }
+    static QDBusMessage quittingAnswer(const QDBusMessage &message)
+    {
+        return message.createErrorReply(QString(AutomationService::quittingError),
+            AutomationService::errorMessage(AutomationService::Error::quitting));
     }
 
     SingleInstance *m_instance;
+    QDBusConnection m_bus;
 };
 
 } // namespace
@@ -77,6 +87,8 @@ SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
 { }
 
+SingleInstance::~SingleInstance() = default;
+
 SingleInstance::Role SingleInstance::claim()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -84,12 +96,14 @@ SingleInstance::Role SingleInstance::claim()
         qCInfo(lcInstance) << "No session bus; running as the only instance.";
         return Role::alone;
     }
-    new HandOverAdaptor(this);
-    if (!bus.registerObject(QString(handOverPath), this, QDBusConnection::ExportAdaptors))
+    auto *face = new QObject;
+    new HandOverAdaptor(this, bus, face);
+    m_busThread = std::make_unique<BusObjectThread>(QStringLiteral("Hand-over bus"));
+    if (!m_busThread->registerObject(bus, QString(handOverPath), face))
         qCWarning(lcInstance) << "Could not register the hand-over object:" << bus.lastError().message();
     if (bus.registerService(QString(serviceName)))
         return Role::first;
-    bus.unregisterObject(QString(handOverPath));
+    m_busThread.reset();
     return Role::second;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QStringList>
 
 namespace glimark {
+
+class BusObjectThread;
 
 // One running program per session: the first claims the bus name "com.quorvanta.glimark"; a later
 // start hands its files (or its request to come forward, or an automation action) to it and ends.
@@ -30,8 +33,10 @@ public:
     static constexpr QLatin1StringView invalidPathError { "org.freedesktop.DBus.Error.InvalidArgs" };
 
     explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
 
-    // Puts the hand-over object on the bus, then claims the name.
+    // Puts the hand-over object on the bus, then claims the name. The object takes its calls on a
+    // thread of its own: a path too long is refused there at once, the rest is run here.
     Role claim();
 
     // Called in the first instance for files handed over (absolute paths) and for a bare start.
@@ -46,6 +51,9 @@ public:
     static bool handOver(const QStringList &absolutePaths);
     // In a second instance: runs an automation action in the first; the error text, empty on success.
     static QString callAutomation(const QString &method, const QStringList &arguments);
+
+private:
+    std::unique_ptr<BusObjectThread> m_busThread;
 };
 
 } // namespace glimark

@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include "Hotkey/CaptureAction.h"
+#include "Platform/BusObjectThread.h"
 
 Q_LOGGING_CATEGORY(lcAutomation, "glimark.automation")
 
@@ -17,70 +18,92 @@ namespace glimark {
 
 namespace {
 
-// The bus face of the service: exactly the five methods, nothing else.
+// The bus face of the service: exactly the five methods, nothing else. It lives on the bus
+// object's thread: a call that the service would refuse for what it carries is answered here, and
+// the rest is run by the service on its own thread, the call answered once it has been.
 class AutomationAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.quorvanta.glimark.Automation")
 
 public:
-    AutomationAdaptor(AutomationService *service, QObject *parent)
+    AutomationAdaptor(AutomationService *service, const QDBusConnection &bus, QObject *parent)
         : QDBusAbstractAdaptor(parent)
         , m_service(service)
+        , m_bus(bus)
     { }
 
 public Q_SLOTS:
     void CaptureRegion(const QString &destination, const QDBusMessage &message)
     {
-        reply(m_service->captureRegion(destination), destination, message);
+        capture(&AutomationService::captureRegion, destination, message);
     }
     void CaptureWindow(const QString &destination, const QDBusMessage &message)
     {
-        reply(m_service->captureWindow(destination), destination, message);
+        capture(&AutomationService::captureWindow, destination, message);
     }
     void CaptureFullScreen(const QString &destination, const QDBusMessage &message)
     {
-        reply(m_service->captureFullScreen(destination), destination, message);
+        capture(&AutomationService::captureFullScreen, destination, message);
     }
     // A slot whose only parameter is the message is called whatever the call carries, so these
     // two refuse arguments themselves, with the answer the bus gives a capture called with too many.
     void CopyTextFromRegion(const QDBusMessage &message)
     {
         if (!refuseArguments(message))
-            reply(m_service->copyTextFromRegion(), {}, message);
+            passOn(message, [service = m_service] { return service->copyTextFromRegion(); });
     }
     void OpenLastCapture(const QDBusMessage &message)
     {
         if (!refuseArguments(message))
-            reply(m_service->openLastCapture(), {}, message);
+            passOn(message, [service = m_service] { return service->openLastCapture(); });
     }
 
 private:
-    static bool refuseArguments(const QDBusMessage &message)
+    using Start = AutomationService::Error (AutomationService::*)(const QString &);
+
+    void capture(Start start, const QString &destination, const QDBusMessage &message)
+    {
+        if (!AutomationService::sinkForDestination(destination)) {
+            refuse(message, AutomationService::Error::invalidDestination, destination);
+            return;
+        }
+        passOn(message, [service = m_service, start, destination] { return (service->*start)(destination); });
+    }
+    void passOn(const QDBusMessage &message, std::function<AutomationService::Error()> action)
+    {
+        answerInThreadOf(
+            m_service, m_bus, message, [message, action = std::move(action)] { return answer(message, action(), {}); });
+    }
+    bool refuseArguments(const QDBusMessage &message) const
     {
         if (message.signature().isEmpty())
             return false;
         message.setDelayedReply(true);
-        QDBusConnection::sessionBus().send(message.createErrorReply(QDBusError::UnknownMethod,
+        m_bus.send(message.createErrorReply(QDBusError::UnknownMethod,
             QStringLiteral("No such method '%1' in interface '%2' at object path '%3' (signature '%4')")
                 .arg(message.member(), message.interface(), message.path(), message.signature())));
         return true;
     }
-    static void reply(AutomationService::Error error, const QString &destination, const QDBusMessage &message)
+    void refuse(const QDBusMessage &message, AutomationService::Error error, const QString &destination) const
+    {
+        message.setDelayedReply(true);
+        m_bus.send(answer(message, error, destination));
+    }
+    static QDBusMessage answer(const QDBusMessage &message, AutomationService::Error error, const QString &destination)
     {
         if (error == AutomationService::Error::none)
-            return;
-        message.setDelayedReply(true);
+            return message.createReply();
         QString name = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
         if (error == AutomationService::Error::noCaptures)
             name = AutomationService::noCapturesError;
         else if (error == AutomationService::Error::quitting)
             name = AutomationService::quittingError;
-        QDBusConnection::sessionBus().send(
-            message.createErrorReply(name, AutomationService::errorMessage(error, destination)));
+        return message.createErrorReply(name, AutomationService::errorMessage(error, destination));
     }
 
     AutomationService *m_service;
+    QDBusConnection m_bus;
 };
 
 } // namespace
@@ -92,6 +115,8 @@ AutomationService::AutomationService(std::function<CaptureService &()> captureSe
     , m_history(history)
     , m_bringToFront(std::move(bringToFront))
 { }
+
+AutomationService::~AutomationService() = default;
 
 std::optional<CaptureSink> AutomationService::sinkForDestination(const QString &destination)
 {
@@ -225,8 +250,10 @@ bool AutomationService::registerOnSessionBus()
         return false;
     // The adaptor lives on an object of its own, so that the bus sees this interface alone on it
     // besides the standard ones every object has.
-    new AutomationAdaptor(this, this);
-    if (!bus.registerObject(QString(objectPath), this, QDBusConnection::ExportAdaptors)) {
+    auto *face = new QObject;
+    new AutomationAdaptor(this, bus, face);
+    m_busThread = std::make_unique<BusObjectThread>(QStringLiteral("Automation bus"));
+    if (!m_busThread->registerObject(bus, QString(objectPath), face)) {
         qCWarning(lcAutomation) << "Could not put the automation actions on the session bus:"
                                 << bus.lastError().message();
         return false;

@@ -14,6 +14,8 @@
 
 namespace glimark {
 
+class BusObjectThread;
+
 // What Open Last Capture needs of the capture history.
 class AutomationHistory
 {
@@ -48,6 +50,7 @@ public:
     // `history` may be null (no history yet: Open Last Capture finds no captures).
     AutomationService(std::function<CaptureService &()> captureService, AutomationHistory *history,
         std::function<void()> bringToFront = {}, QObject *parent = nullptr);
+    ~AutomationService() override;
 
     void setHistory(AutomationHistory *history) { m_history = history; }
 
@@ -69,7 +72,9 @@ public:
     static QString methodForAction(const QString &action);
     Error runAction(const QString &action);
 
-    // Puts the interface on the session bus object; false when the bus refuses it.
+    // Puts the interface on the session bus, on an object that takes its calls on a thread of its
+    // own: a call refused for what it carries is answered there at once, the rest run here and are
+    // answered once they have (a capture once it has started). False when the bus refuses it.
     bool registerOnSessionBus();
 
     // While `refuses` answers true every action is refused with Error::quitting: the program is
@@ -83,6 +88,8 @@ private:
     AutomationHistory *m_history;
     std::function<void()> m_bringToFront;
     std::function<bool()> m_refuses;
+    // Last: the thread ends before anything its calls are handed to goes.
+    std::unique_ptr<BusObjectThread> m_busThread;
 };
 
 } // namespace glimark

@@ -679,7 +679,7 @@ TEST_P(GlimarkQuitting, RefusesNewWork_AndStillEnds)
     case Arrival::hotKey:
         xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+3") });
         // Answered once the program has handled what came before.
-        EXPECT_NE(call(QStringLiteral("nowhere")).exitCode, 0);
+        EXPECT_TRUE(glimark::test::handOverNothing(bus).error.contains(QLatin1String("Glimark is quitting.")));
         break;
     }
     EXPECT_EQ(glimark.windows().join(QLatin1Char(' ')).toStdString(), before.join(QLatin1Char(' ')).toStdString())

@@ -100,15 +100,17 @@ TEST(OutsideInput, AMillionMissingPathsInOneHandOver_LeaveTheProgramAnswering)
     RunningGlimark glimark;
     ASSERT_TRUE(glimark.waitUntilReady());
     QDBusConnection connection = QDBusConnection::connectToBus(glimark.bus().address(), QStringLiteral("probe"));
-    // A call the program answers from its event loop at once, with an error; how long it took.
+    // A call the program answers from its event loop at once: a hand-over of no files (a call
+    // refused for what it carries would be answered without the event loop); how long it took.
     const auto probe = [&connection] {
-        QDBusMessage call = QDBusMessage::createMethodCall(RunningGlimark::busName, RunningGlimark::objectPath,
-            QStringLiteral("com.quorvanta.glimark.Automation"), QStringLiteral("CaptureFullScreen"));
-        call << QStringLiteral("nowhere");
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(RunningGlimark::busName, QStringLiteral("/com/quorvanta/glimark/Instance"),
+                QStringLiteral("com.quorvanta.glimark.Instance"), QStringLiteral("Open"));
+        call << QStringList();
         QElapsedTimer clock;
         clock.start();
         const QDBusMessage reply = connection.call(call, QDBus::Block, 120000);
-        EXPECT_EQ(reply.errorName().toStdString(), "org.freedesktop.DBus.Error.InvalidArgs");
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return clock.elapsed();
     };
     qint64 idle = 0;

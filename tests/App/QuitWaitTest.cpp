@@ -44,12 +44,11 @@ bool saveImage(const QString &path, QSize size)
     return image.save(path);
 }
 
-// Whether the program refuses new work because a quit is under way: a capture asked for with a
-// destination it never takes is answered with the quit's refusal.
+// Whether the program refuses new work because a quit is under way: a hand-over of no files,
+// which only the quit refuses (a call refused for what it carries is answered without asking).
 bool refusesForTheQuit(const RunningGlimark &glimark)
 {
-    return glimark.call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("nowhere") })
-        .error.contains(QLatin1String("Glimark is quitting."));
+    return glimark::test::handOverNothing(glimark.bus()).error.contains(QLatin1String("Glimark is quitting."));
 }
 
 bool takesKeyboard(const QString &window)

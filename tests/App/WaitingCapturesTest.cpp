@@ -100,6 +100,58 @@ bool keyboardIsHeld()
     return held;
 }
 
+// Follows a window off the screen on an X connection of the test's own: whether it has been
+// unmapped since the watch began. A newer request's overlay can take the screen right after the
+// one cancelled, in the same window and too soon for a look at the window list to see it gone.
+class LeavingWindow
+{
+public:
+    explicit LeavingWindow(xcb_window_t window)
+        : m_connection(xcb_connect(nullptr, nullptr))
+        , m_window(window)
+    {
+        const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &events);
+        // Asked after the events were chosen: an unmapping before it is seen here, one after it
+        // comes as an event.
+        xcb_get_window_attributes_reply_t *attributes
+            = xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        m_hasLeft = !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+    }
+    ~LeavingWindow() { xcb_disconnect(m_connection); }
+    LeavingWindow(const LeavingWindow &) = delete;
+    LeavingWindow &operator=(const LeavingWindow &) = delete;
+
+    bool hasLeft()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            const quint8 type = event->response_type & 0x7f;
+            if ((type == XCB_UNMAP_NOTIFY && reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window == m_window)
+                || (type == XCB_DESTROY_NOTIFY
+                    && reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == m_window))
+                m_hasLeft = true;
+            std::free(event);
+        }
+        return m_hasLeft || xcb_connection_has_error(m_connection);
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window;
+    bool m_hasLeft = false;
+};
+
+// Escape in the overlay once it holds the keyboard, and waits until it has left the screen.
+void cancelOverlay(const RunningGlimark &glimark)
+{
+    ASSERT_TRUE(waitFor(keyboardIsHeld, 10000)) << "the overlay never took the keyboard";
+    const QString overlay = glimark.windows(QStringLiteral("^Capture$")).value(0);
+    LeavingWindow leaving(overlay.toUInt());
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    ASSERT_TRUE(waitFor([&] { return leaving.hasLeft(); })) << "Escape left the overlay open";
+}
+
 } // namespace
 
 // Requests for the overlay made all at once over the bus, for a region, a window and a region's
@@ -167,9 +219,7 @@ TEST(WaitingCaptures, OverlayRequestsAtOnce_HoldOneScreenAtATime_AndLetItGoOnceC
         // check of the screen's access not back yet) opens the overlay once more, as any newer
         // request does, and is cancelled the same way.
         for (int cancels = 0; cancels < 3 && waitFor(overlayShown, cancels == 0 ? 30000 : 0); ++cancels) {
-            ASSERT_TRUE(waitFor(keyboardIsHeld, 10000)) << "the overlay never took the keyboard";
-            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
-            ASSERT_TRUE(waitFor([&] { return !overlayShown(); })) << "Escape left the overlay open";
+            ASSERT_NO_FATAL_FAILURE(cancelOverlay(glimark));
             ASSERT_TRUE(glimark.answersFromItsEventLoop());
         }
         EXPECT_FALSE(overlayShown());
@@ -219,18 +269,18 @@ static void requestOneAfterAnother(bool frozen)
         QStringLiteral("com.quorvanta.glimark.Automation"), QStringLiteral("CaptureRegion"));
     request << QStringLiteral("editor");
     // Escape in each overlay that opens: the newest request's, and the older one's when its still
-    // images came back before the newer request did (then the newer one's follows it).
+    // images came back before the newer request did (then the newer one's follows it, and our
+    // window comes back only after that).
     const auto cancelEach = [&](int firstWait) {
         int cancels = 0;
         for (; cancels < 2 && waitFor(overlayShown, cancels == 0 ? firstWait : 2000); ++cancels) {
-            if (!waitFor(keyboardIsHeld, 10000)) {
-                ADD_FAILURE() << "the overlay never took the keyboard";
+            cancelOverlay(glimark);
+            if (testing::Test::HasFatalFailure())
                 break;
-            }
-            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
-            EXPECT_TRUE(waitFor([&] { return !overlayShown(); })) << "Escape left the overlay open";
-            EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
             EXPECT_TRUE(glimark.answersFromItsEventLoop());
+        }
+        if (cancels > 0) {
+            EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "our window stayed hidden";
         }
         return cancels;
     };

@@ -86,8 +86,12 @@ class Glimark:
         return result.stdout + result.stderr
 
     def sync(self):
-        """Returns once the program has handled everything queued before: a refused call comes back."""
-        return check("InvalidArgs" in self.call("CaptureFullScreen", "nowhere"), "the program stopped answering")
+        """Returns once the program has handled everything queued before: a hand-over of no files comes
+        back from its event loop (a call refused for what it carries is answered without it)."""
+        result = subprocess.run(["gdbus", "call", "--session", "--dest", BUS_NAME, "--object-path",
+                                 "/com/quorvanta/glimark/Instance", "--method", "com.quorvanta.glimark.Instance.Open",
+                                 "@as []"], capture_output=True, text=True, timeout=30)
+        return check(result.returncode == 0, "the program stopped answering")
 
     def windows(self, name):
         """Its visible windows whose titles match `name`."""
