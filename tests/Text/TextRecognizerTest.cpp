@@ -593,7 +593,7 @@ QString textOf(const QImage &image)
 
 // A window of `window` with a row of `buttons` from (40, 40), 12 pixels apart, and the row's
 // rectangle.
-QImage windowWithButtons(const QColor &window, const QList<test::ButtonSpec> &buttons, QRect *row)
+QImage windowWithButtons(const QColor &window, const QList<test::ButtonDrawing> &buttons, QRect *row)
 {
     QImage image(600, 120, QImage::Format_RGB32);
     image.fill(window);
@@ -602,15 +602,15 @@ QImage windowWithButtons(const QColor &window, const QList<test::ButtonSpec> &bu
     painter.setRenderHint(QPainter::TextAntialiasing);
     QPoint at(40, 40);
     *row = QRect();
-    for (const test::ButtonSpec &spec : buttons) {
-        const QRect drawn = test::drawButton(painter, at, spec, window);
+    for (const test::ButtonDrawing &drawing : buttons) {
+        const QRect drawn = test::drawButton(painter, at, drawing, window);
         *row = row->united(drawn);
         at.setX(drawn.right() + 13);
     }
     return image;
 }
 
-test::ButtonSpec button(const char *label, test::ButtonLook look, const QColor &fill, QSize size = { 0, 28 })
+test::ButtonDrawing button(const char *label, test::ButtonLook look, const QColor &fill, QSize size = { 0, 28 })
 {
     return { QString::fromUtf8(label), look, fill, size, 13, 6 };
 }
@@ -628,7 +628,7 @@ TEST(TextRecognizerTest, ButtonsCroppedTightReadInEveryLook)
     {
         const char *name;
         QColor window;
-        QList<test::ButtonSpec> buttons;
+        QList<test::ButtonDrawing> buttons;
     } cases[] = {
         { "dark, filled", QColor(0x28, 0x28, 0x2a),
             { button("Delete", Look::filled, red), button("Confirm", Look::filled, green),
@@ -644,8 +644,8 @@ TEST(TextRecognizerTest, ButtonsCroppedTightReadInEveryLook)
         QRect row;
         const QImage window = windowWithButtons(c.window, c.buttons, &row);
         QStringList labels;
-        for (const test::ButtonSpec &spec : c.buttons)
-            labels.append(spec.label);
+        for (const test::ButtonDrawing &drawing : c.buttons)
+            labels.append(drawing.label);
         for (int margin : { 2, 4, 6 }) {
             SCOPED_TRACE(std::string(c.name) + ", margin " + std::to_string(margin));
             EXPECT_EQ(textOf(window.copy(row.adjusted(-margin, -margin, margin, margin))).toStdString(),
@@ -671,9 +671,9 @@ TEST(TextRecognizerTest, ADialogWithOutlinedButtonsReadsEveryRow)
         painter.drawText(QPoint(24, 40), QStringLiteral("Badge count: 12 unread messages"));
         QPoint at(24, 90);
         for (const char *label : { "Apply", "Discard", "Export Settings" }) {
-            test::ButtonSpec spec = button(label, test::ButtonLook::outlined, {});
-            spec.radius = 4;
-            at.setX(test::drawButton(painter, at, spec, window).right() + 7);
+            test::ButtonDrawing drawing = button(label, test::ButtonLook::outlined, {});
+            drawing.radius = 4;
+            at.setX(test::drawButton(painter, at, drawing, window).right() + 7);
         }
         painter.end();
         EXPECT_EQ(textOf(image).toStdString(), "Badge count: 12 unread messages\nApply Discard Export Settings");
