@@ -654,6 +654,50 @@ TEST(TextRecognizerTest, ButtonsCroppedTightReadInEveryLook)
     }
 }
 
+// Two gradient buttons of different hues cropped tight, in every hue, pale and saturated, on a dark,
+// a light grey and a white window. In the dark window the window's margin joined the buttons into
+// one dark shape whose ground was taken at the crop's two ends, on two buttons ("Retry" read
+// "Bee"); in a light one the letters touching a pale button's darker rows were lost.
+TEST(TextRecognizerTest, GradientButtonsCroppedTightReadInEveryHue)
+{
+    const char *const labels[] = { "Retry", "Learn More", "Export", "Sign In", "Continue", "Reset All", "Upload",
+        "Copy Link", "Discard", "Install Now", "Share", "Open File" };
+    QStringList misread;
+    int crops = 0;
+    for (const QColor &window : { QColor(0x28, 0x28, 0x2a), QColor(0xec, 0xec, 0xec), QColor(0xff, 0xff, 0xff) }) {
+        for (int step = 0; step < 12; ++step) {
+            const int hue = step * 30;
+            // Every other hue pale, as a light theme's secondary buttons are.
+            const bool pale = step % 2 == 1;
+            const QColor first = QColor::fromHsv(hue, pale ? 70 : 190, pale ? 245 : 200);
+            const QColor second = QColor::fromHsv((hue + 150) % 360, pale ? 190 : 70, pale ? 200 : 245);
+            for (int height : { 22, 34 }) {
+                QList<test::ButtonDrawing> buttons
+                    = { button(labels[step], test::ButtonLook::gradient, first, { 0, height }),
+                          button(labels[(step + 5) % 12], test::ButtonLook::gradient, second, { 0, height }) };
+                for (test::ButtonDrawing &drawing : buttons)
+                    drawing.labelPixelSize = height == 22 ? 12 : 15;
+                QRect row;
+                const QImage image = windowWithButtons(window, buttons, &row);
+                const QString expected = buttons[0].label + u' ' + buttons[1].label;
+                for (int margin : { 2, 4 }) {
+                    ++crops;
+                    const QString read = textOf(image.copy(row.adjusted(-margin, -margin, margin, margin)));
+                    if (read != expected)
+                        misread.append(QStringLiteral("%1 hue %2 %3 px margin %4: \"%5\" read \"%6\"")
+                                           .arg(window.name())
+                                           .arg(hue)
+                                           .arg(height)
+                                           .arg(margin)
+                                           .arg(expected, read));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(misread.isEmpty()) << misread.size() << " of " << crops << " crops misread:\n"
+                                   << misread.join(u'\n').toStdString();
+}
+
 // A dialog as X toolkits draw it: a message and a row of outlined buttons. The outlines read as a
 // picture, and the row went whole, though it read alone; the message lost its digit ("2 unread").
 TEST(TextRecognizerTest, ADialogWithOutlinedButtonsReadsEveryRow)
