@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <cmath>
 #include <functional>
@@ -448,6 +449,46 @@ template <typename OnGround> double borderShare(const QRect &box, const OnGround
         tally(box.right(), py);
     }
     return double(on) / double(border);
+}
+
+// A 50 % checkered stipple (the scroll bars and grips of the Athena toolkit) reads as a letter
+// ("|", "i") beside the rows it stands by. Every block of 5 × 5 pixels that alternates between two
+// greys far apart, pixel by pixel in both directions, is turned to the lighter grey: no letter of
+// a font alternates over so many pixels, and a stipple of 5 × 5 pixels or more is covered whole.
+void whitenStipple(QImage &grey)
+{
+    constexpr int block = 5;
+    constexpr int apart = 64;
+    const int width = grey.width();
+    const int height = grey.height();
+    if (width < block || height < block)
+        return;
+    auto at = [&](int x, int y) { return int(grey.constScanLine(y)[x]); };
+    struct Stipple
+    {
+        QRect area;
+        int lighter;
+    };
+    std::vector<Stipple> found;
+    for (int y = 0; y + block <= height; ++y) {
+        for (int x = 0; x + block <= width; ++x) {
+            const int a = at(x, y);
+            const int b = at(x + 1, y);
+            if (std::abs(a - b) < apart)
+                continue;
+            bool checkered = true;
+            for (int dy = 0; dy < block && checkered; ++dy) {
+                for (int dx = 0; dx < block && checkered; ++dx)
+                    checkered = std::abs(at(x + dx, y + dy) - ((dx + dy) % 2 == 0 ? a : b)) <= 8;
+            }
+            if (checkered)
+                found.push_back({ QRect(x, y, block, block), std::max(a, b) });
+        }
+    }
+    for (const Stipple &stipple : found) {
+        for (int y = stipple.area.top(); y <= stipple.area.bottom(); ++y)
+            std::memset(grey.scanLine(y) + stipple.area.left(), stipple.lighter, size_t(block));
+    }
 }
 
 // A screen draws text on flat grounds: the window, a panel, a button. Tesseract binarises a page
@@ -1123,6 +1164,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
+    whitenStipple(grey);
     const QImage original = grey; // shares the pixels until the first write
     std::vector<uchar> onFlatGround;
     const std::vector<QRect> grounds = textDarkOnEveryGround(grey, onFlatGround);
@@ -1201,6 +1243,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // around buttons is read after them and holds nothing more.
     {
         engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        // What was read so far, painted out of the page.
+        std::vector<QRect> read;
+        auto paintOut = [&](const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::memset(grey.scanLine(y) + area.left(), 255, size_t(area.width()));
+            read.push_back(area);
+        };
         // Reads the text of `crop`, the pixels of `box` on the page with the text dark on white,
         // as a line, if `surrounds(x, y)` (the shape, in the crop's pixels) surrounds it; paints
         // `painted` out of the page once words are read there. Returns Tesseract's status.
@@ -1238,29 +1287,87 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                         line[x] = 255;
                 }
             }
-            // Room of a line's height on every side: with less, the model lost the last letter
-            // or the space of a short label ("Lear More", "ResetAll").
-            const int margin = std::max(6, ink.height());
-            QImage padded(crop.width() + 2 * margin, crop.height() + 2 * margin, QImage::Format_Grayscale8);
-            padded.fill(255);
-            for (int y = 0; y < crop.height(); ++y)
-                std::memcpy(padded.scanLine(y + margin) + margin, crop.constScanLine(y), size_t(crop.width()));
-            const double factor = scale > 1.0 ? lineScale(ink.height()) : 1.0;
-            const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
-            engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
-            engine->SetSourceResolution(int(std::lround(96.0 * read.width() / padded.width())));
-            const int status = engine->Recognize(&monitor);
-            if (status != 0 || cancel.isCancelled())
-                return status;
-            const qsizetype before = result.lines.size();
-            collect(QPointF(box.topLeft() - QPoint(margin, margin)), double(read.width()) / padded.width());
+            // Each row of text a line of its own: a message of two rows framed in a box no higher
+            // than a button read as one line came back garbled into one row. Rows are runs of
+            // pixel rows holding ink; a run far lower than the highest (the dots of an "i", an
+            // accent) belongs to the nearest row.
+            struct Run
+            {
+                int top;
+                int bottom;
+            };
+            std::vector<Run> runs;
+            for (int y = kept.top(); y <= kept.bottom(); ++y) {
+                const uchar *line = crop.constScanLine(std::clamp(y, 0, crop.height() - 1));
+                bool inked = false;
+                for (int x = std::max(0, kept.left()); x <= std::min(crop.width() - 1, kept.right()) && !inked; ++x)
+                    inked = line[x] < 128;
+                if (!inked || y < 0 || y >= crop.height())
+                    continue;
+                if (!runs.empty() && runs.back().bottom == y - 1)
+                    runs.back().bottom = y;
+                else
+                    runs.push_back({ y, y });
+            }
+            int highest = 0;
+            for (const Run &run : runs)
+                highest = std::max(highest, run.bottom - run.top + 1);
+            for (size_t k = 0; k < runs.size() && runs.size() > 1;) {
+                if ((runs[k].bottom - runs[k].top + 1) * 5 >= highest * 2) {
+                    ++k;
+                    continue;
+                }
+                const int above = k > 0 ? runs[k].top - runs[k - 1].bottom : INT_MAX;
+                const int below = k + 1 < runs.size() ? runs[k + 1].top - runs[k].bottom : INT_MAX;
+                const size_t into = above <= below ? k - 1 : k + 1;
+                runs[into] = { std::min(runs[into].top, runs[k].top), std::max(runs[into].bottom, runs[k].bottom) };
+                runs.erase(runs.begin() + qsizetype(k));
+                k = 0;
+            }
             bool words = false;
-            for (qsizetype i = before; i < result.lines.size(); ++i)
-                words = words || !result.lines[i].words.isEmpty();
+            for (const Run &run : runs) {
+                // The row with what lies between it and the rows beside it, up to a third of its
+                // height: descenders and accents stay with their row.
+                const int inkHeight = run.bottom - run.top + 1;
+                const int top = std::max(0, run.top - std::max(2, inkHeight / 3));
+                const int bottom = std::min(crop.height() - 1, run.bottom + std::max(2, inkHeight / 3));
+                QImage row = runs.size() == 1 ? crop : crop.copy(0, top, crop.width(), bottom - top + 1);
+                const int rowTop = runs.size() == 1 ? 0 : top;
+                if (runs.size() > 1) {
+                    // Ink of the rows beside it that reaches into its room.
+                    for (int y = 0; y < row.height(); ++y) {
+                        if (rowTop + y < run.top - 1 || rowTop + y > run.bottom + 1) {
+                            const bool otherRow = std::any_of(runs.begin(), runs.end(), [&](const Run &other) {
+                                return &other != &run && rowTop + y >= other.top && rowTop + y <= other.bottom;
+                            });
+                            if (otherRow)
+                                std::memset(row.scanLine(y), 255, size_t(row.width()));
+                        }
+                    }
+                }
+                // Room of a line's height on every side: with less, the model lost the last letter
+                // or the space of a short label ("Lear More", "ResetAll").
+                const int margin = std::max(6, inkHeight);
+                QImage padded(row.width() + 2 * margin, row.height() + 2 * margin, QImage::Format_Grayscale8);
+                padded.fill(255);
+                for (int y = 0; y < row.height(); ++y)
+                    std::memcpy(padded.scanLine(y + margin) + margin, row.constScanLine(y), size_t(row.width()));
+                const double factor = scale > 1.0 ? lineScale(inkHeight) : 1.0;
+                const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
+                engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
+                engine->SetSourceResolution(int(std::lround(96.0 * read.width() / padded.width())));
+                const int status = engine->Recognize(&monitor);
+                if (status != 0 || cancel.isCancelled())
+                    return status;
+                const qsizetype before = result.lines.size();
+                collect(QPointF(box.topLeft() + QPoint(0, rowTop) - QPoint(margin, margin)),
+                    double(read.width()) / padded.width());
+                for (qsizetype i = before; i < result.lines.size(); ++i)
+                    words = words || !result.lines[i].words.isEmpty();
+            }
             if (!words)
                 return 0;
-            for (int y = painted.top(); y <= painted.bottom(); ++y)
-                std::memset(grey.scanLine(y) + painted.left(), 255, size_t(painted.width()));
+            paintOut(painted);
             return 0;
         };
 
@@ -1300,6 +1407,20 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 // slab itself is what surrounds them.
                 std::vector<uchar> edge;
                 clearEdgeInk(crop, edge, 128);
+            }
+            // A frame around what was read already, with nothing else inside (the border of a
+            // message whose rows were read on their ground, a scroll bar beside them): on its own
+            // it reads as brackets.
+            bool empty = true;
+            for (int y = 0; y < crop.height() && empty; ++y) {
+                const uchar *line = crop.constScanLine(y);
+                empty = std::all_of(line, line + crop.width(), [](uchar value) { return value >= 128; });
+            }
+            if (empty) {
+                if (std::any_of(
+                        read.begin(), read.end(), [&](const QRect &area) { return box.contains(area.center()); }))
+                    paintOut(box);
+                continue;
             }
             const int status = readEnclosed(
                 box, crop, [&](int x, int y) { return cleared[size_t(y) * size_t(crop.width()) + size_t(x)] != 0; },

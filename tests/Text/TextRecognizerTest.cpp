@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -721,6 +722,69 @@ TEST(TextRecognizerTest, ADialogWithOutlinedButtonsReadsEveryRow)
         }
         painter.end();
         EXPECT_EQ(textOf(image).toStdString(), "Badge count: 12 unread messages\nApply Discard Export Settings");
+    }
+}
+
+// A dialog as the Athena toolkit draws it: a message of two rows framed together in a box no higher
+// than a button, with a scroll bar drawn in a checkered stipple at its left, over a row of rounded
+// buttons; read as it is, and with the window's border on two sides, as a region taken of a screen
+// without a window manager holds it. The box was read as one button's line (the two rows garbled
+// into one, "Save chonges") and painted out of the page, losing "Badge count: 12 unread messages";
+// the stipple read "|", and the box's frame, left on the page once its rows were read, "CO".
+TEST(TextRecognizerTest, RowsFramedTogetherInABoxEachRead)
+{
+    const QStringList message = { QStringLiteral("Save changes to the document before closing?"),
+        QStringLiteral("Badge count: 12 unread messages") };
+    for (const bool mono : { false, true }) {
+        for (const bool stipple : { false, true }) {
+            SCOPED_TRACE(std::string(mono ? "aliased mono" : "sans") + (stipple ? ", stippled bar" : ""));
+            QFont font(QString::fromLatin1(mono ? "DejaVu Sans Mono" : "DejaVu Sans"));
+            font.setPixelSize(11);
+            if (mono) {
+                font.setStyleStrategy(QFont::NoAntialias);
+                font.setHintingPreference(QFont::PreferFullHinting);
+            }
+            const QFontMetrics metrics(font);
+            const int textLeft = stipple ? 20 : 8;
+            const QRect frame(4, 4, textLeft + metrics.horizontalAdvance(message[0]) + 8, 2 * metrics.height() + 6);
+            QImage image(frame.right() + 5, frame.bottom() + 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            painter.drawRect(frame);
+            if (stipple) {
+                for (int y = frame.top() + 2; y < frame.bottom() - 1; ++y) {
+                    for (int x = frame.left() + 2; x < frame.left() + 12; ++x) {
+                        if ((x + y) % 2 == 0)
+                            image.setPixel(x, y, qRgb(0, 0, 0));
+                    }
+                }
+                painter.drawLine(frame.left() + 13, frame.top(), frame.left() + 13, frame.bottom());
+            }
+            painter.setFont(font);
+            for (int i = 0; i < 2; ++i)
+                painter.drawText(
+                    QPoint(frame.left() + textLeft, frame.top() + 3 + metrics.ascent() + i * metrics.height()),
+                    message[i]);
+            painter.setRenderHint(QPainter::Antialiasing, !mono);
+            painter.setRenderHint(QPainter::TextAntialiasing, !mono);
+            QPoint at(4, frame.bottom() + 8);
+            for (const char *label : { "Apply", "Discard", "Export" }) {
+                test::ButtonDrawing drawing = button(label, test::ButtonLook::outlined, {}, { 0, 22 });
+                drawing.labelPixelSize = 11;
+                drawing.radius = 8;
+                at.setX(test::drawButton(painter, at, drawing, Qt::white, font.family()).right() + 5);
+            }
+            painter.end();
+            const std::string expected
+                = QString(message.join(u'\n') + QStringLiteral("\nApply Discard Export")).toStdString();
+            EXPECT_EQ(textOf(image).toStdString(), expected);
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, 0, qRgb(0, 0, 0));
+            for (int y = 0; y < image.height(); ++y)
+                image.setPixel(0, y, qRgb(0, 0, 0));
+            EXPECT_EQ(textOf(image).toStdString(), expected) << "with the window's border";
+        }
     }
 }
 
