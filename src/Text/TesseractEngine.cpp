@@ -156,6 +156,11 @@ constexpr double targetLineHeight = 24;
 constexpr int largerSmallLine = 14;
 constexpr double largerTargetLineHeight = 18;
 constexpr double maxLineScale = 3;
+// A label inside a button, measured by its ink (from its capitals' tops to its descenders, or to
+// its baseline when it has none) and read alone, is enlarged to this height. Measured on the 173
+// labels of the corpus's 80 screens read alone: 18 and 20 px read all, 16 px lost capitals
+// ("skip"), 22 to 32 px read "Leam More" or "Lear More" for "Learn More" in 1 to 3.
+constexpr double labelInkHeight = 20;
 
 // Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
 // neighbouring row makes clear, more took longer without reading better.
@@ -1217,6 +1222,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 straightenQuotes(result.lines[i]);
         }
     };
+    // How many of the lines were read inside shapes of a button's size, the first ones read.
+    qsizetype labelLines = 0;
     auto finish = [&](int status) {
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
         engine->Clear();
@@ -1231,8 +1238,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             result.error = QStringLiteral("Tesseract could not read the image");
             return result;
         }
+        // A label read inside its shape is no terminal line, though it may stand in a terminal's
+        // column at the height of its rows: its words were joined as a terminal's ("ResetAll").
+        QList<RecognizedContent::Line> rest = result.lines.mid(labelLines);
+        result.lines.resize(labelLines);
+        joinSplitTerminalWords(rest);
+        result.lines += rest;
         result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
-        joinSplitTerminalWords(result.lines);
         pool().release(key, generation, std::move(engine));
         result.ok = true;
         return result;
@@ -1346,13 +1358,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                     }
                 }
                 // Room of a line's height on every side: with less, the model lost the last letter
-                // or the space of a short label ("Lear More", "ResetAll").
+                // of a short label.
                 const int margin = std::max(6, inkHeight);
                 QImage padded(row.width() + 2 * margin, row.height() + 2 * margin, QImage::Format_Grayscale8);
                 padded.fill(255);
                 for (int y = 0; y < row.height(); ++y)
                     std::memcpy(padded.scanLine(y + margin) + margin, row.constScanLine(y), size_t(row.width()));
-                const double factor = scale > 1.0 ? lineScale(inkHeight) : 1.0;
+                const double factor = scale > 1.0 ? std::clamp(labelInkHeight / inkHeight, 1.0, maxLineScale) : 1.0;
                 const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
                 engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
                 engine->SetSourceResolution(int(std::lround(96.0 * read.width() / padded.width())));
@@ -1428,6 +1440,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (status != 0 || cancel.isCancelled())
                 return finish(status);
         }
+        labelLines = result.lines.size();
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
         engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
         engine->SetSourceResolution(96);

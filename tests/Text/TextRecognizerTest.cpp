@@ -791,9 +791,12 @@ TEST(TextRecognizerTest, RowsFramedTogetherInABoxEachRead)
 // Windows of the corpus with buttons beside the heading, under the rows and at the bottom right,
 // filled in any hue, outlined, grey and gradient: every label read whole. The layout took the
 // buttons for pictures and left their labels out, or read their edges as brackets ("(Close }").
+// An outlined "Reset All" standing in a terminal's column at the height of its rows had its words
+// joined as a terminal's ("ResetAll", seed 17); a dialog's "Learn More", enlarged further than a
+// label needs, read "Lear More" (seed 19).
 TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
 {
-    for (quint32 seed : { 30, 31, 32, 37 }) {
+    for (quint32 seed : { 17, 19, 30, 31, 32, 37 }) {
         SCOPED_TRACE(seed);
         const test::ScreenWithRegions screen = test::corpusScreen(seed);
         const RecognitionOutcome outcome
