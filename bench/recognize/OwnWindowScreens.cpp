@@ -83,8 +83,8 @@ int ownWindowCount()
 
 QString ownWindowName(int index)
 {
-    return QStringLiteral("%1, %2").arg(QString::fromLatin1(windows[index / 2]),
-        index % 2 == 0 ? QStringLiteral("Light") : QStringLiteral("Dark"));
+    return QStringLiteral("%1, %2").arg(
+        QString::fromLatin1(windows[index / 2]), index % 2 == 0 ? QStringLiteral("Light") : QStringLiteral("Dark"));
 }
 
 test::ScreenWithRegions ownWindowScreen(int index)

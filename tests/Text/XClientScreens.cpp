@@ -156,9 +156,8 @@ XClientScreen xClientScreen(int index)
         program.start(QStringLiteral("xterm"),
             client.arguments
                 + QStringList { QStringLiteral("-name"), instance, QStringLiteral("-geometry"),
-                      QStringLiteral("72x18+40+40"), QStringLiteral("+sb"), QStringLiteral("-e"),
-                      QStringLiteral("sh"), QStringLiteral("-c"),
-                      QStringLiteral("printf '\\033[?25l'; cat '%1'; exec sleep 600").arg(file) });
+                    QStringLiteral("72x18+40+40"), QStringLiteral("+sb"), QStringLiteral("-e"), QStringLiteral("sh"),
+                    QStringLiteral("-c"), QStringLiteral("printf '\\033[?25l'; cat '%1'; exec sleep 600").arg(file) });
         result.screen.regions = { terminal };
     }
     if (!program.waitForStarted(10000)) {
@@ -172,7 +171,8 @@ XClientScreen xClientScreen(int index)
     while (Clock::now() < deadline && program.state() == QProcess::Running) {
         if (window.isEmpty()) {
             window = QString::fromLatin1(output(QStringLiteral("xdotool"),
-                { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"), instance }))
+                                             { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--classname"), instance }))
                          .section(u'\n', 0, 0)
                          .trimmed();
             if (window.isEmpty())
