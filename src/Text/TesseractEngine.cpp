@@ -1003,6 +1003,97 @@ QImage slabInside(const QImage &original, const QRect &box)
     return crop;
 }
 
+// Short rows of small text that no layout found, from the ink left on `grey` (text dark on white):
+// a value alone at the end of a settings row ("On", "Off") is too few letters for Tesseract's
+// layout, on the page and in the rest of it alike, though it reads as a line. A row is pieces of
+// ink side by side, lower than `maxHeight`, a letter's space apart or less, on white, outside the
+// lines the layout did find (`found`: the letters of larger text are such pieces too). A check
+// box, a switch or an icon is one piece holding others, or square, or mostly ink; a picture no
+// white.
+std::vector<QRect> inkRows(const QImage &grey, int maxHeight, const std::vector<QRect> &found)
+{
+    const int width = grey.width();
+    const int height = grey.height();
+    struct Piece
+    {
+        QRect box;
+        qsizetype ink;
+        bool holds = false;
+    };
+    std::vector<Piece> pieces;
+    std::vector<uchar> seen(size_t(width) * size_t(height), 0);
+    std::vector<int> members;
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (line[x] >= 128 || seen[size_t(y) * size_t(width) + size_t(x)])
+                continue;
+            const QRect box = joinedPixels(QPoint(x, y), width, height, seen, members,
+                [&](int, int, int nx, int ny) { return grey.constScanLine(ny)[nx] < 128; });
+            if (box.height() >= 3 && box.height() < maxHeight && box.width() < 4 * maxHeight
+                && std::none_of(found.begin(), found.end(), [&](const QRect &line) { return line.intersects(box); }))
+                pieces.push_back({ box, qsizetype(members.size()) });
+        }
+    }
+    // Pieces inside others (what a box or a ring holds) are no letters beside them.
+    std::vector<Piece> letters;
+    for (Piece &piece : pieces) {
+        bool inside = false;
+        for (Piece &other : pieces) {
+            if (&other != &piece && other.box.contains(piece.box)) {
+                other.holds = true;
+                inside = true;
+            }
+        }
+        if (!inside)
+            letters.push_back(piece);
+    }
+    std::stable_sort(
+        letters.begin(), letters.end(), [](const Piece &a, const Piece &b) { return a.box.left() < b.box.left(); });
+    struct Row
+    {
+        QRect box;
+        std::vector<Piece> pieces;
+    };
+    std::vector<Row> rows;
+    for (const Piece &letter : letters) {
+        bool joined = false;
+        for (Row &row : rows) {
+            const QRect &box = letter.box;
+            const int overlap = std::min(row.box.bottom(), box.bottom()) - std::max(row.box.top(), box.top()) + 1;
+            if (2 * overlap >= std::min(row.box.height(), box.height())
+                && box.left() - row.box.right() - 1 <= row.box.height() / 2
+                && row.box.united(box).height() < maxHeight) {
+                row.box |= box;
+                row.pieces.push_back(letter);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined)
+            rows.push_back({ letter.box, { letter } });
+    }
+    std::vector<QRect> rowsFound;
+    for (const Row &row : rows) {
+        if (row.box.height() < 6 || row.box.width() < row.box.height())
+            continue;
+        if (row.pieces.size() == 1) {
+            // Letters touching each other ("On" at 11 px) are one piece too, but wider than high,
+            // holding nothing, and far from solid.
+            const Piece &piece = row.pieces.front();
+            if (piece.holds || 2 * piece.box.width() < 3 * piece.box.height()
+                || piece.ink * 20 > qsizetype(piece.box.width()) * piece.box.height() * 11)
+                continue;
+        }
+        // On white: the ring of pixels around it.
+        const QRect ring = row.box.adjusted(-3, -3, 3, 3) & grey.rect();
+        if (borderShare(ring, [&](int x, int y) { return grey.constScanLine(y)[x] >= 200; }) < 0.9)
+            continue;
+        rowsFound.push_back(row.box);
+    }
+    return rowsFound;
+}
+
 // Whether a line is set in a monospaced font: its words take the same width for each character.
 // Proportional text varies by a fifth or more between words ("will" against "mown").
 bool isMonospaced(const RecognizedContent::Line &line)
@@ -1531,6 +1622,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         return 0;
     };
     int status = readSmallRows(lines);
+    if (status != 0 || cancel.isCancelled())
+        return finish(status);
+    status = readSmallRows(inkRows(grey, smallLineHeight, lines));
     if (status != 0 || cancel.isCancelled())
         return finish(status);
 

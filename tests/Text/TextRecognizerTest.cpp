@@ -838,6 +838,44 @@ TEST(TextRecognizerTest, RowsBesideATerminalKeepEveryValue)
     }
 }
 
+// Settings rows whose values stand alone far to the right, in Light and Dark windows at 12 to
+// 14 px: a word of two or three letters ("On", "Off") is too little for Tesseract's layout, on the
+// page and on what is left of it once the rows it found are read, and it was lost.
+TEST(TextRecognizerTest, ShortValuesAloneAtTheEndOfARowStay)
+{
+    const QStringList labels = { QStringLiteral("Default browser"), QStringLiteral("Show previews"),
+        QStringLiteral("Version 3.41.2 (build 5127)"), QStringLiteral("Launch at login"),
+        QStringLiteral("Night Shift schedule") };
+    const QStringList values = { QStringLiteral("On"), QStringLiteral("Off"), QStringLiteral("Off"),
+        QStringLiteral("None"), QStringLiteral("On") };
+    for (const bool dark : { false, true }) {
+        for (int size : { 12, 13, 14 }) {
+            SCOPED_TRACE(std::string(dark ? "dark" : "light") + ", " + std::to_string(size) + " px");
+            QImage image(900, 60 + 44 * int(labels.size()), QImage::Format_RGB32);
+            image.fill(dark ? QColor(0x28, 0x28, 0x2a) : QColor(0xf5, 0xf5, 0xf7));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(dark ? QColor(0xe8, 0xe8, 0xea) : QColor(0x1d, 0x1d, 0x1f));
+            QFont heading(QStringLiteral("DejaVu Sans"));
+            heading.setPixelSize(15);
+            painter.setFont(heading);
+            painter.drawText(QPoint(30, 36), QStringLiteral("Appearance"));
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(size);
+            painter.setFont(font);
+            QStringList expected = { QStringLiteral("Appearance") };
+            for (int i = 0; i < labels.size(); ++i) {
+                const int baseline = 80 + 44 * i;
+                painter.drawText(QPoint(30, baseline), labels[i]);
+                painter.drawText(QPoint(870 - painter.fontMetrics().horizontalAdvance(values[i]), baseline), values[i]);
+                expected.append(labels[i] + u' ' + values[i]);
+            }
+            painter.end();
+            EXPECT_EQ(textOf(image).toStdString(), expected.join(u'\n').toStdString());
+        }
+    }
+}
+
 // Rows of 13 and 14 px interface text with capitals, digits and descenders, under a bold heading
 // alone on its row: read at their own size the capitals came back small ("keyboard layout",
 // "save Changes"), and the heading read as one small row came back as nothing.
