@@ -338,6 +338,24 @@ bool syncWithServer(int timeoutMs)
     return QTest::qWaitFor([&] { return notes.seen; }, timeoutMs);
 }
 
+bool keyboardIsHeld()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection,
+        xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+    std::free(reply);
+    return held;
+}
+
 bool syncWithWindowManager(int timeoutMs)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -79,6 +79,10 @@ bool syncWithServer(int timeoutMs = 20000);
 // for the frame extents of a window of ours, which it answers in turn.
 bool syncWithWindowManager(int timeoutMs = 20000);
 
+// Whether a client holds the keyboard (the capture overlay takes it): a grab of the test's own is
+// refused. One it gets is let go of at once.
+bool keyboardIsHeld();
+
 // Leaves the X display as a test found it: this process's windows off the screen, no pointer
 // button or modifier key held, the pointer where it was. Installed for X tests by the test main.
 void installDisplayKeeper();

@@ -1477,6 +1477,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Don&apos;t Save</source>
         <translation>Nicht speichern</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>Zu viele Aufnahmen warteten auf den Ordner, daher wurden einige nicht für ihn aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>Nur im Verlauf aufbewahrt: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>Bis zum nächsten Start von Glimark aufbewahrt, dann im Ordner gespeichert: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>Verloren: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

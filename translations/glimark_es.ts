@@ -1477,6 +1477,22 @@ Do you want to replace it?</source>
         <source>Don&apos;t Save</source>
         <translation>No guardar</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>Había demasiadas capturas esperando la carpeta, así que algunas no se guardaron para ella.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>Guardadas solo en el historial: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>Guardadas hasta que Glimark se vuelva a abrir, y entonces en la carpeta: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>Perdidas: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

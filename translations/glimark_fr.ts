@@ -1477,6 +1477,22 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Don&apos;t Save</source>
         <translation>Ne pas enregistrer</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>Trop de captures attendaient le dossier&#xa0;: certaines n’ont pas été gardées pour lui.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>Gardées uniquement dans l’historique&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>Gardées jusqu’au prochain démarrage de Glimark, puis enregistrées dans le dossier&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>Perdues&#xa0;: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

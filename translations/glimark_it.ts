@@ -1477,6 +1477,22 @@ Vuoi sostituirlo?</translation>
         <source>Don&apos;t Save</source>
         <translation>Non salvare</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>Troppe catture erano in attesa della cartella, quindi alcune non sono state conservate per essa.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>Conservate solo nella cronologia: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>Conservate fino al prossimo avvio di Glimark, poi salvate nella cartella: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>Perse: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1473,6 +1473,22 @@ Do you want to replace it?</source>
         <source>Don&apos;t Save</source>
         <translation>保存しない</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>フォルダーへの保存を待つキャプチャが多すぎるため、一部はフォルダー用に保持されませんでした。</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>履歴にのみ保持: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>次回 Glimark の起動時まで保持し、そのときフォルダーに保存: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>失われたもの: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1473,6 +1473,22 @@ Do you want to replace it?</source>
         <source>Don&apos;t Save</source>
         <translation>저장 안 함</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>폴더에 저장되기를 기다리는 캡처가 너무 많아 일부는 폴더용으로 보관되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>기록에만 보관됨: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>다음에 Glimark가 시작될 때까지 보관한 후 폴더에 저장: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>손실됨: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

@@ -1477,6 +1477,22 @@ Deseja substituí-lo?</translation>
         <source>Don&apos;t Save</source>
         <translation>Não salvar</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>Havia capturas demais esperando pela pasta, então algumas não foram guardadas para ela.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>Guardadas apenas no histórico: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>Guardadas até o Glimark ser aberto novamente, e então salvas na pasta: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>Perdidas: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

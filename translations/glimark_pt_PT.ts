@@ -1477,6 +1477,22 @@ Pretende substituí-lo?</translation>
         <source>Don&apos;t Save</source>
         <translation>Não guardar</translation>
     </message>
+    <message>
+        <source>Too many captures were waiting for the folder, so some were not kept for it.</source>
+        <translation>Havia demasiadas capturas à espera da pasta, por isso algumas não foram guardadas para ela.</translation>
+    </message>
+    <message>
+        <source>Kept only in the history: %L1</source>
+        <translation>Mantidas apenas no histórico: %L1</translation>
+    </message>
+    <message>
+        <source>Kept until Glimark next starts, then saved to the folder: %L1</source>
+        <translation>Mantidas até ao próximo arranque do Glimark e depois guardadas na pasta: %L1</translation>
+    </message>
+    <message>
+        <source>Lost: %L1</source>
+        <translation>Perdidas: %L1</translation>
+    </message>
 </context>
 <context>
     <name>QuitCommand</name>

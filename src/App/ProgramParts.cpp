@@ -375,13 +375,14 @@ void installHistoryHooks(CaptureHistory &history, ProgramParts &parts)
         history.flush();
     });
     // Once the end has begun no recognition starts: the captures it still keeps, and those
-    // waiting their turn, are read at the next start.
-    QObject::connect(&parts.quit, &QuitCommand::quitting, &history, [&history] { history.startNoMoreRecognitions(); });
+    // waiting their turn, are read at the next start. Nor is a write the disk refuses told in an
+    // alert nobody would answer.
+    QObject::connect(&parts.quit, &QuitCommand::quitting, &history, [&history] { history.programWillEnd(); });
     // Every other way out (the last editor closing, a signal) still lets the writes finish. A
     // recognition running then is stopped, not waited for (a page full of text took many seconds):
     // its marker stays, and the next start settles its entry.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &history, [&history, &router = parts.router] {
-        history.startNoMoreRecognitions();
+        history.programWillEnd();
         router.keepWaitingForNextStart();
         history.flush();
         history.stopRecognitions();

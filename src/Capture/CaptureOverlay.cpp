@@ -89,6 +89,7 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
     ++m_session;
     // A replaced completion is dropped without a call: the request it belongs to never continues.
     m_completion = std::move(completion);
+    m_asideHolds = 0;
     m_frozen = frozen.has_value();
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty()) {
@@ -167,12 +168,9 @@ int CaptureOverlay::begin(OverlayMode mode, const std::optional<DisplaySnapshots
             break;
         }
     }
-    key->window()->activateWindow();
-    key->setFocus(Qt::ActiveWindowFocusReason);
-    // Override-redirect windows get no focus from the window manager: take the keyboard.
-    key->grabKeyboard();
-    key->showModeBar();
     m_barView = key;
+    takeKeyboard();
+    key->showModeBar();
     setMode(mode);
     for (CaptureSelectionView *view : views())
         view->updateLoupe(view->mapFromGlobal(QCursor::pos().toPointF()));
@@ -202,6 +200,55 @@ void CaptureOverlay::setSnapshots(const DisplaySnapshots &snapshots, int session
             view->setBackdrop(still);
         view->setSnapshot(still);
     }
+}
+
+int CaptureOverlay::setAside()
+{
+    if (!m_completion)
+        return 0;
+    if (m_asideHolds++ == 0) {
+        // The views stay as they are, with the user's selection, mode and loupe: only their
+        // windows leave, and the keyboard goes back to whoever had it.
+        for (CaptureSelectionView *view : views()) {
+            view->releaseKeyboard();
+            view->window()->hide();
+            setListedForScreenReaders(view->window(), false);
+        }
+    }
+    return m_session;
+}
+
+void CaptureOverlay::bringBack(int session)
+{
+    if (session != m_session || !m_completion || m_asideHolds == 0 || --m_asideHolds > 0)
+        return;
+    for (CaptureSelectionView *view : views()) {
+        QWidget *host = view->window();
+        setListedForScreenReaders(host, true);
+        host->show();
+        host->raise();
+    }
+    takeKeyboard();
+    for (CaptureSelectionView *view : views())
+        view->updateLoupe(view->mapFromGlobal(QCursor::pos().toPointF()));
+}
+
+void CaptureOverlay::end()
+{
+    m_completion = {};
+    m_asideHolds = 0;
+    closeWindows();
+}
+
+void CaptureOverlay::takeKeyboard()
+{
+    CaptureSelectionView *key = m_barView;
+    if (!key)
+        return;
+    key->window()->activateWindow();
+    key->setFocus(Qt::ActiveWindowFocusReason);
+    // Override-redirect windows get no focus from the window manager: take the keyboard.
+    key->grabKeyboard();
 }
 
 bool CaptureOverlay::owns(const QWindow *window) const
@@ -335,6 +382,7 @@ void CaptureOverlay::finish(const std::optional<OverlayResult> &result)
     // The completion runs while the windows still show, so the capture can follow them off the
     // screen; one that opens a new session has closed these already.
     OverlayCompletion completion = std::exchange(m_completion, {});
+    m_asideHolds = 0;
     const int session = m_session;
     if (completion)
         completion(result);

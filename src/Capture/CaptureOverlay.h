@@ -28,6 +28,9 @@ public:
 
     int begin(OverlayMode mode, const std::optional<DisplaySnapshots> &frozen, OverlayCompletion completion) override;
     void setSnapshots(const DisplaySnapshots &snapshots, int session) override;
+    int setAside() override;
+    void bringBack(int session) override;
+    void end() override;
     bool owns(const QWindow *window) const override;
     bool needsBackdrop() const override;
     bool showsInScreenGrabs() const override;
@@ -51,6 +54,7 @@ public:
 
 private:
     void closeWindows();
+    void takeKeyboard();
     void paintUnpainted();
     void stopPreparing();
     void refreshCaptureButton();
@@ -67,6 +71,8 @@ private:
     OverlayCompletion m_completion;
     QPointer<CaptureSelectionView> m_barView;
     bool m_frozen = false;
+    // The captures that have set the open session aside and not yet brought it back.
+    int m_asideHolds = 0;
     // The windows prepare() has still to paint, the first one under way: its sample session's
     // view and the rows painted so far.
     QList<QPointer<QWidget>> m_unpainted;

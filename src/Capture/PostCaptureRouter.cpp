@@ -32,6 +32,7 @@
 #include "Platform/ClipboardClaim.h"
 #include "Platform/FileErrors.h"
 #include "Platform/PrivateFolder.h"
+#include "Platform/ReadableText.h"
 #include "Platform/Settings.h"
 #include "Widgets/CaptureToast.h"
 
@@ -58,8 +59,12 @@ struct PackedImage
 
     static PackedImage pack(const QImage &image)
     {
-        return { qCompress(image.constBits(), image.sizeInBytes(), 1), image.size(), image.format(),
-            image.bytesPerLine(), image.devicePixelRatio(), image.colorSpace() };
+        QByteArray bits = qCompress(image.constBits(), image.sizeInBytes(), 1);
+        // The buffer the packing grew in can be many times what it holds; the waiting limits
+        // count what stays.
+        bits.squeeze();
+        return { std::move(bits), image.size(), image.format(), image.bytesPerLine(), image.devicePixelRatio(),
+            image.colorSpace() };
     }
 
     QImage unpack() const
@@ -84,6 +89,7 @@ struct PostCaptureRouter::Unsaved
 {
     // Packed off the interface's thread: a burst of captures may wait, each a full screen.
     QFuture<PackedImage> packed;
+    qint64 fullBytes = 0; // what it holds until it is packed
     ExportFormat format = ExportFormat::png;
     QString base; // its name in the default folder and in a panel, from the time it was taken
     QString reason; // empty: the save panel was the plan from the start (no folder, no encoding)
@@ -92,11 +98,21 @@ struct PostCaptureRouter::Unsaved
     enum class Stage { fresh, asked, inPanel, waiting } stage = Stage::fresh;
 
     QImage take() const { return packed.result().unpack(); }
+    qint64 heldBytes() const { return packed.isFinished() ? packed.result().bits.size() : fullBytes; }
+};
+
+// Captures that came past the waiting limits, by where they were kept, until the alert tells.
+struct PostCaptureRouter::PastTheLimits
+{
+    qsizetype inHistory = 0;
+    qsizetype forNextStart = 0;
+    qsizetype lost = 0;
 };
 
 struct PostCaptureRouter::UnsavedQueue
 {
     QList<std::shared_ptr<Unsaved>> waiting;
+    PastTheLimits pastTheLimits;
     bool presenting = false;
     bool scheduled = false;
     QTimer retry;
@@ -122,9 +138,10 @@ const QString kFormatKey = QStringLiteral("Glimark-Format");
 
 } // namespace
 
-PostCaptureRouter::PostCaptureRouter(Settings &settings, Services services)
+PostCaptureRouter::PostCaptureRouter(Settings &settings, Services services, WaitingLimits limits)
     : m_settings(settings)
     , m_services(std::move(services))
+    , m_limits(limits)
     , m_unsaved(std::make_unique<UnsavedQueue>())
 {
     m_unsaved->retry.setSingleShot(true);
@@ -201,7 +218,9 @@ void PostCaptureRouter::presentUnsaved()
                 if (capture->stage == Unsaved::Stage::fresh)
                     batch.append(capture);
             }
-            if (batch.isEmpty())
+            // What came past the limits is told with the captures it came beside.
+            const QStringList elsewhere = takePastTheLimits();
+            if (batch.isEmpty() && elsewhere.isEmpty())
                 return;
             QStringList reasons;
             for (const std::shared_ptr<Unsaved> &capture : std::as_const(batch)) {
@@ -211,12 +230,17 @@ void PostCaptureRouter::presentUnsaved()
             }
             const auto stillWaiting
                 = [&queue](const std::shared_ptr<Unsaved> &capture) { return queue.waiting.contains(capture); };
+            const QString title
+                = QCoreApplication::translate("PostCaptureRouter", "Couldn't save to the default save folder");
             bool saveElsewhere = true;
             if (!reasons.isEmpty() && m_services.askToSaveElsewhere) {
+                // Where the captures past the limits went stays to be read, whatever becomes of the rest.
                 saveElsewhere = m_services.askToSaveElsewhere(
-                    QCoreApplication::translate("PostCaptureRouter", "Couldn't save to the default save folder"),
-                    reasons.join(u'\n'),
-                    [&batch, &stillWaiting] { return std::any_of(batch.cbegin(), batch.cend(), stillWaiting); });
+                    title, (reasons + elsewhere).join(u'\n'), [&batch, &stillWaiting, told = !elsewhere.isEmpty()] {
+                        return told || std::any_of(batch.cbegin(), batch.cend(), stillWaiting);
+                    });
+            } else if (!elsewhere.isEmpty() && m_services.askToSaveElsewhere) {
+                m_services.askToSaveElsewhere(title, elsewhere.join(u'\n'), {});
             }
             // The program is ending: what waits is kept for the next start.
             if (!m_asksUser)
@@ -256,22 +280,27 @@ void PostCaptureRouter::presentUnsaved()
 
 // `keep` puts the capture where it survives the wait (the history, an editor) before the user is
 // asked: a panel may stay open for long, and the program may end meanwhile.
-void PostCaptureRouter::keepUnsaved(const QImage &image, ExportFormat format, const std::function<void()> &keep,
+void PostCaptureRouter::keepUnsaved(const QImage &image, ExportFormat format, const std::function<bool()> &keep,
     const QString &base, const QString &reason)
 {
-    if (keep)
-        keep();
+    const bool inHistory = keep && keep();
     const bool toFolder = !reason.isEmpty();
     // At the end no one may answer: only what the folder may still take later is kept.
     if (!m_asksUser && !toFolder)
         return;
+    const QString name = base.isEmpty()
+        ? PostCaptureRouter::baseName(m_services.now ? m_services.now() : QDateTime::currentDateTime())
+        : base;
+    if (!mayWait(image.sizeInBytes())) {
+        keepPastTheLimits(image, format, name, inHistory);
+        return;
+    }
     UnsavedQueue &queue = *m_unsaved;
     auto capture = std::make_shared<Unsaved>();
     capture->packed = QtConcurrent::run(&PackedImage::pack, image);
+    capture->fullBytes = image.sizeInBytes();
     capture->format = format;
-    capture->base = base.isEmpty()
-        ? PostCaptureRouter::baseName(m_services.now ? m_services.now() : QDateTime::currentDateTime())
-        : base;
+    capture->base = name;
     capture->reason = reason;
     capture->toFolder = toFolder;
     if (!m_asksUser)
@@ -280,6 +309,61 @@ void PostCaptureRouter::keepUnsaved(const QImage &image, ExportFormat format, co
     if (toFolder && !queue.retry.isActive())
         queue.retry.start(queue.retryDelay);
     presentLater();
+}
+
+bool PostCaptureRouter::historyKeeps() const
+{
+    return m_services.history && m_settings.value(Setting::historyEnabled);
+}
+
+bool PostCaptureRouter::mayWait(qint64 bytes) const
+{
+    const QList<std::shared_ptr<Unsaved>> &waiting = m_unsaved->waiting;
+    // One always may: a capture larger than the limit alone is no burst.
+    if (waiting.isEmpty())
+        return true;
+    if (waiting.size() >= m_limits.captures)
+        return false;
+    qint64 held = bytes;
+    for (const std::shared_ptr<Unsaved> &capture : waiting)
+        held += capture->heldBytes();
+    return held <= m_limits.bytes;
+}
+
+// A capture past the limits does not wait in memory: when the history has it, it stays there
+// alone; else the recovery place keeps it and the next start saves it into the folder.
+void PostCaptureRouter::keepPastTheLimits(const QImage &image, ExportFormat format, const QString &base, bool inHistory)
+{
+    PastTheLimits &counts = m_unsaved->pastTheLimits;
+    if (inHistory) {
+        ++counts.inHistory;
+    } else if (keepForNextStart(image, format, base, false)) {
+        // The room held for the end stays for the captures that wait until then.
+        ++counts.forNextStart;
+    } else {
+        qCWarning(lcCapture) << "A capture past the limits of those waiting for the save folder was lost.";
+        ++counts.lost;
+    }
+    presentLater();
+}
+
+QStringList PostCaptureRouter::takePastTheLimits()
+{
+    const PastTheLimits counts = std::exchange(m_unsaved->pastTheLimits, {});
+    if (counts.inHistory + counts.forNextStart + counts.lost == 0)
+        return {};
+    // Counts after a colon read alike for one capture and for many.
+    QStringList lines { QCoreApplication::translate(
+        "PostCaptureRouter", "Too many captures were waiting for the folder, so some were not kept for it.") };
+    const auto count = [&lines](qsizetype n, const char *text) {
+        if (n > 0)
+            lines.append(QCoreApplication::translate("PostCaptureRouter", text).arg(n));
+    };
+    count(counts.inHistory, QT_TRANSLATE_NOOP("PostCaptureRouter", "Kept only in the history: %L1"));
+    count(counts.forNextStart,
+        QT_TRANSLATE_NOOP("PostCaptureRouter", "Kept until Glimark next starts, then saved to the folder: %L1"));
+    count(counts.lost, QT_TRANSLATE_NOOP("PostCaptureRouter", "Lost: %L1"));
+    return lines;
 }
 
 std::optional<QString> PostCaptureRouter::writeToFolder(
@@ -306,7 +390,7 @@ std::optional<QString> PostCaptureRouter::writeToFolder(
 }
 
 // `keep` runs only when the capture is left waiting for the user (see keepUnsaved).
-void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<void()> &keep,
+void PostCaptureRouter::saveToDisk(const QImage &image, const std::function<bool()> &keep,
     std::optional<QDateTime> taken, std::optional<ExportFormat> chosen)
 {
     const ExportFormat format = chosen.value_or(storedExportFormat(m_settings));
@@ -370,43 +454,46 @@ void PostCaptureRouter::keepWaitingForNextStart()
     m_asksUser = false;
     UnsavedQueue &queue = *m_unsaved;
     queue.retry.stop();
-    const RecoveryPlace &recovery = m_services.recovery;
     const QList<std::shared_ptr<Unsaved>> waiting = std::exchange(queue.waiting, {});
     for (const std::shared_ptr<Unsaved> &capture : waiting) {
         if (!capture->toFolder)
             continue;
         // The folder may have room by now.
         int error = 0;
-        QImage image = capture->take();
+        const QImage image = capture->take();
         const QString folder = m_settings.value(Setting::defaultSaveFolder);
         if (image.isNull() || (!hasNoRoom(folder) && writeToFolder(image, capture->format, capture->base, &error)))
             continue;
-        if (!recovery.isValid() || !PrivateFolder::makePath(recovery.savesFolder())) {
-            qCWarning(lcCapture) << "A capture waiting for the save folder was lost at the end.";
-            continue;
-        }
-        image.setText(kTakenKey, capture->base);
-        image.setText(kFormatKey, rawValue(capture->format));
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "png");
-            // Quick to make as the program ends: the lowest compression but none.
-            writer.setQuality(80);
-            if (!writer.write(image))
-                continue;
-        }
-        const QString path = QDir(recovery.savesFolder())
-                                 .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
-        const bool kept = recovery.writeWithReserve([&path, &png] {
-            QSaveFile file(path);
-            // Flushed first: a commit takes a failed flush of a small file's last bytes for a success.
-            return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush() && file.commit();
-        });
-        if (!kept)
+        if (!keepForNextStart(image, capture->format, capture->base, true))
             qCWarning(lcCapture) << "A capture waiting for the save folder was lost at the end.";
     }
+}
+
+bool PostCaptureRouter::keepForNextStart(QImage image, ExportFormat format, const QString &base, bool reserve)
+{
+    const RecoveryPlace &recovery = m_services.recovery;
+    if (!recovery.isValid() || !PrivateFolder::makePath(recovery.savesFolder()))
+        return false;
+    image.setText(kTakenKey, base);
+    image.setText(kFormatKey, rawValue(format));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        // Quick to make, as the program ends or a burst goes on: the lowest compression but none.
+        writer.setQuality(80);
+        if (!writer.write(image))
+            return false;
+    }
+    const QString path = QDir(recovery.savesFolder())
+                             .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+    const auto write = [&path, &png] {
+        QSaveFile file(path);
+        // Flushed first: a commit takes a failed flush of a small file's last bytes for a success.
+        return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush() && file.commit();
+    };
+    return reserve ? recovery.writeWithReserve(write) : write();
 }
 
 void PostCaptureRouter::takeUpRecovered()
@@ -416,29 +503,36 @@ void PostCaptureRouter::takeUpRecovered()
         return;
     const QDir folder(recovery.savesFolder());
     const QStringList names = folder.entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
-    QList<std::pair<QString, QImage>> found;
+    // Oldest first, as they were taken: their names say when. Only those texts are read ahead; each
+    // image is read in its turn, so that a burst kept here is never in memory all at once.
+    QList<std::pair<QString, QString>> found; // when taken, path
     for (const QString &name : names) {
         QImageReader reader(folder.filePath(name), "png");
+        found.append({ reader.text(kTakenKey), folder.filePath(name) });
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QString &path = found[i].second;
+        QImageReader reader(path, "png");
         reader.setAllocationLimit(0);
-        QImage image = reader.read();
-        const QString path = folder.filePath(name);
+        const QImage image = reader.read();
         if (image.isNull()) {
             qCWarning(lcCapture) << "A capture kept for the save folder could not be read:" << path
                                  << reader.errorString() << QFileInfo(path).size();
             continue;
         }
-        found.append({ path, image });
-    }
-    // Oldest first, as they were taken: their names say when.
-    std::stable_sort(found.begin(), found.end(),
-        [](const auto &a, const auto &b) { return a.second.text(kTakenKey) < b.second.text(kTakenKey); });
-    for (auto &[path, image] : found) {
         const QString base = image.text(kTakenKey);
         const ExportFormat format
             = exportFormatFromRaw(image.text(kFormatKey)).value_or(storedExportFormat(m_settings));
         int error = 0;
         bool notEncoded = false;
         if (!writeToFolder(image, format, base, &error, &notEncoded)) {
+            // Past the waiting limits this one and those after it stay here for a later start.
+            if (!mayWait(image.sizeInBytes())) {
+                m_unsaved->pastTheLimits.forNextStart += found.size() - i;
+                presentLater();
+                return;
+            }
             const QString reason = notEncoded || !error
                 ? QString()
                 : describeFileError(error, FileOperation::write, base + u'.' + ext(format));
@@ -451,7 +545,14 @@ void PostCaptureRouter::takeUpRecovered()
 bool PostCaptureRouter::askInAlert(const QString &title, const QString &text, const std::function<bool()> &stillNeeded)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setInformativeText(text);
+    // A line for each of up to all the captures that may wait: the first and the last (where the
+    // counts of those kept elsewhere are) are read, the middle given up.
+    box.setInformativeText(readableText(text, kReadableMessageLength));
+    if (!stillNeeded) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
     QPushButton *save
         = box.addButton(QCoreApplication::translate("PostCaptureRouter", "Save…"), QMessageBox::AcceptRole);
     box.addButton(QCoreApplication::translate("PostCaptureRouter", "Don't Save"), QMessageBox::DestructiveRole);
@@ -484,13 +585,17 @@ void PostCaptureRouter::handleCapturedImage(const QImage &image, const QString &
     // The editor or the history entry comes ahead of a save panel or alert the capture would wait
     // behind. The thumbnail keeps nothing past the program's end, so it keeps its place.
     bool kept = false;
+    bool inHistory = false;
     const auto keep = [&] {
         if (quickAccess || std::exchange(kept, true))
-            return;
-        if (show || (!copyOn && !save))
-            openAndTrack(image, title, historyTitle());
-        else if (m_services.history)
+            return inHistory;
+        if (show || (!copyOn && !save)) {
+            inHistory = openAndTrack(image, title, historyTitle()) && historyKeeps();
+        } else if (m_services.history) {
             m_services.history->record(image, historyTitle());
+            inHistory = historyKeeps();
+        }
+        return inHistory;
     };
     if (copyOn)
         copy(image);
@@ -536,6 +641,7 @@ void PostCaptureRouter::routeCapture(const QImage &image, CaptureSink sink, std:
             recorded = true;
             if (m_services.history)
                 m_services.history->record(image, historyTitle());
+            return historyKeeps();
         });
         if (!recorded)
             recordLater(image);

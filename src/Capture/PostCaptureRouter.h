@@ -62,7 +62,8 @@ public:
             writeFile;
         // The alert for direct saves that failed: `text` says why for each one. True when the user
         // chooses to save them elsewhere, false when they are let go. It closes by itself, as if
-        // let go, once `stillNeeded` turns false (the captures were saved meanwhile).
+        // let go, once `stillNeeded` turns false (the captures were saved meanwhile). Without
+        // `stillNeeded` nothing is left to save: the alert only tells `text`, with OK.
         std::function<bool(const QString &title, const QString &text, const std::function<bool()> &stillNeeded)>
             askToSaveElsewhere;
         // Where captures still waiting for the default save folder at the end are kept for the next
@@ -74,7 +75,17 @@ public:
         CaptureToast *toast = nullptr;
     };
 
-    PostCaptureRouter(Settings &settings, Services services);
+    // How much may wait for the default save folder or the user, packed: a long burst of captures
+    // into a full folder would otherwise hold more memory with each one. A capture still being
+    // packed counts at its full size. One past either is kept elsewhere instead (see keepUnsaved).
+    struct WaitingLimits
+    {
+        qsizetype captures = 0;
+        qint64 bytes = 0;
+    };
+    static constexpr WaitingLimits kWaitingLimits { 1000, qint64(256) << 20 };
+
+    PostCaptureRouter(Settings &settings, Services services, WaitingLimits limits = kWaitingLimits);
     ~PostCaptureRouter();
     PostCaptureRouter(const PostCaptureRouter &) = delete;
     PostCaptureRouter &operator=(const PostCaptureRouter &) = delete;
@@ -122,7 +133,8 @@ public:
     // place, and the next start saves them there (takeUpRecovered).
     void keepWaitingForNextStart();
     // Saves the captures an earlier run left waiting for the default save folder; those the folder
-    // still refuses wait as any failed save does.
+    // still refuses wait as any failed save does, those past the waiting limits stay for the next
+    // start.
     void takeUpRecovered();
     // Captures waiting for the default save folder or the user.
     qsizetype waitingCount() const;
@@ -148,6 +160,7 @@ public:
 private:
     struct UnsavedQueue;
     struct Unsaved;
+    struct PastTheLimits;
 
     QString historyTitle() const;
     AnnotationStore *openAndTrack(const QImage &image, const QString &title, const QString &historyTitle);
@@ -156,10 +169,21 @@ private:
     void presentUnsaved();
     void presentLater();
     // `base`: the file's name in the default folder without extension, from the capture's time.
-    void keepUnsaved(const QImage &image, ExportFormat format, const std::function<void()> &keep,
+    // `keep` is true when it put the capture in the history.
+    void keepUnsaved(const QImage &image, ExportFormat format, const std::function<bool()> &keep,
         const QString &base = {}, const QString &reason = {});
-    void saveToDisk(const QImage &image, const std::function<void()> &keep = {},
+    void saveToDisk(const QImage &image, const std::function<bool()> &keep = {},
         std::optional<QDateTime> taken = std::nullopt, std::optional<ExportFormat> format = std::nullopt);
+    // True when the history keeps what it is handed.
+    bool historyKeeps() const;
+    // True when a capture of `bytes` may join those waiting.
+    bool mayWait(qint64 bytes) const;
+    void keepPastTheLimits(const QImage &image, ExportFormat format, const QString &base, bool inHistory);
+    // What the alert says of the captures kept elsewhere since it last told, one line each way.
+    QStringList takePastTheLimits();
+    // Writes `image` into the recovery place, where the next start finds it; `reserve`: the room
+    // held for the end may be given up for it.
+    bool keepForNextStart(QImage image, ExportFormat format, const QString &base, bool reserve);
     // Writes `image` as `base` into the default save folder; the system's error number when not.
     std::optional<QString> writeToFolder(
         const QImage &image, ExportFormat format, const QString &base, int *error, bool *notEncoded = nullptr);
@@ -168,6 +192,7 @@ private:
 
     Settings &m_settings;
     Services m_services;
+    WaitingLimits m_limits;
     // Captures whose direct save failed, waiting for the user.
     std::unique_ptr<UnsavedQueue> m_unsaved;
     // What the history records on a later turn goes with the router.

@@ -21,6 +21,16 @@ public:
         = 0;
     // Gives the loupe its images, unless `session` has ended.
     virtual void setSnapshots(const DisplaySnapshots &snapshots, int session) = 0;
+    // Takes the open session off the screen while another capture takes the screen, keeping all
+    // the user has chosen in it, and lets go of the keyboard. Calls add up: the session comes back
+    // with the last matching bringBack(). Returns the session's number, or 0 when none is open.
+    virtual int setAside() = 0;
+    // Ends one setAside() of `session`; the last puts the session back on the screen as the user
+    // left it, holding the keyboard again. Nothing when that session has ended meanwhile.
+    virtual void bringBack(int session) = 0;
+    // Ends the open session, shown or set aside, without calling its completion: the request it
+    // belongs to never continues.
+    virtual void end() = 0;
     // Whether `window` is one of the open session's windows.
     virtual bool owns(const QWindow *window) const = 0;
     // Whether a live session needs the still images before it opens, to paint the screen under

@@ -202,6 +202,8 @@ void ScreenCaptureService::capture(CaptureMode mode, CaptureSink sink)
         if (request != 0 && request != m_overlayRequests)
             return;
         takeOver();
+        if (request != 0)
+            endWaitingOverlay();
         m_hider.hide();
         switch (mode) {
         case CaptureMode::region:
@@ -447,12 +449,7 @@ void ScreenCaptureService::overlayFinished(
     }
     // The overlay leaves the screen right after this call; a live grab waits for that as it waits
     // for our own windows.
-    QList<QWidget *> overlay;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && m_chooser->owns(widget->windowHandle()))
-            overlay.append(widget);
-    }
-    m_hider.follow(overlay);
+    m_hider.follow(overlayWindows());
     if (result->kind == OverlayResult::Kind::fullScreen) {
         const std::optional<quint32> id = displayID(result->screen);
         if (id && frozen && frozen->contains(*id)) {
@@ -515,6 +512,25 @@ bool ScreenCaptureService::takeOver()
         m_hider.follow({ badge });
     CaptureCountdown::endUsing(&m_hider);
     return m_hider.hasHidden();
+}
+
+void ScreenCaptureService::endWaitingOverlay()
+{
+    // This request replaces it, as its overlay would when it opens. It goes now, before this
+    // request takes still images of the screen, which would otherwise hold its dimming. The
+    // request it belongs to never continues; what that request hid comes back at this one's end.
+    m_hider.follow(overlayWindows());
+    m_chooser->end();
+}
+
+QList<QWidget *> ScreenCaptureService::overlayWindows() const
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && m_chooser->owns(widget->windowHandle()))
+            windows.append(widget);
+    }
+    return windows;
 }
 
 void ScreenCaptureService::delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then)
@@ -701,12 +717,33 @@ void ScreenCaptureService::offThread(
     bool hides, std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done)
 {
     withImageSlot(hides, [this, work = std::move(work), done = std::move(done)] {
-        ++m_steps;
-        whenFinished(QtConcurrent::run(&m_workers, work), this, [this, done](const CaptureImage &taken) {
-            --m_steps;
-            done(taken);
+        withoutTheOverlay([this, work, done](int aside) {
+            ++m_steps;
+            whenFinished(QtConcurrent::run(&m_workers, work), this, [this, done, aside](const CaptureImage &taken) {
+                --m_steps;
+                done(taken);
+                // Once the image is handed on, and any alert of its failure answered: the overlay
+                // would cover it.
+                if (aside)
+                    m_chooser->bringBack(aside);
+            });
         });
     });
+}
+
+void ScreenCaptureService::withoutTheOverlay(std::function<void(int session)> take)
+{
+    // An overlay still waiting for the user's choice is in any grab of the screen (the X server
+    // cannot leave a window out). It steps aside for this capture and carries on after it, with
+    // what the user had chosen in it so far.
+    const QList<QWidget *> shown = overlayWindows();
+    m_hider.follow(shown);
+    const int aside = m_chooser->setAside();
+    if (!aside) {
+        take(0);
+        return;
+    }
+    whenHiddenWindowsGone([take = std::move(take), aside] { take(aside); });
 }
 
 void ScreenCaptureService::withImageSlot(bool hides, std::function<void()> take)

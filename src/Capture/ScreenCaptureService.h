@@ -129,6 +129,10 @@ private:
     // Ends the countdown of an earlier request, which this one replaces; true when windows that
     // request hid are still hidden, for this one to bring back.
     bool takeOver();
+    // Ends the overlay session of an earlier request that still waits for the user's choice.
+    void endWaitingOverlay();
+    // The overlay's windows on the screen.
+    QList<QWidget *> overlayWindows() const;
     void delayStep(int seconds, std::function<void()> cancelled, std::function<void()> then);
     void deliverCropped(const RegionSelection &selection, CaptureSink sink);
     void deliverFullScreen(std::optional<quint32> displayID, CaptureSink sink);
@@ -149,6 +153,9 @@ private:
     // windows, which another capture may have brought back meanwhile.
     void offThread(bool hides, std::function<CaptureImage()> work, std::function<void(const CaptureImage &)> done);
     void withImageSlot(bool hides, std::function<void()> take);
+    // Sets an overlay waiting for the user's choice aside for a grab and runs `take` once it has
+    // left the screen, with the session to bring back after (0: none was open).
+    void withoutTheOverlay(std::function<void(int session)> take);
     // Runs `take` once none of our windows is on the screen.
     void takeWithoutOurWindows(std::function<void()> take);
     // The image of a slot has been kept by its sink, or was never taken.

@@ -598,11 +598,14 @@ void GlimarkDocument::removeLeftovers(const QString &path, int minimumAgeSeconds
             continue;
         removeTree(candidate);
     }
-    // A folder being built is locked right after it is made; the age covers that moment.
+    // A folder being built is locked right after it is made; the age covers that moment. Without
+    // an age the time stamp is not read: the file system may stamp from a finer clock than
+    // time() reads, so a folder made a moment ago can seem to come from the next second.
     for (const QString &candidate : std::as_const(built)) {
         struct stat status;
         FolderLock lock;
-        if (!ours(candidate, status) || now - status.st_mtime < minimumAgeSeconds || !lock.acquire(candidate, false))
+        if (!ours(candidate, status) || (minimumAgeSeconds > 0 && now - status.st_mtime < minimumAgeSeconds)
+            || !lock.acquire(candidate, false))
             continue;
         removeTree(candidate);
     }

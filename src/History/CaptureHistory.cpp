@@ -64,9 +64,18 @@ CaptureHistory::CaptureHistory(const QString &directory, Settings &defaults, QOb
     // Before loading: a package that a killed save had moved aside counts as in the history.
     m_files.removeLeftovers();
     // What an earlier run could not write here is in the folder before it is read.
-    takeUpRecovered();
+    const QList<HistoryEntry> replaced = takeUpRecovered();
     HistoryStore::LoadResult loaded = m_files.load();
     m_entries = std::move(loaded.entries);
+    // A change kept at the end replaced its entry's package; the index still holds the record of
+    // the package before it.
+    for (const HistoryEntry &record : replaced) {
+        const qsizetype index = indexOf(record.id);
+        if (index >= 0 && !(m_entries[index] == record)) {
+            m_entries[index] = record;
+            loaded.repaired = true;
+        }
+    }
     // An earlier version stored titles as they came. They are shown short and on one line from
     // now on, and stored so when their entry or the index is next written, not rewritten for it.
     for (HistoryEntry &entry : m_entries)
@@ -279,7 +288,41 @@ void CaptureHistory::flush()
     for (const std::shared_ptr<Tracker> &tracker : dirty)
         save(tracker);
     m_queue->sync();
+    // What the disk refused is known only once its outcome is taken, which a posted call would
+    // never do at the end.
+    runFollowUps();
     keepUnwrittenForNextStart();
+}
+
+void CaptureHistory::programWillEnd()
+{
+    m_isEnding = true;
+    startNoMoreRecognitions();
+}
+
+void CaptureHistory::report(std::function<void()> followUp)
+{
+    {
+        const std::lock_guard lock(m_followUpsMutex);
+        m_followUps.push_back(std::move(followUp));
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { runFollowUps(); }, Qt::QueuedConnection);
+}
+
+void CaptureHistory::runFollowUps()
+{
+    for (;;) {
+        std::function<void()> next;
+        {
+            const std::lock_guard lock(m_followUpsMutex);
+            if (m_followUps.empty())
+                return;
+            next = std::move(m_followUps.front());
+            m_followUps.pop_front();
+        }
+        next();
+    }
 }
 
 void CaptureHistory::drain()
@@ -374,10 +417,23 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
 
     HistoryEntry entry;
     const bool creates = !entryID.has_value();
-    if (entryID) {
-        const qsizetype index = indexOf(*entryID);
-        if (index < 0)
-            return entryID;
+    const qsizetype index = entryID ? indexOf(*entryID) : -1;
+    const qsizetype waiting = entryID && index < 0 ? unwrittenIndex(*entryID) : -1;
+    if (entryID && index < 0 && waiting < 0)
+        return entryID;
+    if (waiting >= 0) {
+        // Its last package still waits for the disk: listed again with this newer one, as when the
+        // entry was new, and dropped again if the disk refuses this one too.
+        entry = m_unwritten[waiting].entry;
+        entry.modified = stamp;
+        entry.pixelWidth = base.width();
+        entry.pixelHeight = base.height();
+        entry.recognizedText.reset();
+        m_pendingRecognition.remove(entry.id);
+        QList<HistoryEntry> updated = m_entries;
+        updated.append(entry);
+        publish(HistoryStore::sorted(std::move(updated)));
+    } else if (entryID) {
         entry = m_entries[index];
         entry.modified = stamp;
         entry.pixelWidth = base.width();
@@ -429,9 +485,10 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         if (found != m_trackers.end() && found->second.get() == tracker)
             weakTracker = found->second;
     }
+    ++m_writesUnderWay[entry.id];
     m_queue->async([this, reusablePNG, pendingPNG, base, body, drawn = thumbnail, drawnLater, files = m_files, entry,
-                       list = m_entries, weakTracker, recognizes, creates, recorded = tracker == nullptr,
-                       hook = m_writeHook, between = m_afterPackageWritten]() mutable {
+                       list = m_entries, weakTracker, recognizes, hook = m_writeHook,
+                       between = m_afterPackageWritten]() mutable {
         // An encoding made elsewhere (the clipboard's, which a paste about to come waits for too)
         // is waited for before the thumbnail is drawn: the drawing would take a core from it.
         std::optional<QByteArray> png = reusablePNG;
@@ -450,51 +507,59 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
         }
         if (!png)
             png = GlimarkDocument::pngData(base);
-        if (!png) {
-            const QString error = tr("The image couldn't be encoded.");
-            qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
-            QMetaObject::invokeMethod(
-                this, [this, error] { noteWriteOutcome(false, error); }, Qt::QueuedConnection);
-            return;
-        }
-        const std::optional<QByteArray> thumbnailPNG
-            = thumbnail.isNull() ? std::nullopt : GlimarkDocument::thumbnailPNG(thumbnail);
         QString error;
         bool packageWritten = false;
         bool indexWritten = false;
-        GlimarkDocument::Failure failure;
-        std::optional<FileWrapper> package = GlimarkDocument::wrapper(body, *png, thumbnailPNG, &failure);
-        if (package) {
-            packageWritten = files.write(*package, entry, &error, hook);
-            if (packageWritten) {
-                if (between)
-                    between();
-                indexWritten = files.save(list, &error);
+        std::optional<FileWrapper> package;
+        if (png) {
+            const std::optional<QByteArray> thumbnailPNG
+                = thumbnail.isNull() ? std::nullopt : GlimarkDocument::thumbnailPNG(thumbnail);
+            GlimarkDocument::Failure failure;
+            package = GlimarkDocument::wrapper(body, *png, thumbnailPNG, &failure);
+            if (package) {
+                packageWritten = files.write(*package, entry, &error, hook);
+                if (packageWritten) {
+                    if (between)
+                        between();
+                    indexWritten = files.save(list, &error);
+                }
+            } else {
+                error = failure.description();
             }
         } else {
-            error = failure.description();
+            error = tr("The image couldn't be encoded.");
         }
         if (!indexWritten)
             qCWarning(lcHistory).noquote() << QStringLiteral("Glimark: no se pudo guardar en el historial: ") + error;
+        // A refused package leaves the one written before it in place.
+        const bool onDisk = packageWritten || QFileInfo::exists(files.packagePath(entry.id));
 
         // The follow-up holds only what an editor may still use: the PNG for its next write.
         const bool encodedHere = !reusablePNG;
-        const std::optional<QByteArray> trackerPNG = weakTracker.expired() ? std::nullopt : png;
-        // A capture no editor shows has nothing else to come back from: what was made is kept.
-        std::optional<FileWrapper> unwritten;
-        if (creates && !packageWritten && recorded && package)
-            unwritten = std::move(package);
-        QMetaObject::invokeMethod(
-            this,
-            [this, weakTracker, baseKey = base.cacheKey(), png = trackerPNG, encodedHere, recognizes, entry, creates,
-                packageWritten, indexWritten, error, unwritten = std::move(unwritten)] {
-                const QUuid id = entry.id;
-                // The alert waits for its own turn: a modal loop must not run inside this update.
-                QMetaObject::invokeMethod(
-                    this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); }, Qt::QueuedConnection);
-                if (creates && !packageWritten) {
-                    // A new entry whose package never reached the disk would stay an empty tile:
-                    // drop it, and let its editor create a fresh one with its next change.
+        const std::optional<QByteArray> trackerPNG = weakTracker.expired() || !packageWritten ? std::nullopt : png;
+        // What the disk refused is kept as it was made, to be written again.
+        std::optional<FileWrapper> refused;
+        if (!packageWritten)
+            refused = std::move(package);
+        report([this, weakTracker, baseKey = base.cacheKey(), png = trackerPNG, encodedHere, recognizes, entry,
+                   packageWritten, indexWritten, onDisk, error, refused = std::move(refused)]() mutable {
+            const QUuid id = entry.id;
+            const bool removed = m_removedWhileWriting.contains(id);
+            if (const auto underWay = m_writesUnderWay.find(id);
+                underWay != m_writesUnderWay.end() && --*underWay <= 0) {
+                m_writesUnderWay.erase(underWay);
+                m_removedWhileWriting.remove(id);
+            }
+            // The alert waits for its own turn: a modal loop must not run inside this update.
+            QMetaObject::invokeMethod(
+                this, [this, indexWritten, error] { noteWriteOutcome(indexWritten, error); }, Qt::QueuedConnection);
+            // Removed meanwhile: its package goes with the removal queued after this write.
+            if (removed)
+                return;
+            if (!packageWritten) {
+                if (!onDisk) {
+                    // An entry whose package never reached the disk would stay an empty tile: it
+                    // is listed once a package of it is written.
                     const qsizetype index = indexOf(id);
                     if (index >= 0) {
                         QList<HistoryEntry> updated = m_entries;
@@ -502,28 +567,44 @@ std::optional<QUuid> CaptureHistory::write(AnnotationStore &store, std::optional
                         publish(std::move(updated));
                     }
                     m_thumbnails.remove(id);
-                    if (unwritten)
-                        keepUnwritten(entry, *unwritten);
-                    if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
-                        if (tracker->entryID == id) {
-                            tracker->entryID.reset();
-                            tracker->dirty = true;
-                        }
-                        tracker->cachedImage = QImage();
-                        tracker->cachedPNG.reset();
-                    }
-                    return;
                 }
+                const bool kept = refused.has_value();
+                if (refused)
+                    keepUnwritten(entry, std::move(*refused));
                 if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
-                    const auto found = m_trackers.find(tracker->key);
-                    const bool stillTracked = found != m_trackers.end() && found->second == tracker;
-                    if (encodedHere && stillTracked && tracker->cachedImage.cacheKey() == baseKey)
-                        tracker->cachedPNG = png;
+                    // Nothing of this write to keep: the editor writes a fresh entry at its next change.
+                    if (!kept && !onDisk && tracker->entryID == id) {
+                        tracker->entryID.reset();
+                        tracker->dirty = true;
+                    }
+                    tracker->cachedImage = QImage();
+                    tracker->cachedPNG.reset();
                 }
-                if (recognizes)
-                    requestRecognition(id);
-            },
-            Qt::QueuedConnection);
+                return;
+            }
+            // An older package of the entry that still waited is out of date now.
+            if (const qsizetype waiting = unwrittenIndex(id); waiting >= 0) {
+                dropUnwritten(waiting);
+                if (m_unwritten.isEmpty()) {
+                    m_retry->stop();
+                    m_writeFailureShown = false;
+                    Q_EMIT unwrittenCapturesKept();
+                }
+            }
+            if (indexOf(id) < 0) {
+                QList<HistoryEntry> updated = m_entries;
+                updated.append(entry);
+                publish(HistoryStore::sorted(std::move(updated)));
+            }
+            if (std::shared_ptr<Tracker> tracker = weakTracker.lock()) {
+                const auto found = m_trackers.find(tracker->key);
+                const bool stillTracked = found != m_trackers.end() && found->second == tracker;
+                if (encodedHere && stillTracked && tracker->cachedImage.cacheKey() == baseKey)
+                    tracker->cachedPNG = png;
+            }
+            if (recognizes)
+                requestRecognition(id);
+        });
     });
 
     if (creates)
@@ -543,7 +624,7 @@ void CaptureHistory::noteWriteOutcome(bool saved, const QString &error)
         }
         return;
     }
-    if (m_writeFailureShown || !m_windows.showAlert)
+    if (m_writeFailureShown || m_isEnding || !m_windows.showAlert)
         return;
     m_writeFailureShown = true;
     m_windows.showAlert(tr("Couldn't save to the history"),
@@ -551,9 +632,21 @@ void CaptureHistory::noteWriteOutcome(bool saved, const QString &error)
             + tr("Recent captures or changes may be missing from the history."));
 }
 
+qsizetype CaptureHistory::unwrittenCount() const
+{
+    return std::count_if(
+        m_unwritten.cbegin(), m_unwritten.cend(), [](const Unwritten &waiting) { return !waiting.isKeptForNextStart; });
+}
+
 void CaptureHistory::keepUnwritten(const HistoryEntry &entry, FileWrapper package)
 {
-    m_unwritten.append({ entry, std::move(package) });
+    bool hasCopy = false;
+    if (const qsizetype older = unwrittenIndex(entry.id); older >= 0) {
+        // Its copy for the next start stays until this newer package is kept or written.
+        hasCopy = m_unwritten[older].hasCopyForNextStart;
+        m_unwritten.removeAt(older);
+    }
+    m_unwritten.append({ entry, std::move(package), ++m_lastUnwrittenSerial, false, hasCopy });
     // Bounded as the history itself is: past its size the oldest would be pruned anyway.
     while (m_unwritten.size() > kMaxEntries)
         m_unwritten.removeFirst();
@@ -561,120 +654,189 @@ void CaptureHistory::keepUnwritten(const HistoryEntry &entry, FileWrapper packag
         m_retry->start(m_retryDelay);
 }
 
+void CaptureHistory::dropUnwritten(qsizetype index)
+{
+    const Unwritten dropped = m_unwritten.takeAt(index);
+    if (dropped.hasCopyForNextStart) {
+        m_queue->async([recovered = HistoryStore(m_recovery.historyFolder()), id = dropped.entry.id] {
+            recovered.remove({ id });
+        });
+    }
+}
+
+qsizetype CaptureHistory::unwrittenIndex(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_unwritten.size(); ++i) {
+        if (m_unwritten[i].entry.id == id)
+            return i;
+    }
+    return -1;
+}
+
 void CaptureHistory::retryUnwritten()
 {
     if (m_unwritten.isEmpty() || m_retrying)
         return;
+    // A package whose entry has a newer write under way waits for that write's outcome, which
+    // takes its place or makes it out of date: written now, it could land after the newer one.
+    const auto next = std::find_if(m_unwritten.cbegin(), m_unwritten.cend(),
+        [this](const Unwritten &waiting) { return !m_writesUnderWay.contains(waiting.entry.id); });
+    if (next == m_unwritten.cend()) {
+        if (!m_retry->isActive())
+            m_retry->start(m_retryDelay);
+        return;
+    }
     m_retrying = true;
-    const Unwritten next = m_unwritten.first();
     // Listed once its package is on disk; the index written with it already names it.
     QList<HistoryEntry> list = m_entries;
-    if (indexOf(next.entry.id) < 0)
-        list.append(next.entry);
-    m_queue->async([this, next, files = m_files, list = HistoryStore::sorted(std::move(list)), hook = m_writeHook] {
-        const bool written = files.write(next.package, next.entry, nullptr, hook);
-        if (written)
-            files.save(list);
-        QMetaObject::invokeMethod(
-            this, [this, id = next.entry.id, written] { unwrittenRetried(id, written); }, Qt::QueuedConnection);
-    });
+    if (indexOf(next->entry.id) < 0)
+        list.append(next->entry);
+    m_queue->async(
+        [this, next = *next, files = m_files, list = HistoryStore::sorted(std::move(list)), hook = m_writeHook] {
+            const bool written = files.write(next.package, next.entry, nullptr, hook);
+            if (written)
+                files.save(list);
+            report([this, serial = next.serial, written] { unwrittenRetried(serial, written); });
+        });
 }
 
-void CaptureHistory::unwrittenRetried(const QUuid &id, bool written)
+void CaptureHistory::unwrittenRetried(quint64 serial, bool written)
 {
     m_retrying = false;
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < m_unwritten.size(); ++i) {
-        if (m_unwritten[i].entry.id == id)
-            at = i;
-    }
-    if (at < 0)
-        return;
     if (!written) {
         m_retryDelay = std::min(m_retryDelay * 2, kLastRetryMilliseconds);
         m_retry->start(m_retryDelay);
         return;
     }
-    const HistoryEntry entry = m_unwritten.takeAt(at).entry;
     m_retryDelay = kFirstRetryMilliseconds;
-    if (indexOf(id) < 0) {
-        QList<HistoryEntry> updated = m_entries;
-        updated.append(entry);
-        publish(HistoryStore::sorted(std::move(updated)));
-    }
-    if (!entry.recognizedText)
-        requestRecognition(id);
-    if (m_unwritten.isEmpty()) {
-        m_writeFailureShown = false;
-        Q_EMIT unwrittenCapturesKept();
-        return;
+    // Gone when a newer write of its entry or the entry's removal came first, or the end kept it.
+    const auto found = std::find_if(m_unwritten.cbegin(), m_unwritten.cend(),
+        [serial](const Unwritten &waiting) { return waiting.serial == serial; });
+    if (found != m_unwritten.cend()) {
+        const HistoryEntry entry = found->entry;
+        dropUnwritten(found - m_unwritten.cbegin());
+        if (indexOf(entry.id) < 0) {
+            QList<HistoryEntry> updated = m_entries;
+            updated.append(entry);
+            publish(HistoryStore::sorted(std::move(updated)));
+        }
+        if (!entry.recognizedText)
+            requestRecognition(entry.id);
+        if (m_unwritten.isEmpty()) {
+            m_writeFailureShown = false;
+            Q_EMIT unwrittenCapturesKept();
+            return;
+        }
     }
     retryUnwritten();
 }
 
 void CaptureHistory::keepUnwrittenForNextStart()
 {
-    if (m_unwritten.isEmpty())
+    QList<Unwritten> waiting;
+    for (const Unwritten &capture : std::as_const(m_unwritten)) {
+        if (!capture.isKeptForNextStart)
+            waiting.append(capture);
+    }
+    if (waiting.isEmpty())
         return;
     m_retry->stop();
     QList<HistoryEntry> list = m_entries;
-    for (const Unwritten &capture : std::as_const(m_unwritten)) {
+    for (const Unwritten &capture : std::as_const(waiting)) {
         if (indexOf(capture.entry.id) < 0)
             list.append(capture.entry);
     }
     list = HistoryStore::sorted(std::move(list));
     // The history when it has room, else the recovery place, with the room held for it. What
     // neither takes stays here.
-    auto kept = std::make_shared<QSet<QUuid>>();
-    m_queue->async([waiting = m_unwritten, files = m_files, list, recovery = m_recovery, hook = m_writeHook, kept] {
+    auto here = std::make_shared<QSet<quint64>>();
+    auto recovered = std::make_shared<QSet<quint64>>();
+    m_queue->async([waiting, files = m_files, list, recovery = m_recovery, hook = m_writeHook, here, recovered] {
         bool anyHere = false;
+        const HistoryStore recoveredFiles(recovery.historyFolder());
         for (const Unwritten &capture : waiting) {
             if (files.write(capture.package, capture.entry, nullptr, hook)) {
                 anyHere = true;
-                kept->insert(capture.entry.id);
-                continue;
+                here->insert(capture.serial);
+            } else if (recovery.isValid()
+                && recovery.writeWithReserve([&] { return recoveredFiles.write(capture.package, capture.entry); })) {
+                recovered->insert(capture.serial);
             }
-            const HistoryStore recovered(recovery.historyFolder());
-            if (recovery.isValid()
-                && recovery.writeWithReserve([&] { return recovered.write(capture.package, capture.entry); }))
-                kept->insert(capture.entry.id);
         }
         if (anyHere)
             files.save(list);
     });
     m_queue->sync();
-    m_unwritten.removeIf([&kept](const Unwritten &capture) { return kept->contains(capture.entry.id); });
-    if (!m_unwritten.isEmpty()) {
-        qCWarning(lcHistory) << m_unwritten.size()
-                             << "captures could be kept neither in the history nor for the next start";
-        m_retry->start(m_retryDelay);
+    QList<HistoryEntry> listed = m_entries;
+    qsizetype lost = 0;
+    for (qsizetype i = m_unwritten.size() - 1; i >= 0; --i) {
+        Unwritten &capture = m_unwritten[i];
+        if (here->contains(capture.serial)) {
+            if (indexOf(capture.entry.id) < 0)
+                listed.append(capture.entry);
+            dropUnwritten(i);
+        } else if (recovered->contains(capture.serial)) {
+            capture.isKeptForNextStart = true;
+            capture.hasCopyForNextStart = true;
+        } else if (!capture.isKeptForNextStart) {
+            ++lost;
+        }
     }
+    if (listed.size() != m_entries.size())
+        publish(HistoryStore::sorted(std::move(listed)));
+    if (lost > 0) {
+        qCWarning(lcHistory) << lost
+                             << "captures or changes could be kept neither in the history nor for the next start";
+    }
+    // The program may go on (a logout that is cancelled): what waits is still written once the
+    // disk takes it.
+    if (!m_unwritten.isEmpty())
+        m_retry->start(m_retryDelay);
 }
 
-void CaptureHistory::takeUpRecovered()
+QList<HistoryEntry> CaptureHistory::takeUpRecovered()
 {
+    QList<HistoryEntry> replaced;
     if (!m_recovery.isValid())
-        return;
+        return replaced;
     const QDir recovered(m_recovery.historyFolder());
     const QString extension = QLatin1Char('.') + GlimarkDocument::fileExtension();
     const QStringList names = recovered.entryList({ u'*' + extension }, QDir::Dirs | QDir::NoDotAndDotDot);
     if (names.isEmpty())
-        return;
+        return replaced;
     PrivateFolder::makePath(m_files.directory());
+    const HistoryStore recoveredStore(recovered.path());
     for (const QString &name : names) {
         const std::optional<QUuid> id = HistoryEntry::parseID(name.chopped(extension.size()));
         if (!id)
             continue;
         const QString from = recovered.filePath(name);
         const QString to = m_files.packagePath(*id);
-        // Already here (written at the end after all): the copy goes.
-        if (QFileInfo::exists(to)) {
-            QDir(from).removeRecursively();
+        if (!QFileInfo::exists(to)) {
+            if (!QDir().rename(from, to))
+                qCWarning(lcHistory) << "A recovered capture could not be moved into the history:" << from;
             continue;
         }
-        if (!QDir().rename(from, to))
-            qCWarning(lcHistory) << "A recovered capture could not be moved into the history:" << from;
+        // Already here: a change kept at the end is newer than the package written before it and
+        // replaces it (through the usual write, so a crash leaves one whole package); a copy that
+        // is not newer was written here after all, and goes.
+        const std::optional<HistoryEntry> kept = recoveredStore.readEntry(*id);
+        const std::optional<HistoryEntry> present = m_files.readEntry(*id);
+        if (kept && (!present || present->modified <= kept->modified)) {
+            const std::optional<FileWrapper> package = FileWrapper::read(from,
+                { { GlimarkDocument::bodyEntry(), GlimarkDocument::kMaxBodyBytes },
+                    { GlimarkDocument::imageEntry(), GlimarkDocument::kMaxImageBytes },
+                    { GlimarkDocument::previewFolder() + QLatin1Char('/') + GlimarkDocument::thumbnailEntry(),
+                        HistoryStore::kMaxThumbnailBytes } });
+            if (!package || !m_files.write(*package, *kept)) {
+                qCWarning(lcHistory) << "A recovered change could not be written into the history:" << from;
+                continue;
+            }
+            replaced.append(*kept);
+        }
+        QDir(from).removeRecursively();
     }
+    return replaced;
 }
 
 } // namespace glimark

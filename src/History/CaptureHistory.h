@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -96,8 +98,9 @@ public:
         std::function<void()> beep;
     };
 
-    // Captures whose package a full disk refused are written again, first after this long, then
-    // after twice as long each time up to the last; at once after any write that succeeds.
+    // Captures and editors' changes whose package a full disk refused are written again, first
+    // after this long, then after twice as long each time up to the last; at once after any write
+    // that succeeds.
     static constexpr int kFirstRetryMilliseconds = 1000;
     static constexpr int kLastRetryMilliseconds = 4000;
 
@@ -111,8 +114,9 @@ public:
     const QList<HistoryEntry> &entries() const { return m_entries; }
     const HistoryStore &files() const { return m_files; }
     const RecoveryPlace &recovery() const { return m_recovery; }
-    // Captures kept in memory only, their package refused by the disk so far.
-    qsizetype unwrittenCount() const { return m_unwritten.size(); }
+    // Captures and changes kept in memory only, their package refused by the disk so far (the
+    // newest of each entry).
+    qsizetype unwrittenCount() const;
     // The setting `Setting::historyEnabled`, read at every use.
     bool isEnabled() const;
     int retentionDays() const;
@@ -137,8 +141,8 @@ public:
     void editorWillClose(AnnotationStore *store) override;
     // True when the history keeps this store's work: history on, no document file, tracked.
     bool keepsWork(const AnnotationStore *store) const override;
-    // Stores every pending change and waits for the disk work to finish. Captures the disk still
-    // refuses go to the recovery place, for the next start.
+    // Stores every pending change and waits for the disk work to finish. What the disk still
+    // refuses, captures and changes alike, goes to the recovery place, for the next start.
     void flush();
     // Waits for the disk work queued so far, leaving pending changes pending.
     void drain();
@@ -166,10 +170,14 @@ public:
     // waiting keep no text and are recognised at the next start.
     // The program stops recognition as it ends, so that its end never waits for one.
     void stopRecognitions();
-    // The program's end has begun: no recognition starts from now on (one would only be cut
-    // off, and its entry settled as holding no text). The one running goes on until
-    // stopRecognitions(); the entries still waiting are read at the next start.
+    // No recognition starts from now on (one would only be cut off, and its entry settled as
+    // holding no text). The one running goes on until stopRecognitions(); the entries still
+    // waiting are read at the next start.
     void startNoMoreRecognitions();
+    // The program's end has begun: no recognition starts, and a write the disk refuses is no
+    // longer told in an alert, which nobody would answer (what it refused goes to the recovery
+    // place with the quit's flush).
+    void programWillEnd();
     // Whether a recognition that a stop left running still runs. Its thread may then still use
     // the recogniser's statics (Tesseract's among them), so the process must end without running
     // static destructors. The threads of those that have ended go here.
@@ -222,18 +230,36 @@ Q_SIGNALS:
 private:
     struct Tracker;
 
-    // A new capture whose package the disk refused: kept as it was made, and written again.
+    // A package the disk refused, a new capture's or an editor's change: kept as it was made, and
+    // written again. `serial` tells one kept package from a later one of the same entry. A flush
+    // that is not the end (a logout may still be cancelled) puts a copy in the recovery place and
+    // keeps it here too, to be written again while the program goes on.
     struct Unwritten
     {
         HistoryEntry entry;
         FileWrapper package;
+        quint64 serial = 0;
+        bool isKeptForNextStart = false; // this package is in the recovery place
+        bool hasCopyForNextStart = false; // a package of the entry (maybe older) is there
     };
+    // Keeps the package in place of an older one of the same entry.
     void keepUnwritten(const HistoryEntry &entry, FileWrapper package);
+    // Stops keeping it: the history holds its entry now, or the entry was removed. Its copy in
+    // the recovery place goes too, so the next start does not bring back an older state.
+    void dropUnwritten(qsizetype index);
     void retryUnwritten();
-    void unwrittenRetried(const QUuid &id, bool written);
+    void unwrittenRetried(quint64 serial, bool written);
+    qsizetype unwrittenIndex(const QUuid &id) const;
     void keepUnwrittenForNextStart();
-    // Moves the packages the recovery place holds into the folder, before it is loaded.
-    void takeUpRecovered();
+    // Moves the packages the recovery place holds into the folder, before it is loaded. Returns
+    // the records of those that replaced a package already there (a change kept at the end).
+    QList<HistoryEntry> takeUpRecovered();
+
+    // What became of the disk work goes back to the GUI thread through one queue, in the order
+    // the work ran (report() from any thread). A posted call runs it; so does the quit's flush,
+    // since posted calls no longer run once the program ends.
+    void report(std::function<void()> followUp);
+    void runFollowUps();
 
     void saveIndex();
     void save(const std::shared_ptr<Tracker> &tracker);
@@ -324,6 +350,15 @@ private:
     bool m_writeFailureShown = false;
     RecoveryPlace m_recovery;
     QList<Unwritten> m_unwritten;
+    quint64 m_lastUnwrittenSerial = 0;
+    // Writes handed to the disk work whose outcome has not come back, by entry: a kept package of
+    // such an entry is not written again meanwhile (it might land after the newer one).
+    QHash<QUuid, int> m_writesUnderWay;
+    // Entries removed while a write of theirs was under way: its success does not list them again.
+    QSet<QUuid> m_removedWhileWriting;
+    std::mutex m_followUpsMutex;
+    std::deque<std::function<void()>> m_followUps;
+    bool m_isEnding = false;
     QTimer *m_retry = nullptr;
     int m_retryDelay = kFirstRetryMilliseconds;
     bool m_retrying = false;

@@ -42,6 +42,11 @@ void CaptureHistory::removeAll()
     ids.reserve(m_entries.size());
     for (const HistoryEntry &entry : std::as_const(m_entries))
         ids.append(entry.id);
+    // So are the captures and changes still waiting for the disk to take them.
+    for (const Unwritten &waiting : std::as_const(m_unwritten)) {
+        if (!ids.contains(waiting.entry.id))
+            ids.append(waiting.entry.id);
+    }
     // Writes cut short by a crash are part of the history too, screenshots and all.
     removeEntries(ids, true);
 }
@@ -68,7 +73,16 @@ void CaptureHistory::removeEntries(const QList<QUuid> &ids, bool withLeftovers)
         m_searchCache.remove(id);
         m_recognitionQueue.removeOne(id);
         m_lastRecognized.remove(id);
+        // A write still under way would list it again, and a package still waiting bring it back.
+        if (m_writesUnderWay.contains(id))
+            m_removedWhileWriting.insert(id);
     }
+    for (qsizetype i = m_unwritten.size() - 1; i >= 0; --i) {
+        if (doomed.contains(m_unwritten[i].entry.id))
+            dropUnwritten(i);
+    }
+    if (m_unwritten.isEmpty())
+        m_retry->stop();
     for (auto it = m_trackers.begin(); it != m_trackers.end();) {
         if (it->second->entryID && doomed.contains(*it->second->entryID)) {
             releaseTracker(*it->second);

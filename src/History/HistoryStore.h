@@ -65,6 +65,10 @@ public:
     // written under a looser umask or by an earlier version may not be.
     void restrictAccess() const;
 
+    // The record in the entry's package ("History.json", else one made from its body); nothing
+    // when neither reads.
+    std::optional<HistoryEntry> readEntry(const QUuid &id) const;
+
     // The preview inside the entry's package, read only when it is a regular file of bounded size.
     std::optional<QByteArray> thumbnailBytes(const QUuid &id) const;
 
@@ -95,7 +99,6 @@ public:
 
 private:
     QSet<QUuid> packageIDs() const;
-    std::optional<HistoryEntry> readEntry(const QUuid &id) const;
     QList<HistoryEntry> rebuild(const QSet<QUuid> &ids) const;
 
     QString m_directory;

@@ -22,6 +22,8 @@
 #include <QLoggingCategory>
 #include <QPainter>
 
+#include "Text/TerminalCells.h"
+
 Q_LOGGING_CATEGORY(lcTesseract, "glimark.text.tesseract")
 
 namespace glimark::tesseract_lines {
@@ -1264,6 +1266,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     const QImage original = grey; // shares the pixels until the first write
     std::vector<uchar> onFlatGround;
     const std::vector<QRect> grounds = textDarkOnEveryGround(grey, onFlatGround);
+    // Terminal glyphs are compared on the page as it is before lines are read and painted out.
+    const QImage darkOnWhite = grey;
+    std::vector<terminal_cells::ReadLine> readLines;
     // Finding the lines takes up to seconds on a page full of small text and cannot be cut short.
     if (cancel.isCancelled()) {
         pool().release(key, generation, std::move(engine));
@@ -1288,6 +1293,11 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
         if (!it || it->Empty(tesseract::RIL_WORD))
             return;
+        {
+            std::unique_ptr<tesseract::ResultIterator> symbols(engine->GetIterator());
+            std::vector<terminal_cells::ReadLine> read = terminal_cells::readLines(*symbols, origin, factor);
+            std::move(read.begin(), read.end(), std::back_inserter(readLines));
+        }
         // Every word stays, however unsure Tesseract is of it: small light-on-dark text reads with
         // low confidence, and a hash or a path missing from the copied text is worse than a
         // misread character. Codes, which read as a scatter of such words, are taken out later.
@@ -1333,6 +1343,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         // column at the height of its rows: its words were joined as a terminal's ("ResetAll").
         QList<RecognizedContent::Line> rest = result.lines.mid(labelLines);
         result.lines.resize(labelLines);
+        rest.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+        terminal_cells::readOnCells(darkOnWhite, rest, readLines);
         joinSplitTerminalWords(rest);
         result.lines += rest;
         result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
@@ -1541,7 +1553,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // text reads far better enlarged, but enlarging the page costs the time and memory of several:
     // small lines are read on their own instead, enlarged in strips of a few rows, and taken out
     // of the page before it is read, so no line is read twice.
-    const std::vector<QRect> lines = textLines(*engine);
+    const std::vector<QRect> lines = terminal_cells::rowsApart(grey, textLines(*engine));
     if (scale > 1.0 && lines.empty()) {
         // Nothing found may be text too small to be found as it is.
         grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,

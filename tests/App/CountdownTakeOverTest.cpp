@@ -6,13 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
+#include "KnownScreen.h"
 #include "RunningGlimark.h"
 
 using namespace glimark::test;
@@ -22,13 +21,8 @@ namespace {
 constexpr int kDelaySeconds = 5;
 // The countdown's badge, the only window of ours of that size.
 const QSize kBadge(150, 150);
-// Two colours side by side, shown above every managed window; the regions are cut from them.
-const QRect kPatch(100, 100, 400, 200);
-const QColor kLeft(0x21, 0x9e, 0x5b);
-const QColor kRight(0xc8, 0x37, 0x8f);
-// A window of another program's, for the window captures.
-const QRect kWindow(1300, 650, 400, 300);
-const QColor kWindowColour(0x2a, 0x6f, 0xd4);
+// What the second request selects, in the right half of the patch.
+const QRect kSecondRegion(350, 150, 100, 100);
 
 enum class Kind { region, window, fullScreen, frontWindow };
 enum class Via { bus, key };
@@ -89,55 +83,26 @@ bool choosesInTheOverlay(Kind kind)
 // Drags the region `area` in the open overlay, or picks the other program's window.
 void choose(Kind kind, QRect area)
 {
-    if (kind == Kind::region) {
-        xdotool({ QStringLiteral("mousemove"), QString::number(area.left()), QString::number(area.top()),
-            QStringLiteral("mousedown"), QStringLiteral("1") });
-        xdotool(
-            { QStringLiteral("mousemove"), QString::number(area.center().x()), QString::number(area.center().y()) });
-        xdotool({ QStringLiteral("mousemove"), QString::number(area.right() + 1), QString::number(area.bottom() + 1),
-            QStringLiteral("mouseup"), QStringLiteral("1") });
-        return;
-    }
-    const QPoint centre = kWindow.center();
-    xdotool({ QStringLiteral("mousemove"), QString::number(centre.x() - 10), QString::number(centre.y()) });
-    xdotool({ QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-        QStringLiteral("click"), QStringLiteral("1") });
-}
-
-// The pixels of `image` inside `area` (image coordinates) that are not `colour`.
-int differing(const QImage &image, QRect area, const QColor &colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += (image.pixel(x, y) | 0xff000000u) != colour.rgb();
-    }
-    return count;
+    if (kind == Kind::region)
+        KnownScreen::drag(area);
+    else
+        KnownScreen::pickTheOtherWindow();
 }
 
 // What the second request's image must show, undimmed: the right half of the patch for its region,
 // the other program's window, or the patch on the whole screen.
-void expectTheScreenAsItIs(const QImage &image, Kind kind)
+void expectTheScreenAsItIs(const QImage &image, Kind kind, QRect region)
 {
     switch (kind) {
     case Kind::region:
-        ASSERT_EQ(image.size(), QSize(100, 100));
-        EXPECT_EQ(differing(image, image.rect(), kRight), 0) << "not the screen as it is";
+        KnownScreen::expectPatch(image, region);
         break;
     case Kind::window:
-    case Kind::frontWindow: {
-        ASSERT_GE(image.width(), kWindow.width());
-        ASSERT_GE(image.height(), kWindow.height());
-        const QPoint centre = image.rect().center();
-        EXPECT_EQ(differing(image, QRect(centre - QPoint(50, 50), QSize(100, 100)), kWindowColour), 0)
-            << "not the window as it is";
+    case Kind::frontWindow:
+        KnownScreen::expectWindow(image);
         break;
-    }
     case Kind::fullScreen:
-        ASSERT_EQ(image.size(), QGuiApplication::primaryScreen()->geometry().size());
-        EXPECT_EQ(differing(image, QRect(kPatch.topLeft(), QSize(200, 200)), kLeft), 0) << "not the screen as it is";
-        EXPECT_EQ(differing(image, QRect(kPatch.topLeft() + QPoint(200, 0), QSize(200, 200)), kRight), 0)
-            << "not the screen as it is";
+        KnownScreen::expectFullScreen(image);
         break;
     }
 }
@@ -154,24 +119,9 @@ class CountdownTakeOver : public ::testing::TestWithParam<Case>
 TEST_P(CountdownTakeOver, TheFirstNeverContinues)
 {
     const Case c = GetParam();
-    QWidget patch(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
-    auto *halves = new QHBoxLayout(&patch);
-    halves->setContentsMargins(0, 0, 0, 0);
-    halves->setSpacing(0);
-    for (const QColor &colour : { kLeft, kRight }) {
-        auto *half = new QWidget(&patch);
-        half->setStyleSheet(QStringLiteral("background: %1").arg(colour.name()));
-        halves->addWidget(half);
-    }
-    patch.setGeometry(kPatch);
-    patch.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&patch));
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("Another program"));
-    other.setStyleSheet(QStringLiteral("background: %1").arg(kWindowColour.name()));
-    other.setGeometry(kWindow);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    KnownScreen known;
+    ASSERT_TRUE(known.show());
+    QWidget &other = known.other();
 
     QTemporaryDir home;
     QTemporaryDir saved;
@@ -218,7 +168,7 @@ TEST_P(CountdownTakeOver, TheFirstNeverContinues)
         EXPECT_FALSE(waitFor([&] { return !savedFiles(saved.path()).isEmpty(); }, std::max(left, 0)))
             << "the first request was captured";
         EXPECT_FALSE(windowOfSize(glimark, screen).isEmpty()) << "the second overlay went";
-        choose(c.second.kind, QRect(350, 150, 100, 100));
+        choose(c.second.kind, kSecondRegion);
     } else {
         EXPECT_TRUE(waitFor(firstBadgeGone, 2000)) << "the first countdown goes on";
     }
@@ -231,7 +181,7 @@ TEST_P(CountdownTakeOver, TheFirstNeverContinues)
     EXPECT_EQ(captured.size(), 1) << captured.join(u' ').toStdString();
     const QImage image = QImage(QDir(saved.path()).filePath(captured.value(0))).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
-    expectTheScreenAsItIs(image, c.second.kind);
+    expectTheScreenAsItIs(image, c.second.kind, kSecondRegion);
     EXPECT_TRUE(waitFor([&] { return glimark.windows().contains(editor); })) << "the editor stayed hidden";
     EXPECT_TRUE(windowOfSize(glimark, kBadge).isEmpty()) << "a countdown stayed";
     EXPECT_TRUE(windowOfSize(glimark, screen).isEmpty()) << "an overlay stayed";

@@ -26,6 +26,7 @@ using glimark::test::waitFor;
 using glimark::test::xdotool;
 
 constexpr int kCaptures = 7;
+constexpr int kCapturesToEditors = 3;
 
 // A filesystem of 20 MB that the test fills and frees, seen only by the test and by the programs it
 // starts: a tmpfs mounted in a mount namespace of its own, which a process sleeping in it holds.
@@ -149,6 +150,9 @@ struct Case
     bool historyOnSmallDisk;
     bool saveFolderOnSmallDisk;
     Order order;
+    // Each capture opens in an editor (the history keeps it, no file is saved) instead of going
+    // to a file.
+    bool toEditors = false;
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -162,9 +166,10 @@ class FullDisk : public ::testing::TestWithParam<Case>
 
 } // namespace
 
-// Captures to a file are accepted while the disk under the history, the save folder or both is
-// full. Whatever the order in which the space comes back, the user answers and the program ends,
-// every capture ends up both in the history and in the save folder, and nothing is left waiting.
+// Captures to a file or to editors are accepted while the disk under the history, the save folder
+// or both is full. Whatever the order in which the space comes back, the user answers and the
+// program ends, every capture ends up in the history and every capture to a file in the save
+// folder, and nothing is left waiting.
 TEST_P(FullDisk, EveryAcceptedCaptureIsKept)
 {
     const Case c = GetParam();
@@ -203,17 +208,27 @@ TEST_P(FullDisk, EveryAcceptedCaptureIsKept)
         waitFor([&] { return QFileInfo(recovery + QStringLiteral("/.reserve")).size() >= (qint64(16) << 20); }, 10000);
     ASSERT_TRUE(disk.fill());
 
-    for (int i = 0; i < kCaptures; ++i)
-        ASSERT_TRUE(glimark->captureToFile()) << "capture " << i;
+    const int captures = c.toEditors ? kCapturesToEditors : kCaptures;
+    const int toBeSaved = c.toEditors ? 0 : captures;
+    for (int i = 0; i < captures; ++i) {
+        if (c.toEditors)
+            ASSERT_EQ(glimark->call(QStringLiteral("CaptureFullScreen"), { QStringLiteral("editor") }).exitCode, 0);
+        else
+            ASSERT_TRUE(glimark->captureToFile()) << "capture " << i;
+    }
+    if (c.toEditors) {
+        EXPECT_TRUE(waitFor([&] { return glimark->windows(QStringLiteral("^Untitled")).size() == captures; }))
+            << glimark->windows(QStringLiteral("^Untitled")).size() << " editors";
+    }
     // While the disk is full, a history on it holds none of them and a save folder on it no file.
     if (c.historyOnSmallDisk)
         EXPECT_EQ(inHistory(), 0);
     else
-        EXPECT_TRUE(waitFor([&] { return inHistory() == kCaptures; })) << inHistory() << " in the history";
+        EXPECT_TRUE(waitFor([&] { return inHistory() == captures; })) << inHistory() << " in the history";
     if (c.saveFolderOnSmallDisk)
         EXPECT_TRUE(savedFiles().isEmpty());
     else
-        EXPECT_TRUE(waitFor([&] { return savedFiles().size() == kCaptures; })) << savedFiles().size() << " saved";
+        EXPECT_TRUE(waitFor([&] { return savedFiles().size() == toBeSaved; })) << savedFiles().size() << " saved";
 
     switch (c.order) {
     case Order::freeThenAnswer:
@@ -239,7 +254,7 @@ TEST_P(FullDisk, EveryAcceptedCaptureIsKept)
     }
     }
 
-    EXPECT_TRUE(waitFor([&] { return inHistory() == kCaptures && savedFiles().size() == kCaptures; }, 30000))
+    EXPECT_TRUE(waitFor([&] { return inHistory() == captures && savedFiles().size() == toBeSaved; }, 30000))
         << inHistory() << " in the history, " << savedFiles().size()
         << " saved: " << savedFiles().join(u'|').toStdString();
     // Each under a name of its own, from the time it was taken.
@@ -258,5 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, FullDisk,
         Case { "SaveFolderFull", false, true, Order::freeThenAnswer },
         Case { "HistoryFull", true, false, Order::freeThenAnswer },
         Case { "SaveFolderFull_QuitWhileFull", false, true, Order::quitWhileFull },
-        Case { "HistoryFull_QuitWhileFull", true, false, Order::quitWhileFull }),
+        Case { "HistoryFull_QuitWhileFull", true, false, Order::quitWhileFull },
+        Case { "HistoryFull_ToEditors", true, false, Order::freeThenAnswer, true },
+        Case { "HistoryFull_ToEditors_QuitWhileFull", true, false, Order::quitWhileFull, true }),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });

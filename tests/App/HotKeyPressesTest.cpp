@@ -305,26 +305,6 @@ INSTANTIATE_TEST_SUITE_P(EachFocus, GlimarkHotKeys,
     ::testing::Values(Focus::ourEditor, Focus::ourSettings, Focus::foreignWindow, Focus::noWindow),
     [](const ::testing::TestParamInfo<Focus> &info) { return nameOf(info.param); });
 
-namespace {
-
-// Whether another client holds the keyboard: a grab of the test's own is refused. One it gets is
-// let go of at once.
-bool keyboardIsHeld()
-{
-    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection(),
-        xcb_grab_keyboard(connection(), 0, rootWindow(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-        nullptr);
-    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
-        xcb_ungrab_keyboard(connection(), XCB_CURRENT_TIME);
-        xcb_flush(connection());
-    }
-    std::free(reply);
-    return held;
-}
-
-} // namespace
-
 // While the capture overlay holds the keyboard, a global key pressed there is typing in the
 // overlay, not a second capture on top of the first.
 TEST(GlimarkHotKeysInTheOverlay, AKeyPressedWhileTheOverlayHoldsTheKeyboard_RunsNoOtherCapture)

@@ -1049,10 +1049,10 @@ private:
     X11ScreenGrabber m_x11;
 };
 
-// A request for the overlay comes while the overlay of an older one shows: the newer one's still
-// image is taken beside the older one's, in a second screen-sized buffer. However the capture then
-// ends, cancelled or failed, the spare buffer goes once captures have stopped for a while, as after
-// a capture that reached its sink.
+// A request for the overlay comes while the overlay of an older one shows: the older session ends
+// before the newer request takes its still image, which takes the older one's screen-sized buffer
+// instead of a second one. However the capture then ends, cancelled or failed, no spare buffer is
+// left beside the one kept for the next capture.
 TEST_F(CaptureX11Test, ACancelledOrFailedCapture_LetsItsSpareGrabBufferGo)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -1086,16 +1086,16 @@ TEST_F(CaptureX11Test, ACancelledOrFailedCapture_LetsItsSpareGrabBufferGo)
         ASSERT_TRUE(QTest::qWaitFor([&] { return attachedSegments(screenBytes) == 1; }, 10000))
             << "the overlay's still image";
         const QPointer<CaptureSelectionView> older = chooser->keyView();
+        const int olderSession = chooser->session();
         capture.capture(CaptureMode::region, CaptureSink::clipboard);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return attachedSegments(screenBytes) == 2; }, 10000))
-            << "the newer request took no still image beside the older one's";
         // The newer request's overlay in place of the older one's, holding the keyboard.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return older.isNull() && chooser->keyView() && chooser->keyView()->isVisible()
-                    && QWidget::keyboardGrabber();
+                return chooser->session() > olderSession && older.isNull() && chooser->keyView()
+                    && chooser->keyView()->isVisible() && QWidget::keyboardGrabber();
             },
             10000));
+        EXPECT_EQ(attachedSegments(screenBytes), 1) << "screen-sized buffers held while the newer overlay shows";
         if (fails) {
             grabber->fails = true;
             xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("250"),

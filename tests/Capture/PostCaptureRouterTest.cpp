@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -14,10 +15,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "Editing/AnnotationStore.h"
 #include "Capture/PostCaptureRouter.h"
@@ -77,12 +83,14 @@ struct RouterFixture : ::testing::Test
         services.historyTitle = [] { return QStringLiteral("Terminal"); };
         services.willWriteFile = [this](const QString &name) { calls << u"ignore:" + name; };
         services.now = [this] { return now; };
-        services.askToSaveElsewhere = [this](const QString &title, const QString &text, const std::function<bool()> &) {
-            calls << u"ask:" + title + u'|' + text;
-            if (duringAlert)
-                std::exchange(duringAlert, {})();
-            return saveElsewhere;
-        };
+        // An alert with nothing left to save only tells.
+        services.askToSaveElsewhere
+            = [this](const QString &title, const QString &text, const std::function<bool()> &stillNeeded) {
+                  calls << (stillNeeded ? QStringLiteral("ask:") : QStringLiteral("tell:")) + title + u'|' + text;
+                  if (duringAlert)
+                      std::exchange(duringAlert, {})();
+                  return saveElsewhere;
+              };
         router.emplace(settings, services);
         router->registerDefaults();
     }
@@ -436,6 +444,154 @@ TEST_F(RouterFixture, RefusedDirectSaves_AreWrittenOnceTheFolderTakesFiles_Under
     EXPECT_EQ(savedFiles().size(), 5);
 }
 
+// A burst of captures into a full folder: no more than the limits wait in memory. One past them is
+// kept by the history alone when the history has it, else in the recovery place, whose captures the
+// next start saves into the folder, else it is lost; the one alert says which, with counts.
+TEST_F(RouterFixture, CapturesPastTheWaitingLimit_AreKeptElsewhere_AndTold)
+{
+    QDir().mkpath(folder());
+    router->setDefaultSaveFolder(folder());
+    bool full = true;
+    PostCaptureRouter::Services refusing = services;
+    refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
+                             const PostCaptureRouter::FileContents &contents,
+                             const std::function<void(const QString &)> &willCreate, int *error) {
+        if (!full)
+            return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
+        *error = ENOSPC;
+        return std::optional<QString>();
+    };
+    saveElsewhere = false;
+    // Noise packs to no less than its own size: the limit in bytes is met alike however far the
+    // packing of those waiting has come.
+    QImage noise(64, 64, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random());
+    }
+    const qint64 roomForTwo = noise.sizeInBytes() * 5 / 2;
+    const QString noSpace = QStringLiteral("There isn't enough space on the disk to save “Screenshot 2025-03-07 at "
+                                           "14.05.%1.png”. Free some space and try again.");
+    const QString tooMany
+        = QStringLiteral("Too many captures were waiting for the folder, so some were not kept for it.\n");
+    struct Case
+    {
+        const char *name;
+        PostCaptureRouter::WaitingLimits limits;
+        bool historyOn;
+        bool recovery;
+        bool thumbnail; // the editor sink with save and quick access: the history is not handed it
+        bool whileAsked; // the third capture comes while the alert about the first two is open
+        QString told; // the alert's lines after the two refused saves
+    };
+    const Case cases[] = {
+        { "past the count", { 2, qint64(1) << 30 }, true, true, false, false,
+            tooMany + u"Kept only in the history: 1" },
+        { "past the bytes", { 1000, roomForTwo }, true, true, false, false, tooMany + u"Kept only in the history: 1" },
+        { "history off", { 2, qint64(1) << 30 }, false, true, false, false,
+            tooMany + u"Kept until Glimark next starts, then saved to the folder: 1" },
+        { "only a thumbnail", { 1000, roomForTwo }, true, true, true, false,
+            tooMany + u"Kept until Glimark next starts, then saved to the folder: 1" },
+        { "history off, no recovery place", { 2, qint64(1) << 30 }, false, false, false, false, tooMany + u"Lost: 1" },
+        // Nothing is left to save by the time it is told: an alert that only tells.
+        { "past the count while asked", { 2, qint64(1) << 30 }, true, true, false, true,
+            tooMany + u"Kept only in the history: 1" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir data;
+        refusing.recovery = c.recovery ? RecoveryPlace(data.filePath(QStringLiteral("Recovery"))) : RecoveryPlace();
+        settings.setValue(Setting::historyEnabled, c.historyOn);
+        settings.setValue(Setting::afterCaptureSaveToDisk, true);
+        settings.setValue(Setting::afterCaptureShow, false);
+        settings.setValue(Setting::afterCaptureQuickAccess, c.thumbnail);
+        now = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9));
+        full = true;
+        router.emplace(settings, refusing, c.limits);
+        calls.clear();
+        qsizetype waiting = -1;
+        const auto capture = [&] {
+            if (c.thumbnail)
+                router->handleCapturedImage(noise, QStringLiteral("Untitled"));
+            else
+                router->routeCapture(noise, CaptureSink::file);
+            now = now.addSecs(1);
+            waiting = router->waitingCount();
+        };
+        capture();
+        capture();
+        if (c.whileAsked)
+            duringAlert = capture;
+        else
+            capture();
+        settle();
+        EXPECT_EQ(waiting, 2);
+        const QString title = QStringLiteral("Couldn't save to the default save folder|");
+        const QString refused = u"ask:" + title + noSpace.arg(u"09") + u'\n' + noSpace.arg(u"10");
+        EXPECT_EQ(calls.filter(QRegularExpression(QStringLiteral("^(ask|tell):"))).join(u"\n--\n").toStdString(),
+            (c.whileAsked ? QString(refused + u"\n--\ntell:" + title + c.told) : QString(refused + u'\n' + c.told))
+                .toStdString());
+        EXPECT_EQ(router->waitingCount(), 0);
+
+        // The next start saves what the recovery place kept under the name of the time it was taken.
+        full = false;
+        router.emplace(settings, refusing, c.limits);
+        router->takeUpRecovered();
+        const bool kept = c.told.contains(u"next starts");
+        EXPECT_EQ(savedFiles(),
+            kept ? QStringList { QStringLiteral("Screenshot 2025-03-07 at 14.05.11.png") } : QStringList());
+        if (kept) {
+            EXPECT_EQ(QImage(QDir(folder()).filePath(savedFiles().value(0))).convertToFormat(noise.format()), noise);
+        }
+        for (const QString &name : savedFiles())
+            QFile::remove(QDir(folder()).filePath(name));
+    }
+}
+
+// The next start takes up no more of what the end kept than may wait; the rest stays for a later
+// start, which saves it once the folder takes files, and the alert counts it.
+TEST_F(RouterFixture, TheNextStart_TakesUpNoMoreThanMayWait)
+{
+    QDir().mkpath(folder());
+    router->setDefaultSaveFolder(folder());
+    bool full = true;
+    PostCaptureRouter::Services refusing = services;
+    refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
+                             const PostCaptureRouter::FileContents &contents,
+                             const std::function<void(const QString &)> &willCreate, int *error) {
+        if (!full)
+            return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
+        *error = ENOSPC;
+        return std::optional<QString>();
+    };
+    refusing.recovery = RecoveryPlace(dir.filePath(QStringLiteral("Recovery")));
+    const PostCaptureRouter::WaitingLimits roomForTwo { 2, qint64(1) << 30 };
+    router.emplace(settings, refusing);
+    for (int i = 0; i < 3; ++i) {
+        router->saveDirectly(QImage(6, 4, QImage::Format_RGB32));
+        now = now.addSecs(1);
+    }
+    router->keepWaitingForNextStart();
+    const QDir saves(refusing.recovery.savesFolder());
+    ASSERT_EQ(saves.entryList(QDir::Files).size(), 3);
+
+    saveElsewhere = false;
+    router.emplace(settings, refusing, roomForTwo);
+    router->takeUpRecovered();
+    EXPECT_EQ(router->waitingCount(), 2);
+    EXPECT_EQ(saves.entryList(QDir::Files).size(), 1);
+    settle();
+    EXPECT_TRUE(calls.last().endsWith(u"\nKept until Glimark next starts, then saved to the folder: 1"))
+        << calls.last().toStdString();
+
+    full = false;
+    router.emplace(settings, refusing, roomForTwo);
+    router->takeUpRecovered();
+    EXPECT_EQ(savedFiles(), QStringList { QStringLiteral("Screenshot 2025-03-07 at 14.05.11.png") });
+    EXPECT_TRUE(saves.entryList(QDir::Files).isEmpty());
+}
+
 // Captures that arrive while a panel is open wait without holding their images, and each panel
 // later shows its capture as it was taken.
 TEST_F(RouterFixture, CapturesWaitingBehindAPanel_HoldNoImage_AndShowAsTaken)
@@ -642,6 +798,40 @@ TEST_F(RouterFixture, ADirectSave_AppearsUnderItsNameOnlyWhenComplete)
     }
     EXPECT_EQ(savedFiles(), QStringList({ second, first }));
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Hidden | QDir::Files).size() == 2) << "a hidden leftover";
+}
+
+// The alert offers to save elsewhere only while something is left to save; when it only tells,
+// its one button says so. A reason for each of a thousand waiting captures is cut to what a
+// person reads, keeping the counts at its end.
+TEST(PostCaptureRouterAlert, OffersToSaveOnlyWhatIsLeftToSave_InAReadableText)
+{
+    QStringList reasons(1000, QStringLiteral("There isn't enough space on the disk to save “Screenshot.png”."));
+    reasons << QStringLiteral("Kept only in the history: 1");
+    for (const bool leftToSave : { true, false }) {
+        QStringList buttons;
+        QString shown;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&buttons, &shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !buttons.isEmpty())
+                return;
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            shown = box->informativeText();
+            box->done(QMessageBox::Cancel);
+        });
+        answer.start(10);
+        const bool saveElsewhere = PostCaptureRouter::askInAlert(QStringLiteral("Couldn't save"), reasons.join(u'\n'),
+            leftToSave ? std::function<bool()>([] { return true; }) : std::function<bool()>());
+        buttons.sort();
+        EXPECT_EQ(buttons,
+            leftToSave ? QStringList({ QStringLiteral("Don't Save"), QStringLiteral("Save…") })
+                       : QStringList { QStringLiteral("OK") })
+            << buttons.join(u',').toStdString();
+        EXPECT_FALSE(saveElsewhere);
+        EXPECT_LE(shown.size(), 2000);
+        EXPECT_TRUE(shown.startsWith(reasons.first()) && shown.endsWith(reasons.last())) << shown.toStdString();
+    }
 }
 
 TEST(PostCaptureRouterFile, AFolderThatCannotTakeTheFileWritesNothing)

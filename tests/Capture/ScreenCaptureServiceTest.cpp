@@ -577,6 +577,116 @@ TEST_F(ScreenCaptureServiceTest, ANewRequestEndsAnEarlierCountdown_AndBringsBack
     EXPECT_EQ(events.recorded.size(), 1);
 }
 
+// The overlay as the X server shows it: while a session is on the screen, a grab finds the screen
+// under its dimming.
+void dimWhileShown(test::FakeRegionChooser &chooser, FakeScreenGrabber &grabber, const QImage &desktop)
+{
+    QImage dimmed = desktop;
+    QPainter(&dimmed).fillRect(dimmed.rect(), QColor(0, 0, 0, 90));
+    chooser.inScreenGrabs = true;
+    chooser.onShown = [&grabber, desktop, dimmed](bool shown) { grabber.setDesktop(shown ? dimmed : desktop); };
+}
+
+// A capture asked for while the overlay waits for the user's choice takes the screen without the
+// overlay on it, whichever way it takes it. Once the image is handed on, or the alert of its
+// failure has shown without the overlay over it, the same session comes back and the choice made
+// in it is taken in turn.
+TEST_F(ScreenCaptureServiceTest, ACaptureWhileTheOverlayWaits_IsTakenWithoutIt_AndTheOverlayCarriesOn)
+{
+    // Every capture ends on the clipboard, the editor's too.
+    settings->setValue(QStringLiteral("afterCaptureShow"), false);
+    settings->setValue(QStringLiteral("afterCaptureCopy"), true);
+    settings->setValue(QStringLiteral("afterCaptureSaveToDisk"), false);
+    settings->setValue(QStringLiteral("afterCaptureQuickAccess"), false);
+    settings->setValue(QStringLiteral("windowCaptureShadow"), false);
+    settings->setValue(QStringLiteral("windowCaptureTransparentBackground"), false);
+    grabber->setWindows({ { 2, QRect(20, 30, 50, 40), {}, 5, {}, {}, ScreenWindowType::normal, true } });
+    dimWhileShown(*chooser, *grabber, desktop);
+    bool overTheAlert = false;
+    service->hooks().showFailure = [this, &overTheAlert](const QString &detail) {
+        events.failures.append(detail);
+        overTheAlert = chooser->isShown();
+    };
+    const auto forget = qScopeGuard([this] { grabber->setBeforeGrab({}); });
+    struct Row
+    {
+        const char *name;
+        std::function<void()> ask;
+        // None: the grab fails.
+        QImage taken;
+    };
+    const QList<Row> rows {
+        { "full screen", [this] { service->capture(CaptureMode::fullScreen, CaptureSink::clipboard); }, desktop },
+        { "a display", [this] { service->captureFullScreen(1); }, desktop },
+        { "front window", [this] { service->captureFrontWindow(CaptureSink::clipboard); },
+            desktop.copy(20, 30, 50, 40) },
+        { "last region", [this] { service->captureLastRegion(); }, desktop.copy(5, 6, 20, 30) },
+        { "full screen, failed",
+            [this] {
+                // The access probe's grab of a pixel or two goes through.
+                grabber->setBeforeGrab([](const QRect &rootRect) {
+                    return rootRect.width() > 2 ? QStringLiteral("The X server went away.") : QString();
+                });
+                service->capture(CaptureMode::fullScreen, CaptureSink::clipboard);
+            },
+            QImage() },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->setValue(QStringLiteral("lastRegionRect"), LastRegion::format({ 1, QRectF(5, 6, 20, 30) }));
+        QGuiApplication::clipboard()->clear();
+        service->capture(CaptureMode::region, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isShown(); }, 10000));
+        const int session = chooser->session;
+        row.ask();
+        if (row.taken.isNull()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !events.failures.isEmpty(); }, 10000));
+            EXPECT_FALSE(overTheAlert) << "the overlay was over the alert";
+            grabber->setBeforeGrab({});
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+            EXPECT_EQ(clipboardImage(), row.taken) << "taken with the overlay on the screen";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isShown(); }, 10000)) << "the overlay did not come back";
+        EXPECT_EQ(chooser->session, session);
+
+        QGuiApplication::clipboard()->clear();
+        OverlayResult result;
+        result.selection = { QGuiApplication::primaryScreen(), QRectF(40, 50, 30, 20), std::nullopt };
+        chooser->finish(result);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000));
+        EXPECT_EQ(clipboardImage(), desktop.copy(40, 50, 30, 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->hasWorkUnderWay(); }, 10000));
+    }
+}
+
+// A request for the overlay that comes while an older session waits for its user's choice ends
+// that session before it takes still images of the screen: they show the screen, not the older
+// overlay's dimming, whether the newer overlay shows them as the screen or in its loupe. The
+// older request never continues.
+TEST_F(ScreenCaptureServiceTest, ARequestThatOpensTheOverlay_EndsTheWaitingSessionBeforeItsStillImages)
+{
+    dimWhileShown(*chooser, *grabber, desktop);
+    for (const bool frozen : { true, false }) {
+        SCOPED_TRACE(frozen ? "still image as the screen" : "still image in the loupe");
+        settings->setValue(QStringLiteral("freezeScreenWhileSelecting"), frozen);
+        service->capture(CaptureMode::region, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isShown(); }, 10000));
+        const int older = chooser->session;
+        chooser->loupeSnapshots.reset();
+        service->capture(CaptureMode::window, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->session > older && chooser->isShown(); }, 10000));
+        EXPECT_EQ(chooser->lastMode, OverlayMode::window);
+        const std::optional<DisplaySnapshots> stills = frozen ? chooser->lastFrozen : chooser->loupeSnapshots;
+        ASSERT_TRUE(stills && stills->contains(1));
+        EXPECT_EQ(stills->value(1).convertToFormat(QImage::Format_RGB32), desktop)
+            << "the still image holds the older overlay";
+        chooser->finish(std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible() && !service->hasWorkUnderWay(); }, 10000));
+        EXPECT_TRUE(clipboardImage().isNull()) << "the older request went on";
+    }
+}
+
 TEST_F(ScreenCaptureServiceTest, TwoDisplays_FullScreenIsThePrimaryListedSecond_AndAWindowAcrossBothIsWhole)
 {
     // The primary display shows the Qt screen; a second one stands to its right.

@@ -864,6 +864,21 @@ TEST(GlimarkDocumentTest, RemovesOnlyItsOwnLeftovers)
     EXPECT_EQ(entries, expected);
 }
 
+// A file system may stamp a folder from a finer clock than the one time() reads, so a folder made
+// a moment ago can seem to come from the next second. A caller that knows no save runs (the
+// history at start) takes it all the same.
+TEST(GlimarkDocumentTest, WithNoSaveRunning_RemovesEvenAFolderStampedAheadOfTheClock)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Shot.glimark"));
+    const QString leftover = dir.filePath(QStringLiteral(".Shot.glimark.k3j9x0q2"));
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    const timespec ahead[2] = { { ::time(nullptr) + 1, 0 }, { ::time(nullptr) + 1, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), ahead, AT_SYMLINK_NOFOLLOW), 0);
+    GlimarkDocument::removeLeftovers(path, 0);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+}
+
 TEST(GlimarkDocumentTest, SaysTheDiskIsFull_InWordsAUserUnderstands)
 {
     QTemporaryDir dir;

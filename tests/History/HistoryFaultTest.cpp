@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 
 #include <unistd.h>
 
@@ -11,9 +14,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Editing/AnnotationStore.h"
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
 
@@ -28,6 +33,18 @@ QImage imageOf(QColor color)
     QImage image(QSize(32, 24), QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
     return image;
+}
+
+Annotation arrow(int offset)
+{
+    return Annotation(AnnotationKind::arrow, QPointF(1, 1 + offset), QPointF(20, 20));
+}
+
+// The arrows kept in the entry's package.
+qsizetype keptArrows(const CaptureHistory &history, const QUuid &id)
+{
+    const std::optional<GlimarkDocument::Contents> contents = GlimarkDocument::read(history.files().packagePath(id));
+    return contents ? contents->document.annotations.size() : -1;
 }
 
 std::mutex logMutex;
@@ -128,7 +145,9 @@ TEST(HistoryFault, UnwritableFolder_LogsOneLineAndKeepsTheList)
         logLines.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectLog);
         history.record(imageOf(Qt::blue), QStringLiteral("Refused"));
-        history.flush();
+        // Not the quit's flush: that also (rightly) logs that the refused capture has nowhere to
+        // wait for the next start.
+        history.drain();
         QCoreApplication::processEvents();
         qInstallMessageHandler(previous);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -174,6 +193,15 @@ TEST(HistoryFault, FailedWrites_AlertOnceUntilOneSucceeds)
     history.setWriteHook(refuse);
     record(QStringLiteral("Full again"));
     EXPECT_EQ(alerts.size(), 2);
+
+    // Once the program's end has begun nobody would answer one: what the disk refuses then is
+    // kept for the next start without it.
+    history.setWriteHook({});
+    record(QStringLiteral("Saved again"));
+    history.programWillEnd();
+    history.setWriteHook(refuse);
+    record(QStringLiteral("Full at the end"));
+    EXPECT_EQ(alerts.size(), 2);
 }
 
 // A capture recorded while the disk refuses its package is kept: written once the disk takes it,
@@ -216,6 +244,239 @@ TEST(HistoryFault, RefusedCaptures_AreWrittenLater_OrKeptForTheNextStart)
     ASSERT_EQ(again.entries().size(), 2);
     EXPECT_EQ(again.entries().first().title, QStringLiteral("Next start"));
     EXPECT_TRUE(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Whatever the history was handed while the disk refused it, and whether or not that refusal was
+// known before the quit, is kept at the quit for the next start, which puts the newest state of
+// each entry into the history.
+TEST(HistoryFault, RefusedAtTheEnd_KeptForTheNextStart)
+{
+    enum class BeforeTheQuit {
+        nothing, // the quit comes before any refusal is known
+        refusalsKnown, // each write's refusal came back first
+        editorClosed,
+    };
+    struct Case
+    {
+        const char *name;
+        bool inEditor; // else recorded
+        bool captureWritten; // the disk took the capture before it filled
+        bool edited; // an arrow drawn while the disk is full
+        BeforeTheQuit before;
+    };
+    const Case cases[] = {
+        { "recorded just before the quit", false, false, false, BeforeTheQuit::nothing },
+        { "in an open editor", true, false, false, BeforeTheQuit::refusalsKnown },
+        { "the quit before the refusal is known", true, false, false, BeforeTheQuit::nothing },
+        { "an edit in an open editor", true, true, true, BeforeTheQuit::nothing },
+        { "an edit refused before the quit", true, true, true, BeforeTheQuit::refusalsKnown },
+        { "an edited capture", true, false, true, BeforeTheQuit::refusalsKnown },
+        { "a closed editor's edit", true, true, true, BeforeTheQuit::editorClosed },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+        const QString folder = dir.filePath(QStringLiteral("History"));
+        const RecoveryPlace recovery(dir.filePath(QStringLiteral("Recovery")));
+        auto full = std::make_shared<std::atomic<bool>>(!c.captureWritten);
+        {
+            CaptureHistory history(folder, settings, nullptr, recovery);
+            history.setWriteHook([full](GlimarkDocument::WriteStep step) {
+                return *full && step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0;
+            });
+            const auto settle = [&history] {
+                history.drain();
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+            };
+            std::unique_ptr<AnnotationStore> store;
+            if (c.inEditor) {
+                store = std::make_unique<AnnotationStore>(imageOf(Qt::red), settings);
+                history.track(store.get(), QStringLiteral("Capture"), std::nullopt, false);
+            } else {
+                history.record(imageOf(Qt::red), QStringLiteral("Capture"));
+            }
+            if (c.captureWritten || c.before == BeforeTheQuit::refusalsKnown)
+                settle();
+            if (c.captureWritten) {
+                ASSERT_EQ(HistoryStore(folder).load().entries.size(), 1);
+            }
+            *full = true;
+            if (c.edited) {
+                store->setAnnotations({ arrow(0) });
+                if (c.before == BeforeTheQuit::refusalsKnown) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !history.pendingWriteInMilliseconds(store.get()); }));
+                    settle();
+                }
+            }
+            if (c.before == BeforeTheQuit::editorClosed)
+                history.editorWillClose(store.get());
+            // The quit.
+            history.flush();
+        }
+        *full = false;
+        const CaptureHistory again(folder, settings, nullptr, recovery);
+        EXPECT_EQ(again.entries().size(), 1);
+        if (again.entries().size() == 1) {
+            EXPECT_EQ(keptArrows(again, again.entries().first().id), c.edited ? 1 : 0);
+        }
+        EXPECT_TRUE(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
+// A logout stores what waits for the next start before it ends the program; when it is cancelled
+// the program goes on, and an editor whose capture was kept so goes on being written: its later
+// changes reach the history once the disk takes them, and the next start finds the newest.
+TEST(HistoryFault, KeptForTheNextStart_ThenTheSessionGoesOn_LaterChangesAreKept)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    const QString folder = dir.filePath(QStringLiteral("History"));
+    const RecoveryPlace recovery(dir.filePath(QStringLiteral("Recovery")));
+    auto full = std::make_shared<std::atomic<bool>>(true);
+    QUuid id;
+    {
+        CaptureHistory history(folder, settings, nullptr, recovery);
+        history.setWriteHook([full](GlimarkDocument::WriteStep step) {
+            return *full && step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0;
+        });
+        AnnotationStore store(imageOf(Qt::red), settings);
+        history.track(&store, QStringLiteral("Capture"), std::nullopt, false);
+        history.flush();
+        ASSERT_EQ(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+        store.setAnnotations({ arrow(0) });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !history.pendingWriteInMilliseconds(&store); }));
+        *full = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return history.entries().size() == 1; }, 20000));
+        id = history.entries().first().id;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keptArrows(history, id) == 1; }, 20000));
+        history.drain();
+        // Nothing waits for the next start any more.
+        EXPECT_TRUE(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        history.flush();
+    }
+    const CaptureHistory again(folder, settings, nullptr, recovery);
+    ASSERT_EQ(again.entries().size(), 1);
+    EXPECT_EQ(keptArrows(again, id), 1);
+}
+
+// An editor's changes that the disk refused wait as one package per entry, the newest, and are
+// written once the disk takes them again; a waiting one never lands over a newer write of its
+// entry that was under way when the disk came back.
+TEST(HistoryFault, RefusedEdits_AreWrittenOnceTheDiskTakesThem_NeverOverANewerOne)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+    // How many more package writes the disk takes; below zero, all.
+    auto room = std::make_shared<std::atomic<int>>(-1);
+    CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+    history.setWriteHook([room](GlimarkDocument::WriteStep step) {
+        if (step != GlimarkDocument::WriteStep::createFolder || *room < 0)
+            return 0;
+        return *room > 0 && room->fetch_sub(1) > 0 ? 0 : ENOSPC;
+    });
+    AnnotationStore store(imageOf(Qt::red), settings);
+    history.track(&store, QStringLiteral("Capture"), std::nullopt, false);
+    history.drain();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(history.entries().size(), 1);
+    const QUuid id = history.entries().first().id;
+    QList<Annotation> drawn;
+    const auto drawAndRefuse = [&] {
+        *room = 0;
+        drawn.append(arrow(int(drawn.size())));
+        store.setAnnotations(drawn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !history.pendingWriteInMilliseconds(&store); }));
+        history.drain();
+        QCoreApplication::processEvents();
+    };
+
+    drawAndRefuse();
+    drawAndRefuse();
+    EXPECT_EQ(history.unwrittenCount(), 1);
+    EXPECT_EQ(keptArrows(history, id), 0);
+    *room = -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history.unwrittenCount() == 0 && keptArrows(history, id) == 2; }, 20000))
+        << keptArrows(history, id) << " arrows kept";
+
+    // A third arrow waits. Then, with room for two packages, another capture is recorded and a
+    // fourth arrow written as the editor closes; the latter is held between its package and its
+    // index until the disk has room for all, while the other capture's success asks for what
+    // waits to be written again.
+    drawAndRefuse();
+    ASSERT_EQ(history.unwrittenCount(), 1);
+    std::binary_semaphore held { 0 };
+    std::binary_semaphore go { 0 };
+    auto packages = std::make_shared<std::atomic<int>>(0);
+    history.setAfterPackageWritten([&held, &go, packages] {
+        if (++*packages == 2) {
+            held.release();
+            go.acquire();
+        }
+    });
+    *room = 2;
+    history.record(imageOf(Qt::blue), QStringLiteral("Other"));
+    drawn.append(arrow(int(drawn.size())));
+    store.setAnnotations(drawn);
+    history.editorWillClose(&store);
+    held.acquire();
+    auto release = qScopeGuard([&go] { go.release(); });
+    *room = -1;
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    release.dismiss();
+    go.release();
+    history.drain();
+    QCoreApplication::processEvents();
+    history.drain();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(history.unwrittenCount(), 0);
+    EXPECT_EQ(keptArrows(history, id), 4);
+    EXPECT_EQ(HistoryStore(history.files().directory()).load().entries, history.entries());
+}
+
+// What the user removes stays removed: neither a capture still waiting for the disk nor the outcome
+// of a write still under way brings an entry back.
+TEST(HistoryFault, RemovedEntries_StayRemoved_WhateverWasStillBeingWritten)
+{
+    for (const bool waitingForTheDisk : { true, false }) {
+        SCOPED_TRACE(waitingForTheDisk ? "waiting for the disk" : "its write under way");
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(QStringLiteral("settings.conf")));
+        auto full = std::make_shared<std::atomic<bool>>(waitingForTheDisk);
+        CaptureHistory history(dir.filePath(QStringLiteral("History")), settings);
+        history.setWriteHook([full](GlimarkDocument::WriteStep step) {
+            return *full && step == GlimarkDocument::WriteStep::createFolder ? ENOSPC : 0;
+        });
+        const auto settle = [&history] {
+            for (int i = 0; i < 2; ++i) {
+                history.drain();
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        history.record(imageOf(Qt::red), QStringLiteral("Removed"));
+        if (waitingForTheDisk) {
+            settle();
+            ASSERT_EQ(history.unwrittenCount(), 1);
+            history.removeAll();
+            *full = false;
+        } else {
+            ASSERT_EQ(history.entries().size(), 1);
+            history.remove({ history.entries().first().id });
+        }
+        // A write that succeeds sends what waits to the disk at once.
+        history.record(imageOf(Qt::blue), QStringLiteral("Kept"));
+        settle();
+        QStringList titles;
+        for (const HistoryEntry &entry : history.entries())
+            titles.append(entry.title);
+        EXPECT_EQ(titles, QStringList { QStringLiteral("Kept") });
+        EXPECT_EQ(history.unwrittenCount(), 0);
+        EXPECT_EQ(HistoryStore(history.files().directory()).load().entries, history.entries());
+    }
 }
 
 TEST(HistoryFault, ShowingTheFolderWithoutAFileManager_SaysWhy)

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -384,6 +385,89 @@ TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
         for (int i = 0; i < lines.size(); ++i)
             EXPECT_GE(test::characterAccuracy(sample.lines[i], lines[i]), 0.8) << lines[i].toStdString();
         EXPECT_GE(test::characterAccuracy(sample.lines.join(u'\n'), text), 0.92) << text.toStdString();
+    }
+}
+
+namespace {
+
+// A terminal window as a terminal draws it: each character in a cell of whole pixels, the first row
+// two pixels below the window's edge.
+QImage terminalWindow(const QStringList &rows, const QFont &font, const QColor &ground, const QColor &ink)
+{
+    const QFontMetrics metrics(font);
+    const int cell = metrics.horizontalAdvance(u'M');
+    qsizetype columns = 0;
+    for (const QString &row : rows)
+        columns = std::max(columns, row.size());
+    QImage image(4 + int(columns + 2) * cell, 4 + int(rows.size() + 1) * metrics.height(), QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c)
+            painter.drawText(QPoint(2 + c * cell, 2 + r * metrics.height() + metrics.ascent()), QString(rows[r][c]));
+    }
+    return image;
+}
+
+} // namespace
+
+// A terminal in a bitmap font, as xterm shows one by default, and in outline fonts at the sizes a
+// terminal uses, read row for row in both polarities. In "fixed" the model read the first row
+// "fyarer rn "TOTO" sre | we", lost the short row below it (the two rows stand so close that they
+// were taken for one line), and changed a character here and there: "17G" read "176",
+// "nvme0n1p3" "nvmeOnip3", "/usr" "fusr", "cache." "cache,", "3f9c2a1" "3f9c2al".
+TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
+{
+    const QStringList rows = { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"),
+        QStringLiteral("$ df -h /home"), QStringLiteral("Filesystem      Size  Used Avail Use% Mounted on"),
+        QStringLiteral("/dev/nvme0n1p3   98G   14G   79G  15% /home"), QStringLiteral("$ du -sh build"),
+        QStringLiteral("17G     build"), QStringLiteral("$ ls -l notes"),
+        QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo.txt"), QStringLiteral("$ git log --oneline -1"),
+        QStringLiteral("3f9c2a1 Fix the reader's cache."), QStringLiteral("$ echo $PATH"),
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ sha1sum notes.txt"),
+        QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
+    const struct
+    {
+        const char *font; // a bitmap font's file, or an outline font's family
+        int pixelSize;
+    } fonts[] = {
+        { "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz", 13 }, // "fixed"
+        { "/usr/share/fonts/X11/misc/7x14-ISO8859-1.pcf.gz", 14 },
+        { "/usr/share/fonts/X11/misc/9x15-ISO8859-1.pcf.gz", 15 },
+        { "DejaVu Sans Mono", 12 },
+        { "Nimbus Mono PS", 15 },
+    };
+    const struct
+    {
+        QColor ground;
+        QColor ink;
+    } schemes[] = { { Qt::black, Qt::white }, { Qt::white, Qt::black } };
+    QStringList expected;
+    for (const QString &row : rows)
+        expected.append(row.simplified());
+    for (const auto &f : fonts) {
+        const QString name = QString::fromLatin1(f.font);
+        int id = -1;
+        QString family = name;
+        if (name.startsWith(u'/')) {
+            // Read from the file: the system's font configuration leaves bitmap fonts out.
+            id = QFontDatabase::addApplicationFont(name);
+            ASSERT_GE(id, 0) << "no bitmap font " << f.font << " (xfonts-base)";
+            family = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        QFont font(family);
+        font.setPixelSize(f.pixelSize);
+        for (const auto &scheme : schemes) {
+            SCOPED_TRACE(std::string(f.font) + " on " + scheme.ground.name().toStdString());
+            const QImage image = terminalWindow(rows, font, scheme.ground, scheme.ink);
+            const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            EXPECT_EQ(outcome.content.text().toStdString(), expected.join(u'\n').toStdString());
+        }
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
     }
 }
 

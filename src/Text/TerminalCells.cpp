@@ -1,0 +1,1157 @@
+#include "Text/TerminalCells.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <unordered_map>
+
+#include <tesseract/resultiterator.h>
+
+#include <QHash>
+
+namespace glimark::terminal_cells {
+
+namespace {
+
+// Darker than this is ink: the page has its text dark on white on every ground.
+constexpr int inkLevel = 128;
+// A thin stroke between two columns of pixels ("|") is no darker than this in either.
+constexpr int faintInk = 64;
+
+// Two cells hold one glyph when they differ by little of their ink and in no pixel by much: in an
+// outline font, occurrences of one character differ by the antialiased edge of a neighbour only.
+constexpr double sameShare = 0.1;
+constexpr int samePixel = 48;
+// Glyphs alike beyond that may still be one character drawn a little differently; those that differ
+// more are surely two: a "0" and the "6" the model reads it as.
+constexpr double alikeShare = 0.25;
+constexpr int alikePixel = 180;
+
+// The model's misreadings of small monospaced text, the character first: a glyph read as the second
+// may well be the first.
+constexpr std::pair<char16_t, char16_t> misreadings[]
+    = { { u'0', u'6' }, { u'0', u'8' }, { u'0', u'O' }, { u'O', u'0' }, { u'G', u'6' }, { u'c', u'e' }, { u'l', u'1' },
+          { u'1', u'l' }, { u'/', u'f' }, { u'/', u'"' }, { u'~', u'"' }, { u'g', u'9' }, { u'5', u'S' } };
+
+int darknessAt(const QImage &page, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= page.width() || y >= page.height())
+        return 0;
+    return 255 - page.constScanLine(y)[x];
+}
+
+// A terminal shows straight quotes; the model reads them as typographic ones.
+QString straightened(QString text)
+{
+    for (QChar &ch : text) {
+        if (ch == QChar(0x2018) || ch == QChar(0x2019))
+            ch = QLatin1Char('\'');
+        else if (ch == QChar(0x201C) || ch == QChar(0x201D))
+            ch = QLatin1Char('"');
+    }
+    return text;
+}
+
+// A run of columns of a line that holds ink.
+struct Piece
+{
+    double centre;
+    int width;
+};
+
+// A line of the page in its pixels, with what the model read there.
+struct Row
+{
+    int line = -1; // in the lines given
+    const ReadLine *read = nullptr;
+    QRect box;
+    std::vector<Piece> pieces;
+    int grid = -1;
+    int baseline = 0;
+};
+
+std::vector<Piece> piecesOf(const QImage &page, const QRect &band)
+{
+    std::vector<Piece> pieces;
+    int start = -1;
+    for (int x = band.left(); x <= band.right() + 1; ++x) {
+        bool ink = false;
+        for (int y = band.top(); x <= band.right() && y <= band.bottom() && !ink; ++y)
+            ink = darknessAt(page, x, y) >= inkLevel;
+        if (ink && start < 0) {
+            start = x;
+        } else if (!ink && start >= 0) {
+            pieces.push_back({ (start + x - 1) / 2.0, x - start });
+            start = -1;
+        }
+    }
+    return pieces;
+}
+
+// The centres of the pieces of `row` narrow enough to be one glyph each.
+std::vector<double> glyphCentres(const Row &row, double widest)
+{
+    std::vector<double> centres;
+    for (const Piece &piece : row.pieces) {
+        if (piece.width <= widest)
+            centres.push_back(piece.centre);
+    }
+    return centres;
+}
+
+// How well positions fall on a comb of teeth `pitch` apart (1: all on it), and where its teeth stand.
+struct Comb
+{
+    double pitch = 0;
+    double phase = 0; // a tooth, from 0 to the pitch
+    double strength = 0;
+};
+
+Comb combAt(const std::vector<double> &positions, double pitch)
+{
+    std::complex<double> sum;
+    for (double at : positions)
+        sum += std::polar(1.0, 2 * std::numbers::pi * at / pitch);
+    Comb comb { pitch, std::arg(sum) / (2 * std::numbers::pi) * pitch, std::abs(sum) / double(positions.size()) };
+    if (comb.phase < 0)
+        comb.phase += pitch;
+    return comb;
+}
+
+// Refines a comb over `positions` by least squares of those near a tooth against the tooth's
+// number, within `drift` of its width.
+void fitComb(const std::vector<double> &positions, Comb &comb, double drift)
+{
+    for (int round = 0; round < 3; ++round) {
+        double n = 0, sk = 0, sp = 0, skk = 0, skp = 0;
+        for (double at : positions) {
+            const double k = std::round((at - comb.phase) / comb.pitch);
+            if (std::abs(at - comb.phase - k * comb.pitch) > 0.3 * comb.pitch)
+                continue;
+            n += 1;
+            sk += k;
+            sp += at;
+            skk += k * k;
+            skp += k * at;
+        }
+        const double det = n * skk - sk * sk;
+        if (n < 3 || std::abs(det) < 1e-9)
+            return;
+        const double pitch = (n * skp - sk * sp) / det;
+        if (!(pitch > (1 - drift) * comb.pitch && pitch < (1 + drift) * comb.pitch))
+            return;
+        comb.pitch = pitch;
+        comb.phase = (sp - pitch * sk) / n;
+    }
+}
+
+// The cell width a line keeps to, if it keeps to one: the widest whose comb holds the centres of
+// its single glyphs (a comb of half the width holds them as well). Proportional text keeps to none.
+std::optional<Comb> ownComb(const Row &row)
+{
+    const double height = row.box.height();
+    const std::vector<double> centres = glyphCentres(row, 0.6 * height);
+    if (centres.size() < 6)
+        return std::nullopt;
+    std::vector<Comb> combs;
+    double best = 0;
+    for (double pitch = 0.3 * height; pitch <= 0.9 * height; pitch += 0.01) {
+        combs.push_back(combAt(centres, pitch));
+        best = std::max(best, combs.back().strength);
+    }
+    if (best < 0.85)
+        return std::nullopt;
+    for (auto comb = combs.rbegin(); comb != combs.rend(); ++comb) {
+        if (comb->strength >= best - 0.05)
+            return *comb;
+    }
+    return std::nullopt;
+}
+
+// One grid of cells: a terminal, or a block of monospaced text.
+struct Grid
+{
+    double pitch = 0;
+    double phase = 0; // the centre of a cell
+    int ascent = 0; // the rows of pixels of a glyph above its baseline
+    int descent = 0;
+    bool bitmap = false; // drawn without antialiasing
+    std::vector<Row *> rows;
+
+    int cellOf(double x) const { return int(std::floor((x - phase) / pitch + 0.5)); }
+    double cellAt(double x) const { return (x - phase) / pitch; }
+    int cellLeft(int m) const { return int(std::floor(phase + (m - 0.5) * pitch + 0.5)); }
+    // A glyph's box: a cell and a column to spare.
+    int width() const { return int(std::ceil(pitch)) + 1; }
+    int height() const { return ascent + descent + 1; }
+    // Antialiased glyphs overlap where cells meet: no column there is theirs alone.
+    int ownColumns() const { return bitmap ? 0 : int(std::lround(pitch)); }
+};
+
+std::vector<double> glyphCentres(const std::vector<Row *> &rows, double widest)
+{
+    std::vector<double> centres;
+    for (const Row *row : rows) {
+        const std::vector<double> own = glyphCentres(*row, widest);
+        centres.insert(centres.end(), own.begin(), own.end());
+    }
+    return centres;
+}
+
+// How a line's glyphs sit on the grid's cells: 1 when every one is centred in its cell.
+double fitOn(const Row &row, const Grid &grid)
+{
+    const std::vector<double> centres = glyphCentres(row, grid.pitch);
+    if (centres.empty())
+        return 0;
+    std::complex<double> sum;
+    for (double c : centres)
+        sum += std::polar(1.0, 2 * std::numbers::pi * grid.cellAt(c));
+    // Off the cells' centres counts against a line, however regular it is.
+    return std::abs(sum) / double(centres.size()) * std::cos(std::arg(sum));
+}
+
+void refine(Grid &grid)
+{
+    Comb comb { grid.pitch, grid.phase, 1 };
+    fitComb(glyphCentres(grid.rows, grid.pitch), comb, 0.03);
+    grid.pitch = comb.pitch;
+    grid.phase = comb.phase;
+}
+
+// Where cells part: the columns between cells hold the least ink, as glyphs keep within their
+// cells but for an antialiased pixel. The middle of the phases that part them best.
+void partCells(const QImage &page, Grid &grid)
+{
+    std::vector<double> costs;
+    const double start = grid.phase - grid.pitch / 2;
+    constexpr double step = 0.05;
+    for (double phase = start; phase < start + grid.pitch; phase += step) {
+        Grid trial = grid;
+        trial.phase = phase;
+        double cost = 0;
+        for (const Row *row : grid.rows) {
+            for (int m = trial.cellOf(row->box.left()); m <= trial.cellOf(row->box.right()) + 1; ++m) {
+                const int x = trial.cellLeft(m);
+                for (int y = row->box.top(); y <= row->box.bottom(); ++y)
+                    cost += darknessAt(page, x, y);
+            }
+        }
+        costs.push_back(cost);
+    }
+    const double good = *std::min_element(costs.begin(), costs.end()) * 1.02 + 1;
+    int bestStart = 0, bestLength = 0;
+    for (int i = 0; i < int(costs.size());) {
+        if (costs[size_t(i)] > good) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < int(costs.size()) && costs[size_t(j)] <= good)
+            ++j;
+        if (j - i > bestLength) {
+            bestLength = j - i;
+            bestStart = i;
+        }
+        i = j;
+    }
+    grid.phase = start + step * (bestStart + (bestLength - 1) / 2.0);
+}
+
+// The baseline of a line: the row of pixels from `top` to `bottom` most of its glyphs end on.
+int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, int bottom)
+{
+    std::map<int, int> bottoms;
+    for (int m = grid.cellOf(row.box.left()); m <= grid.cellOf(row.box.right()); ++m) {
+        const int left = grid.cellLeft(m);
+        const int right = grid.cellLeft(m + 1) - 1;
+        for (int y = bottom; y >= top; --y) {
+            bool ink = false;
+            for (int x = left; x <= right && !ink; ++x)
+                ink = darknessAt(page, x, y) >= inkLevel;
+            if (ink) {
+                ++bottoms[y];
+                break;
+            }
+        }
+    }
+    int baseline = bottom;
+    int most = 0;
+    for (const auto &[y, count] : bottoms) {
+        if (count > most) {
+            most = count;
+            baseline = y;
+        }
+    }
+    return baseline;
+}
+
+// Settles a grid's lines, its cells' edges, whether it is drawn without antialiasing, its lines'
+// baselines and the height of its glyphs. Lines of `rows` that sit on its cells join it. False
+// when too few lines are left to tell glyphs apart by.
+bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
+{
+    QRect extent;
+    std::vector<int> heights;
+    for (const Row *row : grid.rows) {
+        extent = extent.united(row->box);
+        heights.push_back(row->box.height());
+    }
+    std::sort(heights.begin(), heights.end());
+    const int height = heights[heights.size() / 2];
+    // A line of a few glyphs, or of glyphs that touch, keeps to no width of its own but sits on the
+    // grid's cells: it joins when it stands within two rows of the grid's lines, starts within the
+    // grid's columns and keeps to its cells (a line may reach further right than the others).
+    for (bool joined = true; joined;) {
+        joined = false;
+        const QRect near = extent.adjusted(-int(grid.pitch), -2 * height, int(grid.pitch), 2 * height);
+        for (Row &row : rows) {
+            if (row.grid >= 0 || row.box.left() < near.left() || row.box.left() > near.right()
+                || row.box.top() < near.top() || row.box.bottom() > near.bottom() || row.box.height() < 0.6 * height
+                || row.box.height() > 1.5 * height)
+                continue;
+            const std::vector<double> centres = glyphCentres(row, grid.pitch);
+            const bool sits = centres.size() >= 3 ? fitOn(row, grid) >= 0.6
+                                                  : !centres.empty()
+                    && std::all_of(centres.begin(), centres.end(),
+                        [&](double c) { return std::abs(grid.cellAt(c) - std::round(grid.cellAt(c))) <= 0.25; });
+            if (sits) {
+                row.grid = index;
+                grid.rows.push_back(&row);
+                extent = extent.united(row.box);
+                joined = true;
+            }
+        }
+    }
+    refine(grid);
+    // A line that kept to a width of its own by chance does not keep to the grid's.
+    grid.rows.erase(std::remove_if(grid.rows.begin(), grid.rows.end(),
+                        [&](Row *row) {
+                            if (glyphCentres(*row, grid.pitch).size() < 3 || fitOn(*row, grid) >= 0.6)
+                                return false;
+                            row->grid = -1;
+                            return true;
+                        }),
+        grid.rows.end());
+    if (grid.rows.size() < 3)
+        return false;
+    std::stable_sort(
+        grid.rows.begin(), grid.rows.end(), [](const Row *a, const Row *b) { return a->box.top() < b->box.top(); });
+    partCells(page, grid);
+
+    qint64 inked = 0, grey = 0;
+    for (const Row *row : grid.rows) {
+        for (int y = row->box.top(); y <= row->box.bottom(); ++y) {
+            for (int x = row->box.left(); x <= row->box.right(); ++x) {
+                const int d = darknessAt(page, x, y);
+                inked += d >= faintInk;
+                grey += d >= faintInk && d < 224;
+            }
+        }
+    }
+    grid.bitmap = grey * 50 < inked;
+
+    // Rows follow one another at one spacing too. A line's box that takes in the top of the row
+    // below puts its baseline there: a baseline off the rows' comb goes to its tooth.
+    std::vector<double> baselines;
+    for (Row *row : grid.rows) {
+        row->baseline = baselineOf(page, *row, grid, row->box.top(), row->box.bottom());
+        baselines.push_back(row->baseline);
+    }
+    Comb rowComb;
+    for (double pitch = 0.8 * height; pitch <= 3.0 * height; pitch += 0.05) {
+        const Comb comb = combAt(baselines, pitch);
+        if (comb.strength > rowComb.strength)
+            rowComb = comb;
+    }
+    int spacing = 3 * height;
+    fitComb(baselines, rowComb, 0.1);
+    const auto onTooth = std::count_if(baselines.begin(), baselines.end(), [&](double b) {
+        const double k = std::round((b - rowComb.phase) / rowComb.pitch);
+        return std::abs(b - rowComb.phase - k * rowComb.pitch) <= 1.5;
+    });
+    if (2 * onTooth > qsizetype(baselines.size())) {
+        spacing = int(std::floor(rowComb.pitch + 0.1));
+        for (Row *row : grid.rows) {
+            // The tooth nearest the line's own baseline among those inside its box: a box that
+            // takes in the descenders of the row above ends there.
+            double tooth = rowComb.phase + std::round((row->baseline - rowComb.phase) / rowComb.pitch) * rowComb.pitch;
+            if (tooth <= row->box.top() || tooth > row->box.bottom() + 1)
+                tooth = rowComb.phase
+                    + std::floor((row->box.bottom() + 1 - rowComb.phase) / rowComb.pitch) * rowComb.pitch;
+            if (std::abs(row->baseline - tooth) > 1.5)
+                row->baseline = baselineOf(page, *row, grid, int(std::floor(tooth)) - 2, int(std::ceil(tooth)) + 2);
+        }
+    } else {
+        std::sort(baselines.begin(), baselines.end());
+        for (size_t i = 1; i < baselines.size(); ++i) {
+            if (baselines[i] - baselines[i - 1] >= height * 2 / 3)
+                spacing = std::min(spacing, int(baselines[i] - baselines[i - 1]));
+        }
+    }
+
+    // Glyphs reach above and below the baseline as far as the rows of pixels go on, without a
+    // break, that hold ink in enough of the lines (capitals in most, descenders in some); beyond a
+    // break lies the row above or below, and no glyph's box takes in a part of it (a cursor's
+    // block, which fills its cell, would make cells of one glyph differ).
+    auto inkShare = [&](int offset) {
+        int lines = 0;
+        for (const Row *row : grid.rows) {
+            const int y = row->baseline + offset;
+            const int left = grid.cellLeft(grid.cellOf(row->box.left()));
+            const int right = grid.cellLeft(grid.cellOf(row->box.right()) + 1) - 1;
+            bool ink = false;
+            for (int x = left; x <= right && !ink; ++x)
+                ink = darknessAt(page, x, y) >= faintInk;
+            lines += ink;
+        }
+        return double(lines) / double(grid.rows.size());
+    };
+    grid.ascent = 0;
+    while (grid.ascent + 1 < spacing && inkShare(-grid.ascent - 1) >= 0.2)
+        ++grid.ascent;
+    grid.descent = 0;
+    while (grid.height() < spacing && inkShare(grid.descent + 1) >= 0.15)
+        ++grid.descent;
+    return true;
+}
+
+// The grids of `rows`: from the lines that keep to a cell width of their own, those of one width
+// below one another together; then every line that sits on a grid's cells joins it.
+std::vector<Grid> gridsOf(const QImage &page, std::vector<Row> &rows)
+{
+    struct Seed
+    {
+        Row *row;
+        Comb comb;
+    };
+    std::vector<Seed> seeds;
+    for (Row &row : rows) {
+        if (const auto comb = ownComb(row))
+            seeds.push_back({ &row, *comb });
+    }
+    std::stable_sort(
+        seeds.begin(), seeds.end(), [](const Seed &a, const Seed &b) { return a.row->box.top() < b.row->box.top(); });
+    std::vector<Grid> grids;
+    std::vector<bool> used(seeds.size(), false);
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        if (used[i])
+            continue;
+        Grid grid;
+        grid.pitch = seeds[i].comb.pitch;
+        QRect extent = seeds[i].row->box;
+        for (size_t j = i; j < seeds.size(); ++j) {
+            const Seed &seed = seeds[j];
+            // The lines of one grid stand below one another, a few rows apart at most.
+            if (used[j] || std::abs(seed.comb.pitch - grid.pitch) > 0.03 * grid.pitch
+                || seed.row->box.right() < extent.left() || seed.row->box.left() > extent.right()
+                || seed.row->box.top() - extent.bottom() > 4 * seed.row->box.height())
+                continue;
+            used[j] = true;
+            grid.rows.push_back(seed.row);
+            extent = extent.united(seed.row->box);
+        }
+        // Two lines may keep to one width by chance.
+        if (grid.rows.size() < 3)
+            continue;
+        // The comb that holds all their glyphs best, near the first line's width.
+        const std::vector<double> centres = glyphCentres(grid.rows, grid.pitch);
+        Comb best;
+        for (double pitch = 0.97 * grid.pitch; pitch <= 1.03 * grid.pitch; pitch += 0.002) {
+            const Comb comb = combAt(centres, pitch);
+            if (comb.strength > best.strength)
+                best = comb;
+        }
+        if (best.strength < 0.8)
+            continue;
+        grid.pitch = best.pitch;
+        grid.phase = best.phase;
+        refine(grid);
+        // Lines of one grid whose own widths differed a little made a grid apart.
+        const auto same = std::find_if(grids.begin(), grids.end(), [&](const Grid &other) {
+            const double cells = other.cellAt(grid.phase);
+            return std::abs(other.pitch - grid.pitch) < 0.01 * other.pitch && std::abs(cells - std::round(cells)) < 0.2;
+        });
+        if (same == grids.end()) {
+            grids.push_back(std::move(grid));
+        } else {
+            same->rows.insert(same->rows.end(), grid.rows.begin(), grid.rows.end());
+            refine(*same);
+        }
+    }
+    for (int g = 0; g < int(grids.size()); ++g) {
+        for (Row *row : grids[size_t(g)].rows)
+            row->grid = g;
+    }
+    std::vector<Grid> settled;
+    for (int g = 0; g < int(grids.size()); ++g) {
+        if (settle(page, grids[size_t(g)], g, rows))
+            settled.push_back(std::move(grids[size_t(g)]));
+    }
+    return settled;
+}
+
+// The pixels of a cell, dark as ink and scaled to full darkness, in a box of the grid's glyph size.
+struct Glyph
+{
+    std::vector<uchar> darkness;
+    int ink = 0; // the sum of darkness
+    // Where in a pixel the cell begins, in quarters: a grid of cells a fractional number of pixels
+    // wide (monospaced text outside a terminal) draws a character differently at each.
+    int phase = 0;
+};
+
+Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
+{
+    Glyph glyph;
+    const double start = grid.phase + (m - 0.5) * grid.pitch;
+    glyph.phase = grid.bitmap || std::abs(grid.pitch - std::round(grid.pitch)) < 0.01
+        ? 0
+        : std::clamp(int((start - std::floor(start)) * 4), 0, 3);
+    const int left = grid.cellLeft(m);
+    const int right = grid.cellLeft(m + 1) - 1;
+    const int width = grid.width();
+    glyph.darkness.assign(size_t(width) * size_t(grid.height()), 0);
+    int most = 0;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x <= right - left && x < width; ++x) {
+            const int d = darknessAt(page, left + x, baseline - grid.ascent + y);
+            glyph.darkness[size_t(y * width + x)] = uchar(d);
+            most = std::max(most, d);
+        }
+    }
+    // Text of another colour on the same ground is the same glyph.
+    if (most >= faintInk) {
+        for (uchar &d : glyph.darkness) {
+            d = uchar(d * 255 / most);
+            glyph.ink += d;
+        }
+    }
+    return glyph;
+}
+
+// How two glyphs differ at the best of three horizontal offsets: the share of their ink that
+// differs, and the largest difference of one pixel in the columns that are a cell's own.
+struct Difference
+{
+    double share = 0;
+    int most = 0;
+};
+
+Difference difference(const Glyph &a, const Glyph &b, const Grid &grid)
+{
+    const int total = a.ink + b.ink;
+    if (total == 0)
+        return {};
+    const int width = grid.width();
+    const int own = grid.ownColumns();
+    const int height = int(a.darkness.size()) / width;
+    Difference best { 2.0, 255 };
+    for (int dx = -1; dx <= 1; ++dx) {
+        int sum = 0;
+        int most = 0;
+        for (int y = 0; y < height; ++y) {
+            const uchar *ra = a.darkness.data() + y * width;
+            const uchar *rb = b.darkness.data() + y * width;
+            for (int x = 0; x < width; ++x) {
+                const int xb = x + dx;
+                const int d = std::abs(int(ra[x]) - (xb >= 0 && xb < width ? rb[xb] : 0));
+                sum += d;
+                if (own == 0 || (x > 0 && x < own - 1))
+                    most = std::max(most, d);
+            }
+            // The column of b shifted out of the box.
+            const int out = dx == -1 ? rb[0] : dx == 1 ? rb[width - 1] : 0;
+            sum += out;
+            if (own == 0)
+                most = std::max(most, out);
+        }
+        const double share = double(sum) / total;
+        if (share < best.share)
+            best = { share, most };
+    }
+    return best;
+}
+
+// A bitmap font draws a character with the same pixels wherever it stands: cells that differ by a
+// pixel hold two characters ("c" and "o" of a small font differ by a column of three).
+bool same(const Difference &d, const Grid &grid)
+{
+    return grid.bitmap ? d.most == 0 : d.share <= sameShare && d.most <= samePixel;
+}
+
+bool alike(const Difference &d, const Grid &grid)
+{
+    return grid.bitmap ? d.most == 0 : d.share <= alikeShare && d.most <= alikePixel;
+}
+
+struct GlyphHash
+{
+    size_t operator()(const std::vector<uchar> &v) const { return qHashBits(v.data(), v.size()); }
+};
+
+// Aligns the symbols of a line (their centres, in cells) to its cells with ink, in order: a pair
+// costs how far apart they are, a symbol or a cell left alone a fixed amount. Pairs of indices.
+std::vector<std::pair<int, int>> aligned(const std::vector<double> &symbols, const std::vector<int> &cells)
+{
+    constexpr double alone = 0.7;
+    const size_t n = symbols.size();
+    const size_t k = cells.size();
+    std::vector<double> cost((n + 1) * (k + 1), 0);
+    std::vector<uchar> step((n + 1) * (k + 1), 0);
+    auto at = [k](size_t i, size_t j) { return i * (k + 1) + j; };
+    for (size_t i = 1; i <= n; ++i) {
+        cost[at(i, 0)] = double(i) * alone;
+        step[at(i, 0)] = 1;
+    }
+    for (size_t j = 1; j <= k; ++j) {
+        cost[at(0, j)] = double(j) * alone;
+        step[at(0, j)] = 2;
+    }
+    for (size_t i = 1; i <= n; ++i) {
+        for (size_t j = 1; j <= k; ++j) {
+            double best = cost[at(i - 1, j)] + alone;
+            uchar how = 1;
+            if (cost[at(i, j - 1)] + alone < best) {
+                best = cost[at(i, j - 1)] + alone;
+                how = 2;
+            }
+            const double apart = std::abs(symbols[i - 1] - cells[j - 1]);
+            if (apart <= 1.0 && cost[at(i - 1, j - 1)] + apart < best) {
+                best = cost[at(i - 1, j - 1)] + apart;
+                how = 3;
+            }
+            cost[at(i, j)] = best;
+            step[at(i, j)] = how;
+        }
+    }
+    std::vector<std::pair<int, int>> pairs;
+    for (size_t i = n, j = k; i > 0 || j > 0;) {
+        const uchar how = step[at(i, j)];
+        if (how == 3) {
+            pairs.push_back({ int(i - 1), int(j - 1) });
+            --i;
+            --j;
+        } else if (how == 1) {
+            --i;
+        } else {
+            --j;
+        }
+    }
+    std::reverse(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+// How well `text` explains a glyph's readings: each reading as it counts one, each reading as
+// something it is often misread as half.
+double fitOf(const std::map<QString, int> &read, const QString &text)
+{
+    double fit = 0;
+    for (const auto &[reading, count] : read) {
+        if (reading == text) {
+            fit += count;
+        } else if (text.size() == 1 && reading.size() == 1) {
+            for (const auto &[truth, misread] : misreadings) {
+                if (text.front() == truth && reading.front() == misread)
+                    fit += 0.5 * count;
+            }
+        }
+    }
+    return fit;
+}
+
+// The assignment of rows to columns that costs least (`cost` is rows by columns, rows no more than
+// columns), by the Hungarian method: the column of each row.
+std::vector<int> cheapestAssignment(const std::vector<std::vector<double>> &cost)
+{
+    const size_t n = cost.size();
+    const size_t m = n == 0 ? 0 : cost[0].size();
+    constexpr double infinite = std::numeric_limits<double>::infinity();
+    std::vector<double> u(n + 1, 0), v(m + 1, 0);
+    std::vector<size_t> p(m + 1, 0), way(m + 1, 0);
+    for (size_t i = 1; i <= n; ++i) {
+        p[0] = i;
+        size_t j0 = 0;
+        std::vector<double> least(m + 1, infinite);
+        std::vector<bool> used(m + 1, false);
+        do {
+            used[j0] = true;
+            const size_t i0 = p[j0];
+            double delta = infinite;
+            size_t j1 = 0;
+            for (size_t j = 1; j <= m; ++j) {
+                if (used[j])
+                    continue;
+                const double current = cost[i0 - 1][j - 1] - u[i0] - v[j];
+                if (current < least[j]) {
+                    least[j] = current;
+                    way[j] = j0;
+                }
+                if (least[j] < delta) {
+                    delta = least[j];
+                    j1 = j;
+                }
+            }
+            for (size_t j = 0; j <= m; ++j) {
+                if (used[j]) {
+                    u[p[j]] += delta;
+                    v[j] -= delta;
+                } else {
+                    least[j] -= delta;
+                }
+            }
+            j0 = j1;
+        } while (p[j0] != 0);
+        do {
+            const size_t j1 = way[j0];
+            p[j0] = p[j1];
+            j0 = j1;
+        } while (j0 != 0);
+    }
+    std::vector<int> column(n, -1);
+    for (size_t j = 1; j <= m; ++j) {
+        if (p[j] > 0)
+            column[p[j] - 1] = int(j - 1);
+    }
+    return column;
+}
+
+// The cells of one glyph across the grid and what the model read at them.
+struct Cluster
+{
+    Glyph glyph; // its first occurrence
+    int occurrences = 0; // those read
+    std::map<QString, int> read; // how often each character was read
+    QString label; // the character it stands for; empty while undecided
+};
+
+// What a glyph was read as more often than as anything else, if anything.
+QString mostRead(const Cluster &cluster)
+{
+    QString most;
+    int count = 0;
+    bool tie = false;
+    for (const auto &[text, n] : cluster.read) {
+        if (n > count) {
+            count = n;
+            most = text;
+            tie = false;
+        } else if (n == count) {
+            tie = true;
+        }
+    }
+    return tie ? QString() : most;
+}
+
+// A cell of a line with ink.
+struct Cell
+{
+    int m;
+    int cluster;
+    QString read; // what the model read there, if anything
+};
+
+// Reads the lines of one grid from their cells.
+class GridReader
+{
+public:
+    GridReader(const QImage &page, const Grid &grid)
+        : m_page(page)
+        , m_grid(grid)
+    { }
+
+    void read(QList<RecognizedContent::Line> &lines);
+
+private:
+    int clusterOf(const Glyph &glyph);
+    void vote(size_t row);
+    void label();
+    bool heldElsewhere(int cluster, const QString &text) const;
+    QString characterAt(const Cell &cell) const;
+    QString fitted(const QString &character, const Glyph &glyph) const;
+
+    const QImage &m_page;
+    const Grid &m_grid;
+    std::vector<Cluster> m_clusters;
+    std::unordered_map<std::vector<uchar>, int, GlyphHash> m_known; // a glyph and its phase
+    std::vector<std::vector<Cell>> m_cells; // of each row
+};
+
+int GridReader::clusterOf(const Glyph &glyph)
+{
+    std::vector<uchar> key = glyph.darkness;
+    key.push_back(uchar(glyph.phase));
+    if (const auto found = m_known.find(key); found != m_known.end())
+        return found->second;
+    int nearest = -1;
+    double closest = 2;
+    for (int c = 0; c < int(m_clusters.size()); ++c) {
+        const Glyph &other = m_clusters[size_t(c)].glyph;
+        // The share that differs is at least the difference of the sums.
+        if (other.phase != glyph.phase || std::abs(other.ink - glyph.ink) > sameShare * (other.ink + glyph.ink))
+            continue;
+        const Difference d = difference(glyph, other, m_grid);
+        if (same(d, m_grid) && d.share < closest) {
+            closest = d.share;
+            nearest = c;
+        }
+    }
+    if (nearest < 0) {
+        m_clusters.push_back({ glyph, 0, {}, {} });
+        nearest = int(m_clusters.size()) - 1;
+    }
+    m_known.emplace(std::move(key), nearest);
+    return nearest;
+}
+
+// What the model read at the cells of a row, each symbol at the cell it is aligned to.
+void GridReader::vote(size_t row)
+{
+    const std::vector<Symbol> &symbols = m_grid.rows[row]->read->symbols;
+    std::vector<double> centres;
+    for (const Symbol &symbol : symbols)
+        centres.push_back(m_grid.cellAt(symbol.box.center().x()));
+    std::vector<int> cells;
+    for (const Cell &cell : m_cells[row])
+        cells.push_back(cell.m);
+    for (const auto &[s, c] : aligned(centres, cells)) {
+        Cell &cell = m_cells[row][size_t(c)];
+        cell.read = straightened(symbols[size_t(s)].text);
+        Cluster &cluster = m_clusters[size_t(cell.cluster)];
+        ++cluster.occurrences;
+        ++cluster.read[cell.read];
+    }
+}
+
+// Glyphs that differ stand for different characters: each takes the character that, with those the
+// others take, explains the readings best. Glyphs alike and read alike (one character drawn a
+// little differently) decide together.
+void GridReader::label()
+{
+    const size_t count = m_clusters.size();
+    std::vector<size_t> group(count);
+    for (size_t c = 0; c < count; ++c) {
+        group[c] = c;
+        const QString most = mostRead(m_clusters[c]);
+        for (size_t d = 0; d < c && !most.isEmpty(); ++d) {
+            const Cluster &other = m_clusters[d];
+            if (group[d] == d && other.glyph.phase == m_clusters[c].glyph.phase && mostRead(other) == most
+                && alike(difference(m_clusters[c].glyph, other.glyph, m_grid), m_grid)) {
+                group[c] = d;
+                break;
+            }
+        }
+    }
+    for (int phase = 0; phase < 4; ++phase) {
+        std::map<size_t, std::map<QString, int>> reads;
+        std::vector<QString> texts;
+        auto consider = [&texts](const QString &text) {
+            if (text.size() == 1 && std::find(texts.begin(), texts.end(), text) == texts.end())
+                texts.push_back(text);
+        };
+        for (size_t c = 0; c < count; ++c) {
+            const Cluster &cluster = m_clusters[c];
+            if (cluster.glyph.phase != phase || cluster.occurrences == 0)
+                continue;
+            std::map<QString, int> &read = reads[group[c]];
+            for (const auto &[text, n] : cluster.read) {
+                read[text] += n;
+                consider(text);
+                for (const auto &[truth, misread] : misreadings) {
+                    if (text.size() == 1 && text.front() == misread)
+                        consider(QString(QChar(truth)));
+                }
+            }
+        }
+        if (reads.empty())
+            continue;
+        std::vector<size_t> rows;
+        for (const auto &[g, read] : reads)
+            rows.push_back(g);
+        // A column for each character, and one for each glyph left undecided.
+        std::vector<std::vector<double>> cost(rows.size(), std::vector<double>(texts.size() + rows.size(), 0));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t t = 0; t < texts.size(); ++t)
+                cost[r][t] = -fitOf(reads[rows[r]], texts[t]);
+        }
+        const std::vector<int> column = cheapestAssignment(cost);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int t = column[r];
+            if (t < 0 || size_t(t) >= texts.size() || cost[r][size_t(t)] >= 0)
+                continue;
+            for (size_t c = 0; c < count; ++c) {
+                if (group[c] == rows[r] && m_clusters[c].glyph.phase == phase)
+                    m_clusters[c].label = texts[size_t(t)];
+            }
+        }
+    }
+}
+
+// Whether a glyph unlike that of `cluster` took `text`.
+bool GridReader::heldElsewhere(int cluster, const QString &text) const
+{
+    const Cluster &own = m_clusters[size_t(cluster)];
+    for (int c = 0; c < int(m_clusters.size()); ++c) {
+        const Cluster &other = m_clusters[size_t(c)];
+        if (c != cluster && other.label == text && other.glyph.phase == own.glyph.phase
+            && !alike(difference(own.glyph, other.glyph, m_grid), m_grid))
+            return true;
+    }
+    return false;
+}
+
+// The character of a cell: its glyph's, over what the model read there, unless the glyph was read
+// as that often enough to stand for both ("l" and "1" alike in a small font, told apart by the
+// words around them) and no glyph unlike it took it.
+QString GridReader::characterAt(const Cell &cell) const
+{
+    const Cluster &cluster = m_clusters[size_t(cell.cluster)];
+    if (cluster.label.isEmpty() || cell.read == cluster.label)
+        return cell.read;
+    if (cell.read.isEmpty() || heldElsewhere(cell.cluster, cell.read))
+        return cluster.label;
+    const auto count = cluster.read.find(cell.read);
+    const bool both = cell.read.size() == 1 && cell.read.front().isLetterOrNumber()
+        && cluster.label.front().isLetterOrNumber() && count != cluster.read.end() && count->second >= 2
+        && count->second >= 0.25 * cluster.occurrences;
+    return both ? cell.read : cluster.label;
+}
+
+// Marks the model takes for one another at this size, told apart by their ink: a comma reaches
+// below the baseline in a tail taller than it is wide, or two rows below it (a full stop of a
+// bitmap font may sit a row low); a full stop read as an underscore is no wider than half a cell;
+// a double quote is two strokes side by side, an apostrophe one.
+QString GridReader::fitted(const QString &character, const Glyph &glyph) const
+{
+    const bool quote = character == u'\'' || character == u'"';
+    if (!quote && character != u'.' && character != u',' && character != u'_')
+        return character;
+    const int width = m_grid.width();
+    int top = m_grid.height(), bottom = -1, left = width, right = -1;
+    for (int y = 0; y < m_grid.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (glyph.darkness[size_t(y * width + x)] >= inkLevel) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (bottom < 0)
+        return character;
+    if (quote) {
+        // The strokes of the columns' darkest pixels: peaks apart where the darkness falls well
+        // below them. Antialiased, the two strokes of a small double quote may meet in a grey
+        // column: one stroke is an apostrophe only when it is no wider than two fifths of a cell.
+        std::vector<int> darkest(size_t(width), 0);
+        for (int y = 0; y < m_grid.height(); ++y) {
+            for (int x = 0; x < width; ++x)
+                darkest[size_t(x)] = std::max(darkest[size_t(x)], int(glyph.darkness[size_t(y * width + x)]));
+        }
+        const int most = *std::max_element(darkest.begin(), darkest.end());
+        int strokes = 0, peak = 0, inkWidth = 0;
+        bool in = false;
+        for (int value : darkest) {
+            inkWidth += 4 * value >= most;
+            if (!in && 2 * value >= most) {
+                in = true;
+                ++strokes;
+                peak = value;
+            } else if (in) {
+                peak = std::max(peak, value);
+                in = 5 * value >= 3 * peak;
+            }
+        }
+        if (strokes == 2)
+            return QStringLiteral("\"");
+        if (strokes == 1 && 5 * inkWidth <= 2 * m_grid.pitch)
+            return QStringLiteral("'");
+        return character;
+    }
+    const int wide = right - left + 1;
+    const int high = bottom - top + 1;
+    if (character == u'_' && 2 * wide > m_grid.pitch)
+        return character;
+    const int below = bottom - m_grid.ascent;
+    const bool comma = below >= 2 || (below >= 1 && 2 * high >= 3 * wide);
+    return comma ? QStringLiteral(",") : QStringLiteral(".");
+}
+
+void GridReader::read(QList<RecognizedContent::Line> &lines)
+{
+    const double pageWidth = m_page.width();
+    m_cells.assign(m_grid.rows.size(), {});
+    for (size_t r = 0; r < m_grid.rows.size(); ++r) {
+        const Row &row = *m_grid.rows[r];
+        for (int m = m_grid.cellOf(row.box.left()); m <= m_grid.cellOf(row.box.right()); ++m) {
+            const Glyph glyph = glyphAt(m_page, m_grid, m, row.baseline);
+            if (glyph.ink > 0)
+                m_cells[r].push_back({ m, clusterOf(glyph), {} });
+        }
+    }
+    for (size_t r = 0; r < m_grid.rows.size(); ++r)
+        vote(r);
+    label();
+    // Each line written again from its cells: a word a run of cells without an empty one between.
+    for (size_t r = 0; r < m_grid.rows.size(); ++r) {
+        RecognizedContent::Line &line = lines[m_grid.rows[r]->line];
+        QList<RecognizedContent::Word> words;
+        int lastInk = std::numeric_limits<int>::min();
+        for (const Cell &cell : m_cells[r]) {
+            const QString character = fitted(characterAt(cell), m_clusters[size_t(cell.cluster)].glyph);
+            if (character.isEmpty())
+                continue;
+            const QRectF box(QPointF(m_grid.cellLeft(cell.m) / pageWidth, line.boundingBox.top()),
+                QPointF(m_grid.cellLeft(cell.m + 1) / pageWidth, line.boundingBox.bottom()));
+            if (words.isEmpty() || cell.m > lastInk + 1) {
+                words.append({ character, box });
+            } else {
+                words.last().text += character;
+                words.last().boundingBox = words.last().boundingBox.united(box);
+            }
+            lastInk = cell.m;
+        }
+        if (words.isEmpty())
+            continue;
+        QStringList texts;
+        for (const RecognizedContent::Word &word : std::as_const(words))
+            texts.append(word.text);
+        line.text = texts.join(u' ');
+        line.words = words;
+    }
+}
+
+double overlapOf(const QRectF &a, const QRectF &b)
+{
+    const QRectF both = a.intersected(b);
+    if (both.isEmpty())
+        return 0;
+    const double area = both.width() * both.height();
+    return area / (a.width() * a.height() + b.width() * b.height() - area);
+}
+
+} // namespace
+
+std::vector<ReadLine> readLines(tesseract::ResultIterator &it, QPointF origin, double factor)
+{
+    std::vector<ReadLine> lines;
+    if (it.Empty(tesseract::RIL_SYMBOL))
+        return lines;
+    auto mapped = [&](int left, int top, int right, int bottom) {
+        return QRectF(
+            origin.x() + left / factor, origin.y() + top / factor, (right - left) / factor, (bottom - top) / factor);
+    };
+    it.Begin();
+    do {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (it.IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+            lines.emplace_back();
+            if (it.BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                lines.back().box = mapped(left, top, right, bottom);
+        }
+        std::unique_ptr<char[]> text(it.GetUTF8Text(tesseract::RIL_SYMBOL));
+        const QString symbol = text ? QString::fromUtf8(text.get()).trimmed() : QString();
+        if (lines.empty() || symbol.isEmpty() || !it.BoundingBox(tesseract::RIL_SYMBOL, &left, &top, &right, &bottom))
+            continue;
+        lines.back().symbols.push_back({ symbol, mapped(left, top, right, bottom) });
+    } while (it.Next(tesseract::RIL_SYMBOL));
+    return lines;
+}
+
+void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, const std::vector<ReadLine> &read)
+{
+    const QSizeF size = page.size();
+    std::vector<Row> rows;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const QRectF normalized = lines[i].boundingBox;
+        const QRectF box(normalized.left() * size.width(), normalized.top() * size.height(),
+            normalized.width() * size.width(), normalized.height() * size.height());
+        // What the model read there: the line read at that place (lines read once and again
+        // elsewhere, enlarged, are gone from `lines`).
+        const ReadLine *match = nullptr;
+        double best = 0.7;
+        for (const ReadLine &candidate : read) {
+            const double overlap = overlapOf(candidate.box, box);
+            if (overlap > best) {
+                best = overlap;
+                match = &candidate;
+            }
+        }
+        Row row;
+        row.line = i;
+        row.read = match;
+        row.box = box.toAlignedRect() & page.rect();
+        if (!match || row.box.height() < 5)
+            continue;
+        row.pieces = piecesOf(page, row.box);
+        rows.push_back(std::move(row));
+    }
+    for (const Grid &grid : gridsOf(page, rows))
+        GridReader(page, grid).read(lines);
+}
+
+std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines)
+{
+    std::vector<QRect> apart;
+    std::vector<int> ink;
+    for (const QRect &line : lines) {
+        const QRect box = line & page.rect();
+        // Less is an accent above a capital, a colon's dot or the bar of an equals sign.
+        const int minRow = std::max(5, box.height() * 3 / 10);
+        if (box.height() < 2 * minRow + 1) {
+            apart.push_back(line);
+            continue;
+        }
+        ink.assign(size_t(box.height()), 0);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const uchar *pixels = page.constScanLine(y);
+            ink[size_t(y - box.top())] = int(std::count_if(
+                pixels + box.left(), pixels + box.right() + 1, [](uchar v) { return 255 - v >= inkLevel; }));
+        }
+        const int most = *std::max_element(ink.begin(), ink.end());
+        // Rows of a terminal may touch where a descender meets a capital below: they part at a row
+        // of pixels with next to no ink, between parts as high as a row with far more ink than it.
+        auto dense = [&](int from, int to, int valley) {
+            for (int y = from; y <= to; ++y) {
+                if (ink[size_t(y)] >= std::max(3, 4 * ink[size_t(valley)] + 1))
+                    return true;
+            }
+            return false;
+        };
+        int top = 0;
+        int bottom = box.height() - 1;
+        for (int y = minRow; y <= box.height() - minRow - 1; ++y) {
+            if (ink[size_t(y)] * 33 > most || y - top < minRow)
+                continue;
+            // The emptiest row of the valley.
+            int valley = y;
+            for (int next = y + 1; next <= box.height() - minRow - 1 && ink[size_t(next)] * 33 <= most; ++next) {
+                if (ink[size_t(next)] < ink[size_t(valley)])
+                    valley = next;
+            }
+            const bool above = dense(top, valley - 1, valley);
+            const bool below = dense(valley + 1, box.height() - 1, valley);
+            if (above && below) {
+                apart.push_back(
+                    QRect(QPoint(box.left(), box.top() + top), QPoint(box.right(), box.top() + valley - 1)));
+                top = valley + 1;
+            } else if (above) {
+                bottom = valley - 1;
+                break;
+            } else if (below) {
+                top = valley + 1;
+            }
+            y = valley;
+        }
+        apart.push_back(QRect(QPoint(box.left(), box.top() + top), QPoint(box.right(), box.top() + bottom)));
+    }
+    return apart;
+}
+
+} // namespace glimark::terminal_cells
