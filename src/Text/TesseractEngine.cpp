@@ -1693,8 +1693,30 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             result.lines.removeAt(i);
         }
     }
-    if (!missed.empty())
-        status = readSmallRows(missed);
+    if (missed.empty())
+        return finish(0);
+    const qsizetype reread = result.lines.size();
+    status = readSmallRows(missed);
+    // A taller line of the rest may hold words of a small row read again (the outline of a tile
+    // taken with the start of its label, "| | Full", and the label read again, "Full Screen"): on
+    // such a row the enlarged reading stands alone, else its words come twice.
+    for (qsizetype i = before; i < reread; ++i) {
+        RecognizedContent::Line &line = result.lines[i];
+        const qsizetype words = line.words.size();
+        line.words.removeIf([&](const RecognizedContent::Word &word) {
+            for (qsizetype k = reread; k < result.lines.size(); ++k) {
+                if (result.lines[k].boundingBox.contains(word.boundingBox.center()))
+                    return true;
+            }
+            return false;
+        });
+        if (line.words.size() == words)
+            continue;
+        QStringList texts;
+        for (const RecognizedContent::Word &word : std::as_const(line.words))
+            texts.append(word.text);
+        line.text = texts.join(u' ');
+    }
     return finish(status);
 }
 

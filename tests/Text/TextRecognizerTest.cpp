@@ -960,6 +960,51 @@ TEST(TextRecognizerTest, ShortValuesAloneAtTheEndOfARowStay)
     }
 }
 
+// A row of tiles taller than a button, each an icon over its label of one or two rows, under a
+// heading and a grey line, as the start window shows them: the outlines and the first word of a
+// label were read as one tall line ("| | Full") and the label again on its own ("Full Screen"),
+// so the word came twice.
+TEST(TextRecognizerTest, LabelsOfTilesUnderTheirIconsComeOnce)
+{
+    QImage image(620, 140, QImage::Format_RGB32);
+    image.fill(QColor(0xf2, 0xf2, 0xf2));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont heading(QStringLiteral("DejaVu Sans"));
+    heading.setPixelSize(17);
+    heading.setBold(true);
+    painter.setFont(heading);
+    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+    painter.drawText(QRect(0, 4, 620, 24), Qt::AlignCenter, QStringLiteral("No Recent Captures"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(QColor(0x6e, 0x6e, 0x73));
+    painter.drawText(QRect(0, 30, 620, 18), Qt::AlignCenter,
+        QStringLiteral("Capture, mark up and share. Your recent captures will appear here."));
+    const QStringList labels = { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"),
+        QStringLiteral("Full Screen"), QStringLiteral("Open File"), QStringLiteral("Paste") };
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect tile(10 + i * 122, 64, 112, 70);
+        const bool filled = i == 0;
+        painter.setPen(filled ? QColor(0x1f, 0x6f, 0xeb) : QColor(0xb8, 0xb8, 0xb8));
+        painter.setBrush(filled ? QColor(0x1f, 0x6f, 0xeb) : QColor(0xfa, 0xfa, 0xfa));
+        painter.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        const QColor ink = filled ? QColor(Qt::white) : QColor(0x1d, 0x1d, 0x1f);
+        painter.setPen(QPen(ink, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(tile.center().x() - 9, tile.top() + 10, 18, 14), 2, 2);
+        painter.setPen(ink);
+        painter.drawText(QRect(tile.left(), tile.top() + 30, tile.width(), 34), Qt::AlignCenter, labels[i]);
+    }
+    painter.end();
+    const QString text = textOf(image);
+    for (const QString &word : { QStringLiteral("Region"), QStringLiteral("Window"), QStringLiteral("Full"),
+             QStringLiteral("Screen"), QStringLiteral("Open"), QStringLiteral("File"), QStringLiteral("Paste") })
+        EXPECT_EQ(text.count(word), 1) << word.toStdString() << " in:\n" << text.toStdString();
+}
+
 // Rows of 13 and 14 px interface text with capitals, digits and descenders, under a bold heading
 // alone on its row: read at their own size the capitals came back small ("keyboard layout",
 // "save Changes"), and the heading read as one small row came back as nothing.
