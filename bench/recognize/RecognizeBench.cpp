@@ -43,7 +43,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHash>
 #include <QPainter>
 #include <QProcess>
@@ -52,8 +52,10 @@
 #include <QTemporaryDir>
 
 #include "Text/TextRecognizer.h"
+#include "OwnWindowScreens.h"
 #include "ScreenCorpus.h"
 #include "TextFixtures.h"
+#include "XClientScreens.h"
 
 namespace {
 
@@ -668,7 +670,9 @@ BENCHMARK(BM_InApp_VsTesseract)->Arg(11)->Arg(0)->Iterations(5)->UseManualTime()
 // polarity, dialogs, and rows of buttons cropped tight. Each screen is read once by each program;
 // per region the characters right on that screen ("_ours", "_cli": the median over the screens,
 // "_worst": the lowest), the button labels read whole ("labels_*", a fraction of all), and the
-// time as a ratio to tesseract's on the same screen (median, and the total time of each program).
+// time as a ratio to tesseract's on the same screen (median, and the total time of each program);
+// "below_cli" counts the regions of screens where ours read more than one point below the command
+// line, each also printed.
 // Range 0 is the tuned range of seeds, range 1 the held-out one. GLIMARK_CORPUS_VERBOSE=1 prints
 // every line read wrong; GLIMARK_CORPUS_OURS_ONLY=1 leaves the command line out; GLIMARK_CORPUS_DUMP
 // names a folder for the screens; GLIMARK_RECOGNIZE_BEFORE reads them with another build instead of
@@ -697,8 +701,11 @@ void BM_Corpus_VsTesseract(benchmark::State &state)
     int labels = 0;
     std::vector<double> ratios;
     static const QRegularExpression space(QStringLiteral("\\s+"));
+    // Per screen and region, ours more than one point below the command line's.
+    int below = 0;
     auto score = [&](const test::ScreenWithRegions &screen, const QString &output, Tally &tally, quint32 seed,
                      const char *who) {
+        QHash<QString, double> regions;
         const QString text = QString(output).replace(space, QStringLiteral(" ")).trimmed();
         for (const test::ScreenRegion &region : screen.regions) {
             if (region.lines.isEmpty())
@@ -716,8 +723,11 @@ void BM_Corpus_VsTesseract(benchmark::State &state)
                         qPrintable(test::corpusScreenKind(seed)), qPrintable(region.name), qPrintable(line.text),
                         edits);
             }
-            tally.regions[region.name].push_back(std::max(0.0, 1.0 - double(errors) / double(characters)));
+            const double accuracy = std::max(0.0, 1.0 - double(errors) / double(characters));
+            tally.regions[region.name].push_back(accuracy);
+            regions.insert(region.name, accuracy);
         }
+        return regions;
     };
     for (auto _ : state) {
         double elapsed = 0;
@@ -735,13 +745,21 @@ void BM_Corpus_VsTesseract(benchmark::State &state)
             const Run mine = run(program, { path });
             elapsed += mine.seconds;
             ours.seconds += mine.seconds;
-            score(screen, mine.text, ours, seed, "ours");
+            const QHash<QString, double> mineByRegion = score(screen, mine.text, ours, seed, "ours");
             if (!oursOnly) {
                 const Run theirs
                     = run(QStringLiteral("tesseract"), { path, QStringLiteral("-"), QStringLiteral("-l"), languages });
                 cli.seconds += theirs.seconds;
                 ratios.push_back(mine.seconds / theirs.seconds);
-                score(screen, theirs.text, cli, seed, "cli");
+                const QHash<QString, double> theirsByRegion = score(screen, theirs.text, cli, seed, "cli");
+                for (auto region = mineByRegion.begin(); region != mineByRegion.end(); ++region) {
+                    if (region.value() < theirsByRegion.value(region.key()) - 0.01) {
+                        ++below;
+                        fprintf(stderr, "below tesseract: seed %u (%s) %s: %.1f %% against %.1f %%\n", seed,
+                            qPrintable(test::corpusScreenKind(seed)), qPrintable(region.key()), 100 * region.value(),
+                            100 * theirsByRegion.value(region.key()));
+                    }
+                }
             }
         }
         state.SetIterationTime(elapsed);
@@ -762,12 +780,119 @@ void BM_Corpus_VsTesseract(benchmark::State &state)
         report(cli, "_cli");
         state.counters["ratio"] = median(ratios);
         state.counters["ratio_total"] = cli.seconds > 0 ? ours.seconds / cli.seconds : 0;
+        state.counters["below_cli"] = below;
     }
 }
 BENCHMARK(BM_Corpus_VsTesseract)
     ->Args({ 0, 40 })
     ->Args({ 1, 40 })
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Real X programs (XClientScreens.h: xterm in its bitmap font "fixed" in both polarities, in DejaVu
+// Sans Mono 9 and Nimbus Mono PS 11, an Athena dialog) started on $DISPLAY and captured, then the
+// program's own windows (OwnWindowScreens.h: Settings, About, the start window, Light and Dark,
+// drawn offscreen). Each screen is read in every round by each program and scored per region
+// like the corpus ("_ours", "_cli", "_before" with GLIMARK_RECOGNIZE_BEFORE; "labels_*": the
+// button labels read whole), with the time as a ratio to tesseract's. The X programs need an X
+// server, e.g. `xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/recognize/bench_recognize
+// --benchmark_filter=XClients`; GLIMARK_CORPUS_VERBOSE=1 prints every line read wrong and
+// GLIMARK_CORPUS_DUMP names a folder for the screens.
+void BM_XClients_VsTesseract(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    const int index = int(state.range(0));
+    test::ScreenWithRegions screen;
+    QString name;
+    if (index < test::xClientCount()) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            state.SkipWithError("needs an X server (see the comment above)");
+            return;
+        }
+        const test::XClientScreen client = test::xClientScreen(index);
+        if (client.screen.image.isNull()) {
+            state.SkipWithError(QStringLiteral("%1: %2").arg(client.name, client.error).toStdString().c_str());
+            return;
+        }
+        screen = client.screen;
+        name = client.name;
+    } else {
+        screen = bench::ownWindowScreen(index - test::xClientCount());
+        name = bench::ownWindowName(index - test::xClientCount());
+    }
+    state.SetLabel(name.toStdString());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    screen.image.save(path);
+    if (const QString dump = qEnvironmentVariable("GLIMARK_CORPUS_DUMP"); !dump.isEmpty())
+        screen.image.save(QStringLiteral("%1/xclient-%2.png").arg(dump).arg(index));
+    // Lines read wrong, printed once: the first round.
+    bool verbose = qEnvironmentVariableIntValue("GLIMARK_CORPUS_VERBOSE") != 0;
+    const QString before = qEnvironmentVariable("GLIMARK_RECOGNIZE_BEFORE");
+    const QString languages = TextRecognizer::recognitionLanguages().join(u'+');
+    struct Series
+    {
+        std::vector<std::vector<double>> regions;
+        std::vector<double> labels, ratio;
+    };
+    Series ours, cli, old;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    auto score = [&](const QString &output, double cliSeconds, double seconds, Series &series, const char *who) {
+        const QString text = QString(output).replace(space, QStringLiteral(" ")).trimmed();
+        series.regions.resize(size_t(screen.regions.size()));
+        int labels = 0;
+        for (qsizetype r = 0; r < screen.regions.size(); ++r) {
+            const test::ScreenRegion &region = screen.regions[r];
+            qsizetype characters = 0;
+            qsizetype errors = 0;
+            for (const test::ScreenLine &line : region.lines) {
+                const int edits = closestRun(line.text, text);
+                characters += line.text.size();
+                errors += edits;
+                if (region.name == QLatin1String("buttons") && edits == 0)
+                    ++labels;
+                if (verbose && edits > 0)
+                    fprintf(stderr, "%s %s %s: \"%s\" %d edits\n", who, qPrintable(name), qPrintable(region.name),
+                        qPrintable(line.text), edits);
+            }
+            series.regions[size_t(r)].push_back(characters > 0 ? 1.0 - double(errors) / double(characters) : 1.0);
+        }
+        series.labels.push_back(labels);
+        series.ratio.push_back(seconds / cliSeconds);
+    };
+    for (auto _ : state) {
+        const Run mine = run(QStringLiteral(GLIMARK_RECOGNIZE_PATH), { path });
+        const Run theirs
+            = run(QStringLiteral("tesseract"), { path, QStringLiteral("-"), QStringLiteral("-l"), languages });
+        state.SetIterationTime(mine.seconds);
+        score(mine.text, theirs.seconds, mine.seconds, ours, "ours");
+        score(theirs.text, theirs.seconds, theirs.seconds, cli, "cli");
+        if (!before.isEmpty()) {
+            const Run earlier = run(before, { path });
+            score(earlier.text, theirs.seconds, earlier.seconds, old, "before");
+        }
+        verbose = false;
+    }
+    auto report = [&](const Series &series, const std::string &suffix) {
+        if (series.labels.empty())
+            return;
+        for (qsizetype r = 0; r < screen.regions.size(); ++r) {
+            if (!screen.regions[r].lines.isEmpty())
+                state.counters[screen.regions[r].name.toStdString() + suffix] = median(series.regions[size_t(r)]);
+        }
+        state.counters["labels" + suffix] = median(series.labels);
+        if (suffix != "_cli")
+            state.counters["ratio" + suffix] = median(series.ratio);
+    };
+    report(ours, "_ours");
+    report(cli, "_cli");
+    report(old, "_before");
+}
+BENCHMARK(BM_XClients_VsTesseract)
+    ->DenseRange(0, glimark::test::xClientCount() + glimark::bench::ownWindowCount() - 1)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -796,9 +921,9 @@ BENCHMARK(BM_Fast_VsAccurate)->Arg(100)->Arg(75)->Iterations(5)->UseManualTime()
 
 int main(int argc, char **argv)
 {
-    // The screenshot's text needs fonts, hence a GUI application.
+    // The screenshot's text needs fonts, and the program's own windows widgets.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <cmath>
 #include <functional>
@@ -157,6 +158,11 @@ constexpr double targetLineHeight = 24;
 constexpr int largerSmallLine = 14;
 constexpr double largerTargetLineHeight = 18;
 constexpr double maxLineScale = 3;
+// A label inside a button, measured by its ink (from its capitals' tops to its descenders, or to
+// its baseline when it has none) and read alone, is enlarged to this height. Measured on the 173
+// labels of the corpus's 80 screens read alone: 18 and 20 px read all, 16 px lost capitals
+// ("skip"), 22 to 32 px read "Leam More" or "Lear More" for "Learn More" in 1 to 3.
+constexpr double labelInkHeight = 20;
 
 // Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
 // neighbouring row makes clear, more took longer without reading better.
@@ -395,6 +401,103 @@ int backgroundOf(const QImage &grey, const QRect &area)
     return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
+// The pixels joined to the one at `start` through neighbours (left, right, above, below) that
+// `joins(fromX, fromY, toX, toY)` accepts, found breadth first and each marked in `seen` (a mark
+// per pixel of a `width` × `height` grid); `members` holds their indices. Returns their rectangle.
+template <typename Joins>
+QRect joinedPixels(
+    QPoint start, int width, int height, std::vector<uchar> &seen, std::vector<int> &members, const Joins &joins)
+{
+    int left = start.x(), right = start.x(), top = start.y(), bottom = start.y();
+    members.assign(1, start.y() * width + start.x());
+    seen[size_t(members.front())] = 1;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const int index = members[i];
+        const int px = index % width;
+        const int py = index / width;
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+        auto visit = [&](int nx, int ny) {
+            const int next = ny * width + nx;
+            if (!seen[size_t(next)] && joins(px, py, nx, ny)) {
+                seen[size_t(next)] = 1;
+                members.push_back(next);
+            }
+        };
+        if (px > 0)
+            visit(px - 1, py);
+        if (px + 1 < width)
+            visit(px + 1, py);
+        if (py > 0)
+            visit(px, py - 1);
+        if (py + 1 < height)
+            visit(px, py + 1);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// How many pixels of the edge of `box` `onGround(x, y)` accepts, against all of them.
+template <typename OnGround> double borderShare(const QRect &box, const OnGround &onGround)
+{
+    qint64 border = 0;
+    qint64 on = 0;
+    auto tally = [&](int px, int py) {
+        ++border;
+        on += onGround(px, py) ? 1 : 0;
+    };
+    for (int px = box.left(); px <= box.right(); ++px) {
+        tally(px, box.top());
+        tally(px, box.bottom());
+    }
+    for (int py = box.top() + 1; py < box.bottom(); ++py) {
+        tally(box.left(), py);
+        tally(box.right(), py);
+    }
+    return double(on) / double(border);
+}
+
+// A 50 % checkered stipple (the scroll bars and grips of the Athena toolkit) reads as a letter
+// ("|", "i") beside the rows it stands by. Every block of 5 × 5 pixels that alternates between two
+// greys far apart, pixel by pixel in both directions, is turned to the lighter grey: no letter of
+// a font alternates over so many pixels, and a stipple of 5 × 5 pixels or more is covered whole.
+void whitenStipple(QImage &grey)
+{
+    constexpr int block = 5;
+    constexpr int apart = 64;
+    const int width = grey.width();
+    const int height = grey.height();
+    if (width < block || height < block)
+        return;
+    auto at = [&](int x, int y) { return int(grey.constScanLine(y)[x]); };
+    struct Stipple
+    {
+        QRect area;
+        int lighter;
+    };
+    std::vector<Stipple> found;
+    for (int y = 0; y + block <= height; ++y) {
+        for (int x = 0; x + block <= width; ++x) {
+            const int a = at(x, y);
+            const int b = at(x + 1, y);
+            if (std::abs(a - b) < apart)
+                continue;
+            bool checkered = true;
+            for (int dy = 0; dy < block && checkered; ++dy) {
+                for (int dx = 0; dx < block && checkered; ++dx)
+                    checkered = std::abs(at(x + dx, y + dy) - ((dx + dy) % 2 == 0 ? a : b)) <= 8;
+            }
+            if (checkered)
+                found.push_back({ QRect(x, y, block, block), std::max(a, b) });
+        }
+    }
+    for (const Stipple &stipple : found) {
+        for (int y = stipple.area.top(); y <= stipple.area.bottom(); ++y)
+            std::memset(grey.scanLine(y) + stipple.area.left(), stipple.lighter, size_t(block));
+    }
+}
+
 // A screen draws text on flat grounds: the window, a panel, a button. Tesseract binarises a page
 // with one threshold and reads dark text on light, so a terminal inside a light window came apart
 // into scraps, and a white label on a blue, red or green button became part of a dark slab and was
@@ -403,18 +506,19 @@ int backgroundOf(const QImage &grey, const QRect &area)
 // are turned into their distance from the ground: the ground white, whatever differs from it dark,
 // the strongest difference black. Text reads dark on white on every ground, however light or dark
 // the ground and the text; grounds inside others are done after them and win. Pictures have no
-// flat ground and stay as they are.
-std::vector<QRect> textDarkOnEveryGround(QImage &grey)
+// flat ground and stay as they are. `onGround` gets a mark for each pixel of a ground.
+std::vector<QRect> textDarkOnEveryGround(QImage &grey, std::vector<uchar> &onGround)
 {
     constexpr int tolerance = 2;
     constexpr int minWidth = 16;
     constexpr int minHeight = 12;
-    // The search keeps a mark for each pixel and, on a large flat ground, a pending list as long:
+    // The search keeps a mark for each pixel and, on a large flat ground, a list as long:
     // a 4K screen is searched, larger images are read as they are.
     constexpr qint64 maxPixels = 12'000'000;
     const int width = grey.width();
     const int height = grey.height();
     std::vector<QRect> boxes;
+    onGround.clear();
     if (width < minWidth || height < minHeight || qint64(width) * height > maxPixels)
         return boxes;
     struct Ground
@@ -427,63 +531,24 @@ std::vector<QRect> textDarkOnEveryGround(QImage &grey)
     const qsizetype stride = grey.bytesPerLine();
     auto at = [&](int x, int y) { return int(bits[y * stride + x]); };
     std::vector<uchar> seen(size_t(width) * size_t(height), 0);
-    std::vector<int> stack;
+    onGround.assign(seen.size(), 0);
+    std::vector<int> members;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int start = y * width + x;
-            if (seen[size_t(start)])
+            if (seen[size_t(y) * size_t(width) + size_t(x)])
                 continue;
             const int level = at(x, y);
-            int left = x, right = x, top = y, bottom = y;
-            qint64 count = 0;
-            seen[size_t(start)] = 1;
-            stack.assign(1, start);
-            while (!stack.empty()) {
-                const int index = stack.back();
-                stack.pop_back();
-                const int px = index % width;
-                const int py = index / width;
-                left = std::min(left, px);
-                right = std::max(right, px);
-                top = std::min(top, py);
-                bottom = std::max(bottom, py);
-                ++count;
-                auto visit = [&](int nx, int ny) {
-                    const int next = ny * width + nx;
-                    if (!seen[size_t(next)] && std::abs(at(nx, ny) - level) <= tolerance) {
-                        seen[size_t(next)] = 1;
-                        stack.push_back(next);
-                    }
-                };
-                if (px > 0)
-                    visit(px - 1, py);
-                if (px + 1 < width)
-                    visit(px + 1, py);
-                if (py > 0)
-                    visit(px, py - 1);
-                if (py + 1 < height)
-                    visit(px, py + 1);
-            }
-            const QRect box(QPoint(left, top), QPoint(right, bottom));
-            if (box.width() < minWidth || box.height() < minHeight || count * 2 < qint64(box.width()) * box.height())
+            const QRect box = joinedPixels(QPoint(x, y), width, height, seen, members,
+                [&](int, int, int nx, int ny) { return std::abs(at(nx, ny) - level) <= tolerance; });
+            if (box.width() < minWidth || box.height() < minHeight
+                || qint64(members.size()) * 2 < qint64(box.width()) * box.height())
                 continue;
             // A ground borders what it holds; a thick letter or a stroke of a large heading does not.
-            qint64 border = 0;
-            qint64 onGround = 0;
-            auto tally = [&](int px, int py) {
-                ++border;
-                onGround += std::abs(at(px, py) - level) <= tolerance;
-            };
-            for (int px = left; px <= right; ++px) {
-                tally(px, top);
-                tally(px, bottom);
-            }
-            for (int py = top + 1; py < bottom; ++py) {
-                tally(left, py);
-                tally(right, py);
-            }
-            if (onGround * 4 >= border * 3)
-                grounds.push_back({ box, level });
+            if (borderShare(box, [&](int px, int py) { return std::abs(at(px, py) - level) <= tolerance; }) < 0.75)
+                continue;
+            grounds.push_back({ box, level });
+            for (int index : members)
+                onGround[size_t(index)] = 1;
         }
     }
     if (grounds.empty())
@@ -553,6 +618,247 @@ std::vector<QRect> textDarkOnEveryGround(QImage &grey)
         }
     }
     return boxes;
+}
+
+// A ground of a button's size whose grey changes from row to row (a gradient), with the text it
+// holds turned dark on white, each row measured against its own ground.
+struct ShadedGround
+{
+    QRect box;
+    QImage text; // the box's pixels: the text dark, the ground and what lies outside it white
+    std::vector<uchar> ground; // a mark for each pixel of the box that is ground
+};
+
+// A gradient button is no flat ground: one threshold turned part of it into a slab and left the
+// rest, and the letters touching its darker rows went with the slab. In a tight crop of a dark
+// window the window's margin joined the buttons into one shape measured at its two ends, on two
+// buttons. So grounds whose grey changes smoothly (across a row by a grey or two, down from row to
+// row by a few) are found on their own: pieces of a button's size that fill and border their
+// rectangle and change from top to bottom. The window's own grey (the flat grounds found, and the
+// grey around the edge of a crop) is kept out, else a pale button's antialiased corners lead into
+// the window.
+std::vector<ShadedGround> shadedGrounds(const QImage &original, const std::vector<uchar> &onFlatGround)
+{
+    constexpr int tolerance = 2;
+    constexpr int step = 8;
+    constexpr int minHeight = 14;
+    constexpr int maxHeight = 56;
+    const int width = original.width();
+    const int height = original.height();
+    std::vector<ShadedGround> found;
+    if (width < minHeight || height < minHeight || onFlatGround.size() != size_t(width) * size_t(height))
+        return found;
+    auto at = [&](int x, int y) { return int(original.constScanLine(y)[x]); };
+    // The grey around the edge, when most of the edge has it: the window a crop was taken from.
+    std::array<int, 256> edge {};
+    for (int x = 0; x < width; ++x) {
+        ++edge[size_t(at(x, 0))];
+        ++edge[size_t(at(x, height - 1))];
+    }
+    for (int y = 1; y < height - 1; ++y) {
+        ++edge[size_t(at(0, y))];
+        ++edge[size_t(at(width - 1, y))];
+    }
+    const int edgeGrey = int(std::max_element(edge.begin(), edge.end()) - edge.begin());
+    int aroundGrey = -1;
+    if (qint64(edge[size_t(edgeGrey)]) * 2 >= 2 * qint64(width + height) - 4)
+        aroundGrey = edgeGrey;
+    std::vector<uchar> seen = onFlatGround;
+    if (aroundGrey >= 0) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (std::abs(at(x, y) - aroundGrey) <= tolerance)
+                    seen[size_t(y) * size_t(width) + size_t(x)] = 1;
+            }
+        }
+    }
+    const std::vector<uchar> excluded = seen;
+    // The pieces of smooth ground as wide as a button is high, filling their rectangle.
+    struct Piece
+    {
+        QRect box;
+        std::vector<int> members;
+        int group;
+    };
+    std::vector<Piece> pieces;
+    std::vector<int> members;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (seen[size_t(y) * size_t(width) + size_t(x)])
+                continue;
+            const QRect box
+                = joinedPixels(QPoint(x, y), width, height, seen, members, [&](int fx, int fy, int nx, int ny) {
+                      return std::abs(at(nx, ny) - at(fx, fy)) <= (fy == ny ? tolerance : step);
+                  });
+            if (box.width() < minHeight || box.height() > maxHeight
+                || qint64(members.size()) * 2 < qint64(box.width()) * box.height())
+                continue;
+            pieces.push_back({ box, members, int(pieces.size()) });
+        }
+    }
+    // A gradient that passes through the window's grey is cut there into a piece above and one
+    // below, with rows of the window's grey between them: they are one ground.
+    auto groupOf = [&](int piece) {
+        while (pieces[size_t(piece)].group != piece)
+            piece = pieces[size_t(piece)].group;
+        return piece;
+    };
+    constexpr int maxCut = 8;
+    for (Piece &lower : pieces) {
+        for (const Piece &upper : pieces) {
+            const int gap = lower.box.top() - upper.box.bottom() - 1;
+            const int from = std::max(lower.box.left(), upper.box.left());
+            const int to = std::min(lower.box.right(), upper.box.right());
+            if (gap < 1 || gap > maxCut || (to - from + 1) * 5 < std::min(lower.box.width(), upper.box.width()) * 4)
+                continue;
+            qint64 cut = 0;
+            for (int py = upper.box.bottom() + 1; py < lower.box.top(); ++py) {
+                for (int px = from; px <= to; ++px)
+                    cut += excluded[size_t(py) * size_t(width) + size_t(px)];
+            }
+            if (cut * 5 < qint64(gap) * (to - from + 1) * 4)
+                continue;
+            const int a = groupOf(int(&lower - pieces.data()));
+            const int b = groupOf(int(&upper - pieces.data()));
+            pieces[size_t(std::max(a, b))].group = std::min(a, b);
+        }
+    }
+    std::vector<std::vector<int>> groups(pieces.size());
+    for (int piece = 0; piece < int(pieces.size()); ++piece)
+        groups[size_t(groupOf(piece))].push_back(piece);
+    for (const std::vector<int> &group : groups) {
+        if (group.empty())
+            continue;
+        QRect box;
+        for (int piece : group)
+            box |= pieces[size_t(piece)].box;
+        if (box.height() < minHeight || box.height() > maxHeight || box.width() < box.height())
+            continue;
+        ShadedGround shaded;
+        shaded.box = box;
+        shaded.ground.assign(size_t(box.width()) * size_t(box.height()), 0);
+        for (int piece : group) {
+            for (int index : pieces[size_t(piece)].members)
+                shaded.ground[size_t(index / width - box.top()) * size_t(box.width())
+                    + size_t(index % width - box.left())]
+                    = 1;
+        }
+        // The rows of the window's grey where the pieces meet: rows with more of the window's grey
+        // than of the pieces (the rounded corners of a button are far less).
+        for (int py = box.top(); py <= box.bottom(); ++py) {
+            uchar *row = shaded.ground.data() + size_t(py - box.top()) * size_t(box.width());
+            const uchar *cut = excluded.data() + size_t(py) * size_t(width) + size_t(box.left());
+            int onPieces = 0;
+            int onCut = 0;
+            for (int px = 0; px < box.width(); ++px) {
+                onPieces += row[px];
+                onCut += cut[px] && !row[px] ? 1 : 0;
+            }
+            if (onCut > onPieces) {
+                for (int px = 0; px < box.width(); ++px)
+                    row[px] = row[px] || cut[px];
+            }
+        }
+        auto isGround = [&](int px, int py) {
+            return shaded.ground[size_t(py - box.top()) * size_t(box.width()) + size_t(px - box.left())] != 0;
+        };
+        qint64 count = 0;
+        for (uchar mark : shaded.ground)
+            count += mark;
+        if (count * 2 < qint64(box.width()) * box.height() || borderShare(box, isGround) < 0.66)
+            continue;
+        // The ground of each row: the median of its ground pixels.
+        std::vector<int> levels(size_t(box.height()), -1);
+        std::vector<int> values;
+        for (int py = box.top(); py <= box.bottom(); ++py) {
+            values.clear();
+            for (int px = box.left(); px <= box.right(); ++px) {
+                if (isGround(px, py))
+                    values.push_back(at(px, py));
+            }
+            if (values.empty())
+                continue;
+            std::nth_element(values.begin(), values.begin() + qsizetype(values.size() / 2), values.end());
+            levels[size_t(py - box.top())] = values[values.size() / 2];
+        }
+        for (size_t row = 1; row < levels.size(); ++row) {
+            if (levels[row] < 0)
+                levels[row] = levels[row - 1];
+        }
+        for (size_t row = levels.size() - 1; row-- > 0;) {
+            if (levels[row] < 0)
+                levels[row] = levels[row + 1];
+        }
+        // A flat piece is a ground the flat search had, or no ground.
+        const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
+        if (*highest - *lowest <= 2 * tolerance)
+            continue;
+        // What the ground surrounds is its text; what lies outside it (the window, the corners)
+        // is no part of it.
+        std::vector<uchar> outside(shaded.ground.size(), 0);
+        std::vector<QPoint> pending;
+        auto reach = [&](int px, int py) {
+            const size_t index = size_t(py) * size_t(box.width()) + size_t(px);
+            if (!shaded.ground[index] && !outside[index]) {
+                outside[index] = 1;
+                pending.push_back(QPoint(px, py));
+            }
+        };
+        for (int px = 0; px < box.width(); ++px) {
+            reach(px, 0);
+            reach(px, box.height() - 1);
+        }
+        for (int py = 0; py < box.height(); ++py) {
+            reach(0, py);
+            reach(box.width() - 1, py);
+        }
+        while (!pending.empty()) {
+            const QPoint p = pending.back();
+            pending.pop_back();
+            if (p.x() > 0)
+                reach(p.x() - 1, p.y());
+            if (p.x() + 1 < box.width())
+                reach(p.x() + 1, p.y());
+            if (p.y() > 0)
+                reach(p.x(), p.y() - 1);
+            if (p.y() + 1 < box.height())
+                reach(p.x(), p.y() + 1);
+        }
+        std::array<qint64, 256> differences {};
+        qint64 differing = 0;
+        for (int py = 0; py < box.height(); ++py) {
+            for (int px = 0; px < box.width(); ++px) {
+                const size_t index = size_t(py) * size_t(box.width()) + size_t(px);
+                if (shaded.ground[index] || outside[index])
+                    continue;
+                const int d = std::abs(at(box.left() + px, box.top() + py) - levels[size_t(py)]);
+                ++differences[size_t(d)];
+                differing += d > 12 ? 1 : 0;
+            }
+        }
+        // Text is a few dozen pixels at least.
+        if (differing < 24)
+            continue;
+        int strongest = 255;
+        for (qint64 above = 0; strongest > 24; --strongest) {
+            above += differences[size_t(strongest)];
+            if (above * 20 >= differing)
+                break;
+        }
+        shaded.text = QImage(box.size(), QImage::Format_Grayscale8);
+        for (int py = 0; py < box.height(); ++py) {
+            uchar *line = shaded.text.scanLine(py);
+            for (int px = 0; px < box.width(); ++px) {
+                const size_t index = size_t(py) * size_t(box.width()) + size_t(px);
+                const int d = shaded.ground[index] || outside[index]
+                    ? 0
+                    : std::abs(at(box.left() + px, box.top() + py) - levels[size_t(py)]);
+                line[px] = uchar(255 - std::min(255, d * 255 / strongest));
+            }
+        }
+        found.push_back(std::move(shaded));
+    }
+    return found;
 }
 
 // Dark shapes of a button's size that may hold a line of text: the outline of a button, the edge
@@ -697,6 +1003,97 @@ QImage slabInside(const QImage &original, const QRect &box)
         }
     }
     return crop;
+}
+
+// Short rows of small text that no layout found, from the ink left on `grey` (text dark on white):
+// a value alone at the end of a settings row ("On", "Off") is too few letters for Tesseract's
+// layout, on the page and in the rest of it alike, though it reads as a line. A row is pieces of
+// ink side by side, lower than `maxHeight`, a letter's space apart or less, on white, outside the
+// lines the layout did find (`found`: the letters of larger text are such pieces too). A check
+// box, a switch or an icon is one piece holding others, or square, or mostly ink; a picture no
+// white.
+std::vector<QRect> inkRows(const QImage &grey, int maxHeight, const std::vector<QRect> &found)
+{
+    const int width = grey.width();
+    const int height = grey.height();
+    struct Piece
+    {
+        QRect box;
+        qsizetype ink;
+        bool holds = false;
+    };
+    std::vector<Piece> pieces;
+    std::vector<uchar> seen(size_t(width) * size_t(height), 0);
+    std::vector<int> members;
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (line[x] >= 128 || seen[size_t(y) * size_t(width) + size_t(x)])
+                continue;
+            const QRect box = joinedPixels(QPoint(x, y), width, height, seen, members,
+                [&](int, int, int nx, int ny) { return grey.constScanLine(ny)[nx] < 128; });
+            if (box.height() >= 3 && box.height() < maxHeight && box.width() < 4 * maxHeight
+                && std::none_of(found.begin(), found.end(), [&](const QRect &line) { return line.intersects(box); }))
+                pieces.push_back({ box, qsizetype(members.size()) });
+        }
+    }
+    // Pieces inside others (what a box or a ring holds) are no letters beside them.
+    std::vector<Piece> letters;
+    for (Piece &piece : pieces) {
+        bool inside = false;
+        for (Piece &other : pieces) {
+            if (&other != &piece && other.box.contains(piece.box)) {
+                other.holds = true;
+                inside = true;
+            }
+        }
+        if (!inside)
+            letters.push_back(piece);
+    }
+    std::stable_sort(
+        letters.begin(), letters.end(), [](const Piece &a, const Piece &b) { return a.box.left() < b.box.left(); });
+    struct Row
+    {
+        QRect box;
+        std::vector<Piece> pieces;
+    };
+    std::vector<Row> rows;
+    for (const Piece &letter : letters) {
+        bool joined = false;
+        for (Row &row : rows) {
+            const QRect &box = letter.box;
+            const int overlap = std::min(row.box.bottom(), box.bottom()) - std::max(row.box.top(), box.top()) + 1;
+            if (2 * overlap >= std::min(row.box.height(), box.height())
+                && box.left() - row.box.right() - 1 <= row.box.height() / 2
+                && row.box.united(box).height() < maxHeight) {
+                row.box |= box;
+                row.pieces.push_back(letter);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined)
+            rows.push_back({ letter.box, { letter } });
+    }
+    std::vector<QRect> rowsFound;
+    for (const Row &row : rows) {
+        if (row.box.height() < 6 || row.box.width() < row.box.height())
+            continue;
+        if (row.pieces.size() == 1) {
+            // Letters touching each other ("On" at 11 px) are one piece too, but wider than high,
+            // holding nothing, and far from solid.
+            const Piece &piece = row.pieces.front();
+            if (piece.holds || 2 * piece.box.width() < 3 * piece.box.height()
+                || piece.ink * 20 > qsizetype(piece.box.width()) * piece.box.height() * 11)
+                continue;
+        }
+        // On white: the ring of pixels around it.
+        const QRect ring = row.box.adjusted(-3, -3, 3, 3) & grey.rect();
+        if (borderShare(ring, [&](int x, int y) { return grey.constScanLine(y)[x] >= 200; }) < 0.9)
+            continue;
+        rowsFound.push_back(row.box);
+    }
+    return rowsFound;
 }
 
 // Whether a line is set in a monospaced font: its words take the same width for each character.
@@ -865,8 +1262,10 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
+    whitenStipple(grey);
     const QImage original = grey; // shares the pixels until the first write
-    const std::vector<QRect> grounds = textDarkOnEveryGround(grey);
+    std::vector<uchar> onFlatGround;
+    const std::vector<QRect> grounds = textDarkOnEveryGround(grey, onFlatGround);
     // Terminal glyphs are compared on the page as it is before lines are read and painted out.
     const QImage darkOnWhite = grey;
     std::vector<terminal_cells::ReadLine> readLines;
@@ -924,6 +1323,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 straightenQuotes(result.lines[i]);
         }
     };
+    // How many of the lines were read inside shapes of a button's size, the first ones read.
+    qsizetype labelLines = 0;
     auto finish = [&](int status) {
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
         engine->Clear();
@@ -938,9 +1339,15 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             result.error = QStringLiteral("Tesseract could not read the image");
             return result;
         }
+        // A label read inside its shape is no terminal line, though it may stand in a terminal's
+        // column at the height of its rows: its words were joined as a terminal's ("ResetAll").
+        QList<RecognizedContent::Line> rest = result.lines.mid(labelLines);
+        result.lines.resize(labelLines);
+        rest.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+        terminal_cells::readOnCells(darkOnWhite, rest, readLines);
+        joinSplitTerminalWords(rest);
+        result.lines += rest;
         result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
-        terminal_cells::readOnCells(darkOnWhite, result.lines, readLines);
-        joinSplitTerminalWords(result.lines);
         pool().release(key, generation, std::move(engine));
         result.ok = true;
         return result;
@@ -950,6 +1357,148 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // the shape painted out of the page: innermost first, so that the margin of a window cropped
     // around buttons is read after them and holds nothing more.
     {
+        engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        // What was read so far, painted out of the page.
+        std::vector<QRect> read;
+        auto paintOut = [&](const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::memset(grey.scanLine(y) + area.left(), 255, size_t(area.width()));
+            read.push_back(area);
+        };
+        // Reads the text of `crop`, the pixels of `box` on the page with the text dark on white,
+        // as a line, if `surrounds(x, y)` (the shape, in the crop's pixels) surrounds it; paints
+        // `painted` out of the page once words are read there. Returns Tesseract's status.
+        auto readEnclosed = [&](const QRect &box, QImage crop, const auto &surrounds, const QRect &painted) {
+            QRect ink;
+            for (int y = 0; y < crop.height(); ++y) {
+                const uchar *line = crop.constScanLine(y);
+                for (int x = 0; x < crop.width(); ++x) {
+                    if (line[x] < 128)
+                        ink = ink.united(QRect(x, y, 1, 1));
+                }
+            }
+            if (ink.isNull() || ink.height() < 5 || ink.width() < 3)
+                return 0;
+            // The shape must surround what it holds: letters of a heading that touch each other
+            // are such a piece too, and the letters between them no line of their own.
+            const QPoint centre = ink.center();
+            bool left = false, right = false, above = false, below = false;
+            for (int x = 0; x < ink.left(); ++x)
+                left = left || surrounds(x, centre.y());
+            for (int x = ink.right() + 1; x < crop.width(); ++x)
+                right = right || surrounds(x, centre.y());
+            for (int y = 0; y < ink.top(); ++y)
+                above = above || surrounds(centre.x(), y);
+            for (int y = ink.bottom() + 1; y < crop.height(); ++y)
+                below = below || surrounds(centre.x(), y);
+            if (!(left && right && above && below))
+                return 0;
+            // Only the text: what is left of the shape's shading or edge reads as a picture.
+            const QRect kept = ink.adjusted(-2, -2, 2, 2);
+            for (int y = 0; y < crop.height(); ++y) {
+                uchar *line = crop.scanLine(y);
+                for (int x = 0; x < crop.width(); ++x) {
+                    if (!kept.contains(x, y))
+                        line[x] = 255;
+                }
+            }
+            // Each row of text a line of its own: a message of two rows framed in a box no higher
+            // than a button read as one line came back garbled into one row. Rows are runs of
+            // pixel rows holding ink; a run far lower than the highest (the dots of an "i", an
+            // accent) belongs to the nearest row.
+            struct Run
+            {
+                int top;
+                int bottom;
+            };
+            std::vector<Run> runs;
+            for (int y = kept.top(); y <= kept.bottom(); ++y) {
+                const uchar *line = crop.constScanLine(std::clamp(y, 0, crop.height() - 1));
+                bool inked = false;
+                for (int x = std::max(0, kept.left()); x <= std::min(crop.width() - 1, kept.right()) && !inked; ++x)
+                    inked = line[x] < 128;
+                if (!inked || y < 0 || y >= crop.height())
+                    continue;
+                if (!runs.empty() && runs.back().bottom == y - 1)
+                    runs.back().bottom = y;
+                else
+                    runs.push_back({ y, y });
+            }
+            int highest = 0;
+            for (const Run &run : runs)
+                highest = std::max(highest, run.bottom - run.top + 1);
+            for (size_t k = 0; k < runs.size() && runs.size() > 1;) {
+                if ((runs[k].bottom - runs[k].top + 1) * 5 >= highest * 2) {
+                    ++k;
+                    continue;
+                }
+                const int above = k > 0 ? runs[k].top - runs[k - 1].bottom : INT_MAX;
+                const int below = k + 1 < runs.size() ? runs[k + 1].top - runs[k].bottom : INT_MAX;
+                const size_t into = above <= below ? k - 1 : k + 1;
+                runs[into] = { std::min(runs[into].top, runs[k].top), std::max(runs[into].bottom, runs[k].bottom) };
+                runs.erase(runs.begin() + qsizetype(k));
+                k = 0;
+            }
+            bool words = false;
+            for (const Run &run : runs) {
+                // The row with what lies between it and the rows beside it, up to a third of its
+                // height: descenders and accents stay with their row.
+                const int inkHeight = run.bottom - run.top + 1;
+                const int top = std::max(0, run.top - std::max(2, inkHeight / 3));
+                const int bottom = std::min(crop.height() - 1, run.bottom + std::max(2, inkHeight / 3));
+                QImage row = runs.size() == 1 ? crop : crop.copy(0, top, crop.width(), bottom - top + 1);
+                const int rowTop = runs.size() == 1 ? 0 : top;
+                if (runs.size() > 1) {
+                    // Ink of the rows beside it that reaches into its room.
+                    for (int y = 0; y < row.height(); ++y) {
+                        if (rowTop + y < run.top - 1 || rowTop + y > run.bottom + 1) {
+                            const bool otherRow = std::any_of(runs.begin(), runs.end(), [&](const Run &other) {
+                                return &other != &run && rowTop + y >= other.top && rowTop + y <= other.bottom;
+                            });
+                            if (otherRow)
+                                std::memset(row.scanLine(y), 255, size_t(row.width()));
+                        }
+                    }
+                }
+                // Room of a line's height on every side: with less, the model lost the last letter
+                // of a short label.
+                const int margin = std::max(6, inkHeight);
+                QImage padded(row.width() + 2 * margin, row.height() + 2 * margin, QImage::Format_Grayscale8);
+                padded.fill(255);
+                for (int y = 0; y < row.height(); ++y)
+                    std::memcpy(padded.scanLine(y + margin) + margin, row.constScanLine(y), size_t(row.width()));
+                const double factor = scale > 1.0 ? std::clamp(labelInkHeight / inkHeight, 1.0, maxLineScale) : 1.0;
+                const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
+                engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
+                engine->SetSourceResolution(int(std::lround(96.0 * read.width() / padded.width())));
+                const int status = engine->Recognize(&monitor);
+                if (status != 0 || cancel.isCancelled())
+                    return status;
+                const qsizetype before = result.lines.size();
+                collect(QPointF(box.topLeft() + QPoint(0, rowTop) - QPoint(margin, margin)),
+                    double(read.width()) / padded.width());
+                for (qsizetype i = before; i < result.lines.size(); ++i)
+                    words = words || !result.lines[i].words.isEmpty();
+            }
+            if (!words)
+                return 0;
+            paintOut(painted);
+            return 0;
+        };
+
+        // Shaded grounds first: a flat ground or a dark shape found later may hold one.
+        for (const ShadedGround &shaded : shadedGrounds(original, onFlatGround)) {
+            if (cancel.isCancelled())
+                return finish(0);
+            // With the edge around it, which on its own reads as brackets or a letter.
+            const int status = readEnclosed(
+                shaded.box, shaded.text,
+                [&](int x, int y) { return shaded.ground[size_t(y) * size_t(shaded.box.width()) + size_t(x)] != 0; },
+                shaded.box.adjusted(-2, -2, 2, 2) & grey.rect());
+            if (status != 0 || cancel.isCancelled())
+                return finish(status);
+        }
+
         std::vector<QRect> boxes = enclosures(grey);
         for (const QRect &ground : grounds) {
             if (ground.height() >= 14 && ground.height() <= 56 && ground.width() >= ground.height())
@@ -958,11 +1507,11 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         std::stable_sort(boxes.begin(), boxes.end(), [](const QRect &a, const QRect &b) {
             return qint64(a.width()) * a.height() < qint64(b.width()) * b.height();
         });
-        engine->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
         for (const QRect &shape : boxes) {
             if (cancel.isCancelled())
                 return finish(0);
-            // With the edge around a ground, which the clearing below takes away whole.
+            // With the edge around a ground, which the clearing below takes away whole, and which
+            // on its own reads as brackets or a letter.
             const QRect box = shape.adjusted(-2, -2, 2, 2) & grey.rect();
             QImage crop = grey.copy(box);
             // A slab (a ground the flat search did not find): its text is what differs from it.
@@ -974,66 +1523,27 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 std::vector<uchar> edge;
                 clearEdgeInk(crop, edge, 128);
             }
-            QRect ink;
-            for (int y = 0; y < crop.height(); ++y) {
+            // A frame around what was read already, with nothing else inside (the border of a
+            // message whose rows were read on their ground, a scroll bar beside them): on its own
+            // it reads as brackets.
+            bool empty = true;
+            for (int y = 0; y < crop.height() && empty; ++y) {
                 const uchar *line = crop.constScanLine(y);
-                for (int x = 0; x < crop.width(); ++x) {
-                    if (line[x] < 128)
-                        ink = ink.united(QRect(x, y, 1, 1));
-                }
+                empty = std::all_of(line, line + crop.width(), [](uchar value) { return value >= 128; });
             }
-            if (ink.isNull() || ink.height() < 5 || ink.width() < 3)
+            if (empty) {
+                if (std::any_of(
+                        read.begin(), read.end(), [&](const QRect &area) { return box.contains(area.center()); }))
+                    paintOut(box);
                 continue;
-            // The shape must surround what it holds: letters of a heading that touch each other
-            // are such a piece too, and the letters between them no line of their own.
-            const auto clearedAt
-                = [&](int x, int y) { return cleared[size_t(y) * size_t(crop.width()) + size_t(x)] != 0; };
-            const QPoint centre = ink.center();
-            bool left = false, right = false, above = false, below = false;
-            for (int x = 0; x < ink.left(); ++x)
-                left = left || clearedAt(x, centre.y());
-            for (int x = ink.right() + 1; x < crop.width(); ++x)
-                right = right || clearedAt(x, centre.y());
-            for (int y = 0; y < ink.top(); ++y)
-                above = above || clearedAt(centre.x(), y);
-            for (int y = ink.bottom() + 1; y < crop.height(); ++y)
-                below = below || clearedAt(centre.x(), y);
-            if (!(left && right && above && below))
-                continue;
-            // Only the text: what is left of the shape's shading or edge reads as a picture.
-            const QRect kept = ink.adjusted(-2, -2, 2, 2);
-            for (int y = 0; y < crop.height(); ++y) {
-                uchar *line = crop.scanLine(y);
-                for (int x = 0; x < crop.width(); ++x) {
-                    if (!kept.contains(x, y))
-                        line[x] = 255;
-                }
             }
-            // Room of a line's height on every side: with less, the model lost the last letter
-            // or the space of a short label ("Lear More", "ResetAll").
-            const int margin = std::max(6, ink.height());
-            QImage padded(crop.width() + 2 * margin, crop.height() + 2 * margin, QImage::Format_Grayscale8);
-            padded.fill(255);
-            for (int y = 0; y < crop.height(); ++y)
-                std::memcpy(padded.scanLine(y + margin) + margin, crop.constScanLine(y), size_t(crop.width()));
-            const double factor = scale > 1.0 ? lineScale(ink.height()) : 1.0;
-            const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
-            engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
-            engine->SetSourceResolution(int(std::lround(96.0 * read.width() / padded.width())));
-            const int status = engine->Recognize(&monitor);
+            const int status = readEnclosed(
+                box, crop, [&](int x, int y) { return cleared[size_t(y) * size_t(crop.width()) + size_t(x)] != 0; },
+                box);
             if (status != 0 || cancel.isCancelled())
                 return finish(status);
-            const qsizetype before = result.lines.size();
-            collect(QPointF(box.topLeft() - QPoint(margin, margin)), double(read.width()) / padded.width());
-            bool words = false;
-            for (qsizetype i = before; i < result.lines.size(); ++i)
-                words = words || !result.lines[i].words.isEmpty();
-            if (!words)
-                continue;
-            // With the edge around it, which on its own reads as brackets or a letter.
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                std::memset(grey.scanLine(y) + box.left(), 255, size_t(box.width()));
         }
+        labelLines = result.lines.size();
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
         engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
         engine->SetSourceResolution(96);
@@ -1126,6 +1636,9 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     int status = readSmallRows(lines);
     if (status != 0 || cancel.isCancelled())
         return finish(status);
+    status = readSmallRows(inkRows(grey, smallLineHeight, lines));
+    if (status != 0 || cancel.isCancelled())
+        return finish(status);
 
     // The rest of the page: larger text, and what the first layout did not find among the small
     // rows (a short word alone at the end of a row, a piece of a faint line), only the part that
@@ -1180,8 +1693,30 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             result.lines.removeAt(i);
         }
     }
-    if (!missed.empty())
-        status = readSmallRows(missed);
+    if (missed.empty())
+        return finish(0);
+    const qsizetype reread = result.lines.size();
+    status = readSmallRows(missed);
+    // A taller line of the rest may hold words of a small row read again (the outline of a tile
+    // taken with the start of its label, "| | Full", and the label read again, "Full Screen"): on
+    // such a row the enlarged reading stands alone, else its words come twice.
+    for (qsizetype i = before; i < reread; ++i) {
+        RecognizedContent::Line &line = result.lines[i];
+        const qsizetype words = line.words.size();
+        line.words.removeIf([&](const RecognizedContent::Word &word) {
+            for (qsizetype k = reread; k < result.lines.size(); ++k) {
+                if (result.lines[k].boundingBox.contains(word.boundingBox.center()))
+                    return true;
+            }
+            return false;
+        });
+        if (line.words.size() == words)
+            continue;
+        QStringList texts;
+        for (const RecognizedContent::Word &word : std::as_const(line.words))
+            texts.append(word.text);
+        line.text = texts.join(u' ');
+    }
     return finish(status);
 }
 

@@ -252,58 +252,59 @@ void drawLine(QPainter &painter, ScreenRegion &region, QPoint at, const QString 
     region.lines.append({ text, drawn.adjusted(-3, -3, 3, 3) });
 }
 
-ButtonSpec randomButton(QRandomGenerator &random, std::initializer_list<ButtonLook> looks, int height, int pixelSize)
+ButtonDrawing randomButton(QRandomGenerator &random, std::initializer_list<ButtonLook> looks, int height, int pixelSize)
 {
-    ButtonSpec spec;
-    spec.label = QString::fromUtf8(pick(buttonLabels, random));
-    spec.look = *(looks.begin() + random.bounded(int(looks.size())));
-    spec.fill = randomHue(random);
-    spec.size = QSize(0, height);
-    spec.labelPixelSize = pixelSize;
-    spec.radius = random.bounded(0, std::min(10, height / 2));
-    return spec;
+    ButtonDrawing drawing;
+    drawing.label = QString::fromUtf8(pick(buttonLabels, random));
+    drawing.look = *(looks.begin() + random.bounded(int(looks.size())));
+    drawing.fill = randomHue(random);
+    drawing.size = QSize(0, height);
+    drawing.labelPixelSize = pixelSize;
+    drawing.radius = random.bounded(0, std::min(10, height / 2));
+    return drawing;
 }
 
 // A row of `count` buttons from `at`, left to right; returns the row's rectangle.
-QRect drawButtonRow(QPainter &painter, ScreenRegion &buttons, QPoint at, const QList<ButtonSpec> &specs,
+QRect drawButtonRow(QPainter &painter, ScreenRegion &buttons, QPoint at, const QList<ButtonDrawing> &drawings,
     const Appearance &appearance, const QString &family, int spacing)
 {
     QRect row;
     QPoint next = at;
-    for (const ButtonSpec &spec : specs) {
-        const QRect drawn = drawButton(painter, next, spec, appearance.window, family);
-        buttons.lines.append({ spec.label, drawn });
+    for (const ButtonDrawing &drawing : drawings) {
+        const QRect drawn = drawButton(painter, next, drawing, appearance.window, family);
+        buttons.lines.append({ drawing.label, drawn });
         row = row.united(drawn);
         next.setX(drawn.right() + 1 + spacing);
     }
     return row;
 }
 
-int rowWidth(const QList<ButtonSpec> &specs, const QString &family, int spacing)
+int rowWidth(const QList<ButtonDrawing> &drawings, const QString &family, int spacing)
 {
     int width = 0;
-    for (const ButtonSpec &spec : specs) {
+    for (const ButtonDrawing &drawing : drawings) {
         QFont font(family);
-        font.setPixelSize(spec.labelPixelSize);
-        width += QFontMetrics(font).horizontalAdvance(spec.label) + 2 * std::max(10, spec.size.height() / 2) + spacing;
+        font.setPixelSize(drawing.labelPixelSize);
+        width += QFontMetrics(font).horizontalAdvance(drawing.label) + 2 * std::max(10, drawing.size.height() / 2)
+            + spacing;
     }
     return width - spacing;
 }
 
-QList<ButtonSpec> randomButtons(QRandomGenerator &random, std::initializer_list<ButtonLook> looks, int count)
+QList<ButtonDrawing> randomButtons(QRandomGenerator &random, std::initializer_list<ButtonLook> looks, int count)
 {
     const int height = random.bounded(22, 37);
     const int pixelSize = std::min(random.bounded(11, 16), height - 9);
-    QList<ButtonSpec> specs;
+    QList<ButtonDrawing> drawings;
     QStringList used;
-    while (specs.size() < count) {
-        ButtonSpec spec = randomButton(random, looks, height, pixelSize);
-        if (used.contains(spec.label))
+    while (drawings.size() < count) {
+        ButtonDrawing drawing = randomButton(random, looks, height, pixelSize);
+        if (used.contains(drawing.label))
             continue;
-        used.append(spec.label);
-        specs.append(spec);
+        used.append(drawing.label);
+        drawings.append(drawing);
     }
-    return specs;
+    return drawings;
 }
 
 constexpr std::initializer_list<ButtonLook> everyLook
@@ -364,17 +365,17 @@ ScreenWithRegions windowScreen(QRandomGenerator &random)
     drawLine(painter, interface, QPoint(pad, headingBaseline), QString::fromUtf8(pick(headings, random)));
     int top = headingBaseline + QFontMetrics(headingFont).descent() + 16;
 
-    const QList<ButtonSpec> specs = randomButtons(random, everyLook, random.bounded(2, 5));
+    const QList<ButtonDrawing> drawings = randomButtons(random, everyLook, random.bounded(2, 5));
     const int spacing = random.bounded(6, 15);
-    const int buttonsWidth = rowWidth(specs, family, spacing);
+    const int buttonsWidth = rowWidth(drawings, family, spacing);
     if (buttonPlace == 0) {
         const int y
-            = std::max(4, headingBaseline - QFontMetrics(headingFont).ascent() / 2 - specs[0].size.height() / 2);
+            = std::max(4, headingBaseline - QFontMetrics(headingFont).ascent() / 2 - drawings[0].size.height() / 2);
         const QRect row = drawButtonRow(
-            painter, buttons, QPoint(width - pad - buttonsWidth, y), specs, appearance, family, spacing);
+            painter, buttons, QPoint(width - pad - buttonsWidth, y), drawings, appearance, family, spacing);
         top = std::max(top, row.bottom() + 14);
     }
-    const int bottomReserve = buttonPlace == 2 ? specs[0].size.height() + pad + 12 : 0;
+    const int bottomReserve = buttonPlace == 2 ? drawings[0].size.height() + pad + 12 : 0;
     const int rowsBottom = terminalPlace == 1 ? top + (height - top) * 45 / 100 : height - pad - bottomReserve;
 
     QFont rowFont(family);
@@ -384,7 +385,7 @@ ScreenWithRegions windowScreen(QRandomGenerator &random)
     const int rowPitch = QFontMetrics(rowFont).height() + random.bounded(10, 20);
     const int notePitch = QFontMetrics(noteFont).height() + 4;
     int y = top + QFontMetrics(rowFont).ascent();
-    const int buttonsHere = buttonPlace == 1 ? specs[0].size.height() + 16 : 0;
+    const int buttonsHere = buttonPlace == 1 ? drawings[0].size.height() + 16 : 0;
     while (y + notePitch + buttonsHere < rowsBottom) {
         painter.setFont(rowFont);
         painter.setPen(appearance.text);
@@ -411,10 +412,10 @@ ScreenWithRegions windowScreen(QRandomGenerator &random)
     if (buttonPlace == 1) {
         const int x = random.bounded(2) == 0 ? pad : std::max(pad, columnRight - buttonsWidth);
         drawButtonRow(
-            painter, buttons, QPoint(x, y - QFontMetrics(rowFont).ascent()), specs, appearance, family, spacing);
+            painter, buttons, QPoint(x, y - QFontMetrics(rowFont).ascent()), drawings, appearance, family, spacing);
     } else if (buttonPlace == 2) {
-        drawButtonRow(painter, buttons, QPoint(width - pad - buttonsWidth, height - pad - specs[0].size.height()),
-            specs, appearance, family, spacing);
+        drawButtonRow(painter, buttons, QPoint(width - pad - buttonsWidth, height - pad - drawings[0].size.height()),
+            drawings, appearance, family, spacing);
     }
 
     if (terminalPlace != 2) {
@@ -435,15 +436,15 @@ ScreenWithRegions buttonCrop(QRandomGenerator &random)
 {
     const Appearance appearance = appearanceOf(random);
     const QString family = QString::fromLatin1(pick(interfaceFamilies, random));
-    const QList<ButtonSpec> specs = randomButtons(random, everyLook, random.bounded(1, 4));
+    const QList<ButtonDrawing> drawings = randomButtons(random, everyLook, random.bounded(1, 4));
     const int spacing = random.bounded(6, 15);
-    QImage window(rowWidth(specs, family, spacing) + 80, specs[0].size.height() + 80, QImage::Format_RGB32);
+    QImage window(rowWidth(drawings, family, spacing) + 80, drawings[0].size.height() + 80, QImage::Format_RGB32);
     window.fill(appearance.window);
     QPainter painter(&window);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     ScreenRegion buttons { QStringLiteral("buttons"), {} };
-    const QRect row = drawButtonRow(painter, buttons, QPoint(40, 40), specs, appearance, family, spacing);
+    const QRect row = drawButtonRow(painter, buttons, QPoint(40, 40), drawings, appearance, family, spacing);
     painter.end();
     const QRect crop
         = row.adjusted(-random.bounded(2, 11), -random.bounded(2, 11), random.bounded(2, 11), random.bounded(2, 11));
@@ -461,10 +462,10 @@ ScreenWithRegions dialogScreen(QRandomGenerator &random)
 {
     const Appearance appearance = appearanceOf(random);
     const QString family = QString::fromLatin1(pick(interfaceFamilies, random));
-    const QList<ButtonSpec> specs
+    const QList<ButtonDrawing> drawings
         = randomButtons(random, { ButtonLook::outlined, ButtonLook::borderedGrey }, random.bounded(2, 5));
     const int spacing = random.bounded(4, 13);
-    const int buttonsWidth = rowWidth(specs, family, spacing);
+    const int buttonsWidth = rowWidth(drawings, family, spacing);
     ScreenWithRegions screen;
     screen.image = QImage(std::max(buttonsWidth, 380) + 60, 170, QImage::Format_RGB32);
     screen.image.fill(appearance.window);
@@ -487,7 +488,7 @@ ScreenWithRegions dialogScreen(QRandomGenerator &random)
     painter.setPen(appearance.secondary);
     drawLine(painter, secondary, QPoint(30, 66), filled(pick(notes, random), random));
     const int x = random.bounded(2) == 0 ? 30 : screen.image.width() - 30 - buttonsWidth;
-    drawButtonRow(painter, buttons, QPoint(x, 100), specs, appearance, family, spacing);
+    drawButtonRow(painter, buttons, QPoint(x, 100), drawings, appearance, family, spacing);
     screen.regions = { interface, secondary, buttons };
     return screen;
 }
@@ -513,50 +514,50 @@ QFont terminalFont(const TerminalLook &look)
 }
 
 QRect drawButton(
-    QPainter &painter, QPoint at, const ButtonSpec &spec, const QColor &windowColour, const QString &family)
+    QPainter &painter, QPoint at, const ButtonDrawing &drawing, const QColor &windowColour, const QString &family)
 {
     QFont font(family);
-    font.setPixelSize(spec.labelPixelSize);
+    font.setPixelSize(drawing.labelPixelSize);
     const QFontMetrics metrics(font);
-    const int width = spec.size.width() > 0
-        ? spec.size.width()
-        : metrics.horizontalAdvance(spec.label) + 2 * std::max(10, spec.size.height() / 2);
-    const QRect button(at, QSize(width, spec.size.height()));
+    const int width = drawing.size.width() > 0
+        ? drawing.size.width()
+        : metrics.horizontalAdvance(drawing.label) + 2 * std::max(10, drawing.size.height() / 2);
+    const QRect button(at, QSize(width, drawing.size.height()));
     const bool darkWindow = windowColour.lightnessF() < 0.5;
     const QColor windowText = darkWindow ? QColor(0xe8, 0xe8, 0xea) : QColor(0x1d, 0x1d, 0x1f);
     QColor label = windowText;
     painter.save();
-    switch (spec.look) {
+    switch (drawing.look) {
     case ButtonLook::filled:
         painter.setPen(Qt::NoPen);
-        painter.setBrush(spec.fill);
-        painter.drawRoundedRect(button, spec.radius, spec.radius);
-        label = labelColourOn(spec.fill);
+        painter.setBrush(drawing.fill);
+        painter.drawRoundedRect(button, drawing.radius, drawing.radius);
+        label = labelColourOn(drawing.fill);
         break;
     case ButtonLook::outlined:
         painter.setPen(QPen(darkWindow ? QColor(0xa0, 0xa0, 0xa5) : QColor(0x40, 0x40, 0x40), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), spec.radius, spec.radius);
+        painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), drawing.radius, drawing.radius);
         break;
     case ButtonLook::borderedGrey:
         painter.setPen(QPen(darkWindow ? QColor(0x5a, 0x5a, 0x5e) : QColor(0xb8, 0xb8, 0xbd), 1));
         painter.setBrush(darkWindow ? QColor(0x3a, 0x3a, 0x3c) : QColor(0xe9, 0xe9, 0xed));
-        painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), spec.radius, spec.radius);
+        painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), drawing.radius, drawing.radius);
         break;
     case ButtonLook::gradient: {
         QLinearGradient gradient(button.topLeft(), button.bottomLeft());
-        gradient.setColorAt(0, spec.fill.lighter(125));
-        gradient.setColorAt(1, spec.fill.darker(115));
+        gradient.setColorAt(0, drawing.fill.lighter(125));
+        gradient.setColorAt(1, drawing.fill.darker(115));
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
-        painter.drawRoundedRect(button, spec.radius, spec.radius);
-        label = labelColourOn(spec.fill);
+        painter.drawRoundedRect(button, drawing.radius, drawing.radius);
+        label = labelColourOn(drawing.fill);
         break;
     }
     }
     painter.setFont(font);
     painter.setPen(label);
-    painter.drawText(button, Qt::AlignCenter, spec.label);
+    painter.drawText(button, Qt::AlignCenter, drawing.label);
     painter.restore();
     return button;
 }

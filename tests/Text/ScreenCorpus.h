@@ -17,7 +17,7 @@ namespace glimark::test {
 
 enum class ButtonLook { filled, outlined, borderedGrey, gradient };
 
-struct ButtonSpec
+struct ButtonDrawing
 {
     QString label;
     ButtonLook look = ButtonLook::filled;
@@ -28,7 +28,7 @@ struct ButtonSpec
 };
 
 // Draws a button with its top-left at `at` on a window of `windowColour` and returns its rectangle.
-QRect drawButton(QPainter &painter, QPoint at, const ButtonSpec &spec, const QColor &windowColour,
+QRect drawButton(QPainter &painter, QPoint at, const ButtonDrawing &drawing, const QColor &windowColour,
     const QString &family = QStringLiteral("DejaVu Sans"));
 
 // The colour of a label on `fill`: white on a dark or saturated ground, near black on a light one.

@@ -678,7 +678,7 @@ QString textOf(const QImage &image)
 
 // A window of `window` with a row of `buttons` from (40, 40), 12 pixels apart, and the row's
 // rectangle.
-QImage windowWithButtons(const QColor &window, const QList<test::ButtonSpec> &buttons, QRect *row)
+QImage windowWithButtons(const QColor &window, const QList<test::ButtonDrawing> &buttons, QRect *row)
 {
     QImage image(600, 120, QImage::Format_RGB32);
     image.fill(window);
@@ -687,15 +687,15 @@ QImage windowWithButtons(const QColor &window, const QList<test::ButtonSpec> &bu
     painter.setRenderHint(QPainter::TextAntialiasing);
     QPoint at(40, 40);
     *row = QRect();
-    for (const test::ButtonSpec &spec : buttons) {
-        const QRect drawn = test::drawButton(painter, at, spec, window);
+    for (const test::ButtonDrawing &drawing : buttons) {
+        const QRect drawn = test::drawButton(painter, at, drawing, window);
         *row = row->united(drawn);
         at.setX(drawn.right() + 13);
     }
     return image;
 }
 
-test::ButtonSpec button(const char *label, test::ButtonLook look, const QColor &fill, QSize size = { 0, 28 })
+test::ButtonDrawing button(const char *label, test::ButtonLook look, const QColor &fill, QSize size = { 0, 28 })
 {
     return { QString::fromUtf8(label), look, fill, size, 13, 6 };
 }
@@ -713,7 +713,7 @@ TEST(TextRecognizerTest, ButtonsCroppedTightReadInEveryLook)
     {
         const char *name;
         QColor window;
-        QList<test::ButtonSpec> buttons;
+        QList<test::ButtonDrawing> buttons;
     } cases[] = {
         { "dark, filled", QColor(0x28, 0x28, 0x2a),
             { button("Delete", Look::filled, red), button("Confirm", Look::filled, green),
@@ -729,14 +729,58 @@ TEST(TextRecognizerTest, ButtonsCroppedTightReadInEveryLook)
         QRect row;
         const QImage window = windowWithButtons(c.window, c.buttons, &row);
         QStringList labels;
-        for (const test::ButtonSpec &spec : c.buttons)
-            labels.append(spec.label);
+        for (const test::ButtonDrawing &drawing : c.buttons)
+            labels.append(drawing.label);
         for (int margin : { 2, 4, 6 }) {
             SCOPED_TRACE(std::string(c.name) + ", margin " + std::to_string(margin));
             EXPECT_EQ(textOf(window.copy(row.adjusted(-margin, -margin, margin, margin))).toStdString(),
                 labels.join(u' ').toStdString());
         }
     }
+}
+
+// Two gradient buttons of different hues cropped tight, in every hue, pale and saturated, on a dark,
+// a light grey and a white window. In the dark window the window's margin joined the buttons into
+// one dark shape whose ground was taken at the crop's two ends, on two buttons ("Retry" read
+// "Bee"); in a light one the letters touching a pale button's darker rows were lost.
+TEST(TextRecognizerTest, GradientButtonsCroppedTightReadInEveryHue)
+{
+    const char *const labels[] = { "Retry", "Learn More", "Export", "Sign In", "Continue", "Reset All", "Upload",
+        "Copy Link", "Discard", "Install Now", "Share", "Open File" };
+    QStringList misread;
+    int crops = 0;
+    for (const QColor &window : { QColor(0x28, 0x28, 0x2a), QColor(0xec, 0xec, 0xec), QColor(0xff, 0xff, 0xff) }) {
+        for (int step = 0; step < 12; ++step) {
+            const int hue = step * 30;
+            // Every other hue pale, as a light theme's secondary buttons are.
+            const bool pale = step % 2 == 1;
+            const QColor first = QColor::fromHsv(hue, pale ? 70 : 190, pale ? 245 : 200);
+            const QColor second = QColor::fromHsv((hue + 150) % 360, pale ? 190 : 70, pale ? 200 : 245);
+            for (int height : { 22, 34 }) {
+                QList<test::ButtonDrawing> buttons
+                    = { button(labels[step], test::ButtonLook::gradient, first, { 0, height }),
+                          button(labels[(step + 5) % 12], test::ButtonLook::gradient, second, { 0, height }) };
+                for (test::ButtonDrawing &drawing : buttons)
+                    drawing.labelPixelSize = height == 22 ? 12 : 15;
+                QRect row;
+                const QImage image = windowWithButtons(window, buttons, &row);
+                const QString expected = buttons[0].label + u' ' + buttons[1].label;
+                for (int margin : { 2, 4 }) {
+                    ++crops;
+                    const QString read = textOf(image.copy(row.adjusted(-margin, -margin, margin, margin)));
+                    if (read != expected)
+                        misread.append(QStringLiteral("%1 hue %2 %3 px margin %4: \"%5\" read \"%6\"")
+                                           .arg(window.name())
+                                           .arg(hue)
+                                           .arg(height)
+                                           .arg(margin)
+                                           .arg(expected, read));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(misread.isEmpty()) << misread.size() << " of " << crops << " crops misread:\n"
+                                   << misread.join(u'\n').toStdString();
 }
 
 // A dialog as X toolkits draw it: a message and a row of outlined buttons. The outlines read as a
@@ -756,21 +800,87 @@ TEST(TextRecognizerTest, ADialogWithOutlinedButtonsReadsEveryRow)
         painter.drawText(QPoint(24, 40), QStringLiteral("Badge count: 12 unread messages"));
         QPoint at(24, 90);
         for (const char *label : { "Apply", "Discard", "Export Settings" }) {
-            test::ButtonSpec spec = button(label, test::ButtonLook::outlined, {});
-            spec.radius = 4;
-            at.setX(test::drawButton(painter, at, spec, window).right() + 7);
+            test::ButtonDrawing drawing = button(label, test::ButtonLook::outlined, {});
+            drawing.radius = 4;
+            at.setX(test::drawButton(painter, at, drawing, window).right() + 7);
         }
         painter.end();
         EXPECT_EQ(textOf(image).toStdString(), "Badge count: 12 unread messages\nApply Discard Export Settings");
     }
 }
 
+// A dialog as the Athena toolkit draws it: a message of two rows framed together in a box no higher
+// than a button, with a scroll bar drawn in a checkered stipple at its left, over a row of rounded
+// buttons; read as it is, and with the window's border on two sides, as a region taken of a screen
+// without a window manager holds it. The box was read as one button's line (the two rows garbled
+// into one, "Save chonges") and painted out of the page, losing "Badge count: 12 unread messages";
+// the stipple read "|", and the box's frame, left on the page once its rows were read, "CO".
+TEST(TextRecognizerTest, RowsFramedTogetherInABoxEachRead)
+{
+    const QStringList message = { QStringLiteral("Save changes to the document before closing?"),
+        QStringLiteral("Badge count: 12 unread messages") };
+    for (const bool mono : { false, true }) {
+        for (const bool stipple : { false, true }) {
+            SCOPED_TRACE(std::string(mono ? "aliased mono" : "sans") + (stipple ? ", stippled bar" : ""));
+            QFont font(QString::fromLatin1(mono ? "DejaVu Sans Mono" : "DejaVu Sans"));
+            font.setPixelSize(11);
+            if (mono) {
+                font.setStyleStrategy(QFont::NoAntialias);
+                font.setHintingPreference(QFont::PreferFullHinting);
+            }
+            const QFontMetrics metrics(font);
+            const int textLeft = stipple ? 20 : 8;
+            const QRect frame(4, 4, textLeft + metrics.horizontalAdvance(message[0]) + 8, 2 * metrics.height() + 6);
+            QImage image(frame.right() + 5, frame.bottom() + 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            painter.drawRect(frame);
+            if (stipple) {
+                for (int y = frame.top() + 2; y < frame.bottom() - 1; ++y) {
+                    for (int x = frame.left() + 2; x < frame.left() + 12; ++x) {
+                        if ((x + y) % 2 == 0)
+                            image.setPixel(x, y, qRgb(0, 0, 0));
+                    }
+                }
+                painter.drawLine(frame.left() + 13, frame.top(), frame.left() + 13, frame.bottom());
+            }
+            painter.setFont(font);
+            for (int i = 0; i < 2; ++i)
+                painter.drawText(
+                    QPoint(frame.left() + textLeft, frame.top() + 3 + metrics.ascent() + i * metrics.height()),
+                    message[i]);
+            painter.setRenderHint(QPainter::Antialiasing, !mono);
+            painter.setRenderHint(QPainter::TextAntialiasing, !mono);
+            QPoint at(4, frame.bottom() + 8);
+            for (const char *label : { "Apply", "Discard", "Export" }) {
+                test::ButtonDrawing drawing = button(label, test::ButtonLook::outlined, {}, { 0, 22 });
+                drawing.labelPixelSize = 11;
+                drawing.radius = 8;
+                at.setX(test::drawButton(painter, at, drawing, Qt::white, font.family()).right() + 5);
+            }
+            painter.end();
+            const std::string expected
+                = QString(message.join(u'\n') + QStringLiteral("\nApply Discard Export")).toStdString();
+            EXPECT_EQ(textOf(image).toStdString(), expected);
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, 0, qRgb(0, 0, 0));
+            for (int y = 0; y < image.height(); ++y)
+                image.setPixel(0, y, qRgb(0, 0, 0));
+            EXPECT_EQ(textOf(image).toStdString(), expected) << "with the window's border";
+        }
+    }
+}
+
 // Windows of the corpus with buttons beside the heading, under the rows and at the bottom right,
 // filled in any hue, outlined, grey and gradient: every label read whole. The layout took the
 // buttons for pictures and left their labels out, or read their edges as brackets ("(Close }").
+// An outlined "Reset All" standing in a terminal's column at the height of its rows had its words
+// joined as a terminal's ("ResetAll", seed 17); a dialog's "Learn More", enlarged further than a
+// label needs, read "Lear More" (seed 19).
 TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
 {
-    for (quint32 seed : { 30, 31, 32, 37 }) {
+    for (quint32 seed : { 17, 19, 30, 31, 32, 37 }) {
         SCOPED_TRACE(seed);
         const test::ScreenWithRegions screen = test::corpusScreen(seed);
         const RecognitionOutcome outcome
@@ -810,6 +920,89 @@ TEST(TextRecognizerTest, RowsBesideATerminalKeepEveryValue)
             EXPECT_LE(score.errors, 1) << score.misread.join(u'\n').toStdString();
         }
     }
+}
+
+// Settings rows whose values stand alone far to the right, in Light and Dark windows at 12 to
+// 14 px: a word of two or three letters ("On", "Off") is too little for Tesseract's layout, on the
+// page and on what is left of it once the rows it found are read, and it was lost.
+TEST(TextRecognizerTest, ShortValuesAloneAtTheEndOfARowStay)
+{
+    const QStringList labels = { QStringLiteral("Default browser"), QStringLiteral("Show previews"),
+        QStringLiteral("Version 3.41.2 (build 5127)"), QStringLiteral("Launch at login"),
+        QStringLiteral("Night Shift schedule") };
+    const QStringList values = { QStringLiteral("On"), QStringLiteral("Off"), QStringLiteral("Off"),
+        QStringLiteral("None"), QStringLiteral("On") };
+    for (const bool dark : { false, true }) {
+        for (int size : { 12, 13, 14 }) {
+            SCOPED_TRACE(std::string(dark ? "dark" : "light") + ", " + std::to_string(size) + " px");
+            QImage image(900, 60 + 44 * int(labels.size()), QImage::Format_RGB32);
+            image.fill(dark ? QColor(0x28, 0x28, 0x2a) : QColor(0xf5, 0xf5, 0xf7));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(dark ? QColor(0xe8, 0xe8, 0xea) : QColor(0x1d, 0x1d, 0x1f));
+            QFont heading(QStringLiteral("DejaVu Sans"));
+            heading.setPixelSize(15);
+            painter.setFont(heading);
+            painter.drawText(QPoint(30, 36), QStringLiteral("Appearance"));
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(size);
+            painter.setFont(font);
+            QStringList expected = { QStringLiteral("Appearance") };
+            for (int i = 0; i < labels.size(); ++i) {
+                const int baseline = 80 + 44 * i;
+                painter.drawText(QPoint(30, baseline), labels[i]);
+                painter.drawText(QPoint(870 - painter.fontMetrics().horizontalAdvance(values[i]), baseline), values[i]);
+                expected.append(labels[i] + u' ' + values[i]);
+            }
+            painter.end();
+            EXPECT_EQ(textOf(image).toStdString(), expected.join(u'\n').toStdString());
+        }
+    }
+}
+
+// A row of tiles taller than a button, each an icon over its label of one or two rows, under a
+// heading and a grey line, as the start window shows them: the outlines and the first word of a
+// label were read as one tall line ("| | Full") and the label again on its own ("Full Screen"),
+// so the word came twice.
+TEST(TextRecognizerTest, LabelsOfTilesUnderTheirIconsComeOnce)
+{
+    QImage image(620, 140, QImage::Format_RGB32);
+    image.fill(QColor(0xf2, 0xf2, 0xf2));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont heading(QStringLiteral("DejaVu Sans"));
+    heading.setPixelSize(17);
+    heading.setBold(true);
+    painter.setFont(heading);
+    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
+    painter.drawText(QRect(0, 4, 620, 24), Qt::AlignCenter, QStringLiteral("No Recent Captures"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(QColor(0x6e, 0x6e, 0x73));
+    painter.drawText(QRect(0, 30, 620, 18), Qt::AlignCenter,
+        QStringLiteral("Capture, mark up and share. Your recent captures will appear here."));
+    const QStringList labels = { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"),
+        QStringLiteral("Full Screen"), QStringLiteral("Open File"), QStringLiteral("Paste") };
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect tile(10 + i * 122, 64, 112, 70);
+        const bool filled = i == 0;
+        painter.setPen(filled ? QColor(0x1f, 0x6f, 0xeb) : QColor(0xb8, 0xb8, 0xb8));
+        painter.setBrush(filled ? QColor(0x1f, 0x6f, 0xeb) : QColor(0xfa, 0xfa, 0xfa));
+        painter.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        const QColor ink = filled ? QColor(Qt::white) : QColor(0x1d, 0x1d, 0x1f);
+        painter.setPen(QPen(ink, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(tile.center().x() - 9, tile.top() + 10, 18, 14), 2, 2);
+        painter.setPen(ink);
+        painter.drawText(QRect(tile.left(), tile.top() + 30, tile.width(), 34), Qt::AlignCenter, labels[i]);
+    }
+    painter.end();
+    const QString text = textOf(image);
+    for (const QString &word : { QStringLiteral("Region"), QStringLiteral("Window"), QStringLiteral("Full"),
+             QStringLiteral("Screen"), QStringLiteral("Open"), QStringLiteral("File"), QStringLiteral("Paste") })
+        EXPECT_EQ(text.count(word), 1) << word.toStdString() << " in:\n" << text.toStdString();
 }
 
 // Rows of 13 and 14 px interface text with capitals, digits and descenders, under a bold heading
