@@ -208,7 +208,7 @@ TEST(ProgramEnd, QuitRightAfterAcceptedCaptures_KeepsEveryOne)
 // gigabyte at 1080p).
 TEST(ProgramEnd, ABurstOfCaptures_IsKeptWhole_HoldingAFewScreensAtATime)
 {
-    constexpr int kCaptures = 200;
+    constexpr int kCaptures = GLIMARK_BURST_CAPTURES;
     // Far below one screen per capture, far above what the few held at once and the history's
     // work on them take.
     constexpr qint64 kMostScreensHeld = 30;

@@ -347,9 +347,15 @@ TEST(WaitingCaptures, LaterCaptures_LeaveTheWaitingWindowOpen_AndEveryCaptureIsO
         RunningGlimark glimark(home.path(), {});
         ASSERT_TRUE(glimark.waitForAutomation());
 
-        // Each capture is in the history once it has been taken.
-        for (int i = 0; i < 3; ++i)
+        // The later captures come once the first one's window waits: failures that come before it
+        // shows are told in it, and a busy machine may be slow enough to show it after them.
+        ASSERT_TRUE(glimark.captureToFile());
+        ASSERT_TRUE(waitFor(
+            [&] { return !glimark.windows(kSaveAlert).isEmpty() || !glimark.windows(kSavePanel).isEmpty(); }, 10000))
+            << "no window waits for the first capture";
+        for (int i = 0; i < 2; ++i)
             ASSERT_TRUE(glimark.captureToFile());
+        // Each capture is in the history once it has been taken.
         EXPECT_TRUE(waitFor([&] { return packages(home.path()) == 3; })) << packages(home.path()) << " kept";
 
         QStringList met;

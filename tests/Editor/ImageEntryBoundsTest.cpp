@@ -5,10 +5,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 
 #include "../Canvas/CanvasTestSupport.h"
 #include "Canvas/ImageFileChooser.h"
@@ -137,10 +136,10 @@ TEST(ImageEntryBounds, EveryWayInRefusesWhatADocumentCouldNotReopen)
             opened },
         { "an image file read ahead (open panel, start-up, a file handed over)",
             [](Entrances &e, const QImage &image) {
-                QEventLoop loop;
-                e.opener->openFileWhenRead(e.file(image, "ahead.png", "PNG"), [&loop](bool) { loop.quit(); });
-                QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-                loop.exec();
+                // Answered at once when the read ahead has already ended.
+                bool answered = false;
+                e.opener->openFileWhenRead(e.file(image, "ahead.png", "PNG"), [&answered](bool) { answered = true; });
+                EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 60000));
                 return e.editorOutcome();
             },
             opened },

@@ -202,10 +202,10 @@ TEST(CaptureHistory, PreparesRecognitionAtTheUsualPriority_AndRecognisesBelowIt)
         });
     f.history->record(imageOf(Qt::white), QStringLiteral("First"));
     f.settle();
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     f.history->record(imageOf(Qt::black), QStringLiteral("Second"));
     f.settle();
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
 
     const std::lock_guard lock(mutex);
     ASSERT_EQ(prepared.size(), 2);
@@ -494,7 +494,7 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
     AnnotationStore store(imageOf(Qt::white), Settings::shared());
     f.history->track(&store, QStringLiteral("Capture"), std::nullopt, false);
     f.settle();
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     const QUuid id = *f.history->trackedEntry(&store);
     EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello"));
 
@@ -521,7 +521,7 @@ TEST(CaptureHistory, KeepsRecognisedTextUntilTheImageOrItsTextLayerChanges)
         if (step.keepsText) {
             EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello")) << step.name;
         } else {
-            QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
             EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("Hello")) << step.name;
         }
     }
@@ -584,7 +584,7 @@ TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
     f.history->track(&store, QStringLiteral("Capture"), std::nullopt, false);
     f.settle();
     const QUuid id = *f.history->trackedEntry(&store);
-    QTRY_COMPARE(calls.load(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1; }, 20000)) << calls.load();
     EXPECT_TRUE(QFileInfo::exists(f.history->files().markerPath(id)));
 
     store.setAnnotations({ text(QStringLiteral("changed")) });
@@ -594,8 +594,8 @@ TEST(CaptureHistory, DropsTheResultOfASupersededRecognition)
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(f.history->entry(id)->recognizedText, std::nullopt);
     firstMayFinish->release();
-    QTRY_COMPARE(calls.load(), 2);
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls.load() == 2; }, 20000)) << calls.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("new"));
     EXPECT_FALSE(QFileInfo::exists(f.history->files().markerPath(id)));
 }
@@ -626,7 +626,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
         f.settle();
     }
     mayFinish->release(64);
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     EXPECT_EQ(mostAtOnce.load(), 1);
     // The first starts at once; the rest waited, and go newest first.
     EXPECT_EQ(order, (QList<QRgb> { colours[0], colours[4], colours[3], colours[2], colours[1] }));
@@ -649,14 +649,14 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     AnnotationStore store(imageOf(Qt::white), Settings::shared());
     f.history->track(&store, QStringLiteral("Edited"), std::nullopt, false);
     f.settle();
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     const QUuid id = *f.history->trackedEntry(&store);
     for (const Step &step : steps) {
         const int before = int(order.size());
         step.edit(store);
         ASSERT_TRUE(f.waitForPendingWrite(store)) << step.name;
         f.settle();
-        QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
         EXPECT_EQ(int(order.size()) - before, step.runs) << step.name;
         EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("text")) << step.name;
     }
@@ -678,7 +678,7 @@ TEST(CaptureHistory, RecognitionRunsOneAtATime_NewestFirst_AndOnlyForWhatItReads
     f.history->setAfterPackageWritten({});
     writeMayFinish->release(2);
     f.settle();
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     EXPECT_EQ(int(order.size()) - before, 0);
     EXPECT_EQ(f.history->entry(id)->recognizedText, QStringLiteral("text"));
     f.history->editorWillClose(&reopened);
@@ -707,7 +707,7 @@ TEST(CaptureHistory, SettlesInterruptedRecognitionsAndRecognisesTheRest)
         recognised.append(image.pixelColor(0, 0) == QColor(Qt::blue) ? QStringLiteral("blue") : QStringLiteral("?"));
         return std::optional<QString>();
     });
-    QTRY_COMPARE(f.history->recognitionsRunning(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history->recognitionsRunning() == 0; }, 20000));
     f.settle();
     EXPECT_EQ(recognised, QStringList { QStringLiteral("blue") });
     for (const HistoryEntry &entry : f.history->entries())

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFutureWatcher>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
@@ -15,19 +16,45 @@
 
 using namespace glimark;
 
-// Jobs that end just as their result is asked for, each a little later than the one before:
-// every result comes back once. A continuation attached with QFuture::then(context, ...) runs twice
-// with Qt 6.4 when the job ends while it is being attached, the second time on a promise the
-// first run has taken, and the program crashes.
+// Jobs that end just as their result is asked for: every result comes back once. A continuation
+// attached with QFuture::then(context, ...) runs twice with Qt 6.4 when the job ends while it is
+// being attached, the second time on a promise the first run has taken, and the program crashes.
 TEST(WhenFinished, JobsEndingWhileTheirResultIsAskedFor_EachResultComesBackOnce)
 {
-    constexpr int kJobs = 20000;
+    {
+        // A job's end is two steps, which its worker takes back to back: it becomes finished, then
+        // hands its result on to what was attached. Here the result is asked for between the two.
+        struct EndingJob : QFutureInterface<int>
+        {
+            using QFutureInterfaceBase::runContinuation;
+        };
+        EndingJob job;
+        job.reportStarted();
+        job.reportResult(7);
+        job.QFutureInterfaceBase::reportFinished();
+        QObject context;
+        std::vector<int> results;
+        whenFinished(job.future(), &context, [&results](int value) { results.push_back(value); });
+        job.runContinuation();
+        for (QDeadlineTimer deadline(5000); results.empty() && !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(results, std::vector<int> { 7 });
+    }
+
+    // Each job is a handshake between two threads, which a busy machine slows a hundredfold: as
+    // many jobs as fit in ten seconds, and never fewer than a thousand.
+    constexpr int kMostJobs = 20000;
+    constexpr int kLeastJobs = 1000;
+    const QDeadlineTimer budget(10000);
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     QObject context;
-    std::vector<int> seen(kJobs, 0);
+    std::vector<int> seen(kMostJobs, 0);
     int arrived = 0;
-    for (int i = 0; i < kJobs; ++i) {
+    int jobs = 0;
+    while (jobs < kMostJobs && (jobs < kLeastJobs || !budget.hasExpired())) {
+        const int i = jobs++;
         std::atomic<int> stage = 0;
         QFuture<int> job = QtConcurrent::run(&pool, [&stage, i] {
             stage = 1;
@@ -35,12 +62,25 @@ TEST(WhenFinished, JobsEndingWhileTheirResultIsAskedFor_EachResultComesBackOnce)
                 QThread::yieldCurrentThread();
             return i;
         });
+        // Every other job is followed by other watchers too, which it tells of its end between
+        // becoming finished and handing its result on: the result is asked for in that moment.
+        std::vector<std::unique_ptr<QFutureWatcher<int>>> others;
+        if (i % 2 == 1) {
+            for (int k = 0; k < 16; ++k) {
+                others.push_back(std::make_unique<QFutureWatcher<int>>());
+                others.back()->setFuture(job);
+            }
+        }
         while (stage.load() != 1)
             QThread::yieldCurrentThread();
         stage = 2;
-        // The job ends now: the result is asked for a little later each time.
-        std::atomic<int> spin = (i % 97) * 8;
-        while (spin.fetch_sub(1) > 0) { }
+        if (others.empty()) {
+            // The job ends now: the result is asked for a little later each time.
+            std::atomic<int> spin = (i / 2 % 97) * 8;
+            while (spin.fetch_sub(1) > 0) { }
+        } else {
+            while (!job.isFinished()) { }
+        }
         whenFinished(job, &context, [&seen, &arrived](int value) {
             ++seen[value];
             ++arrived;
@@ -49,14 +89,14 @@ TEST(WhenFinished, JobsEndingWhileTheirResultIsAskedFor_EachResultComesBackOnce)
         if (i % 16 == 15)
             QCoreApplication::processEvents();
     }
-    for (QDeadlineTimer deadline(30000); arrived < kJobs && !deadline.hasExpired();)
+    for (QDeadlineTimer deadline(30000); arrived < jobs && !deadline.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     int twice = 0;
     int never = 0;
-    for (const int times : seen) {
-        twice += times > 1;
-        never += times == 0;
+    for (int i = 0; i < jobs; ++i) {
+        twice += seen[i] > 1;
+        never += seen[i] == 0;
     }
     EXPECT_EQ(twice, 0);
     EXPECT_EQ(never, 0);

@@ -106,7 +106,9 @@ TEST(HistorySettingsPane, ShowsCountAndSize_EmptiesTheHistoryAfterAsking)
     HistorySettingsPane pane(f.history, f.settings);
     EXPECT_TRUE(pane.enabledToggle()->isChecked());
     EXPECT_EQ(pane.retentionPicker()->currentText(), QStringLiteral("1 month"));
-    QTRY_VERIFY_WITH_TIMEOUT(pane.summaryLabel()->text().contains(QStringLiteral(" \u00B7 ")), 5000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane.summaryLabel()->text().contains(QStringLiteral(" \u00B7 ")); }, 20000))
+        << pane.summaryLabel()->text().toStdString();
     EXPECT_TRUE(pane.summaryLabel()->text().startsWith(QStringLiteral("3 \u00B7 ")))
         << pane.summaryLabel()->text().toStdString();
     EXPECT_GT(HistorySettingsPane::diskSize(f.history.files().directory()), 0);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "History/CaptureHistory.h"
 #include "Platform/Settings.h"
@@ -46,26 +47,33 @@ TEST(PreferencesWindowX11, OpensCentred_WithItsWholeFrameOnTheScreen)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.leftAt.isNull()) {
+            // Moved there while it showed, then closed.
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             window.move(c.leftAt);
-            QTRY_VERIFY_WITH_TIMEOUT(test::geometryOnServer(window) == window.geometry(), 10000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return test::geometryOnServer(window) == window.geometry(); }, 10000));
             ASSERT_TRUE(test::leaveScreen({ quint32(window.winId()) }, [&] { window.hide(); }));
         }
         QCursor::setPos(c.pointer);
-        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), c.pointer, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == c.pointer; }, 10000));
         window.present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The frame as the window system reports it: the widget's own copy of it can keep the
+        // margins it had before the window manager framed the window again.
+        const auto frame = [&window] { return window.windowHandle()->frameGeometry(); };
+        const auto where = [&frame] {
+            const QRect rect = frame();
+            return QString::asprintf("%d,%d %dx%d", rect.x(), rect.y(), rect.width(), rect.height()).toStdString();
+        };
         // The frame is reported, and the window kept inside, a moment after it is mapped.
-        QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(available.contains(window.frameGeometry()), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame() != window.geometry(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(frame()); }, 10000)) << where();
         // Centred from an estimate of the frame: a pixel or two off is fine. The server has it there.
         const auto centred = [&] {
-            const QRect frame = window.frameGeometry();
-            return available.contains(frame) && (frame.center() - available.center()).manhattanLength() <= 4
+            return available.contains(frame()) && (frame().center() - available.center()).manhattanLength() <= 4
                 && test::geometryOnServer(window) == window.geometry();
         };
-        EXPECT_TRUE(QTest::qWaitFor(centred, 10000))
-            << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
-            << "x" << window.frameGeometry().height();
+        EXPECT_TRUE(QTest::qWaitFor(centred, 10000)) << where();
         EXPECT_EQ(window.size(), PreferencesWindow::kSize);
         ASSERT_TRUE(test::leaveScreen({ quint32(window.winId()) }, [&] { window.hide(); }));
     }

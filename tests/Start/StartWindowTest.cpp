@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,23 @@ QString codeOf(int index)
     return code;
 }
 
+// Writes a package's files as they are, without the sync and the move of each file that the
+// history's own writes make: on a busy disk those take most of a minute for a thousand entries.
+bool writePlainly(const FileWrapper &item, const QString &path)
+{
+    if (item.isFile()) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(item.contents()) == item.contents().size();
+    }
+    if (!QDir().mkpath(path))
+        return false;
+    for (const FileWrapper &child : item.children()) {
+        if (!writePlainly(child, QDir(path).filePath(child.name())))
+            return false;
+    }
+    return true;
+}
+
 // A full history: 1000 packages written straight to the folder, as earlier sessions left them.
 void writeThousandEntries(const QString &folder, QHash<QUuid, QString> &codes)
 {
@@ -109,7 +127,9 @@ void writeThousandEntries(const QString &folder, QHash<QUuid, QString> &codes)
         entry.pixelWidth = 320;
         entry.pixelHeight = 200;
         entry.recognizedText = QStringLiteral("Ticket %1").arg(codeOf(i));
-        ASSERT_TRUE(store.write(*GlimarkDocument::wrapper(body, png, png), entry));
+        FileWrapper package = *GlimarkDocument::wrapper(body, png, png);
+        package.setChild(FileWrapper::file(QStringLiteral("History.json"), entry.encoded()));
+        ASSERT_TRUE(writePlainly(package, store.packagePath(entry.id)));
         entries.append(entry);
         codes.insert(entry.id, codeOf(i));
     }
