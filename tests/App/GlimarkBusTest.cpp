@@ -20,6 +20,7 @@
 
 namespace {
 
+using glimark::test::keyboardIsHeld;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
 using glimark::test::xdotool;
@@ -65,26 +66,6 @@ private:
     xcb_connection_t *m_connection;
     bool m_isHeld = false;
 };
-
-// Whether a client holds the keyboard: a grab of the test's own is refused. One it gets is let go
-// of at once.
-bool keyboardIsHeld()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection,
-        xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
-    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
-        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
-    std::free(reply);
-    return held;
-}
 
 struct BusCall
 {

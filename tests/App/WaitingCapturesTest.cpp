@@ -24,11 +24,13 @@
 
 #include "History/HistoryStore.h"
 #include "RunningGlimark.h"
+#include "TestSupport.h"
 
 namespace {
 
 using glimark::HistoryStore;
 using glimark::test::attachedSharedMemorySegments;
+using glimark::test::keyboardIsHeld;
 using glimark::test::PrivateBus;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
@@ -78,26 +80,6 @@ bool press(const QString &window, const QString &key)
         return false;
     xdotool({ QStringLiteral("key"), key });
     return true;
-}
-
-// Whether a client holds the keyboard: a grab of the test's own is refused. One it gets is let go
-// of at once.
-bool keyboardIsHeld()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection,
-        xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
-    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
-        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
-    std::free(reply);
-    return held;
 }
 
 // Follows a window off the screen on an X connection of the test's own: whether it has been
