@@ -103,6 +103,20 @@ struct RouterFixture : ::testing::Test
         QCoreApplication::processEvents();
     }
     QStringList savedFiles() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
+    // The services with a folder whose every write a full disk refuses while full is true.
+    PostCaptureRouter::Services servicesOfAFolder(const bool &full) const
+    {
+        PostCaptureRouter::Services refusing = services;
+        refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
+                                 const PostCaptureRouter::FileContents &contents,
+                                 const std::function<void(const QString &)> &willCreate, int *error) {
+            if (!full)
+                return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
+            *error = ENOSPC;
+            return std::optional<QString>();
+        };
+        return refusing;
+    }
 };
 
 TEST_F(RouterFixture, FollowsTheAfterCaptureSettingsInOrder)
@@ -396,15 +410,7 @@ TEST_F(RouterFixture, RefusedDirectSaves_AreWrittenOnceTheFolderTakesFiles_Under
     QDir().mkpath(folder());
     router->setDefaultSaveFolder(folder());
     bool full = true;
-    PostCaptureRouter::Services refusing = services;
-    refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
-                             const PostCaptureRouter::FileContents &contents,
-                             const std::function<void(const QString &)> &willCreate, int *error) {
-        if (!full)
-            return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
-        *error = ENOSPC;
-        return std::optional<QString>();
-    };
+    PostCaptureRouter::Services refusing = servicesOfAFolder(full);
     bool closedByItself = false;
     refusing.askToSaveElsewhere = [&](const QString &, const QString &, const std::function<bool()> &stillNeeded) {
         full = false;
@@ -452,15 +458,7 @@ TEST_F(RouterFixture, CapturesPastTheWaitingLimit_AreKeptElsewhere_AndTold)
     QDir().mkpath(folder());
     router->setDefaultSaveFolder(folder());
     bool full = true;
-    PostCaptureRouter::Services refusing = services;
-    refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
-                             const PostCaptureRouter::FileContents &contents,
-                             const std::function<void(const QString &)> &willCreate, int *error) {
-        if (!full)
-            return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
-        *error = ENOSPC;
-        return std::optional<QString>();
-    };
+    PostCaptureRouter::Services refusing = servicesOfAFolder(full);
     saveElsewhere = false;
     // Noise packs to no less than its own size: the limit in bytes is met alike however far the
     // packing of those waiting has come.
@@ -556,15 +554,7 @@ TEST_F(RouterFixture, TheNextStart_TakesUpNoMoreThanMayWait)
     QDir().mkpath(folder());
     router->setDefaultSaveFolder(folder());
     bool full = true;
-    PostCaptureRouter::Services refusing = services;
-    refusing.writeFile = [&full](const QString &into, const QString &base, const QString &extension,
-                             const PostCaptureRouter::FileContents &contents,
-                             const std::function<void(const QString &)> &willCreate, int *error) {
-        if (!full)
-            return PostCaptureRouter::writeNewFile(into, base, extension, contents, willCreate, error);
-        *error = ENOSPC;
-        return std::optional<QString>();
-    };
+    PostCaptureRouter::Services refusing = servicesOfAFolder(full);
     refusing.recovery = RecoveryPlace(dir.filePath(QStringLiteral("Recovery")));
     const PostCaptureRouter::WaitingLimits roomForTwo { 2, qint64(1) << 30 };
     router.emplace(settings, refusing);
