@@ -1099,9 +1099,13 @@ void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, cons
 std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines)
 {
     std::vector<QRect> apart;
+    // Whether each of `apart` is a part of a box that was cut.
+    std::vector<bool> cut;
     std::vector<int> ink;
     for (const QRect &line : lines) {
         const QRect box = line & page.rect();
+        const size_t parts = apart.size();
+        cut.resize(parts, false);
         // Less is an accent above a capital, a colon's dot or the bar of an equals sign.
         const int minRow = std::max(5, box.height() * 3 / 10);
         if (box.height() < 2 * minRow + 1) {
@@ -1150,6 +1154,45 @@ std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines
             y = valley;
         }
         apart.push_back(QRect(QPoint(box.left(), box.top() + top), QPoint(box.right(), box.top() + bottom)));
+        if (top > 0 || bottom < box.height() - 1 || apart.size() > parts + 1)
+            cut.resize(apart.size(), true);
+    }
+    cut.resize(apart.size(), false);
+    // A box that was cut holds parts of something taller than a row, the outline of a tile around
+    // a label among them. Each part loses the empty room at its ends: the label under a tile's icon
+    // kept the empty room of the tile below it and the tile's edges beside it, as high as two rows
+    // of its text, and was not read as the small row it is. The valley search stops a row's height
+    // short of the box's ends, and the edges are fainter than a row's ink.
+    for (size_t i = 0; i < apart.size(); ++i) {
+        if (!cut[i])
+            continue;
+        QRect &part = apart[i];
+        int left = std::numeric_limits<int>::max(), right = -1, top = left, bottom = -1;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const uchar *pixels = page.constScanLine(y);
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if (255 - pixels[x] >= inkLevel) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        if (right < 0)
+            continue;
+        const QRect inked(QPoint(left, top), QPoint(right, bottom));
+        // Room of half the ink's height or more: the gap between rows of a terminal, a row of
+        // lower-case letters under its cell's height, stay.
+        const int room = std::max(2, inked.height() / 2);
+        if (inked.top() - part.top() >= room)
+            part.setTop(inked.top());
+        if (part.bottom() - inked.bottom() >= room)
+            part.setBottom(inked.bottom());
+        if (inked.left() - part.left() >= room)
+            part.setLeft(inked.left());
+        if (part.right() - inked.right() >= room)
+            part.setRight(inked.right());
     }
     return apart;
 }
