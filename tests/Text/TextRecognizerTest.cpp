@@ -968,16 +968,29 @@ TEST(TextRecognizerTest, ShortValuesAloneAtTheEndOfARowStay)
 // so the word came twice; and a label of one short word under its icon ("Open…") was cut out of
 // the tile's outline with the tile's empty room below it, too high for a small row, and lost. In
 // the window's Light and Dark appearances, with the labels it shows and with longer ones, and in
-// the start window itself as the program draws it (the middle of its Light appearance).
+// the start window itself as the program draws it in its Light appearance, where the icons over
+// the labels read as letters and digits as well.
 TEST(TextRecognizerTest, LabelsOfTilesUnderTheirIconsComeOnce)
 {
     {
         SCOPED_TRACE("the start window");
-        const QImage window(test::dataPath(QStringLiteral("screens/start-window-tiles-light.png")));
+        const QImage window(test::dataPath(QStringLiteral("screens/start-window-light.png")));
         ASSERT_FALSE(window.isNull());
         const QString read = textOf(window);
         for (const char *word : { "Region", "Window", "Full", "Screen", "Open", "Paste" })
             EXPECT_EQ(read.count(QLatin1String(word)), 1) << word << " in:\n" << read.toStdString();
+        // The icons over the labels are no text: read as letters or digits ("6", "Q", "o") they are
+        // words a user copies that the window never showed.
+        const QStringList shown = QStringLiteral("No Recent Captures Capture, mark up and share. Your recent captures "
+                                                 "will appear here. Capture Region Capture Window Full Screen Open... "
+                                                 "Paste")
+                                      .split(u' ');
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        for (const QString &word : read.split(space, Qt::SkipEmptyParts)) {
+            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in:\n" << read.toStdString();
+            }
+        }
     }
     const QList<QStringList> labelSets = {
         { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"), QStringLiteral("Full Screen"),
