@@ -925,7 +925,7 @@ QString GridReader::characterAt(const Cell &cell) const
 // Marks the model takes for one another at this size, told apart by their ink: a comma reaches
 // below the baseline in a tail taller than it is wide, or two rows below it (a full stop of a
 // bitmap font may sit a row low); a full stop read as an underscore is no wider than half a cell;
-// a double quote is two strokes side by side, an apostrophe one.
+// a double quote is two strokes side by side, an apostrophe one, a tilde a wave.
 QString GridReader::fitted(const QString &character, const Glyph &glyph) const
 {
     const bool quote = character == u'\'' || character == u'"';
@@ -972,6 +972,22 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
             return QStringLiteral("\"");
         if (strokes == 1 && 5 * inkWidth <= 2 * m_grid.pitch)
             return QStringLiteral("'");
+        // A tilde of a bitmap font, a wave lower than it is wide, read as a quote: the tops of its
+        // columns rise and fall by two rows or more, where a quote's strokes start at one height.
+        if (strokes == 1 && right - left + 1 > bottom - top + 1) {
+            int highest = bottom, lowest = top;
+            for (int x = left; x <= right; ++x) {
+                int y = top;
+                while (y <= bottom && glyph.darkness[size_t(y * width + x)] < inkLevel)
+                    ++y;
+                if (y > bottom)
+                    continue;
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+            }
+            if (lowest - highest >= 2)
+                return QStringLiteral("~");
+        }
         return character;
     }
     const int wide = right - left + 1;

@@ -428,8 +428,8 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         QStringLiteral("17G     build"), QStringLiteral("$ ls -l notes"),
         QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo.txt"), QStringLiteral("$ git log --oneline -1"),
         QStringLiteral("3f9c2a1 Fix the reader's cache."), QStringLiteral("$ echo $PATH"),
-        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ sha1sum notes.txt"),
-        QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ cd ~/src"),
+        QStringLiteral("$ sha1sum notes.txt"), QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
     const struct
     {
         const char *font; // a bitmap font's file, or an outline font's family
