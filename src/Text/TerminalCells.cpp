@@ -925,7 +925,7 @@ QString GridReader::characterAt(const Cell &cell) const
 // Marks the model takes for one another at this size, told apart by their ink: a comma reaches
 // below the baseline in a tail taller than it is wide, or two rows below it (a full stop of a
 // bitmap font may sit a row low); a full stop read as an underscore is no wider than half a cell;
-// a double quote is two strokes side by side, an apostrophe one.
+// a double quote is two strokes side by side, an apostrophe one, a tilde a wave.
 QString GridReader::fitted(const QString &character, const Glyph &glyph) const
 {
     const bool quote = character == u'\'' || character == u'"';
@@ -972,6 +972,22 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
             return QStringLiteral("\"");
         if (strokes == 1 && 5 * inkWidth <= 2 * m_grid.pitch)
             return QStringLiteral("'");
+        // A tilde of a bitmap font, a wave lower than it is wide, read as a quote: the tops of its
+        // columns rise and fall by two rows or more, where a quote's strokes start at one height.
+        if (strokes == 1 && right - left + 1 > bottom - top + 1) {
+            int highest = bottom, lowest = top;
+            for (int x = left; x <= right; ++x) {
+                int y = top;
+                while (y <= bottom && glyph.darkness[size_t(y * width + x)] < inkLevel)
+                    ++y;
+                if (y > bottom)
+                    continue;
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+            }
+            if (lowest - highest >= 2)
+                return QStringLiteral("~");
+        }
         return character;
     }
     const int wide = right - left + 1;
@@ -1099,9 +1115,13 @@ void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, cons
 std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines)
 {
     std::vector<QRect> apart;
+    // Whether each of `apart` is a part of a box that was cut.
+    std::vector<bool> cut;
     std::vector<int> ink;
     for (const QRect &line : lines) {
         const QRect box = line & page.rect();
+        const size_t parts = apart.size();
+        cut.resize(parts, false);
         // Less is an accent above a capital, a colon's dot or the bar of an equals sign.
         const int minRow = std::max(5, box.height() * 3 / 10);
         if (box.height() < 2 * minRow + 1) {
@@ -1150,6 +1170,45 @@ std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines
             y = valley;
         }
         apart.push_back(QRect(QPoint(box.left(), box.top() + top), QPoint(box.right(), box.top() + bottom)));
+        if (top > 0 || bottom < box.height() - 1 || apart.size() > parts + 1)
+            cut.resize(apart.size(), true);
+    }
+    cut.resize(apart.size(), false);
+    // A box that was cut holds parts of something taller than a row, the outline of a tile around
+    // a label among them. Each part loses the empty room at its ends: the label under a tile's icon
+    // kept the empty room of the tile below it and the tile's edges beside it, as high as two rows
+    // of its text, and was not read as the small row it is. The valley search stops a row's height
+    // short of the box's ends, and the edges are fainter than a row's ink.
+    for (size_t i = 0; i < apart.size(); ++i) {
+        if (!cut[i])
+            continue;
+        QRect &part = apart[i];
+        int left = std::numeric_limits<int>::max(), right = -1, top = left, bottom = -1;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const uchar *pixels = page.constScanLine(y);
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if (255 - pixels[x] >= inkLevel) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        if (right < 0)
+            continue;
+        const QRect inked(QPoint(left, top), QPoint(right, bottom));
+        // Room of half the ink's height or more: the gap between rows of a terminal, a row of
+        // lower-case letters under its cell's height, stay.
+        const int room = std::max(2, inked.height() / 2);
+        if (inked.top() - part.top() >= room)
+            part.setTop(inked.top());
+        if (part.bottom() - inked.bottom() >= room)
+            part.setBottom(inked.bottom());
+        if (inked.left() - part.left() >= room)
+            part.setLeft(inked.left());
+        if (part.right() - inked.right() >= room)
+            part.setRight(inked.right());
     }
     return apart;
 }

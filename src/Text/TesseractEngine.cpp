@@ -1202,6 +1202,66 @@ void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines)
     }
 }
 
+// An icon over its label (a tile's folder, a monitor, a clipboard) reads as one character ("6",
+// "Q"), which copied is text the screen never showed. It is told from a real one-letter word or
+// digit by two things at once: it is at least as wide as it is high (a digit or a letter other
+// than "m" or "w" is narrower; a lone "o" is as wide only at the size of the text around it), and
+// it stands taller than a line right under it that is centred under it. Such words are taken out
+// of `lines` (boxes normalized to a page of `page` pixels), and lines left without words with
+// them; `kept` counts the lines that stay among the first `kept`.
+void dropIconsOverLabels(QList<RecognizedContent::Line> &lines, QSizeF page, qsizetype &kept)
+{
+    auto pixels = [&](const QRectF &box) {
+        return QRectF(
+            box.x() * page.width(), box.y() * page.height(), box.width() * page.width(), box.height() * page.height());
+    };
+    static const QString wide = QStringLiteral("mwMW%@");
+    auto isIcon = [&](const RecognizedContent::Word &word) {
+        if (word.text.size() != 1)
+            return false;
+        const QChar character = word.text.front();
+        if (!character.isLetterOrNumber() || wide.contains(character))
+            return false;
+        const QRectF icon = pixels(word.boundingBox);
+        if (icon.height() < 8 || icon.width() < icon.height())
+            return false;
+        return std::any_of(lines.begin(), lines.end(), [&](const RecognizedContent::Line &label) {
+            const QRectF box = pixels(label.boundingBox);
+            return !label.text.isEmpty() && box.height() < icon.height() && box.top() > icon.bottom()
+                && box.top() - icon.bottom() <= 1.5 * icon.height()
+                && std::abs(box.center().x() - icon.center().x()) <= icon.width() / 2;
+        });
+    };
+    std::vector<std::vector<bool>> icons;
+    for (const RecognizedContent::Line &line : std::as_const(lines)) {
+        icons.emplace_back();
+        for (const RecognizedContent::Word &word : line.words)
+            icons.back().push_back(isIcon(word));
+    }
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const std::vector<bool> &dropped = icons[size_t(i)];
+        if (std::find(dropped.begin(), dropped.end(), true) == dropped.end())
+            continue;
+        RecognizedContent::Line &line = lines[i];
+        QList<RecognizedContent::Word> words;
+        QStringList texts;
+        for (qsizetype k = 0; k < line.words.size(); ++k) {
+            if (dropped[size_t(k)])
+                continue;
+            words.append(line.words[k]);
+            texts.append(line.words[k].text);
+        }
+        if (words.isEmpty()) {
+            lines.removeAt(i);
+            if (i < kept)
+                --kept;
+            continue;
+        }
+        line.words = words;
+        line.text = texts.join(u' ');
+    }
+}
+
 bool cancelRequested(void *flag, int)
 {
     return static_cast<std::atomic_bool *>(flag)->load();
@@ -1339,6 +1399,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             result.error = QStringLiteral("Tesseract could not read the image");
             return result;
         }
+        dropIconsOverLabels(result.lines, page, labelLines);
         // A label read inside its shape is no terminal line, though it may stand in a terminal's
         // column at the height of its rows: its words were joined as a terminal's ("ResetAll").
         QList<RecognizedContent::Line> rest = result.lines.mid(labelLines);

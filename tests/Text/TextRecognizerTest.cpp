@@ -16,6 +16,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "Text/TesseractLines.h"
 #include "Text/TextRecognizer.h"
 #include "ScreenCorpus.h"
+#include "TestSupport.h"
 #include "TextFixtures.h"
 
 using namespace glimark;
@@ -426,8 +428,8 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         QStringLiteral("17G     build"), QStringLiteral("$ ls -l notes"),
         QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo.txt"), QStringLiteral("$ git log --oneline -1"),
         QStringLiteral("3f9c2a1 Fix the reader's cache."), QStringLiteral("$ echo $PATH"),
-        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ sha1sum notes.txt"),
-        QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ cd ~/src"),
+        QStringLiteral("$ sha1sum notes.txt"), QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
     const struct
     {
         const char *font; // a bitmap font's file, or an outline font's family
@@ -963,46 +965,121 @@ TEST(TextRecognizerTest, ShortValuesAloneAtTheEndOfARowStay)
 // A row of tiles taller than a button, each an icon over its label of one or two rows, under a
 // heading and a grey line, as the start window shows them: the outlines and the first word of a
 // label were read as one tall line ("| | Full") and the label again on its own ("Full Screen"),
-// so the word came twice.
+// so the word came twice; and a label of one short word under its icon ("Open…") was cut out of
+// the tile's outline with the tile's empty room below it, too high for a small row, and lost. In
+// the window's Light and Dark appearances, with the labels it shows and with longer ones, and in
+// the start window itself as the program draws it in its Light appearance, where the icons over
+// the labels read as letters and digits as well.
 TEST(TextRecognizerTest, LabelsOfTilesUnderTheirIconsComeOnce)
 {
-    QImage image(620, 140, QImage::Format_RGB32);
-    image.fill(QColor(0xf2, 0xf2, 0xf2));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont heading(QStringLiteral("DejaVu Sans"));
-    heading.setPixelSize(17);
-    heading.setBold(true);
-    painter.setFont(heading);
-    painter.setPen(QColor(0x1d, 0x1d, 0x1f));
-    painter.drawText(QRect(0, 4, 620, 24), Qt::AlignCenter, QStringLiteral("No Recent Captures"));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    painter.setFont(font);
-    painter.setPen(QColor(0x6e, 0x6e, 0x73));
-    painter.drawText(QRect(0, 30, 620, 18), Qt::AlignCenter,
-        QStringLiteral("Capture, mark up and share. Your recent captures will appear here."));
-    const QStringList labels = { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"),
-        QStringLiteral("Full Screen"), QStringLiteral("Open File"), QStringLiteral("Paste") };
-    for (int i = 0; i < labels.size(); ++i) {
-        const QRect tile(10 + i * 122, 64, 112, 70);
-        const bool filled = i == 0;
-        painter.setPen(filled ? QColor(0x1f, 0x6f, 0xeb) : QColor(0xb8, 0xb8, 0xb8));
-        painter.setBrush(filled ? QColor(0x1f, 0x6f, 0xeb) : QColor(0xfa, 0xfa, 0xfa));
-        painter.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        const QColor ink = filled ? QColor(Qt::white) : QColor(0x1d, 0x1d, 0x1f);
-        painter.setPen(QPen(ink, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(tile.center().x() - 9, tile.top() + 10, 18, 14), 2, 2);
-        painter.setPen(ink);
-        painter.drawText(QRect(tile.left(), tile.top() + 30, tile.width(), 34), Qt::AlignCenter, labels[i]);
+    {
+        SCOPED_TRACE("the start window");
+        const QImage window(test::dataPath(QStringLiteral("screens/start-window-light.png")));
+        ASSERT_FALSE(window.isNull());
+        const QString read = textOf(window);
+        for (const char *word : { "Region", "Window", "Full", "Screen", "Open", "Paste" })
+            EXPECT_EQ(read.count(QLatin1String(word)), 1) << word << " in:\n" << read.toStdString();
+        // The icons over the labels are no text: read as letters or digits ("6", "Q", "o") they are
+        // words a user copies that the window never showed.
+        const QStringList shown = QStringLiteral("No Recent Captures Capture, mark up and share. Your recent captures "
+                                                 "will appear here. Capture Region Capture Window Full Screen Open... "
+                                                 "Paste")
+                                      .split(u' ');
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        for (const QString &word : read.split(space, Qt::SkipEmptyParts)) {
+            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in:\n" << read.toStdString();
+            }
+        }
     }
-    painter.end();
-    const QString text = textOf(image);
-    for (const QString &word : { QStringLiteral("Region"), QStringLiteral("Window"), QStringLiteral("Full"),
-             QStringLiteral("Screen"), QStringLiteral("Open"), QStringLiteral("File"), QStringLiteral("Paste") })
-        EXPECT_EQ(text.count(word), 1) << word.toStdString() << " in:\n" << text.toStdString();
+    const QList<QStringList> labelSets = {
+        { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"), QStringLiteral("Full Screen"),
+            QStringLiteral("Open File"), QStringLiteral("Paste") },
+        { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"), QStringLiteral("Full Screen"),
+            QStringLiteral("Open\u2026"), QStringLiteral("Paste") },
+    };
+    for (const bool dark : { false, true }) {
+        for (const QStringList &labels : labelSets) {
+            SCOPED_TRACE((dark ? "Dark, " : "Light, ") + labels[3].toStdString());
+            const QColor window = dark ? QColor(0x28, 0x28, 0x2a) : QColor(0xf2, 0xf2, 0xf2);
+            const QColor text = dark ? QColor(0xf2, 0xf2, 0xf2) : QColor(0x1d, 0x1d, 0x1f);
+            // In the middle of a window of the start window's size, as it shows them.
+            QImage image(820, 580, QImage::Format_RGB32);
+            image.fill(window);
+            QPainter painter(&image);
+            painter.translate(100, 260);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            QFont heading(QStringLiteral("DejaVu Sans"));
+            heading.setPixelSize(17);
+            heading.setBold(true);
+            painter.setFont(heading);
+            painter.setPen(text);
+            painter.drawText(QRect(0, 4, 620, 24), Qt::AlignCenter, QStringLiteral("No Recent Captures"));
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(12);
+            painter.setFont(font);
+            painter.setPen(QColor(0x6e, 0x6e, 0x73));
+            painter.drawText(QRect(0, 30, 620, 18), Qt::AlignCenter,
+                QStringLiteral("Capture, mark up and share. Your recent captures will appear here."));
+            for (int i = 0; i < labels.size(); ++i) {
+                const QRect tile(10 + i * 122, 64, 112, 70);
+                const bool filled = i == 0;
+                painter.setPen(
+                    filled ? QColor(0x1f, 0x6f, 0xeb) : (dark ? QColor(0x5a, 0x5a, 0x5e) : QColor(0xb8, 0xb8, 0xb8)));
+                painter.setBrush(
+                    filled ? QColor(0x1f, 0x6f, 0xeb) : (dark ? QColor(0x38, 0x38, 0x3a) : QColor(0xfa, 0xfa, 0xfa)));
+                painter.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+                // The last tile is disabled, its icon and label light grey.
+                const bool disabled = i == labels.size() - 1;
+                const QColor ink = filled
+                    ? QColor(Qt::white)
+                    : (disabled ? (dark ? QColor(0x60, 0x60, 0x64) : QColor(0xba, 0xba, 0xba)) : text);
+                painter.setPen(QPen(ink, 2));
+                painter.setBrush(Qt::NoBrush);
+                // Icons of the shapes the window shows: a folder with its tab, a monitor on its
+                // stand, a clipboard, a window with its title bar.
+                const QRectF icon(tile.center().x() - 10, tile.top() + 10, 20, 15);
+                if (labels[i].startsWith(QLatin1String("Open"))) {
+                    QPainterPath folder;
+                    folder.moveTo(icon.bottomLeft());
+                    folder.lineTo(icon.left(), icon.top());
+                    folder.lineTo(icon.left() + 6, icon.top());
+                    folder.lineTo(icon.left() + 8, icon.top() + 3);
+                    folder.lineTo(icon.right(), icon.top() + 3);
+                    folder.lineTo(icon.bottomRight());
+                    folder.closeSubpath();
+                    folder.moveTo(icon.left(), icon.top() + 5);
+                    folder.lineTo(icon.right(), icon.top() + 5);
+                    painter.drawPath(folder);
+                } else if (labels[i].startsWith(QLatin1String("Full"))) {
+                    painter.drawRoundedRect(icon.adjusted(0, 0, 0, -3), 2, 2);
+                    painter.drawLine(QPointF(icon.center().x(), icon.bottom() - 3), icon.center() + QPointF(0, 7));
+                    painter.drawLine(
+                        QPointF(icon.center().x() - 4, icon.bottom()), QPointF(icon.center().x() + 4, icon.bottom()));
+                } else if (disabled) {
+                    painter.drawRoundedRect(icon.adjusted(3, 0, -3, 4), 2, 2);
+                    painter.drawRect(icon.adjusted(6, -2, -6, -11));
+                    for (int line = 0; line < 3; ++line)
+                        painter.drawLine(QPointF(icon.left() + 6, icon.top() + 5 + 3 * line),
+                            QPointF(icon.right() - 6, icon.top() + 5 + 3 * line));
+                } else {
+                    painter.drawRoundedRect(icon, 2, 2);
+                    painter.drawLine(QPointF(icon.left(), icon.top() + 4), QPointF(icon.right(), icon.top() + 4));
+                }
+                painter.setPen(ink);
+                painter.drawText(QRect(tile.left(), tile.top() + 30, tile.width(), 34), Qt::AlignCenter, labels[i]);
+            }
+            painter.end();
+            // "Capture" stands in the heading and the line under it as well.
+            const QString read = textOf(image);
+            static const QRegularExpression apart(QStringLiteral("\\s+|\u2026|Capture"));
+            for (const QString &label : labels) {
+                for (const QString &word : label.split(apart, Qt::SkipEmptyParts))
+                    EXPECT_EQ(read.count(word), 1) << word.toStdString() << " in:\n" << read.toStdString();
+            }
+        }
+    }
 }
 
 // Rows of 13 and 14 px interface text with capitals, digits and descenders, under a bold heading
