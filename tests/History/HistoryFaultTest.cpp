@@ -352,9 +352,14 @@ TEST(HistoryFault, KeptForTheNextStart_ThenTheSessionGoesOn_LaterChangesAreKept)
         ASSERT_TRUE(QTest::qWaitFor([&] { return history.entries().size() == 1; }, 20000));
         id = history.entries().first().id;
         EXPECT_TRUE(QTest::qWaitFor([&] { return keptArrows(history, id) == 1; }, 20000));
-        history.drain();
-        // Nothing waits for the next start any more.
-        EXPECT_TRUE(QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        // Nothing waits for the next start any more. The copy goes once the write's outcome has
+        // reached the history, which comes on a later turn than the package reaching the disk.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                history.drain();
+                return QDir(recovery.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+            },
+            20000));
         history.flush();
     }
     const CaptureHistory again(folder, settings, nullptr, recovery);
