@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <xcb/xcb.h>
@@ -105,14 +106,18 @@ TEST(GlimarkBus, AnswersWhileTheMainThreadWaitsOnTheXServer)
     const QString introspectable = QStringLiteral("org.freedesktop.DBus.Introspectable");
     const QString tooLong = QStringLiteral("/nowhere/") + QString(5000, u'a') + QStringLiteral(".png");
     // In the order they are sent: the main thread's first, so they are on their way before the others.
+    // Both come through the automation object's thread, which hands them on in turn: Open Last
+    // Capture waits behind the capture's start.
     const BusCall mainThreads[] = {
         { "a region capture", RunningGlimark::objectPath, kAutomation, QStringLiteral("CaptureRegion"),
             { QStringLiteral("editor") }, {} },
         { "Open Last Capture", RunningGlimark::objectPath, kAutomation, QStringLiteral("OpenLastCapture"), {},
             QStringLiteral("com.quorvanta.glimark.Error.NoCaptures") },
-        { "a hand-over of no files", kHandOverPath, kHandOver, QStringLiteral("Open"),
-            { QVariant::fromValue(QStringList()) }, {} },
     };
+    // The hand-over object has a thread of its own, so its call may reach the main thread before the
+    // capture's start holds it, or after: it is answered either way, once the main thread has run it.
+    const BusCall handOver { "a hand-over of no files", kHandOverPath, kHandOver, QStringLiteral("Open"),
+        { QVariant::fromValue(QStringList()) }, {} };
     const BusCall busThreads[] = {
         { "a capture to an unknown destination", RunningGlimark::objectPath, kAutomation,
             QStringLiteral("CaptureFullScreen"), { QStringLiteral("nowhere") }, invalidArgs },
@@ -139,11 +144,13 @@ TEST(GlimarkBus, AnswersWhileTheMainThreadWaitsOnTheXServer)
 
     QList<QDBusPendingCall> waiting;
     QList<QDBusPendingCall> refused;
+    std::optional<QDBusPendingCall> handedOver;
     {
         HeldXServer server;
         ASSERT_TRUE(server.isHeld()) << "no connection to the X server";
         for (const BusCall &call : mainThreads)
             waiting.append(connection.asyncCall(messageFor(call), 120000));
+        handedOver = connection.asyncCall(messageFor(handOver), 120000);
         for (const BusCall &call : busThreads)
             refused.append(connection.asyncCall(messageFor(call), 120000));
         // The replies come on the bus connection's own thread; nothing here may wait on the X server.
@@ -170,6 +177,8 @@ TEST(GlimarkBus, AnswersWhileTheMainThreadWaitsOnTheXServer)
             << mainThreads[i].name << ": never answered";
         expectAnswered(mainThreads[i], waiting[i]);
     }
+    ASSERT_TRUE(waitFor([&] { return handedOver->isFinished(); }, 60000)) << handOver.name << ": never answered";
+    expectAnswered(handOver, *handedOver);
     QDBusConnection::disconnectFromBus(connectionName);
 
     // The capture went on: its overlay shows, and Escape ends it.
