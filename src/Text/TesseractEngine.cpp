@@ -343,6 +343,28 @@ QRect withInkBeside(const QImage &grey, QRect row)
     return row;
 }
 
+// Rows taken out to the ink beside them may reach each other: the layout finds a faint line (grey
+// on a dark window) as scattered pieces, each taken out to the whole line, and the line was read
+// once for each ("Capture, mark up and share. Capture, mark up and Share."). Rows that overlap on
+// the same line are one row.
+std::vector<QRect> joinedRows(std::vector<QRect> rows)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < rows.size() && !joined; ++a) {
+            for (size_t b = a + 1; b < rows.size() && !joined; ++b) {
+                const QRect common = rows[a] & rows[b];
+                if (!common.isEmpty() && 2 * common.height() >= std::min(rows[a].height(), rows[b].height())) {
+                    rows[a] |= rows[b];
+                    rows.erase(rows.begin() + qsizetype(b));
+                    joined = true;
+                }
+            }
+        }
+    }
+    return rows;
+}
+
 // Consecutive rows of like height in one column, read as one image.
 struct Strip
 {
@@ -1642,7 +1664,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (row.height() < smallLineHeight)
                 small.push_back(withInkBeside(grey, row));
         }
-        const std::vector<Strip> strips = stripsOf(small);
+        const std::vector<Strip> strips = stripsOf(joinedRows(small));
         // Several rows at once keep the context that a single line lacks at its ends.
         for (const Strip &strip : strips) {
             if (cancel.isCancelled())
