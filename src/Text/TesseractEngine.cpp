@@ -399,20 +399,34 @@ void paintOutEdges(QImage &grey)
     };
     collect(true);
     collect(false);
+    auto pixel = [&](const Run &run, int k, int d) -> uchar {
+        const int x = run.vertical ? run.at + d : k;
+        const int y = run.vertical ? k : run.at + d;
+        return x < 0 || y < 0 || x >= width || y >= height ? 255 : grey.constScanLine(y)[x];
+    };
+    std::vector<std::pair<QPoint, int>> painted;
     for (const Run &run : runs) {
-        for (int k = run.from; k <= run.to; ++k) {
-            // The run and its thickness, to the antialiased fringe on either side.
-            for (const int step : { -1, 1 }) {
-                for (int d = step < 0 ? -1 : 0; std::abs(d) <= 3; d += step) {
-                    const int x = run.vertical ? run.at + d : k;
-                    const int y = run.vertical ? k : run.at + d;
-                    if (x < 0 || y < 0 || x >= width || y >= height || grey.constScanLine(y)[x] >= 224)
-                        break;
-                    grey.scanLine(y)[x] = 255;
-                }
+        // The run with its fading ends and its thickness to the antialiased fringe on either side;
+        // not where a stroke crosses it (the descender of a "p" through a link's underline).
+        for (int k = run.from - 3; k <= run.to + 3; ++k) {
+            if (pixel(run, k, 0) >= 224)
+                continue;
+            int before = 1, after = 1;
+            while (before <= 4 && pixel(run, k, -before) < 224)
+                ++before;
+            while (after <= 4 && pixel(run, k, after) < 224)
+                ++after;
+            if (before > 4 || after > 4)
+                continue;
+            for (int d = 1 - before; d < after; ++d) {
+                const int x = run.vertical ? run.at + d : k;
+                const int y = run.vertical ? k : run.at + d;
+                painted.push_back({ QPoint(x, y), 255 });
             }
         }
     }
+    for (const auto &[point, value] : painted)
+        grey.scanLine(point.y())[point.x()] = uchar(value);
 }
 
 // An icon beside the label of a button, painted white in `crop` (text dark on white), and the
@@ -1495,8 +1509,9 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
     std::vector<bool> dropped(words.size(), false);
 
     // Whether the ink of `word` within `room`, taken with the ink close around it, is an icon
-    // taller than `label`.
-    auto iconIn = [&](const Placed &word, const QRect &room, const QRect &label) {
+    // taller than `labelWord`, which lies under it (`side` 0), left of it (-1) or right of it (1).
+    auto iconIn = [&](const Placed &word, const QRect &room, const Placed &labelWord, int side) {
+        const QRect &label = labelWord.box;
         auto pieces = inkPieces(grey, room);
         // What the room cuts is larger than an icon beside the text: a frame, an edge.
         const QRect inside = room.adjusted(1, 1, -1, -1);
@@ -1528,10 +1543,20 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
             || ink.width() * 3 < ink.height() * 2)
             return false;
         // Its ink is apart from the text around: only words read from the icon itself lie in it
-        // (rows of text that touch, as a terminal's may, join into ink that takes in their words).
+        // (rows of text that touch, as a terminal's may, join into ink that takes in their words),
+        // and no word stands beside it on its row but the label ("&" in a line of text, over a
+        // short word of the line below, is one piece about as wide as high too).
+        const QRect own = ink.adjusted(-2, -2, 2, 2);
         for (const Placed &other : words) {
-            if (&other != &word && other.box.intersects(ink.adjusted(-1, -1, 1, 1))
-                && !ink.adjusted(-2, -2, 2, 2).contains(other.box))
+            if (&other == &word || own.contains(other.box))
+                continue;
+            if (other.box.intersects(ink.adjusted(-1, -1, 1, 1)))
+                return false;
+            if (&other == &labelWord || other.box.bottom() < ink.top() || other.box.top() > ink.bottom())
+                continue;
+            const bool leftOfIt = other.box.right() < ink.left();
+            const int gap = leftOfIt ? ink.left() - other.box.right() : other.box.left() - ink.right();
+            if (gap <= 2 * ink.height() && (side == 0 || (leftOfIt ? side > 0 : side < 0)))
                 return false;
         }
         int count = 0;
@@ -1572,7 +1597,7 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
                 && std::abs(word.box.center().x() - box.center().x()) <= box.width() / 2) {
                 const QRect room(QPoint(word.box.left() - reach, word.box.top() - reach),
                     QPoint(word.box.right() + reach, box.top() - 1));
-                if (iconIn(word, room, box)) {
+                if (iconIn(word, room, label, 0)) {
                     dropped[w] = true;
                     break;
                 }
@@ -1588,7 +1613,7 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
                             QPoint(box.left() - 1, word.box.bottom() + reach / 2))
                         : QRect(QPoint(box.right() + 1, word.box.top() - reach / 2),
                             QPoint(word.box.right() + reach, word.box.bottom() + reach / 2));
-                    if (iconIn(word, room, box)) {
+                    if (iconIn(word, room, label, word.box.right() < box.left() ? 1 : -1)) {
                         dropped[w] = true;
                         break;
                     }

@@ -1221,6 +1221,28 @@ TEST(TextRecognizerTest, IconsAndEdgesAroundLabelsAreNoWords)
             show(stats[i].value);
             show(stats[i].label);
         }
+        // A bold heading with a line under it where a short word stands right under a sign of the
+        // heading: the sign is one piece about as wide as high over a word, as an icon over its
+        // label is.
+        {
+            QFont heading(QStringLiteral("DejaVu Sans"));
+            heading.setPixelSize(17);
+            heading.setBold(true);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(14);
+            const int left = 630;
+            const int sign = left + QFontMetrics(heading).horizontalAdvance(QStringLiteral("Privacy "))
+                + QFontMetrics(heading).horizontalAdvance(u'&') / 2;
+            const QFontMetrics metrics(font);
+            const int under = sign - metrics.horizontalAdvance(QStringLiteral("in")) / 2
+                - metrics.horizontalAdvance(QStringLiteral("Open files "));
+            painter.setPen(text);
+            painter.setFont(heading);
+            painter.drawText(QPoint(left, 236), QStringLiteral("Privacy & Security"));
+            painter.setFont(font);
+            painter.drawText(QPoint(under, 262), QStringLiteral("Open files in new tabs"));
+            show("Privacy & Security Open files in new tabs");
+        }
         painter.end();
         const QString read = textOf(image);
         static const QRegularExpression space(QStringLiteral("\\s+"));
