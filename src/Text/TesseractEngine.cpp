@@ -343,6 +343,186 @@ QRect withInkBeside(const QImage &grey, QRect row)
     return row;
 }
 
+// The straight edges of tiles, cards and frames left on the page, painted white in `grey` (text
+// dark on white): the layout takes an edge into a line with the text beside it and the model reads
+// it as "|" or "_", or misreads a digit beside it ("7" read "2" between two tiles' edges). An edge
+// is a run of ink at least `edgeLength` long and no more than a few pixels thick, with nothing
+// beside it along most of its length; a stroke of text is never so long and thin, nor an
+// underscore so long.
+void paintOutEdges(QImage &grey)
+{
+    constexpr int edgeLength = 48;
+    const int width = grey.width();
+    const int height = grey.height();
+    auto ink
+        = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && grey.constScanLine(y)[x] < 128; };
+    struct Run
+    {
+        bool vertical;
+        int at;
+        int from;
+        int to;
+    };
+    std::vector<Run> runs;
+    // Runs along columns (vertical) and along rows (horizontal); `at(i, j)` is the pixel j of line i.
+    auto collect = [&](bool vertical) {
+        const int lineCount = vertical ? width : height;
+        const int length = vertical ? height : width;
+        auto at = [&](int i, int j) { return vertical ? ink(i, j) : ink(j, i); };
+        for (int i = 0; i < lineCount; ++i) {
+            for (int j = 0; j < length;) {
+                if (!at(i, j)) {
+                    ++j;
+                    continue;
+                }
+                int end = j;
+                while (end < length && at(i, end))
+                    ++end;
+                if (end - j >= edgeLength) {
+                    // Thin: the ink stops within three pixels on either side along most of the run.
+                    int beside = 0;
+                    for (int k = j; k < end; ++k) {
+                        int before = 1, after = 1;
+                        while (before <= 3 && at(i - before, k))
+                            ++before;
+                        while (after <= 3 && at(i + after, k))
+                            ++after;
+                        if (before > 3 || after > 3 || at(i - before - 1, k) || at(i + after + 1, k))
+                            ++beside;
+                    }
+                    if (beside * 4 < end - j)
+                        runs.push_back({ vertical, i, j, end - 1 });
+                }
+                j = end;
+            }
+        }
+    };
+    collect(true);
+    collect(false);
+    auto pixel = [&](const Run &run, int k, int d) -> uchar {
+        const int x = run.vertical ? run.at + d : k;
+        const int y = run.vertical ? k : run.at + d;
+        return x < 0 || y < 0 || x >= width || y >= height ? 255 : grey.constScanLine(y)[x];
+    };
+    std::vector<std::pair<QPoint, int>> painted;
+    for (const Run &run : runs) {
+        // The run with its fading ends and its thickness to the antialiased fringe on either side;
+        // not where a stroke crosses it (the descender of a "p" through a link's underline).
+        for (int k = run.from - 3; k <= run.to + 3; ++k) {
+            if (pixel(run, k, 0) >= 224)
+                continue;
+            int before = 1, after = 1;
+            while (before <= 4 && pixel(run, k, -before) < 224)
+                ++before;
+            while (after <= 4 && pixel(run, k, after) < 224)
+                ++after;
+            if (before > 4 || after > 4)
+                continue;
+            for (int d = 1 - before; d < after; ++d) {
+                const int x = run.vertical ? run.at + d : k;
+                const int y = run.vertical ? k : run.at + d;
+                painted.push_back({ QPoint(x, y), 255 });
+            }
+        }
+    }
+    for (const auto &[point, value] : painted)
+        grey.scanLine(point.y())[point.x()] = uchar(value);
+}
+
+// An icon beside the label of a button, painted white in `crop` (text dark on white), and the
+// rectangle of the ink left of `ink`. Read with the label as one line, the icon made the model
+// take the label's capitals for small letters ("HE settings", "@ bispiay"). An icon is the ink at
+// either end of the row apart from the rest by more than a letter's gap, taller than the rest
+// (which holds the capitals and descenders of the label), and about as wide as high, unlike a
+// bracket.
+QRect withoutIconAtEnds(QImage &crop, QRect ink)
+{
+    struct Cluster
+    {
+        int left;
+        int right;
+        int top = INT_MAX;
+        int bottom = INT_MIN;
+    };
+    // One row only: the rows of a framed message are read apart.
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        const uchar *line = crop.constScanLine(y);
+        if (std::all_of(line + ink.left(), line + ink.right() + 1, [](uchar value) { return value >= 128; }))
+            return ink;
+    }
+    std::vector<Cluster> clusters;
+    for (int x = ink.left(), gap = 0; x <= ink.right(); ++x) {
+        int top = INT_MAX, bottom = INT_MIN;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            if (crop.constScanLine(y)[x] < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (top == INT_MAX) {
+            ++gap;
+            continue;
+        }
+        if (clusters.empty() || gap >= 4)
+            clusters.push_back({ x, x });
+        Cluster &cluster = clusters.back();
+        cluster.right = x;
+        cluster.top = std::min(cluster.top, top);
+        cluster.bottom = std::max(cluster.bottom, bottom);
+        gap = 0;
+    }
+    if (clusters.size() < 2)
+        return ink;
+    for (const bool first : { true, false }) {
+        if (clusters.size() < 2)
+            break;
+        const Cluster icon = first ? clusters.front() : clusters.back();
+        int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+        for (size_t i = first ? 1 : 0; i < clusters.size() - (first ? 0 : 1); ++i) {
+            top = std::min(top, clusters[i].top);
+            bottom = std::max(bottom, clusters[i].bottom);
+            left = std::min(left, clusters[i].left);
+            right = std::max(right, clusters[i].right);
+        }
+        const int height = icon.bottom - icon.top + 1;
+        const int width = icon.right - icon.left + 1;
+        const int rest = bottom - top + 1;
+        if (height < 8 || 20 * height < 23 * rest || 2 * width < height || 5 * width > 8 * height
+            || right - left + 1 < 2 * rest)
+            continue;
+        for (int y = 0; y < crop.height(); ++y)
+            std::memset(crop.scanLine(y) + icon.left, 255, size_t(width));
+        if (first)
+            clusters.erase(clusters.begin());
+        else
+            clusters.pop_back();
+        ink = QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    return ink;
+}
+
+// Rows taken out to the ink beside them may reach each other: the layout finds a faint line (grey
+// on a dark window) as scattered pieces, each taken out to the whole line, and the line was read
+// once for each ("Capture, mark up and share. Capture, mark up and Share."). Rows that overlap on
+// the same line are one row.
+std::vector<QRect> joinedRows(std::vector<QRect> rows)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < rows.size() && !joined; ++a) {
+            for (size_t b = a + 1; b < rows.size() && !joined; ++b) {
+                const QRect common = rows[a] & rows[b];
+                if (!common.isEmpty() && 2 * common.height() >= std::min(rows[a].height(), rows[b].height())) {
+                    rows[a] |= rows[b];
+                    rows.erase(rows.begin() + qsizetype(b));
+                    joined = true;
+                }
+            }
+        }
+    }
+    return rows;
+}
+
 // Consecutive rows of like height in one column, read as one image.
 struct Strip
 {
@@ -1262,6 +1442,240 @@ void dropIconsOverLabels(QList<RecognizedContent::Line> &lines, QSizeF page, qsi
     }
 }
 
+// The pieces of ink (darker than mid grey) in `area` of `grey`, each cut to the area, and how much
+// ink each holds.
+std::vector<std::pair<QRect, qsizetype>> inkPieces(const QImage &grey, QRect area)
+{
+    area &= grey.rect();
+    std::vector<std::pair<QRect, qsizetype>> pieces;
+    if (area.isEmpty())
+        return pieces;
+    const int width = area.width();
+    const int height = area.height();
+    auto ink = [&](int x, int y) { return grey.constScanLine(area.top() + y)[area.left() + x] < 128; };
+    std::vector<uchar> seen(size_t(width) * size_t(height), 0);
+    std::vector<int> members;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (seen[size_t(y) * size_t(width) + size_t(x)] || !ink(x, y))
+                continue;
+            const QRect box = joinedPixels(
+                QPoint(x, y), width, height, seen, members, [&](int, int, int nx, int ny) { return ink(nx, ny); });
+            pieces.emplace_back(box.translated(area.topLeft()), qsizetype(members.size()));
+        }
+    }
+    return pieces;
+}
+
+// Icons and the edges of tiles, cards and frames read as text: a user copies words the screen
+// never showed ("oo“", "cs)", "|", "_"). Such words are taken out of `lines` (boxes normalized to a
+// page of `page` pixels, `grey` the page dark on white), and lines left without words with them;
+// `kept` counts the lines that stay among the first `kept`.
+//
+// An icon stands over or beside its label, taller than the label's letters and about as wide as
+// high. The model reads it whole, in pieces (the rows of a dashed outline as lines of their own)
+// or together with what is beside it, so it is told by its ink rather than by what was read: the
+// ink the word touches, with the ink close around it, is one outline spanning it, or a dashed
+// one of many small pieces. Words of a real line over a label are several pieces, none spanning
+// the rest, and rows of text are far wider than high.
+//
+// An edge is a stroke as tall as the tile it bounds: a word of marks alone ("|", "|:", "_"), or
+// a single character mostly empty (two edges with nothing between them read as "x"), more than
+// twice as tall as the text beside it. A bar or an underscore in text is no taller than its line.
+void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const QImage &grey, qsizetype &kept)
+{
+    auto pixels = [&](const QRectF &box) {
+        return QRectF(
+            box.x() * page.width(), box.y() * page.height(), box.width() * page.width(), box.height() * page.height())
+            .toAlignedRect();
+    };
+    auto letters = [](const QString &text) {
+        return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
+    struct Placed
+    {
+        qsizetype line;
+        qsizetype word;
+        QRect box;
+        qsizetype letters;
+    };
+    std::vector<Placed> words;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (qsizetype k = 0; k < lines[i].words.size(); ++k) {
+            const RecognizedContent::Word &word = lines[i].words[k];
+            words.push_back({ i, k, pixels(word.boundingBox), letters(word.text) });
+        }
+    }
+    std::vector<bool> dropped(words.size(), false);
+
+    // Whether the ink of `word` within `room`, taken with the ink close around it, is an icon
+    // taller than `labelWord`, which lies under it (`side` 0), left of it (-1) or right of it (1).
+    auto iconIn = [&](const Placed &word, const QRect &room, const Placed &labelWord, int side) {
+        const QRect &label = labelWord.box;
+        auto pieces = inkPieces(grey, room);
+        // What the room cuts is larger than an icon beside the text: a frame, an edge.
+        const QRect inside = room.adjusted(1, 1, -1, -1);
+        pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                         [&](const auto &piece) { return !inside.contains(piece.first); }),
+            pieces.end());
+        std::vector<bool> taken(pieces.size(), false);
+        QRect ink;
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            if (pieces[p].first.intersects(word.box)) {
+                taken[p] = true;
+                ink |= pieces[p].first;
+            }
+        }
+        if (ink.isNull())
+            return false;
+        // The ink up to a few pixels away belongs to the same drawing: the dashes of an outline.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (size_t p = 0; p < pieces.size(); ++p) {
+                if (!taken[p] && pieces[p].first.intersects(ink.adjusted(-4, -4, 4, 4))) {
+                    taken[p] = true;
+                    ink |= pieces[p].first;
+                    grown = true;
+                }
+            }
+        }
+        if (ink.height() < 8 || ink.height() <= label.height() || ink.width() * 2 > ink.height() * 5
+            || ink.width() * 3 < ink.height() * 2)
+            return false;
+        // Its ink is apart from the text around: only words read from the icon itself lie in it
+        // (rows of text that touch, as a terminal's may, join into ink that takes in their words),
+        // and no word stands beside it on its row but the label ("&" in a line of text, over a
+        // short word of the line below, is one piece about as wide as high too).
+        const QRect own = ink.adjusted(-2, -2, 2, 2);
+        for (const Placed &other : words) {
+            if (&other == &word || own.contains(other.box))
+                continue;
+            if (other.box.intersects(ink.adjusted(-1, -1, 1, 1)))
+                return false;
+            if (&other == &labelWord || other.box.bottom() < ink.top() || other.box.top() > ink.bottom())
+                continue;
+            const bool leftOfIt = other.box.right() < ink.left();
+            const int gap = leftOfIt ? ink.left() - other.box.right() : other.box.left() - ink.right();
+            if (gap <= 2 * ink.height() && (side == 0 || (leftOfIt ? side > 0 : side < 0)))
+                return false;
+        }
+        int count = 0;
+        QRect largest;
+        // A dashed outline's pieces all lie on its edge; letters of rows of text do not.
+        bool onEdge = true;
+        const QRect middle = ink.adjusted(3, 3, -3, -3);
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            if (!taken[p])
+                continue;
+            ++count;
+            onEdge = onEdge && !middle.contains(pieces[p].first);
+            const QRect &box = pieces[p].first;
+            if (qint64(box.width()) * box.height() > qint64(largest.width()) * largest.height())
+                largest = box;
+        }
+        const bool outline = 4 * largest.width() >= 3 * ink.width() && 4 * largest.height() >= 3 * ink.height();
+        const bool dashed = count >= 6 && onEdge && 20 * largest.width() <= 9 * ink.width()
+            && 20 * largest.height() <= 9 * ink.height();
+        // One letter is one piece spanning its box too, but narrower than high but for a few.
+        if (outline && word.letters <= 1 && lines[word.line].words[word.word].text.size() <= 1)
+            return ink.width() >= ink.height();
+        return outline || dashed;
+    };
+    for (size_t w = 0; w < words.size(); ++w) {
+        const Placed &word = words[w];
+        if (word.box.height() < 3)
+            continue;
+        for (const Placed &label : words) {
+            if (&label == &word || label.letters < 2)
+                continue;
+            const QRect &box = label.box;
+            // The word may be a piece of the icon (a row of a dashed outline): the room takes in
+            // an icon's size around it.
+            const int reach = 2 * std::max(word.box.height(), box.height());
+            // Over the label, centred on it.
+            if (word.box.bottom() < box.top() && box.top() - word.box.bottom() <= reach
+                && std::abs(word.box.center().x() - box.center().x()) <= box.width() / 2) {
+                const QRect room(QPoint(word.box.left() - reach, word.box.top() - reach),
+                    QPoint(word.box.right() + reach, box.top() - 1));
+                if (iconIn(word, room, label, 0)) {
+                    dropped[w] = true;
+                    break;
+                }
+            }
+            // Beside the label, on its row.
+            const int middle = box.center().y();
+            if (middle >= word.box.top() && middle <= word.box.bottom()) {
+                const int gap
+                    = word.box.right() < box.left() ? box.left() - word.box.right() : word.box.left() - box.right();
+                if (gap > 0 && gap <= reach / 2) {
+                    const QRect room = word.box.right() < box.left()
+                        ? QRect(QPoint(word.box.left() - reach, word.box.top() - reach / 2),
+                            QPoint(box.left() - 1, word.box.bottom() + reach / 2))
+                        : QRect(QPoint(box.right() + 1, word.box.top() - reach / 2),
+                            QPoint(word.box.right() + reach, word.box.bottom() + reach / 2));
+                    if (iconIn(word, room, label, word.box.right() < box.left() ? 1 : -1)) {
+                        dropped[w] = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    for (size_t w = 0; w < words.size(); ++w) {
+        const Placed &word = words[w];
+        const QString &text = lines[word.line].words[word.word].text;
+        if (dropped[w] || !(word.letters == 0 || text.size() == 1))
+            continue;
+        // The tallest text beside it, on its row.
+        int beside = 0;
+        for (size_t o = 0; o < words.size(); ++o) {
+            const QRect &box = words[o].box;
+            if (o == w || dropped[o] || words[o].letters < 2 || box.bottom() < word.box.top()
+                || box.top() > word.box.bottom())
+                continue;
+            const int gap = std::max(box.left() - word.box.right(), word.box.left() - box.right());
+            if (gap <= 3 * word.box.height())
+                beside = std::max(beside, box.height());
+        }
+        if (beside == 0 || word.box.height() <= 2 * beside)
+            continue;
+        if (word.letters > 0) {
+            qsizetype ink = 0;
+            for (const auto &piece : inkPieces(grey, word.box))
+                ink += piece.second;
+            if (ink * 8 >= qint64(word.box.width()) * word.box.height())
+                continue;
+        }
+        dropped[w] = true;
+    }
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        RecognizedContent::Line &line = lines[i];
+        QList<RecognizedContent::Word> kept_;
+        QStringList texts;
+        bool any = false;
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (words[w].line != i)
+                continue;
+            if (dropped[w]) {
+                any = true;
+                continue;
+            }
+            kept_.append(line.words[words[w].word]);
+            texts.append(line.words[words[w].word].text);
+        }
+        if (!any)
+            continue;
+        if (kept_.isEmpty()) {
+            lines.removeAt(i);
+            if (i < kept)
+                --kept;
+            continue;
+        }
+        line.words = kept_;
+        line.text = texts.join(u' ');
+    }
+}
+
 bool cancelRequested(void *flag, int)
 {
     return static_cast<std::atomic_bool *>(flag)->load();
@@ -1400,6 +1814,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             return result;
         }
         dropIconsOverLabels(result.lines, page, labelLines);
+        dropIconsAndEdges(result.lines, page, darkOnWhite, labelLines);
         // A label read inside its shape is no terminal line, though it may stand in a terminal's
         // column at the height of its rows: its words were joined as a terminal's ("ResetAll").
         QList<RecognizedContent::Line> rest = result.lines.mid(labelLines);
@@ -1454,6 +1869,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 below = below || surrounds(centre.x(), y);
             if (!(left && right && above && below))
                 return 0;
+            ink = withoutIconAtEnds(crop, ink);
             // Only the text: what is left of the shape's shading or edge reads as a picture.
             const QRect kept = ink.adjusted(-2, -2, 2, 2);
             for (int y = 0; y < crop.height(); ++y) {
@@ -1605,6 +2021,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 return finish(status);
         }
         labelLines = result.lines.size();
+        paintOutEdges(grey);
         engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
         engine->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
         engine->SetSourceResolution(96);
@@ -1642,7 +2059,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (row.height() < smallLineHeight)
                 small.push_back(withInkBeside(grey, row));
         }
-        const std::vector<Strip> strips = stripsOf(small);
+        const std::vector<Strip> strips = stripsOf(joinedRows(small));
         // Several rows at once keep the context that a single line lacks at its ends.
         for (const Strip &strip : strips) {
             if (cancel.isCancelled())

@@ -972,25 +972,28 @@ TEST(TextRecognizerTest, ShortValuesAloneAtTheEndOfARowStay)
 // the labels read as letters and digits as well.
 TEST(TextRecognizerTest, LabelsOfTilesUnderTheirIconsComeOnce)
 {
-    {
-        SCOPED_TRACE("the start window");
-        const QImage window(test::dataPath(QStringLiteral("screens/start-window-light.png")));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    // Every word read is one the screen shows: an icon read as letters ("6", "oo\u201c", "cs)") or
+    // a tile's edge read as a mark ("|", "_") is text a user copies that was never there. (A
+    // letter's case is not what this looks for: faint grey on dark, "share." may read "Share.".)
+    auto expectOnlyShown = [](const QString &read, const QStringList &shown) {
+        for (const QString &word : read.split(space, Qt::SkipEmptyParts))
+            EXPECT_TRUE(shown.contains(word, Qt::CaseInsensitive)) << word.toStdString() << " in:\n"
+                                                                   << read.toStdString();
+    };
+    const QStringList startWindow = QStringLiteral("No Recent Captures Capture, mark up and share. Your recent "
+                                                   "captures will appear here. Capture Region Capture Window Full "
+                                                   "Screen Open... Open\u2026 Paste")
+                                        .split(u' ');
+    for (const char *appearance : { "light", "dark" }) {
+        SCOPED_TRACE(std::string("the start window, ") + appearance);
+        const QImage window(
+            test::dataPath(QStringLiteral("screens/start-window-%1.png").arg(QLatin1String(appearance))));
         ASSERT_FALSE(window.isNull());
         const QString read = textOf(window);
         for (const char *word : { "Region", "Window", "Full", "Screen", "Open", "Paste" })
             EXPECT_EQ(read.count(QLatin1String(word)), 1) << word << " in:\n" << read.toStdString();
-        // The icons over the labels are no text: read as letters or digits ("6", "Q", "o") they are
-        // words a user copies that the window never showed.
-        const QStringList shown = QStringLiteral("No Recent Captures Capture, mark up and share. Your recent captures "
-                                                 "will appear here. Capture Region Capture Window Full Screen Open... "
-                                                 "Paste")
-                                      .split(u' ');
-        static const QRegularExpression space(QStringLiteral("\\s+"));
-        for (const QString &word : read.split(space, Qt::SkipEmptyParts)) {
-            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
-                EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in:\n" << read.toStdString();
-            }
-        }
+        expectOnlyShown(read, startWindow);
     }
     const QList<QStringList> labelSets = {
         { QStringLiteral("Capture\nRegion"), QStringLiteral("Capture\nWindow"), QStringLiteral("Full Screen"),
@@ -1078,7 +1081,176 @@ TEST(TextRecognizerTest, LabelsOfTilesUnderTheirIconsComeOnce)
                 for (const QString &word : label.split(apart, Qt::SkipEmptyParts))
                     EXPECT_EQ(read.count(word), 1) << word.toStdString() << " in:\n" << read.toStdString();
             }
+            expectOnlyShown(read, startWindow + QStringList { QStringLiteral("Open"), QStringLiteral("File") });
         }
+    }
+}
+
+// Icons of other shapes beside their labels (a toolbar) and over them (stat tiles), and cards with
+// an icon beside a title, in both appearances: no icon or edge reads as a word, while real short
+// words, digits, a bar and underscores in text beside them all stay.
+TEST(TextRecognizerTest, IconsAndEdgesAroundLabelsAreNoWords)
+{
+    enum class Icon { gear, folder, monitor, dashed, clipboard, star };
+    auto drawIcon = [](QPainter &painter, Icon icon, const QRectF &box, const QColor &ink) {
+        painter.save();
+        painter.setPen(QPen(ink, 2, icon == Icon::dashed ? Qt::DashLine : Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        switch (icon) {
+        case Icon::gear:
+            painter.drawEllipse(box.center(), box.height() / 3, box.height() / 3);
+            for (int spoke = 0; spoke < 8; ++spoke) {
+                const double angle = spoke * M_PI / 4;
+                const QPointF direction(std::cos(angle), std::sin(angle));
+                painter.drawLine(
+                    box.center() + direction * box.height() / 3, box.center() + direction * box.height() / 2);
+            }
+            break;
+        case Icon::folder: {
+            QPainterPath folder;
+            folder.moveTo(box.bottomLeft());
+            folder.lineTo(box.topLeft());
+            folder.lineTo(box.left() + box.width() * 0.35, box.top());
+            folder.lineTo(box.left() + box.width() * 0.45, box.top() + 3);
+            folder.lineTo(box.right(), box.top() + 3);
+            folder.lineTo(box.bottomRight());
+            folder.closeSubpath();
+            painter.drawPath(folder);
+            break;
+        }
+        case Icon::monitor:
+            painter.drawRoundedRect(box.adjusted(0, 0, 0, -4), 2, 2);
+            painter.drawLine(QPointF(box.center().x(), box.bottom() - 4), QPointF(box.center().x(), box.bottom()));
+            painter.drawLine(QPointF(box.center().x() - 4, box.bottom()), QPointF(box.center().x() + 4, box.bottom()));
+            break;
+        case Icon::dashed:
+            painter.drawRect(box);
+            break;
+        case Icon::clipboard:
+            painter.drawRoundedRect(box.adjusted(box.width() / 5, 1, -box.width() / 5, 0), 2, 2);
+            painter.drawRect(QRectF(box.center().x() - 3, box.top() - 1, 6, 3));
+            for (int line = 0; line < 3; ++line)
+                painter.drawLine(QPointF(box.left() + box.width() * 0.35, box.top() + 6 + 3 * line),
+                    QPointF(box.right() - box.width() * 0.35, box.top() + 6 + 3 * line));
+            break;
+        case Icon::star: {
+            QPolygonF star;
+            for (int point = 0; point < 10; ++point) {
+                const double angle = -M_PI / 2 + point * M_PI / 5;
+                const double radius = (point % 2 == 0 ? 0.5 : 0.22) * box.height();
+                star << box.center() + QPointF(std::cos(angle), std::sin(angle)) * radius;
+            }
+            painter.drawPolygon(star);
+            break;
+        }
+        }
+        painter.restore();
+    };
+    struct Tool
+    {
+        Icon icon;
+        const char *label;
+    };
+    const Tool tools[] = { { Icon::gear, "Settings" }, { Icon::folder, "Open" }, { Icon::monitor, "Display" },
+        { Icon::dashed, "Region" }, { Icon::clipboard, "Paste" } };
+    struct Card
+    {
+        Icon icon;
+        const char *title;
+        const char *detail;
+    };
+    const Card cards[] = { { Icon::star, "Favourites", "Last run 5 min ago" },
+        { Icon::folder, "Sharing", "3 links | 2 files" }, { Icon::dashed, "History", "Saved as my_notes.txt" } };
+    struct Stat
+    {
+        const char *value;
+        const char *label;
+    };
+    const Stat stats[] = { { "42", "Tasks" }, { "7", "Unread" }, { "A", "Grade" }, { "x", "Close" } };
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "Dark" : "Light");
+        const QColor window = dark ? QColor(0x28, 0x28, 0x2a) : QColor(0xf2, 0xf2, 0xf2);
+        const QColor text = dark ? QColor(0xf2, 0xf2, 0xf2) : QColor(0x1d, 0x1d, 0x1f);
+        const QColor edge = dark ? QColor(0x5a, 0x5a, 0x5e) : QColor(0xb8, 0xb8, 0xb8);
+        const QColor face = dark ? QColor(0x38, 0x38, 0x3a) : QColor(0xfa, 0xfa, 0xfa);
+        QImage image(860, 360, QImage::Format_RGB32);
+        image.fill(window);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        auto frame = [&](const QRect &box) {
+            painter.setPen(edge);
+            painter.setBrush(face);
+            painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        };
+        auto write = [&](const QRect &box, int size, int flags, const char *words, const QColor &colour) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(size);
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(box, flags, QString::fromUtf8(words));
+        };
+        QStringList shown;
+        auto show = [&](const char *words) { shown += QString::fromUtf8(words).split(u' '); };
+        // A toolbar: each icon left of its label, in an outlined button.
+        for (int i = 0; i < int(std::size(tools)); ++i) {
+            const QRect button(20 + i * 166, 24, 150, 34);
+            frame(button);
+            drawIcon(painter, tools[i].icon, QRectF(button.left() + 12, button.top() + 8, 20, 17), text);
+            write(button.adjusted(42, 0, 0, 0), 13, Qt::AlignLeft | Qt::AlignVCenter, tools[i].label, text);
+            show(tools[i].label);
+        }
+        // Cards: an icon beside the title, a detail under it.
+        for (int i = 0; i < int(std::size(cards)); ++i) {
+            const QRect card(20 + i * 276, 90, 256, 92);
+            frame(card);
+            drawIcon(painter, cards[i].icon, QRectF(card.left() + 16, card.top() + 16, 24, 22), text);
+            write(QRect(card.left() + 52, card.top() + 14, 190, 26), 15, Qt::AlignLeft | Qt::AlignVCenter,
+                cards[i].title, text);
+            write(QRect(card.left() + 52, card.top() + 50, 190, 20), 12, Qt::AlignLeft | Qt::AlignVCenter,
+                cards[i].detail, dark ? QColor(0xa1, 0xa1, 0xa6) : QColor(0x6e, 0x6e, 0x73));
+            show(cards[i].title);
+            show(cards[i].detail);
+        }
+        // Tiles of a value over its label: a number, a digit, a letter are text.
+        for (int i = 0; i < int(std::size(stats)); ++i) {
+            const QRect tile(20 + i * 150, 214, 132, 96);
+            frame(tile);
+            write(QRect(tile.left(), tile.top() + 10, tile.width(), 44), 30, Qt::AlignCenter, stats[i].value, text);
+            write(QRect(tile.left(), tile.top() + 60, tile.width(), 22), 13, Qt::AlignCenter, stats[i].label, text);
+            show(stats[i].value);
+            show(stats[i].label);
+        }
+        // A bold heading with a line under it where a short word stands right under a sign of the
+        // heading: the sign is one piece about as wide as high over a word, as an icon over its
+        // label is.
+        {
+            QFont heading(QStringLiteral("DejaVu Sans"));
+            heading.setPixelSize(17);
+            heading.setBold(true);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(14);
+            const int left = 630;
+            const int sign = left + QFontMetrics(heading).horizontalAdvance(QStringLiteral("Privacy "))
+                + QFontMetrics(heading).horizontalAdvance(u'&') / 2;
+            const QFontMetrics metrics(font);
+            const int under = sign - metrics.horizontalAdvance(QStringLiteral("in")) / 2
+                - metrics.horizontalAdvance(QStringLiteral("Open files "));
+            painter.setPen(text);
+            painter.setFont(heading);
+            painter.drawText(QPoint(left, 236), QStringLiteral("Privacy & Security"));
+            painter.setFont(font);
+            painter.drawText(QPoint(under, 262), QStringLiteral("Open files in new tabs"));
+            show("Privacy & Security Open files in new tabs");
+        }
+        painter.end();
+        const QString read = textOf(image);
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        const QStringList words = read.split(space, Qt::SkipEmptyParts);
+        for (const QString &word : words)
+            EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in:\n" << read.toStdString();
+        for (const QString &word : std::as_const(shown))
+            EXPECT_EQ(words.count(word), shown.count(word)) << word.toStdString() << " in:\n" << read.toStdString();
     }
 }
 
