@@ -1382,6 +1382,34 @@ void joinSplitTerminalWords(QList<RecognizedContent::Line> &lines)
     }
 }
 
+// Takes the words marked in `dropped` (one flag a word of each line) out of `lines`, and the lines
+// left without words with them; `kept` counts the lines that stay among the first `kept`.
+void removeWords(QList<RecognizedContent::Line> &lines, const std::vector<std::vector<bool>> &dropped, qsizetype &kept)
+{
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const std::vector<bool> &marks = dropped[size_t(i)];
+        if (std::find(marks.begin(), marks.end(), true) == marks.end())
+            continue;
+        RecognizedContent::Line &line = lines[i];
+        QList<RecognizedContent::Word> words;
+        QStringList texts;
+        for (qsizetype k = 0; k < line.words.size(); ++k) {
+            if (marks[size_t(k)])
+                continue;
+            words.append(line.words[k]);
+            texts.append(line.words[k].text);
+        }
+        if (words.isEmpty()) {
+            lines.removeAt(i);
+            if (i < kept)
+                --kept;
+            continue;
+        }
+        line.words = words;
+        line.text = texts.join(u' ');
+    }
+}
+
 // An icon over its label (a tile's folder, a monitor, a clipboard) reads as one character ("6",
 // "Q"), which copied is text the screen never showed. It is told from a real one-letter word or
 // digit by two things at once: it is at least as wide as it is high (a digit or a letter other
@@ -1418,28 +1446,7 @@ void dropIconsOverLabels(QList<RecognizedContent::Line> &lines, QSizeF page, qsi
         for (const RecognizedContent::Word &word : line.words)
             icons.back().push_back(isIcon(word));
     }
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const std::vector<bool> &dropped = icons[size_t(i)];
-        if (std::find(dropped.begin(), dropped.end(), true) == dropped.end())
-            continue;
-        RecognizedContent::Line &line = lines[i];
-        QList<RecognizedContent::Word> words;
-        QStringList texts;
-        for (qsizetype k = 0; k < line.words.size(); ++k) {
-            if (dropped[size_t(k)])
-                continue;
-            words.append(line.words[k]);
-            texts.append(line.words[k].text);
-        }
-        if (words.isEmpty()) {
-            lines.removeAt(i);
-            if (i < kept)
-                --kept;
-            continue;
-        }
-        line.words = words;
-        line.text = texts.join(u' ');
-    }
+    removeWords(lines, icons, kept);
 }
 
 // The pieces of ink (darker than mid grey) in `area` of `grey`, each cut to the area, and how much
@@ -1648,32 +1655,12 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
         }
         dropped[w] = true;
     }
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        RecognizedContent::Line &line = lines[i];
-        QList<RecognizedContent::Word> kept_;
-        QStringList texts;
-        bool any = false;
-        for (size_t w = 0; w < words.size(); ++w) {
-            if (words[w].line != i)
-                continue;
-            if (dropped[w]) {
-                any = true;
-                continue;
-            }
-            kept_.append(line.words[words[w].word]);
-            texts.append(line.words[words[w].word].text);
-        }
-        if (!any)
-            continue;
-        if (kept_.isEmpty()) {
-            lines.removeAt(i);
-            if (i < kept)
-                --kept;
-            continue;
-        }
-        line.words = kept_;
-        line.text = texts.join(u' ');
-    }
+    std::vector<std::vector<bool>> marked;
+    for (const RecognizedContent::Line &line : std::as_const(lines))
+        marked.emplace_back(size_t(line.words.size()), false);
+    for (size_t w = 0; w < words.size(); ++w)
+        marked[size_t(words[w].line)][size_t(words[w].word)] = dropped[w];
+    removeWords(lines, marked, kept);
 }
 
 bool cancelRequested(void *flag, int)
