@@ -369,6 +369,22 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         if (comb.strength > rowComb.strength)
             rowComb = comb;
     }
+    // A comb of half the spacing holds every baseline as well, and the glyphs' boxes end where the
+    // spacing does: rows of 9 and 10 px stand 14 and 16 px apart, and a comb of 7 and 8 px cut their
+    // glyphs at the baseline, without descenders or a full stop that reaches below it. The widest
+    // comb that holds the baselines is the spacing.
+    for (int times = 2; times * rowComb.pitch <= 3.0 * height; ++times) {
+        Comb wider;
+        for (double pitch = 0.98 * times * rowComb.pitch; pitch <= 1.02 * times * rowComb.pitch; pitch += 0.05) {
+            const Comb comb = combAt(baselines, pitch);
+            if (comb.strength > wider.strength)
+                wider = comb;
+        }
+        if (wider.strength >= rowComb.strength - 0.05) {
+            rowComb = wider;
+            break;
+        }
+    }
     int spacing = 3 * height;
     fitComb(baselines, rowComb, 0.1);
     const auto onTooth = std::count_if(baselines.begin(), baselines.end(), [&](double b) {
