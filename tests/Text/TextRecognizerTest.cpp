@@ -941,6 +941,41 @@ TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
     }
 }
 
+// Terminals of NanumGothicCoding at 9 px, 4.5 px a character, light on dark and dark on light: an
+// antialiased glyph reaches a column into the cell beside it, and a space there took a character
+// ("www-data 3 0.0 0.1" read "www-data 350.0 0.1", "? S" "7?S"). Each line is read with its words
+// apart where they are apart.
+TEST(TextRecognizerTest, TerminalCellsOfHalfAPixelKeepTheirSpaces)
+{
+    for (quint32 seed : { 80, 442 }) {
+        SCOPED_TRACE(seed);
+        const test::ScreenWithRegions screen = test::corpusScreen(seed);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(screen.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
+        const test::ScreenRegion &terminal = screen.regions[3];
+        ASSERT_EQ(terminal.name, QStringLiteral("terminal"));
+        ASSERT_GE(terminal.lines.size(), 20);
+        QStringList apart;
+        for (const test::ScreenLine &line : terminal.lines) {
+            QList<test::PlacedWord> inside;
+            for (const test::PlacedWord &word : words) {
+                if (QRectF(line.box).contains(word.box.center()))
+                    inside.append(word);
+            }
+            std::stable_sort(inside.begin(), inside.end(),
+                [](const test::PlacedWord &a, const test::PlacedWord &b) { return a.box.left() < b.box.left(); });
+            QStringList read;
+            for (const test::PlacedWord &word : std::as_const(inside))
+                read.append(word.text);
+            if (read.size() != line.text.split(u' ', Qt::SkipEmptyParts).size())
+                apart.append(line.text + QStringLiteral(" -> ") + read.join(u' '));
+        }
+        EXPECT_TRUE(apart.isEmpty()) << apart.join(u'\n').toStdString();
+    }
+}
+
 // Windows of the corpus whose settings rows end a little before a terminal, on the lines of its
 // rows: a short value and the terminal's line were taken for one row, read together, and the value
 // lost ("Wi-Fi", "Off"), or the heading cut ("Displays" read "plays").
