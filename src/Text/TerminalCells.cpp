@@ -558,8 +558,6 @@ Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
 // does not reach that far.
 bool inkNearCentre(const QImage &page, const Grid &grid, int m, int baseline)
 {
-    if (grid.bitmap)
-        return true;
     const double centre = grid.phase + m * grid.pitch;
     const int from = int(std::ceil(centre - 0.3 * grid.pitch));
     const int to = int(std::floor(centre + 0.3 * grid.pitch));
@@ -1066,7 +1064,7 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
         const Row &row = *m_grid.rows[r];
         for (int m = m_grid.cellOf(row.box.left()); m <= m_grid.cellOf(row.box.right()); ++m) {
             const Glyph glyph = glyphAt(m_page, m_grid, m, row.baseline);
-            if (glyph.ink > 0 && inkNearCentre(m_page, m_grid, m, row.baseline))
+            if (glyph.ink > 0 && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, row.baseline)))
                 m_cells[r].push_back({ m, clusterOf(glyph), {} });
         }
     }
@@ -1088,8 +1086,12 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
                 character = QStringLiteral(".");
             character = fitted(character, glyph);
             if (character.isEmpty()) {
-                wordEnded = wordEnded || cell.m > lastInk + 1;
-                lastInk = cell.m;
+                // An aliased glyph's edge past its cell is no glyph: the cell beside "$" in a small
+                // bitmap font stays the space it is.
+                if (inkNearCentre(m_page, m_grid, cell.m, m_grid.rows[r]->baseline)) {
+                    wordEnded = wordEnded || cell.m > lastInk + 1;
+                    lastInk = cell.m;
+                }
                 continue;
             }
             const QRectF box(QPointF(m_grid.cellLeft(cell.m) / pageWidth, line.boundingBox.top()),
