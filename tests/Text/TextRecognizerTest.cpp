@@ -943,11 +943,13 @@ TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
 
 // Terminals of NanumGothicCoding at 9 px, 4.5 px a character, light on dark and dark on light: an
 // antialiased glyph reaches a column into the cell beside it, and a space there took a character
-// ("www-data 3 0.0 0.1" read "www-data 350.0 0.1", "? S" "7?S"). Each line is read with its words
+// ("www-data 3 0.0 0.1" read "www-data 350.0 0.1", "? S" "7?S"); a glyph the model left unread
+// split its word ("notes.txt" read "notes txt"). Seed 2 is an aliased DejaVu Sans Mono of 9 px, whose
+// "$" reaches into the space after it ("CFLAGS=" read "CFLAG ="). Each line is read with its words
 // apart where they are apart.
 TEST(TextRecognizerTest, TerminalCellsOfHalfAPixelKeepTheirSpaces)
 {
-    for (quint32 seed : { 80, 442 }) {
+    for (quint32 seed : { 2, 80, 442 }) {
         SCOPED_TRACE(seed);
         const test::ScreenWithRegions screen = test::corpusScreen(seed);
         const RecognitionOutcome outcome
@@ -956,7 +958,7 @@ TEST(TextRecognizerTest, TerminalCellsOfHalfAPixelKeepTheirSpaces)
         const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
         const test::ScreenRegion &terminal = screen.regions[3];
         ASSERT_EQ(terminal.name, QStringLiteral("terminal"));
-        ASSERT_GE(terminal.lines.size(), 20);
+        ASSERT_GE(terminal.lines.size(), 15);
         QStringList apart;
         for (const test::ScreenLine &line : terminal.lines) {
             QList<test::PlacedWord> inside;
