@@ -369,6 +369,22 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         if (comb.strength > rowComb.strength)
             rowComb = comb;
     }
+    // A comb of half the spacing holds every baseline as well, and the glyphs' boxes end where the
+    // spacing does: rows of 9 and 10 px stand 14 and 16 px apart, and a comb of 7 and 8 px cut their
+    // glyphs at the baseline, without descenders or a full stop that reaches below it. The widest
+    // comb that holds the baselines is the spacing.
+    for (int times = 2; times * rowComb.pitch <= 3.0 * height; ++times) {
+        Comb wider;
+        for (double pitch = 0.98 * times * rowComb.pitch; pitch <= 1.02 * times * rowComb.pitch; pitch += 0.05) {
+            const Comb comb = combAt(baselines, pitch);
+            if (comb.strength > wider.strength)
+                wider = comb;
+        }
+        if (wider.strength >= rowComb.strength - 0.05) {
+            rowComb = wider;
+            break;
+        }
+    }
     int spacing = 3 * height;
     fitComb(baselines, rowComb, 0.1);
     const auto onTooth = std::count_if(baselines.begin(), baselines.end(), [&](double b) {
@@ -533,6 +549,25 @@ Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
         }
     }
     return glyph;
+}
+
+// Whether cell `m` holds ink of its own. An antialiased glyph reaches a column or so past its cell
+// where cells are a fractional number of pixels wide (a font of 9 px draws 4.5 px a character): the
+// cell beside it, a space, then held ink, took a character and the words ran together. A glyph of
+// the cell's own, however narrow (a full stop, a bar), has ink near its middle; a neighbour's edge
+// does not reach that far.
+bool inkNearCentre(const QImage &page, const Grid &grid, int m, int baseline)
+{
+    const double centre = grid.phase + m * grid.pitch;
+    const int from = int(std::ceil(centre - 0.3 * grid.pitch));
+    const int to = int(std::floor(centre + 0.3 * grid.pitch));
+    for (int y = baseline - grid.ascent; y <= baseline + grid.descent; ++y) {
+        for (int x = from; x <= to; ++x) {
+            if (darknessAt(page, x, y) >= faintInk)
+                return true;
+        }
+    }
+    return false;
 }
 
 // How two glyphs differ at the best of three horizontal offsets: the share of their ink that
@@ -774,6 +809,7 @@ private:
     bool heldElsewhere(int cluster, const QString &text) const;
     QString characterAt(const Cell &cell) const;
     QString fitted(const QString &character, const Glyph &glyph) const;
+    bool isFullStop(const Glyph &glyph) const;
 
     const QImage &m_page;
     const Grid &m_grid;
@@ -999,6 +1035,27 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
     return comma ? QStringLiteral(",") : QStringLiteral(".");
 }
 
+// A glyph the model read nowhere that is a full stop by its ink: a dot of a row or two and no
+// wider than a third of a cell, on the baseline or the row below it (at 9 px a full stop's antialiased
+// edge falls there). The model passes over small full stops between letters ("Reader.cpp").
+bool GridReader::isFullStop(const Glyph &glyph) const
+{
+    const int width = m_grid.width();
+    int top = m_grid.height(), bottom = -1, left = width, right = -1;
+    for (int y = 0; y < m_grid.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (glyph.darkness[size_t(y * width + x)] >= inkLevel) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return bottom >= 0 && bottom - top <= 1 && 3 * (right - left + 1) <= std::max(3.0, m_grid.pitch)
+        && bottom >= m_grid.ascent && bottom <= m_grid.ascent + 1;
+}
+
 void GridReader::read(QList<RecognizedContent::Line> &lines)
 {
     const double pageWidth = m_page.width();
@@ -1007,7 +1064,7 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
         const Row &row = *m_grid.rows[r];
         for (int m = m_grid.cellOf(row.box.left()); m <= m_grid.cellOf(row.box.right()); ++m) {
             const Glyph glyph = glyphAt(m_page, m_grid, m, row.baseline);
-            if (glyph.ink > 0)
+            if (glyph.ink > 0 && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, row.baseline)))
                 m_cells[r].push_back({ m, clusterOf(glyph), {} });
         }
     }
@@ -1019,18 +1076,33 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
         RecognizedContent::Line &line = lines[m_grid.rows[r]->line];
         QList<RecognizedContent::Word> words;
         int lastInk = std::numeric_limits<int>::min();
+        // A glyph nobody read holds ink all the same: it is no space between words ("notes.txt"
+        // with its full stop unread read "notes txt").
+        bool wordEnded = false;
         for (const Cell &cell : m_cells[r]) {
-            const QString character = fitted(characterAt(cell), m_clusters[size_t(cell.cluster)].glyph);
-            if (character.isEmpty())
+            const Glyph &glyph = m_clusters[size_t(cell.cluster)].glyph;
+            QString character = characterAt(cell);
+            if (character.isEmpty() && isFullStop(glyph))
+                character = QStringLiteral(".");
+            character = fitted(character, glyph);
+            if (character.isEmpty()) {
+                // An aliased glyph's edge past its cell is no glyph: the cell beside "$" in a small
+                // bitmap font stays the space it is.
+                if (inkNearCentre(m_page, m_grid, cell.m, m_grid.rows[r]->baseline)) {
+                    wordEnded = wordEnded || cell.m > lastInk + 1;
+                    lastInk = cell.m;
+                }
                 continue;
+            }
             const QRectF box(QPointF(m_grid.cellLeft(cell.m) / pageWidth, line.boundingBox.top()),
                 QPointF(m_grid.cellLeft(cell.m + 1) / pageWidth, line.boundingBox.bottom()));
-            if (words.isEmpty() || cell.m > lastInk + 1) {
+            if (words.isEmpty() || cell.m > lastInk + 1 || wordEnded) {
                 words.append({ character, box });
             } else {
                 words.last().text += character;
                 words.last().boundingBox = words.last().boundingBox.united(box);
             }
+            wordEnded = false;
             lastInk = cell.m;
         }
         if (words.isEmpty())

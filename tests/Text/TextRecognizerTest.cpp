@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -413,6 +414,24 @@ QImage terminalWindow(const QStringList &rows, const QFont &font, const QColor &
     return image;
 }
 
+// A terminal drawing each row whole, at the font's own advance (4.5 px a character for a monospaced
+// font of 9 px) and with room between the rows: cells a fractional number of pixels wide.
+QImage terminalRows(const QStringList &rows, const QFont &font, const QColor &ground, const QColor &ink, int spacing)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row));
+    QImage image(int(std::ceil(widest)) + 20, 20 + int(rows.size() + 1) * spacing, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    for (int r = 0; r < rows.size(); ++r)
+        painter.drawText(QPoint(10, 10 + int(std::ceil(metrics.ascent())) + r * spacing), rows[r]);
+    return image;
+}
+
 } // namespace
 
 // A terminal in a bitmap font, as xterm shows one by default, and in outline fonts at the sizes a
@@ -420,6 +439,10 @@ QImage terminalWindow(const QStringList &rows, const QFont &font, const QColor &
 // "fyarer rn "TOTO" sre | we", lost the short row below it (the two rows stand so close that they
 // were taken for one line), and changed a character here and there: "17G" read "176",
 // "nvme0n1p3" "nvmeOnip3", "/usr" "fusr", "cache." "cache,", "3f9c2a1" "3f9c2al".
+// NanumGothicCoding of 10 px, 5 px a character and rows 16 px apart: the rows' spacing was taken
+// for 8 px, which cut every glyph at the baseline ("todo.txt" read "todo txt", "grep" "orep"). Its
+// "G" and "6" the model takes for one another at every cell, so that font is held to most of its
+// characters rather than all.
 TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
 {
     const QStringList rows = { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"),
@@ -434,12 +457,15 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
     {
         const char *font; // a bitmap font's file, or an outline font's family
         int pixelSize;
+        int rowSpacing = 0; // rows drawn whole this far apart; 0: a character a cell, rows close
+        double least = 1; // the characters read right, 1: the text exactly
     } fonts[] = {
         { "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz", 13 }, // "fixed"
         { "/usr/share/fonts/X11/misc/7x14-ISO8859-1.pcf.gz", 14 },
         { "/usr/share/fonts/X11/misc/9x15-ISO8859-1.pcf.gz", 15 },
         { "DejaVu Sans Mono", 12 },
         { "Nimbus Mono PS", 15 },
+        { "NanumGothicCoding", 10, 16, 0.95 },
     };
     const struct
     {
@@ -461,12 +487,25 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         }
         QFont font(family);
         font.setPixelSize(f.pixelSize);
+        // Without the font a substitute would be read.
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(family)) << "no font " << f.font;
         for (const auto &scheme : schemes) {
             SCOPED_TRACE(std::string(f.font) + " on " + scheme.ground.name().toStdString());
-            const QImage image = terminalWindow(rows, font, scheme.ground, scheme.ink);
+            const QImage image = f.rowSpacing > 0 ? terminalRows(rows, font, scheme.ground, scheme.ink, f.rowSpacing)
+                                                  : terminalWindow(rows, font, scheme.ground, scheme.ink);
             const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
             ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
-            EXPECT_EQ(outcome.content.text().toStdString(), expected.join(u'\n').toStdString());
+            const QString text = outcome.content.text();
+            if (f.least >= 1) {
+                EXPECT_EQ(text.toStdString(), expected.join(u'\n').toStdString());
+                continue;
+            }
+            EXPECT_GE(test::characterAccuracy(expected.join(u'\n'), text), f.least) << text.toStdString();
+            // Every row comes as a row, with its full stops and descenders.
+            const QStringList read = text.split(u'\n');
+            ASSERT_EQ(read.size(), expected.size()) << text.toStdString();
+            for (const char *word : { "todo.txt", "notes.txt", "cache.", "grep", "/home" })
+                EXPECT_TRUE(text.contains(QLatin1String(word))) << word << " in " << text.toStdString();
         }
         if (id >= 0)
             QFontDatabase::removeApplicationFont(id);
@@ -899,6 +938,43 @@ TEST(TextRecognizerTest, ButtonsOfEveryLookAnywhereInAWindowReadWhole)
                                                   << score.misread.join(u'\n').toStdString();
             }
         }
+    }
+}
+
+// Terminals of NanumGothicCoding at 9 px, 4.5 px a character, light on dark and dark on light: an
+// antialiased glyph reaches a column into the cell beside it, and a space there took a character
+// ("www-data 3 0.0 0.1" read "www-data 350.0 0.1", "? S" "7?S"); a glyph the model left unread
+// split its word ("notes.txt" read "notes txt"). Seed 2 is an aliased DejaVu Sans Mono of 9 px, whose
+// "$" reaches into the space after it ("CFLAGS=" read "CFLAG ="). Each line is read with its words
+// apart where they are apart.
+TEST(TextRecognizerTest, TerminalCellsOfHalfAPixelKeepTheirSpaces)
+{
+    for (quint32 seed : { 2, 80, 442 }) {
+        SCOPED_TRACE(seed);
+        const test::ScreenWithRegions screen = test::corpusScreen(seed);
+        const RecognitionOutcome outcome
+            = TextRecognizer::recognize(screen.image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QList<test::PlacedWord> words = placedWords(outcome, screen.image.size());
+        const test::ScreenRegion &terminal = screen.regions[3];
+        ASSERT_EQ(terminal.name, QStringLiteral("terminal"));
+        ASSERT_GE(terminal.lines.size(), 15);
+        QStringList apart;
+        for (const test::ScreenLine &line : terminal.lines) {
+            QList<test::PlacedWord> inside;
+            for (const test::PlacedWord &word : words) {
+                if (QRectF(line.box).contains(word.box.center()))
+                    inside.append(word);
+            }
+            std::stable_sort(inside.begin(), inside.end(),
+                [](const test::PlacedWord &a, const test::PlacedWord &b) { return a.box.left() < b.box.left(); });
+            QStringList read;
+            for (const test::PlacedWord &word : std::as_const(inside))
+                read.append(word.text);
+            if (read.size() != line.text.split(u' ', Qt::SkipEmptyParts).size())
+                apart.append(line.text + QStringLiteral(" -> ") + read.join(u' '));
+        }
+        EXPECT_TRUE(apart.isEmpty()) << apart.join(u'\n').toStdString();
     }
 }
 
