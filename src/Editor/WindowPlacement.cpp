@@ -16,11 +16,14 @@ namespace glimark::WindowPlacement {
 
 namespace {
 
-// The window manager reports the frame a moment after mapping; later moves are the user's.
-constexpr int kFrameWaitMs = 3000;
+// The window manager reports the frame a moment after mapping (on a busy machine, seconds after);
+// later moves are the user's.
+constexpr int kFrameWaitMs = 10000;
+constexpr int kFramePollMs = 50;
 
-// Watches a newly shown window until its real frame is known, then keeps that frame inside the
-// available area once.
+// Watches a newly shown window until its real frame is known, then places it once by that frame:
+// centred in the available area and kept inside it. The first placement went by an estimate of
+// the frame, and a window shown again can be placed by margins Qt kept from before it was hidden.
 class FrameKeeper : public QObject
 {
 public:
@@ -30,6 +33,11 @@ public:
         , m_available(available)
     {
         window->installEventFilter(this);
+        // Polled as well: a window placed by its client area gets no move event when the window
+        // manager frames it.
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this] { check(); });
+        poll->start(kFramePollMs);
         QTimer::singleShot(kFrameWaitMs, this, [this] { deleteLater(); });
     }
 
@@ -47,24 +55,27 @@ protected:
 private:
     void check()
     {
-        if (!m_window || m_done || !m_window->isVisible())
+        if (!m_window || m_done || !m_window->isVisible() || !m_window->windowHandle())
             return;
-        const QRect frame = m_window->frameGeometry();
-        const QRect client = m_window->geometry();
-        if (frame == client)
+        // The window system's own account: the widget's copy of the frame can keep the margins it
+        // had before the window was hidden.
+        const QWindow *handle = m_window->windowHandle();
+        const QMargins margins = handle->frameMargins();
+        if (margins.isNull())
             return; // no frame reported yet
         m_done = true;
-        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom());
+        const QRect client = handle->geometry();
         QSize content = client.size();
         const QSize room = m_available.size().shrunkBy(margins);
         if (content.width() > room.width() || content.height() > room.height())
             content = content.boundedTo(room).expandedTo(m_window->minimumSize());
-        const QRect placed = frameInside(QRect(frame.topLeft(), content.grownBy(margins)), m_available);
-        if (content != client.size())
-            m_window->resize(content);
-        if (placed.topLeft() != frame.topLeft())
-            m_window->move(placed.topLeft());
+        const QSize frameSize = content.grownBy(margins);
+        const QPoint corner = m_available.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+        const QRect placed = frameInside(QRect(corner, frameSize), m_available);
+        // Placed by its client area, which the window manager leaves where it is asked to be.
+        const QRect target(placed.topLeft() + QPoint(margins.left(), margins.top()), content);
+        if (target != client)
+            m_window->setGeometry(target);
         deleteLater();
     }
 
