@@ -810,6 +810,7 @@ private:
     QString characterAt(const Cell &cell) const;
     QString fitted(const QString &character, const Glyph &glyph) const;
     bool isFullStop(const Glyph &glyph) const;
+    QRect inkBox(const Glyph &glyph) const;
 
     const QImage &m_page;
     const Grid &m_grid;
@@ -958,15 +959,9 @@ QString GridReader::characterAt(const Cell &cell) const
     return both ? cell.read : cluster.label;
 }
 
-// Marks the model takes for one another at this size, told apart by their ink: a comma reaches
-// below the baseline in a tail taller than it is wide, or two rows below it (a full stop of a
-// bitmap font may sit a row low); a full stop read as an underscore is no wider than half a cell;
-// a double quote is two strokes side by side, an apostrophe one, a tilde a wave.
-QString GridReader::fitted(const QString &character, const Glyph &glyph) const
+// The smallest box of the cell that holds all of a glyph's ink; null where it has none.
+QRect GridReader::inkBox(const Glyph &glyph) const
 {
-    const bool quote = character == u'\'' || character == u'"';
-    if (!quote && character != u'.' && character != u',' && character != u'_')
-        return character;
     const int width = m_grid.width();
     int top = m_grid.height(), bottom = -1, left = width, right = -1;
     for (int y = 0; y < m_grid.height(); ++y) {
@@ -979,8 +974,23 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
             }
         }
     }
-    if (bottom < 0)
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Marks the model takes for one another at this size, told apart by their ink: a comma reaches
+// below the baseline in a tail taller than it is wide, or two rows below it (a full stop of a
+// bitmap font may sit a row low); a full stop read as an underscore is no wider than half a cell;
+// a double quote is two strokes side by side, an apostrophe one, a tilde a wave.
+QString GridReader::fitted(const QString &character, const Glyph &glyph) const
+{
+    const bool quote = character == u'\'' || character == u'"';
+    if (!quote && character != u'.' && character != u',' && character != u'_')
         return character;
+    const int width = m_grid.width();
+    const QRect ink = inkBox(glyph);
+    if (ink.isNull())
+        return character;
+    const int top = ink.top(), bottom = ink.bottom(), left = ink.left(), right = ink.right();
     if (quote) {
         // The strokes of the columns' darkest pixels: peaks apart where the darkness falls well
         // below them. Antialiased, the two strokes of a small double quote may meet in a grey
@@ -1040,20 +1050,12 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
 // edge falls there). The model passes over small full stops between letters ("Reader.cpp").
 bool GridReader::isFullStop(const Glyph &glyph) const
 {
-    const int width = m_grid.width();
-    int top = m_grid.height(), bottom = -1, left = width, right = -1;
-    for (int y = 0; y < m_grid.height(); ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (glyph.darkness[size_t(y * width + x)] >= inkLevel) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return bottom >= 0 && bottom - top <= 1 && 3 * (right - left + 1) <= std::max(3.0, m_grid.pitch)
-        && bottom >= m_grid.ascent && bottom <= m_grid.ascent + 1;
+    const QRect ink = inkBox(glyph);
+    if (ink.isNull())
+        return false;
+    const int top = ink.top(), bottom = ink.bottom(), left = ink.left(), right = ink.right();
+    return bottom - top <= 1 && 3 * (right - left + 1) <= std::max(3.0, m_grid.pitch) && bottom >= m_grid.ascent
+        && bottom <= m_grid.ascent + 1;
 }
 
 void GridReader::read(QList<RecognizedContent::Line> &lines)
