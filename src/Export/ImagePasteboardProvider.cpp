@@ -29,13 +29,13 @@ std::optional<QByteArray> pngData(const QImage &image, int dotsPerMeter)
     }
 }
 
-std::optional<QByteArray> tiffData(const QImage &image)
+std::optional<QByteArray> writtenByQt(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
         return std::nullopt;
-    QImageWriter writer(&buffer, "tiff");
+    QImageWriter writer(&buffer, format);
     if (!writer.write(image))
         return std::nullopt;
     return bytes;
@@ -65,12 +65,20 @@ QStringList ImagePasteboardProvider::formats() const
 {
     if (m_image.isNull())
         return {};
-    return { pngType(), tiffType(), qtImageType() };
+    // Only types that carry every pixel. The Qt image type is left out on purpose: listed, Qt
+    // would offer the image as every type it can write, icons that shrink it to 256 pixels and
+    // bitmaps of one bit among them, and another Qt program would ask for that type first and
+    // wait for Qt to encode a PNG of its own here, instead of the one made ahead.
+    QStringList types { pngType(), tiffType() };
+    if (!m_image.hasAlphaChannel())
+        types.append(bmpType());
+    return types;
 }
 
 bool ImagePasteboardProvider::hasFormat(const QString &mimeType) const
 {
-    return formats().contains(mimeType);
+    // This program's own paste takes the image itself.
+    return formats().contains(mimeType) || (!m_image.isNull() && mimeType == qtImageType());
 }
 
 double ImagePasteboardProvider::offeredPixelsPerPoint() const
@@ -105,7 +113,9 @@ QVariant ImagePasteboardProvider::retrieveData(const QString &mimeType, QMetaTyp
         if (mimeType == pngType()) {
             bytes = m_pngAhead.isValid() ? m_pngAhead.bytes() : pngData(m_image, offeredDotsPerMeter());
         } else if (mimeType == tiffType()) {
-            bytes = tiffData(offered());
+            bytes = writtenByQt(offered(), "tiff");
+        } else if (mimeType == bmpType() && formats().contains(bmpType())) {
+            bytes = writtenByQt(offered(), "bmp");
         } else {
             return {};
         }

@@ -10,9 +10,10 @@
 
 namespace glimark {
 
-// Clipboard contents for a copied image. Nothing is encoded when the image is copied: PNG and
-// TIFF bytes are made only when a receiver asks for them, anew for each request, so copying a
-// large image costs nothing until someone pastes it. Qt receivers get the image itself. A capture
+// Clipboard contents for a copied image. Nothing is encoded when the image is copied: PNG, TIFF
+// and BMP bytes are made only when a receiver asks for them, anew for each request, so copying a
+// large image costs nothing until someone pastes it. This program's own paste gets the image
+// itself. A capture
 // taken to be pasted has its PNG made ahead instead (encodeAhead).
 class ImagePasteboardProvider : public QMimeData
 {
@@ -21,6 +22,8 @@ class ImagePasteboardProvider : public QMimeData
 public:
     static QString pngType() { return QStringLiteral("image/png"); }
     static QString tiffType() { return QStringLiteral("image/tiff"); }
+    // Offered only for an image without transparency, which BMP cannot carry.
+    static QString bmpType() { return QStringLiteral("image/bmp"); }
     static QString qtImageType() { return QStringLiteral("application/x-qt-image"); }
 
     // With `fullSize` receivers show the image at one point per pixel; otherwise at its own point

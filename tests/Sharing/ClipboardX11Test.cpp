@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -27,25 +28,36 @@
 namespace glimark {
 namespace {
 
-// Runs xclip while this process keeps serving the clipboard: the event loop has to spin, or
-// xclip would wait for an answer that never comes.
-QByteArray xclip(const QStringList &arguments)
+// Runs another program while this process keeps serving the clipboard: the event loop has to
+// spin, or the program would wait for an answer that never comes. Gives its exit code.
+int runServing(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess process;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    process.start(
-        QStringLiteral("xclip"), QStringList { QStringLiteral("-selection"), QStringLiteral("clipboard") } + arguments);
+    process.start(program, arguments);
     loop.exec();
-    EXPECT_EQ(process.state(), QProcess::NotRunning) << "xclip did not finish";
+    EXPECT_EQ(process.state(), QProcess::NotRunning) << program.toStdString() << " did not finish";
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
+        return -1;
     }
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray xclip(const QStringList &arguments)
+{
+    QByteArray output;
+    runServing(QStringLiteral("xclip"),
+        QStringList { QStringLiteral("-selection"), QStringLiteral("clipboard") } + arguments, &output);
+    return output;
 }
 
 // Another X client: its own connection and a window that can take selections, and the server time
@@ -229,6 +241,75 @@ TEST_F(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
         EXPECT_EQ(QCryptographicHash::hash(pasted, QCryptographicHash::Sha256).toHex().toStdString(), c.sha256)
             << c.type << (c.fullSize ? " at full size" : " at point size");
     }
+}
+
+// The most any channel of two images differs as they are seen, over any ground: premultiplied,
+// so a colour under full transparency counts for nothing. 256 for images of different sizes.
+int visibleDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            worst = std::max({ worst, std::abs(qAlpha(p[col]) - qAlpha(q[col])), std::abs(qRed(p[col]) - qRed(q[col])),
+                std::abs(qGreen(p[col]) - qGreen(q[col])), std::abs(qBlue(p[col]) - qBlue(q[col])) });
+        }
+    }
+    return worst;
+}
+
+// Whatever type another program takes a copy as, it gets every pixel: no type is offered that
+// would shrink the image (as icons do) or lose its colours or its transparency.
+TEST_F(ClipboardX11, EveryTypeOffered_HoldsTheWholeImage)
+{
+    struct Case
+    {
+        const char *name;
+        QImage image;
+    };
+    const Case cases[] = {
+        // Wider and taller than any icon; opaque as a screen is.
+        { "an opaque capture", test::exportPattern(640, 400, false).convertToFormat(QImage::Format_RGB32) },
+        { "a capture with transparency", test::exportPattern(640, 400, true) },
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(service.copy(c.image, false)) << c.name;
+        const QList<QByteArray> targets
+            = xclip({ QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o") }).split('\n');
+        ASSERT_TRUE(targets.contains("image/png")) << c.name;
+        for (const QByteArray &target : targets) {
+            if (!target.startsWith("image/"))
+                continue;
+            const QByteArray bytes = xclip({ QStringLiteral("-t"), QString::fromLatin1(target), QStringLiteral("-o") });
+            const QImage pasted = QImage::fromData(bytes, target.mid(6).toUpper().constData());
+            EXPECT_EQ(pasted.size(), c.image.size()) << c.name << " as " << target.toStdString();
+            EXPECT_LE(visibleDifference(pasted, c.image), 1) << c.name << " as " << target.toStdString();
+        }
+    }
+}
+
+// Another Qt program pasting a capture made to be pasted gets the PNG made ahead, the one
+// encoding, and the whole image: it is never left to wait for an encoding made only on its asking.
+TEST_F(ClipboardX11, AQtProgramPastingACapture_GetsThePngMadeAhead)
+{
+    const QImage image = test::exportPattern(1920, 1080, false);
+    ASSERT_TRUE(service.copyForPaste(image, false));
+    const auto *provider = qobject_cast<const ImagePasteboardProvider *>(QGuiApplication::clipboard()->mimeData());
+    ASSERT_NE(provider, nullptr);
+    ASSERT_TRUE(provider->pngAhead().isValid());
+
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("pasted.png"));
+    ASSERT_EQ(runServing(QStringLiteral(QT_PASTE_PATH), { file }), 0) << "the Qt program pasted no image";
+    EXPECT_EQ(provider->encodeCount(), 1) << "the Qt program was not given the PNG made ahead";
+    const QImage pasted(file);
+    EXPECT_EQ(pasted.size(), image.size());
+    EXPECT_EQ(test::maxVisibleDifference(pasted, image), 0);
 }
 
 // A program that took the clipboard after the last event this program handled must not make the
