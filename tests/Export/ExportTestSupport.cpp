@@ -54,12 +54,16 @@ QList<QPair<QByteArray, QByteArray>> riffChunks(const QByteArray &file)
     return chunks;
 }
 
-int maxVisibleDifference(const QImage &a, const QImage &b)
+namespace {
+
+// The most any channel differs with both images in `format`; colour is not compared where the
+// first is fully transparent. 256 for images of different sizes.
+int maxDifferenceAs(const QImage &a, const QImage &b, QImage::Format format)
 {
     if (a.size() != b.size())
         return 256;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    const QImage x = a.convertToFormat(format);
+    const QImage y = b.convertToFormat(format);
     int worst = 0;
     for (int row = 0; row < x.height(); ++row) {
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
@@ -73,6 +77,18 @@ int maxVisibleDifference(const QImage &a, const QImage &b)
         }
     }
     return worst;
+}
+
+} // namespace
+
+int maxVisibleDifference(const QImage &a, const QImage &b)
+{
+    return maxDifferenceAs(a, b, QImage::Format_ARGB32);
+}
+
+int maxSeenDifference(const QImage &a, const QImage &b)
+{
+    return maxDifferenceAs(a, b, QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace glimark::test

@@ -18,4 +18,9 @@ QList<QPair<QByteArray, QByteArray>> riffChunks(const QByteArray &file);
 // Pixels equal in colour where alpha is not 0 and equal in alpha everywhere.
 int maxVisibleDifference(const QImage &a, const QImage &b);
 
+// The most any channel differs as the images are seen over any ground: premultiplied, so a
+// colour's rounding under near-full transparency counts as little as it shows. 256 for images of
+// different sizes.
+int maxSeenDifference(const QImage &a, const QImage &b);
+
 } // namespace glimark::test

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -243,26 +242,6 @@ TEST_F(ClipboardX11, PastedBytesPerType_StayAsTheyWere)
     }
 }
 
-// The most any channel of two images differs as they are seen, over any ground: premultiplied,
-// so a colour under full transparency counts for nothing. 256 for images of different sizes.
-int visibleDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int worst = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            worst = std::max({ worst, std::abs(qAlpha(p[col]) - qAlpha(q[col])), std::abs(qRed(p[col]) - qRed(q[col])),
-                std::abs(qGreen(p[col]) - qGreen(q[col])), std::abs(qBlue(p[col]) - qBlue(q[col])) });
-        }
-    }
-    return worst;
-}
-
 // Whatever type another program takes a copy as, it gets every pixel: no type is offered that
 // would shrink the image (as icons do) or lose its colours or its transparency.
 TEST_F(ClipboardX11, EveryTypeOffered_HoldsTheWholeImage)
@@ -288,7 +267,7 @@ TEST_F(ClipboardX11, EveryTypeOffered_HoldsTheWholeImage)
             const QByteArray bytes = xclip({ QStringLiteral("-t"), QString::fromLatin1(target), QStringLiteral("-o") });
             const QImage pasted = QImage::fromData(bytes, target.mid(6).toUpper().constData());
             EXPECT_EQ(pasted.size(), c.image.size()) << c.name << " as " << target.toStdString();
-            EXPECT_LE(visibleDifference(pasted, c.image), 1) << c.name << " as " << target.toStdString();
+            EXPECT_LE(test::maxSeenDifference(pasted, c.image), 1) << c.name << " as " << target.toStdString();
         }
     }
 }
