@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -198,7 +199,7 @@ void ScreenCaptureService::capture(CaptureMode mode, CaptureSink sink)
     // as they come: their access checks run side by side and may end in any order, and an older
     // one ending last must not open the overlay again after the newest was answered.
     const quint64 request = mode == CaptureMode::fullScreen ? 0 : ++m_overlayRequests;
-    withScreenCaptureAccess([this, mode, sink, request] {
+    withScreenCaptureAccess([this, mode, sink, request](bool) {
         if (request != 0 && request != m_overlayRequests)
             return;
         takeOver();
@@ -227,9 +228,9 @@ void ScreenCaptureService::quickCapture(CaptureMode mode, CaptureSink sink)
 void ScreenCaptureService::captureFrontWindow(CaptureSink sink)
 {
     noteSourceApp();
-    withScreenCaptureAccess([this, sink] {
+    withScreenCaptureAccess([this, sink](bool tookOver) {
         // Hides nothing itself; what an earlier request it takes over left hidden comes back at its end.
-        const bool restores = takeOver();
+        const bool restores = takeOver() || tookOver;
         delayStep(captureDelay(), restores ? std::function<void()>([this] { restoreOwnWindows(); }) : nullptr,
             [this, sink, restores] { later([this, sink, restores] { deliverFrontWindow(sink, restores); }); });
     });
@@ -238,7 +239,7 @@ void ScreenCaptureService::captureFrontWindow(CaptureSink sink)
 void ScreenCaptureService::captureFullScreen(std::optional<quint32> displayID)
 {
     noteSourceApp();
-    withScreenCaptureAccess([this, displayID] {
+    withScreenCaptureAccess([this, displayID](bool) {
         takeOver();
         m_hider.hide();
         captureFullScreen(displayID, CaptureSink::editor);
@@ -253,7 +254,7 @@ void ScreenCaptureService::captureLastRegion()
         return;
     }
     noteSourceApp();
-    withScreenCaptureAccess([this, region = *region] {
+    withScreenCaptureAccess([this, region = *region](bool) {
         takeOver();
         m_hider.hide();
         delayStep(
@@ -323,28 +324,40 @@ void ScreenCaptureService::noteSourceApp()
     setSourceAppName(name);
 }
 
-void ScreenCaptureService::withScreenCaptureAccess(std::function<void()> body)
+void ScreenCaptureService::withScreenCaptureAccess(std::function<void(bool tookOver)> body)
 {
+    // A countdown still running is an earlier request's, which this one replaces the moment it
+    // comes: on a busy machine the access check can outlast the countdown, which would then
+    // capture after all.
+    const bool tookOver = takeOver();
+    const quint64 request = ++m_requests;
+    const auto turnedAway = [this, tookOver, request] {
+        // What the replaced request hid comes back now, or at the end of a newer request.
+        if (tookOver) {
+            if (request == m_requests)
+                restoreOwnWindows();
+            else
+                m_leftHidden = true;
+        }
+        if (m_hooks.showOnboarding)
+            m_hooks.showOnboarding();
+    };
     if (!m_grabber) {
-        later([this] {
-            if (m_hooks.showOnboarding)
-                m_hooks.showOnboarding();
-        });
+        later(turnedAway);
         return;
     }
     ScreenGrabber *grabber = m_grabber.get();
     // The capture begins on a later turn, after the caller has returned.
     ++m_steps;
     whenFinished(QtConcurrent::run(&m_workers, [grabber] { return CaptureEngine::probeScreenCaptureAccess(*grabber); }),
-        this, [this, body = std::move(body)](bool allowed) {
+        this, [this, body = std::move(body), tookOver, turnedAway](bool allowed) {
             --m_steps;
-            later([this, body, allowed] {
+            later([body, allowed, tookOver, turnedAway] {
                 if (!allowed) {
-                    if (m_hooks.showOnboarding)
-                        m_hooks.showOnboarding();
+                    turnedAway();
                     return;
                 }
-                body();
+                body(tookOver);
             });
         });
 }
@@ -504,9 +517,10 @@ bool ScreenCaptureService::takeOver()
     // A countdown still running is an earlier request's, which this one replaces: it ends at once,
     // before this request opens its overlay or takes its image, and neither its capture nor its
     // cancel action ever runs. The windows it hid stay hidden and come back at this request's end.
+    const bool leftHidden = std::exchange(m_leftHidden, false) && m_hider.hasHidden();
     CaptureCountdown *running = CaptureCountdown::current();
     if (!running || !running->uses(&m_hider))
-        return false;
+        return leftHidden;
     // The badge leaves the screen before anything this request takes from it.
     if (QWidget *badge = running->badge())
         m_hider.follow({ badge });

@@ -120,14 +120,16 @@ protected:
 private:
     void prepareWhenIdle();
     void noteSourceApp();
-    void withScreenCaptureAccess(std::function<void()> body);
+    // Runs `body` once the screen may be captured, told whether this request replaced an earlier
+    // one's countdown and so has that request's hidden windows to bring back.
+    void withScreenCaptureAccess(std::function<void(bool tookOver)> body);
     void captureWithOverlay(OverlayMode mode, CaptureSink sink, quint64 request);
     int openOverlay(OverlayMode mode, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
     void overlayFinished(
         const std::optional<OverlayResult> &result, CaptureSink sink, const std::optional<DisplaySnapshots> &frozen);
     void captureFullScreen(std::optional<quint32> displayID, CaptureSink sink);
     // Ends the countdown of an earlier request, which this one replaces; true when windows that
-    // request hid are still hidden, for this one to bring back.
+    // request hid (or that one turned away left hidden) are still hidden, for this one to bring back.
     bool takeOver();
     // Ends the overlay session of an earlier request that still waits for the user's choice.
     void endWaitingOverlay();
@@ -194,6 +196,11 @@ private:
     // The number of the newest request for the overlay; an older one still on its way to the
     // overlay has been overtaken.
     quint64 m_overlayRequests = 0;
+    // The number of the newest request of any kind.
+    quint64 m_requests = 0;
+    // A request turned away left the windows of the countdown it replaced hidden, for the newer
+    // request that came meanwhile to bring back.
+    bool m_leftHidden = false;
     // Still images for the overlay are being taken, and the request waiting for its turn next.
     bool m_takingStillImages = false;
     struct StillImagesTurn

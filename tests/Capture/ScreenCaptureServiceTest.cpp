@@ -577,6 +577,84 @@ TEST_F(ScreenCaptureServiceTest, ANewRequestEndsAnEarlierCountdown_AndBringsBack
     EXPECT_EQ(events.recorded.size(), 1);
 }
 
+// However long a new request's access check takes, the countdown it replaces never captures: it
+// ends when the request comes. A request turned away brings back what that countdown hid.
+TEST_F(ScreenCaptureServiceTest, ANewRequestEndsAnEarlierCountdown_BeforeItsAccessIsKnown)
+{
+    settings->setValue(QStringLiteral("windowCaptureShadow"), false);
+    grabber->setWindows({ { 2, QRect(20, 30, 50, 40), {}, 5, {}, {}, ScreenWindowType::normal, true } });
+    struct Case
+    {
+        const char *name;
+        std::function<void()> request;
+        // Null for a request turned away.
+        QImage taken;
+        bool choosesRegion = false;
+    };
+    const Case cases[] = {
+        { "a front-window capture", [&] { service->captureFrontWindow(CaptureSink::clipboard); },
+            desktop.copy(20, 30, 50, 40) },
+        { "a full-screen capture", [&] { service->capture(CaptureMode::fullScreen, CaptureSink::clipboard); },
+            desktop },
+        { "a region capture", [&] { service->capture(CaptureMode::region, CaptureSink::clipboard); },
+            desktop.copy(40, 50, 30, 20), true },
+        { "a capture turned away", [&] { service->captureFrontWindow(CaptureSink::clipboard); }, QImage() },
+    };
+    for (const Case &c : cases) {
+        events.recorded.clear();
+        const int onboarding = events.onboarding;
+        settings->setValue(QStringLiteral("captureDelay"), 1);
+        service->capture(CaptureMode::region, CaptureSink::clipboard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000)) << c.name;
+        OverlayResult first;
+        first.selection = { QGuiApplication::primaryScreen(), QRectF(0, 0, 30, 20), std::nullopt };
+        chooser->finish(first);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CaptureCountdown::current(); }, 10000)) << c.name;
+        EXPECT_FALSE(editorLike->isVisible()) << c.name;
+
+        // The new request's access check (a grab of two pixels) waits until the countdown it
+        // replaces would have ended.
+        std::atomic<bool> holding { true };
+        const bool turnedAway = c.taken.isNull();
+        grabber->setBeforeGrab([&holding, turnedAway](const QRect &area) {
+            if (area.size() != QSize(2, 2))
+                return QString();
+            while (holding)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return turnedAway ? QStringLiteral("no access") : QString();
+        });
+        const auto release = qScopeGuard([&] {
+            holding = false;
+            grabber->setBeforeGrab(nullptr);
+        });
+        settings->setValue(QStringLiteral("captureDelay"), 0);
+        c.request();
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !clipboardImage().isNull() || !events.recorded.isEmpty(); }, 2000))
+            << c.name << ": the countdown it replaced captured";
+        holding = false;
+
+        if (turnedAway) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return events.onboarding == onboarding + 1; }, 10000)) << c.name;
+        } else {
+            if (c.choosesRegion) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->isOpen(); }, 10000)) << c.name;
+                OverlayResult second;
+                second.selection = { QGuiApplication::primaryScreen(), QRectF(40, 50, 30, 20), std::nullopt };
+                chooser->finish(second);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboardImage().isNull(); }, 10000)) << c.name;
+            EXPECT_EQ(clipboardImage(), c.taken) << c.name;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editorLike->isVisible(); }, 10000))
+            << c.name << ": what the replaced countdown hid stayed hidden";
+        if (!turnedAway) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return events.recorded.size() == 1; }, 10000)) << c.name;
+        }
+        EXPECT_EQ(events.recorded.size(), turnedAway ? 0 : 1) << c.name;
+        QGuiApplication::clipboard()->clear();
+    }
+}
+
 // The overlay as the X server shows it: while a session is on the screen, a grab finds the screen
 // under its dimming.
 void dimWhileShown(test::FakeRegionChooser &chooser, FakeScreenGrabber &grabber, const QImage &desktop)
