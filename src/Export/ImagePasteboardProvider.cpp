@@ -70,7 +70,7 @@ QStringList ImagePasteboardProvider::formats() const
     // bitmaps of one bit among them, and another Qt program would ask for that type first and
     // wait for Qt to encode a PNG of its own here, instead of the one made ahead.
     QStringList types { pngType(), tiffType() };
-    if (!m_image.hasAlphaChannel())
+    if (offersBmp())
         types.append(bmpType());
     return types;
 }
@@ -114,7 +114,7 @@ QVariant ImagePasteboardProvider::retrieveData(const QString &mimeType, QMetaTyp
             bytes = m_pngAhead.isValid() ? m_pngAhead.bytes() : pngData(m_image, offeredDotsPerMeter());
         } else if (mimeType == tiffType()) {
             bytes = writtenByQt(offered(), "tiff");
-        } else if (mimeType == bmpType() && formats().contains(bmpType())) {
+        } else if (mimeType == bmpType() && offersBmp()) {
             bytes = writtenByQt(offered(), "bmp");
         } else {
             return {};

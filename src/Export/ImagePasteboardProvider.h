@@ -13,8 +13,7 @@ namespace glimark {
 // Clipboard contents for a copied image. Nothing is encoded when the image is copied: PNG, TIFF
 // and BMP bytes are made only when a receiver asks for them, anew for each request, so copying a
 // large image costs nothing until someone pastes it. This program's own paste gets the image
-// itself. A capture
-// taken to be pasted has its PNG made ahead instead (encodeAhead).
+// itself. A capture taken to be pasted has its PNG made ahead instead (encodeAhead).
 class ImagePasteboardProvider : public QMimeData
 {
     Q_OBJECT
@@ -22,7 +21,6 @@ class ImagePasteboardProvider : public QMimeData
 public:
     static QString pngType() { return QStringLiteral("image/png"); }
     static QString tiffType() { return QStringLiteral("image/tiff"); }
-    // Offered only for an image without transparency, which BMP cannot carry.
     static QString bmpType() { return QStringLiteral("image/bmp"); }
     static QString qtImageType() { return QStringLiteral("application/x-qt-image"); }
 
@@ -54,6 +52,8 @@ protected:
 private:
     // The image with the resolution receivers are told.
     QImage offered() const;
+    // BMP cannot carry transparency: it is offered only for an image without it.
+    bool offersBmp() const { return !m_image.isNull() && !m_image.hasAlphaChannel(); }
     double offeredPixelsPerPoint() const;
     int offeredDotsPerMeter() const;
 
