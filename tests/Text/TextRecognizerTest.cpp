@@ -265,7 +265,7 @@ TEST(TextRecognizerTest, LetsIdleEnginesGoAndLoadsThemAgain)
     // Seconds of work: the wait started by the recognition above ends while this one runs.
     QFuture<RecognitionOutcome> running = TextRecognizer::recognizeAsync(
         test::interfaceScreenshot({ 1920, 1080 }), TextRecognizer::Level::accurate, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return running.isFinished(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.isFinished(); }, GLIMARK_SCREEN_READ_BUDGET * 1000));
     EXPECT_EQ(running.result().status, RecognitionOutcome::Status::recognized);
     EXPECT_GE(tesseract_lines::warmEngines(), 1) << "the busy engine went back to the pool";
 
