@@ -1,6 +1,7 @@
 #include "Text/TerminalCells.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -520,15 +521,20 @@ struct Glyph
     // Where in a pixel the cell begins, in quarters: a grid of cells a fractional number of pixels
     // wide (monospaced text outside a terminal) draws a character differently at each.
     int phase = 0;
+    double start = -1; // where in a pixel the cell begins, from 0 to 1; -1 where all begin alike
 };
 
 Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
 {
     Glyph glyph;
-    const double start = grid.phase + (m - 0.5) * grid.pitch;
-    glyph.phase = grid.bitmap || std::abs(grid.pitch - std::round(grid.pitch)) < 0.01
-        ? 0
-        : std::clamp(int((start - std::floor(start)) * 4), 0, 3);
+    if (!grid.bitmap && std::abs(grid.pitch - std::round(grid.pitch)) >= 0.01) {
+        // Text is laid out in 64ths of a pixel. The pitch measured from the glyphs' ink is off by a
+        // few thousandths of a pixel (5.4018 for 5.40625), and over a row of 70 cells the starts
+        // drifted by a third of a pixel, across the quarters the glyphs are told apart by.
+        const double advance = std::round(grid.pitch * 64) / 64;
+        const double start = grid.phase + (m - 0.5) * advance;
+        glyph.start = start - std::floor(start);
+    }
     const int left = grid.cellLeft(m);
     const int right = grid.cellLeft(m + 1) - 1;
     const int width = grid.width();
@@ -803,6 +809,7 @@ public:
     void read(QList<RecognizedContent::Line> &lines);
 
 private:
+    static double phaseShift(const std::vector<std::vector<Glyph>> &glyphs);
     int clusterOf(const Glyph &glyph);
     void vote(size_t row);
     void label();
@@ -818,6 +825,56 @@ private:
     std::unordered_map<std::vector<uchar>, int, GlyphHash> m_known; // a glyph and its phase
     std::vector<std::vector<Cell>> m_cells; // of each row
 };
+
+// Where the quarters of a pixel begin that the glyphs are told apart by. A text renderer draws a
+// glyph at a few places within a pixel (four), and a cell a fractional number of pixels wide begins
+// anywhere: 7.1875 px at sixteen places, 4.5 px at two. Quarters counted from the grid's estimate of
+// where cells begin, which is off by a constant, split one drawing into two quarters and put two in
+// one: NanumGothicCoding of 9 px begins at about 0.45 and 0.95 of a pixel, on the quarters' edges,
+// and each drawing fell into small groups that voted apart. Cells whose pixels are the same are one
+// drawing: the quarters begin where the fewest of them fall apart, in the middle of the best shifts.
+double GridReader::phaseShift(const std::vector<std::vector<Glyph>> &glyphs)
+{
+    std::unordered_map<std::vector<uchar>, std::vector<double>, GlyphHash> starts;
+    for (const std::vector<Glyph> &row : glyphs) {
+        for (const Glyph &glyph : row) {
+            if (glyph.start >= 0)
+                starts[glyph.darkness].push_back(glyph.start);
+        }
+    }
+    constexpr int shifts = 16; // across a quarter
+    std::vector<int> apart(shifts, 0);
+    for (const auto &[darkness, at] : starts) {
+        if (at.size() < 2)
+            continue;
+        for (int k = 0; k < shifts; ++k) {
+            const double shift = k / (4.0 * shifts);
+            std::array<int, 4> in {};
+            for (double start : at) {
+                const double s = start - shift;
+                ++in[size_t(std::clamp(int((s - std::floor(s)) * 4), 0, 3))];
+            }
+            apart[size_t(k)] += int(at.size()) - *std::max_element(in.begin(), in.end());
+        }
+    }
+    // The middle of the longest run of the best shifts, around the quarter (it wraps).
+    const int fewest = *std::min_element(apart.begin(), apart.end());
+    if (std::all_of(apart.begin(), apart.end(), [fewest](int a) { return a == fewest; }))
+        return 0;
+    int bestStart = 0, bestLength = 0;
+    for (int k = 0; k < shifts; ++k) {
+        if (apart[size_t(k)] != fewest || apart[size_t((k + shifts - 1) % shifts)] == fewest)
+            continue;
+        int length = 0;
+        while (length < shifts && apart[size_t((k + length) % shifts)] == fewest)
+            ++length;
+        if (length > bestLength) {
+            bestLength = length;
+            bestStart = k;
+        }
+    }
+    return (bestStart + (bestLength - 1) / 2.0) / (4.0 * shifts);
+}
 
 int GridReader::clusterOf(const Glyph &glyph)
 {
@@ -1062,12 +1119,26 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
 {
     const double pageWidth = m_page.width();
     m_cells.assign(m_grid.rows.size(), {});
+    std::vector<std::vector<Glyph>> glyphs(m_grid.rows.size());
     for (size_t r = 0; r < m_grid.rows.size(); ++r) {
         const Row &row = *m_grid.rows[r];
         for (int m = m_grid.cellOf(row.box.left()); m <= m_grid.cellOf(row.box.right()); ++m) {
-            const Glyph glyph = glyphAt(m_page, m_grid, m, row.baseline);
-            if (glyph.ink > 0 && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, row.baseline)))
-                m_cells[r].push_back({ m, clusterOf(glyph), {} });
+            Glyph glyph = glyphAt(m_page, m_grid, m, row.baseline);
+            if (glyph.ink > 0 && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, row.baseline))) {
+                m_cells[r].push_back({ m, -1, {} });
+                glyphs[r].push_back(std::move(glyph));
+            }
+        }
+    }
+    const double shift = phaseShift(glyphs);
+    for (size_t r = 0; r < m_grid.rows.size(); ++r) {
+        for (size_t i = 0; i < glyphs[r].size(); ++i) {
+            Glyph &glyph = glyphs[r][i];
+            if (glyph.start >= 0) {
+                const double start = glyph.start - shift;
+                glyph.phase = std::clamp(int((start - std::floor(start)) * 4), 0, 3);
+            }
+            m_cells[r][i].cluster = clusterOf(glyph);
         }
     }
     for (size_t r = 0; r < m_grid.rows.size(); ++r)

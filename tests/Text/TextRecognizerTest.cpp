@@ -414,6 +414,19 @@ QImage terminalWindow(const QStringList &rows, const QFont &font, const QColor &
     return image;
 }
 
+// A terminal's session: commands, sizes, hashes, a path and a listing.
+QStringList terminalSession()
+{
+    return { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"), QStringLiteral("$ df -h /home"),
+        QStringLiteral("Filesystem      Size  Used Avail Use% Mounted on"),
+        QStringLiteral("/dev/nvme0n1p3   98G   14G   79G  15% /home"), QStringLiteral("$ du -sh build"),
+        QStringLiteral("17G     build"), QStringLiteral("$ ls -l notes"),
+        QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo.txt"), QStringLiteral("$ git log --oneline -1"),
+        QStringLiteral("3f9c2a1 Fix the reader's cache."), QStringLiteral("$ echo $PATH"),
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ cd ~/src"),
+        QStringLiteral("$ sha1sum notes.txt"), QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
+}
+
 // A terminal drawing each row whole, at the font's own advance (4.5 px a character for a monospaced
 // font of 9 px) and with room between the rows: cells a fractional number of pixels wide.
 QImage terminalRows(const QStringList &rows, const QFont &font, const QColor &ground, const QColor &ink, int spacing)
@@ -445,14 +458,7 @@ QImage terminalRows(const QStringList &rows, const QFont &font, const QColor &gr
 // characters rather than all.
 TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
 {
-    const QStringList rows = { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"),
-        QStringLiteral("$ df -h /home"), QStringLiteral("Filesystem      Size  Used Avail Use% Mounted on"),
-        QStringLiteral("/dev/nvme0n1p3   98G   14G   79G  15% /home"), QStringLiteral("$ du -sh build"),
-        QStringLiteral("17G     build"), QStringLiteral("$ ls -l notes"),
-        QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo.txt"), QStringLiteral("$ git log --oneline -1"),
-        QStringLiteral("3f9c2a1 Fix the reader's cache."), QStringLiteral("$ echo $PATH"),
-        QStringLiteral("/usr/local/bin:/usr/bin:/bin"), QStringLiteral("$ cd ~/src"),
-        QStringLiteral("$ sha1sum notes.txt"), QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt") };
+    const QStringList rows = terminalSession();
     const struct
     {
         const char *font; // a bitmap font's file, or an outline font's family
@@ -975,6 +981,46 @@ TEST(TextRecognizerTest, TerminalCellsOfHalfAPixelKeepTheirSpaces)
                 apart.append(line.text + QStringLiteral(" -> ") + read.join(u' '));
         }
         EXPECT_TRUE(apart.isEmpty()) << apart.join(u'\n').toStdString();
+    }
+}
+
+// NanumGothicCoding of 9 px draws 4.5 px a character, so a character begins at one of two places
+// within a pixel, and the renderer draws it at the quarter of a pixel it begins in. Glyphs were told
+// apart by quarters counted from the grid's estimate of where cells begin, which is off by a
+// constant: this font's two places lay on the quarters' edges, one drawing fell into two quarters
+// and each part voted on its own, keeping more of the model's misreadings. Drawn at two offsets
+// (its places at the edges, and half a pixel on), light on dark and dark on light.
+TEST(TextRecognizerTest, HalfPixelTerminalsReadWhereverTheirCellsBegin)
+{
+    QFont font(QStringLiteral("NanumGothicCoding"));
+    font.setPixelSize(9);
+    ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no NanumGothicCoding (fonts-nanum-coding)";
+    const QFontMetricsF metrics(font);
+    const QStringList rows = terminalSession();
+    QStringList expected;
+    for (const QString &row : rows)
+        expected.append(row.simplified());
+    const struct
+    {
+        double offset;
+        bool dark;
+    } screens[] = { { 0, true }, { 0.5, false } };
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.offset) + " px" + (screen.dark ? " light on dark" : " dark on light"));
+        QImage image(400, 30 + int(rows.size()) * 14, QImage::Format_RGB32);
+        image.fill(screen.dark ? Qt::black : Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(screen.dark ? Qt::white : Qt::black);
+        for (int r = 0; r < rows.size(); ++r)
+            painter.drawText(QPointF(10 + screen.offset, 10 + std::ceil(metrics.ascent()) + r * 14), rows[r]);
+        painter.end();
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QString text = outcome.content.text();
+        // Before, 91.1 and 91.6 %: what is left is the model's own reading of this font's "0", "G",
+        // "6" and "m", the same at every cell of a glyph.
+        EXPECT_GE(test::characterAccuracy(expected.join(u'\n'), text), 0.925) << text.toStdString();
     }
 }
 
