@@ -207,8 +207,11 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
         << "the keyboard with "
         << xdotool({ QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") }).toStdString();
 
+    // The cards are listed first: an older card that leaves between the two lists is then among
+    // them, and not taken for a window that must come back.
+    const QStringList cards = glimark.windows(kCard);
     QStringList before = glimark.windows();
-    for (const QString &shown : glimark.windows(kCard)) {
+    for (const QString &shown : cards) {
         if (shown != card)
             before.removeAll(shown);
     }
@@ -216,10 +219,17 @@ TEST(OwnWindowsInCaptures, ACaptureHoldsNoneOfOurWindowsButThePins)
     const QImage withThem = captureToClipboard(glimark);
     ASSERT_FALSE(withThem.isNull()) << "no capture";
     // Everything back, the keyboard where it was.
+    QStringList missing;
     EXPECT_TRUE(waitFor([&] {
         const QStringList now = glimark.windows();
-        return std::all_of(before.begin(), before.end(), [&now](const QString &w) { return now.contains(w); });
-    })) << "not all our windows came back";
+        missing.clear();
+        for (const QString &window : std::as_const(before)) {
+            if (!now.contains(window))
+                missing.append(window);
+        }
+        return missing.isEmpty();
+    })) << "not all our windows came back: "
+        << missing.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(glimark.windows().contains(card)) << "the card under the pointer did not come back";
     EXPECT_TRUE(waitFor([&] { return focusedWindow() == alert; })) << "the alert lost the keyboard";
 
