@@ -143,8 +143,7 @@ std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double
         FT_Vector delta { FT_Pos(eighth * 8), 0 };
         FT_Set_Transform(opened.face, nullptr, &delta);
         if (opened.size == size
-            && FT_Load_Char(opened.face, FT_ULong(c), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER)
-                == 0) {
+            && FT_Load_Char(opened.face, FT_ULong(c), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) == 0) {
             const FT_GlyphSlot slot = opened.face->glyph;
             auto drawing = std::make_shared<GlyphDrawing>();
             drawing->width = int(slot->bitmap.width);
