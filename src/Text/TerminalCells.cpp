@@ -15,6 +15,8 @@
 
 #include <QHash>
 
+#include "Text/InstalledFaces.h"
+
 namespace glimark::terminal_cells {
 
 namespace {
@@ -32,6 +34,11 @@ constexpr int samePixel = 48;
 // more are surely two: a "0" and the "6" the model reads it as.
 constexpr double alikeShare = 0.25;
 constexpr int alikePixel = 180;
+
+// A glyph takes the character of an installed face whose drawing differs from it by no more than
+// this share of their ink, and the next most like by this much more.
+constexpr double clearlyDrawn = 0.3;
+constexpr double drawnMargin = 0.1;
 
 // The model's misreadings of small monospaced text, the character first: a glyph read as the second
 // may well be the first.
@@ -522,11 +529,14 @@ struct Glyph
     // wide (monospaced text outside a terminal) draws a character differently at each.
     int phase = 0;
     double start = -1; // where in a pixel the cell begins, from 0 to 1; -1 where all begin alike
+    double origin = 0; // where the cell begins, in pixels right of its box's left edge
 };
 
 Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
 {
     Glyph glyph;
+    const int left = grid.cellLeft(m);
+    glyph.origin = grid.phase + (m - 0.5) * (std::round(grid.pitch * 64) / 64) - left;
     if (!grid.bitmap && std::abs(grid.pitch - std::round(grid.pitch)) >= 0.01) {
         // Text is laid out in 64ths of a pixel. The pitch measured from the glyphs' ink is off by a
         // few thousandths of a pixel (5.4018 for 5.40625), and over a row of 70 cells the starts
@@ -535,7 +545,6 @@ Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
         const double start = grid.phase + (m - 0.5) * advance;
         glyph.start = start - std::floor(start);
     }
-    const int left = grid.cellLeft(m);
     const int right = grid.cellLeft(m + 1) - 1;
     const int width = grid.width();
     glyph.darkness.assign(size_t(width) * size_t(grid.height()), 0);
@@ -769,6 +778,7 @@ struct Cluster
     int occurrences = 0; // those read
     std::map<QString, int> read; // how often each character was read
     QString label; // the character it stands for; empty while undecided
+    bool drawn = false; // the label is the character an installed face draws as this glyph
 };
 
 // What a glyph was read as more often than as anything else, if anything.
@@ -813,6 +823,7 @@ private:
     int clusterOf(const Glyph &glyph);
     void vote(size_t row);
     void label();
+    void labelByInstalledFace();
     bool heldElsewhere(int cluster, const QString &text) const;
     QString characterAt(const Cell &cell) const;
     QString fitted(const QString &character, const Glyph &glyph) const;
@@ -896,7 +907,7 @@ int GridReader::clusterOf(const Glyph &glyph)
         }
     }
     if (nearest < 0) {
-        m_clusters.push_back({ glyph, 0, {}, {} });
+        m_clusters.push_back({ glyph, 0, {}, {}, false });
         nearest = int(m_clusters.size()) - 1;
     }
     m_known.emplace(std::move(key), nearest);
@@ -986,6 +997,202 @@ void GridReader::label()
     }
 }
 
+// The printable ASCII characters of an installed face at one size, each drawn in a box of the
+// grid's glyph size as a cell of the grid holds it: its pen's origin where the cell begins, its
+// baseline on the grid's. Made as they are asked for.
+class FaceTemplates
+{
+public:
+    FaceTemplates(const MonospacedFace &face, double pixelSize, const Grid &grid)
+        : m_face(face)
+        , m_pixelSize(pixelSize)
+        , m_grid(grid)
+    { }
+
+    // Character `c` with its pen's origin `origin` pixels right of the box's left edge and its
+    // baseline `dy` rows below the grid's.
+    const Glyph &at(char c, double origin, int dy)
+    {
+        const int eighths = int(std::lround(origin * 8));
+        const auto key = std::make_tuple(c, eighths, dy);
+        if (const auto found = m_made.find(key); found != m_made.end())
+            return found->second;
+        Glyph &glyph = m_made[key];
+        const int width = m_grid.width();
+        const int height = m_grid.height();
+        glyph.darkness.assign(size_t(width) * size_t(height), 0);
+        const int whole = int(std::floor(eighths / 8.0));
+        const std::shared_ptr<const GlyphDrawing> drawing = drawingOf(m_face, m_pixelSize, eighths - 8 * whole, c);
+        if (!drawing)
+            return glyph;
+        const int most
+            = drawing->coverage.empty() ? 0 : *std::max_element(drawing->coverage.begin(), drawing->coverage.end());
+        if (most == 0)
+            return glyph;
+        for (int r = 0; r < drawing->height; ++r) {
+            // The grid's baseline is the row of pixels glyphs end on, just above the line they
+            // stand on.
+            const int y = m_grid.ascent - drawing->top + 1 + r + dy;
+            if (y < 0 || y >= height)
+                continue;
+            for (int col = 0; col < drawing->width; ++col) {
+                const int x = whole + drawing->left + col;
+                if (x < 0 || x >= width)
+                    continue;
+                const int d = drawing->coverage[size_t(r * drawing->width + col)] * 255 / most;
+                glyph.darkness[size_t(y * width + x)] = uchar(d);
+                glyph.ink += d;
+            }
+        }
+        return glyph;
+    }
+
+private:
+    const MonospacedFace &m_face;
+    double m_pixelSize;
+    const Grid &m_grid;
+    std::map<std::tuple<char, int, int>, Glyph> m_made;
+};
+
+// The share of two glyphs' ink that differs, in place.
+double apart(const Glyph &a, const Glyph &b)
+{
+    const int total = a.ink + b.ink;
+    if (total == 0 || a.darkness.size() != b.darkness.size())
+        return 2;
+    int sum = 0;
+    for (size_t i = 0; i < a.darkness.size(); ++i)
+        sum += std::abs(int(a.darkness[i]) - int(b.darkness[i]));
+    return double(sum) / total;
+}
+
+// The character of an installed face a glyph is drawn most like, how far it is from it, and from
+// the next most like.
+struct Likeness
+{
+    char character = 0;
+    double nearest = 2;
+    double next = 2;
+};
+
+Likeness likenessOf(const Glyph &glyph, FaceTemplates &templates, double origin, int dy)
+{
+    Likeness likeness;
+    for (char c = 0x21; c <= 0x7e; ++c) {
+        const double d = apart(glyph, templates.at(c, origin, dy));
+        if (d < likeness.nearest) {
+            likeness.next = likeness.nearest;
+            likeness.nearest = d;
+            likeness.character = c;
+        } else if (d < likeness.next) {
+            likeness.next = d;
+        }
+    }
+    return likeness;
+}
+
+// A terminal on this screen was most likely drawn by this machine, with a face installed on it:
+// the model misreads some small glyphs the same way at every cell ("0" as "6", "m" as "n"), and
+// no vote mends that, but the face's own drawings tell them apart. A face is taken only when it
+// explains the screen: nearly every glyph the model read one way at most of its cells is most like
+// the face's drawing of that character. Then a glyph clearly most like one character of the face
+// takes it. A screen drawn with a face not installed here (a screenshot of another machine)
+// matches none, and reads as the model and the vote read it.
+void GridReader::labelByInstalledFace()
+{
+    if (m_grid.bitmap)
+        return;
+    const double advance = std::round(m_grid.pitch * 64) / 64;
+    std::vector<std::pair<int, char>> confident;
+    for (int c = 0; c < int(m_clusters.size()); ++c) {
+        const Cluster &cluster = m_clusters[size_t(c)];
+        const QString most = mostRead(cluster);
+        if (most.size() != 1 || most.front().unicode() <= 0x20 || most.front().unicode() > 0x7e)
+            continue;
+        const int n = cluster.read.at(most);
+        if (n >= 2 && 3 * n >= 2 * cluster.occurrences)
+            confident.push_back({ c, char(most.front().unicode()) });
+    }
+    constexpr size_t fewestConfident = 8;
+    if (confident.size() < fewestConfident)
+        return;
+    // Listed only here: most screens hold no terminal.
+    const std::vector<MonospacedFace> &faces = monospacedFaces();
+    if (faces.empty())
+        return;
+    std::stable_sort(confident.begin(), confident.end(), [this](const auto &a, const auto &b) {
+        return m_clusters[size_t(a.first)].occurrences > m_clusters[size_t(b.first)].occurrences;
+    });
+    // Which face, at which size, and where its pen's origin stands against the grid's estimate of
+    // where cells begin: the best fit of the glyphs read most often to their characters.
+    struct Fit
+    {
+        size_t face = 0;
+        double pixelSize = 0;
+        double shift = 0;
+        int dy = 0;
+        double mean = 2;
+    };
+    auto fitFace = [&](FaceTemplates &templates, size_t sample, Fit &best, size_t f, double pixelSize) {
+        for (int k = -8; k < 8; ++k) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                double sum = 0;
+                for (size_t i = 0; i < sample; ++i) {
+                    const Glyph &glyph = m_clusters[size_t(confident[i].first)].glyph;
+                    sum += apart(glyph, templates.at(confident[i].second, glyph.origin + k / 8.0, dy));
+                }
+                if (sum / double(sample) < best.mean)
+                    best = { f, pixelSize, k / 8.0, dy, sum / double(sample) };
+            }
+        }
+    };
+    // A few glyphs tell the faces apart; more settle where the chosen one's pen stands.
+    Fit coarse;
+    for (size_t f = 0; f < faces.size(); ++f) {
+        double pixelSize = advance / faces[f].advance;
+        if (std::abs(std::round(pixelSize) - pixelSize) * faces[f].advance <= 0.02)
+            pixelSize = std::round(pixelSize);
+        if (pixelSize < 6 || pixelSize > 48)
+            continue;
+        FaceTemplates templates(faces[f], pixelSize, m_grid);
+        fitFace(templates, 4, coarse, f, pixelSize);
+    }
+    if (coarse.mean > 1)
+        return;
+    FaceTemplates templates(faces[coarse.face], coarse.pixelSize, m_grid);
+    Fit best;
+    fitFace(templates, std::min<size_t>(confident.size(), 12), best, coarse.face, coarse.pixelSize);
+    std::vector<Likeness> likeness(m_clusters.size());
+    std::vector<bool> known(m_clusters.size(), false);
+    auto likenessAt = [&](int c) -> const Likeness & {
+        if (!known[size_t(c)]) {
+            const Glyph &glyph = m_clusters[size_t(c)].glyph;
+            likeness[size_t(c)] = likenessOf(glyph, templates, glyph.origin + best.shift, best.dy);
+            known[size_t(c)] = true;
+        }
+        return likeness[size_t(c)];
+    };
+    int agree = 0;
+    for (const auto &[c, character] : confident)
+        agree += likenessAt(c).character == character;
+    if (agree < 0.9 * double(confident.size()))
+        return;
+    for (int c = 0; c < int(m_clusters.size()); ++c) {
+        Cluster &cluster = m_clusters[size_t(c)];
+        if (cluster.glyph.ink == 0
+            || (!cluster.label.isEmpty()
+                && (cluster.label.size() != 1 || cluster.label.front().unicode() <= 0x20
+                    || cluster.label.front().unicode() > 0x7e)))
+            continue;
+        const Likeness &l = likenessAt(c);
+        const QString drawn(QChar(char16_t(l.character)));
+        if (l.nearest <= clearlyDrawn && l.next - l.nearest >= drawnMargin) {
+            cluster.label = drawn;
+            cluster.drawn = true;
+        }
+    }
+}
+
 // Whether a glyph unlike that of `cluster` took `text`.
 bool GridReader::heldElsewhere(int cluster, const QString &text) const
 {
@@ -1007,6 +1214,8 @@ QString GridReader::characterAt(const Cell &cell) const
     const Cluster &cluster = m_clusters[size_t(cell.cluster)];
     if (cluster.label.isEmpty() || cell.read == cluster.label)
         return cell.read;
+    if (cluster.drawn)
+        return cluster.label;
     if (cell.read.isEmpty() || heldElsewhere(cell.cluster, cell.read))
         return cluster.label;
     const auto count = cluster.read.find(cell.read);
@@ -1144,6 +1353,7 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
     for (size_t r = 0; r < m_grid.rows.size(); ++r)
         vote(r);
     label();
+    labelByInstalledFace();
     // Each line written again from its cells: a word a run of cells without an empty one between.
     for (size_t r = 0; r < m_grid.rows.size(); ++r) {
         RecognizedContent::Line &line = lines[m_grid.rows[r]->line];

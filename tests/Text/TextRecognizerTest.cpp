@@ -453,9 +453,11 @@ QImage terminalRows(const QStringList &rows, const QFont &font, const QColor &gr
 // were taken for one line), and changed a character here and there: "17G" read "176",
 // "nvme0n1p3" "nvmeOnip3", "/usr" "fusr", "cache." "cache,", "3f9c2a1" "3f9c2al".
 // NanumGothicCoding of 10 px, 5 px a character and rows 16 px apart: the rows' spacing was taken
-// for 8 px, which cut every glyph at the baseline ("todo.txt" read "todo txt", "grep" "orep"). Its
-// "G" and "6" the model takes for one another at every cell, so that font is held to most of its
-// characters rather than all.
+// for 8 px, which cut every glyph at the baseline ("todo.txt" read "todo txt", "grep" "orep").
+// NanumGothicCoding of 9 and 10 px: the model reads its dotted "0" as "6" or "G", "G" and "6" for
+// one another and "m" as "n" at every cell, so no vote mends them (10 px read below 98 %, 9 px
+// below 99 %); the face is installed, and its own drawings tell those glyphs apart. What the model
+// still reads wrong everywhere ("--" as a dash, "M" as "N") holds it to most of its characters.
 TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
 {
     const QStringList rows = terminalSession();
@@ -471,7 +473,8 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         { "/usr/share/fonts/X11/misc/9x15-ISO8859-1.pcf.gz", 15 },
         { "DejaVu Sans Mono", 12 },
         { "Nimbus Mono PS", 15 },
-        { "NanumGothicCoding", 10, 16, 0.95 },
+        { "NanumGothicCoding", 10, 16, 0.98 },
+        { "NanumGothicCoding", 9, 14, 0.99 },
     };
     const struct
     {
