@@ -133,6 +133,11 @@ std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double
     const DrawingKey key { face.file, face.index, size, eighth, c };
     if (const auto found = drawn.find(key); found != drawn.end())
         return found->second;
+    // The size comes from cells measured on the screens read: a long session of ever new sizes
+    // keeps a few screens' worth of drawings, not every size it has met.
+    constexpr size_t mostDrawings = 5000;
+    if (drawn.size() >= mostDrawings)
+        drawn.clear();
     std::shared_ptr<const GlyphDrawing> result;
     OpenFace &opened = open[{ face.file, face.index }];
     if (!opened.face && library())
