@@ -240,7 +240,9 @@ TEST(ProgramEnd, ABurstOfCaptures_IsKeptWhole_HoldingAFewScreensAtATime)
         accepted += call->exitStatus() == QProcess::NormalExit && call->exitCode() == 0;
     }
     EXPECT_EQ(accepted, kCaptures);
-    EXPECT_TRUE(waitFor([&] { return filesIn(saved.path()) == 1 + accepted; }, 240000))
+    // As long as the test's limit counts for the saves: a busy machine slows them many times over.
+    EXPECT_TRUE(
+        waitFor([&] { return filesIn(saved.path()) == 1 + accepted; }, kCaptures * GLIMARK_BURST_SAVE_SECONDS * 1000))
         << filesIn(saved.path()) << " saved";
     EXPECT_TRUE(glimark.answersFromItsEventLoop());
     const qint64 peak = statusKilobytes(pid, "VmHWM");
