@@ -32,7 +32,7 @@ const std::vector<MonospacedFace> &monospacedFaces();
 
 // Printable ASCII character `c` of `face` at `pixelSize`, its pen's origin `eighth` eighths of a
 // pixel right of a pixel's edge, hinted as terminals hint outline fonts (vertically only). Drawings
-// are kept for the process's life; null where the face has no such glyph.
+// are kept, up to a few screens' worth; null where the face has no such glyph.
 std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double pixelSize, int eighth, char c);
 
 } // namespace glimark::terminal_cells

@@ -199,6 +199,9 @@ struct Grid
     int height() const { return ascent + descent + 1; }
     // Antialiased glyphs overlap where cells meet: no column there is theirs alone.
     int ownColumns() const { return bitmap ? 0 : int(std::lround(pitch)); }
+    // Text is laid out in 64ths of a pixel: the advance the measured pitch stands for. The pitch
+    // measured from the glyphs' ink is off by a few thousandths of a pixel (5.4018 for 5.40625).
+    double advance() const { return std::round(pitch * 64) / 64; }
 };
 
 std::vector<double> glyphCentres(const std::vector<Row *> &rows, double widest)
@@ -536,15 +539,12 @@ Glyph glyphAt(const QImage &page, const Grid &grid, int m, int baseline)
 {
     Glyph glyph;
     const int left = grid.cellLeft(m);
-    glyph.origin = grid.phase + (m - 0.5) * (std::round(grid.pitch * 64) / 64) - left;
-    if (!grid.bitmap && std::abs(grid.pitch - std::round(grid.pitch)) >= 0.01) {
-        // Text is laid out in 64ths of a pixel. The pitch measured from the glyphs' ink is off by a
-        // few thousandths of a pixel (5.4018 for 5.40625), and over a row of 70 cells the starts
-        // drifted by a third of a pixel, across the quarters the glyphs are told apart by.
-        const double advance = std::round(grid.pitch * 64) / 64;
-        const double start = grid.phase + (m - 0.5) * advance;
+    // Counted from the advance, not the measured pitch: over a row of 70 cells the pitch's starts
+    // drifted by a third of a pixel, across the quarters the glyphs are told apart by.
+    const double start = grid.phase + (m - 0.5) * grid.advance();
+    glyph.origin = start - left;
+    if (!grid.bitmap && std::abs(grid.pitch - std::round(grid.pitch)) >= 0.01)
         glyph.start = start - std::floor(start);
-    }
     const int right = grid.cellLeft(m + 1) - 1;
     const int width = grid.width();
     glyph.darkness.assign(size_t(width) * size_t(grid.height()), 0);
@@ -1102,7 +1102,7 @@ void GridReader::labelByInstalledFace()
 {
     if (m_grid.bitmap)
         return;
-    const double advance = std::round(m_grid.pitch * 64) / 64;
+    const double advance = m_grid.advance();
     std::vector<std::pair<int, char>> confident;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
         const Cluster &cluster = m_clusters[size_t(c)];
