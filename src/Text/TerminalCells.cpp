@@ -168,7 +168,7 @@ std::optional<Comb> ownComb(const Row &row)
         return std::nullopt;
     std::vector<Comb> combs;
     double best = 0;
-    for (double pitch = 0.3 * height; pitch <= 0.9 * height; pitch += 0.01) {
+    for (double pitch = 0.3 * height; pitch <= 2.0 * height; pitch += 0.01) {
         combs.push_back(combAt(centres, pitch));
         best = std::max(best, combs.back().strength);
     }
@@ -189,6 +189,10 @@ struct Grid
     int ascent = 0; // the rows of pixels of a glyph above its baseline
     int descent = 0;
     bool bitmap = false; // drawn without antialiasing
+    // The columns of a cell its glyphs' ink reaches, all of them but where cells are wider than their
+    // glyphs: xterm makes its cells as wide as a face's widest glyphs, and a face with ideographs
+    // twice as wide as its Latin letters (NanumGothicCoding) leaves a letter in half of its cell.
+    int inkColumns = 0;
     std::vector<Row *> rows;
 
     int cellOf(double x) const { return int(std::floor((x - phase) / pitch + 0.5)); }
@@ -202,6 +206,10 @@ struct Grid
     // Text is laid out in 64ths of a pixel: the advance the measured pitch stands for. The pitch
     // measured from the glyphs' ink is off by a few thousandths of a pixel (5.4018 for 5.40625).
     double advance() const { return std::round(pitch * 64) / 64; }
+    // A good part of every cell stays empty: the glyphs stand in cells wider than their advance.
+    bool isWide() const { return pitch - inkColumns >= std::max(2.5, 0.25 * pitch); }
+    // The width a glyph takes of its cell: about its ink where cells are wider than their glyphs.
+    double glyphPitch() const { return isWide() ? inkColumns + 1 : pitch; }
 };
 
 std::vector<double> glyphCentres(const std::vector<Row *> &rows, double widest)
@@ -355,6 +363,26 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         grid.rows.begin(), grid.rows.end(), [](const Row *a, const Row *b) { return a->box.top() < b->box.top(); });
     partCells(page, grid);
 
+    std::vector<int> inkAt(size_t(grid.width()), 0);
+    int inkedCells = 0;
+    for (const Row *row : grid.rows) {
+        for (int m = grid.cellOf(row->box.left()); m <= grid.cellOf(row->box.right()); ++m) {
+            const int left = grid.cellLeft(m);
+            bool any = false;
+            for (int x = left; x < grid.cellLeft(m + 1) && x - left < grid.width(); ++x) {
+                bool ink = false;
+                for (int y = row->box.top(); y <= row->box.bottom() && !ink; ++y)
+                    ink = darknessAt(page, x, y) >= inkLevel;
+                inkAt[size_t(x - left)] += ink;
+                any = any || ink;
+            }
+            inkedCells += any;
+        }
+    }
+    // A column a stray pixel reaches now and then is none of the glyphs'.
+    grid.inkColumns = int(
+        std::count_if(inkAt.begin(), inkAt.end(), [&](int cells) { return cells > 0 && cells >= inkedCells / 50; }));
+
     qint64 inked = 0, grey = 0;
     for (const Row *row : grid.rows) {
         for (int y = row->box.top(); y <= row->box.bottom(); ++y) {
@@ -413,6 +441,9 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
                     + std::floor((row->box.bottom() + 1 - rowComb.phase) / rowComb.pitch) * rowComb.pitch;
             if (std::abs(row->baseline - tooth) > 1.5)
                 row->baseline = baselineOf(page, *row, grid, int(std::floor(tooth)) - 2, int(std::ceil(tooth)) + 2);
+            // Most cells of a line of dashes ("-rw-r--r--") end above the baseline.
+            if (std::abs(row->baseline - tooth) > 1.5)
+                row->baseline = int(std::lround(tooth));
         }
     } else {
         std::sort(baselines.begin(), baselines.end());
@@ -835,6 +866,7 @@ private:
     std::vector<Cluster> m_clusters;
     std::unordered_map<std::vector<uchar>, int, GlyphHash> m_known; // a glyph and its phase
     std::vector<std::vector<Cell>> m_cells; // of each row
+    std::vector<std::vector<const ReadLine *>> m_reads; // of each row, with those of rows it took in
 };
 
 // Where the quarters of a pixel begin that the glyphs are told apart by. A text renderer draws a
@@ -917,7 +949,11 @@ int GridReader::clusterOf(const Glyph &glyph)
 // What the model read at the cells of a row, each symbol at the cell it is aligned to.
 void GridReader::vote(size_t row)
 {
-    const std::vector<Symbol> &symbols = m_grid.rows[row]->read->symbols;
+    std::vector<Symbol> symbols;
+    for (const ReadLine *read : m_reads[row])
+        symbols.insert(symbols.end(), read->symbols.begin(), read->symbols.end());
+    std::stable_sort(symbols.begin(), symbols.end(),
+        [](const Symbol &a, const Symbol &b) { return a.box.center().x() < b.box.center().x(); });
     std::vector<double> centres;
     for (const Symbol &symbol : symbols)
         centres.push_back(m_grid.cellAt(symbol.box.center().x()));
@@ -1132,36 +1168,54 @@ void GridReader::labelByInstalledFace()
         double shift = 0;
         int dy = 0;
         double mean = 2;
+        double around = 0; // the pen's estimate the shift was looked for around
     };
-    auto fitFace = [&](FaceTemplates &templates, size_t sample, Fit &best, size_t f, double pixelSize) {
-        for (int k = -8; k < 8; ++k) {
+    // The pen is looked for within a pixel of its estimate, and within a pixel and a half in cells
+    // wider than their glyphs, where it stands less surely.
+    const int reach = m_grid.isWide() ? 12 : 8;
+    auto fitFace = [&](FaceTemplates &templates, size_t sample, Fit &best, size_t f, double pixelSize, double around) {
+        for (int k = -reach; k < reach; ++k) {
             for (int dy = -1; dy <= 1; ++dy) {
                 double sum = 0;
                 for (size_t i = 0; i < sample; ++i) {
                     const Glyph &glyph = m_clusters[size_t(confident[i].first)].glyph;
-                    sum += apart(glyph, templates.at(confident[i].second, glyph.origin + k / 8.0, dy));
+                    sum += apart(glyph, templates.at(confident[i].second, glyph.origin + around + k / 8.0, dy));
                 }
                 if (sum / double(sample) < best.mean)
-                    best = { f, pixelSize, k / 8.0, dy, sum / double(sample) };
+                    best = { f, pixelSize, around + k / 8.0, dy, sum / double(sample), around };
             }
         }
     };
     // A few glyphs tell the faces apart; more settle where the chosen one's pen stands.
     Fit coarse;
     for (size_t f = 0; f < faces.size(); ++f) {
+        if (m_grid.isWide()) {
+            // The cells' width tells no size: the sizes whose advance, in whole pixels as the
+            // terminal hints it, the widest glyphs' ink fills. A glyph's pen stands at its cell's
+            // start, and the cells' edges were found midway between glyphs, half the room a glyph
+            // leaves before it.
+            for (int pixelSize = 6; pixelSize <= 48; ++pixelSize) {
+                const double glyphAdvance = std::round(pixelSize * faces[f].advance);
+                if (glyphAdvance < m_grid.inkColumns || glyphAdvance > m_grid.inkColumns + 1)
+                    continue;
+                FaceTemplates templates(faces[f], pixelSize, m_grid);
+                fitFace(templates, 4, coarse, f, pixelSize, (m_grid.pitch - glyphAdvance) / 2);
+            }
+            continue;
+        }
         double pixelSize = advance / faces[f].advance;
         if (std::abs(std::round(pixelSize) - pixelSize) * faces[f].advance <= 0.02)
             pixelSize = std::round(pixelSize);
         if (pixelSize < 6 || pixelSize > 48)
             continue;
         FaceTemplates templates(faces[f], pixelSize, m_grid);
-        fitFace(templates, 4, coarse, f, pixelSize);
+        fitFace(templates, 4, coarse, f, pixelSize, 0);
     }
     if (coarse.mean > 1)
         return;
     FaceTemplates templates(faces[coarse.face], coarse.pixelSize, m_grid);
     Fit best;
-    fitFace(templates, std::min<size_t>(confident.size(), 12), best, coarse.face, coarse.pixelSize);
+    fitFace(templates, std::min<size_t>(confident.size(), 12), best, coarse.face, coarse.pixelSize, coarse.around);
     std::vector<Likeness> likeness(m_clusters.size());
     std::vector<bool> known(m_clusters.size(), false);
     auto likenessAt = [&](int c) -> const Likeness & {
@@ -1282,7 +1336,7 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
         }
         if (strokes == 2)
             return QStringLiteral("\"");
-        if (strokes == 1 && 5 * inkWidth <= 2 * m_grid.pitch)
+        if (strokes == 1 && 5 * inkWidth <= 2 * m_grid.glyphPitch())
             return QStringLiteral("'");
         // A tilde of a bitmap font, a wave lower than it is wide, read as a quote: the tops of its
         // columns rise and fall by two rows or more, where a quote's strokes start at one height.
@@ -1304,7 +1358,7 @@ QString GridReader::fitted(const QString &character, const Glyph &glyph) const
     }
     const int wide = right - left + 1;
     const int high = bottom - top + 1;
-    if (character == u'_' && 2 * wide > m_grid.pitch)
+    if (character == u'_' && 2 * wide > m_grid.glyphPitch())
         return character;
     const int below = bottom - m_grid.ascent;
     const bool comma = below >= 2 || (below >= 1 && 2 * high >= 3 * wide);
@@ -1320,7 +1374,7 @@ bool GridReader::isFullStop(const Glyph &glyph) const
     if (ink.isNull())
         return false;
     const int top = ink.top(), bottom = ink.bottom(), left = ink.left(), right = ink.right();
-    return bottom - top <= 1 && 3 * (right - left + 1) <= std::max(3.0, m_grid.pitch) && bottom >= m_grid.ascent
+    return bottom - top <= 1 && 3 * (right - left + 1) <= std::max(3.0, m_grid.glyphPitch()) && bottom >= m_grid.ascent
         && bottom <= m_grid.ascent + 1;
 }
 
@@ -1329,11 +1383,90 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
     const double pageWidth = m_page.width();
     m_cells.assign(m_grid.rows.size(), {});
     std::vector<std::vector<Glyph>> glyphs(m_grid.rows.size());
+    // The cells of each line: those its box takes in.
+    std::vector<std::pair<int, int>> spans;
+    int firstCell = std::numeric_limits<int>::max(), lastCell = std::numeric_limits<int>::min();
+    for (const Row *row : m_grid.rows) {
+        spans.push_back({ m_grid.cellOf(row->box.left()), m_grid.cellOf(row->box.right()) });
+        firstCell = std::min(firstCell, spans.back().first);
+        lastCell = std::max(lastCell, spans.back().second);
+    }
+    // Lines the model read on one baseline may overlap or meet (". Size Used" began inside
+    // "Filesystem", "build" inside a misread "du -sh b", "bui" met "ld"): they are one line, its
+    // cells read once, with what the model read in each of them.
+    std::vector<size_t> order(m_grid.rows.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        order[r] = r;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return spans[a].first < spans[b].first; });
+    m_reads.assign(m_grid.rows.size(), {});
+    std::vector<bool> merged(m_grid.rows.size(), false);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t r = order[i];
+        if (merged[r])
+            continue;
+        m_reads[r].push_back(m_grid.rows[r]->read);
+        for (size_t j = i + 1; j < order.size(); ++j) {
+            const size_t other = order[j];
+            if (merged[other] || std::abs(m_grid.rows[other]->baseline - m_grid.rows[r]->baseline) > 1
+                || spans[other].first > spans[r].second + 1)
+                continue;
+            merged[other] = true;
+            spans[r].second = std::max(spans[r].second, spans[other].second);
+            m_reads[r].push_back(m_grid.rows[other]->read);
+        }
+    }
+    auto inked = [&](int m, int baseline) {
+        return glyphAt(m_page, m_grid, m, baseline).ink > 0
+            && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, baseline));
+    };
+    // In cells wider than their glyphs every glyph stands apart, and the model passes over one
+    // alone between words ("$" before a command, the "1" of a listing's links) as it would over a
+    // speck: a line takes in the glyphs beside it on its baseline, a space apart at most, within
+    // the grid's columns and up to another line's box.
+    if (m_grid.isWide()) {
+        std::vector<QRect> boxes;
+        for (const RecognizedContent::Line &line : std::as_const(lines)) {
+            const QRectF &box = line.boundingBox;
+            boxes.push_back(QRectF(box.left() * pageWidth, box.top() * m_page.height(), box.width() * pageWidth,
+                box.height() * m_page.height())
+                                .toAlignedRect());
+        }
+        for (size_t r = 0; r < spans.size(); ++r) {
+            if (merged[r])
+                boxes[size_t(m_grid.rows[r]->line)] = QRect();
+        }
+        for (size_t r = 0; r < spans.size(); ++r) {
+            const Row &row = *m_grid.rows[r];
+            if (merged[r])
+                continue;
+            const int middle = row.baseline - m_grid.ascent / 2;
+            auto taken = [&](int m) {
+                const QPoint centre(int(std::lround(m_grid.phase + m * m_grid.pitch)), middle);
+                for (int other = 0; other < int(boxes.size()); ++other) {
+                    if (other != row.line && boxes[size_t(other)].contains(centre))
+                        return true;
+                }
+                return false;
+            };
+            for (const int step : { -1, 1 }) {
+                int &end = step < 0 ? spans[r].first : spans[r].second;
+                for (int m = end + step; m >= firstCell && m <= lastCell && std::abs(m - end) <= 2 && !taken(m);
+                     m += step) {
+                    if (inked(m, row.baseline))
+                        end = m;
+                }
+            }
+            QRect &own = boxes[size_t(row.line)];
+            own.setLeft(std::min(own.left(), m_grid.cellLeft(spans[r].first)));
+            own.setRight(std::max(own.right(), m_grid.cellLeft(spans[r].second + 1) - 1));
+        }
+    }
     for (size_t r = 0; r < m_grid.rows.size(); ++r) {
-        const Row &row = *m_grid.rows[r];
-        for (int m = m_grid.cellOf(row.box.left()); m <= m_grid.cellOf(row.box.right()); ++m) {
-            Glyph glyph = glyphAt(m_page, m_grid, m, row.baseline);
-            if (glyph.ink > 0 && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, row.baseline))) {
+        if (merged[r])
+            continue;
+        for (int m = spans[r].first; m <= spans[r].second; ++m) {
+            Glyph glyph = glyphAt(m_page, m_grid, m, m_grid.rows[r]->baseline);
+            if (glyph.ink > 0 && (m_grid.bitmap || inkNearCentre(m_page, m_grid, m, m_grid.rows[r]->baseline))) {
                 m_cells[r].push_back({ m, -1, {} });
                 glyphs[r].push_back(std::move(glyph));
             }
@@ -1387,6 +1520,10 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
             }
             wordEnded = false;
             lastInk = cell.m;
+        }
+        if (merged[r]) {
+            line.text.clear();
+            line.words.clear();
         }
         if (words.isEmpty())
             continue;
@@ -1463,8 +1600,35 @@ void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, cons
         row.pieces = piecesOf(page, row.box);
         rows.push_back(std::move(row));
     }
-    for (const Grid &grid : gridsOf(page, rows))
+    const std::vector<Grid> grids = gridsOf(page, rows);
+    for (const Grid &grid : grids)
         GridReader(page, grid).read(lines);
+    // The model reads a few glyphs of a line in cells wider than their glyphs once more as a line of
+    // their own, off the grid ("-sn" of "du -sh build"): the grid's line holds them already.
+    std::vector<bool> onGrid(size_t(lines.size()), false);
+    for (const Row &row : rows)
+        onGrid[size_t(row.line)] = row.line >= 0 && row.grid >= 0;
+    std::vector<QRectF> wideLines;
+    for (const Grid &grid : grids) {
+        if (!grid.isWide())
+            continue;
+        for (const Row *row : grid.rows) {
+            QRectF box;
+            for (const RecognizedContent::Word &word : std::as_const(lines[row->line].words))
+                box = box.united(word.boundingBox);
+            if (!box.isEmpty())
+                wideLines.push_back(box);
+        }
+    }
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (onGrid[size_t(i)])
+            continue;
+        const QPointF centre = lines[i].boundingBox.center();
+        if (std::any_of(wideLines.begin(), wideLines.end(), [&](const QRectF &box) { return box.contains(centre); })) {
+            lines[i].text.clear();
+            lines[i].words.clear();
+        }
+    }
 }
 
 std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines)

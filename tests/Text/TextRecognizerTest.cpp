@@ -393,12 +393,15 @@ TEST(TextRecognizerTest, SmallTerminalTextKeepsEveryValue)
 
 namespace {
 
-// A terminal window as a terminal draws it: each character in a cell of whole pixels, the first row
-// two pixels below the window's edge.
-QImage terminalWindow(const QStringList &rows, const QFont &font, const QColor &ground, const QColor &ink)
+// A terminal window as a terminal draws it: each character at the start of a cell of whole pixels,
+// the first row two pixels below the window's edge. Cells are `advances` times a character's advance
+// wide: xterm sizes them by a face's widest glyphs, and a face with wide ideographs beside its Latin
+// letters (NanumGothicCoding) leaves each letter in the left half of its cell.
+QImage terminalWindow(
+    const QStringList &rows, const QFont &font, const QColor &ground, const QColor &ink, int advances = 1)
 {
     const QFontMetrics metrics(font);
-    const int cell = metrics.horizontalAdvance(u'M');
+    const int cell = advances * metrics.horizontalAdvance(u'M');
     qsizetype columns = 0;
     for (const QString &row : rows)
         columns = std::max(columns, row.size());
@@ -458,6 +461,10 @@ QImage terminalRows(const QStringList &rows, const QFont &font, const QColor &gr
 // one another and "m" as "n" at every cell, so no vote mends them (10 px read below 98 %, 9 px
 // below 99 %); the face is installed, and its own drawings tell those glyphs apart. What the model
 // still reads wrong everywhere ("--" as a dash, "M" as "N") holds it to most of its characters.
+// NanumGothicCoding of 11 and 12 px in cells twice its letters' advance, as xterm draws it: no line
+// kept to a cell width within the range looked for, and every row read letter by letter ("g i t l
+// o g"); then the face was looked for at twice its size, and the model passed over the glyphs that
+// stand alone ("$", the "1" of the listing).
 TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
 {
     const QStringList rows = terminalSession();
@@ -467,6 +474,7 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         int pixelSize;
         int rowSpacing = 0; // rows drawn whole this far apart; 0: a character a cell, rows close
         double least = 1; // the characters read right, 1: the text exactly
+        int advances = 1; // cells this many characters' advances wide
     } fonts[] = {
         { "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz", 13 }, // "fixed"
         { "/usr/share/fonts/X11/misc/7x14-ISO8859-1.pcf.gz", 14 },
@@ -475,6 +483,8 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         { "Nimbus Mono PS", 15 },
         { "NanumGothicCoding", 10, 16, 0.98 },
         { "NanumGothicCoding", 9, 14, 0.99 },
+        { "NanumGothicCoding", 11, 0, 1, 2 },
+        { "NanumGothicCoding", 12, 0, 1, 2 },
     };
     const struct
     {
@@ -499,9 +509,10 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         // Without the font a substitute would be read.
         ASSERT_TRUE(QFontInfo(font).family().startsWith(family)) << "no font " << f.font;
         for (const auto &scheme : schemes) {
-            SCOPED_TRACE(std::string(f.font) + " on " + scheme.ground.name().toStdString());
+            SCOPED_TRACE(std::string(f.font) + " " + std::to_string(f.pixelSize) + " px on "
+                + scheme.ground.name().toStdString());
             const QImage image = f.rowSpacing > 0 ? terminalRows(rows, font, scheme.ground, scheme.ink, f.rowSpacing)
-                                                  : terminalWindow(rows, font, scheme.ground, scheme.ink);
+                                                  : terminalWindow(rows, font, scheme.ground, scheme.ink, f.advances);
             const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
             ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
             const QString text = outcome.content.text();
