@@ -168,17 +168,32 @@ std::optional<Comb> ownComb(const Row &row)
         return std::nullopt;
     std::vector<Comb> combs;
     double best = 0;
-    for (double pitch = 0.3 * height; pitch <= 2.0 * height; pitch += 0.01) {
+    for (double pitch = 0.3 * height; pitch <= 0.9 * height; pitch += 0.01) {
         combs.push_back(combAt(centres, pitch));
         best = std::max(best, combs.back().strength);
     }
     if (best < 0.85)
         return std::nullopt;
-    for (auto comb = combs.rbegin(); comb != combs.rend(); ++comb) {
-        if (comb->strength >= best - 0.05)
-            return *comb;
+    const auto widest
+        = std::find_if(combs.rbegin(), combs.rend(), [best](const Comb &comb) { return comb.strength >= best - 0.05; });
+    if (widest == combs.rend())
+        return std::nullopt;
+    // Cells wider than their glyphs (xterm's for a face with ideographs twice as wide as its
+    // letters) are about as wide as the line is high, or wider where it has no capitals: a comb of
+    // twice the width, up to twice the line's height, that holds the glyphs as well is the cells'.
+    Comb chosen = *widest;
+    const double pitch = chosen.pitch;
+    for (int times = 2; times * pitch <= 2.0 * height; ++times) {
+        Comb wider;
+        for (double trial = 0.98 * times * pitch; trial <= 1.02 * times * pitch; trial += 0.01) {
+            const Comb comb = combAt(centres, trial);
+            if (comb.strength > wider.strength)
+                wider = comb;
+        }
+        if (wider.strength >= best - 0.05)
+            chosen = wider;
     }
-    return std::nullopt;
+    return chosen;
 }
 
 // One grid of cells: a terminal, or a block of monospaced text.
