@@ -1499,14 +1499,18 @@ std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines
             }
             return false;
         };
+        // At the page's edge a part may be as low as a pixel: a row the edge cuts through, whose
+        // tops or bottoms read with the whole row beside it made that row garbage.
+        const int first = box.top() == page.rect().top() ? 1 : minRow;
+        const int last = box.height() - (box.bottom() == page.rect().bottom() ? 2 : minRow + 1);
         int top = 0;
         int bottom = box.height() - 1;
-        for (int y = minRow; y <= box.height() - minRow - 1; ++y) {
-            if (ink[size_t(y)] * 33 > most || y - top < minRow)
+        for (int y = first; y <= last; ++y) {
+            if (ink[size_t(y)] * 33 > most || y - top < (top == 0 ? first : minRow))
                 continue;
             // The emptiest row of the valley.
             int valley = y;
-            for (int next = y + 1; next <= box.height() - minRow - 1 && ink[size_t(next)] * 33 <= most; ++next) {
+            for (int next = y + 1; next <= last && ink[size_t(next)] * 33 <= most; ++next) {
                 if (ink[size_t(next)] < ink[size_t(valley)])
                     valley = next;
             }
