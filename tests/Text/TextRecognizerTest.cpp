@@ -591,6 +591,47 @@ TEST(TextRecognizerTest, ARegionReadsItsWholeRowsAsTheScreenDoesAndNoWordOfARowI
     }
 }
 
+// A command reads the same in a region cropped close around it, alone or with the rows below it, as
+// on the whole terminal: "$ docker ps --format '{{.ID}} {{.Names}}'" read "--Tormat
+// '11.IDyy 11.Namesyy'" there. Read in a strip with them, the line's box took in the rows above and
+// below, and the cells of its grid, as high, held their ink: no cell was left empty between words.
+TEST(TextRecognizerTest, ACommandReadsTheSameInACloseRegionAsOnTheWholeTerminal)
+{
+    QStringList rows = terminalSession();
+    const QString command = QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'");
+    rows.insert(3, command);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(12);
+    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"DejaVu Sans Mono")) << "no DejaVu Sans Mono";
+    const QImage screen = terminalWindow(rows, font, Qt::black, Qt::white);
+    const RecognitionOutcome whole = TextRecognizer::recognize(screen, TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
+    ASSERT_EQ(whole.content.text().split(u'\n').value(3).toStdString(), command.toStdString());
+    // The rows of the command's ink and of the row two below it.
+    const int pitch = QFontMetrics(font).height();
+    auto inkRows = [&](int row) {
+        int top = -1, bottom = -1;
+        for (int y = 2 + row * pitch; y < 2 + (row + 1) * pitch; ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (qGray(screen.pixel(x, y)) >= 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return std::pair { top, bottom };
+    };
+    const int top = inkRows(3).first;
+    for (const int bottom : { inkRows(3).second, inkRows(5).second }) {
+        SCOPED_TRACE(QStringLiteral("rows %1 to %2 of the screen").arg(top).arg(bottom).toStdString());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(
+            screen.copy(0, top, screen.width(), bottom - top + 1), TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().split(u'\n').value(0).toStdString(), command.toStdString());
+    }
+}
+
 // A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
 // binarised with the light page around it, its letters came apart into scraps ("up date date",
 // "rking tree | ean").
