@@ -1612,9 +1612,44 @@ void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, cons
         row.box = box.toAlignedRect() & page.rect();
         if (!match || row.box.height() < 5)
             continue;
-        row.pieces = piecesOf(page, row.box);
         rows.push_back(std::move(row));
     }
+    // A line read alone may come with a box as high as the room it was read in, reaching into the
+    // rows above and below: their ink made its glyphs' boxes rows high, and left no cell empty
+    // between its words ("$dockerps"). Rows whose boxes overlap part at the emptiest row of
+    // pixels they share.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.box.top() < b.box.top(); });
+    for (size_t a = 0; a < rows.size(); ++a) {
+        for (size_t b = a + 1; b < rows.size(); ++b) {
+            QRect &upper = rows[a].box;
+            QRect &lower = rows[b].box;
+            // Not two readings of one row, nor one row taking in another.
+            if (lower.top() > upper.bottom() || lower.bottom() <= upper.bottom() || lower.right() < upper.left()
+                || lower.left() > upper.right()
+                || 2 * (lower.center().y() - upper.center().y()) < std::min(upper.height(), lower.height()))
+                continue;
+            const int left = std::min(upper.left(), lower.left());
+            const int right = std::max(upper.right(), lower.right());
+            int emptiest = -1;
+            int least = std::numeric_limits<int>::max();
+            for (int y = std::max(lower.top(), upper.top() + 1); y <= std::min(upper.bottom(), lower.bottom() - 1);
+                 ++y) {
+                int ink = 0;
+                for (int x = left; x <= right; ++x)
+                    ink += darknessAt(page, x, y) >= inkLevel;
+                if (ink < least) {
+                    least = ink;
+                    emptiest = y;
+                }
+            }
+            if (emptiest < 0)
+                continue;
+            upper.setBottom(emptiest - 1);
+            lower.setTop(emptiest + 1);
+        }
+    }
+    for (Row &row : rows)
+        row.pieces = piecesOf(page, row.box);
     const std::vector<Grid> grids = gridsOf(page, rows);
     for (const Grid &grid : grids)
         GridReader(page, grid).read(lines);
@@ -1678,14 +1713,18 @@ std::vector<QRect> rowsApart(const QImage &page, const std::vector<QRect> &lines
             }
             return false;
         };
+        // At the page's edge a part may be as low as a pixel: a row the edge cuts through, whose
+        // tops or bottoms read with the whole row beside it made that row garbage.
+        const int first = box.top() == page.rect().top() ? 1 : minRow;
+        const int last = box.height() - (box.bottom() == page.rect().bottom() ? 2 : minRow + 1);
         int top = 0;
         int bottom = box.height() - 1;
-        for (int y = minRow; y <= box.height() - minRow - 1; ++y) {
-            if (ink[size_t(y)] * 33 > most || y - top < minRow)
+        for (int y = first; y <= last; ++y) {
+            if (ink[size_t(y)] * 33 > most || y - top < (top == 0 ? first : minRow))
                 continue;
             // The emptiest row of the valley.
             int valley = y;
-            for (int next = y + 1; next <= box.height() - minRow - 1 && ink[size_t(next)] * 33 <= most; ++next) {
+            for (int next = y + 1; next <= last && ink[size_t(next)] * 33 <= most; ++next) {
                 if (ink[size_t(next)] < ink[size_t(valley)])
                     valley = next;
             }

@@ -261,6 +261,29 @@ std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
     return lines;
 }
 
+// The text lines of `grey`, found with a margin of white around the page and `engine` left on the
+// page itself. Rows close to the page's edge came apart into pieces, or took in what the edge cut
+// of the row beside them, where the same rows in a larger region did not.
+std::vector<QRect> textLinesWithRoom(tesseract::TessBaseAPI &engine, const QImage &grey)
+{
+    constexpr int room = 24;
+    QImage padded(grey.width() + 2 * room, grey.height() + 2 * room, QImage::Format_Grayscale8);
+    padded.fill(255);
+    for (int y = 0; y < grey.height(); ++y)
+        std::memcpy(padded.scanLine(y + room) + room, grey.constScanLine(y), size_t(grey.width()));
+    engine.SetImage(padded.constBits(), padded.width(), padded.height(), 1, int(padded.bytesPerLine()));
+    engine.SetSourceResolution(96);
+    std::vector<QRect> lines;
+    for (const QRect &line : textLines(engine)) {
+        const QRect onPage = line.translated(-room, -room) & grey.rect();
+        if (!onPage.isEmpty())
+            lines.push_back(onPage);
+    }
+    engine.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    engine.SetSourceResolution(96);
+    return lines;
+}
+
 // The pieces of one row near enough to be read as one line: a value beside its label, the
 // columns of a listing. A piece without tall letters takes the height of its row. Pieces on
 // different grounds (`grounds`, the flat grounds of the page) are never one row: a value at the
@@ -499,6 +522,108 @@ QRect withoutIconAtEnds(QImage &crop, QRect ink)
         ink = QRect(QPoint(left, top), QPoint(right, bottom));
     }
     return ink;
+}
+
+// The height of a row's glyphs above its baseline and the baseline's row, in `grey` (text dark on
+// white): from its highest ink to the row of pixels most columns of ink end on (descenders are
+// fewer than the glyphs that sit on the baseline).
+struct RowBody
+{
+    int top = -1;
+    int baseline = -1;
+    int height() const { return baseline - top + 1; }
+};
+
+RowBody bodyOf(const QImage &grey, const QRect &row)
+{
+    RowBody body;
+    std::vector<int> bottoms(size_t(row.height()), 0);
+    for (int x = row.left(); x <= row.right(); ++x) {
+        int lowest = -1;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (grey.constScanLine(y)[x] < 128) {
+                if (body.top < 0 || y < body.top)
+                    body.top = y;
+                lowest = y;
+            }
+        }
+        if (lowest >= 0)
+            ++bottoms[size_t(lowest - row.top())];
+    }
+    if (body.top >= 0)
+        body.baseline = row.top() + int(std::max_element(bottoms.begin(), bottoms.end()) - bottoms.begin());
+    return body;
+}
+
+// The rows among `lines` that the page's top or bottom edge cuts through: their ink runs into the
+// edge's row of pixels, and less of their glyphs lies inside than the rows around them hold above
+// their baselines. A region that takes in a part of a row (its capitals without their lower half,
+// or a line's descenders and the bottom of its letters) read it as letters it never held ("PUP e
+// FAK VEU"), and read the rows beside it worse for being read with it.
+std::vector<bool> cutByEdge(const QImage &grey, const std::vector<QRect> &lines)
+{
+    const QRect page = grey.rect();
+    auto inkOn = [&](const QRect &row, int y) {
+        const uchar *pixels = grey.constScanLine(y);
+        return std::any_of(pixels + row.left(), pixels + row.right() + 1, [](uchar v) { return v < 128; });
+    };
+    std::vector<bool> cut(lines.size(), false);
+    std::vector<int> atTop;
+    std::vector<int> atBottom;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QRect row = lines[i] & page;
+        if (row.isEmpty())
+            continue;
+        if (row.top() == page.top() && inkOn(row, page.top()))
+            atTop.push_back(int(i));
+        else if (row.bottom() == page.bottom() && inkOn(row, page.bottom()))
+            atBottom.push_back(int(i));
+    }
+    if (atTop.empty() && atBottom.empty())
+        return cut;
+    // The rows nearest it that lie whole inside and share its columns tell how high its glyphs are.
+    auto bodyNear = [&](const QRect &row) {
+        std::vector<std::pair<int, int>> near; // distance, body height
+        for (size_t j = 0; j < lines.size(); ++j) {
+            const QRect other = lines[j] & page;
+            if (other.isEmpty() || other.top() == page.top() || other.bottom() == page.bottom()
+                || other.right() < row.left() || other.left() > row.right() || other.height() > 3 * row.height() + 8)
+                continue;
+            const RowBody body = bodyOf(grey, other);
+            if (body.top >= 0)
+                near.push_back({ std::abs(other.center().y() - row.center().y()), body.height() });
+        }
+        std::sort(near.begin(), near.end());
+        near.resize(std::min<size_t>(near.size(), 3));
+        if (near.empty())
+            return 0;
+        std::vector<int> heights;
+        for (const auto &[distance, height] : near)
+            heights.push_back(height);
+        std::sort(heights.begin(), heights.end());
+        return heights[heights.size() / 2];
+    };
+    // The layout may find the row in pieces, some no higher than their marks ("--"): the row at
+    // an edge is all of them together.
+    for (const bool top : { true, false }) {
+        const std::vector<int> &pieces = top ? atTop : atBottom;
+        QRect row;
+        for (int i : pieces)
+            row |= lines[size_t(i)] & page;
+        if (row.isNull())
+            continue;
+        const int wanted = bodyNear(row);
+        const RowBody body = bodyOf(grey, row);
+        // A cut at the top takes the tops of its glyphs, and their bottoms on the baseline are
+        // there; at the bottom what lies below the baseline (descenders) may go, and the glyphs
+        // above it must be whole.
+        const int inside = top ? body.baseline - page.top() + 1 : page.bottom() - body.top + 1;
+        if (wanted > 0 && inside < wanted) {
+            for (int i : pieces)
+                cut[size_t(i)] = true;
+        }
+    }
+    return cut;
 }
 
 // Rows taken out to the ink beside them may reach each other: the layout finds a faint line (grey
@@ -2018,7 +2143,23 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // text reads far better enlarged, but enlarging the page costs the time and memory of several:
     // small lines are read on their own instead, enlarged in strips of a few rows, and taken out
     // of the page before it is read, so no line is read twice.
-    const std::vector<QRect> lines = terminal_cells::rowsApart(grey, textLines(*engine));
+    std::vector<QRect> lines = terminal_cells::rowsApart(grey, textLinesWithRoom(*engine, grey));
+    // A row the region's edge cuts through is left out, painted out of the page (across it: the
+    // layout finds such a row in pieces, and what lies between them read as letters) so that no
+    // later search reads it either. The lines are found again without it: beside it the layout
+    // took the row next to it apart.
+    if (const std::vector<bool> cut = cutByEdge(grey, lines); std::find(cut.begin(), cut.end(), true) != cut.end()) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (!cut[i])
+                continue;
+            const QRect row = lines[i] & grey.rect();
+            const QRect area(QPoint(0, row.top() == 0 ? 0 : row.top()),
+                QPoint(grey.width() - 1, row.top() == 0 ? row.bottom() : grey.height() - 1));
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::memset(grey.scanLine(y) + area.left(), 255, size_t(area.width()));
+        }
+        lines = terminal_cells::rowsApart(grey, textLinesWithRoom(*engine, grey));
+    }
     if (scale > 1.0 && lines.empty()) {
         // Nothing found may be text too small to be found as it is.
         grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
@@ -2052,15 +2193,17 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (cancel.isCancelled())
                 return 0;
             // A margin of most of a row above and below, and of a row's height on either side, keeps
-            // punctuation at the edges from reading as specks there.
+            // punctuation at the edges from reading as specks there. It is as wide where the strip
+            // lies at the page's edge, filled with the ground: rows without it, in a region cropped
+            // close, read worse than the same rows in a larger region.
             const int height = strip.rows.front().height();
-            const QRect area = strip.box.adjusted(-height, -height * 3 / 4, height, height * 3 / 4) & bounds;
+            const QRect area = strip.box.adjusted(-height, -height * 3 / 4, height, height * 3 / 4);
             // Only the strip's own rows: parts of the rows around it read as words of their own.
-            const int background = backgroundOf(grey, area);
+            const int background = backgroundOf(grey, area & bounds);
             QImage crop(area.size(), QImage::Format_Grayscale8);
             crop.fill(uint(background));
             for (const QRect &row : strip.rows) {
-                const QRect kept = keptAround(row) & area;
+                const QRect kept = keptAround(row) & area & bounds;
                 for (int y = kept.top(); y <= kept.bottom(); ++y)
                     std::memcpy(crop.scanLine(y - area.top()) + (kept.left() - area.left()),
                         grey.constScanLine(y) + kept.left(), size_t(kept.width()));

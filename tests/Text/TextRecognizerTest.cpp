@@ -532,6 +532,117 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
     }
 }
 
+// A region of a terminal reads the rows wholly inside it as the whole terminal reads them, wherever
+// its top and bottom edges fall, and a row its edge cuts through as a part of that row or not at
+// all. Before, a row cut through read as letters it never held ("PUP e FAK VEU mA Up Att"), and
+// the rows read with it, or next to an edge without room around them, changed ("0f565e58" read
+// "OF565e5R7dG64", "Filesystem" came with its columns twice).
+TEST(TextRecognizerTest, ARegionReadsItsWholeRowsAsTheScreenDoesAndNoWordOfARowItCuts)
+{
+    QStringList rows = terminalSession();
+    rows.insert(3, QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'"));
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(12);
+    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"DejaVu Sans Mono")) << "no DejaVu Sans Mono";
+    const QImage screen = terminalWindow(rows, font, Qt::black, Qt::white);
+    const RecognitionOutcome whole = TextRecognizer::recognize(screen, TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
+    const QStringList read = whole.content.text().split(u'\n');
+    ASSERT_EQ(read.size(), rows.size()) << whole.content.text().toStdString();
+    // Each row's ink, from its highest pixel to its lowest.
+    std::vector<std::pair<int, int>> ink(size_t(rows.size()), { -1, -1 });
+    const int pitch = QFontMetrics(font).height();
+    for (int y = 0; y < screen.height(); ++y) {
+        const int r = std::clamp((y - 2) / pitch, 0, int(rows.size()) - 1);
+        for (int x = 0; x < screen.width(); ++x) {
+            if (qGray(screen.pixel(x, y)) >= 128) {
+                auto &[top, bottom] = ink[size_t(r)];
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    const struct
+    {
+        int row;
+        bool top; // the region's top edge moves; else its bottom edge
+    } edges[] = { { 4, true }, { 8, true }, { 8, false }, { 12, false } };
+    for (const auto &edge : edges) {
+        // From three pixels outside the row to a few inside it; the region holds the rest of the
+        // screen beyond it.
+        for (int offset : { -3, -1, 0, 1, 3, 5 }) {
+            const auto [rowTop, rowBottom] = ink[size_t(edge.row)];
+            const int top = edge.top ? rowTop + offset : 0;
+            const int bottom = edge.top ? screen.height() - 1 : rowBottom - offset;
+            SCOPED_TRACE(QStringLiteral("rows %1 to %2 of the screen").arg(top).arg(bottom).toStdString());
+            const RecognitionOutcome outcome = TextRecognizer::recognize(
+                screen.copy(0, top, screen.width(), bottom - top + 1), TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            QStringList lines = outcome.content.text().split(u'\n');
+            lines.removeAll(QString());
+            QStringList inside;
+            int cut = -1;
+            for (int r = 0; r < int(rows.size()); ++r) {
+                const auto [from, to] = ink[size_t(r)];
+                if (from >= top && to <= bottom)
+                    inside.append(read[r]);
+                else if (from <= bottom && to >= top)
+                    cut = r;
+            }
+            // The cut row's part, if any, is the line beyond the whole rows.
+            QStringList whole = lines;
+            if (lines.size() > inside.size() && cut >= 0) {
+                const QString part = edge.top ? whole.takeFirst() : whole.takeLast();
+                for (const QString &word : part.split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(rows[cut].contains(word)) << "\"" << word.toStdString() << "\" of a cut row";
+            }
+            EXPECT_EQ(whole.join(u'\n').toStdString(), inside.join(u'\n').toStdString());
+        }
+    }
+}
+
+// A command reads the same in a region cropped close around it, alone or with the rows below it, as
+// on the whole terminal: "$ docker ps --format '{{.ID}} {{.Names}}'" read "--Tormat
+// '11.IDyy 11.Namesyy'" there. Read in a strip with them, the line's box took in the rows above and
+// below, and the cells of its grid, as high, held their ink: no cell was left empty between words.
+TEST(TextRecognizerTest, ACommandReadsTheSameInACloseRegionAsOnTheWholeTerminal)
+{
+    QStringList rows = terminalSession();
+    const QString command = QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'");
+    rows.insert(3, command);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(12);
+    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"DejaVu Sans Mono")) << "no DejaVu Sans Mono";
+    const QImage screen = terminalWindow(rows, font, Qt::black, Qt::white);
+    const RecognitionOutcome whole = TextRecognizer::recognize(screen, TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
+    ASSERT_EQ(whole.content.text().split(u'\n').value(3).toStdString(), command.toStdString());
+    // The rows of the command's ink and of the row two below it.
+    const int pitch = QFontMetrics(font).height();
+    auto inkRows = [&](int row) {
+        int top = -1, bottom = -1;
+        for (int y = 2 + row * pitch; y < 2 + (row + 1) * pitch; ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (qGray(screen.pixel(x, y)) >= 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return std::pair { top, bottom };
+    };
+    const int top = inkRows(3).first;
+    for (const int bottom : { inkRows(3).second, inkRows(5).second }) {
+        SCOPED_TRACE(QStringLiteral("rows %1 to %2 of the screen").arg(top).arg(bottom).toStdString());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(
+            screen.copy(0, top, screen.width(), bottom - top + 1), TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().split(u'\n').value(0).toStdString(), command.toStdString());
+    }
+}
+
 // A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
 // binarised with the light page around it, its letters came apart into scraps ("up date date",
 // "rking tree | ean").
