@@ -111,7 +111,7 @@ struct OpenFace
     FT_F26Dot6 size = -1;
 };
 
-using DrawingKey = std::tuple<QByteArray, int, FT_F26Dot6, int, char>;
+using DrawingKey = std::tuple<QByteArray, int, FT_F26Dot6, int, char32_t>;
 
 } // namespace
 
@@ -124,7 +124,7 @@ const std::vector<MonospacedFace> &monospacedFaces()
     return faces;
 }
 
-std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double pixelSize, int eighth, char c)
+std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double pixelSize, int eighth, char32_t c)
 {
     static std::map<std::pair<QByteArray, int>, OpenFace> open;
     static std::map<DrawingKey, std::shared_ptr<const GlyphDrawing>> drawn;
@@ -147,7 +147,8 @@ std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double
             opened.size = size;
         FT_Vector delta { FT_Pos(eighth * 8), 0 };
         FT_Set_Transform(opened.face, nullptr, &delta);
-        if (opened.size == size
+        // A character the face lacks would load its box for missing glyphs.
+        if (opened.size == size && FT_Get_Char_Index(opened.face, FT_ULong(c)) != 0
             && FT_Load_Char(opened.face, FT_ULong(c), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) == 0) {
             const FT_GlyphSlot slot = opened.face->glyph;
             auto drawing = std::make_shared<GlyphDrawing>();

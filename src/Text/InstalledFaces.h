@@ -30,9 +30,9 @@ struct MonospacedFace
 // The monospaced faces installed, found once per process.
 const std::vector<MonospacedFace> &monospacedFaces();
 
-// Printable ASCII character `c` of `face` at `pixelSize`, its pen's origin `eighth` eighths of a
-// pixel right of a pixel's edge, hinted as terminals hint outline fonts (vertically only). Drawings
-// are kept, up to a few screens' worth; null where the face has no such glyph.
-std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double pixelSize, int eighth, char c);
+// Character `c` of `face` at `pixelSize`, its pen's origin `eighth` eighths of a pixel right of a
+// pixel's edge, hinted as terminals hint outline fonts (vertically only). Drawings are kept, up to a
+// few screens' worth; null where the face has no such glyph.
+std::shared_ptr<const GlyphDrawing> drawingOf(const MonospacedFace &face, double pixelSize, int eighth, char32_t c);
 
 } // namespace glimark::terminal_cells

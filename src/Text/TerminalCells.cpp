@@ -1048,9 +1048,9 @@ void GridReader::label()
     }
 }
 
-// The printable ASCII characters of an installed face at one size, each drawn in a box of the
-// grid's glyph size as a cell of the grid holds it: its pen's origin where the cell begins, its
-// baseline on the grid's. Made as they are asked for.
+// The characters of an installed face at one size, each drawn in a box of the grid's glyph size as
+// a cell of the grid holds it: its pen's origin where the cell begins, its baseline on the grid's.
+// Made as they are asked for; empty where the face has no such character.
 class FaceTemplates
 {
 public:
@@ -1062,7 +1062,7 @@ public:
 
     // Character `c` with its pen's origin `origin` pixels right of the box's left edge and its
     // baseline `dy` rows below the grid's.
-    const Glyph &at(char c, double origin, int dy)
+    const Glyph &at(char32_t c, double origin, int dy)
     {
         const int eighths = int(std::lround(origin * 8));
         const auto key = std::make_tuple(c, eighths, dy);
@@ -1102,7 +1102,7 @@ private:
     const MonospacedFace &m_face;
     double m_pixelSize;
     const Grid &m_grid;
-    std::map<std::tuple<char, int, int>, Glyph> m_made;
+    std::map<std::tuple<char32_t, int, int>, Glyph> m_made;
 };
 
 // The share of two glyphs' ink that differs, in place.
@@ -1241,22 +1241,44 @@ void GridReader::labelByInstalledFace()
         }
         return likeness[size_t(c)];
     };
+    // How far a glyph is from the face's drawing of `text`: 1 or more where the face has none.
+    auto apartFrom = [&](int c, const QString &text) {
+        const Glyph &glyph = m_clusters[size_t(c)].glyph;
+        if (text.size() != 1 || text.front().isSurrogate())
+            return 2.0;
+        return apart(glyph, templates.at(char32_t(text.front().unicode()), glyph.origin + best.shift, best.dy));
+    };
+    // A glyph the model read one way at every cell that the face draws all but exactly as another
+    // character, and unlike that one, is a misreading the drawings are there to mend, not a sign of
+    // another face: a hyphen read "=" at every one of its cells, on a screen rich in hyphens,
+    // outvoted the rest and the face was not taken.
     int agree = 0;
-    for (const auto &[c, character] : confident)
-        agree += likenessAt(c).character == character;
+    for (const auto &[c, character] : confident) {
+        const Likeness &l = likenessAt(c);
+        agree += l.character == character
+            || (l.nearest <= clearlyDrawn / 2 && l.next - l.nearest >= drawnMargin
+                && apartFrom(c, QString(QChar(char16_t(character)))) - l.nearest >= 2 * drawnMargin);
+    }
     if (agree < 0.9 * double(confident.size()))
         return;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
         Cluster &cluster = m_clusters[size_t(c)];
         if (cluster.glyph.ink == 0
-            || (!cluster.label.isEmpty()
-                && (cluster.label.size() != 1 || cluster.label.front().unicode() <= 0x20
-                    || cluster.label.front().unicode() > 0x7e)))
+            || (!cluster.label.isEmpty() && (cluster.label.size() != 1 || cluster.label.front().unicode() <= 0x20)))
             continue;
         const Likeness &l = likenessAt(c);
-        const QString drawn(QChar(char16_t(l.character)));
-        if (l.nearest <= clearlyDrawn && l.next - l.nearest >= drawnMargin) {
-            cluster.label = drawn;
+        if (l.nearest > clearlyDrawn)
+            continue;
+        // Clearly most like one drawing; or near it, and far from the drawing of what was taken.
+        const double taken = cluster.label.isEmpty() ? l.nearest : apartFrom(c, cluster.label);
+        bool clear = l.next - l.nearest >= drawnMargin
+            || (l.next - l.nearest >= drawnMargin / 2 && taken - l.nearest >= 2 * drawnMargin);
+        // A character outside printable ASCII ("—" for a hyphen, "£" for an "f") has no drawing
+        // among those compared: it gives way where the face draws it unlike the glyph, or not at all.
+        if (cluster.label.size() == 1 && cluster.label.front().unicode() > 0x7e)
+            clear = clear && taken - l.nearest >= drawnMargin;
+        if (clear) {
+            cluster.label = QString(QChar(char16_t(l.character)));
             cluster.drawn = true;
         }
     }

@@ -485,6 +485,8 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
         { "NanumGothicCoding", 9, 14, 0.99 },
         { "NanumGothicCoding", 11, 0, 1, 2 },
         { "NanumGothicCoding", 12, 0, 1, 2 },
+        { "Nimbus Mono PS", 12, 16 }, // 7.2 px a character
+        { "Nimbus Mono PS", 14, 18 },
     };
     const struct
     {
@@ -640,6 +642,55 @@ TEST(TextRecognizerTest, ACommandReadsTheSameInACloseRegionAsOnTheWholeTerminal)
             screen.copy(0, top, screen.width(), bottom - top + 1), TextRecognizer::Level::accurate, false);
         ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
         EXPECT_EQ(outcome.content.text().split(u'\n').value(0).toStdString(), command.toStdString());
+    }
+}
+
+// Command lines rich in dashes, in outline fonts whose cells are a fractional number of pixels wide.
+// The model read a glyph one way at every cell of it, the hyphens of NanumGothicCoding as dashes
+// ("——keep-going"), and the face's drawings, which tell a hyphen's one bar from a dash, an equals
+// sign's two bars and a tilde's wave, left it: a character outside printable ASCII was never
+// weighed against them. Every row keeps its hyphens, equals signs and tildes.
+TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
+{
+    const QStringList rows = { QStringLiteral("$ git log --oneline -3 --stat"),
+        QStringLiteral("--- a/src/main.c -- b/src/main.c --"),
+        QStringLiteral("-rw-r--r-- 1 dev dev 4096 todo_list.txt"),
+        QStringLiteral("$ make -j 2 -- --keep-going --dry-run"), QStringLiteral("$ ls -l -a -h --sort=size --reverse"),
+        QStringLiteral("$ rsync -avz --delete --dry-run a/ b/"),
+        QStringLiteral("$ tar -czf out.tgz --exclude=.git -C ~/src"),
+        QStringLiteral("$ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release") };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+        int rowSpacing;
+    } fonts[] = { { "NanumGothicCoding", 10, 16 }, { "NanumGothicCoding", 9, 14 }, { "Nimbus Mono PS", 11, 16 } };
+    // A row's dashes and what they may be read as, in order: a hyphen read as a dash, an equals sign
+    // or a tilde shows, and so does one lost.
+    auto marks = [](const QString &row) {
+        QString kept;
+        for (QChar ch : row) {
+            if (QStringLiteral("-=~").contains(ch) || ch.unicode() >= 0x80)
+                kept += ch;
+        }
+        return kept;
+    };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(
+                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
+            const QImage image
+                = terminalRows(rows, font, dark ? Qt::black : Qt::white, dark ? Qt::white : Qt::black, f.rowSpacing);
+            const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            const QStringList read = outcome.content.text().split(u'\n');
+            ASSERT_EQ(read.size(), rows.size()) << outcome.content.text().toStdString();
+            for (int r = 0; r < rows.size(); ++r)
+                EXPECT_EQ(marks(read[r]).toStdString(), marks(rows[r]).toStdString()) << read[r].toStdString();
+        }
     }
 }
 
