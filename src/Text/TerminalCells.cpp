@@ -492,17 +492,18 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     while (grid.height() < spacing && inkShare(grid.descent + 1) >= 0.15)
         ++grid.descent;
 
-    // A piece of a line read apart from the rest of it may be lower than a line is high, its glyphs
-    // all between the baseline and the tops of small letters ("-r--" of "-rw-r--r--"), and found no
-    // grid above: it is read with the line whose cells hold it, on that line's baseline, wherever the
-    // model cut the line.
+    // A piece of a line read apart from the rest of it, of small letters or dashes ("-r--" of
+    // "-rw-r--r--", "grep" before "-rn"), may be lower than the grid's lines and join none above:
+    // where its glyphs sit on the cells of a line, its middle between the tops of capitals and the
+    // baseline, it is read with that line on its baseline, wherever the model cut the line.
     const QRect columns = extent.adjusted(-int(grid.pitch), 0, int(grid.pitch), 0);
     const std::vector<Row *> lines = grid.rows;
     for (Row &row : rows) {
         if (row.grid >= 0 || row.box.left() < columns.left() || row.box.right() > columns.right())
             continue;
         const auto holder = std::find_if(lines.begin(), lines.end(), [&](const Row *line) {
-            return row.box.top() >= line->baseline - grid.ascent && row.box.bottom() <= line->baseline + grid.descent;
+            const int middle = (row.box.top() + row.box.bottom()) / 2;
+            return row.box.top() >= line->baseline - grid.ascent && middle <= line->baseline;
         });
         if (holder == lines.end())
             continue;
@@ -1489,11 +1490,16 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
             const Row &row = *m_grid.rows[r];
             if (merged[r])
                 continue;
-            const int middle = row.baseline - m_grid.ascent / 2;
+            // Another line's box on this line's cells: its middle between the tops of capitals and
+            // the baseline. A piece of small letters ("-rn", "grep") stays below the middle of
+            // the capitals' height.
             auto taken = [&](int m) {
-                const QPoint centre(int(std::lround(m_grid.phase + m * m_grid.pitch)), middle);
+                const int x = int(std::lround(m_grid.phase + m * m_grid.pitch));
                 for (int other = 0; other < int(boxes.size()); ++other) {
-                    if (other != row.line && boxes[size_t(other)].contains(centre))
+                    const QRect &box = boxes[size_t(other)];
+                    const int middle = (box.top() + box.bottom()) / 2;
+                    if (other != row.line && !box.isNull() && x >= box.left() && x <= box.right()
+                        && middle >= row.baseline - m_grid.ascent && middle <= row.baseline)
                         return true;
                 }
                 return false;
