@@ -491,6 +491,33 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     grid.descent = 0;
     while (grid.height() < spacing && inkShare(grid.descent + 1) >= 0.15)
         ++grid.descent;
+
+    // A piece of a line read apart from the rest of it, of small letters or dashes ("-r--" of
+    // "-rw-r--r--", "grep" before "-rn"), may be lower than the grid's lines and join none above:
+    // where its glyphs sit on the cells of a line, its middle between the tops of capitals and the
+    // baseline, it is read with that line on its baseline, wherever the model cut the line.
+    const QRect columns = extent.adjusted(-int(grid.pitch), 0, int(grid.pitch), 0);
+    const std::vector<Row *> lines = grid.rows;
+    for (Row &row : rows) {
+        if (row.grid >= 0 || row.box.left() < columns.left() || row.box.right() > columns.right())
+            continue;
+        const auto holder = std::find_if(lines.begin(), lines.end(), [&](const Row *line) {
+            const int middle = (row.box.top() + row.box.bottom()) / 2;
+            return row.box.top() >= line->baseline - grid.ascent && middle <= line->baseline;
+        });
+        if (holder == lines.end())
+            continue;
+        const std::vector<double> centres = glyphCentres(row, grid.pitch);
+        if (centres.empty() || !std::all_of(centres.begin(), centres.end(), [&](double c) {
+                return std::abs(grid.cellAt(c) - std::round(grid.cellAt(c))) <= 0.25;
+            }))
+            continue;
+        row.grid = index;
+        row.baseline = (*holder)->baseline;
+        grid.rows.push_back(&row);
+    }
+    std::stable_sort(
+        grid.rows.begin(), grid.rows.end(), [](const Row *a, const Row *b) { return a->box.top() < b->box.top(); });
     return true;
 }
 
@@ -1468,19 +1495,33 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
                 box.height() * m_page.height())
                                 .toAlignedRect());
         }
+        // A line read in pieces stands in the way of the lines beside it as a whole: its first
+        // piece's box takes in the cells of the others.
         for (size_t r = 0; r < spans.size(); ++r) {
             if (merged[r])
                 boxes[size_t(m_grid.rows[r]->line)] = QRect();
         }
         for (size_t r = 0; r < spans.size(); ++r) {
+            if (merged[r])
+                continue;
+            QRect &own = boxes[size_t(m_grid.rows[r]->line)];
+            own.setLeft(std::min(own.left(), m_grid.cellLeft(spans[r].first)));
+            own.setRight(std::max(own.right(), m_grid.cellLeft(spans[r].second + 1) - 1));
+        }
+        for (size_t r = 0; r < spans.size(); ++r) {
             const Row &row = *m_grid.rows[r];
             if (merged[r])
                 continue;
-            const int middle = row.baseline - m_grid.ascent / 2;
+            // Another line's box on this line's cells: its middle between the tops of capitals and
+            // the baseline. A piece of small letters ("-rn", "grep") stays below the middle of
+            // the capitals' height.
             auto taken = [&](int m) {
-                const QPoint centre(int(std::lround(m_grid.phase + m * m_grid.pitch)), middle);
+                const int x = int(std::lround(m_grid.phase + m * m_grid.pitch));
                 for (int other = 0; other < int(boxes.size()); ++other) {
-                    if (other != row.line && boxes[size_t(other)].contains(centre))
+                    const QRect &box = boxes[size_t(other)];
+                    const int middle = (box.top() + box.bottom()) / 2;
+                    if (other != row.line && !box.isNull() && x >= box.left() && x <= box.right()
+                        && middle >= row.baseline - m_grid.ascent && middle <= row.baseline)
                         return true;
                 }
                 return false;

@@ -534,6 +534,28 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
     }
 }
 
+// xterm with IPAGothic at 11 px: cells twice as wide as the letters, and the model reads most rows in
+// pieces ("$", "grep", "-rn" and the rest of a command; "bui" and "ld"), each cut elsewhere. A row
+// reads as the terminal shows it however it was cut: before, pieces came twice ("$ -rn grep -rn"),
+// in the wrong order or apart inside a word ("bui ld", "e cho", "/usr/ Loca l/bin").
+TEST(TextRecognizerTest, AWideCellTerminalRowReadsTheSameHoweverItsPiecesAreCut)
+{
+    const QStringList rows = { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"),
+        QStringLiteral("$ du -sh build"), QStringLiteral("17G build"), QStringLiteral("$ echo $PATH"),
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin") };
+    for (const char *scheme : { "dark", "light" }) {
+        SCOPED_TRACE(scheme);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-ipagothic-11-%1.png").arg(QLatin1String(scheme))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QStringList read = outcome.content.text().split(u'\n');
+        ASSERT_GE(read.size(), rows.size()) << outcome.content.text().toStdString();
+        EXPECT_EQ(read.mid(0, rows.size()).join(u'\n').toStdString(), rows.join(u'\n').toStdString());
+    }
+}
+
 // A region of a terminal reads the rows wholly inside it as the whole terminal reads them, wherever
 // its top and bottom edges fall, and a row its edge cuts through as a part of that row or not at
 // all. Before, a row cut through read as letters it never held ("PUP e FAK VEU mA Up Att"), and
