@@ -1159,24 +1159,56 @@ void GridReader::labelByInstalledFace()
     }
     if (coarse.mean > 1)
         return;
-    FaceTemplates templates(faces[coarse.face], coarse.pixelSize, m_grid);
+    const size_t sample = std::min<size_t>(confident.size(), 12);
+    auto templates = std::make_unique<FaceTemplates>(faces[coarse.face], coarse.pixelSize, m_grid);
     Fit best;
-    fitFace(templates, std::min<size_t>(confident.size(), 12), best, coarse.face, coarse.pixelSize);
-    std::vector<Likeness> likeness(m_clusters.size());
-    std::vector<bool> known(m_clusters.size(), false);
+    fitFace(*templates, sample, best, coarse.face, coarse.pixelSize);
+    std::vector<Likeness> likeness;
+    std::vector<bool> known;
     auto likenessAt = [&](int c) -> const Likeness & {
         if (!known[size_t(c)]) {
             const Glyph &glyph = m_clusters[size_t(c)].glyph;
-            likeness[size_t(c)] = likenessOf(glyph, templates, glyph.origin + best.shift, best.dy);
+            likeness[size_t(c)] = likenessOf(glyph, *templates, glyph.origin + best.shift, best.dy);
             known[size_t(c)] = true;
         }
         return likeness[size_t(c)];
     };
-    int agree = 0;
-    for (const auto &[c, character] : confident)
-        agree += likenessAt(c).character == character;
-    if (agree < 0.9 * double(confident.size()))
-        return;
+    auto explainsScreen = [&] {
+        likeness.assign(m_clusters.size(), {});
+        known.assign(m_clusters.size(), false);
+        int agree = 0;
+        for (const auto &[c, character] : confident)
+            agree += likenessAt(c).character == character;
+        return agree >= 0.9 * double(confident.size());
+    };
+    if (!explainsScreen()) {
+        // A terminal that puts its cells a whole number of pixels apart rounds the face's advance:
+        // DejaVu Sans Mono of 11.33 px stands in cells of 7 px, as it would at 11.63 px, and drawn
+        // at that size too many of its glyphs were most like other characters for the face to be
+        // taken ("{{.1D}}" stayed). The sizes the face is usually set in (thirds of a pixel: whole
+        // pixels, and points at 96 dpi) whose advance rounds to the cell are tried then.
+        if (advance != std::round(advance))
+            return;
+        const double em = faces[coarse.face].advance;
+        Fit other;
+        std::unique_ptr<FaceTemplates> otherTemplates;
+        for (int thirds = int(std::ceil((advance - 0.5) / em * 3)); thirds / 3.0 * em < advance + 0.5; ++thirds) {
+            const double size = thirds / 3.0;
+            if (std::abs(size - coarse.pixelSize) < 0.01 || size < 6 || size > 48)
+                continue;
+            auto drawn = std::make_unique<FaceTemplates>(faces[coarse.face], size, m_grid);
+            const double closest = other.mean;
+            fitFace(*drawn, sample, other, coarse.face, size);
+            if (other.mean < closest)
+                otherTemplates = std::move(drawn);
+        }
+        if (!otherTemplates)
+            return;
+        templates = std::move(otherTemplates);
+        best = other;
+        if (!explainsScreen())
+            return;
+    }
     for (int c = 0; c < int(m_clusters.size()); ++c) {
         Cluster &cluster = m_clusters[size_t(c)];
         if (cluster.glyph.ink == 0
