@@ -1181,16 +1181,15 @@ void GridReader::labelByInstalledFace()
             agree += likenessAt(c).character == character;
         return agree >= 0.9 * double(confident.size());
     };
-    if (!explainsScreen()) {
+    if (advance == std::round(advance)) {
         // A terminal that puts its cells a whole number of pixels apart rounds the face's advance:
         // DejaVu Sans Mono of 11.33 px stands in cells of 7 px, as it would at 11.63 px, and drawn
-        // at that size too many of its glyphs were most like other characters for the face to be
-        // taken ("{{.1D}}" stayed). The sizes the face is usually set in (thirds of a pixel: whole
-        // pixels, and points at 96 dpi) whose advance rounds to the cell are tried then.
-        if (advance != std::round(advance))
-            return;
+        // at that size its glyphs were too often most like other characters: the face was not
+        // taken, or took glyphs for the wrong ones ("{{.1D}}" stayed). The sizes the face is
+        // usually set in (thirds of a pixel: whole pixels, and points at 96 dpi) whose advance
+        // rounds to the cell are tried too, and the one its glyphs fit best is taken.
         const double em = faces[coarse.face].advance;
-        Fit other;
+        Fit other = best;
         std::unique_ptr<FaceTemplates> otherTemplates;
         for (int thirds = int(std::ceil((advance - 0.5) / em * 3)); thirds / 3.0 * em < advance + 0.5; ++thirds) {
             const double size = thirds / 3.0;
@@ -1202,13 +1201,13 @@ void GridReader::labelByInstalledFace()
             if (other.mean < closest)
                 otherTemplates = std::move(drawn);
         }
-        if (!otherTemplates)
-            return;
-        templates = std::move(otherTemplates);
-        best = other;
-        if (!explainsScreen())
-            return;
+        if (otherTemplates) {
+            templates = std::move(otherTemplates);
+            best = other;
+        }
     }
+    if (!explainsScreen())
+        return;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
         Cluster &cluster = m_clusters[size_t(c)];
         if (cluster.glyph.ink == 0
