@@ -1255,15 +1255,41 @@ void GridReader::labelByInstalledFace()
     }
     if (coarse.mean > 1)
         return;
-    FaceTemplates templates(faces[coarse.face], coarse.pixelSize, m_grid);
+    const size_t sample = std::min<size_t>(confident.size(), 12);
+    auto templates = std::make_unique<FaceTemplates>(faces[coarse.face], coarse.pixelSize, m_grid);
     Fit best;
-    fitFace(templates, std::min<size_t>(confident.size(), 12), best, coarse.face, coarse.pixelSize, coarse.around);
+    fitFace(*templates, sample, best, coarse.face, coarse.pixelSize, coarse.around);
+    if (!m_grid.isWide() && advance == std::round(advance)) {
+        // A terminal that puts its cells a whole number of pixels apart rounds the face's advance:
+        // DejaVu Sans Mono of 11.33 px stands in cells of 7 px, as it would at 11.63 px, and drawn
+        // at that size its glyphs were too often most like other characters: the face was not
+        // taken, or took glyphs for the wrong ones ("{{.1D}}" stayed). The sizes the face is
+        // usually set in (thirds of a pixel: whole pixels, and points at 96 dpi) whose advance
+        // rounds to the cell are tried too, and the one its glyphs fit best is taken.
+        const double em = faces[coarse.face].advance;
+        Fit other = best;
+        std::unique_ptr<FaceTemplates> otherTemplates;
+        for (int thirds = int(std::ceil((advance - 0.5) / em * 3)); thirds / 3.0 * em < advance + 0.5; ++thirds) {
+            const double size = thirds / 3.0;
+            if (std::abs(size - coarse.pixelSize) < 0.01 || size < 6 || size > 48)
+                continue;
+            auto drawn = std::make_unique<FaceTemplates>(faces[coarse.face], size, m_grid);
+            const double closest = other.mean;
+            fitFace(*drawn, sample, other, coarse.face, size, 0);
+            if (other.mean < closest)
+                otherTemplates = std::move(drawn);
+        }
+        if (otherTemplates) {
+            templates = std::move(otherTemplates);
+            best = other;
+        }
+    }
     std::vector<Likeness> likeness(m_clusters.size());
     std::vector<bool> known(m_clusters.size(), false);
     auto likenessAt = [&](int c) -> const Likeness & {
         if (!known[size_t(c)]) {
             const Glyph &glyph = m_clusters[size_t(c)].glyph;
-            likeness[size_t(c)] = likenessOf(glyph, templates, glyph.origin + best.shift, best.dy);
+            likeness[size_t(c)] = likenessOf(glyph, *templates, glyph.origin + best.shift, best.dy);
             known[size_t(c)] = true;
         }
         return likeness[size_t(c)];
@@ -1273,7 +1299,7 @@ void GridReader::labelByInstalledFace()
         const Glyph &glyph = m_clusters[size_t(c)].glyph;
         if (text.size() != 1 || text.front().isSurrogate())
             return 2.0;
-        return apart(glyph, templates.at(char32_t(text.front().unicode()), glyph.origin + best.shift, best.dy));
+        return apart(glyph, templates->at(char32_t(text.front().unicode()), glyph.origin + best.shift, best.dy));
     };
     // A glyph the model read one way at every cell that the face draws all but exactly as another
     // character, and unlike that one, is a misreading the drawings are there to mend, not a sign of

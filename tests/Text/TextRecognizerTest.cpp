@@ -556,6 +556,30 @@ TEST(TextRecognizerTest, AWideCellTerminalRowReadsTheSameHoweverItsPiecesAreCut)
     }
 }
 
+// A terminal puts its cells a whole number of pixels apart, and a face set between whole pixel sizes
+// stands in cells its advance was rounded to: Nimbus Mono PS of 8.67 to 9.33 px in cells of 5 px, as
+// at 8.33 px. Drawn at that size, its glyphs were most like other characters too often for the face
+// to be taken, and what the model misread at every cell stayed ("'((.ID}} ((.Names}}'"); so did
+// "{{.1D}}" in an xterm's DejaVu Sans Mono of 11.33 px.
+TEST(TextRecognizerTest, ATerminalInAFaceSetBetweenWholePixelSizesReadsByItsFace)
+{
+    QStringList rows = terminalSession();
+    rows.insert(3, QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'"));
+    QStringList expected;
+    for (const QString &row : rows)
+        expected.append(row.simplified());
+    for (const double points : { 6.5, 6.75, 7.0 }) {
+        QFont font(QStringLiteral("Nimbus Mono PS"));
+        font.setPointSizeF(points);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(u"Nimbus Mono PS")) << "no Nimbus Mono PS";
+        SCOPED_TRACE(QStringLiteral("%1 pt").arg(points).toStdString());
+        const QImage image = terminalWindow(rows, font, Qt::black, Qt::white);
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().toStdString(), expected.join(u'\n').toStdString());
+    }
+}
+
 // A region of a terminal reads the rows wholly inside it as the whole terminal reads them, wherever
 // its top and bottom edges fall, and a row its edge cuts through as a part of that row or not at
 // all. Before, a row cut through read as letters it never held ("PUP e FAK VEU mA Up Att"), and
