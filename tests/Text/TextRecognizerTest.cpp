@@ -580,6 +580,45 @@ TEST(TextRecognizerTest, ATerminalInAFaceSetBetweenWholePixelSizesReadsByItsFace
     }
 }
 
+namespace {
+
+// The terminal session with a "docker ps" command as its fourth row, in DejaVu Sans Mono of 12 px,
+// white on black, and each row's ink: its highest and lowest rows of pixels. Null without the font.
+struct InkedTerminal
+{
+    QStringList rows;
+    QImage screen;
+    std::vector<std::pair<int, int>> ink;
+};
+
+InkedTerminal dockerTerminal()
+{
+    InkedTerminal terminal;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(12);
+    if (!QFontInfo(font).family().startsWith(u"DejaVu Sans Mono"))
+        return terminal;
+    terminal.rows = terminalSession();
+    terminal.rows.insert(3, QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'"));
+    terminal.screen = terminalWindow(terminal.rows, font, Qt::black, Qt::white);
+    terminal.ink.assign(size_t(terminal.rows.size()), { -1, -1 });
+    const int pitch = QFontMetrics(font).height();
+    for (int y = 0; y < terminal.screen.height(); ++y) {
+        const int r = std::clamp((y - 2) / pitch, 0, int(terminal.rows.size()) - 1);
+        for (int x = 0; x < terminal.screen.width(); ++x) {
+            if (qGray(terminal.screen.pixel(x, y)) >= 128) {
+                auto &[top, bottom] = terminal.ink[size_t(r)];
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return terminal;
+}
+
+} // namespace
+
 // A region of a terminal reads the rows wholly inside it as the whole terminal reads them, wherever
 // its top and bottom edges fall, and a row its edge cuts through as a part of that row or not at
 // all. Before, a row cut through read as letters it never held ("PUP e FAK VEU mA Up Att"), and
@@ -587,30 +626,15 @@ TEST(TextRecognizerTest, ATerminalInAFaceSetBetweenWholePixelSizesReadsByItsFace
 // "OF565e5R7dG64", "Filesystem" came with its columns twice).
 TEST(TextRecognizerTest, ARegionReadsItsWholeRowsAsTheScreenDoesAndNoWordOfARowItCuts)
 {
-    QStringList rows = terminalSession();
-    rows.insert(3, QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'"));
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(12);
-    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"DejaVu Sans Mono")) << "no DejaVu Sans Mono";
-    const QImage screen = terminalWindow(rows, font, Qt::black, Qt::white);
+    const InkedTerminal terminal = dockerTerminal();
+    ASSERT_FALSE(terminal.screen.isNull()) << "no DejaVu Sans Mono";
+    const QStringList &rows = terminal.rows;
+    const QImage &screen = terminal.screen;
+    const std::vector<std::pair<int, int>> &ink = terminal.ink;
     const RecognitionOutcome whole = TextRecognizer::recognize(screen, TextRecognizer::Level::accurate, false);
     ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
     const QStringList read = whole.content.text().split(u'\n');
     ASSERT_EQ(read.size(), rows.size()) << whole.content.text().toStdString();
-    // Each row's ink, from its highest pixel to its lowest.
-    std::vector<std::pair<int, int>> ink(size_t(rows.size()), { -1, -1 });
-    const int pitch = QFontMetrics(font).height();
-    for (int y = 0; y < screen.height(); ++y) {
-        const int r = std::clamp((y - 2) / pitch, 0, int(rows.size()) - 1);
-        for (int x = 0; x < screen.width(); ++x) {
-            if (qGray(screen.pixel(x, y)) >= 128) {
-                auto &[top, bottom] = ink[size_t(r)];
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
-        }
-    }
     const struct
     {
         int row;
@@ -656,33 +680,16 @@ TEST(TextRecognizerTest, ARegionReadsItsWholeRowsAsTheScreenDoesAndNoWordOfARowI
 // below, and the cells of its grid, as high, held their ink: no cell was left empty between words.
 TEST(TextRecognizerTest, ACommandReadsTheSameInACloseRegionAsOnTheWholeTerminal)
 {
-    QStringList rows = terminalSession();
-    const QString command = QStringLiteral("$ docker ps --format '{{.ID}} {{.Names}}'");
-    rows.insert(3, command);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(12);
-    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"DejaVu Sans Mono")) << "no DejaVu Sans Mono";
-    const QImage screen = terminalWindow(rows, font, Qt::black, Qt::white);
+    const InkedTerminal terminal = dockerTerminal();
+    ASSERT_FALSE(terminal.screen.isNull()) << "no DejaVu Sans Mono";
+    const QImage &screen = terminal.screen;
+    const QString command = terminal.rows[3];
     const RecognitionOutcome whole = TextRecognizer::recognize(screen, TextRecognizer::Level::accurate, false);
     ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
     ASSERT_EQ(whole.content.text().split(u'\n').value(3).toStdString(), command.toStdString());
-    // The rows of the command's ink and of the row two below it.
-    const int pitch = QFontMetrics(font).height();
-    auto inkRows = [&](int row) {
-        int top = -1, bottom = -1;
-        for (int y = 2 + row * pitch; y < 2 + (row + 1) * pitch; ++y) {
-            for (int x = 0; x < screen.width(); ++x) {
-                if (qGray(screen.pixel(x, y)) >= 128) {
-                    top = top < 0 ? y : top;
-                    bottom = y;
-                    break;
-                }
-            }
-        }
-        return std::pair { top, bottom };
-    };
-    const int top = inkRows(3).first;
-    for (const int bottom : { inkRows(3).second, inkRows(5).second }) {
+    // From the command's ink to its own last row of pixels and to that of the row two below it.
+    const int top = terminal.ink[3].first;
+    for (const int bottom : { terminal.ink[3].second, terminal.ink[5].second }) {
         SCOPED_TRACE(QStringLiteral("rows %1 to %2 of the screen").arg(top).arg(bottom).toStdString());
         const RecognitionOutcome outcome = TextRecognizer::recognize(
             screen.copy(0, top, screen.width(), bottom - top + 1), TextRecognizer::Level::accurate, false);
