@@ -82,6 +82,8 @@ OwnWindowHider::OwnWindowHider(ScreenGrabber *grabber)
     m_poll.setInterval(kPollInterval);
     m_poll.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+    m_returnPoll.setInterval(kReturnPollInterval);
+    QObject::connect(&m_returnPoll, &QTimer::timeout, [this] { watchReturns(); });
 }
 
 OwnWindowHider::~OwnWindowHider() = default;
@@ -219,8 +221,45 @@ void OwnWindowHider::restore()
         // restacking after it puts that back too.
         if (window == active)
             requestActivation(window->windowHandle());
+        if (!m_returning.contains(window))
+            m_returning.append(window);
     }
     restack(stacking, returning);
+    if (!m_returning.isEmpty()) {
+        m_returnDeadline = std::chrono::steady_clock::now() + kReturnWatch;
+        m_returnPoll.start();
+    }
+}
+
+void OwnWindowHider::watchReturns()
+{
+    // A window taken down and put up again before the window manager has caught up can be let go
+    // of after our request to show it: the window manager withdraws it on the unmapping it sees
+    // late, and drops the mapping that came before it was done. Qt counts the window shown, and
+    // an alert or panel among them would hold the whole program without being seen. Mapping it
+    // again brings it back; a request the window manager has yet to serve is not harmed by one
+    // more.
+    m_returning.removeIf([this](const QPointer<QWidget> &window) {
+        if (!window || !window->isVisible() || m_hidden.contains(window))
+            return true;
+        const std::optional<quint32> id = windowID(window);
+        if (!id)
+            return true;
+        switch (topLevelState(*id)) {
+        case TopLevelState::mapped:
+            return true;
+        case TopLevelState::withdrawn:
+            mapTopLevel(*id);
+            return false;
+        case TopLevelState::heldByWindowManager:
+            return false;
+        }
+        return true;
+    });
+    if (m_returning.isEmpty() || std::chrono::steady_clock::now() >= m_returnDeadline) {
+        m_returning.clear();
+        m_returnPoll.stop();
+    }
 }
 
 void OwnWindowHider::restack(const QList<quint32> &stacking, const QList<quint32> &returning) const

@@ -34,6 +34,9 @@ public:
     static constexpr std::chrono::milliseconds kPollInterval { 4 };
     // How long a display server that never reports the screen drawn again is waited for.
     static constexpr std::chrono::milliseconds kMaximumWait { 3000 };
+    // How often, and for how long, windows put back are looked after until they show.
+    static constexpr std::chrono::milliseconds kReturnPollInterval { 50 };
+    static constexpr std::chrono::milliseconds kReturnWatch { 10000 };
 
     // Extra windows that are hidden although they have no title bar (the toast).
     using ExtraWindows = std::function<QList<QWidget *>()>;
@@ -83,6 +86,8 @@ private:
     void poll();
     bool gone();
     void settle();
+    // Maps again the windows put back that the window manager let go of; stops once all show.
+    void watchReturns();
 
     ScreenGrabber *m_grabber;
     ExtraWindows m_extra;
@@ -101,6 +106,10 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     QTimer m_poll;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
+    // Windows put back that have not shown yet.
+    QList<QPointer<QWidget>> m_returning;
+    std::chrono::steady_clock::time_point m_returnDeadline;
+    QTimer m_returnPoll;
 };
 
 } // namespace glimark

@@ -55,4 +55,32 @@ QList<quint32> stackingWithReturning(
     return result;
 }
 
+TopLevelState topLevelState(quint32 window)
+{
+    xcb_connection_t *connection = qtXcbConnection();
+    if (!connection)
+        return TopLevelState::mapped;
+    static const xcb_atom_t wmState = internAtom(connection, QByteArrayLiteral("WM_STATE"));
+    const auto attributesCookie = xcb_get_window_attributes(connection, window);
+    const auto stateCookie = xcb_get_property(connection, 0, window, wmState, wmState, 0, 2);
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, attributesCookie, nullptr));
+    const Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(connection, stateCookie, nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+        return TopLevelState::mapped;
+    // WM_STATE's first field: 0 Withdrawn, 1 Normal, 3 Iconic.
+    const bool managed = state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4
+        && *static_cast<const quint32 *>(xcb_get_property_value(state.get())) != 0;
+    return managed ? TopLevelState::heldByWindowManager : TopLevelState::withdrawn;
+}
+
+void mapTopLevel(quint32 window)
+{
+    xcb_connection_t *connection = qtXcbConnection();
+    if (!connection)
+        return;
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+}
+
 } // namespace glimark

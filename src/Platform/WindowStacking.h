@@ -19,4 +19,19 @@ void raiseInOrder(const QList<quint32> &bottomToTop);
 QList<quint32> stackingWithReturning(
     const QList<quint32> &before, const QList<quint32> &now, const QList<quint32> &returning);
 
+// Where a top-level window of ours stands with the display server and the window manager.
+enum class TopLevelState {
+    // Mapped, or nothing to tell (off X11, or a window the server no longer has).
+    mapped,
+    // Not mapped, and the window manager keeps it: minimised, on another desktop, or on its way.
+    heldByWindowManager,
+    // Not mapped, and the window manager has let go of it (no WM_STATE, or Withdrawn).
+    withdrawn,
+};
+TopLevelState topLevelState(quint32 window);
+
+// Asks for `window` to be mapped, on the program's own connection as Qt shows it. A window
+// mapped already stays as it is; a second request for one still on its way changes nothing.
+void mapTopLevel(quint32 window);
+
 } // namespace glimark

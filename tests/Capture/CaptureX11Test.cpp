@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -15,7 +16,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QPointer>
@@ -645,6 +648,69 @@ TEST_F(CaptureX11Test, HiddenWindows_ComeBackInTheirStackingOrder)
         EXPECT_FALSE(x11->anyViewable({ quint32(window->winId()) }));
     hider.restore();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ourOrder() == before; }, 5000)) << "back in another order";
+}
+
+// Captures that come right after a window of ours opens take it off the screen while the window
+// manager is still putting it up, and put it back while it may still be taking it down. However
+// the requests cross, the window ends on the screen: one the window manager let go of while the
+// program counts it shown is lost to the user, and a panel or alert among them would hold the
+// whole program without being seen.
+TEST_F(CaptureX11Test, AWindowTakenOffAndPutBackWhileTheWindowManagerCatchesUp_EndsOnTheScreen)
+{
+    struct Timing
+    {
+        int shownFor; // microseconds from showing the window to the first capture
+        int offFor; // microseconds each capture keeps it off
+        int captures;
+    };
+    const Timing timings[] = { { 0, 0, 10 }, { 0, 500, 10 }, { 0, 2000, 10 }, { 1000, 0, 10 }, { 1000, 500, 10 },
+        { 3000, 2000, 10 }, { 500, 1000, 3 }, { 5000, 0, 3 } };
+    // A save panel, an alert and an editor, each as the program opens it.
+    const std::function<std::unique_ptr<QWidget>()> kinds[] = {
+        [] {
+            auto panel = std::make_unique<QDialog>();
+            panel->setWindowTitle(QStringLiteral("Export Image"));
+            panel->setWindowModality(Qt::ApplicationModal);
+            panel->resize(320, 200);
+            panel->open();
+            return std::unique_ptr<QWidget>(std::move(panel));
+        },
+        [] {
+            auto alert = std::make_unique<QMessageBox>(
+                QMessageBox::Warning, QStringLiteral("Glimark"), QStringLiteral("Couldn't save."), QMessageBox::Ok);
+            alert->setWindowModality(Qt::ApplicationModal);
+            alert->open();
+            return std::unique_ptr<QWidget>(std::move(alert));
+        },
+        [] {
+            auto editor = std::make_unique<QWidget>();
+            editor->setWindowTitle(QStringLiteral("Screenshot"));
+            editor->resize(480, 320);
+            editor->show();
+            return editor;
+        },
+    };
+    OwnWindowHider &hider = service->windowHider();
+    for (size_t kind = 0; kind < std::size(kinds); ++kind) {
+        for (const Timing &t : timings) {
+            for (int round = 0; round < 3; ++round) {
+                SCOPED_TRACE(testing::Message() << "window " << kind << ": " << t.shownFor << " us shown, " << t.offFor
+                                                << " us off, " << t.captures << " captures, round " << round);
+                const std::unique_ptr<QWidget> window = kinds[kind]();
+                std::this_thread::sleep_for(std::chrono::microseconds(t.shownFor));
+                for (int i = 0; i < t.captures; ++i) {
+                    hider.hide();
+                    std::this_thread::sleep_for(std::chrono::microseconds(t.offFor));
+                    hider.restore();
+                }
+                const quint32 id = quint32(window->windowHandle()->winId());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return x11->anyViewable({ id }); }, 10000)) << "it stayed off";
+                EXPECT_TRUE(window->isVisible());
+                window->hide();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !x11->anyViewable({ id }); }, 10000));
+            }
+        }
+    }
 }
 
 // The moment the wait for hidden windows ends, the screen shows none of their pixels: neither a
