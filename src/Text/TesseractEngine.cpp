@@ -1836,9 +1836,10 @@ QRect insideFrame(const QImage &grey)
     }
     auto innerOf
         = [&] { return grey.rect().adjusted(bands[0].width, bands[2].width, -bands[1].width, -bands[3].width); };
-    // Inside a band, the edge of a ground of another grey: nearly all of its first line is of one
-    // grey apart from the band's. A margin of the window's own ground, or of one the page cuts
-    // through, is no frame.
+    // Inside a band, the edge of a ground of another grey: its first line is of one grey apart from
+    // the band's, end to end but for a few pixels. A margin of the window's own ground is no frame,
+    // nor the margin below a panel that stands inside the window (the window's ground beside the
+    // panel's ends).
     auto groundBeside = [&](const Band &band, const QRect &inner) {
         const int i
             = band.vertical ? (band.first ? inner.left() : inner.right()) : (band.first ? inner.top() : inner.bottom());
@@ -1851,7 +1852,9 @@ QRect insideFrame(const QImage &grey)
         int near = 0;
         for (int value = std::max(0, ground - tolerance); value <= std::min(255, ground + tolerance); ++value)
             near += counts[size_t(value)];
-        return std::abs(ground - band.level) > tolerance && near * 10 >= (to - from + 1) * 9;
+        auto isGround = [&](int j) { return std::abs(pixelOf(band.vertical, i, j) - ground) <= tolerance; };
+        return std::abs(ground - band.level) > tolerance && near * 50 >= (to - from + 1) * 49 && isGround(from)
+            && isGround(to);
     };
     for (bool dropped = true; dropped;) {
         dropped = false;
