@@ -1788,6 +1788,87 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
     removeWords(lines, marked, kept);
 }
 
+// The part of `grey` inside a frame of the desktop taken in around a window: bands of one flat
+// grey at the page's edges, up to `widest` pixels, each around a ground of another grey. Read with
+// the page, a band's edge read as a letter before every row of a terminal, and its rows cut
+// apart where the terminal alone read them whole. The whole page where there is no such frame.
+QRect insideFrame(const QImage &grey)
+{
+    constexpr int tolerance = 2;
+    constexpr int widest = 32;
+    const int width = grey.width();
+    const int height = grey.height();
+    if (width < 3 * widest || height < 3 * widest)
+        return grey.rect();
+    auto at = [&](int x, int y) { return int(grey.constScanLine(y)[x]); };
+    // Pixel `j` of line `i` across the page, a column when `vertical`.
+    auto pixelOf = [&](bool vertical, int i, int j) { return vertical ? at(i, j) : at(j, i); };
+    // How many lines from an edge are one grey end to end, that of the edge's first line.
+    auto bandAt = [&](bool vertical, bool first) {
+        const int count = vertical ? width : height;
+        const int length = vertical ? height : width;
+        const int level = pixelOf(vertical, first ? 0 : count - 1, 0);
+        int band = 0;
+        for (; band < widest; ++band) {
+            const int i = first ? band : count - 1 - band;
+            bool flat = true;
+            for (int j = 0; j < length && flat; ++j)
+                flat = std::abs(pixelOf(vertical, i, j) - level) <= tolerance;
+            if (!flat)
+                break;
+        }
+        return std::pair(band < widest ? band : 0, level);
+    };
+    struct Band
+    {
+        bool vertical;
+        bool first;
+        int width;
+        int level;
+    };
+    std::array<Band, 4> bands {};
+    int side = 0;
+    for (const bool vertical : { true, false }) {
+        for (const bool first : { true, false }) {
+            const auto [band, level] = bandAt(vertical, first);
+            bands[size_t(side++)] = { vertical, first, band, level };
+        }
+    }
+    auto innerOf
+        = [&] { return grey.rect().adjusted(bands[0].width, bands[2].width, -bands[1].width, -bands[3].width); };
+    // Inside a band, the edge of a ground of another grey: its first line is of one grey apart from
+    // the band's, end to end but for a few pixels. A margin of the window's own ground is no frame,
+    // nor the margin below a panel that stands inside the window (the window's ground beside the
+    // panel's ends).
+    auto groundBeside = [&](const Band &band, const QRect &inner) {
+        const int i
+            = band.vertical ? (band.first ? inner.left() : inner.right()) : (band.first ? inner.top() : inner.bottom());
+        const int from = band.vertical ? inner.top() : inner.left();
+        const int to = band.vertical ? inner.bottom() : inner.right();
+        std::array<int, 256> counts {};
+        for (int j = from; j <= to; ++j)
+            ++counts[size_t(pixelOf(band.vertical, i, j))];
+        const int ground = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+        int near = 0;
+        for (int value = std::max(0, ground - tolerance); value <= std::min(255, ground + tolerance); ++value)
+            near += counts[size_t(value)];
+        auto isGround = [&](int j) { return std::abs(pixelOf(band.vertical, i, j) - ground) <= tolerance; };
+        return std::abs(ground - band.level) > tolerance && near * 50 >= (to - from + 1) * 49 && isGround(from)
+            && isGround(to);
+    };
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        const QRect inner = innerOf();
+        for (Band &band : bands) {
+            if (band.width > 0 && !groundBeside(band, inner)) {
+                band.width = 0;
+                dropped = true;
+            }
+        }
+    }
+    return innerOf();
+}
+
 bool cancelRequested(void *flag, int)
 {
     return static_cast<std::atomic_bool *>(flag)->load();
@@ -1847,6 +1928,23 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         grey = flat.convertToFormat(QImage::Format_Grayscale8);
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
+    }
+    // What lies inside a frame is read alone, as it reads without the frame, and placed on the page.
+    if (const QRect inner = insideFrame(grey); inner != grey.rect()) {
+        pool().release(key, generation, std::move(engine));
+        result = recognize(path, grey.copy(inner), scale, languages, level, cancel);
+        const QSizeF page = grey.size();
+        auto placed = [&](const QRectF &box) {
+            return QRectF((inner.left() + box.left() * inner.width()) / page.width(),
+                (inner.top() + box.top() * inner.height()) / page.height(), box.width() * inner.width() / page.width(),
+                box.height() * inner.height() / page.height());
+        };
+        for (RecognizedContent::Line &line : result.lines) {
+            line.boundingBox = placed(line.boundingBox);
+            for (RecognizedContent::Word &word : line.words)
+                word.boundingBox = placed(word.boundingBox);
+        }
+        return result;
     }
     whitenStipple(grey);
     const QImage original = grey; // shares the pixels until the first write

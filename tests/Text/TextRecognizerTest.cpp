@@ -556,6 +556,62 @@ TEST(TextRecognizerTest, AWideCellTerminalRowReadsTheSameHoweverItsPiecesAreCut)
     }
 }
 
+// A region dragged around a terminal takes in a margin of the desktop, on every side or on one (the
+// region cut close on the others). The terminal reads as it does alone: a mid-grey frame's edge read
+// as a letter before every row ("I17", "Is du -sh build"), and a frame of any grey cut "-rn" into
+// "- r n". Frames of the terminal's own ground are no frame and are not among them.
+TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
+{
+    std::vector<std::pair<std::string, QImage>> terminals;
+    for (const char *scheme : { "dark", "light" }) {
+        const QImage capture(
+            test::dataPath(QStringLiteral("screens/xterm-ipagothic-11-%1.png").arg(QLatin1String(scheme))));
+        ASSERT_FALSE(capture.isNull());
+        terminals.push_back({ std::string("IPAGothic 11 px ") + scheme, capture });
+    }
+    QFont font(QStringLiteral("NanumGothicCoding"));
+    font.setPixelSize(11);
+    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"NanumGothicCoding")) << "no NanumGothicCoding";
+    terminals.push_back(
+        { "NanumGothicCoding 11 px", terminalWindow(terminalSession(), font, Qt::black, Qt::white, 2) });
+    const struct
+    {
+        int width;
+        const char *colour;
+        bool allSides; // else on the left only
+    } frames[] = {
+        { 4, "#808080", true },
+        { 12, "#808080", true },
+        { 1, "#404040", true },
+        { 4, "#101010", true },
+        { 24, "#c0c0c0", true },
+        { 8, "#3a6ea5", true }, // a coloured desktop
+        { 4, "#808080", false },
+        { 12, "#f0f0f0", false },
+    };
+    for (const auto &[name, terminal] : terminals) {
+        SCOPED_TRACE(name);
+        const RecognitionOutcome alone = TextRecognizer::recognize(terminal, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(alone.status, RecognitionOutcome::Status::recognized) << alone.error.toStdString();
+        for (const auto &frame : frames) {
+            SCOPED_TRACE(
+                std::to_string(frame.width) + " px of " + frame.colour + (frame.allSides ? "" : " on the left"));
+            const int w = frame.width;
+            QImage framed(terminal.width() + (frame.allSides ? 2 * w : w),
+                terminal.height() + (frame.allSides ? 2 * w : 0), QImage::Format_RGB32);
+            framed.fill(QColor(QLatin1String(frame.colour)));
+            {
+                QPainter painter(&framed);
+                painter.drawImage(w, frame.allSides ? w : 0, terminal);
+            }
+            const RecognitionOutcome outcome
+                = TextRecognizer::recognize(framed, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            EXPECT_EQ(outcome.content.text().toStdString(), alone.content.text().toStdString());
+        }
+    }
+}
+
 // A terminal puts its cells a whole number of pixels apart, and a face set between whole pixel sizes
 // stands in cells its advance was rounded to: Nimbus Mono PS of 8.67 to 9.33 px in cells of 5 px, as
 // at 8.33 px. Drawn at that size, its glyphs were most like other characters too often for the face
