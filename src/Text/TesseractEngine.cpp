@@ -1595,6 +1595,15 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             }
         }
         const double pitch = sum / count;
+        // A terminal's dashes stand a cell apart, no wider than a row is high, each as far from
+        // the next as whole cells make: the bars of tiles or icons far apart do not.
+        const bool regular = std::all_of(run.bars.begin() + 1, run.bars.end(), [&](const QRect &bar) {
+            const QRect &last = *(&bar - 1);
+            const double cells = (bar.left() + bar.right() - last.left() - last.right()) / (2 * pitch);
+            return std::abs(cells - std::round(cells)) * pitch <= std::max(1.5, 0.3 * pitch);
+        });
+        if (!regular || 2 * pitch > 3 * rowHeight + 4)
+            continue;
         DashRow row;
         row.ink = run.box;
         const int top = std::max(above + 1, run.box.center().y() - rowHeight / 2);
