@@ -1599,7 +1599,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
         // the next as whole cells make: the bars of tiles or icons far apart do not.
         const bool regular = std::all_of(run.bars.begin() + 1, run.bars.end(), [&](const QRect &bar) {
             const QRect &last = *(&bar - 1);
-            const double cells = (bar.left() + bar.right() - last.left() - last.right()) / (2 * pitch);
+            const double cells = (bar.left() - last.left()) / pitch;
             return std::abs(cells - std::round(cells)) * pitch <= std::max(1.5, 0.3 * pitch);
         });
         if (!regular || 2 * pitch > 3 * rowHeight + 4)
