@@ -1401,6 +1401,231 @@ std::vector<QRect> inkRows(const QImage &grey, int maxHeight, const std::vector<
     return rowsFound;
 }
 
+// A row of nothing but dashes: where their ink lies, the row's box (as high as the rows around it)
+// and each dash's place.
+struct DashRow
+{
+    QRect ink;
+    QRect box;
+    std::vector<QRect> dashes;
+};
+
+// The rows of `lines` (on `grey`, text dark on white) with the dashes beside them, and in `dashRows`
+// the rows of nothing but dashes. A dash is a bar of ink a few pixels high and wider than that,
+// lower than the glyphs of its row: the layout finds such marks at some places on the page and not
+// at others (with room around the page or without it), so "--- a/src/main.c" came back as
+// "a/src/main.c". Bars at one height, each within a few of their widths of the next, make a run;
+// a run at the height of a small row, within twice its height of it, is part of it. A run of two
+// bars or more beside no row, with no other ink around it up to the rows above and below, is a row
+// of dashes: the model reads such a row, alone or among others, as nothing, or as a scatter of
+// "+" and "_", so it is not given to the model. Two runs over each other are a row of "=".
+std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std::vector<DashRow> &dashRows)
+{
+    const int width = grey.width();
+    const int height = grey.height();
+    auto inkAt = [&](int x, int y) { return grey.constScanLine(y)[x] < 128; };
+    // The dashes of small text are faint, a pixel of mid grey and its antialiased ends.
+    auto markAt = [&](int x, int y) { return grey.constScanLine(y)[x] < 192; };
+    // The layout's lines no higher than a dash are marks for the rows around them, not rows.
+    std::vector<QRect> low;
+    for (auto it = lines.begin(); it != lines.end();) {
+        if (it->height() <= 3) {
+            low.push_back(*it);
+            it = lines.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<QRect> bars;
+    std::vector<uchar> seen(size_t(width) * size_t(height), 0);
+    std::vector<int> members;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!markAt(x, y) || seen[size_t(y) * size_t(width) + size_t(x)])
+                continue;
+            const QRect box = joinedPixels(
+                QPoint(x, y), width, height, seen, members, [&](int, int, int nx, int ny) { return markAt(nx, ny); });
+            if (box.height() <= 3 && box.width() >= 2 * box.height()
+                && qsizetype(members.size()) * 4 >= qsizetype(box.width()) * box.height() * 3)
+                bars.push_back(box);
+        }
+    }
+    // Those that hold anything but dashes stay.
+    for (const QRect &line : low) {
+        if (std::none_of(bars.begin(), bars.end(), [&](const QRect &bar) { return bar.intersects(line); }))
+            lines.push_back(line);
+    }
+    if (bars.empty())
+        return lines;
+    std::stable_sort(bars.begin(), bars.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    struct Run
+    {
+        QRect box;
+        std::vector<QRect> bars;
+    };
+    std::vector<Run> runs;
+    for (const QRect &bar : bars) {
+        bool joined = false;
+        for (Run &run : runs) {
+            if (std::abs(run.box.center().y() - bar.center().y()) <= 1
+                && bar.left() - run.box.right() - 1 <= 3 * std::max(bar.width(), run.bars.back().width()) + 2) {
+                run.box |= bar;
+                run.bars.push_back(bar);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined)
+            runs.push_back({ bar, { bar } });
+    }
+    const size_t found = lines.size();
+    for (const Run &run : runs) {
+        // Dashes among a row's glyphs are part of it. A line the run lies at the top or the bottom
+        // of may have taken it in with the row beside it ("git log" with the rule below it): it
+        // gives the run up if the run is a row of dashes.
+        bool inRow = false;
+        std::vector<size_t> edges;
+        for (size_t i = 0; i < found && !inRow; ++i) {
+            QRect &row = lines[i];
+            if (!row.intersects(run.box))
+                continue;
+            const bool contained = row.left() <= run.box.left() && row.right() >= run.box.right();
+            if (contained || (run.box.top() > row.top() + 1 && run.box.bottom() < row.bottom() - 1)) {
+                row |= run.box;
+                inRow = true;
+            } else if ((run.box.bottom() >= row.bottom() - 1 && run.box.top() - row.top() >= 5)
+                || (run.box.top() <= row.top() + 1 && row.bottom() - run.box.bottom() >= 5)) {
+                edges.push_back(i);
+            } else {
+                inRow = true;
+            }
+        }
+        if (inRow)
+            continue;
+        // The small row at the run's height that it continues, if any.
+        // The widest gap between them counts, not what ink lies in it (the quotes of "'---'").
+        auto beside = std::find_if(lines.begin(), lines.begin() + qsizetype(found), [&](const QRect &row) {
+            if (row.height() >= smallLineHeight || run.box.top() < row.top() || run.box.bottom() > row.bottom())
+                return false;
+            const int from = std::min(row.right(), run.box.right()) + 1;
+            const int to = std::max(row.left(), run.box.left()) - 1;
+            if (to - from >= 8 * row.height())
+                return false;
+            int gap = 0;
+            for (int x = from, empty = 0; x <= to; ++x) {
+                bool marked = false;
+                for (int y = row.top(); y <= row.bottom() && !marked; ++y)
+                    marked = markAt(x, y);
+                empty = marked ? 0 : empty + 1;
+                gap = std::max(gap, empty);
+            }
+            return 2 * gap <= 3 * row.height();
+        });
+        if (edges.empty() && beside != lines.begin() + qsizetype(found)) {
+            *beside |= run.box;
+            continue;
+        }
+        // Dashes at the height of a row farther away are a column of that row, not a row.
+        if (run.bars.size() < 2 || std::any_of(lines.begin(), lines.begin() + qsizetype(found), [&](const QRect &row) {
+                return row.height() < smallLineHeight && row.top() <= run.box.center().y()
+                    && row.bottom() >= run.box.center().y()
+                    && std::find(edges.begin(), edges.end(), size_t(&row - lines.data())) == edges.end();
+            }))
+            continue;
+        // The room between the small rows above and below it, and the height of the nearer one.
+        int above = -1, below = height;
+        int rowHeight = 0, nearest = height;
+        for (size_t i = 0; i < found; ++i) {
+            const QRect &row = lines[i];
+            if (row.height() >= smallLineHeight || row.right() < run.box.left() - 2 * row.height()
+                || row.left() > run.box.right() + 2 * row.height())
+                continue;
+            if (row.bottom() < run.box.top())
+                above = std::max(above, row.bottom());
+            else if (row.top() > run.box.bottom())
+                below = std::min(below, row.top());
+            else
+                continue;
+            const int distance = std::abs(row.center().y() - run.box.center().y());
+            if (distance < nearest) {
+                nearest = distance;
+                rowHeight = row.height();
+            }
+        }
+        if (rowHeight == 0)
+            continue;
+        // Nothing else beside the dashes up to the rows around them: letters, quotes, or the other
+        // bar of an "=".
+        const QRect area = QRect(QPoint(run.box.left() - rowHeight, std::max(above + 1, run.box.top() - rowHeight)),
+                               QPoint(run.box.right() + rowHeight, std::min(below - 1, run.box.bottom() + rowHeight)))
+            & grey.rect();
+        bool alone = true;
+        for (int y = area.top(); y <= area.bottom() && alone; ++y) {
+            for (int x = area.left(); x <= area.right() && alone; ++x) {
+                alone = !inkAt(x, y) || std::any_of(run.bars.begin(), run.bars.end(), [&](const QRect &bar) {
+                    return bar.contains(x, y);
+                });
+            }
+        }
+        if (!alone)
+            continue;
+        for (const size_t i : edges) {
+            QRect &row = lines[i];
+            if (run.box.bottom() >= row.bottom() - 1)
+                row.setBottom(run.box.top() - 1);
+            else
+                row.setTop(run.box.bottom() + 1);
+        }
+        // As many dashes as the run holds at its pitch, the nearest of its bars: dashes drawn close
+        // enough to touch are one bar, and the faintest of small text are no bar at all.
+        int closest = width;
+        int narrowest = width;
+        for (size_t i = 0; i < run.bars.size(); ++i) {
+            narrowest = std::min(narrowest, run.bars[i].width());
+            if (i > 0)
+                closest = std::min(closest, run.bars[i].left() - run.bars[i - 1].left());
+        }
+        double sum = 0;
+        int count = 0;
+        for (size_t i = 1; i < run.bars.size(); ++i) {
+            const int pitch = run.bars[i].left() - run.bars[i - 1].left();
+            if (2 * pitch <= 3 * closest) {
+                sum += pitch;
+                ++count;
+            }
+        }
+        const double pitch = sum / count;
+        // A terminal's dashes stand a cell apart, no wider than a row is high, each as far from
+        // the next as whole cells make: the bars of tiles or icons far apart do not.
+        const bool regular = std::all_of(run.bars.begin() + 1, run.bars.end(), [&](const QRect &bar) {
+            const QRect &last = *(&bar - 1);
+            const double cells = (bar.left() - last.left()) / pitch;
+            return std::abs(cells - std::round(cells)) * pitch <= std::max(1.5, 0.3 * pitch);
+        });
+        if (!regular || 2 * pitch > 3 * rowHeight + 4)
+            continue;
+        DashRow row;
+        row.ink = run.box;
+        const int top = std::max(above + 1, run.box.center().y() - rowHeight / 2);
+        row.box = QRect(QPoint(run.box.left(), top), QPoint(run.box.right(), std::min(below - 1, top + rowHeight - 1)));
+        auto dashesFrom = [&](int left, int count) {
+            for (int k = 0; k < count; ++k)
+                row.dashes.push_back(
+                    QRect(left + int(std::lround(k * pitch)), run.box.top(), narrowest, run.box.height()));
+        };
+        for (size_t i = 0; i < run.bars.size(); ++i) {
+            const QRect &bar = run.bars[i];
+            if (i > 0) {
+                const int left = run.bars[i - 1].left();
+                dashesFrom(left + int(std::lround(pitch)), int(std::lround((bar.left() - left) / pitch)) - 1);
+            }
+            dashesFrom(bar.left(), 1 + int(std::lround((bar.width() - narrowest) / pitch)));
+        }
+        dashRows.push_back(std::move(row));
+    }
+    return lines;
+}
+
 // Whether a line is set in a monospaced font: its words take the same width for each character.
 // Proportional text varies by a fifth or more between words ("will" against "mown").
 bool isMonospaced(const RecognizedContent::Line &line)
@@ -2275,6 +2500,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             collect({}, 1.0);
         return finish(status);
     }
+    std::vector<DashRow> dashRows;
+    lines = withDashes(grey, std::move(lines), dashRows);
 
     const QRect bounds = grey.rect();
     // Reads the small rows among `pieces` enlarged, in strips, and paints them over on the page so
@@ -2342,6 +2569,21 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     int status = readSmallRows(lines);
     if (status != 0 || cancel.isCancelled())
         return finish(status);
+    // Rows of dashes are read from their bars, and painted out of the page.
+    // They stand on the terminal's cells like any line read there, each dash one symbol.
+    for (const DashRow &row : dashRows) {
+        const QRectF box(double(row.box.left()) / page.width(), double(row.box.top()) / page.height(),
+            double(row.box.width()) / page.width(), double(row.box.height()) / page.height());
+        const QString text(qsizetype(row.dashes.size()), u'-');
+        result.lines.append(RecognizedContent::Line { text, box, { RecognizedContent::Word { text, box } } });
+        terminal_cells::ReadLine read { QRectF(row.box), {} };
+        for (const QRect &dash : row.dashes)
+            read.symbols.push_back({ QStringLiteral("-"), QRectF(dash) });
+        readLines.push_back(std::move(read));
+        const int background = backgroundOf(grey, row.ink.adjusted(-2, -2, 2, 2) & bounds);
+        for (int y = row.ink.top(); y <= row.ink.bottom(); ++y)
+            std::memset(grey.scanLine(y) + row.ink.left(), background, size_t(row.ink.width()));
+    }
     status = readSmallRows(inkRows(grey, smallLineHeight, lines));
     if (status != 0 || cancel.isCancelled())
         return finish(status);

@@ -758,7 +758,9 @@ TEST(TextRecognizerTest, ACommandReadsTheSameInACloseRegionAsOnTheWholeTerminal)
 // The model read a glyph one way at every cell of it, the hyphens of NanumGothicCoding as dashes
 // ("——keep-going"), and the face's drawings, which tell a hyphen's one bar from a dash, an equals
 // sign's two bars and a tilde's wave, left it: a character outside printable ASCII was never
-// weighed against them. Every row keeps its hyphens, equals signs and tildes.
+// weighed against them. Every row keeps its hyphens, equals signs and tildes. A terminal with a
+// rule of dashes between its rows: the layout found the dashes alone, lower than the letters, at
+// some places and not at others, and the rule was lost, or the "---" at a row's start.
 TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
 {
     const QStringList rows = { QStringLiteral("$ git log --oneline -3 --stat"),
@@ -768,12 +770,17 @@ TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
         QStringLiteral("$ rsync -avz --delete --dry-run a/ b/"),
         QStringLiteral("$ tar -czf out.tgz --exclude=.git -C ~/src"),
         QStringLiteral("$ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release") };
+    QStringList ruled = rows;
+    ruled.insert(3, QStringLiteral("-------------------------------------"));
     const struct
     {
         const char *family;
         int pixelSize;
         int rowSpacing;
-    } fonts[] = { { "NanumGothicCoding", 10, 16 }, { "NanumGothicCoding", 9, 14 }, { "Nimbus Mono PS", 11, 16 } };
+        bool ruled;
+    } fonts[] = { { "NanumGothicCoding", 10, 16, false }, { "NanumGothicCoding", 9, 14, false },
+        { "Nimbus Mono PS", 11, 16, false }, { "DejaVu Sans Mono", 9, 14, true }, { "DejaVu Sans Mono", 11, 15, true },
+        { "Nimbus Mono PS", 10, 15, true }, { "Nimbus Mono PS", 11, 16, true } };
     // A row's dashes and what they may be read as, in order: a hyphen read as a dash, an equals sign
     // or a tilde shows, and so does one lost.
     auto marks = [](const QString &row) {
@@ -789,16 +796,17 @@ TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
         font.setPixelSize(f.pixelSize);
         ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
         for (const bool dark : { true, false }) {
-            SCOPED_TRACE(
-                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
+            SCOPED_TRACE(std::string(f.family) + " " + std::to_string(f.pixelSize)
+                + (dark ? " px on black" : " px on white") + (f.ruled ? ", ruled" : ""));
+            const QStringList &drawn = f.ruled ? ruled : rows;
             const QImage image
-                = terminalRows(rows, font, dark ? Qt::black : Qt::white, dark ? Qt::white : Qt::black, f.rowSpacing);
+                = terminalRows(drawn, font, dark ? Qt::black : Qt::white, dark ? Qt::white : Qt::black, f.rowSpacing);
             const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
             ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
             const QStringList read = outcome.content.text().split(u'\n');
-            ASSERT_EQ(read.size(), rows.size()) << outcome.content.text().toStdString();
-            for (int r = 0; r < rows.size(); ++r)
-                EXPECT_EQ(marks(read[r]).toStdString(), marks(rows[r]).toStdString()) << read[r].toStdString();
+            ASSERT_EQ(read.size(), drawn.size()) << outcome.content.text().toStdString();
+            for (int r = 0; r < drawn.size(); ++r)
+                EXPECT_EQ(marks(read[r]).toStdString(), marks(drawn[r]).toStdString()) << read[r].toStdString();
         }
     }
 }
