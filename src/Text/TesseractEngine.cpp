@@ -1594,6 +1594,9 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 ++count;
             }
         }
+        // Bars that do not stand apart have no pitch to count dashes by.
+        if (count == 0 || sum < count)
+            continue;
         const double pitch = sum / count;
         // A terminal's dashes stand a cell apart, no wider than a row is high, each as far from
         // the next as whole cells make: the bars of tiles or icons far apart do not.
