@@ -1479,6 +1479,9 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             runs.push_back({ bar, { bar } });
     }
     const size_t found = lines.size();
+    // Runs that are neither part of a row nor a row of dashes: the layout's marks over them stay
+    // lines of their own, as a lone "-" at a diff line's start is.
+    std::vector<QRect> unused;
     for (const Run &run : runs) {
         // Dashes among a row's glyphs are part of it. A line the run lies at the top or the bottom
         // of may have taken it in with the row beside it ("git log" with the rule below it): it
@@ -1530,8 +1533,10 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 return row.height() < smallLineHeight && row.top() <= run.box.center().y()
                     && row.bottom() >= run.box.center().y()
                     && std::find(edges.begin(), edges.end(), size_t(&row - lines.data())) == edges.end();
-            }))
+            })) {
+            unused.push_back(run.box);
             continue;
+        }
         // The room between the small rows above and below it, and the height of the nearer one.
         int above = -1, below = height;
         int rowHeight = 0, nearest = height;
@@ -1552,8 +1557,10 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 rowHeight = row.height();
             }
         }
-        if (rowHeight == 0)
+        if (rowHeight == 0) {
+            unused.push_back(run.box);
             continue;
+        }
         // Nothing else beside the dashes up to the rows around them: letters, quotes, or the other
         // bar of an "=".
         const QRect area = QRect(QPoint(run.box.left() - rowHeight, std::max(above + 1, run.box.top() - rowHeight)),
@@ -1567,14 +1574,9 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 });
             }
         }
-        if (!alone)
+        if (!alone) {
+            unused.push_back(run.box);
             continue;
-        for (const size_t i : edges) {
-            QRect &row = lines[i];
-            if (run.box.bottom() >= row.bottom() - 1)
-                row.setBottom(run.box.top() - 1);
-            else
-                row.setTop(run.box.bottom() + 1);
         }
         // As many dashes as the run holds at its pitch, the nearest of its bars: dashes drawn close
         // enough to touch are one bar, and the faintest of small text are no bar at all.
@@ -1595,8 +1597,10 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             }
         }
         // Bars that do not stand apart have no pitch to count dashes by.
-        if (count == 0 || sum < count)
+        if (count == 0 || sum < count) {
+            unused.push_back(run.box);
             continue;
+        }
         const double pitch = sum / count;
         // A terminal's dashes stand a cell apart, no wider than a row is high, each as far from
         // the next as whole cells make: the bars of tiles or icons far apart do not.
@@ -1605,8 +1609,17 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             const double cells = (bar.left() - last.left()) / pitch;
             return std::abs(cells - std::round(cells)) * pitch <= std::max(1.5, 0.3 * pitch);
         });
-        if (!regular || 2 * pitch > 3 * rowHeight + 4)
+        if (!regular || 2 * pitch > 3 * rowHeight + 4) {
+            unused.push_back(run.box);
             continue;
+        }
+        for (const size_t i : edges) {
+            QRect &row = lines[i];
+            if (run.box.bottom() >= row.bottom() - 1)
+                row.setBottom(run.box.top() - 1);
+            else
+                row.setTop(run.box.bottom() + 1);
+        }
         DashRow row;
         row.ink = run.box;
         const int top = std::max(above + 1, run.box.center().y() - rowHeight / 2);
@@ -1625,6 +1638,10 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             dashesFrom(bar.left(), 1 + int(std::lround((bar.width() - narrowest) / pitch)));
         }
         dashRows.push_back(std::move(row));
+    }
+    for (const QRect &line : low) {
+        if (std::any_of(unused.begin(), unused.end(), [&](const QRect &run) { return run.intersects(line); }))
+            lines.push_back(line);
     }
     return lines;
 }

@@ -556,6 +556,23 @@ TEST(TextRecognizerTest, AWideCellTerminalRowReadsTheSameHoweverItsPiecesAreCut)
     }
 }
 
+// A diff in real xterms: the one dash of a removed line, spaces apart from the rest of its line, is
+// no row of dashes and no part of another row, and the line keeps it ("- return" read "return",
+// a removed line read as one kept).
+TEST(TextRecognizerTest, TheDashOfADiffsRemovedLineStaysAtItsStart)
+{
+    for (const char *capture : { "dejavu-9-dark", "dejavu-9-light", "dejavu-12-dark", "nimbus-9-light" }) {
+        SCOPED_TRACE(capture);
+        const QImage image(test::dataPath(QStringLiteral("screens/xterm-diff-%1.png").arg(QLatin1String(capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QString text = outcome.content.text();
+        for (const char *line : { "--- a/src/main.cpp", "+++ b/src/main.cpp", "- return run(argc, argv);" })
+            EXPECT_TRUE(text.split(u'\n').contains(QLatin1String(line))) << line << " in:\n" << text.toStdString();
+    }
+}
+
 // A region dragged around a terminal takes in a margin of the desktop, on every side or on one (the
 // region cut close on the others). The terminal reads as it does alone: a mid-grey frame's edge read
 // as a letter before every row ("I17", "Is du -sh build"), and a frame of any grey cut "-rn" into
