@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <vector>
 
 #include <omp.h>
@@ -704,6 +705,22 @@ int backgroundOf(const QImage &grey, const QRect &area)
             ++counts[row[x]];
     }
     return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+// The grey most of `area` shows and, in `near`, how many of its pixels lie within two levels of it.
+int mostCommonGrey(const QImage &grey, const QRect &area, int *near = nullptr)
+{
+    std::array<int, 256> counts {};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *row = grey.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[row[x]];
+    }
+    const int most = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    if (near)
+        *near
+            = std::accumulate(counts.begin() + std::max(0, most - 2), counts.begin() + std::min(255, most + 2) + 1, 0);
+    return most;
 }
 
 // The pixels joined to the one at `start` through neighbours (left, right, above, below) that
@@ -2033,85 +2050,151 @@ void dropIconsAndEdges(QList<RecognizedContent::Line> &lines, QSizeF page, const
     removeWords(lines, marked, kept);
 }
 
-// The part of `grey` inside a frame of the desktop taken in around a window: bands of one flat
-// grey at the page's edges, up to `widest` pixels, each around a ground of another grey. Read with
-// the page, a band's edge read as a letter before every row of a terminal, and its rows cut
-// apart where the terminal alone read them whole. The whole page where there is no such frame.
+// The part of `grey` inside a frame of the desktop taken in around a window: lines of one flat grey
+// at the page's edges, the desktop and the window's border, up to a quarter of the page on each
+// side, around a ground of another grey. Read with the page, the frame's edge read as a letter
+// before every row of a terminal, and its rows cut apart where the terminal alone read them whole.
+// The whole page where there is no such frame.
 QRect insideFrame(const QImage &grey)
 {
     constexpr int tolerance = 2;
-    constexpr int widest = 32;
     const int width = grey.width();
     const int height = grey.height();
-    if (width < 3 * widest || height < 3 * widest)
+    if (width < 96 || height < 96)
         return grey.rect();
     auto at = [&](int x, int y) { return int(grey.constScanLine(y)[x]); };
-    // Pixel `j` of line `i` across the page, a column when `vertical`.
-    auto pixelOf = [&](bool vertical, int i, int j) { return vertical ? at(i, j) : at(j, i); };
-    // How many lines from an edge are one grey end to end, that of the edge's first line.
-    auto bandAt = [&](bool vertical, bool first) {
-        const int count = vertical ? width : height;
-        const int length = vertical ? height : width;
-        const int level = pixelOf(vertical, first ? 0 : count - 1, 0);
-        int band = 0;
-        for (; band < widest; ++band) {
-            const int i = first ? band : count - 1 - band;
-            bool flat = true;
-            for (int j = 0; j < length && flat; ++j)
-                flat = std::abs(pixelOf(vertical, i, j) - level) <= tolerance;
-            if (!flat)
-                break;
+    enum Side { left, right, top, bottom };
+    auto vertical = [](int side) { return side == left || side == right; };
+    // The pixels of the line of `area` at `side`, in order.
+    auto lineAt = [&](const QRect &area, int side, std::vector<int> &pixels) {
+        pixels.clear();
+        if (vertical(side)) {
+            const int x = side == left ? area.left() : area.right();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                pixels.push_back(at(x, y));
+        } else {
+            const uchar *line = grey.constScanLine(side == top ? area.top() : area.bottom());
+            for (int x = area.left(); x <= area.right(); ++x)
+                pixels.push_back(line[x]);
         }
-        return std::pair(band < widest ? band : 0, level);
     };
-    struct Band
-    {
-        bool vertical;
-        bool first;
-        int width;
-        int level;
-    };
-    std::array<Band, 4> bands {};
-    int side = 0;
-    for (const bool vertical : { true, false }) {
-        for (const bool first : { true, false }) {
-            const auto [band, level] = bandAt(vertical, first);
-            bands[size_t(side++)] = { vertical, first, band, level };
+    auto lineOf = [&](const QRect &area, int side) {
+        switch (side) {
+        case left:
+            return QRect(area.left(), area.top(), 1, area.height());
+        case right:
+            return QRect(area.right(), area.top(), 1, area.height());
+        case top:
+            return QRect(area.left(), area.top(), area.width(), 1);
+        default:
+            return QRect(area.left(), area.bottom(), area.width(), 1);
         }
-    }
-    auto innerOf
-        = [&] { return grey.rect().adjusted(bands[0].width, bands[2].width, -bands[1].width, -bands[3].width); };
-    // Inside a band, the edge of a ground of another grey: its first line is of one grey apart from
-    // the band's, end to end but for a few pixels. A margin of the window's own ground is no frame,
-    // nor the margin below a panel that stands inside the window (the window's ground beside the
-    // panel's ends).
-    auto groundBeside = [&](const Band &band, const QRect &inner) {
-        const int i
-            = band.vertical ? (band.first ? inner.left() : inner.right()) : (band.first ? inner.top() : inner.bottom());
-        const int from = band.vertical ? inner.top() : inner.left();
-        const int to = band.vertical ? inner.bottom() : inner.right();
-        std::array<int, 256> counts {};
-        for (int j = from; j <= to; ++j)
-            ++counts[size_t(pixelOf(band.vertical, i, j))];
-        const int ground = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
-        int near = 0;
-        for (int value = std::max(0, ground - tolerance); value <= std::min(255, ground + tolerance); ++value)
-            near += counts[size_t(value)];
-        auto isGround = [&](int j) { return std::abs(pixelOf(band.vertical, i, j) - ground) <= tolerance; };
-        return std::abs(ground - band.level) > tolerance && near * 50 >= (to - from + 1) * 49 && isGround(from)
-            && isGround(to);
     };
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        const QRect inner = innerOf();
-        for (Band &band : bands) {
-            if (band.width > 0 && !groundBeside(band, inner)) {
-                band.width = 0;
+    // `area` with its line at `side` taken off, `by` lines added there.
+    auto grown = [](QRect area, int side, int by) {
+        if (side == left)
+            area.setLeft(area.left() - by);
+        else if (side == right)
+            area.setRight(area.right() + by);
+        else if (side == top)
+            area.setTop(area.top() - by);
+        else
+            area.setBottom(area.bottom() + by);
+        return area;
+    };
+    std::array<bool, 4> allowed { true, true, true, true };
+    std::vector<int> pixels;
+    for (;;) {
+        // The frame's lines are taken off the sides in turn, so that each is flat along what the
+        // others leave: the desktop above a window and its border below it, the border on the
+        // left beside the title bar.
+        QRect inner = grey.rect();
+        std::array<std::vector<int>, 4> levels;
+        for (bool peeled = true; peeled;) {
+            peeled = false;
+            for (int side = left; side <= bottom; ++side) {
+                const int widest = vertical(side) ? width / 4 : height / 4;
+                if (!allowed[size_t(side)] || int(levels[size_t(side)].size()) >= widest)
+                    continue;
+                lineAt(inner, side, pixels);
+                const int level = pixels.front();
+                if (std::all_of(
+                        pixels.begin(), pixels.end(), [&](int v) { return std::abs(v - level) <= tolerance; })) {
+                    levels[size_t(side)].push_back(level);
+                    inner = grown(inner, side, -1);
+                    peeled = true;
+                }
+            }
+        }
+        // Lines of the ground that most of what they hold stands on are the window's own margin, no
+        // part of the frame: a margin of nothing but the window's ground is no frame.
+        const int ground = mostCommonGrey(grey, inner);
+        for (int side = left; side <= bottom; ++side) {
+            std::vector<int> &frame = levels[size_t(side)];
+            int margin = 0;
+            for (; !frame.empty() && std::abs(frame.back() - ground) <= tolerance; ++margin)
+                frame.pop_back();
+            if (margin > 0 && frame.empty())
+                allowed[size_t(side)] = false;
+            inner = grown(inner, side, margin);
+        }
+        // Inside each side's frame, the edge of a ground of another grey along most of the line, the
+        // grey of the frame's last line going on at neither of its ends: the margin below a panel
+        // that stands inside the window (the window's ground beside the panel's ends) is no frame.
+        // Lines of the grey beside them are the window's too, the rows of a title bar's shading.
+        bool dropped = false;
+        for (int side = left; side <= bottom; ++side) {
+            std::vector<int> &frame = levels[size_t(side)];
+            if (frame.empty())
+                continue;
+            lineAt(inner, side, pixels);
+            int near = 0;
+            int most = mostCommonGrey(grey, lineOf(inner, side), &near);
+            if (std::abs(most - frame.back()) <= tolerance) {
+                while (!frame.empty() && std::abs(most - frame.back()) <= tolerance) {
+                    most = frame.back();
+                    frame.pop_back();
+                    inner = grown(inner, side, 1);
+                }
+                if (frame.empty()) {
+                    allowed[size_t(side)] = false;
+                    continue;
+                }
+                lineAt(inner, side, pixels);
+                near = int(pixels.size());
+            }
+            // The frame's grey going on along the line's ends, past a bevel's pixel or two.
+            auto ofFrame = [&](auto from, auto to) {
+                return to - from > 2
+                    && std::all_of(from, from + 3, [&](int v) { return std::abs(v - frame.back()) <= tolerance; });
+            };
+            if (2 * near < int(pixels.size()) || ofFrame(pixels.begin(), pixels.end())
+                || ofFrame(pixels.rbegin(), pixels.rend())) {
+                allowed[size_t(side)] = false;
                 dropped = true;
             }
         }
+        if (!dropped)
+            return inner;
     }
-    return innerOf();
+}
+
+// How many lines at the top of `inner` (a window inside a frame) hold its title bar: a band up to
+// a title's height, each line standing on a grey of its own, apart from the window's ground below
+// it. Read with the window, the bar's edge went into the first row as ink ("$ fgrep f-rn"). None
+// where the window's ground starts at the top or nothing like a bar lies there.
+int titleBarOf(const QImage &grey, const QRect &inner)
+{
+    constexpr int highest = 40;
+    const int ground = mostCommonGrey(grey, inner);
+    for (int band = 0; band <= highest && band < inner.height() / 4; ++band) {
+        int near = 0;
+        const int most = mostCommonGrey(grey, QRect(inner.left(), inner.top() + band, inner.width(), 1), &near);
+        // The window's ground, end to end but for a few pixels: the bar ends above it.
+        if (std::abs(most - ground) <= 2)
+            return near * 50 >= inner.width() * 49 && band >= 8 ? band : 0;
+    }
+    return 0;
 }
 
 bool cancelRequested(void *flag, int)
@@ -2174,21 +2257,33 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     } else {
         grey = image.convertToFormat(QImage::Format_Grayscale8);
     }
-    // What lies inside a frame is read alone, as it reads without the frame, and placed on the page.
+    // What lies inside a frame is read alone, as it reads without the frame, and placed on the page;
+    // a window's title bar on its own, then the window.
     if (const QRect inner = insideFrame(grey); inner != grey.rect()) {
         pool().release(key, generation, std::move(engine));
-        result = recognize(path, grey.copy(inner), scale, languages, level, cancel);
+        const int bar = inner.top() > 0 ? titleBarOf(grey, inner) : 0;
+        std::vector<QRect> parts;
+        if (bar > 0)
+            parts.push_back(QRect(inner.left(), inner.top(), inner.width(), bar));
+        parts.push_back(inner.adjusted(0, bar, 0, 0));
         const QSizeF page = grey.size();
-        auto placed = [&](const QRectF &box) {
-            return QRectF((inner.left() + box.left() * inner.width()) / page.width(),
-                (inner.top() + box.top() * inner.height()) / page.height(), box.width() * inner.width() / page.width(),
-                box.height() * inner.height() / page.height());
-        };
-        for (RecognizedContent::Line &line : result.lines) {
-            line.boundingBox = placed(line.boundingBox);
-            for (RecognizedContent::Word &word : line.words)
-                word.boundingBox = placed(word.boundingBox);
+        for (const QRect &part : parts) {
+            Result read = recognize(path, grey.copy(part), scale, languages, level, cancel);
+            if (!read.ok)
+                return read;
+            auto placed = [&](const QRectF &box) {
+                return QRectF((part.left() + box.left() * part.width()) / page.width(),
+                    (part.top() + box.top() * part.height()) / page.height(), box.width() * part.width() / page.width(),
+                    box.height() * part.height() / page.height());
+            };
+            for (RecognizedContent::Line &line : read.lines) {
+                line.boundingBox = placed(line.boundingBox);
+                for (RecognizedContent::Word &word : line.words)
+                    word.boundingBox = placed(word.boundingBox);
+            }
+            result.lines += read.lines;
         }
+        result.ok = true;
         return result;
     }
     whitenStipple(grey);

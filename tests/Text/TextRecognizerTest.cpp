@@ -574,9 +574,10 @@ TEST(TextRecognizerTest, TheDashOfADiffsRemovedLineStaysAtItsStart)
 }
 
 // A region dragged around a terminal takes in a margin of the desktop, on every side or on one (the
-// region cut close on the others). The terminal reads as it does alone: a mid-grey frame's edge read
-// as a letter before every row ("I17", "Is du -sh build"), and a frame of any grey cut "-rn" into
-// "- r n". Frames of the terminal's own ground are no frame and are not among them.
+// region cut close on the others), often with the window's border and its title bar. The terminal
+// reads as it does alone, the title above it: a mid-grey frame's edge read as a letter before every
+// row ("I17", "Is du -sh build", "((((- item one"), and a frame of any grey cut "-rn" into "- r n".
+// Frames of the terminal's own ground are no frame and are not among them.
 TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
 {
     std::vector<std::pair<std::string, QImage>> terminals;
@@ -591,40 +592,83 @@ TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
     ASSERT_TRUE(QFontInfo(font).family().startsWith(u"NanumGothicCoding")) << "no NanumGothicCoding";
     terminals.push_back(
         { "NanumGothicCoding 11 px", terminalWindow(terminalSession(), font, Qt::black, Qt::white, 2) });
-    const struct
+    enum Sides { all, leftOnly, leftAndTop };
+    struct Layer
     {
         int width;
         const char *colour;
-        bool allSides; // else on the left only
+    };
+    const struct
+    {
+        std::vector<Layer> layers; // from the page's edge inwards
+        Sides sides;
+        bool titleBar; // the window's title bar between the frame and the terminal
     } frames[] = {
-        { 4, "#808080", true },
-        { 12, "#808080", true },
-        { 1, "#404040", true },
-        { 4, "#101010", true },
-        { 24, "#c0c0c0", true },
-        { 8, "#3a6ea5", true }, // a coloured desktop
-        { 4, "#808080", false },
-        { 12, "#f0f0f0", false },
+        { { { 4, "#808080" } }, all, false },
+        { { { 12, "#808080" } }, all, false },
+        { { { 1, "#404040" } }, all, false },
+        { { { 4, "#101010" } }, all, false },
+        { { { 24, "#c0c0c0" } }, all, false },
+        { { { 8, "#3a6ea5" } }, all, false }, // a coloured desktop
+        { { { 4, "#808080" } }, leftOnly, false },
+        { { { 12, "#f0f0f0" } }, leftOnly, false },
+        { { { 40, "#808080" } }, all, false },
+        { { { 30, "#808080" }, { 1, "#595959" } }, all, false }, // the window's border inside the desktop
+        { { { 30, "#808080" }, { 1, "#595959" } }, leftAndTop, false },
+        { { { 20, "#3a6ea5" }, { 1, "#595959" } }, leftAndTop, true },
+        { { { 6, "#808080" }, { 1, "#595959" } }, leftAndTop, true },
     };
     for (const auto &[name, terminal] : terminals) {
         SCOPED_TRACE(name);
         const RecognitionOutcome alone = TextRecognizer::recognize(terminal, TextRecognizer::Level::accurate, false);
         ASSERT_EQ(alone.status, RecognitionOutcome::Status::recognized) << alone.error.toStdString();
         for (const auto &frame : frames) {
-            SCOPED_TRACE(
-                std::to_string(frame.width) + " px of " + frame.colour + (frame.allSides ? "" : " on the left"));
-            const int w = frame.width;
-            QImage framed(terminal.width() + (frame.allSides ? 2 * w : w),
-                terminal.height() + (frame.allSides ? 2 * w : 0), QImage::Format_RGB32);
-            framed.fill(QColor(QLatin1String(frame.colour)));
+            std::string trace;
+            int width = 0;
+            for (const Layer &layer : frame.layers) {
+                trace += std::to_string(layer.width) + " px of " + layer.colour + " ";
+                width += layer.width;
+            }
+            trace += frame.sides == all ? "on every side" : frame.sides == leftOnly ? "on the left" : "left and top";
+            SCOPED_TRACE(trace + (frame.titleBar ? ", a title bar" : ""));
+            const int titleHeight = frame.titleBar ? 20 : 0;
+            const int left = width;
+            const int top = frame.sides == leftOnly ? 0 : width;
+            const int right = frame.sides == all ? width : 0;
+            const int bottom = frame.sides == all ? width : 0;
+            QImage framed(
+                left + terminal.width() + right, top + titleHeight + terminal.height() + bottom, QImage::Format_RGB32);
             {
                 QPainter painter(&framed);
-                painter.drawImage(w, frame.allSides ? w : 0, terminal);
+                QRect area = framed.rect();
+                for (const Layer &layer : frame.layers) {
+                    painter.fillRect(area, QColor(QLatin1String(layer.colour)));
+                    area.adjust(layer.width, frame.sides == leftOnly ? 0 : layer.width,
+                        frame.sides == all ? -layer.width : 0, frame.sides == all ? -layer.width : 0);
+                }
+                if (frame.titleBar) {
+                    const QRect bar(left, top, terminal.width(), titleHeight);
+                    QLinearGradient shade(bar.topLeft(), bar.bottomLeft());
+                    shade.setColorAt(0, QColor(0xce, 0xce, 0xce));
+                    shade.setColorAt(1, QColor(0x9a, 0x9a, 0x9a));
+                    painter.fillRect(bar, shade);
+                    painter.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1), QColor(0x71, 0x71, 0x71));
+                    QFont titleFont(QStringLiteral("DejaVu Sans"));
+                    titleFont.setPixelSize(12);
+                    titleFont.setBold(true);
+                    painter.setFont(titleFont);
+                    painter.setPen(Qt::black);
+                    painter.drawText(bar, Qt::AlignCenter, QStringLiteral("Terminal"));
+                }
+                painter.drawImage(left, top + titleHeight, terminal);
             }
             const RecognitionOutcome outcome
                 = TextRecognizer::recognize(framed, TextRecognizer::Level::accurate, false);
             ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
-            EXPECT_EQ(outcome.content.text().toStdString(), alone.content.text().toStdString());
+            QString expected = alone.content.text();
+            if (frame.titleBar)
+                expected.prepend(QStringLiteral("Terminal\n"));
+            EXPECT_EQ(outcome.content.text().toStdString(), expected.toStdString());
         }
     }
 }
