@@ -534,6 +534,59 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
     }
 }
 
+// A table drawn with "|" in a terminal, in both polarities: the bars of rows one above the other
+// touch and run down through the table, and the bar that ends a row stands as far from its last
+// word as the column is wide. The rows lost their last bar ("| name | size | status", "| b.h |
+// 980 | -", the cell holding only "-" with it), Nimbus Mono PS of 9 px the first as well ("name |
+// size | status"), and in NanumGothicCoding, which draws a broken bar, the rows came in pieces
+// ("| b.h", "980"). The rows of dashes between them are not looked at here, nor the full stops
+// NanumGothicCoding's rows lose.
+TEST(TextRecognizerTest, TheRowsOfATableDrawnWithBarsKeepTheirFirstAndLastBar)
+{
+    const QStringList table = { QStringLiteral("$ column -t sizes"), QStringLiteral("+------+-------+--------+"),
+        QStringLiteral("| name | size  | status |"), QStringLiteral("+------+-------+--------+"),
+        QStringLiteral("| a.c  | 1.2K  | ok     |"), QStringLiteral("| b.h  |  980  | -      |"),
+        QStringLiteral("+------+-------+--------+") };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+        int rowSpacing = 0; // rows drawn whole this far apart; 0: a character a cell, rows close
+        bool exact = true; // false: each row read with its four bars, whatever lies between them
+    } fonts[] = {
+        { "DejaVu Sans Mono", 9 },
+        { "Nimbus Mono PS", 9, 13 }, // 5.4 px a character
+        { "Nimbus Mono PS", 12, 16 },
+        { "NanumGothicCoding", 10, 16, false },
+    };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px dark" : " px light"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QColor ink = dark ? Qt::white : Qt::black;
+            const QImage image = f.rowSpacing > 0 ? terminalRows(table, font, ground, ink, f.rowSpacing)
+                                                  : terminalWindow(table, font, ground, ink);
+            const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            const QString text = outcome.content.text();
+            const QStringList lines = text.split(u'\n');
+            if (!f.exact) {
+                static const QRegularExpression row(QStringLiteral("^\\| [^|]+ \\| [^|]+ \\| [^|]+ \\|$"));
+                EXPECT_EQ(lines.filter(row).size(), 3) << text.toStdString();
+                continue;
+            }
+            for (const QString &row : table) {
+                if (!row.startsWith(u'|'))
+                    continue;
+                EXPECT_TRUE(lines.contains(row.simplified())) << row.toStdString() << " in:\n" << text.toStdString();
+            }
+        }
+    }
+}
+
 // xterm with IPAGothic at 11 px: cells twice as wide as the letters, and the model reads most rows in
 // pieces ("$", "grep", "-rn" and the rest of a command; "bui" and "ld"), each cut elsewhere. A row
 // reads as the terminal shows it however it was cut: before, pieces came twice ("$ -rn grep -rn"),
