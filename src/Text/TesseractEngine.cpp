@@ -421,13 +421,30 @@ QRect withInkBeside(const QImage &grey, QRect row)
     return row;
 }
 
+// The smallest of `grounds` that holds `point`, or -1.
+int groundAt(const std::vector<QRect> &grounds, const QPoint &point)
+{
+    int found = -1;
+    for (int i = 0; i < int(grounds.size()); ++i) {
+        const QRect &ground = grounds[size_t(i)];
+        if (ground.contains(point)
+            && (found < 0
+                || qint64(ground.width()) * ground.height()
+                    < qint64(grounds[size_t(found)].width()) * grounds[size_t(found)].height()))
+            found = i;
+    }
+    return found;
+}
+
 // The rule at either end of a row of a table drawn with "|" stands as far from the row's text as its
 // column is wide ("| b.h |  980  | -      |"), further than the ink beside a row is looked for: the
-// row takes in the rules beyond its ends, across any gap, that are as long a stroke as a rule it
-// holds already, or as the rule at its other end.
-QRect withRulesBeside(const QImage &grey, QRect row)
+// row takes in the rules beyond its ends, across any gap but on its own ground (`grounds`, the flat
+// grounds of the page), that are as long a stroke as a rule it holds already, or as the rule at its
+// other end. The stroke of an "I" in a label beside a terminal is such a rule too.
+QRect withRulesBeside(const QImage &grey, QRect row, const std::vector<QRect> &grounds)
 {
     const QRect before = row;
+    const int ground = groundAt(grounds, row.center());
     auto inkAt = [&](int x) {
         for (int y = row.top(); y <= row.bottom(); ++y) {
             if (grey.constScanLine(y)[x] < 192)
@@ -449,6 +466,8 @@ QRect withRulesBeside(const QImage &grey, QRect row)
         for (int x = from; x >= 0 && x < grey.width() && (!passed || std::abs(x - from) <= row.width()); x += step) {
             if (!inkAt(x))
                 continue;
+            if (groundAt(grounds, QPoint(x, row.center().y())) != ground)
+                break;
             if (const int length = ruleAt(grey, row, x + step); length > 0)
                 return { x + 2 * step, length };
             if (own.empty())
@@ -469,7 +488,7 @@ QRect withRulesBeside(const QImage &grey, QRect row)
     if (alike(rightLength, leftLength))
         row.setRight(std::min(grey.width() - 1, right));
     if (row != before)
-        return withRulesBeside(grey, row);
+        return withRulesBeside(grey, row, grounds);
     return row;
 }
 
@@ -2642,7 +2661,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         // Pieces of a table's row join before its rules are looked for beyond them.
         small = joinedRows(std::move(small));
         for (QRect &row : small)
-            row = withRulesBeside(grey, row);
+            row = withRulesBeside(grey, row, grounds);
         const std::vector<Strip> strips = stripsOf(joinedRows(small));
         // Several rows at once keep the context that a single line lacks at its ends.
         for (const Strip &strip : strips) {
