@@ -333,6 +333,61 @@ std::vector<QRect> rowsOf(std::vector<QRect> pieces, const std::vector<QRect> &g
     return boxes;
 }
 
+// The length of the stroke of a table's rule ("|") at column `x` of `row` (text dark on white), or 0
+// where there is none: ink in one of the columns around `x` from the row's top to its bottom, and
+// none two columns to either side of it. Some faces break the bar in its middle ("¦"). A terminal
+// draws "|" as high as its cell, so the rules of rows one above the other touch, and the stroke
+// runs on through them.
+int ruleAt(const QImage &grey, const QRect &row, int x)
+{
+    auto ink = [&](int column, int y, int below) {
+        return column >= 0 && column < grey.width() && y >= 0 && y < grey.height()
+            && grey.constScanLine(y)[column] < below;
+    };
+    // A break of a few pixels, within the middle half of the row.
+    const int broken = std::max(2, row.height() / 4);
+    int longest = 0;
+    int at = -1;
+    for (int column = x - 1; column <= x + 1; ++column) {
+        if (!ink(column, row.top(), 160) && !ink(column, row.top() + 1, 160))
+            continue;
+        if (!ink(column, row.bottom(), 160) && !ink(column, row.bottom() - 1, 160))
+            continue;
+        bool whole = true;
+        for (int y = row.top(), gap = 0; y <= row.bottom() && whole; ++y) {
+            gap = ink(column, y, 160) ? 0 : gap + 1;
+            whole = gap == 0
+                || (gap <= broken && y - gap >= row.top() + row.height() / 4 - 1
+                    && y <= row.bottom() - row.height() / 4 + 1);
+        }
+        if (!whole)
+            continue;
+        // The stroke's length through the rows around, across breaks as short.
+        int top = row.top(), bottom = row.bottom();
+        for (int y = top - 1, gap = 0; y >= 0 && gap <= broken; --y) {
+            gap = ink(column, y, 160) ? 0 : gap + 1;
+            if (gap == 0)
+                top = y;
+        }
+        for (int y = bottom + 1, gap = 0; y < grey.height() && gap <= broken; ++y) {
+            gap = ink(column, y, 160) ? 0 : gap + 1;
+            if (gap == 0)
+                bottom = y;
+        }
+        if (bottom - top + 1 > longest) {
+            longest = bottom - top + 1;
+            at = column;
+        }
+    }
+    if (at < 0)
+        return 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        if (ink(at - 2, y, 192) || ink(at + 2, y, 192))
+            return 0;
+    }
+    return longest;
+}
+
 // The layout leaves thin marks at the ends of a row out of its box: the dashes of "-- Installing"
 // came out as one, or none, once the row was cut out. The row takes in the ink that continues it
 // on either side, across gaps up to its height (a word space, not a column's margin). Ink is
@@ -364,6 +419,77 @@ QRect withInkBeside(const QImage &grey, QRect row)
             ++gap;
         }
     }
+    return row;
+}
+
+// The smallest of `grounds` that holds `point`, or -1.
+int groundAt(const std::vector<QRect> &grounds, const QPoint &point)
+{
+    int found = -1;
+    for (int i = 0; i < int(grounds.size()); ++i) {
+        const QRect &ground = grounds[size_t(i)];
+        if (ground.contains(point)
+            && (found < 0
+                || qint64(ground.width()) * ground.height()
+                    < qint64(grounds[size_t(found)].width()) * grounds[size_t(found)].height()))
+            found = i;
+    }
+    return found;
+}
+
+// The rule at either end of a row of a table drawn with "|" stands as far from the row's text as its
+// column is wide ("| b.h |  980  | -      |"), further than the ink beside a row is looked for: the
+// row takes in the rules beyond its ends, across any gap but on its own ground (`grounds`, the flat
+// grounds of the page), that are as long a stroke as a rule it holds already, or as the rule at its
+// other end. The stroke of an "I" in a label beside a terminal is such a rule too.
+QRect withRulesBeside(const QImage &grey, QRect row, const std::vector<QRect> &grounds)
+{
+    const QRect before = row;
+    const int ground = groundAt(grounds, row.center());
+    auto inkAt = [&](int x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (grey.constScanLine(y)[x] < 192)
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> own;
+    for (int x = row.left(); x <= row.right(); ++x) {
+        if (const int length = ruleAt(grey, row, x); length > 0) {
+            own.push_back(length);
+            x += 2;
+        }
+    }
+    // The rule beyond either end: its column and its stroke's length. It is the next ink, or in a
+    // row that holds rules the next rule within the row's width (past a cell holding only "-").
+    auto ruleBeyond = [&](int from, int step) -> std::pair<int, int> {
+        bool passed = false;
+        for (int x = from; x >= 0 && x < grey.width() && (!passed || std::abs(x - from) <= row.width()); x += step) {
+            if (!inkAt(x))
+                continue;
+            if (groundAt(grounds, QPoint(x, row.center().y())) != ground)
+                break;
+            if (const int length = ruleAt(grey, row, x + step); length > 0)
+                return { x + 2 * step, length };
+            if (own.empty())
+                break;
+            passed = true;
+        }
+        return { -1, 0 };
+    };
+    const auto [left, leftLength] = ruleBeyond(row.left() - 1, -1);
+    const auto [right, rightLength] = ruleBeyond(row.right() + 1, 1);
+    auto alike = [&](int length, int other) {
+        return length > 0 && (std::any_of(own.begin(), own.end(), [&](int rule) {
+            return std::abs(rule - length) <= 2;
+        }) || (other > 0 && std::abs(other - length) <= 2));
+    };
+    if (alike(leftLength, rightLength))
+        row.setLeft(std::max(0, left));
+    if (alike(rightLength, leftLength))
+        row.setRight(std::min(grey.width() - 1, right));
+    if (row != before)
+        return withRulesBeside(grey, row, grounds);
     return row;
 }
 
@@ -2627,6 +2753,10 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (row.height() < smallLineHeight)
                 small.push_back(withInkBeside(grey, row));
         }
+        // Pieces of a table's row join before its rules are looked for beyond them.
+        small = joinedRows(std::move(small));
+        for (QRect &row : small)
+            row = withRulesBeside(grey, row, grounds);
         const std::vector<Strip> strips = stripsOf(joinedRows(small));
         // Several rows at once keep the context that a single line lacks at its ends.
         for (const Strip &strip : strips) {

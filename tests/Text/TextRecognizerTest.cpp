@@ -534,6 +534,69 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
     }
 }
 
+// A table drawn with "|" in a terminal, in both polarities: the bars of rows one above the other
+// touch and run down through the table, and the bar that ends a row stands as far from its last
+// word as the column is wide. The rows lost their last bar ("| name | size | status", "| b.h |
+// 980 | -", the cell holding only "-" with it), Nimbus Mono PS of 9 px the first as well ("name |
+// size | status"), and in NanumGothicCoding, which draws a broken bar, the rows came in pieces
+// ("| b.h", "980"). Rows of the table right under others, their bars touching, read as one strip:
+// there the model passed over the last bar of "| a.c | 1.2K | ok |" (DejaVu Sans Mono of 12 px,
+// Nimbus Mono PS of 15 px), and NanumGothicCoding's wide cells lost a row. The rows of dashes are
+// not looked at here, nor the full stops NanumGothicCoding's rows lose.
+TEST(TextRecognizerTest, TheRowsOfATableDrawnWithBarsKeepTheirFirstAndLastBar)
+{
+    const QStringList table = { QStringLiteral("$ column -t sizes"), QStringLiteral("+------+-------+--------+"),
+        QStringLiteral("| name | size  | status |"), QStringLiteral("+------+-------+--------+"),
+        QStringLiteral("| a.c  | 1.2K  | ok     |"), QStringLiteral("| b.h  |  980  | -      |"),
+        QStringLiteral("+------+-------+--------+") };
+    const QStringList stacked = { QStringLiteral("$ sha1sum notes.txt"),
+        QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt"), table[2], table[4], table[5] };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+        int rowSpacing = 0; // rows drawn whole this far apart; 0: a character a cell, rows close
+        bool exact = true; // false: each row read with its four bars, whatever lies between them
+        bool underOthers = false; // the table's rows right under others, without rows of dashes
+        int advances = 1; // cells this many characters' advances wide
+    } fonts[] = {
+        { "DejaVu Sans Mono", 9 },
+        { "Nimbus Mono PS", 9, 13 }, // 5.4 px a character
+        { "Nimbus Mono PS", 12, 16 },
+        { "NanumGothicCoding", 10, 16, false },
+        { "DejaVu Sans Mono", 12, 0, true, true },
+        { "Nimbus Mono PS", 15, 0, true, true },
+        { "NanumGothicCoding", 11, 0, true, true, 2 },
+    };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px dark" : " px light"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QColor ink = dark ? Qt::white : Qt::black;
+            const QStringList &rows = f.underOthers ? stacked : table;
+            const QImage image = f.rowSpacing > 0 ? terminalRows(rows, font, ground, ink, f.rowSpacing)
+                                                  : terminalWindow(rows, font, ground, ink, f.advances);
+            const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            const QString text = outcome.content.text();
+            const QStringList lines = text.split(u'\n');
+            if (!f.exact) {
+                static const QRegularExpression row(QStringLiteral("^\\| [^|]+ \\| [^|]+ \\| [^|]+ \\|$"));
+                EXPECT_EQ(lines.filter(row).size(), 3) << text.toStdString();
+                continue;
+            }
+            for (const QString &row : table) {
+                if (!row.startsWith(u'|'))
+                    continue;
+                EXPECT_TRUE(lines.contains(row.simplified())) << row.toStdString() << " in:\n" << text.toStdString();
+            }
+        }
+    }
+}
+
 // xterm with IPAGothic at 11 px: cells twice as wide as the letters, and the model reads most rows in
 // pieces ("$", "grep", "-rn" and the rest of a command; "bui" and "ld"), each cut elsewhere. A row
 // reads as the terminal shows it however it was cut: before, pieces came twice ("$ -rn grep -rn"),
