@@ -1665,14 +1665,33 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             leave();
             continue;
         }
-        const double pitch = single ? run.box.width() : sum / count;
+        double pitch = single ? run.box.width() : sum / count;
+        // Refined over the whole run: dashes in cells a fractional number of pixels wide stand 4 and
+        // 5 px apart, and those 4 px apart may touch, leaving the nearest bars 5 px apart. The pitch
+        // near that puts every bar nearest to a whole number of cells from the first.
+        if (!single) {
+            auto deviation = [&](double p) {
+                double worst = 0;
+                for (const QRect &bar : run.bars) {
+                    const double cells = (bar.left() - run.bars.front().left()) / p;
+                    worst = std::max(worst, std::abs(cells - std::round(cells)) * p);
+                }
+                return worst;
+            };
+            double least = deviation(pitch);
+            const double estimate = pitch;
+            for (double p = 0.75 * estimate; p <= 1.1 * estimate; p += 0.01) {
+                if (const double d = deviation(p); d < least - 0.01) {
+                    least = d;
+                    pitch = p;
+                }
+            }
+        }
         // The height of a cell: the rows around may be cut short of it. The taller of them counts,
         // or how far the nearer stands from the dashes, up to twice its height.
         const int cellHeight = std::max({ rowHeight, aboveHeight, belowHeight, std::min(nearest, 2 * rowHeight) });
-        // Letters beside the dashes stand up to a cell or two away, as cells may be wider than the
-        // rows are high. A single dash is alone across the rows around it.
-        const int reach = std::max(rowHeight, int(std::ceil(3 * pitch)));
-        int left = run.box.left() - reach, right = run.box.right() + reach;
+        // A single dash is alone across the rows around it.
+        int left = run.box.left() - rowHeight, right = run.box.right() + rowHeight;
         if (single) {
             left = std::min(span.left(), run.box.left() - rowHeight);
             right = std::max(span.right(), run.box.right() + rowHeight);
