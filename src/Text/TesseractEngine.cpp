@@ -1571,9 +1571,9 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             }
             continue;
         }
-        // Dashes at the height of a row farther away are a column of that row, not a row. With
-        // nothing between them they are read with it ("--                 end of options"): alone
-        // the model reads them as nothing.
+        // Dashes at the height of a row farther away are a column of that row, not a row. Dashes
+        // before it with nothing between them are read with it ("--                 end of
+        // options"): alone the model reads them as nothing.
         const auto farther = std::find_if(lines.begin(), lines.begin() + qsizetype(found), [&](const QRect &row) {
             return other(row) && row.height() < smallLineHeight && row.top() <= run.box.center().y()
                 && row.bottom() >= run.box.center().y()
@@ -1589,7 +1589,8 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 for (int x = from; x <= to && empty; ++x)
                     empty = !inkAt(x, y);
             }
-            if (empty && edges.empty() && holders.empty()) {
+            if (empty && edges.empty() && holders.empty() && run.bars.size() >= 2
+                && run.box.right() < farther->left()) {
                 *farther |= run.box;
                 state[r] = RunState::InRow;
             } else {
@@ -1637,11 +1638,6 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             leave();
             continue;
         }
-        // Nothing else beside the dashes, within a row's height of them, up to the rows around
-        // them (whose glyphs may reach past the boxes the layout gave them): letters, quotes. The
-        // bars of other runs close over or under it make an "=" of a dash ("=", "=-="), and a
-        // cross on the dashes' height a "+" ("+-----+").
-        const int middle = run.box.center().y();
         // As many dashes as the run holds at its pitch, the nearest of its bars: dashes drawn close
         // enough to touch are one bar, and the faintest of small text are no bar at all.
         int closest = width;
@@ -1690,7 +1686,12 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
         // The height of a cell: the rows around may be cut short of it. The taller of them counts,
         // or how far the nearer stands from the dashes, up to twice its height.
         const int cellHeight = std::max({ rowHeight, aboveHeight, belowHeight, std::min(nearest, 2 * rowHeight) });
-        // A single dash is alone across the rows around it.
+        // Nothing else beside the dashes, within a row's height of them, up to the rows around
+        // them (whose glyphs may reach past the boxes the layout gave them): letters, quotes. The
+        // bars of other runs close over or under it make an "=" of a dash ("=", "=-="), and a
+        // cross on the dashes' height a "+" ("+-----+"). A single dash is alone across the rows
+        // around it.
+        const int middle = run.box.center().y();
         int left = run.box.left() - rowHeight, right = run.box.right() + rowHeight;
         if (single) {
             left = std::min(span.left(), run.box.left() - rowHeight);
