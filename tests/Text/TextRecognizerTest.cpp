@@ -636,6 +636,39 @@ TEST(TextRecognizerTest, TheDashOfADiffsRemovedLineStaysAtItsStart)
     }
 }
 
+// Rows of rules in real xterms, both polarities: a table's borders, a row of "=" and a dash or two
+// alone on their lines. The crosses of "+------+" stood beside the dashes, so the row was left to
+// the model, which read it "------ -------" or lost it; the two bars of each "=" were taken for two
+// rows of dashes each with other ink beside it and read "====+=:+" or lost; a dash alone on its
+// line was no row of dashes and was lost. Each row reads as drawn, as often as it is drawn.
+TEST(TextRecognizerTest, RulesOfTerminalsReadFromTheirBars)
+{
+    const QString border = QStringLiteral("+------+-------+--------+");
+    const QString equals(40, u'=');
+    const struct
+    {
+        const char *capture;
+        std::vector<std::pair<QString, int>> rows; // each row and how often it is drawn
+    } captures[] = {
+        { "table-dejavu-9-dark", { { border, 3 }, { QStringLiteral("-"), 1 }, { QStringLiteral("--"), 1 } } },
+        { "table-nimbus-9-light", { { border, 3 }, { QStringLiteral("-"), 1 }, { QStringLiteral("---"), 1 } } },
+        { "equals-dejavu-9-dark", { { equals, 1 } } },
+        { "equals-nimbus-11-dark", { { equals, 1 } } },
+        { "equals-ipagothic-9-light", { { equals, 1 } } },
+    };
+    for (const auto &capture : captures) {
+        SCOPED_TRACE(capture.capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-rules-%1.png").arg(QLatin1String(capture.capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QStringList read = outcome.content.text().split(u'\n');
+        for (const auto &[row, count] : capture.rows)
+            EXPECT_EQ(read.count(row), count) << row.toStdString() << " in:\n" << outcome.content.text().toStdString();
+    }
+}
+
 // A region dragged around a terminal takes in a margin of the desktop, on every side or on one (the
 // region cut close on the others), often with the window's border and its title bar. The terminal
 // reads as it does alone, the title above it: a mid-grey frame's edge read as a letter before every
