@@ -1747,6 +1747,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
         int rowHeight = 0, nearest = height;
         int aboveHeight = 0, belowHeight = 0;
         QRect span; // across the rows above and below
+        bool startsARow = false; // where a row above or below starts
         for (size_t i = 0; i < found; ++i) {
             const QRect &row = lines[i];
             if (row.height() >= smallLineHeight || row.right() < run.box.left() - 2 * row.height()
@@ -1764,6 +1765,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 continue;
             }
             span |= QRect(row.left(), run.box.top(), row.width(), 1);
+            startsARow = startsARow || std::abs(row.left() - run.box.left()) <= row.height();
             const int distance = std::abs(row.center().y() - run.box.center().y());
             if (distance < nearest) {
                 nearest = distance;
@@ -1775,9 +1777,15 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             continue;
         }
         // A single dash, or the two bars of a single "=", stands alone on its line, right under or
-        // over a row; a run of them alone in its cells.
+        // over a row, where a row starts; a run of them alone in its cells. A window's button
+        // ("_" of its title bar) is no dash.
         const bool single = run.bars.size() == 1;
-        if (single && (run.box.width() > rowHeight || nearest > 4 * rowHeight)) {
+        // Or where other dashes start, rows of them ("-", "--", "---").
+        startsARow = startsARow || std::any_of(runs.begin(), runs.end(), [&](const Run &other) {
+            return &other != &run && std::abs(other.box.left() - run.box.left()) <= rowHeight
+                && std::abs(other.box.center().y() - run.box.center().y()) <= 4 * rowHeight;
+        });
+        if (single && (run.box.width() > rowHeight || nearest > 4 * rowHeight || !startsARow)) {
             leave();
             continue;
         }

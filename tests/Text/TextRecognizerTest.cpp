@@ -771,6 +771,30 @@ TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
     }
 }
 
+// A region dragged from the desktop over a real xterm's border and the lower half of its title
+// bar (openbox): the title's edge read as an "f" in every space of a wide-cell terminal's first row
+// ("$fgrepf-rnf"), and the title bar's iconify button as a row holding a lone "-".
+TEST(TextRecognizerTest, ARegionOverAWindowsTitleBarReadsTheTerminalsRowsAndNoButton)
+{
+    const QStringList rows = { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"),
+        QStringLiteral("$ du -sh build"), QStringLiteral("1.7G build"), QStringLiteral("- item one"),
+        QStringLiteral("-- item two"), QStringLiteral("x=-1 y=--2 z=-0.5"), QStringLiteral("$ echo $PATH"),
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin") };
+    for (const char *capture : { "nimbus-11-light", "ipagothic-10-dark" }) {
+        SCOPED_TRACE(capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-title-cut-%1.png").arg(QLatin1String(capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QString text = outcome.content.text();
+        const QStringList lines = text.split(u'\n');
+        for (const QString &row : rows)
+            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << " in:\n" << text.toStdString();
+        EXPECT_FALSE(lines.contains(QStringLiteral("-"))) << text.toStdString();
+    }
+}
+
 // A terminal puts its cells a whole number of pixels apart, and a face set between whole pixel sizes
 // stands in cells its advance was rounded to: Nimbus Mono PS of 8.67 to 9.33 px in cells of 5 px, as
 // at 8.33 px. Drawn at that size, its glyphs were most like other characters too often for the face
