@@ -1591,6 +1591,60 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
         vote(r);
     label();
     labelByInstalledFace();
+    // The bar that ends a row of a table stands as far from the row's last word as its column is
+    // wide, and the model passes over it there now and then ("| a.c | 1.2K | ok"): the next glyph
+    // beyond either end of a line, with nothing between, that is drawn like a bar the line holds
+    // is one too, unless another line on the same baseline holds it.
+    for (size_t r = 0; r < m_grid.rows.size(); ++r) {
+        if (merged[r] || m_cells[r].empty())
+            continue;
+        const int baseline = m_grid.rows[r]->baseline;
+        std::vector<const Glyph *> bars;
+        for (const Cell &cell : m_cells[r]) {
+            if (characterAt(cell) == u"|")
+                bars.push_back(&m_clusters[size_t(cell.cluster)].glyph);
+        }
+        if (bars.empty())
+            continue;
+        auto elsewhere = [&](int m) {
+            for (size_t other = 0; other < m_grid.rows.size(); ++other) {
+                if (other != r && !merged[other] && std::abs(m_grid.rows[other]->baseline - baseline) <= 1
+                    && m >= spans[other].first && m <= spans[other].second)
+                    return true;
+            }
+            return false;
+        };
+        std::vector<Glyph> found;
+        std::vector<int> at;
+        for (const int step : { -1, 1 }) {
+            const int end = step < 0 ? m_cells[r].front().m : m_cells[r].back().m;
+            for (int m = end + step; m >= firstCell && m <= lastCell; m += step) {
+                if (!inked(m, baseline))
+                    continue;
+                Glyph glyph = glyphAt(m_page, m_grid, m, baseline);
+                const bool bar = !elsewhere(m) && std::any_of(bars.begin(), bars.end(), [&](const Glyph *own) {
+                    return alike(difference(glyph, *own, m_grid), m_grid);
+                });
+                if (bar) {
+                    found.push_back(std::move(glyph));
+                    at.push_back(m);
+                }
+                break;
+            }
+        }
+        for (size_t i = 0; i < found.size(); ++i) {
+            Glyph &glyph = found[i];
+            if (glyph.start >= 0) {
+                const double start = glyph.start - shift;
+                glyph.phase = std::clamp(int((start - std::floor(start)) * 4), 0, 3);
+            }
+            const Cell cell { at[i], clusterOf(glyph), QStringLiteral("|") };
+            if (at[i] < m_cells[r].front().m)
+                m_cells[r].insert(m_cells[r].begin(), cell);
+            else
+                m_cells[r].push_back(cell);
+        }
+    }
     // Each line written again from its cells: a word a run of cells without an empty one between.
     for (size_t r = 0; r < m_grid.rows.size(); ++r) {
         RecognizedContent::Line &line = lines[m_grid.rows[r]->line];

@@ -333,6 +333,61 @@ std::vector<QRect> rowsOf(std::vector<QRect> pieces, const std::vector<QRect> &g
     return boxes;
 }
 
+// The length of the stroke of a table's rule ("|") at column `x` of `row` (text dark on white), or 0
+// where there is none: ink in one of the columns around `x` from the row's top to its bottom, and
+// none two columns to either side of it. Some faces break the bar in its middle ("¦"). A terminal
+// draws "|" as high as its cell, so the rules of rows one above the other touch, and the stroke
+// runs on through them.
+int ruleAt(const QImage &grey, const QRect &row, int x)
+{
+    auto ink = [&](int column, int y, int below) {
+        return column >= 0 && column < grey.width() && y >= 0 && y < grey.height()
+            && grey.constScanLine(y)[column] < below;
+    };
+    // A break of a few pixels, within the middle half of the row.
+    const int broken = std::max(2, row.height() / 4);
+    int longest = 0;
+    int at = -1;
+    for (int column = x - 1; column <= x + 1; ++column) {
+        if (!ink(column, row.top(), 160) && !ink(column, row.top() + 1, 160))
+            continue;
+        if (!ink(column, row.bottom(), 160) && !ink(column, row.bottom() - 1, 160))
+            continue;
+        bool whole = true;
+        for (int y = row.top(), gap = 0; y <= row.bottom() && whole; ++y) {
+            gap = ink(column, y, 160) ? 0 : gap + 1;
+            whole = gap == 0
+                || (gap <= broken && y - gap >= row.top() + row.height() / 4 - 1
+                    && y <= row.bottom() - row.height() / 4 + 1);
+        }
+        if (!whole)
+            continue;
+        // The stroke's length through the rows around, across breaks as short.
+        int top = row.top(), bottom = row.bottom();
+        for (int y = top - 1, gap = 0; y >= 0 && gap <= broken; --y) {
+            gap = ink(column, y, 160) ? 0 : gap + 1;
+            if (gap == 0)
+                top = y;
+        }
+        for (int y = bottom + 1, gap = 0; y < grey.height() && gap <= broken; ++y) {
+            gap = ink(column, y, 160) ? 0 : gap + 1;
+            if (gap == 0)
+                bottom = y;
+        }
+        if (bottom - top + 1 > longest) {
+            longest = bottom - top + 1;
+            at = column;
+        }
+    }
+    if (at < 0)
+        return 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        if (ink(at - 2, y, 192) || ink(at + 2, y, 192))
+            return 0;
+    }
+    return longest;
+}
+
 // The layout leaves thin marks at the ends of a row out of its box: the dashes of "-- Installing"
 // came out as one, or none, once the row was cut out. The row takes in the ink that continues it
 // on either side, across gaps up to its height (a word space, not a column's margin). Ink is
@@ -364,6 +419,77 @@ QRect withInkBeside(const QImage &grey, QRect row)
             ++gap;
         }
     }
+    return row;
+}
+
+// The smallest of `grounds` that holds `point`, or -1.
+int groundAt(const std::vector<QRect> &grounds, const QPoint &point)
+{
+    int found = -1;
+    for (int i = 0; i < int(grounds.size()); ++i) {
+        const QRect &ground = grounds[size_t(i)];
+        if (ground.contains(point)
+            && (found < 0
+                || qint64(ground.width()) * ground.height()
+                    < qint64(grounds[size_t(found)].width()) * grounds[size_t(found)].height()))
+            found = i;
+    }
+    return found;
+}
+
+// The rule at either end of a row of a table drawn with "|" stands as far from the row's text as its
+// column is wide ("| b.h |  980  | -      |"), further than the ink beside a row is looked for: the
+// row takes in the rules beyond its ends, across any gap but on its own ground (`grounds`, the flat
+// grounds of the page), that are as long a stroke as a rule it holds already, or as the rule at its
+// other end. The stroke of an "I" in a label beside a terminal is such a rule too.
+QRect withRulesBeside(const QImage &grey, QRect row, const std::vector<QRect> &grounds)
+{
+    const QRect before = row;
+    const int ground = groundAt(grounds, row.center());
+    auto inkAt = [&](int x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (grey.constScanLine(y)[x] < 192)
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> own;
+    for (int x = row.left(); x <= row.right(); ++x) {
+        if (const int length = ruleAt(grey, row, x); length > 0) {
+            own.push_back(length);
+            x += 2;
+        }
+    }
+    // The rule beyond either end: its column and its stroke's length. It is the next ink, or in a
+    // row that holds rules the next rule within the row's width (past a cell holding only "-").
+    auto ruleBeyond = [&](int from, int step) -> std::pair<int, int> {
+        bool passed = false;
+        for (int x = from; x >= 0 && x < grey.width() && (!passed || std::abs(x - from) <= row.width()); x += step) {
+            if (!inkAt(x))
+                continue;
+            if (groundAt(grounds, QPoint(x, row.center().y())) != ground)
+                break;
+            if (const int length = ruleAt(grey, row, x + step); length > 0)
+                return { x + 2 * step, length };
+            if (own.empty())
+                break;
+            passed = true;
+        }
+        return { -1, 0 };
+    };
+    const auto [left, leftLength] = ruleBeyond(row.left() - 1, -1);
+    const auto [right, rightLength] = ruleBeyond(row.right() + 1, 1);
+    auto alike = [&](int length, int other) {
+        return length > 0 && (std::any_of(own.begin(), own.end(), [&](int rule) {
+            return std::abs(rule - length) <= 2;
+        }) || (other > 0 && std::abs(other - length) <= 2));
+    };
+    if (alike(leftLength, rightLength))
+        row.setLeft(std::max(0, left));
+    if (alike(rightLength, leftLength))
+        row.setRight(std::min(grey.width() - 1, right));
+    if (row != before)
+        return withRulesBeside(grey, row, grounds);
     return row;
 }
 
@@ -1425,6 +1551,8 @@ struct DashRow
     QRect ink;
     QRect box;
     std::vector<QRect> dashes;
+    // The character of each dash's cell: "-", "=" or "+".
+    QString text;
 };
 
 // The rows of `lines` (on `grey`, text dark on white) with the dashes beside them, and in `dashRows`
@@ -1498,34 +1626,70 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
     const size_t found = lines.size();
     // Runs that are neither part of a row nor a row of dashes: the layout's marks over them stay
     // lines of their own, as a lone "-" at a diff line's start is.
-    std::vector<QRect> unused;
-    for (const Run &run : runs) {
+    std::vector<size_t> unusedRuns;
+    // A run read with another (the other bar of an "=") is not looked at again; one taken into a
+    // row is no bar of a row of rules.
+    enum class RunState { Open, InRow, Read };
+    std::vector<RunState> state(runs.size(), RunState::Open);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Run &run = runs[r];
+        if (state[r] == RunState::Read)
+            continue;
         // Dashes among a row's glyphs are part of it. A line the run lies at the top or the bottom
         // of may have taken it in with the row beside it ("git log" with the rule below it): it
         // gives the run up if the run is a row of dashes.
         bool inRow = false;
         std::vector<size_t> edges;
+        // The lines that hold the run, which may hold nothing else: the layout finds a row of
+        // "+-----+" as a line, or a piece of it as one ("+--"), and the model reads its crosses
+        // as "l" or as nothing.
+        std::vector<size_t> holders;
         for (size_t i = 0; i < found && !inRow; ++i) {
             QRect &row = lines[i];
             if (!row.intersects(run.box))
                 continue;
             const bool contained = row.left() <= run.box.left() && row.right() >= run.box.right();
             if (contained || (run.box.top() > row.top() + 1 && run.box.bottom() < row.bottom() - 1)) {
-                row |= run.box;
-                inRow = true;
+                if (edges.empty() && row.height() < smallLineHeight) {
+                    holders.push_back(i);
+                } else {
+                    if (!holders.empty())
+                        lines[holders.front()] |= run.box;
+                    else
+                        row |= run.box;
+                    inRow = true;
+                }
             } else if ((run.box.bottom() >= row.bottom() - 1 && run.box.top() - row.top() >= 5)
                 || (run.box.top() <= row.top() + 1 && row.bottom() - run.box.bottom() >= 5)) {
-                edges.push_back(i);
+                if (holders.empty())
+                    edges.push_back(i);
             } else {
+                if (!holders.empty())
+                    lines[holders.front()] |= run.box;
                 inRow = true;
             }
         }
-        if (inRow)
+        if (inRow) {
+            state[r] = RunState::InRow;
             continue;
+        }
+        // A run that is no row of rules is left to the model, with the line that holds it if any.
+        auto leave = [&] {
+            if (!holders.empty()) {
+                lines[holders.front()] |= run.box;
+                state[r] = RunState::InRow;
+            } else {
+                unusedRuns.push_back(r);
+            }
+        };
+        auto other = [&](const QRect &row) {
+            return std::find(holders.begin(), holders.end(), size_t(&row - lines.data())) == holders.end();
+        };
         // The small row at the run's height that it continues, if any.
         // The widest gap between them counts, not what ink lies in it (the quotes of "'---'").
         auto beside = std::find_if(lines.begin(), lines.begin() + qsizetype(found), [&](const QRect &row) {
-            if (row.height() >= smallLineHeight || run.box.top() < row.top() || run.box.bottom() > row.bottom())
+            if (!other(row) || row.height() >= smallLineHeight || run.box.top() < row.top()
+                || run.box.bottom() > row.bottom())
                 return false;
             const int from = std::min(row.right(), run.box.right()) + 1;
             const int to = std::max(row.left(), run.box.left()) - 1;
@@ -1542,32 +1706,66 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             return 2 * gap <= 3 * row.height();
         });
         if (edges.empty() && beside != lines.begin() + qsizetype(found)) {
-            *beside |= run.box;
+            if (!holders.empty()) {
+                leave();
+            } else {
+                *beside |= run.box;
+                state[r] = RunState::InRow;
+            }
             continue;
         }
-        // Dashes at the height of a row farther away are a column of that row, not a row.
-        if (run.bars.size() < 2 || std::any_of(lines.begin(), lines.begin() + qsizetype(found), [&](const QRect &row) {
-                return row.height() < smallLineHeight && row.top() <= run.box.center().y()
-                    && row.bottom() >= run.box.center().y()
-                    && std::find(edges.begin(), edges.end(), size_t(&row - lines.data())) == edges.end();
-            })) {
-            unused.push_back(run.box);
+        // Dashes at the height of a row farther away are a column of that row, not a row. Dashes
+        // before it with nothing between them are read with it ("--                 end of
+        // options"): alone the model reads them as nothing.
+        const auto farther = std::find_if(lines.begin(), lines.begin() + qsizetype(found), [&](const QRect &row) {
+            return other(row) && row.height() < smallLineHeight && row.top() <= run.box.center().y()
+                && row.bottom() >= run.box.center().y()
+                && std::find(edges.begin(), edges.end(), size_t(&row - lines.data())) == edges.end();
+        });
+        if (farther != lines.begin() + qsizetype(found)) {
+            const int from = std::min(farther->right(), run.box.right()) + 1;
+            const int to = std::max(farther->left(), run.box.left()) - 1;
+            // At the dashes' height: the row above may reach down into the row's box.
+            bool empty = true;
+            const int reach = farther->height() / 4;
+            for (int y = run.box.center().y() - reach; y <= run.box.center().y() + reach && empty; ++y) {
+                for (int x = from; x <= to && empty; ++x)
+                    empty = !inkAt(x, y);
+            }
+            if (empty && edges.empty() && holders.empty() && run.bars.size() >= 2
+                && run.box.right() < farther->left()) {
+                *farther |= run.box;
+                state[r] = RunState::InRow;
+            } else {
+                leave();
+            }
             continue;
         }
-        // The room between the small rows above and below it, and the height of the nearer one.
+        // The room between the small rows above and below it, the height of the nearer one and
+        // the taller of the nearest above and below.
         int above = -1, below = height;
         int rowHeight = 0, nearest = height;
+        int aboveHeight = 0, belowHeight = 0;
+        QRect span; // across the rows above and below
+        bool startsARow = false; // where a row above or below starts
         for (size_t i = 0; i < found; ++i) {
             const QRect &row = lines[i];
             if (row.height() >= smallLineHeight || row.right() < run.box.left() - 2 * row.height()
                 || row.left() > run.box.right() + 2 * row.height())
                 continue;
-            if (row.bottom() < run.box.top())
+            if (row.bottom() < run.box.top()) {
+                if (row.bottom() > above)
+                    aboveHeight = row.height();
                 above = std::max(above, row.bottom());
-            else if (row.top() > run.box.bottom())
+            } else if (row.top() > run.box.bottom()) {
+                if (row.top() < below)
+                    belowHeight = row.height();
                 below = std::min(below, row.top());
-            else
+            } else {
                 continue;
+            }
+            span |= QRect(row.left(), run.box.top(), row.width(), 1);
+            startsARow = startsARow || std::abs(row.left() - run.box.left()) <= row.height();
             const int distance = std::abs(row.center().y() - run.box.center().y());
             if (distance < nearest) {
                 nearest = distance;
@@ -1575,24 +1773,20 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             }
         }
         if (rowHeight == 0) {
-            unused.push_back(run.box);
+            leave();
             continue;
         }
-        // Nothing else beside the dashes up to the rows around them: letters, quotes, or the other
-        // bar of an "=".
-        const QRect area = QRect(QPoint(run.box.left() - rowHeight, std::max(above + 1, run.box.top() - rowHeight)),
-                               QPoint(run.box.right() + rowHeight, std::min(below - 1, run.box.bottom() + rowHeight)))
-            & grey.rect();
-        bool alone = true;
-        for (int y = area.top(); y <= area.bottom() && alone; ++y) {
-            for (int x = area.left(); x <= area.right() && alone; ++x) {
-                alone = !inkAt(x, y) || std::any_of(run.bars.begin(), run.bars.end(), [&](const QRect &bar) {
-                    return bar.contains(x, y);
-                });
-            }
-        }
-        if (!alone) {
-            unused.push_back(run.box);
+        // A single dash, or the two bars of a single "=", stands alone on its line, right under or
+        // over a row, where a row starts; a run of them alone in its cells. A window's button
+        // ("_" of its title bar) is no dash.
+        const bool single = run.bars.size() == 1;
+        // Or where other dashes start, rows of them ("-", "--", "---").
+        startsARow = startsARow || std::any_of(runs.begin(), runs.end(), [&](const Run &other) {
+            return &other != &run && std::abs(other.box.left() - run.box.left()) <= rowHeight
+                && std::abs(other.box.center().y() - run.box.center().y()) <= 4 * rowHeight;
+        });
+        if (single && (run.box.width() > rowHeight || nearest > 4 * rowHeight || !startsARow)) {
+            leave();
             continue;
         }
         // As many dashes as the run holds at its pitch, the nearest of its bars: dashes drawn close
@@ -1614,20 +1808,173 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             }
         }
         // Bars that do not stand apart have no pitch to count dashes by.
-        if (count == 0 || sum < count) {
-            unused.push_back(run.box);
+        if (!single && (count == 0 || sum < count)) {
+            leave();
             continue;
         }
-        const double pitch = sum / count;
+        double pitch = single ? run.box.width() : sum / count;
+        // Refined over the whole run: dashes in cells a fractional number of pixels wide stand 4 and
+        // 5 px apart, and those 4 px apart may touch, leaving the nearest bars 5 px apart. The pitch
+        // near that puts every bar nearest to a whole number of cells from the first.
+        if (!single) {
+            auto deviation = [&](double p) {
+                double worst = 0;
+                for (const QRect &bar : run.bars) {
+                    const double cells = (bar.left() - run.bars.front().left()) / p;
+                    worst = std::max(worst, std::abs(cells - std::round(cells)) * p);
+                }
+                return worst;
+            };
+            double least = deviation(pitch);
+            const double estimate = pitch;
+            for (double p = 0.75 * estimate; p <= 1.1 * estimate; p += 0.01) {
+                if (const double d = deviation(p); d < least - 0.01) {
+                    least = d;
+                    pitch = p;
+                }
+            }
+        }
+        // The height of a cell: the rows around may be cut short of it. The taller of them counts,
+        // or how far the nearer stands from the dashes, up to twice its height.
+        const int cellHeight = std::max({ rowHeight, aboveHeight, belowHeight, std::min(nearest, 2 * rowHeight) });
+        // Nothing else beside the dashes, within a row's height of them, up to the rows around
+        // them (whose glyphs may reach past the boxes the layout gave them): letters, quotes. The
+        // bars of other runs close over or under it make an "=" of a dash ("=", "=-="), and a
+        // cross on the dashes' height a "+" ("+-----+"). A single dash is alone across the rows
+        // around it.
+        const int middle = run.box.center().y();
+        int left = run.box.left() - rowHeight, right = run.box.right() + rowHeight;
+        if (single) {
+            left = std::min(span.left(), run.box.left() - rowHeight);
+            right = std::max(span.right(), run.box.right() + rowHeight);
+        }
+        // The line that holds it holds nothing else, and no more than its height.
+        for (const size_t i : holders) {
+            left = std::min(left, lines[i].left());
+            right = std::max(right, lines[i].right());
+        }
+        // A single dash is alone within half a row's height of it, whatever rows the layout found
+        // (it finds the stem of an "i" without its dot).
+        const QRect area = single
+            ? QRect(QPoint(left, middle - rowHeight / 2), QPoint(right, middle + rowHeight / 2)) & grey.rect()
+            : QRect(QPoint(left, std::max(above + 1, middle - cellHeight / 2)),
+                  QPoint(right, std::min(below - 1, middle + cellHeight / 2)))
+                & grey.rect();
+        if (std::any_of(holders.begin(), holders.end(),
+                [&](size_t i) { return lines[i].top() < area.top() - 1 || lines[i].bottom() > area.bottom() + 1; })) {
+            leave();
+            continue;
+        }
+        std::vector<std::pair<size_t, QRect>> others; // the run of each bar over or under
+        std::vector<QRect> crosses;
+        bool alone = true;
+        {
+            std::vector<uchar> visited(size_t(area.width()) * size_t(area.height()), 0);
+            std::vector<int> pixels;
+            for (int y = area.top(); y <= area.bottom() && alone; ++y) {
+                for (int x = area.left(); x <= area.right() && alone; ++x) {
+                    const size_t at = size_t(y - area.top()) * size_t(area.width()) + size_t(x - area.left());
+                    if (visited[at] || !markAt(x, y))
+                        continue;
+                    QRect box = joinedPixels(QPoint(x - area.left(), y - area.top()), area.width(), area.height(),
+                        visited, pixels,
+                        [&](int, int, int nx, int ny) { return markAt(nx + area.left(), ny + area.top()); });
+                    box.translate(area.topLeft());
+                    if (std::find(run.bars.begin(), run.bars.end(), box) != run.bars.end())
+                        continue;
+                    const bool inked = std::any_of(pixels.begin(), pixels.end(), [&](int index) {
+                        return inkAt(area.left() + index % area.width(), area.top() + index / area.width());
+                    });
+                    // Nor is the edge of a terminal's ground or of its window beside it a glyph.
+                    if (!inked
+                        || ((box.left() == area.left() || box.right() == area.right()) && box.width() > pitch + 2
+                            && box.height() == area.height()))
+                        continue;
+                    bool known = false;
+                    if (std::abs(box.center().y() - middle) <= std::max(3, rowHeight / 3)) {
+                        for (size_t k = 0; k < runs.size() && !known; ++k) {
+                            if (k == r || state[k] == RunState::InRow)
+                                continue;
+                            if (std::find(runs[k].bars.begin(), runs[k].bars.end(), box) != runs[k].bars.end()) {
+                                others.push_back({ k, box });
+                                known = true;
+                            }
+                        }
+                    }
+                    // A cross: a bar across its middle at the dashes' height and a stroke down it.
+                    if (!known && !single && box.height() >= 3 && box.height() <= cellHeight && box.width() >= 3
+                        && box.width() <= pitch + 2 && box.top() < middle && box.bottom() > middle
+                        && std::abs(box.center().y() - middle) <= 2) {
+                        std::vector<int> across(size_t(box.height()), 0), down(size_t(box.width()), 0);
+                        for (const int index : pixels) {
+                            ++across[size_t(area.top() + index / area.width() - box.top())];
+                            ++down[size_t(area.left() + index % area.width() - box.left())];
+                        }
+                        bool bar = false;
+                        for (int y2 = middle - 1; y2 <= middle + 1; ++y2) {
+                            if (y2 >= box.top() && y2 <= box.bottom())
+                                bar = bar || across[size_t(y2 - box.top())] >= box.width() - 1;
+                        }
+                        const bool stroke = *std::max_element(down.begin(), down.end()) >= box.height() - 1;
+                        if (bar && stroke) {
+                            crosses.push_back(box);
+                            known = true;
+                        }
+                    }
+                    alone = known;
+                }
+            }
+        }
+        if (!alone) {
+            leave();
+            continue;
+        }
+        const double tolerance = std::max(1.5, 0.3 * pitch);
         // A terminal's dashes stand a cell apart, no wider than a row is high, each as far from
-        // the next as whole cells make: the bars of tiles or icons far apart do not.
+        // the next as whole cells make: the bars of tiles or icons far apart do not (a face of wide
+        // cells draws its small glyphs a cell apart all the same).
         const bool regular = std::all_of(run.bars.begin() + 1, run.bars.end(), [&](const QRect &bar) {
             const QRect &last = *(&bar - 1);
             const double cells = (bar.left() - last.left()) / pitch;
-            return std::abs(cells - std::round(cells)) * pitch <= std::max(1.5, 0.3 * pitch);
+            return std::abs(cells - std::round(cells)) * pitch <= tolerance;
         });
-        if (!regular || 2 * pitch > 3 * rowHeight + 4) {
-            unused.push_back(run.box);
+        if (!regular || 2 * pitch > 3 * cellHeight + 4) {
+            leave();
+            continue;
+        }
+        // The cells from the first of the run's dashes on, each with the bars and crosses in it.
+        const double origin = run.bars.front().left() + narrowest / 2.0;
+        std::map<int, std::vector<int>> levels; // the middles of the bars of each cell
+        std::map<int, bool> crossed;
+        bool onCells = true;
+        auto cellOf = [&](double centre, int &cell) {
+            const double cells = (centre - origin) / pitch;
+            cell = int(std::lround(cells));
+            return std::abs(cells - cell) * pitch <= tolerance;
+        };
+        auto addBar = [&](const QRect &bar, int thinnest) {
+            const int n = 1 + std::max(0, int(std::lround((bar.width() - thinnest) / pitch)));
+            for (int k = 0; k < n && onCells; ++k) {
+                int cell = 0;
+                onCells = cellOf(bar.left() + thinnest / 2.0 + k * pitch, cell);
+                levels[cell].push_back(bar.center().y());
+            }
+        };
+        for (const QRect &bar : run.bars)
+            addBar(bar, narrowest);
+        for (const auto &[k, bar] : others) {
+            int thinnest = bar.width();
+            for (const QRect &b : runs[k].bars)
+                thinnest = std::min(thinnest, b.width());
+            addBar(bar, thinnest > pitch + 1 ? narrowest : thinnest);
+        }
+        for (const QRect &cross : crosses) {
+            int cell = 0;
+            onCells = onCells && cellOf(cross.left() + cross.width() / 2.0, cell);
+            crossed[cell] = true;
+        }
+        if (!onCells) {
+            leave();
             continue;
         }
         for (const size_t i : edges) {
@@ -1637,27 +1984,42 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             else
                 row.setTop(run.box.bottom() + 1);
         }
+        state[r] = RunState::Read;
+        for (const size_t i : holders)
+            lines[i] = QRect();
         DashRow row;
         row.ink = run.box;
-        const int top = std::max(above + 1, run.box.center().y() - rowHeight / 2);
-        row.box = QRect(QPoint(run.box.left(), top), QPoint(run.box.right(), std::min(below - 1, top + rowHeight - 1)));
-        auto dashesFrom = [&](int left, int count) {
-            for (int k = 0; k < count; ++k)
-                row.dashes.push_back(
-                    QRect(left + int(std::lround(k * pitch)), run.box.top(), narrowest, run.box.height()));
-        };
-        for (size_t i = 0; i < run.bars.size(); ++i) {
-            const QRect &bar = run.bars[i];
-            if (i > 0) {
-                const int left = run.bars[i - 1].left();
-                dashesFrom(left + int(std::lround(pitch)), int(std::lround((bar.left() - left) / pitch)) - 1);
+        for (const auto &[k, bar] : others) {
+            state[k] = RunState::Read;
+            row.ink |= bar;
+        }
+        for (const QRect &cross : crosses)
+            row.ink |= cross;
+        const int top = std::max(above + 1, row.ink.center().y() - rowHeight / 2);
+        row.box = QRect(QPoint(row.ink.left(), top), QPoint(row.ink.right(), std::min(below - 1, top + rowHeight - 1)));
+        // A cell between others that holds nothing held a dash too faint to be a bar.
+        const int first = std::min(levels.begin()->first, crossed.empty() ? INT_MAX : crossed.begin()->first);
+        const int last = std::max(levels.rbegin()->first, crossed.empty() ? INT_MIN : crossed.rbegin()->first);
+        for (int cell = first; cell <= last; ++cell) {
+            QChar mark = u'-';
+            if (crossed.count(cell)) {
+                mark = u'+';
+            } else if (const auto it = levels.find(cell); it != levels.end()) {
+                const auto [low, high] = std::minmax_element(it->second.begin(), it->second.end());
+                if (*high - *low >= 2)
+                    mark = u'=';
             }
-            dashesFrom(bar.left(), 1 + int(std::lround((bar.width() - narrowest) / pitch)));
+            row.text.append(mark);
+            row.dashes.push_back(QRect(
+                int(std::lround(origin + cell * pitch - narrowest / 2.0)), row.ink.top(), narrowest, row.ink.height()));
         }
         dashRows.push_back(std::move(row));
     }
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const QRect &line) { return line.isNull(); }), lines.end());
     for (const QRect &line : low) {
-        if (std::any_of(unused.begin(), unused.end(), [&](const QRect &run) { return run.intersects(line); }))
+        if (std::any_of(unusedRuns.begin(), unusedRuns.end(),
+                [&](size_t r) { return state[r] != RunState::Read && runs[r].box.intersects(line); }))
             lines.push_back(line);
     }
     return lines;
@@ -2293,6 +2655,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // Terminal glyphs are compared on the page as it is before lines are read and painted out.
     const QImage darkOnWhite = grey;
     std::vector<terminal_cells::ReadLine> readLines;
+    // The boxes of the rows of dashes read from their bars.
+    std::vector<QRectF> dashBoxes;
     // Finding the lines takes up to seconds on a page full of small text and cannot be cut short.
     if (cancel.isCancelled()) {
         pool().release(key, generation, std::move(engine));
@@ -2370,7 +2734,16 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         QList<RecognizedContent::Line> rest = result.lines.mid(labelLines);
         result.lines.resize(labelLines);
         rest.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
+        // A row of dashes read from its bars keeps its reading: a glyph's vote has "+" cells take
+        // what the model read the "|" joined to them as ("l").
+        std::vector<std::pair<qsizetype, RecognizedContent::Line>> dashLines;
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (std::find(dashBoxes.begin(), dashBoxes.end(), rest[i].boundingBox) != dashBoxes.end())
+                dashLines.push_back({ i, rest[i] });
+        }
         terminal_cells::readOnCells(darkOnWhite, rest, readLines);
+        for (const auto &[i, line] : dashLines)
+            rest[i] = line;
         joinSplitTerminalWords(rest);
         result.lines += rest;
         result.lines.removeIf([](const RecognizedContent::Line &line) { return line.text.isEmpty(); });
@@ -2627,6 +3000,10 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             if (row.height() < smallLineHeight)
                 small.push_back(withInkBeside(grey, row));
         }
+        // Pieces of a table's row join before its rules are looked for beyond them.
+        small = joinedRows(std::move(small));
+        for (QRect &row : small)
+            row = withRulesBeside(grey, row, grounds);
         const std::vector<Strip> strips = stripsOf(joinedRows(small));
         // Several rows at once keep the context that a single line lacks at its ends.
         for (const Strip &strip : strips) {
@@ -2681,23 +3058,27 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         }
         return 0;
     };
+    // Rows of dashes are painted out of the page first: the crosses of a row of "+-----+" reach
+    // into the rows beside it, and read there as "|".
+    for (const DashRow &row : dashRows) {
+        const int background = backgroundOf(grey, row.ink.adjusted(-2, -2, 2, 2) & bounds);
+        for (int y = row.ink.top(); y <= row.ink.bottom(); ++y)
+            std::memset(grey.scanLine(y) + row.ink.left(), background, size_t(row.ink.width()));
+    }
     int status = readSmallRows(lines);
     if (status != 0 || cancel.isCancelled())
         return finish(status);
-    // Rows of dashes are read from their bars, and painted out of the page.
+    // Rows of dashes are read from their bars.
     // They stand on the terminal's cells like any line read there, each dash one symbol.
     for (const DashRow &row : dashRows) {
         const QRectF box(double(row.box.left()) / page.width(), double(row.box.top()) / page.height(),
             double(row.box.width()) / page.width(), double(row.box.height()) / page.height());
-        const QString text(qsizetype(row.dashes.size()), u'-');
-        result.lines.append(RecognizedContent::Line { text, box, { RecognizedContent::Word { text, box } } });
+        result.lines.append(RecognizedContent::Line { row.text, box, { RecognizedContent::Word { row.text, box } } });
+        dashBoxes.push_back(box);
         terminal_cells::ReadLine read { QRectF(row.box), {} };
-        for (const QRect &dash : row.dashes)
-            read.symbols.push_back({ QStringLiteral("-"), QRectF(dash) });
+        for (size_t i = 0; i < row.dashes.size(); ++i)
+            read.symbols.push_back({ QString(row.text.at(qsizetype(i))), QRectF(row.dashes[i]) });
         readLines.push_back(std::move(read));
-        const int background = backgroundOf(grey, row.ink.adjusted(-2, -2, 2, 2) & bounds);
-        for (int y = row.ink.top(); y <= row.ink.bottom(); ++y)
-            std::memset(grey.scanLine(y) + row.ink.left(), background, size_t(row.ink.width()));
     }
     status = readSmallRows(inkRows(grey, smallLineHeight, lines));
     if (status != 0 || cancel.isCancelled())

@@ -534,6 +534,71 @@ TEST(TextRecognizerTest, TerminalsInBitmapAndOutlineFontsReadRowForRow)
     }
 }
 
+// A table drawn with "|" in a terminal, in both polarities: the bars of rows one above the other
+// touch and run down through the table, and the bar that ends a row stands as far from its last
+// word as the column is wide. The rows lost their last bar ("| name | size | status", "| b.h |
+// 980 | -", the cell holding only "-" with it), Nimbus Mono PS of 9 px the first as well ("name |
+// size | status"), and in NanumGothicCoding, which draws a broken bar, the rows came in pieces
+// ("| b.h", "980"). Rows of the table right under others, their bars touching, read as one strip:
+// there the model passed over the last bar of "| a.c | 1.2K | ok |" (DejaVu Sans Mono of 12 px,
+// Nimbus Mono PS of 15 px), and NanumGothicCoding's wide cells lost a row. The rows of dashes are
+// not looked at here, nor the full stops NanumGothicCoding and Nimbus Mono PS of 9 px lose.
+TEST(TextRecognizerTest, TheRowsOfATableDrawnWithBarsKeepTheirFirstAndLastBar)
+{
+    const QStringList table = { QStringLiteral("$ column -t sizes"), QStringLiteral("+------+-------+--------+"),
+        QStringLiteral("| name | size  | status |"), QStringLiteral("+------+-------+--------+"),
+        QStringLiteral("| a.c  | 1.2K  | ok     |"), QStringLiteral("| b.h  |  980  | -      |"),
+        QStringLiteral("+------+-------+--------+") };
+    const QStringList stacked = { QStringLiteral("$ sha1sum notes.txt"),
+        QStringLiteral("0f565e582d964b9d70c20349c5091073aeec911d  notes.txt"), table[2], table[4], table[5] };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+        int rowSpacing = 0; // rows drawn whole this far apart; 0: a character a cell, rows close
+        bool exact = true; // false: each row read with its four bars, whatever lies between them
+        bool underOthers = false; // the table's rows right under others, without rows of dashes
+        int advances = 1; // cells this many characters' advances wide
+    } fonts[] = {
+        { "DejaVu Sans Mono", 9 },
+        // 5.4 px a character; read with the rows of dashes taken out, the model reads its "a.c" as
+        // "acc", a full stop lost as NanumGothicCoding's are.
+        { "Nimbus Mono PS", 9, 13, false },
+        { "Nimbus Mono PS", 12, 16 },
+        { "NanumGothicCoding", 10, 16, false },
+        { "DejaVu Sans Mono", 12, 0, true, true },
+        { "Nimbus Mono PS", 15, 0, true, true },
+        { "NanumGothicCoding", 11, 0, true, true, 2 },
+    };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px dark" : " px light"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QColor ink = dark ? Qt::white : Qt::black;
+            const QStringList &rows = f.underOthers ? stacked : table;
+            const QImage image = f.rowSpacing > 0 ? terminalRows(rows, font, ground, ink, f.rowSpacing)
+                                                  : terminalWindow(rows, font, ground, ink, f.advances);
+            const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+            const QString text = outcome.content.text();
+            const QStringList lines = text.split(u'\n');
+            if (!f.exact) {
+                static const QRegularExpression row(QStringLiteral("^\\| [^|]+ \\| [^|]+ \\| [^|]+ \\|$"));
+                EXPECT_EQ(lines.filter(row).size(), 3) << text.toStdString();
+                continue;
+            }
+            for (const QString &row : table) {
+                if (!row.startsWith(u'|'))
+                    continue;
+                EXPECT_TRUE(lines.contains(row.simplified())) << row.toStdString() << " in:\n" << text.toStdString();
+            }
+        }
+    }
+}
+
 // xterm with IPAGothic at 11 px: cells twice as wide as the letters, and the model reads most rows in
 // pieces ("$", "grep", "-rn" and the rest of a command; "bui" and "ld"), each cut elsewhere. A row
 // reads as the terminal shows it however it was cut: before, pieces came twice ("$ -rn grep -rn"),
@@ -570,6 +635,39 @@ TEST(TextRecognizerTest, TheDashOfADiffsRemovedLineStaysAtItsStart)
         const QString text = outcome.content.text();
         for (const char *line : { "--- a/src/main.cpp", "+++ b/src/main.cpp", "- return run(argc, argv);" })
             EXPECT_TRUE(text.split(u'\n').contains(QLatin1String(line))) << line << " in:\n" << text.toStdString();
+    }
+}
+
+// Rows of rules in real xterms, both polarities: a table's borders, a row of "=" and a dash or two
+// alone on their lines. The crosses of "+------+" stood beside the dashes, so the row was left to
+// the model, which read it "------ -------" or lost it; the two bars of each "=" were taken for two
+// rows of dashes each with other ink beside it and read "====+=:+" or lost; a dash alone on its
+// line was no row of dashes and was lost. Each row reads as drawn, as often as it is drawn.
+TEST(TextRecognizerTest, RulesOfTerminalsReadFromTheirBars)
+{
+    const QString border = QStringLiteral("+------+-------+--------+");
+    const QString equals(40, u'=');
+    const struct
+    {
+        const char *capture;
+        std::vector<std::pair<QString, int>> rows; // each row and how often it is drawn
+    } captures[] = {
+        { "table-dejavu-9-dark", { { border, 3 }, { QStringLiteral("-"), 1 }, { QStringLiteral("--"), 1 } } },
+        { "table-nimbus-9-light", { { border, 3 }, { QStringLiteral("-"), 1 }, { QStringLiteral("---"), 1 } } },
+        { "equals-dejavu-9-dark", { { equals, 1 } } },
+        { "equals-nimbus-11-dark", { { equals, 1 } } },
+        { "equals-ipagothic-9-light", { { equals, 1 } } },
+    };
+    for (const auto &capture : captures) {
+        SCOPED_TRACE(capture.capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-rules-%1.png").arg(QLatin1String(capture.capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QStringList read = outcome.content.text().split(u'\n');
+        for (const auto &[row, count] : capture.rows)
+            EXPECT_EQ(read.count(row), count) << row.toStdString() << " in:\n" << outcome.content.text().toStdString();
     }
 }
 
@@ -670,6 +768,30 @@ TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
                 expected.prepend(QStringLiteral("Terminal\n"));
             EXPECT_EQ(outcome.content.text().toStdString(), expected.toStdString());
         }
+    }
+}
+
+// A region dragged from the desktop over a real xterm's border and the lower half of its title
+// bar (openbox): the title's edge read as an "f" in every space of a wide-cell terminal's first row
+// ("$fgrepf-rnf"), and the title bar's iconify button as a row holding a lone "-".
+TEST(TextRecognizerTest, ARegionOverAWindowsTitleBarReadsTheTerminalsRowsAndNoButton)
+{
+    const QStringList rows = { QStringLiteral("$ grep -rn 'TODO' src/ | wc -l"), QStringLiteral("17"),
+        QStringLiteral("$ du -sh build"), QStringLiteral("1.7G build"), QStringLiteral("- item one"),
+        QStringLiteral("-- item two"), QStringLiteral("x=-1 y=--2 z=-0.5"), QStringLiteral("$ echo $PATH"),
+        QStringLiteral("/usr/local/bin:/usr/bin:/bin") };
+    for (const char *capture : { "nimbus-11-light", "ipagothic-10-dark" }) {
+        SCOPED_TRACE(capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-title-cut-%1.png").arg(QLatin1String(capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QString text = outcome.content.text();
+        const QStringList lines = text.split(u'\n');
+        for (const QString &row : rows)
+            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << " in:\n" << text.toStdString();
+        EXPECT_FALSE(lines.contains(QStringLiteral("-"))) << text.toStdString();
     }
 }
 
