@@ -1781,7 +1781,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
         // ("_" of its title bar) is no dash.
         const bool single = run.bars.size() == 1;
         // Or where other dashes start, rows of them ("-", "--", "---").
-        startsARow = startsARow || std::any_of(runs.begin(), runs.end(), [&](const Run &other) {
+        startsARow = startsARow || !single || std::any_of(runs.begin(), runs.end(), [&](const Run &other) {
             return &other != &run && std::abs(other.box.left() - run.box.left()) <= rowHeight
                 && std::abs(other.box.center().y() - run.box.center().y()) <= 4 * rowHeight;
         });
@@ -2424,22 +2424,9 @@ QRect insideFrame(const QImage &grey)
     const int height = grey.height();
     if (width < 96 || height < 96)
         return grey.rect();
-    auto at = [&](int x, int y) { return int(grey.constScanLine(y)[x]); };
     enum Side { left, right, top, bottom };
     auto vertical = [](int side) { return side == left || side == right; };
-    // The pixels of the line of `area` at `side`, in order.
-    auto lineAt = [&](const QRect &area, int side, std::vector<int> &pixels) {
-        pixels.clear();
-        if (vertical(side)) {
-            const int x = side == left ? area.left() : area.right();
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                pixels.push_back(at(x, y));
-        } else {
-            const uchar *line = grey.constScanLine(side == top ? area.top() : area.bottom());
-            for (int x = area.left(); x <= area.right(); ++x)
-                pixels.push_back(line[x]);
-        }
-    };
+    // The line of `area` at `side`.
     auto lineOf = [&](const QRect &area, int side) {
         switch (side) {
         case left:
@@ -2450,6 +2437,16 @@ QRect insideFrame(const QImage &grey)
             return QRect(area.left(), area.top(), area.width(), 1);
         default:
             return QRect(area.left(), area.bottom(), area.width(), 1);
+        }
+    };
+    // Its pixels, in order.
+    auto lineAt = [&](const QRect &area, int side, std::vector<int> &pixels) {
+        const QRect line = lineOf(area, side);
+        pixels.clear();
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            const uchar *row = grey.constScanLine(y);
+            for (int x = line.left(); x <= line.right(); ++x)
+                pixels.push_back(row[x]);
         }
     };
     // `area` with its line at `side` taken off, `by` lines added there.
