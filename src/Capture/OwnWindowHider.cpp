@@ -86,7 +86,11 @@ OwnWindowHider::OwnWindowHider(ScreenGrabber *grabber)
     QObject::connect(&m_returnPoll, &QTimer::timeout, [this] { watchReturns(); });
 }
 
-OwnWindowHider::~OwnWindowHider() = default;
+OwnWindowHider::~OwnWindowHider()
+{
+    for (const QMetaObject::Connection &watch : std::as_const(m_answerWatch))
+        QObject::disconnect(watch);
+}
 
 void OwnWindowHider::setExtraWindows(ExtraWindows extra)
 {
@@ -180,11 +184,16 @@ void OwnWindowHider::hide()
         // Hiding a window moves its focus away; an alert would take Return for another button.
         if (QWidget *focus = window->focusWidget())
             m_focus.insert(window, focus);
-        if (qobject_cast<QDialog *>(window)) {
+        if (auto *dialog = qobject_cast<QDialog *>(window)) {
             // A dialog's own hide() ends its modal loop as if the user had cancelled it, and the
             // question it was waiting on would be lost. Hidden as a plain window it goes on
             // waiting, and takes its answer once it is back.
             window->QWidget::setVisible(false);
+            // Its own code may answer it meanwhile (an alert that has nothing left to say).
+            if (!m_answerWatch.value(dialog)) {
+                m_answerWatch.insert(dialog,
+                    QObject::connect(dialog, &QDialog::finished, [this, dialog] { answeredWhileHidden(dialog); }));
+            }
         } else {
             window->hide();
         }
@@ -192,8 +201,50 @@ void OwnWindowHider::hide()
     }
 }
 
+namespace {
+
+// Swallows a dialog's show event: nothing is announced for a window that never reaches the screen.
+class ShowSwallower : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Show || QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void OwnWindowHider::answeredWhileHidden(QDialog *dialog)
+{
+    QObject::disconnect(m_answerWatch.take(dialog));
+    if (dialog->isVisible())
+        return;
+    m_hidden.removeAll(dialog);
+    m_returning.removeAll(dialog);
+    m_focus.remove(dialog);
+    if (m_active == dialog)
+        m_active = nullptr;
+    // Answered while hidden as a plain window, the dialog did not leave its modal loop, and shown
+    // again it would wait once more for an answer it already has. Shown where it cannot be seen
+    // and hidden as a dialog, it leaves the loop with that answer and stays away.
+    const bool wasOffScreen = dialog->testAttribute(Qt::WA_DontShowOnScreen);
+    dialog->setAttribute(Qt::WA_DontShowOnScreen, true);
+    ShowSwallower swallower;
+    dialog->installEventFilter(&swallower);
+    dialog->QWidget::setVisible(true);
+    dialog->hide();
+    dialog->removeEventFilter(&swallower);
+    dialog->setAttribute(Qt::WA_DontShowOnScreen, wasOffScreen);
+}
+
 void OwnWindowHider::restore()
 {
+    for (const QMetaObject::Connection &watch : std::exchange(m_answerWatch, {}))
+        QObject::disconnect(watch);
     const QList<QPointer<QWidget>> windows = std::exchange(m_hidden, {});
     const QHash<QWidget *, QPointer<QWidget>> focus = std::exchange(m_focus, {});
     const QPointer<QWidget> active = std::exchange(m_active, nullptr);

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QDialog;
+
 namespace glimark {
 
 class RegionChooser;
@@ -25,7 +27,7 @@ class DepartureWatch;
 // with the program that had it: one of our windows gets it back only when it had it before the
 // capture. Hidden windows are held by QPointer, so a window closed meanwhile is simply not
 // restored. A dialog waiting for its answer (a save panel, an alert) keeps waiting while it is off
-// the screen. GUI thread only.
+// the screen; one the program answers itself meanwhile stays away. GUI thread only.
 class OwnWindowHider
 {
 public:
@@ -83,6 +85,8 @@ private:
     void restack(const QList<quint32> &stacking, const QList<quint32> &returning) const;
     // The one of `windows` that has the keyboard, if any.
     QWidget *activeAmong(const QList<QWidget *> &windows) const;
+    // A hidden dialog answered by its own code: it leaves its modal loop and is not put back.
+    void answeredWhileHidden(QDialog *dialog);
     void poll();
     bool gone();
     void settle();
@@ -100,6 +104,8 @@ private:
     QHash<QWidget *, QPointer<QWidget>> m_focus;
     // The hidden window that had the keyboard, if one of ours had it: it alone takes it back.
     QPointer<QWidget> m_active;
+    // The hidden dialogs, each followed until it is back for an answer given while it is away.
+    QHash<QDialog *, QMetaObject::Connection> m_answerWatch;
     // What is still on its way off the screen.
     std::unique_ptr<DepartureWatch> m_watch;
     QList<QPointer<QWidget>> m_leaving;

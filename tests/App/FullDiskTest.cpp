@@ -21,6 +21,7 @@
 namespace {
 
 using glimark::HistoryStore;
+using glimark::test::keyboardIsHeld;
 using glimark::test::RunningGlimark;
 using glimark::test::waitFor;
 using glimark::test::xdotool;
@@ -142,6 +143,9 @@ enum class Order {
     freeThenAnswer, // the space comes back, then the user answers what is still open
     answerThenFree, // the user answers (Save… and Save in each panel) while the disk is full
     quitWhileFull, // a logout's SIGTERM while the disk is full; the next start has room
+    // The space comes back while the user chooses a region, our windows off the screen: the alerts
+    // close themselves out of sight, and the user answers nothing.
+    freeWhileChoosing,
 };
 
 struct Case
@@ -239,6 +243,20 @@ TEST_P(FullDisk, EveryAcceptedCaptureIsKept)
         answerEverything(*glimark);
         disk.free();
         break;
+    case Order::freeWhileChoosing:
+        // The alerts are up first: one for the history, one for the save folder.
+        ASSERT_TRUE(waitFor([&] {
+            return glimark->windows(kWaitingWindows).size() == int(c.historyOnSmallDisk) + int(c.saveFolderOnSmallDisk);
+        }));
+        ASSERT_EQ(glimark->call(QStringLiteral("CaptureRegion"), { QStringLiteral("clipboard") }).exitCode, 0);
+        ASSERT_FALSE(glimark->waitForWindow(QStringLiteral("^Capture$"), 30000).isEmpty()) << "no capture overlay";
+        ASSERT_TRUE(waitFor(keyboardIsHeld, 10000)) << "the overlay never took the keyboard";
+        disk.free();
+        EXPECT_TRUE(waitFor([&] { return inHistory() == captures && savedFiles().size() == toBeSaved; }, 30000));
+        xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+        ASSERT_TRUE(waitFor([&] { return glimark->windows(QStringLiteral("^Capture$")).isEmpty(); }))
+            << "Escape left the overlay open";
+        break;
     case Order::quitWhileFull: {
         // A logout's signal while the alert waits: the captures still being taken are finished
         // first, and nothing the user has not answered holds the end back.
@@ -261,7 +279,12 @@ TEST_P(FullDisk, EveryAcceptedCaptureIsKept)
     for (const QString &name : savedFiles())
         EXPECT_TRUE(name.startsWith(QStringLiteral("Screenshot "))) << name.toStdString();
     // Nothing is still waiting: no window asks, nothing is kept aside for a next start.
-    EXPECT_TRUE(waitFor([&] { return glimark->windows(kWaitingWindows).isEmpty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return glimark->windows(kWaitingWindows).isEmpty(); }, 10000)) << [&] {
+        QStringList titles;
+        for (const QString &window : glimark->windows(kWaitingWindows))
+            titles.append(xdotool({ QStringLiteral("getwindowname"), window }));
+        return titles.join(u'|').toStdString();
+    }();
     EXPECT_EQ(recovered(), 0);
     EXPECT_TRUE(glimark->answersFromItsEventLoop());
 }
@@ -270,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, FullDisk,
     ::testing::Values(Case { "BothFull_FreedBeforeAnswering", true, true, Order::freeThenAnswer },
         Case { "BothFull_AnsweredWhileFull", true, true, Order::answerThenFree },
         Case { "BothFull_QuitWhileFull", true, true, Order::quitWhileFull },
+        Case { "BothFull_FreedWhileChoosingARegion", true, true, Order::freeWhileChoosing },
+        Case { "HistoryFull_FreedWhileChoosingARegion", true, false, Order::freeWhileChoosing },
         Case { "SaveFolderFull", false, true, Order::freeThenAnswer },
         Case { "HistoryFull", true, false, Order::freeThenAnswer },
         Case { "SaveFolderFull_QuitWhileFull", false, true, Order::quitWhileFull },

@@ -1,9 +1,11 @@
 #include "Capture/OwnWindowHider.h"
 
+#include <functional>
 #include <memory>
 
 #include <QDialog>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,60 @@ TEST(OwnWindowHider, AlertsAndPanelsLeaveWithTheirWindow_SheetsAndUntitledWindow
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(finished, 0) << "the dialog was answered by the capture";
         EXPECT_EQ(dialog->windowModality(), c.modality);
+    }
+}
+
+// An alert waiting in its own loop may be answered by the program while it is off the screen (it
+// has nothing left to say). It leaves its loop with that answer then, and does not come back with
+// its window to wait for another; one opened without a loop of its own stays away too.
+TEST(OwnWindowHider, ADialogAnsweredWhileAwayStaysAwayWithItsAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(QDialog &)> answer;
+        int result;
+        bool inItsOwnLoop;
+    };
+    const Case cases[] = {
+        { "done", [](QDialog &dialog) { dialog.done(7); }, 7, true },
+        { "accept", [](QDialog &dialog) { dialog.accept(); }, QDialog::Accepted, true },
+        { "reject", [](QDialog &dialog) { dialog.reject(); }, QDialog::Rejected, true },
+        { "done, opened without a loop", [](QDialog &dialog) { dialog.done(7); }, 7, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QWidget> editor = titledWindow(QStringLiteral("Editor"));
+        QDialog alert(editor.get());
+        alert.setWindowTitle(QStringLiteral("Alert"));
+        alert.setWindowModality(Qt::ApplicationModal);
+        int finished = 0;
+        QObject::connect(&alert, &QDialog::finished, [&finished] { ++finished; });
+        OwnWindowHider hider(nullptr);
+        bool answered = false;
+        const auto captureWhileWaiting = [&] {
+            hider.hide();
+            ASSERT_FALSE(alert.isVisible());
+            c.answer(alert);
+            answered = true;
+            hider.restore();
+        };
+        int result = -1;
+        if (c.inItsOwnLoop) {
+            QTimer::singleShot(0, captureWhileWaiting);
+            // Kept from waiting for good where the answer was lost.
+            QTimer::singleShot(2000, &alert, [&alert] { alert.done(-1); });
+            result = alert.exec();
+        } else {
+            alert.show();
+            captureWhileWaiting();
+            result = alert.result();
+        }
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(alert.isVisible());
+        EXPECT_TRUE(editor->isVisible());
     }
 }
 
