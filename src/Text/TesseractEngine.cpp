@@ -2422,7 +2422,7 @@ QRect insideFrame(const QImage &grey)
     constexpr int tolerance = 2;
     const int width = grey.width();
     const int height = grey.height();
-    if (width < 96 || height < 96)
+    if (width < 96 && height < 96)
         return grey.rect();
     enum Side { left, right, top, bottom };
     auto vertical = [](int side) { return side == left || side == right; };
@@ -2505,6 +2505,21 @@ QRect insideFrame(const QImage &grey)
         for (int side = left; side <= bottom; ++side) {
             std::vector<int> &frame = levels[size_t(side)];
             if (frame.empty())
+                continue;
+            // Each of its lines runs flat along the whole of what it frames, the margins given back
+            // to the window too: the edge of a box drawn on the page, flat only between the page's
+            // margins, is no frame.
+            const int n = int(frame.size());
+            for (int i = 0; i < n && allowed[size_t(side)]; ++i) {
+                const QRect line = lineOf(grown(inner, side, n - i), side);
+                lineAt(line, side, pixels);
+                if (!std::all_of(pixels.begin(), pixels.end(),
+                        [&](int v) { return std::abs(v - frame[size_t(i)]) <= tolerance; })) {
+                    allowed[size_t(side)] = false;
+                    dropped = true;
+                }
+            }
+            if (!allowed[size_t(side)])
                 continue;
             lineAt(inner, side, pixels);
             int near = 0;

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -671,6 +675,80 @@ TEST(TextRecognizerTest, RulesOfTerminalsReadFromTheirBars)
     }
 }
 
+enum class FrameSides { all, leftOnly, leftAndTop };
+
+// A layer of a frame around a window: the desktop, its border.
+struct FrameLayer
+{
+    int width;
+    const char *colour;
+};
+
+// `window` inside the frame of `layers` (from the page's edge inwards) on `sides`, a title bar
+// `titleHeight` high between the frame and the window.
+QImage framedBy(const QImage &window, const std::vector<FrameLayer> &layers, FrameSides sides, int titleHeight = 0)
+{
+    int width = 0;
+    for (const FrameLayer &layer : layers)
+        width += layer.width;
+    const int left = width;
+    const int top = sides == FrameSides::leftOnly ? 0 : width;
+    const int right = sides == FrameSides::all ? width : 0;
+    const int bottom = sides == FrameSides::all ? width : 0;
+    QImage framed(left + window.width() + right, top + titleHeight + window.height() + bottom, QImage::Format_RGB32);
+    QPainter painter(&framed);
+    QRect area = framed.rect();
+    for (const FrameLayer &layer : layers) {
+        painter.fillRect(area, QColor(QLatin1String(layer.colour)));
+        area.adjust(layer.width, sides == FrameSides::leftOnly ? 0 : layer.width,
+            sides == FrameSides::all ? -layer.width : 0, sides == FrameSides::all ? -layer.width : 0);
+    }
+    if (titleHeight > 0) {
+        const QRect bar(left, top, window.width(), titleHeight);
+        QLinearGradient shade(bar.topLeft(), bar.bottomLeft());
+        shade.setColorAt(0, QColor(0xce, 0xce, 0xce));
+        shade.setColorAt(1, QColor(0x9a, 0x9a, 0x9a));
+        painter.fillRect(bar, shade);
+        painter.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1), QColor(0x71, 0x71, 0x71));
+        QFont titleFont(QStringLiteral("DejaVu Sans"));
+        titleFont.setPixelSize(12);
+        titleFont.setBold(true);
+        painter.setFont(titleFont);
+        painter.setPen(Qt::black);
+        painter.drawText(bar, Qt::AlignCenter, QStringLiteral("Terminal"));
+    }
+    painter.drawImage(left, top + titleHeight, window);
+    return framed;
+}
+
+std::string frameTrace(const std::vector<FrameLayer> &layers, FrameSides sides)
+{
+    std::string trace;
+    for (const FrameLayer &layer : layers)
+        trace += std::to_string(layer.width) + " px of " + layer.colour + " ";
+    return trace
+        + (sides == FrameSides::all             ? "on every side"
+                : sides == FrameSides::leftOnly ? "on the left"
+                                                : "left and top");
+}
+
+// The three terminals framed in the tests below: a real xterm in IPAGothic 11 px, dark and light,
+// and NanumGothicCoding 11 px drawn black on white.
+std::vector<std::pair<std::string, QImage>> framedTerminals()
+{
+    std::vector<std::pair<std::string, QImage>> terminals;
+    for (const char *scheme : { "dark", "light" }) {
+        terminals.push_back({ std::string("IPAGothic 11 px ") + scheme,
+            QImage(test::dataPath(QStringLiteral("screens/xterm-ipagothic-11-%1.png").arg(QLatin1String(scheme)))) });
+    }
+    QFont font(QStringLiteral("NanumGothicCoding"));
+    font.setPixelSize(11);
+    if (QFontInfo(font).family().startsWith(u"NanumGothicCoding"))
+        terminals.push_back(
+            { "NanumGothicCoding 11 px", terminalWindow(terminalSession(), font, Qt::black, Qt::white, 2) });
+    return terminals;
+}
+
 // A region dragged around a terminal takes in a margin of the desktop, on every side or on one (the
 // region cut close on the others), often with the window's border and its title bar. The terminal
 // reads as it does alone, the title above it: a mid-grey frame's edge read as a letter before every
@@ -678,28 +756,13 @@ TEST(TextRecognizerTest, RulesOfTerminalsReadFromTheirBars)
 // Frames of the terminal's own ground are no frame and are not among them.
 TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
 {
-    std::vector<std::pair<std::string, QImage>> terminals;
-    for (const char *scheme : { "dark", "light" }) {
-        const QImage capture(
-            test::dataPath(QStringLiteral("screens/xterm-ipagothic-11-%1.png").arg(QLatin1String(scheme))));
-        ASSERT_FALSE(capture.isNull());
-        terminals.push_back({ std::string("IPAGothic 11 px ") + scheme, capture });
-    }
-    QFont font(QStringLiteral("NanumGothicCoding"));
-    font.setPixelSize(11);
-    ASSERT_TRUE(QFontInfo(font).family().startsWith(u"NanumGothicCoding")) << "no NanumGothicCoding";
-    terminals.push_back(
-        { "NanumGothicCoding 11 px", terminalWindow(terminalSession(), font, Qt::black, Qt::white, 2) });
-    enum Sides { all, leftOnly, leftAndTop };
-    struct Layer
-    {
-        int width;
-        const char *colour;
-    };
+    const std::vector<std::pair<std::string, QImage>> terminals = framedTerminals();
+    ASSERT_EQ(terminals.size(), 3u) << "a capture or NanumGothicCoding missing";
+    using enum FrameSides;
     const struct
     {
-        std::vector<Layer> layers; // from the page's edge inwards
-        Sides sides;
+        std::vector<FrameLayer> layers; // from the page's edge inwards
+        FrameSides sides;
         bool titleBar; // the window's title bar between the frame and the terminal
     } frames[] = {
         { { { 4, "#808080" } }, all, false },
@@ -718,48 +781,12 @@ TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
     };
     for (const auto &[name, terminal] : terminals) {
         SCOPED_TRACE(name);
+        ASSERT_FALSE(terminal.isNull());
         const RecognitionOutcome alone = TextRecognizer::recognize(terminal, TextRecognizer::Level::accurate, false);
         ASSERT_EQ(alone.status, RecognitionOutcome::Status::recognized) << alone.error.toStdString();
         for (const auto &frame : frames) {
-            std::string trace;
-            int width = 0;
-            for (const Layer &layer : frame.layers) {
-                trace += std::to_string(layer.width) + " px of " + layer.colour + " ";
-                width += layer.width;
-            }
-            trace += frame.sides == all ? "on every side" : frame.sides == leftOnly ? "on the left" : "left and top";
-            SCOPED_TRACE(trace + (frame.titleBar ? ", a title bar" : ""));
-            const int titleHeight = frame.titleBar ? 20 : 0;
-            const int left = width;
-            const int top = frame.sides == leftOnly ? 0 : width;
-            const int right = frame.sides == all ? width : 0;
-            const int bottom = frame.sides == all ? width : 0;
-            QImage framed(
-                left + terminal.width() + right, top + titleHeight + terminal.height() + bottom, QImage::Format_RGB32);
-            {
-                QPainter painter(&framed);
-                QRect area = framed.rect();
-                for (const Layer &layer : frame.layers) {
-                    painter.fillRect(area, QColor(QLatin1String(layer.colour)));
-                    area.adjust(layer.width, frame.sides == leftOnly ? 0 : layer.width,
-                        frame.sides == all ? -layer.width : 0, frame.sides == all ? -layer.width : 0);
-                }
-                if (frame.titleBar) {
-                    const QRect bar(left, top, terminal.width(), titleHeight);
-                    QLinearGradient shade(bar.topLeft(), bar.bottomLeft());
-                    shade.setColorAt(0, QColor(0xce, 0xce, 0xce));
-                    shade.setColorAt(1, QColor(0x9a, 0x9a, 0x9a));
-                    painter.fillRect(bar, shade);
-                    painter.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1), QColor(0x71, 0x71, 0x71));
-                    QFont titleFont(QStringLiteral("DejaVu Sans"));
-                    titleFont.setPixelSize(12);
-                    titleFont.setBold(true);
-                    painter.setFont(titleFont);
-                    painter.setPen(Qt::black);
-                    painter.drawText(bar, Qt::AlignCenter, QStringLiteral("Terminal"));
-                }
-                painter.drawImage(left, top + titleHeight, terminal);
-            }
+            SCOPED_TRACE(frameTrace(frame.layers, frame.sides) + (frame.titleBar ? ", a title bar" : ""));
+            const QImage framed = framedBy(terminal, frame.layers, frame.sides, frame.titleBar ? 20 : 0);
             const RecognitionOutcome outcome
                 = TextRecognizer::recognize(framed, TextRecognizer::Level::accurate, false);
             ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
@@ -767,6 +794,64 @@ TEST(TextRecognizerTest, ATerminalFramedByTheDesktopReadsAsItDoesAlone)
             if (frame.titleBar)
                 expected.prepend(QStringLiteral("Terminal\n"));
             EXPECT_EQ(outcome.content.text().toStdString(), expected.toStdString());
+        }
+    }
+}
+
+// A region of one row of a terminal, dragged from the desktop beside the window: its border and the
+// desktop read as a letter before the row ("|$ grep", "j17", "M@x=-1"), and a dash at the row's
+// start was lost ("item one"). Only regions a hundred pixels high were looked at for a frame. The
+// row reads as it does alone.
+TEST(TextRecognizerTest, ARowOfATerminalFramedByTheDesktopReadsAsTheRowAlone)
+{
+    const std::vector<std::pair<std::string, QImage>> terminals = framedTerminals();
+    ASSERT_EQ(terminals.size(), 3u) << "a capture or NanumGothicCoding missing";
+    using enum FrameSides;
+    const struct
+    {
+        std::vector<FrameLayer> layers;
+        FrameSides sides;
+    } frames[] = {
+        { { { 4, "#808080" } }, leftOnly },
+        { { { 12, "#808080" }, { 1, "#595959" } }, leftOnly },
+        { { { 6, "#3a6ea5" }, { 1, "#595959" } }, all },
+    };
+    for (const auto &[name, terminal] : terminals) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(terminal.isNull());
+        // The runs of rows of pixels that hold ink; a run a pixel or two high right under another
+        // is its underscores.
+        const int ground = qGray(terminal.pixel(0, 0));
+        std::vector<std::pair<int, int>> bands;
+        for (int y = 0, start = -1; y <= terminal.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; y < terminal.height() && x < terminal.width() && !ink; ++x)
+                ink = std::abs(qGray(terminal.pixel(x, y)) - ground) > 60;
+            if (ink && start < 0) {
+                start = y;
+            } else if (!ink && start >= 0) {
+                if (!bands.empty() && y - start <= 2 && start - bands.back().second <= 3)
+                    bands.back().second = y - 1;
+                else
+                    bands.push_back({ start, y - 1 });
+                start = -1;
+            }
+        }
+        ASSERT_GE(bands.size(), 5u);
+        for (const size_t r : { size_t(0), size_t(2), size_t(4) }) {
+            const int top = std::max({ 0, bands[r].first - 3, r > 0 ? bands[r - 1].second + 1 : 0 });
+            const int bottom = std::min(terminal.height() - 1, bands[r].second + 3);
+            const QImage row = terminal.copy(0, top, terminal.width(), bottom - top + 1);
+            SCOPED_TRACE("the row at " + std::to_string(top));
+            const RecognitionOutcome alone = TextRecognizer::recognize(row, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(alone.status, RecognitionOutcome::Status::recognized) << alone.error.toStdString();
+            for (const auto &frame : frames) {
+                SCOPED_TRACE(frameTrace(frame.layers, frame.sides));
+                const RecognitionOutcome outcome = TextRecognizer::recognize(
+                    framedBy(row, frame.layers, frame.sides), TextRecognizer::Level::accurate, false);
+                ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+                EXPECT_EQ(outcome.content.text().toStdString(), alone.content.text().toStdString());
+            }
         }
     }
 }
