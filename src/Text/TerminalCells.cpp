@@ -196,6 +196,14 @@ std::optional<Comb> ownComb(const Row &row)
     return chosen;
 }
 
+// Whether lines with `glyphs` single glyphs between them are enough to show a grid of cells: two
+// lines of proportional text may keep to one width by chance, a line of many glyphs does not (a
+// region of one row of a terminal).
+bool manyRows(size_t lines, size_t glyphs)
+{
+    return lines >= 3 || glyphs >= size_t(qEnvironmentVariableIntValue("FEWGLYPHS") ? qEnvironmentVariableIntValue("FEWGLYPHS") : 1000);
+}
+
 // One grid of cells: a terminal, or a block of monospaced text.
 struct Grid
 {
@@ -372,7 +380,7 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
                             return true;
                         }),
         grid.rows.end());
-    if (grid.rows.size() < 3)
+    if (!manyRows(grid.rows.size(), glyphCentres(grid.rows, grid.pitch).size()))
         return false;
     std::stable_sort(
         grid.rows.begin(), grid.rows.end(), [](const Row *a, const Row *b) { return a->box.top() < b->box.top(); });
@@ -445,7 +453,7 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         const double k = std::round((b - rowComb.phase) / rowComb.pitch);
         return std::abs(b - rowComb.phase - k * rowComb.pitch) <= 1.5;
     });
-    if (2 * onTooth > qsizetype(baselines.size())) {
+    if (baselines.size() >= 3 && 2 * onTooth > qsizetype(baselines.size())) {
         spacing = int(std::floor(rowComb.pitch + 0.1));
         for (Row *row : grid.rows) {
             // The tooth nearest the line's own baseline among those inside its box: a box that
@@ -556,9 +564,6 @@ std::vector<Grid> gridsOf(const QImage &page, std::vector<Row> &rows)
             grid.rows.push_back(seed.row);
             extent = extent.united(seed.row->box);
         }
-        // Two lines may keep to one width by chance.
-        if (grid.rows.size() < 3)
-            continue;
         // The comb that holds all their glyphs best, near the first line's width.
         const std::vector<double> centres = glyphCentres(grid.rows, grid.pitch);
         Comb best;
@@ -567,7 +572,7 @@ std::vector<Grid> gridsOf(const QImage &page, std::vector<Row> &rows)
             if (comb.strength > best.strength)
                 best = comb;
         }
-        if (best.strength < 0.8)
+        if (best.strength < 0.8 || (!manyRows(grid.rows.size(), centres.size()) && best.strength < 0.9))
             continue;
         grid.pitch = best.pitch;
         grid.phase = best.phase;
