@@ -197,11 +197,12 @@ std::optional<Comb> ownComb(const Row &row)
 }
 
 // Whether lines with `glyphs` single glyphs between them are enough to show a grid of cells: two
-// lines of proportional text may keep to one width by chance, a line of many glyphs does not (a
-// region of one row of a terminal).
+// lines of proportional text may keep to one width by chance, but not a dozen glyphs or more that a
+// comb holds closely (a region of one row of a terminal: the shortest command lines hold a dozen).
 bool manyRows(size_t lines, size_t glyphs)
 {
-    return lines >= 3 || glyphs >= size_t(qEnvironmentVariableIntValue("FEWGLYPHS") ? qEnvironmentVariableIntValue("FEWGLYPHS") : 1000);
+    constexpr size_t fewestGlyphs = 12;
+    return lines >= 3 || glyphs >= fewestGlyphs;
 }
 
 // One grid of cells: a terminal, or a block of monospaced text.
@@ -216,6 +217,9 @@ struct Grid
     // glyphs: xterm makes its cells as wide as a face's widest glyphs, and a face with ideographs
     // twice as wide as its Latin letters (NanumGothicCoding) leaves a letter in half of its cell.
     int inkColumns = 0;
+    // It stands on a line or two of many glyphs (a region of a row of a terminal): few cells of a
+    // glyph for the vote to go by.
+    bool fewLines = false;
     std::vector<Row *> rows;
 
     int cellOf(double x) const { return int(std::floor((x - phase) / pitch + 0.5)); }
@@ -308,16 +312,27 @@ void partCells(const QImage &page, Grid &grid)
 // The baseline of a line: the row of pixels from `top` to `bottom` most of its glyphs end on.
 int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, int bottom)
 {
+    // A cell counts as tall as its ink: dashes and the bars of "=" end above the baseline, and in
+    // a line of options ("-r-x-r--r-- -x -y") they outnumber the letters that sit on it.
     std::map<int, int> bottoms;
     for (int m = grid.cellOf(row.box.left()); m <= grid.cellOf(row.box.right()); ++m) {
         const int left = grid.cellLeft(m);
         const int right = grid.cellLeft(m + 1) - 1;
+        auto inkIn = [&](int y) {
+            for (int x = left; x <= right; ++x) {
+                if (darknessAt(page, x, y) >= inkLevel)
+                    return true;
+            }
+            return false;
+        };
         for (int y = bottom; y >= top; --y) {
-            bool ink = false;
-            for (int x = left; x <= right && !ink; ++x)
-                ink = darknessAt(page, x, y) >= inkLevel;
-            if (ink) {
-                ++bottoms[y];
+            if (inkIn(y)) {
+                int highest = y;
+                for (int up = y - 1; up >= top; --up) {
+                    if (inkIn(up))
+                        highest = up;
+                }
+                bottoms[y] += y - highest + 1;
                 break;
             }
         }
@@ -382,8 +397,17 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         grid.rows.end());
     if (!manyRows(grid.rows.size(), glyphCentres(grid.rows, grid.pitch).size()))
         return false;
+    grid.fewLines = grid.rows.size() < 3;
     std::stable_sort(
         grid.rows.begin(), grid.rows.end(), [](const Row *a, const Row *b) { return a->box.top() < b->box.top(); });
+    // A terminal's cells are a whole number of pixels wide; measured over a line or two the pitch
+    // comes out a little off, by less than half a pixel over the lines' width, and the glyphs'
+    // starts counted from it (DejaVu Sans Mono of 13 px in cells of 7.984 px) were unlike the face's.
+    QRect across;
+    for (const Row *row : grid.rows)
+        across = across.united(row->box);
+    if (std::abs(grid.pitch - std::round(grid.pitch)) * across.width() / grid.pitch <= 0.5)
+        grid.pitch = std::round(grid.pitch);
     partCells(page, grid);
 
     std::vector<int> inkAt(size_t(grid.width()), 0);
@@ -499,6 +523,22 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     grid.descent = 0;
     while (grid.height() < spacing && inkShare(grid.descent + 1) >= 0.15)
         ++grid.descent;
+    // A line or two may hold no descender, and a glyph below a break (an underscore two rows below
+    // the baseline) that no other line reaches down to: the glyphs reach as far as the lines' ink.
+    if (grid.rows.size() < 3) {
+        for (const Row *row : grid.rows) {
+            const int left = grid.cellLeft(grid.cellOf(row->box.left()));
+            const int right = grid.cellLeft(grid.cellOf(row->box.right()) + 1) - 1;
+            for (int y = row->baseline + grid.descent + 1; y <= row->box.bottom() && grid.height() < spacing; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    if (darknessAt(page, x, y) >= faintInk) {
+                        grid.descent = y - row->baseline;
+                        break;
+                    }
+                }
+            }
+        }
+    }
 
     // A piece of a line read apart from the rest of it, of small letters or dashes ("-r--" of
     // "-rw-r--r--", "grep" before "-rn"), may be lower than the grid's lines and join none above:
@@ -901,7 +941,7 @@ private:
     int clusterOf(const Glyph &glyph);
     void vote(size_t row);
     void label();
-    void labelByInstalledFace();
+    bool labelByInstalledFace();
     bool heldElsewhere(int cluster, const QString &text) const;
     QString characterAt(const Cell &cell) const;
     QString fitted(const QString &character, const Glyph &glyph) const;
@@ -914,6 +954,7 @@ private:
     std::unordered_map<std::vector<uchar>, int, GlyphHash> m_known; // a glyph and its phase
     std::vector<std::vector<Cell>> m_cells; // of each row
     std::vector<std::vector<const ReadLine *>> m_reads; // of each row, with those of rows it took in
+    bool m_drawn = false; // an installed face explains the glyphs
 };
 
 // Where the quarters of a pixel begin that the glyphs are told apart by. A text renderer draws a
@@ -1181,10 +1222,10 @@ Likeness likenessOf(const Glyph &glyph, FaceTemplates &templates, double origin,
 // the face's drawing of that character. Then a glyph clearly most like one character of the face
 // takes it. A screen drawn with a face not installed here (a screenshot of another machine)
 // matches none, and reads as the model and the vote read it.
-void GridReader::labelByInstalledFace()
+bool GridReader::labelByInstalledFace()
 {
     if (m_grid.bitmap)
-        return;
+        return false;
     const double advance = m_grid.advance();
     std::vector<std::pair<int, char>> confident;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
@@ -1198,11 +1239,11 @@ void GridReader::labelByInstalledFace()
     }
     constexpr size_t fewestConfident = 8;
     if (confident.size() < fewestConfident)
-        return;
+        return false;
     // Listed only here: most screens hold no terminal.
     const std::vector<MonospacedFace> &faces = monospacedFaces();
     if (faces.empty())
-        return;
+        return false;
     std::stable_sort(confident.begin(), confident.end(), [this](const auto &a, const auto &b) {
         return m_clusters[size_t(a.first)].occurrences > m_clusters[size_t(b.first)].occurrences;
     });
@@ -1259,7 +1300,7 @@ void GridReader::labelByInstalledFace()
         fitFace(templates, 4, coarse, f, pixelSize, 0);
     }
     if (coarse.mean > 1)
-        return;
+        return false;
     const size_t sample = std::min<size_t>(confident.size(), 12);
     auto templates = std::make_unique<FaceTemplates>(faces[coarse.face], coarse.pixelSize, m_grid);
     Fit best;
@@ -1318,7 +1359,7 @@ void GridReader::labelByInstalledFace()
                 && apartFrom(c, QString(QChar(char16_t(character)))) - l.nearest >= 2 * drawnMargin);
     }
     if (agree < 0.9 * double(confident.size()))
-        return;
+        return false;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
         Cluster &cluster = m_clusters[size_t(c)];
         if (cluster.glyph.ink == 0
@@ -1340,6 +1381,7 @@ void GridReader::labelByInstalledFace()
             cluster.drawn = true;
         }
     }
+    return true;
 }
 
 // Whether a glyph unlike that of `cluster` took `text`.
@@ -1368,6 +1410,13 @@ QString GridReader::characterAt(const Cell &cell) const
     if (cell.read.isEmpty() || heldElsewhere(cell.cluster, cell.read))
         return cluster.label;
     const auto count = cluster.read.find(cell.read);
+    // A glyph of a few cells read as often one way as another ("-x" and "-X") was labelled by no
+    // majority: where no face tells, each cell keeps what the model read there.
+    if (m_grid.fewLines && !m_drawn && count != cluster.read.end()) {
+        const auto label = cluster.read.find(cluster.label);
+        if (label == cluster.read.end() || count->second >= label->second)
+            return cell.read;
+    }
     const bool both = cell.read.size() == 1 && cell.read.front().isLetterOrNumber()
         && cluster.label.front().isLetterOrNumber() && count != cluster.read.end() && count->second >= 2
         && count->second >= 0.25 * cluster.occurrences;
@@ -1595,7 +1644,7 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
     for (size_t r = 0; r < m_grid.rows.size(); ++r)
         vote(r);
     label();
-    labelByInstalledFace();
+    m_drawn = labelByInstalledFace();
     // The bar that ends a row of a table stands as far from the row's last word as its column is
     // wide, and the model passes over it there now and then ("| a.c | 1.2K | ok"): the next glyph
     // beyond either end of a line, with nothing between, that is drawn like a bar the line holds
@@ -1757,7 +1806,15 @@ void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, cons
         Row row;
         row.line = i;
         row.read = match;
-        row.box = box.toAlignedRect() & page.rect();
+        // A line's box may leave out a word of dashes it starts with ("---" of "--- a/src"): the
+        // line's cells reach over all its words.
+        QRectF words = box;
+        for (const RecognizedContent::Word &word : std::as_const(lines[i].words)) {
+            const QRectF wordBox(word.boundingBox.left() * size.width(), box.top(),
+                word.boundingBox.width() * size.width(), box.height());
+            words = words.united(wordBox);
+        }
+        row.box = words.toAlignedRect() & page.rect();
         if (!match || row.box.height() < 5)
             continue;
         rows.push_back(std::move(row));
