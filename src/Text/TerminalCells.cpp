@@ -312,8 +312,9 @@ void partCells(const QImage &page, Grid &grid)
 // The baseline of a line: the row of pixels from `top` to `bottom` most of its glyphs end on.
 int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, int bottom)
 {
-    // A cell counts as tall as its ink: dashes and the bars of "=" end above the baseline, and in
-    // a line of options ("-r-x-r--r-- -x -y") they outnumber the letters that sit on it.
+    // On a line or two a cell counts as tall as its ink: dashes and the bars of "=" end above the
+    // baseline, and in a line of options ("-r-x-r--r-- -x -y") they outnumber the letters that sit
+    // on it. More lines put their baselines on the rows' comb.
     std::map<int, int> bottoms;
     for (int m = grid.cellOf(row.box.left()); m <= grid.cellOf(row.box.right()); ++m) {
         const int left = grid.cellLeft(m);
@@ -332,7 +333,7 @@ int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, in
                     if (inkIn(up))
                         highest = up;
                 }
-                bottoms[y] += y - highest + 1;
+                bottoms[y] += grid.fewLines ? y - highest + 1 : 1;
                 break;
             }
         }
@@ -406,7 +407,7 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     QRect across;
     for (const Row *row : grid.rows)
         across = across.united(row->box);
-    if (std::abs(grid.pitch - std::round(grid.pitch)) * across.width() / grid.pitch <= 0.5)
+    if (grid.fewLines && std::abs(grid.pitch - std::round(grid.pitch)) * across.width() / grid.pitch <= 0.5)
         grid.pitch = std::round(grid.pitch);
     partCells(page, grid);
 
@@ -539,6 +540,12 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
             }
         }
     }
+    // A line the model read across two rows has a box as high as both, and the glyphs measured on
+    // one of them: a line or two like that are no grid.
+    if (grid.fewLines && std::any_of(grid.rows.begin(), grid.rows.end(), [&](const Row *row) {
+            return row->box.height() > 1.6 * grid.height();
+        }))
+        return false;
 
     // A piece of a line read apart from the rest of it, of small letters or dashes ("-r--" of
     // "-rw-r--r--", "grep" before "-rn"), may be lower than the grid's lines and join none above:
