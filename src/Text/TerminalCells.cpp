@@ -961,7 +961,6 @@ private:
     std::unordered_map<std::vector<uchar>, int, GlyphHash> m_known; // a glyph and its phase
     std::vector<std::vector<Cell>> m_cells; // of each row
     std::vector<std::vector<const ReadLine *>> m_reads; // of each row, with those of rows it took in
-    bool m_drawn = false; // an installed face explains the glyphs
 };
 
 // Where the quarters of a pixel begin that the glyphs are told apart by. A text renderer draws a
@@ -1417,13 +1416,6 @@ QString GridReader::characterAt(const Cell &cell) const
     if (cell.read.isEmpty() || heldElsewhere(cell.cluster, cell.read))
         return cluster.label;
     const auto count = cluster.read.find(cell.read);
-    // A glyph of a few cells read as often one way as another ("-x" and "-X") was labelled by no
-    // majority: where no face tells, each cell keeps what the model read there.
-    if (m_grid.fewLines && !m_drawn && count != cluster.read.end()) {
-        const auto label = cluster.read.find(cluster.label);
-        if (label == cluster.read.end() || count->second >= label->second)
-            return cell.read;
-    }
     const bool both = cell.read.size() == 1 && cell.read.front().isLetterOrNumber()
         && cluster.label.front().isLetterOrNumber() && count != cluster.read.end() && count->second >= 2
         && count->second >= 0.25 * cluster.occurrences;
@@ -1651,7 +1643,11 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
     for (size_t r = 0; r < m_grid.rows.size(); ++r)
         vote(r);
     label();
-    m_drawn = labelByInstalledFace();
+    // A line or two of proportional text may keep to a comb of cells by chance ("No Recent
+    // Captures"), and few cells of a glyph vote no better than the model read them ("-x" and "-X"):
+    // a grid of a line or two is read on its cells only where an installed face explains it.
+    if (!labelByInstalledFace() && m_grid.fewLines)
+        return;
     // The bar that ends a row of a table stands as far from the row's last word as its column is
     // wide, and the model passes over it there now and then ("| a.c | 1.2K | ok"): the next glyph
     // beyond either end of a line, with nothing between, that is drawn like a bar the line holds

@@ -996,10 +996,9 @@ TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
 
 // A region holding a row or two of a terminal, cut with a few pixels of ground around them, reads
 // as those rows read in the whole terminal. A grid of cells stood on three lines only, and a row
-// read alone lost what the grid's vote and the installed face mend; given a grid, one line's
-// dashes outnumbered the letters on its baseline ("-x" read "-X"), a row without descenders cut
-// its underscores ("todo list"), and a line's box that left out its leading "---" lost it. A rule
-// of dashes alone had no rows around it to measure it by and read as nothing.
+// read alone lost what the installed face mends ("-02", "todo list"); given a grid, a row without
+// descenders cut its underscores, and a line's box that left out its leading "---" lost it. A
+// rule of dashes alone had no rows around it to measure it by and read as nothing.
 TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
 {
     const QStringList rows = { QStringLiteral("--- a/src/main.c -- b/src/main.c --"),
@@ -1079,7 +1078,6 @@ TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
         const char *row;
     } captures[] = {
         { "dejavu-12-dark-underscore", "-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt" },
-        { "dejavu-12-light-options", "-r-x-r--r-- --long-option -x -y -z --" },
         { "nimbus-12-light-export", "$ export CFLAGS=\"-O2 -g\" LDFLAGS='-Wl,--as-needed'" },
         { "nanum-12-dark-diff", "--- a/src/main.c -- b/src/main.c --" },
         { "dejavu-12-dark-rule", "-------------------------------------" },
