@@ -196,6 +196,15 @@ std::optional<Comb> ownComb(const Row &row)
     return chosen;
 }
 
+// Whether lines with `glyphs` single glyphs between them are enough to show a grid of cells: two
+// lines of proportional text may keep to one width by chance, but not a dozen glyphs or more that a
+// comb holds closely (a region of one row of a terminal: the shortest command lines hold a dozen).
+bool manyRows(size_t lines, size_t glyphs)
+{
+    constexpr size_t fewestGlyphs = 12;
+    return lines >= 3 || glyphs >= fewestGlyphs;
+}
+
 // One grid of cells: a terminal, or a block of monospaced text.
 struct Grid
 {
@@ -208,6 +217,9 @@ struct Grid
     // glyphs: xterm makes its cells as wide as a face's widest glyphs, and a face with ideographs
     // twice as wide as its Latin letters (NanumGothicCoding) leaves a letter in half of its cell.
     int inkColumns = 0;
+    // It stands on a line or two of many glyphs (a region of a row of a terminal): few cells of a
+    // glyph for the vote to go by.
+    bool fewLines = false;
     std::vector<Row *> rows;
 
     int cellOf(double x) const { return int(std::floor((x - phase) / pitch + 0.5)); }
@@ -300,16 +312,28 @@ void partCells(const QImage &page, Grid &grid)
 // The baseline of a line: the row of pixels from `top` to `bottom` most of its glyphs end on.
 int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, int bottom)
 {
+    // On a line or two a cell counts as tall as its ink: dashes and the bars of "=" end above the
+    // baseline, and in a line of options ("-r-x-r--r-- -x -y") they outnumber the letters that sit
+    // on it. More lines put their baselines on the rows' comb.
     std::map<int, int> bottoms;
     for (int m = grid.cellOf(row.box.left()); m <= grid.cellOf(row.box.right()); ++m) {
         const int left = grid.cellLeft(m);
         const int right = grid.cellLeft(m + 1) - 1;
+        auto inkIn = [&](int y) {
+            for (int x = left; x <= right; ++x) {
+                if (darknessAt(page, x, y) >= inkLevel)
+                    return true;
+            }
+            return false;
+        };
         for (int y = bottom; y >= top; --y) {
-            bool ink = false;
-            for (int x = left; x <= right && !ink; ++x)
-                ink = darknessAt(page, x, y) >= inkLevel;
-            if (ink) {
-                ++bottoms[y];
+            if (inkIn(y)) {
+                int highest = y;
+                for (int up = y - 1; up >= top; --up) {
+                    if (inkIn(up))
+                        highest = up;
+                }
+                bottoms[y] += grid.fewLines ? y - highest + 1 : 1;
                 break;
             }
         }
@@ -372,10 +396,19 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
                             return true;
                         }),
         grid.rows.end());
-    if (grid.rows.size() < 3)
+    if (!manyRows(grid.rows.size(), glyphCentres(grid.rows, grid.pitch).size()))
         return false;
+    grid.fewLines = grid.rows.size() < 3;
     std::stable_sort(
         grid.rows.begin(), grid.rows.end(), [](const Row *a, const Row *b) { return a->box.top() < b->box.top(); });
+    // A terminal's cells are a whole number of pixels wide; measured over a line or two the pitch
+    // comes out a little off, by less than half a pixel over the lines' width, and the glyphs'
+    // starts counted from it (DejaVu Sans Mono of 13 px in cells of 7.984 px) were unlike the face's.
+    QRect across;
+    for (const Row *row : grid.rows)
+        across = across.united(row->box);
+    if (grid.fewLines && std::abs(grid.pitch - std::round(grid.pitch)) * across.width() / grid.pitch <= 0.5)
+        grid.pitch = std::round(grid.pitch);
     partCells(page, grid);
 
     std::vector<int> inkAt(size_t(grid.width()), 0);
@@ -445,7 +478,7 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         const double k = std::round((b - rowComb.phase) / rowComb.pitch);
         return std::abs(b - rowComb.phase - k * rowComb.pitch) <= 1.5;
     });
-    if (2 * onTooth > qsizetype(baselines.size())) {
+    if (baselines.size() >= 3 && 2 * onTooth > qsizetype(baselines.size())) {
         spacing = int(std::floor(rowComb.pitch + 0.1));
         for (Row *row : grid.rows) {
             // The tooth nearest the line's own baseline among those inside its box: a box that
@@ -491,6 +524,28 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     grid.descent = 0;
     while (grid.height() < spacing && inkShare(grid.descent + 1) >= 0.15)
         ++grid.descent;
+    // A line or two may hold no descender, and a glyph below a break (an underscore two rows below
+    // the baseline) that no other line reaches down to: the glyphs reach as far as the lines' ink.
+    if (grid.rows.size() < 3) {
+        for (const Row *row : grid.rows) {
+            const int left = grid.cellLeft(grid.cellOf(row->box.left()));
+            const int right = grid.cellLeft(grid.cellOf(row->box.right()) + 1) - 1;
+            for (int y = row->baseline + grid.descent + 1; y <= row->box.bottom() && grid.height() < spacing; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    if (darknessAt(page, x, y) >= faintInk) {
+                        grid.descent = y - row->baseline;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    // A line the model read across two rows has a box as high as both, and the glyphs measured on
+    // one of them: a line or two like that are no grid.
+    if (grid.fewLines && std::any_of(grid.rows.begin(), grid.rows.end(), [&](const Row *row) {
+            return row->box.height() > 1.6 * grid.height();
+        }))
+        return false;
 
     // A piece of a line read apart from the rest of it, of small letters or dashes ("-r--" of
     // "-rw-r--r--", "grep" before "-rn"), may be lower than the grid's lines and join none above:
@@ -556,9 +611,6 @@ std::vector<Grid> gridsOf(const QImage &page, std::vector<Row> &rows)
             grid.rows.push_back(seed.row);
             extent = extent.united(seed.row->box);
         }
-        // Two lines may keep to one width by chance.
-        if (grid.rows.size() < 3)
-            continue;
         // The comb that holds all their glyphs best, near the first line's width.
         const std::vector<double> centres = glyphCentres(grid.rows, grid.pitch);
         Comb best;
@@ -567,7 +619,7 @@ std::vector<Grid> gridsOf(const QImage &page, std::vector<Row> &rows)
             if (comb.strength > best.strength)
                 best = comb;
         }
-        if (best.strength < 0.8)
+        if (best.strength < 0.8 || (!manyRows(grid.rows.size(), centres.size()) && best.strength < 0.9))
             continue;
         grid.pitch = best.pitch;
         grid.phase = best.phase;
@@ -896,7 +948,7 @@ private:
     int clusterOf(const Glyph &glyph);
     void vote(size_t row);
     void label();
-    void labelByInstalledFace();
+    bool labelByInstalledFace();
     bool heldElsewhere(int cluster, const QString &text) const;
     QString characterAt(const Cell &cell) const;
     QString fitted(const QString &character, const Glyph &glyph) const;
@@ -1176,10 +1228,10 @@ Likeness likenessOf(const Glyph &glyph, FaceTemplates &templates, double origin,
 // the face's drawing of that character. Then a glyph clearly most like one character of the face
 // takes it. A screen drawn with a face not installed here (a screenshot of another machine)
 // matches none, and reads as the model and the vote read it.
-void GridReader::labelByInstalledFace()
+bool GridReader::labelByInstalledFace()
 {
     if (m_grid.bitmap)
-        return;
+        return false;
     const double advance = m_grid.advance();
     std::vector<std::pair<int, char>> confident;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
@@ -1193,11 +1245,11 @@ void GridReader::labelByInstalledFace()
     }
     constexpr size_t fewestConfident = 8;
     if (confident.size() < fewestConfident)
-        return;
+        return false;
     // Listed only here: most screens hold no terminal.
     const std::vector<MonospacedFace> &faces = monospacedFaces();
     if (faces.empty())
-        return;
+        return false;
     std::stable_sort(confident.begin(), confident.end(), [this](const auto &a, const auto &b) {
         return m_clusters[size_t(a.first)].occurrences > m_clusters[size_t(b.first)].occurrences;
     });
@@ -1254,7 +1306,7 @@ void GridReader::labelByInstalledFace()
         fitFace(templates, 4, coarse, f, pixelSize, 0);
     }
     if (coarse.mean > 1)
-        return;
+        return false;
     const size_t sample = std::min<size_t>(confident.size(), 12);
     auto templates = std::make_unique<FaceTemplates>(faces[coarse.face], coarse.pixelSize, m_grid);
     Fit best;
@@ -1313,7 +1365,7 @@ void GridReader::labelByInstalledFace()
                 && apartFrom(c, QString(QChar(char16_t(character)))) - l.nearest >= 2 * drawnMargin);
     }
     if (agree < 0.9 * double(confident.size()))
-        return;
+        return false;
     for (int c = 0; c < int(m_clusters.size()); ++c) {
         Cluster &cluster = m_clusters[size_t(c)];
         if (cluster.glyph.ink == 0
@@ -1335,6 +1387,7 @@ void GridReader::labelByInstalledFace()
             cluster.drawn = true;
         }
     }
+    return true;
 }
 
 // Whether a glyph unlike that of `cluster` took `text`.
@@ -1590,7 +1643,11 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
     for (size_t r = 0; r < m_grid.rows.size(); ++r)
         vote(r);
     label();
-    labelByInstalledFace();
+    // A line or two of proportional text may keep to a comb of cells by chance ("No Recent
+    // Captures"), and few cells of a glyph vote no better than the model read them ("-x" and "-X"):
+    // a grid of a line or two is read on its cells only where an installed face explains it.
+    if (!labelByInstalledFace() && m_grid.fewLines)
+        return;
     // The bar that ends a row of a table stands as far from the row's last word as its column is
     // wide, and the model passes over it there now and then ("| a.c | 1.2K | ok"): the next glyph
     // beyond either end of a line, with nothing between, that is drawn like a bar the line holds
@@ -1752,7 +1809,15 @@ void readOnCells(const QImage &page, QList<RecognizedContent::Line> &lines, cons
         Row row;
         row.line = i;
         row.read = match;
-        row.box = box.toAlignedRect() & page.rect();
+        // A line's box may leave out a word of dashes it starts with ("---" of "--- a/src"): the
+        // line's cells reach over all its words.
+        QRectF words = box;
+        for (const RecognizedContent::Word &word : std::as_const(lines[i].words)) {
+            const QRectF wordBox(word.boundingBox.left() * size.width(), box.top(),
+                word.boundingBox.width() * size.width(), box.height());
+            words = words.united(wordBox);
+        }
+        row.box = words.toAlignedRect() & page.rect();
         if (!match || row.box.height() < 5)
             continue;
         rows.push_back(std::move(row));

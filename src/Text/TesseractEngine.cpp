@@ -967,7 +967,10 @@ std::vector<QRect> textDarkOnEveryGround(QImage &grey, std::vector<uchar> &onGro
     const int height = grey.height();
     std::vector<QRect> boxes;
     onGround.clear();
-    if (width < minWidth || height < minHeight || qint64(width) * height > maxPixels)
+    // A page lower than a ground is looked for may be one itself: a region cut around a row of
+    // dashes, a few pixels of ground above and below them.
+    constexpr int minPageHeight = 5;
+    if (width < minWidth || height < minPageHeight || qint64(width) * height > maxPixels)
         return boxes;
     struct Ground
     {
@@ -988,7 +991,7 @@ std::vector<QRect> textDarkOnEveryGround(QImage &grey, std::vector<uchar> &onGro
             const int level = at(x, y);
             const QRect box = joinedPixels(QPoint(x, y), width, height, seen, members,
                 [&](int, int, int nx, int ny) { return std::abs(at(nx, ny) - level) <= tolerance; });
-            if (box.width() < minWidth || box.height() < minHeight
+            if (box.width() < minWidth || (box.height() < minHeight && box != grey.rect())
                 || qint64(members.size()) * 2 < qint64(box.width()) * box.height())
                 continue;
             // A ground borders what it holds; a thick letter or a stroke of a large heading does not.
@@ -1771,6 +1774,14 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 nearest = distance;
                 rowHeight = row.height();
             }
+        }
+        // A rule alone on the page (a row of a terminal cut out by itself) has no rows around to
+        // measure it by: three dashes or more at one height, with nothing on the page but the lines
+        // that hold them, stand in a row of cells about twice as high as they are wide, in the room
+        // the page gives them. A lone bar, an underline, is one bar.
+        if (rowHeight == 0 && run.bars.size() >= 3 && holders.size() == found) {
+            rowHeight = std::min(height, 2 * run.box.width() / int(run.bars.size()));
+            nearest = rowHeight;
         }
         if (rowHeight == 0) {
             leave();
@@ -2983,7 +2994,11 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         }
         lines = terminal_cells::rowsApart(grey, textLinesWithRoom(*engine, grey));
     }
-    if (scale > 1.0 && lines.empty()) {
+    // A row of dashes alone is no line the layout finds.
+    std::vector<DashRow> dashRows;
+    if (scale > 1.0)
+        lines = withDashes(grey, std::move(lines), dashRows);
+    if (scale > 1.0 && lines.empty() && dashRows.empty()) {
         // Nothing found may be text too small to be found as it is.
         grey = grey.scaled(qRound(grey.width() * scale), qRound(grey.height() * scale), Qt::IgnoreAspectRatio,
             Qt::SmoothTransformation);
@@ -3000,8 +3015,6 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             collect({}, 1.0);
         return finish(status);
     }
-    std::vector<DashRow> dashRows;
-    lines = withDashes(grey, std::move(lines), dashRows);
 
     const QRect bounds = grey.rect();
     // Reads the small rows among `pieces` enlarged, in strips, and paints them over on the page so

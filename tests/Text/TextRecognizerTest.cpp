@@ -1079,6 +1079,106 @@ TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
     }
 }
 
+// A region holding a row or two of a terminal, cut with a few pixels of ground around them, reads
+// as those rows read in the whole terminal. A grid of cells stood on three lines only, and a row
+// read alone lost what the installed face mends ("-02", "todo list"); given a grid, a row without
+// descenders cut its underscores, and a line's box that left out its leading "---" lost it. A
+// rule of dashes alone had no rows around it to measure it by and read as nothing.
+TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
+{
+    const QStringList rows = { QStringLiteral("--- a/src/main.c -- b/src/main.c --"),
+        QStringLiteral("-r-x-r--r-- --long-option -x -y -z --"),
+        QStringLiteral("-------------------------------------"),
+        QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt"),
+        QStringLiteral("$ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release") };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+        int advances;
+    } fonts[] = { { "DejaVu Sans Mono", 12, 1 }, { "Nimbus Mono PS", 13, 1 } };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(
+                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, f.advances);
+            const RecognitionOutcome whole = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+            ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
+            const QStringList read = whole.content.text().split(u'\n');
+            ASSERT_EQ(read.size(), rows.size()) << whole.content.text().toStdString();
+            // The rows of pixels each row's ink takes; an underscore below a break is its row's.
+            std::vector<std::pair<int, int>> bands;
+            for (int y = 0; y < image.height(); ++y) {
+                bool ink = false;
+                for (int x = 0; x < image.width() && !ink; ++x)
+                    ink = image.pixelColor(x, y) != ground;
+                if (!ink)
+                    continue;
+                if (!bands.empty() && bands.back().second == y - 1)
+                    bands.back().second = y;
+                else
+                    bands.push_back({ y, y });
+            }
+            for (size_t b = 1; b < bands.size();) {
+                if (bands[b].second - bands[b].first <= 1 && bands[b].first - bands[b - 1].second <= 3) {
+                    bands[b - 1].second = bands[b].second;
+                    bands.erase(bands.begin() + qsizetype(b));
+                } else {
+                    ++b;
+                }
+            }
+            ASSERT_EQ(bands.size(), size_t(rows.size()));
+            for (int count : { 1, 2 }) {
+                for (int r = 0; r + count <= rows.size(); ++r) {
+                    const int top
+                        = std::max({ 0, bands[size_t(r)].first - 3, r > 0 ? bands[size_t(r - 1)].second + 1 : 0 });
+                    const int last = r + count - 1;
+                    const int bottom = std::min({ image.height() - 1, bands[size_t(last)].second + 3,
+                        last + 1 < rows.size() ? bands[size_t(last + 1)].first - 1 : image.height() - 1 });
+                    const QImage region = image.copy(0, top, image.width(), bottom - top + 1);
+                    const RecognitionOutcome outcome
+                        = TextRecognizer::recognize(region, TextRecognizer::Level::accurate, false);
+                    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+                    // Every row the whole terminal reads right the region reads right.
+                    const QStringList got = outcome.content.text().split(u'\n');
+                    ASSERT_EQ(got.size(), count) << outcome.content.text().toStdString();
+                    for (int k = 0; k < count; ++k) {
+                        if (read[r + k] == rows[r + k]) {
+                            EXPECT_EQ(got[k].toStdString(), rows[r + k].toStdString())
+                                << count << " rows from row " << r;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Rows of xterm cut out of its captures as a user selects them, each read right in the whole.
+    const struct
+    {
+        const char *capture;
+        const char *row;
+    } captures[] = {
+        { "dejavu-12-dark-underscore", "-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt" },
+        { "nimbus-12-light-export", "$ export CFLAGS=\"-O2 -g\" LDFLAGS='-Wl,--as-needed'" },
+        { "nanum-12-dark-diff", "--- a/src/main.c -- b/src/main.c --" },
+        { "dejavu-12-dark-rule", "-------------------------------------" },
+        { "nimbus-10-light-rule", "-------------------------------------" },
+    };
+    for (const auto &capture : captures) {
+        SCOPED_TRACE(capture.capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture.capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().toStdString(), std::string(capture.row));
+    }
+}
+
 // A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
 // binarised with the light page around it, its letters came apart into scraps ("up date date",
 // "rking tree | ean").
