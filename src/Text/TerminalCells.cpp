@@ -329,11 +329,11 @@ int baselineOf(const QImage &page, const Row &row, const Grid &grid, int top, in
         for (int y = bottom; y >= top; --y) {
             if (inkIn(y)) {
                 int highest = y;
-                for (int up = y - 1; up >= top; --up) {
+                for (int up = y - 1; grid.fewLines && up >= top; --up) {
                     if (inkIn(up))
                         highest = up;
                 }
-                bottoms[y] += grid.fewLines ? y - highest + 1 : 1;
+                bottoms[y] += y - highest + 1;
                 break;
             }
         }
@@ -404,11 +404,13 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
     // A terminal's cells are a whole number of pixels wide; measured over a line or two the pitch
     // comes out a little off, by less than half a pixel over the lines' width, and the glyphs'
     // starts counted from it (DejaVu Sans Mono of 13 px in cells of 7.984 px) were unlike the face's.
-    QRect across;
-    for (const Row *row : grid.rows)
-        across = across.united(row->box);
-    if (grid.fewLines && std::abs(grid.pitch - std::round(grid.pitch)) * across.width() / grid.pitch <= 0.5)
-        grid.pitch = std::round(grid.pitch);
+    if (grid.fewLines) {
+        QRect across;
+        for (const Row *row : grid.rows)
+            across = across.united(row->box);
+        if (std::abs(grid.pitch - std::round(grid.pitch)) * across.width() / grid.pitch <= 0.5)
+            grid.pitch = std::round(grid.pitch);
+    }
     partCells(page, grid);
 
     std::vector<int> inkAt(size_t(grid.width()), 0);
@@ -526,7 +528,7 @@ bool settle(const QImage &page, Grid &grid, int index, std::vector<Row> &rows)
         ++grid.descent;
     // A line or two may hold no descender, and a glyph below a break (an underscore two rows below
     // the baseline) that no other line reaches down to: the glyphs reach as far as the lines' ink.
-    if (grid.rows.size() < 3) {
+    if (grid.fewLines) {
         for (const Row *row : grid.rows) {
             const int left = grid.cellLeft(grid.cellOf(row->box.left()));
             const int right = grid.cellLeft(grid.cellOf(row->box.right()) + 1) - 1;
@@ -1630,13 +1632,17 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
         }
     }
     const double shift = phaseShift(glyphs);
+    // Where a glyph starts within a pixel, in quarters, counted from the grid's shift.
+    auto placePhase = [shift](Glyph &glyph) {
+        if (glyph.start >= 0) {
+            const double start = glyph.start - shift;
+            glyph.phase = std::clamp(int((start - std::floor(start)) * 4), 0, 3);
+        }
+    };
     for (size_t r = 0; r < m_grid.rows.size(); ++r) {
         for (size_t i = 0; i < glyphs[r].size(); ++i) {
             Glyph &glyph = glyphs[r][i];
-            if (glyph.start >= 0) {
-                const double start = glyph.start - shift;
-                glyph.phase = std::clamp(int((start - std::floor(start)) * 4), 0, 3);
-            }
+            placePhase(glyph);
             m_cells[r][i].cluster = clusterOf(glyph);
         }
     }
@@ -1691,10 +1697,7 @@ void GridReader::read(QList<RecognizedContent::Line> &lines)
         }
         for (size_t i = 0; i < found.size(); ++i) {
             Glyph &glyph = found[i];
-            if (glyph.start >= 0) {
-                const double start = glyph.start - shift;
-                glyph.phase = std::clamp(int((start - std::floor(start)) * 4), 0, 3);
-            }
+            placePhase(glyph);
             const Cell cell { at[i], clusterOf(glyph), QStringLiteral("|") };
             if (at[i] < m_cells[r].front().m)
                 m_cells[r].insert(m_cells[r].begin(), cell);
