@@ -682,19 +682,50 @@ RowBody bodyOf(const QImage &grey, const QRect &row)
     return body;
 }
 
+// The ink that runs into the page's top and bottom edges down (up) to the first row of pixels
+// without any, as a row: the layout passes over a sliver of a row no higher than a pixel or two
+// (the tops of the row below a region), which the model then reads as a line of its own ("s - . *
+// = ©«* —_— -—-— -—— «="). None for an edge no ink touches, or where the ink spans the page.
+std::vector<QRect> inkAtEdges(const QImage &grey)
+{
+    std::vector<QRect> bands;
+    const int height = grey.height();
+    for (const bool top : { true, false }) {
+        QRect band;
+        for (int k = 0; k < height; ++k) {
+            const int y = top ? k : height - 1 - k;
+            const uchar *pixels = grey.constScanLine(y);
+            int left = -1, right = -1;
+            for (int x = 0; x < grey.width(); ++x) {
+                if (pixels[x] < 128) {
+                    if (left < 0)
+                        left = x;
+                    right = x;
+                }
+            }
+            if (left < 0)
+                break;
+            band |= QRect(left, y, right - left + 1, 1);
+        }
+        if (!band.isNull() && band.height() < height)
+            bands.push_back(band);
+    }
+    return bands;
+}
+
 // The rows among `lines` that the page's top or bottom edge cuts through: their ink runs into the
 // edge's row of pixels, and less of their glyphs lies inside than the rows around them hold above
 // their baselines. A region that takes in a part of a row (its capitals without their lower half,
 // or a line's descenders and the bottom of its letters) read it as letters it never held ("PUP e
 // FAK VEU"), and read the rows beside it worse for being read with it.
-std::vector<bool> cutByEdge(const QImage &grey, const std::vector<QRect> &lines)
+std::vector<QRect> cutByEdge(const QImage &grey, const std::vector<QRect> &lines)
 {
     const QRect page = grey.rect();
     auto inkOn = [&](const QRect &row, int y) {
         const uchar *pixels = grey.constScanLine(y);
         return std::any_of(pixels + row.left(), pixels + row.right() + 1, [](uchar v) { return v < 128; });
     };
-    std::vector<bool> cut(lines.size(), false);
+    std::vector<QRect> cut;
     std::vector<int> atTop;
     std::vector<int> atBottom;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -706,15 +737,48 @@ std::vector<bool> cutByEdge(const QImage &grey, const std::vector<QRect> &lines)
         else if (row.bottom() == page.bottom() && inkOn(row, page.bottom()))
             atBottom.push_back(int(i));
     }
-    if (atTop.empty() && atBottom.empty())
+    const std::vector<QRect> bands = inkAtEdges(grey);
+    if (atTop.empty() && atBottom.empty() && bands.empty())
         return cut;
     // The rows nearest it that lie whole inside and share its columns tell how high its glyphs are.
     auto bodyNear = [&](const QRect &row) {
+        // The layout finds a row in pieces, some no higher than their marks ("-rw-r--r--"): the
+        // pieces that lie on one line together are the row whose glyphs are measured.
+        std::vector<QRect> whole;
+        for (const QRect &line : lines) {
+            const QRect other = line & page;
+            if (!other.isEmpty() && other.top() != page.top() && other.bottom() != page.bottom())
+                whole.push_back(other);
+        }
+        // Text too small for the layout to find (9 px) is measured by the bands of ink between the
+        // edges.
+        if (whole.empty()) {
+            int from = -1;
+            for (int y = page.top(); y <= page.bottom() + 1; ++y) {
+                const bool ink = y <= page.bottom() && inkOn(page, y);
+                if (ink && from < 0)
+                    from = y;
+                if (!ink && from >= 0) {
+                    if (from != page.top() && y - 1 != page.bottom())
+                        whole.push_back(QRect(page.left(), from, page.width(), y - from));
+                    from = -1;
+                }
+            }
+        }
+        std::sort(whole.begin(), whole.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+        std::vector<QRect> rows;
+        for (const QRect &piece : whole) {
+            const bool onLine = !rows.empty()
+                && std::min(rows.back().bottom(), piece.bottom()) - piece.top() + 1
+                    > std::min(rows.back().height(), piece.height()) / 2;
+            if (onLine)
+                rows.back() |= piece;
+            else
+                rows.push_back(piece);
+        }
         std::vector<std::pair<int, int>> near; // distance, body height
-        for (size_t j = 0; j < lines.size(); ++j) {
-            const QRect other = lines[j] & page;
-            if (other.isEmpty() || other.top() == page.top() || other.bottom() == page.bottom()
-                || other.right() < row.left() || other.left() > row.right() || other.height() > 3 * row.height() + 8)
+        for (const QRect &other : rows) {
+            if (other.right() < row.left() || other.left() > row.right())
                 continue;
             const RowBody body = bodyOf(grey, other);
             if (body.top >= 0)
@@ -747,10 +811,29 @@ std::vector<bool> cutByEdge(const QImage &grey, const std::vector<QRect> &lines)
         const int inside = top ? body.baseline - page.top() + 1 : page.bottom() - body.top + 1;
         if (wanted > 0 && inside < wanted) {
             for (int i : pieces)
-                cut[size_t(i)] = true;
+                cut.push_back(lines[size_t(i)] & page);
         }
     }
+    // A sliver the layout passed over is a row cut through if it is lower than the glyphs of the
+    // rows beside it.
+    for (const QRect &band : bands) {
+        const int wanted = bodyNear(band);
+        if (band.height() < wanted)
+            cut.push_back(band);
+    }
     return cut;
+}
+
+// Paints the rows `cutByEdge` found out of `grey`, across the page and out to the edge they run
+// into: the layout finds such a row in pieces, and what lies between them read as letters.
+void paintOutCut(QImage &grey, const std::vector<QRect> &cut)
+{
+    for (const QRect &row : cut) {
+        const QRect area(QPoint(0, row.top() == 0 ? 0 : row.top()),
+            QPoint(grey.width() - 1, row.top() == 0 ? row.bottom() : grey.height() - 1));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memset(grey.scanLine(y) + area.left(), 255, size_t(area.width()));
+    }
 }
 
 // Rows taken out to the ink beside them may reach each other: the layout finds a faint line (grey
@@ -2936,6 +3019,11 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
             // With the edge around a ground, which the clearing below takes away whole, and which
             // on its own reads as brackets or a letter.
             const QRect box = shape.adjusted(-2, -2, 2, 2) & grey.rect();
+            // A shape that is the whole region (a row of a terminal) is read without the slivers of
+            // the rows above and below it that the region took in: read with them, its row came out
+            // as letters it never held.
+            if (box == grey.rect())
+                paintOutCut(grey, cutByEdge(grey, {}));
             QImage crop = grey.copy(box);
             // A slab (a ground the flat search did not find): its text is what differs from it.
             std::vector<uchar> cleared;
@@ -2982,16 +3070,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // layout finds such a row in pieces, and what lies between them read as letters) so that no
     // later search reads it either. The lines are found again without it: beside it the layout
     // took the row next to it apart.
-    if (const std::vector<bool> cut = cutByEdge(grey, lines); std::find(cut.begin(), cut.end(), true) != cut.end()) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (!cut[i])
-                continue;
-            const QRect row = lines[i] & grey.rect();
-            const QRect area(QPoint(0, row.top() == 0 ? 0 : row.top()),
-                QPoint(grey.width() - 1, row.top() == 0 ? row.bottom() : grey.height() - 1));
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                std::memset(grey.scanLine(y) + area.left(), 255, size_t(area.width()));
-        }
+    if (const std::vector<QRect> cut = cutByEdge(grey, lines); !cut.empty()) {
+        paintOutCut(grey, cut);
         lines = terminal_cells::rowsApart(grey, textLinesWithRoom(*engine, grey));
     }
     // A row of dashes alone is no line the layout finds.

@@ -1079,6 +1079,37 @@ TEST(TextRecognizerTest, DashesOfTerminalsAtFractionalCellsReadAsDrawn)
     }
 }
 
+namespace {
+
+// The first and last rows of pixels each row of a terminal's ink takes, top to bottom; an
+// underscore below a break is its row's.
+std::vector<std::pair<int, int>> inkBands(const QImage &image, const QColor &ground)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixelColor(x, y) != ground;
+        if (!ink)
+            continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.push_back({ y, y });
+    }
+    for (size_t b = 1; b < bands.size();) {
+        if (bands[b].second - bands[b].first <= 1 && bands[b].first - bands[b - 1].second <= 3) {
+            bands[b - 1].second = bands[b].second;
+            bands.erase(bands.begin() + qsizetype(b));
+        } else {
+            ++b;
+        }
+    }
+    return bands;
+}
+
+} // namespace
+
 // A region holding a row or two of a terminal, cut with a few pixels of ground around them, reads
 // as those rows read in the whole terminal. A grid of cells stood on three lines only, and a row
 // read alone lost what the installed face mends ("-02", "todo list"); given a grid, a row without
@@ -1110,27 +1141,7 @@ TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
             ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
             const QStringList read = whole.content.text().split(u'\n');
             ASSERT_EQ(read.size(), rows.size()) << whole.content.text().toStdString();
-            // The rows of pixels each row's ink takes; an underscore below a break is its row's.
-            std::vector<std::pair<int, int>> bands;
-            for (int y = 0; y < image.height(); ++y) {
-                bool ink = false;
-                for (int x = 0; x < image.width() && !ink; ++x)
-                    ink = image.pixelColor(x, y) != ground;
-                if (!ink)
-                    continue;
-                if (!bands.empty() && bands.back().second == y - 1)
-                    bands.back().second = y;
-                else
-                    bands.push_back({ y, y });
-            }
-            for (size_t b = 1; b < bands.size();) {
-                if (bands[b].second - bands[b].first <= 1 && bands[b].first - bands[b - 1].second <= 3) {
-                    bands[b - 1].second = bands[b].second;
-                    bands.erase(bands.begin() + qsizetype(b));
-                } else {
-                    ++b;
-                }
-            }
+            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
             ASSERT_EQ(bands.size(), size_t(rows.size()));
             for (int count : { 1, 2 }) {
                 for (int r = 0; r + count <= rows.size(); ++r) {
@@ -1167,6 +1178,79 @@ TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
         { "nanum-12-dark-diff", "--- a/src/main.c -- b/src/main.c --" },
         { "dejavu-12-dark-rule", "-------------------------------------" },
         { "nimbus-10-light-rule", "-------------------------------------" },
+    };
+    for (const auto &capture : captures) {
+        SCOPED_TRACE(capture.capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture.capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().toStdString(), std::string(capture.row));
+    }
+}
+
+// A region of one row dragged a little high or low takes in the bottoms of the row above (its
+// descenders) and the tops of the row below: the slivers read as junk lines or trailing words
+// ("—_— —_— ee0l —_—", "build-dir .h—lT OO SC"), or the row itself as letters it never held. The
+// region reads as the row taken clean does, on either ground, and in real xterm captures.
+TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone)
+{
+    const QStringList rows = { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"),
+        QStringLiteral("drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir"),
+        QStringLiteral("$ git commit -m 'fix: handle user_id'"), QStringLiteral("$ ls -la --color=never ~/src"),
+        QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt") };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+    } fonts[] = { { "DejaVu Sans Mono", 13 }, { "Nimbus Mono PS", 12 } };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(
+                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, 1);
+            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
+            ASSERT_EQ(bands.size(), size_t(rows.size()));
+            for (int r = 1; r + 1 < rows.size(); ++r) {
+                const auto [above, top] = std::pair(bands[size_t(r - 1)], bands[size_t(r)]);
+                const auto below = bands[size_t(r + 1)];
+                // A row the region taken clean reads right the region with slivers reads right.
+                const QImage clean = image.copy(0, above.second + 1, image.width(), below.first - above.second - 1);
+                const RecognitionOutcome alone
+                    = TextRecognizer::recognize(clean, TextRecognizer::Level::accurate, false);
+                ASSERT_EQ(alone.status, RecognitionOutcome::Status::recognized) << alone.error.toStdString();
+                if (alone.content.text() != rows[r])
+                    continue;
+                // Pixels of the row above, of the row below.
+                for (const auto &[up, down] : { std::pair(1, 3), std::pair(2, 1), std::pair(3, 2) }) {
+                    SCOPED_TRACE("row " + std::to_string(r) + " with " + std::to_string(up) + " px above and "
+                        + std::to_string(down) + " px below");
+                    const int from = above.second - up + 1;
+                    const QImage region = image.copy(0, from, image.width(), below.first + down - from);
+                    const RecognitionOutcome outcome
+                        = TextRecognizer::recognize(region, TextRecognizer::Level::accurate, false);
+                    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+                    EXPECT_EQ(outcome.content.text().toStdString(), rows[r].toStdString());
+                }
+            }
+        }
+    }
+    // Rows of real xterms cut so, each read right: the rows around a sliver were not measured, the
+    // layout passed over slivers of a pixel or two, the region was read as a button's ground.
+    const struct
+    {
+        const char *capture;
+        const char *row;
+    } captures[] = {
+        { "dejavu-9-dark-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
+        { "dejavu-12-light-sliver", "$ ls -la --color=never ~/src" },
+        { "nimbus-12-light-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
+        { "nanum-10-dark-sliver", "-r-x-r--r-- --long-option -x -y -z --" },
     };
     for (const auto &capture : captures) {
         SCOPED_TRACE(capture.capture);
