@@ -176,6 +176,9 @@ constexpr int rowReach = 5;
 // How many pixels the rest of a page may take once enlarged: a screen's worth.
 constexpr double restPixelBudget = 2'000'000;
 
+// The ground above and below the rest of a page as it is read.
+constexpr int restRoom = 8;
+
 // A row with the room around it that holds its accents, descenders and punctuation.
 QRect keptAround(const QRect &row)
 {
@@ -3219,16 +3222,24 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     rest = largeRows ? bounds : rest.adjusted(-16, -16, 16, 16) & bounds;
     const double restScale
         = largeRows ? 1.0 : std::clamp(std::sqrt(restPixelBudget / (double(rest.width()) * rest.height())), 1.0, scale);
-    const QImage restImage = restScale > 1.0 ? enlarged(grey.copy(rest), restScale) : grey.copy(rest);
+    // With room of its ground above and below it: at the page's edge the model read an underscore
+    // two pixels above it as a space ("LOG LEVEL") and lost the end of a line ("'fix: handle user
+    // id"). Room beside it lost the last word of a terminal's first row instead ("wc -l").
+    QImage restCrop(rest.width(), rest.height() + 2 * restRoom, QImage::Format_Grayscale8);
+    restCrop.fill(uint(backgroundOf(grey, rest)));
+    for (int y = 0; y < rest.height(); ++y)
+        std::memcpy(
+            restCrop.scanLine(y + restRoom), grey.constScanLine(rest.top() + y) + rest.left(), size_t(rest.width()));
+    const QImage restImage = restScale > 1.0 ? enlarged(restCrop, restScale) : restCrop;
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     engine->SetImage(restImage.constBits(), restImage.width(), restImage.height(), 1, int(restImage.bytesPerLine()));
     engine->SetSourceResolution(int(std::lround(96 * restScale)));
     status = engine->Recognize(&monitor);
     if (status != 0 || cancel.isCancelled())
         return finish(status);
-    const double restFactor = double(restImage.width()) / rest.width();
+    const double restFactor = double(restImage.width()) / restCrop.width();
     const qsizetype before = result.lines.size();
-    collect(rest.topLeft(), restFactor);
+    collect(QPointF(rest.topLeft() - QPoint(0, restRoom)), restFactor);
     if (restScale > 1.0)
         return finish(0);
     std::vector<QRect> missed;

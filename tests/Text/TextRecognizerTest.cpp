@@ -1263,6 +1263,69 @@ TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone
     }
 }
 
+// A region dragged close around a row: the model read an underscore two pixels above the region's
+// edge as a space ("LOG LEVEL", "user id") and lost the end of the line ("'fix: handle user id"),
+// where the row read whole with room around it. Rows large enough to be read on the page as it is,
+// on either ground, with a pixel or two below their lowest ink, and real xterm rows taken so.
+TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
+{
+    const QStringList rows = { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"),
+        QStringLiteral("$ git commit -m 'fix: handle user_id == 0'"), QStringLiteral("$ ls -la ~/src/my_project") };
+    const struct
+    {
+        const char *family;
+        int pixelSize;
+    } fonts[] = { { "DejaVu Sans Mono", 15 }, { "DejaVu Sans Mono", 16 }, { "Nimbus Mono PS", 17 } };
+    for (const auto &f : fonts) {
+        QFont font(QString::fromLatin1(f.family));
+        font.setPixelSize(f.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(
+                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, 1);
+            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
+            ASSERT_EQ(bands.size(), size_t(rows.size()));
+            for (int r = 0; r < rows.size(); ++r) {
+                // A row read right with room below it is read right close.
+                const int top = std::max(0, bands[size_t(r)].first - 2);
+                const int roomy = std::min(image.height() - 1, bands[size_t(r)].second + 8);
+                const RecognitionOutcome withRoom = TextRecognizer::recognize(
+                    image.copy(0, top, image.width(), roomy - top + 1), TextRecognizer::Level::accurate, false);
+                ASSERT_EQ(withRoom.status, RecognitionOutcome::Status::recognized) << withRoom.error.toStdString();
+                if (withRoom.content.text() != rows[r])
+                    continue;
+                for (const int below : { 1, 2 }) {
+                    SCOPED_TRACE("row " + std::to_string(r) + " with " + std::to_string(below) + " px below");
+                    const QImage region = image.copy(0, top, image.width(), bands[size_t(r)].second + below - top + 1);
+                    const RecognitionOutcome outcome
+                        = TextRecognizer::recognize(region, TextRecognizer::Level::accurate, false);
+                    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+                    EXPECT_EQ(outcome.content.text().toStdString(), rows[r].toStdString());
+                }
+            }
+        }
+    }
+    const struct
+    {
+        const char *capture;
+        const char *row;
+    } captures[] = {
+        { "dejavu-13-light-underscores", "$ export LOG_LEVEL=debug MAX_RETRIES=3" },
+        { "dejavu-13-light-quoted", "$ git commit -m 'fix: handle user_id == 0'" },
+    };
+    for (const auto &capture : captures) {
+        SCOPED_TRACE(capture.capture);
+        const QImage image(
+            test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture.capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().toStdString(), std::string(capture.row));
+    }
+}
+
 // A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
 // binarised with the light page around it, its letters came apart into scraps ("up date date",
 // "rking tree | ean").
