@@ -1108,6 +1108,47 @@ std::vector<std::pair<int, int>> inkBands(const QImage &image, const QColor &gro
     return bands;
 }
 
+struct TerminalFace
+{
+    const char *family;
+    int pixelSize;
+};
+
+// `check(image, bands)` for each face drawn as a terminal of `rows`, light on black and dark on
+// white; `bands` are the rows of pixels each row's ink takes.
+template <typename Check>
+void forEachDrawnTerminal(const QStringList &rows, std::initializer_list<TerminalFace> faces, const Check &check)
+{
+    for (const TerminalFace &face : faces) {
+        QFont font(QString::fromLatin1(face.family));
+        font.setPixelSize(face.pixelSize);
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << face.family;
+        for (const bool dark : { true, false }) {
+            SCOPED_TRACE(std::string(face.family) + " " + std::to_string(face.pixelSize)
+                + (dark ? " px on black" : " px on white"));
+            const QColor ground = dark ? Qt::black : Qt::white;
+            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, 1);
+            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
+            ASSERT_EQ(bands.size(), size_t(rows.size()));
+            check(image, bands);
+        }
+    }
+}
+
+// Rows of real xterms cut out of their captures as a user selects them
+// ("screens/xterm-row-NAME.png"), each read as its row.
+void expectXtermRowsRead(std::initializer_list<std::pair<const char *, const char *>> captures)
+{
+    for (const auto &[capture, row] : captures) {
+        SCOPED_TRACE(capture);
+        const QImage image(test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.content.text().toStdString(), std::string(row));
+    }
+}
+
 } // namespace
 
 // A region holding a row or two of a terminal, cut with a few pixels of ground around them, reads
@@ -1122,27 +1163,12 @@ TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
         QStringLiteral("-------------------------------------"),
         QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt"),
         QStringLiteral("$ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release") };
-    const struct
-    {
-        const char *family;
-        int pixelSize;
-        int advances;
-    } fonts[] = { { "DejaVu Sans Mono", 12, 1 }, { "Nimbus Mono PS", 13, 1 } };
-    for (const auto &f : fonts) {
-        QFont font(QString::fromLatin1(f.family));
-        font.setPixelSize(f.pixelSize);
-        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
-        for (const bool dark : { true, false }) {
-            SCOPED_TRACE(
-                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
-            const QColor ground = dark ? Qt::black : Qt::white;
-            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, f.advances);
+    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 12 }, { "Nimbus Mono PS", 13 } },
+        [&](const QImage &image, const std::vector<std::pair<int, int>> &bands) {
             const RecognitionOutcome whole = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
             ASSERT_EQ(whole.status, RecognitionOutcome::Status::recognized) << whole.error.toStdString();
             const QStringList read = whole.content.text().split(u'\n');
             ASSERT_EQ(read.size(), rows.size()) << whole.content.text().toStdString();
-            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
-            ASSERT_EQ(bands.size(), size_t(rows.size()));
             for (int count : { 1, 2 }) {
                 for (int r = 0; r + count <= rows.size(); ++r) {
                     const int top
@@ -1165,29 +1191,15 @@ TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
                     }
                 }
             }
-        }
-    }
+        });
     // Rows of xterm cut out of its captures as a user selects them, each read right in the whole.
-    const struct
-    {
-        const char *capture;
-        const char *row;
-    } captures[] = {
+    expectXtermRowsRead({
         { "dejavu-12-dark-underscore", "-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt" },
         { "nimbus-12-light-export", "$ export CFLAGS=\"-O2 -g\" LDFLAGS='-Wl,--as-needed'" },
         { "nanum-12-dark-diff", "--- a/src/main.c -- b/src/main.c --" },
         { "dejavu-12-dark-rule", "-------------------------------------" },
         { "nimbus-10-light-rule", "-------------------------------------" },
-    };
-    for (const auto &capture : captures) {
-        SCOPED_TRACE(capture.capture);
-        const QImage image(
-            test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture.capture))));
-        ASSERT_FALSE(image.isNull());
-        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
-        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
-        EXPECT_EQ(outcome.content.text().toStdString(), std::string(capture.row));
-    }
+    });
 }
 
 // A region of one row dragged a little high or low takes in the bottoms of the row above (its
@@ -1200,22 +1212,8 @@ TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone
         QStringLiteral("drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir"),
         QStringLiteral("$ git commit -m 'fix: handle user_id'"), QStringLiteral("$ ls -la --color=never ~/src"),
         QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt") };
-    const struct
-    {
-        const char *family;
-        int pixelSize;
-    } fonts[] = { { "DejaVu Sans Mono", 13 }, { "Nimbus Mono PS", 12 } };
-    for (const auto &f : fonts) {
-        QFont font(QString::fromLatin1(f.family));
-        font.setPixelSize(f.pixelSize);
-        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
-        for (const bool dark : { true, false }) {
-            SCOPED_TRACE(
-                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
-            const QColor ground = dark ? Qt::black : Qt::white;
-            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, 1);
-            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
-            ASSERT_EQ(bands.size(), size_t(rows.size()));
+    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 13 }, { "Nimbus Mono PS", 12 } },
+        [&](const QImage &image, const std::vector<std::pair<int, int>> &bands) {
             for (int r = 1; r + 1 < rows.size(); ++r) {
                 const auto [above, top] = std::pair(bands[size_t(r - 1)], bands[size_t(r)]);
                 const auto below = bands[size_t(r + 1)];
@@ -1238,29 +1236,15 @@ TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone
                     EXPECT_EQ(outcome.content.text().toStdString(), rows[r].toStdString());
                 }
             }
-        }
-    }
+        });
     // Rows of real xterms cut so, each read right: the rows around a sliver were not measured, the
     // layout passed over slivers of a pixel or two, the region was read as a button's ground.
-    const struct
-    {
-        const char *capture;
-        const char *row;
-    } captures[] = {
+    expectXtermRowsRead({
         { "dejavu-9-dark-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
         { "dejavu-12-light-sliver", "$ ls -la --color=never ~/src" },
         { "nimbus-12-light-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
         { "nanum-10-dark-sliver", "-r-x-r--r-- --long-option -x -y -z --" },
-    };
-    for (const auto &capture : captures) {
-        SCOPED_TRACE(capture.capture);
-        const QImage image(
-            test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture.capture))));
-        ASSERT_FALSE(image.isNull());
-        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
-        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
-        EXPECT_EQ(outcome.content.text().toStdString(), std::string(capture.row));
-    }
+    });
 }
 
 // A region dragged close around a row: the model read an underscore two pixels above the region's
@@ -1271,22 +1255,8 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
 {
     const QStringList rows = { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"),
         QStringLiteral("$ git commit -m 'fix: handle user_id == 0'"), QStringLiteral("$ ls -la ~/src/my_project") };
-    const struct
-    {
-        const char *family;
-        int pixelSize;
-    } fonts[] = { { "DejaVu Sans Mono", 15 }, { "DejaVu Sans Mono", 16 }, { "Nimbus Mono PS", 17 } };
-    for (const auto &f : fonts) {
-        QFont font(QString::fromLatin1(f.family));
-        font.setPixelSize(f.pixelSize);
-        ASSERT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "no font " << f.family;
-        for (const bool dark : { true, false }) {
-            SCOPED_TRACE(
-                std::string(f.family) + " " + std::to_string(f.pixelSize) + (dark ? " px on black" : " px on white"));
-            const QColor ground = dark ? Qt::black : Qt::white;
-            const QImage image = terminalWindow(rows, font, ground, dark ? Qt::white : Qt::black, 1);
-            const std::vector<std::pair<int, int>> bands = inkBands(image, ground);
-            ASSERT_EQ(bands.size(), size_t(rows.size()));
+    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 15 }, { "DejaVu Sans Mono", 16 }, { "Nimbus Mono PS", 17 } },
+        [&](const QImage &image, const std::vector<std::pair<int, int>> &bands) {
             for (int r = 0; r < rows.size(); ++r) {
                 // A row read right with room below it is read right close.
                 const int top = std::max(0, bands[size_t(r)].first - 2);
@@ -1305,25 +1275,11 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
                     EXPECT_EQ(outcome.content.text().toStdString(), rows[r].toStdString());
                 }
             }
-        }
-    }
-    const struct
-    {
-        const char *capture;
-        const char *row;
-    } captures[] = {
+        });
+    expectXtermRowsRead({
         { "dejavu-13-light-underscores", "$ export LOG_LEVEL=debug MAX_RETRIES=3" },
         { "dejavu-13-light-quoted", "$ git commit -m 'fix: handle user_id == 0'" },
-    };
-    for (const auto &capture : captures) {
-        SCOPED_TRACE(capture.capture);
-        const QImage image(
-            test::dataPath(QStringLiteral("screens/xterm-row-%1.png").arg(QLatin1String(capture.capture))));
-        ASSERT_FALSE(image.isNull());
-        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
-        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
-        EXPECT_EQ(outcome.content.text().toStdString(), std::string(capture.row));
-    }
+    });
 }
 
 // A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
