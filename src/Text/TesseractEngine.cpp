@@ -743,49 +743,52 @@ std::vector<QRect> cutByEdge(const QImage &grey, const std::vector<QRect> &lines
     const std::vector<QRect> bands = inkAtEdges(grey);
     if (atTop.empty() && atBottom.empty() && bands.empty())
         return cut;
-    // The rows nearest it that lie whole inside and share its columns tell how high its glyphs are.
-    auto bodyNear = [&](const QRect &row) {
-        // The layout finds a row in pieces, some no higher than their marks ("-rw-r--r--"): the
-        // pieces that lie on one line together are the row whose glyphs are measured.
-        std::vector<QRect> whole;
-        for (const QRect &line : lines) {
-            const QRect other = line & page;
-            if (!other.isEmpty() && other.top() != page.top() && other.bottom() != page.bottom())
-                whole.push_back(other);
-        }
-        // Text too small for the layout to find (9 px) is measured by the bands of ink between the
-        // edges.
-        if (whole.empty()) {
-            int from = -1;
-            for (int y = page.top(); y <= page.bottom() + 1; ++y) {
-                const bool ink = y <= page.bottom() && inkOn(page, y);
-                if (ink && from < 0)
-                    from = y;
-                if (!ink && from >= 0) {
-                    if (from != page.top() && y - 1 != page.bottom())
-                        whole.push_back(QRect(page.left(), from, page.width(), y - from));
-                    from = -1;
-                }
+    // The rows that lie whole inside, and how high their glyphs are. The layout finds a row in
+    // pieces, some no higher than their marks ("-rw-r--r--"): the pieces that lie on one line
+    // together are the row whose glyphs are measured.
+    std::vector<QRect> whole;
+    for (const QRect &line : lines) {
+        const QRect other = line & page;
+        if (!other.isEmpty() && other.top() != page.top() && other.bottom() != page.bottom())
+            whole.push_back(other);
+    }
+    // Text too small for the layout to find (9 px) is measured by the bands of ink between the
+    // edges.
+    if (whole.empty()) {
+        int from = -1;
+        for (int y = page.top(); y <= page.bottom() + 1; ++y) {
+            const bool ink = y <= page.bottom() && inkOn(page, y);
+            if (ink && from < 0)
+                from = y;
+            if (!ink && from >= 0) {
+                if (from != page.top() && y - 1 != page.bottom())
+                    whole.push_back(QRect(page.left(), from, page.width(), y - from));
+                from = -1;
             }
         }
-        std::sort(whole.begin(), whole.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
-        std::vector<QRect> rows;
-        for (const QRect &piece : whole) {
-            const bool onLine = !rows.empty()
-                && std::min(rows.back().bottom(), piece.bottom()) - piece.top() + 1
-                    > std::min(rows.back().height(), piece.height()) / 2;
-            if (onLine)
-                rows.back() |= piece;
-            else
-                rows.push_back(piece);
-        }
+    }
+    std::sort(whole.begin(), whole.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    std::vector<QRect> rows;
+    for (const QRect &piece : whole) {
+        const bool onLine = !rows.empty()
+            && std::min(rows.back().bottom(), piece.bottom()) - piece.top() + 1
+                > std::min(rows.back().height(), piece.height()) / 2;
+        if (onLine)
+            rows.back() |= piece;
+        else
+            rows.push_back(piece);
+    }
+    std::vector<std::pair<QRect, int>> bodies; // row, body height
+    for (const QRect &other : rows) {
+        if (const RowBody body = bodyOf(grey, other); body.top >= 0)
+            bodies.push_back({ other, body.height() });
+    }
+    // The rows nearest it that share its columns tell how high its glyphs are.
+    auto bodyNear = [&](const QRect &row) {
         std::vector<std::pair<int, int>> near; // distance, body height
-        for (const QRect &other : rows) {
-            if (other.right() < row.left() || other.left() > row.right())
-                continue;
-            const RowBody body = bodyOf(grey, other);
-            if (body.top >= 0)
-                near.push_back({ std::abs(other.center().y() - row.center().y()), body.height() });
+        for (const auto &[other, height] : bodies) {
+            if (other.right() >= row.left() && other.left() <= row.right())
+                near.push_back({ std::abs(other.center().y() - row.center().y()), height });
         }
         std::sort(near.begin(), near.end());
         near.resize(std::min<size_t>(near.size(), 3));
