@@ -995,6 +995,15 @@ template <typename OnGround> double borderShare(const QRect &box, const OnGround
     return double(on) / double(border);
 }
 
+// How many pixels of the left and right edges of `box` `onGround(x, y)` accepts, against all of them.
+template <typename OnGround> double sidesShare(const QRect &box, const OnGround &onGround)
+{
+    qint64 on = 0;
+    for (int py = box.top(); py <= box.bottom(); ++py)
+        on += (onGround(box.left(), py) ? 1 : 0) + (onGround(box.right(), py) ? 1 : 0);
+    return double(on) / double(2 * box.height());
+}
+
 // A 50 % checkered stipple (the scroll bars and grips of the Athena toolkit) reads as a letter
 // ("|", "i") beside the rows it stands by. Every block of 5 × 5 pixels that alternates between two
 // greys far apart, pixel by pixel in both directions, is turned to the lighter grey: no letter of
@@ -1084,7 +1093,12 @@ std::vector<QRect> textDarkOnEveryGround(QImage &grey, std::vector<uchar> &onGro
                 || qint64(members.size()) * 2 < qint64(box.width()) * box.height())
                 continue;
             // A ground borders what it holds; a thick letter or a stroke of a large heading does not.
-            if (borderShare(box, [&](int px, int py) { return std::abs(at(px, py) - level) <= tolerance; }) < 0.75)
+            // A region dragged across the rows of a terminal has the slivers of the rows above and
+            // below it along its top and bottom edges, and only its sides border its ground: not
+            // taken for one, light text on it stayed light, its slivers were never seen as ink and
+            // read as letters ("waocraxrox 7_desedese").
+            auto onLevel = [&](int px, int py) { return std::abs(at(px, py) - level) <= tolerance; };
+            if (borderShare(box, onLevel) < 0.75 && (box != grey.rect() || sidesShare(box, onLevel) < 0.75))
                 continue;
             grounds.push_back({ box, level });
             for (int index : members)

@@ -1204,15 +1204,17 @@ TEST(TextRecognizerTest, ARowOrTwoOfATerminalReadAsInTheWholeTerminal)
 
 // A region of one row dragged a little high or low takes in the bottoms of the row above (its
 // descenders) and the tops of the row below: the slivers read as junk lines or trailing words
-// ("—_— —_— ee0l —_—", "build-dir .h—lT OO SC"), or the row itself as letters it never held. The
-// region reads as the row taken clean does, on either ground, and in real xterm captures.
+// ("—_— —_— ee0l —_—", "build-dir .h—lT OO SC"), or the row itself as letters it never held. Slivers
+// along most of both edges hid the region's ground: light text on black stayed as it was and read as
+// junk ("waocraxrox 7_desedese"), and a small row on white lost its underscores. The region reads as
+// the row taken clean does, on either ground, small or not, and in real xterm captures.
 TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone)
 {
     const QStringList rows = { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"),
         QStringLiteral("drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir"),
         QStringLiteral("$ git commit -m 'fix: handle user_id'"), QStringLiteral("$ ls -la --color=never ~/src"),
         QStringLiteral("-rw-r--r-- 1 dev dev 4096 Mar 14 09:26 todo_list.txt") };
-    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 13 }, { "Nimbus Mono PS", 12 } },
+    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 9 }, { "DejaVu Sans Mono", 13 }, { "Nimbus Mono PS", 12 } },
         [&](const QImage &image, const std::vector<std::pair<int, int>> &bands) {
             for (int r = 1; r + 1 < rows.size(); ++r) {
                 const auto [above, top] = std::pair(bands[size_t(r - 1)], bands[size_t(r)]);
@@ -1238,11 +1240,13 @@ TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone
             }
         });
     // Rows of real xterms cut so, each read right: the rows around a sliver were not measured, the
-    // layout passed over slivers of a pixel or two, the region was read as a button's ground.
+    // layout passed over slivers of a pixel or two, the region was read as a button's ground, the
+    // slivers hid the ground of a dark one.
     expectXtermRowsRead({
         { "dejavu-9-dark-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
         { "dejavu-12-light-sliver", "$ ls -la --color=never ~/src" },
         { "nimbus-12-light-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
+        { "nimbus-12-dark-sliver", "drwxr-xr-x 2 dev dev 4096 Mar 14 09:26 build-dir" },
         { "nanum-10-dark-sliver", "-r-x-r--r-- --long-option -x -y -z --" },
     });
 }
