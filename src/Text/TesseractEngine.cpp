@@ -153,6 +153,10 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // with a descender), and the corpus's terminals read 97.1 % (median) against 95.5 %; rows of 16 px
 // and more read right at their own size.
 constexpr int smallLineHeight = 16;
+
+// The highest a dash or another mark of a row stands (at the sizes text is read in strips): no
+// row of text is this low.
+constexpr int markHeight = 3;
 constexpr double targetLineHeight = 24;
 // Rows of 14 and 15 px keep their capitals enlarged to 18 px as well as to 24, at a third of the
 // pixels: a page of 14 px text took 1.47 times tesseract's time enlarged to 24, 0.98 to 18.
@@ -1680,7 +1684,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
     // The layout's lines no higher than a dash are marks for the rows around them, not rows.
     std::vector<QRect> low;
     for (auto it = lines.begin(); it != lines.end();) {
-        if (it->height() <= 3) {
+        if (it->height() <= markHeight) {
             low.push_back(*it);
             it = lines.erase(it);
         } else {
@@ -3120,9 +3124,13 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // Reads the small rows among `pieces` enlarged, in strips, and paints them over on the page so
     // that nothing reads twice. Fails with Tesseract's status.
     auto readSmallRows = [&](const std::vector<QRect> &pieces) {
+        // A line no higher than a mark (a run of dashes the layout found beside no row it could
+        // be judged by) is left on the page: a strip of it has no ground around it, so its own ink
+        // was taken for the ground, the strip inverted and read as junk ("Ch i _ VCCCUCUlChmhlm",
+        // "0 lll I I CCC aS lll"), and the dashes painted over in their own colour as one bar.
         std::vector<QRect> small;
         for (const QRect &row : rowsOf(pieces, grounds)) {
-            if (row.height() < smallLineHeight)
+            if (row.height() < smallLineHeight && row.height() > markHeight)
                 small.push_back(withInkBeside(grey, row));
         }
         // Pieces of a table's row join before its rules are looked for beyond them.

@@ -1286,6 +1286,46 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
     });
 }
 
+// The layout finds a rule of dashes in pieces a pixel high where no small row lies beside it to
+// judge it by: under a row of 16 px or more (an underscore makes a 12 px row that high), or as a
+// table's last rule at a region's edge. Each piece was read on its own as a line of junk ("Ch i _
+// VCCCUCUlChmhlmlUm", "0 lll I I CCC aS lll Ults") and painted over as one bar. Real xterm regions:
+// the rows above the rule read, and every line read is one the region shows, within a few
+// characters.
+TEST(TextRecognizerTest, DashesFoundApartFromTheirRowsAreNeverReadAsLetters)
+{
+    const std::pair<const char *, QStringList> captures[] = {
+        { "dejavu-12-dark-rule-below",
+            { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"), QString(40, u'-') } },
+        { "ipagothic-9-light-table",
+            { QStringLiteral("usage: tool [-h] [-v] [--dry-run] [--output FILE] -- ARGS"),
+                QStringLiteral("-n, --lines=NUM print NUM lines"), QStringLiteral("-- end of options"),
+                QStringLiteral("+------+-------+--------+"), QStringLiteral("| name | size | status |"),
+                QStringLiteral("| a.c | 1.2K | ok |"), QStringLiteral("| b.h | 980 | - |") } },
+    };
+    for (const auto &[capture, rows] : captures) {
+        SCOPED_TRACE(capture);
+        const QImage image(test::dataPath(QStringLiteral("screens/xterm-rows-%1.png").arg(QLatin1String(capture))));
+        ASSERT_FALSE(image.isNull());
+        const RecognitionOutcome outcome = TextRecognizer::recognize(image, TextRecognizer::Level::accurate, false);
+        ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+        const QStringList lines = outcome.content.text().split(u'\n');
+        // The rows above the rule read as well.
+        EXPECT_LE(3 * test::editDistance(lines.front().simplified(), rows.front()), rows.front().size())
+            << lines.front().toStdString();
+        for (const QString &line : lines) {
+            const QString read = line.simplified();
+            // A rule read in part is a rule all the same.
+            const bool shown = std::any_of(rows.begin(), rows.end(), [&](const QString &row) {
+                return 3 * test::editDistance(read, row) <= row.size()
+                    || (row.startsWith(u'-')
+                        && std::all_of(read.begin(), read.end(), [](QChar c) { return c == u'-'; }));
+            });
+            EXPECT_TRUE(shown) << line.toStdString();
+        }
+    }
+}
+
 // A dark terminal inside a light window reads as well on the full screenshot as cropped alone:
 // binarised with the light page around it, its letters came apart into scraps ("up date date",
 // "rking tree | ean").
