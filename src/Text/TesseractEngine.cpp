@@ -153,10 +153,6 @@ Engine makeEngine(const QString &path, const QStringList &languages, TextRecogni
 // with a descender), and the corpus's terminals read 97.1 % (median) against 95.5 %; rows of 16 px
 // and more read right at their own size.
 constexpr int smallLineHeight = 16;
-
-// The highest a dash or another mark of a row stands (at the sizes text is read in strips): no
-// row of text is this low.
-constexpr int markHeight = 3;
 constexpr double targetLineHeight = 24;
 // Rows of 14 and 15 px keep their capitals enlarged to 18 px as well as to 24, at a third of the
 // pixels: a page of 14 px text took 1.47 times tesseract's time enlarged to 24, 0.98 to 18.
@@ -168,6 +164,10 @@ constexpr double maxLineScale = 3;
 // labels of the corpus's 80 screens read alone: 18 and 20 px read all, 16 px lost capitals
 // ("skip"), 22 to 32 px read "Leam More" or "Lear More" for "Learn More" in 1 to 3.
 constexpr double labelInkHeight = 20;
+
+// The highest a dash or another mark of a row stands (at the sizes text is read in strips): no
+// row of text is this low.
+constexpr int markHeight = 3;
 
 // Rows of small text read together: fewer rows lost punctuation (a quote, a semicolon) that a
 // neighbouring row makes clear, more took longer without reading better.
