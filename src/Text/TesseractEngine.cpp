@@ -1734,6 +1734,10 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
             runs.push_back({ bar, { bar } });
     }
     const size_t found = lines.size();
+    // Among rows that are all large (a row with an underscore under it is 16 px high at 12 px) a
+    // rule is measured by them: with no small row to judge it by it was read as nothing.
+    const bool onlyLargeRows = std::none_of(lines.begin(), lines.begin() + qsizetype(found),
+        [](const QRect &row) { return row.height() < smallLineHeight; });
     // Runs that are neither part of a row nor a row of dashes: the layout's marks over them stay
     // lines of their own, as a lone "-" at a diff line's start is.
     std::vector<size_t> unusedRuns;
@@ -1860,7 +1864,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
         bool startsARow = false; // where a row above or below starts
         for (size_t i = 0; i < found; ++i) {
             const QRect &row = lines[i];
-            if (row.height() >= smallLineHeight || row.right() < run.box.left() - 2 * row.height()
+            if ((row.height() >= smallLineHeight && !onlyLargeRows) || row.right() < run.box.left() - 2 * row.height()
                 || row.left() > run.box.right() + 2 * row.height())
                 continue;
             if (row.bottom() < run.box.top()) {

@@ -1289,21 +1289,22 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
 // The layout finds a rule of dashes in pieces a pixel high where no small row lies beside it to
 // judge it by: under a row of 16 px or more (an underscore makes a 12 px row that high), or as a
 // table's last rule at a region's edge. Each piece was read on its own as a line of junk ("Ch i _
-// VCCCUCUlChmhlmlUm", "0 lll I I CCC aS lll Ults") and painted over as one bar. Real xterm regions:
-// the rows above the rule read, and every line read is one the region shows, within a few
-// characters.
+// VCCCUCUlChmhlmlUm", "0 lll I I CCC aS lll Ults") and painted over as one bar; under a large row
+// alone the rule read as nothing. Real xterm regions: the rows above the rule read, every line
+// read is one the region shows within a few characters, and the rule under a large row reads whole.
 TEST(TextRecognizerTest, DashesFoundApartFromTheirRowsAreNeverReadAsLetters)
 {
-    const std::pair<const char *, QStringList> captures[] = {
-        { "dejavu-12-dark-rule-below",
-            { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"), QString(40, u'-') } },
+    const QString rule(40, u'-');
+    const std::tuple<const char *, QStringList, bool> captures[] = {
+        { "dejavu-12-dark-rule-below", { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"), rule }, true },
         { "ipagothic-9-light-table",
             { QStringLiteral("usage: tool [-h] [-v] [--dry-run] [--output FILE] -- ARGS"),
                 QStringLiteral("-n, --lines=NUM print NUM lines"), QStringLiteral("-- end of options"),
                 QStringLiteral("+------+-------+--------+"), QStringLiteral("| name | size | status |"),
-                QStringLiteral("| a.c | 1.2K | ok |"), QStringLiteral("| b.h | 980 | - |") } },
+                QStringLiteral("| a.c | 1.2K | ok |"), QStringLiteral("| b.h | 980 | - |") },
+            false },
     };
-    for (const auto &[capture, rows] : captures) {
+    for (const auto &[capture, rows, ruleWhole] : captures) {
         SCOPED_TRACE(capture);
         const QImage image(test::dataPath(QStringLiteral("screens/xterm-rows-%1.png").arg(QLatin1String(capture))));
         ASSERT_FALSE(image.isNull());
@@ -1322,6 +1323,9 @@ TEST(TextRecognizerTest, DashesFoundApartFromTheirRowsAreNeverReadAsLetters)
                         && std::all_of(read.begin(), read.end(), [](QChar c) { return c == u'-'; }));
             });
             EXPECT_TRUE(shown) << line.toStdString();
+        }
+        if (ruleWhole) {
+            EXPECT_TRUE(lines.contains(rule)) << outcome.content.text().toStdString();
         }
     }
 }
