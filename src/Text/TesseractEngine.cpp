@@ -269,16 +269,25 @@ std::vector<QRect> textLines(tesseract::TessBaseAPI &engine)
     return lines;
 }
 
+// The pixels of `area` of `grey` with `across` pixels of `fill` on its left and right and `down`
+// above and below it.
+QImage withRoom(const QImage &grey, const QRect &area, int across, int down, uchar fill)
+{
+    QImage padded(area.width() + 2 * across, area.height() + 2 * down, QImage::Format_Grayscale8);
+    padded.fill(uint(fill));
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(
+            padded.scanLine(y + down) + across, grey.constScanLine(area.top() + y) + area.left(), size_t(area.width()));
+    return padded;
+}
+
 // The text lines of `grey`, found with a margin of white around the page and `engine` left on the
 // page itself. Rows close to the page's edge came apart into pieces, or took in what the edge cut
 // of the row beside them, where the same rows in a larger region did not.
 std::vector<QRect> textLinesWithRoom(tesseract::TessBaseAPI &engine, const QImage &grey)
 {
     constexpr int room = 24;
-    QImage padded(grey.width() + 2 * room, grey.height() + 2 * room, QImage::Format_Grayscale8);
-    padded.fill(255);
-    for (int y = 0; y < grey.height(); ++y)
-        std::memcpy(padded.scanLine(y + room) + room, grey.constScanLine(y), size_t(grey.width()));
+    const QImage padded = withRoom(grey, grey.rect(), room, room, 255);
     engine.SetImage(padded.constBits(), padded.width(), padded.height(), 1, int(padded.bytesPerLine()));
     engine.SetSourceResolution(96);
     std::vector<QRect> lines;
@@ -1700,7 +1709,7 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
                 continue;
             const QRect box = joinedPixels(
                 QPoint(x, y), width, height, seen, members, [&](int, int, int nx, int ny) { return markAt(nx, ny); });
-            if (box.height() <= 3 && box.width() >= 2 * box.height()
+            if (box.height() <= markHeight && box.width() >= 2 * box.height()
                 && qsizetype(members.size()) * 4 >= qsizetype(box.width()) * box.height() * 3)
                 bars.push_back(box);
         }
@@ -2997,10 +3006,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 // Room of a line's height on every side: with less, the model lost the last letter
                 // of a short label.
                 const int margin = std::max(6, inkHeight);
-                QImage padded(row.width() + 2 * margin, row.height() + 2 * margin, QImage::Format_Grayscale8);
-                padded.fill(255);
-                for (int y = 0; y < row.height(); ++y)
-                    std::memcpy(padded.scanLine(y + margin) + margin, row.constScanLine(y), size_t(row.width()));
+                const QImage padded = withRoom(row, row.rect(), margin, margin, 255);
                 const double factor = scale > 1.0 ? std::clamp(labelInkHeight / inkHeight, 1.0, maxLineScale) : 1.0;
                 const QImage read = factor > 1.0 ? enlarged(padded, factor) : padded;
                 engine->SetImage(read.constBits(), read.width(), read.height(), 1, int(read.bytesPerLine()));
@@ -3254,11 +3260,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     // With room of its ground above and below it: at the page's edge the model read an underscore
     // two pixels above it as a space ("LOG LEVEL") and lost the end of a line ("'fix: handle user
     // id"). Room beside it lost the last word of a terminal's first row instead ("wc -l").
-    QImage restCrop(rest.width(), rest.height() + 2 * restRoom, QImage::Format_Grayscale8);
-    restCrop.fill(uint(backgroundOf(grey, rest)));
-    for (int y = 0; y < rest.height(); ++y)
-        std::memcpy(
-            restCrop.scanLine(y + restRoom), grey.constScanLine(rest.top() + y) + rest.left(), size_t(rest.width()));
+    const QImage restCrop = withRoom(grey, rest, 0, restRoom, uchar(backgroundOf(grey, rest)));
     const QImage restImage = restScale > 1.0 ? enlarged(restCrop, restScale) : restCrop;
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     engine->SetImage(restImage.constBits(), restImage.width(), restImage.height(), 1, int(restImage.bytesPerLine()));
