@@ -1376,10 +1376,14 @@ bool GridReader::labelByInstalledFace()
         const Likeness &l = likenessAt(c);
         if (l.nearest > clearlyDrawn)
             continue;
-        // Clearly most like one drawing; or near it, and far from the drawing of what was taken.
+        // Clearly most like one drawing; or near it, and far from the drawing of what was taken; or
+        // all but exactly it where the model read another (a small "0" read "6" at most of its
+        // cells: its drawing is 0.1 from the "6", and a vote of the model's readings flipped it).
         const double taken = cluster.label.isEmpty() ? l.nearest : apartFrom(c, cluster.label);
         bool clear = l.next - l.nearest >= drawnMargin
-            || (l.next - l.nearest >= drawnMargin / 2 && taken - l.nearest >= 2 * drawnMargin);
+            || (l.next - l.nearest >= drawnMargin / 2 && taken - l.nearest >= 2 * drawnMargin)
+            || (cluster.label != QString(QChar(char16_t(l.character))) && l.nearest <= drawnMargin / 10
+                && l.next - l.nearest >= drawnMargin / 2);
         // A character outside printable ASCII ("—" for a hyphen, "£" for an "f") has no drawing
         // among those compared: it gives way where the face draws it unlike the glyph, or not at all.
         if (cluster.label.size() == 1 && cluster.label.front().unicode() > 0x7e)

@@ -189,6 +189,135 @@ QRect keptAround(const QRect &row)
     return row.adjusted(-row.height(), -row.height() / 4, row.height(), row.height() / 4);
 }
 
+// The height of a row's text without the underscores under it. At 12 px an underscore lies three
+// pixels below the baseline and makes a row 16 px high: it was read at its own size, where the
+// model took the underscore for a space ("LOG LEVEL"), and what the layout had left out of it was
+// read in a strip that cut the underscore off. Underscores are the bars, one or two pixels high,
+// alone on the row's lowest lines, with ground above them.
+int textHeight(const QImage &grey, const QRect &row)
+{
+    auto inkAt = [&](int x, int y) { return grey.constScanLine(y)[x] < 128; };
+    auto inkOn = [&](int y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (inkAt(x, y))
+                return true;
+        }
+        return false;
+    };
+    // A bar at least a third of the row's height long: the foot of a stroke is shorter, or has the
+    // stroke over it.
+    const int shortest = std::max(4, row.height() / 3);
+    auto barsOnly = [&](int y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (!inkAt(x, y))
+                continue;
+            int end = x;
+            while (end < row.right() && inkAt(end + 1, y))
+                ++end;
+            if (end - x + 1 < shortest)
+                return false;
+            x = end;
+        }
+        return true;
+    };
+    int bottom = row.bottom();
+    while (bottom > row.top() && !inkOn(bottom))
+        --bottom;
+    if (!barsOnly(bottom))
+        return row.height();
+    // A bar two pixels thick lies on itself; a descender's foot beside a bar does not.
+    auto onBars = [&](int y) {
+        if (!inkOn(y) || !barsOnly(y))
+            return false;
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (inkAt(x, y) && !inkAt(x, y + 1))
+                return false;
+        }
+        return true;
+    };
+    int above = bottom - 1;
+    if (above > row.top() && onBars(above))
+        --above;
+    if (above <= row.top())
+        return row.height();
+    for (int x = row.left(); x <= row.right(); ++x) {
+        if (inkAt(x, above + 1) && inkAt(x, above))
+            return row.height();
+    }
+    int top = above;
+    while (top >= row.top() && !inkOn(top))
+        --top;
+    return top < row.top() ? row.height() : top - row.top() + 1;
+}
+
+// Thin bars of small text drawn between two lines of pixels (an underscore at 11 px) are half as
+// dark as the text or fainter, and the model took them for ground: "LOG LEVEL". Each faint bar of
+// `grey` (on a ground of `background`) that starts `within`, one or two pixels high with ground
+// above and below it and at least `shortest` pixels long with ground at its ends, is drawn as dark
+// as the darkest ink.
+void strengthenFaintBars(QImage &grey, const QRect &within, int background, int shortest)
+{
+    const int width = grey.width();
+    const int height = grey.height();
+    auto strength = [&](int x, int y) { return std::abs(int(grey.constScanLine(y)[x]) - background); };
+    int strongest = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            strongest = std::max(strongest, strength(x, y));
+    }
+    // Ink as faint as this is no mark at all; ink as strong as half the strongest is read as it is.
+    const int faint = strongest / 6;
+    const int half = strongest / 2;
+    std::vector<uchar> bar(size_t(width) * size_t(height), 0);
+    for (int x = std::max(0, within.left()); x <= std::min(width - 1, within.right()); ++x) {
+        for (int y = std::max(0, within.top()); y <= std::min(height - 1, within.bottom()); ++y) {
+            if (strength(x, y) < faint)
+                continue;
+            int end = y;
+            while (end + 1 < height && strength(x, end + 1) >= faint)
+                ++end;
+            bool faintOnly = true;
+            for (int i = y; i <= end; ++i)
+                faintOnly = faintOnly && strength(x, i) < half;
+            if (y > 0 && strength(x, y - 1) < faint && end + 1 < height && end - y < 2 && faintOnly) {
+                for (int i = y; i <= end; ++i)
+                    bar[size_t(i) * size_t(width) + size_t(x)] = 1;
+            }
+            y = end;
+        }
+    }
+    const uchar ink = uchar(background < 128 ? std::min(255, background + strongest) : background - strongest);
+    for (int y = 0; y < height; ++y) {
+        uchar *line = grey.scanLine(y);
+        const uchar *marks = bar.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width;) {
+            if (!marks[x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < width && marks[end + 1])
+                ++end;
+            // Alone at both ends too: the faint top of a small "0" is as long, and runs on into
+            // its sides.
+            auto groundBeside = [&](int column) {
+                if (column < 0 || column >= width)
+                    return true;
+                for (int i = std::max(0, y - 1); i <= std::min(height - 1, y + 1); ++i) {
+                    if (strength(column, i) >= faint)
+                        return false;
+                }
+                return true;
+            };
+            if (end - x + 1 >= shortest && groundBeside(x - 1) && groundBeside(end + 1)) {
+                for (int i = x; i <= end; ++i)
+                    line[i] = ink;
+            }
+            x = end + 1;
+        }
+    }
+}
+
 // `grey` enlarged `factor` times with cubic interpolation (Catmull-Rom): the strokes of small
 // letters stay sharper than with linear interpolation, which blurred a 0 into a 6.
 QImage enlarged(const QImage &grey, double factor)
@@ -3140,7 +3269,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         // "0 lll I I CCC aS lll"), and the dashes painted over in their own colour as one bar.
         std::vector<QRect> small;
         for (const QRect &row : rowsOf(pieces, grounds)) {
-            if (row.height() < smallLineHeight && row.height() > markHeight)
+            if (textHeight(grey, row) < smallLineHeight && row.height() > markHeight)
                 small.push_back(withInkBeside(grey, row));
         }
         // Pieces of a table's row join before its rules are looked for beyond them.
@@ -3167,6 +3296,11 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
                 for (int y = kept.top(); y <= kept.bottom(); ++y)
                     std::memcpy(crop.scanLine(y - area.top()) + (kept.left() - area.left()),
                         grey.constScanLine(y) + kept.left(), size_t(kept.width()));
+            }
+            // Underscores only: a faint bar over a row is the sliver of another.
+            for (const QRect &row : strip.rows) {
+                const QRect below = QRect(QPoint(row.left(), row.center().y()), keptAround(row).bottomRight());
+                strengthenFaintBars(crop, below.translated(-area.topLeft()), background, std::max(4, height / 3));
             }
             crop = enlarged(crop, strip.scale);
             // Light text on dark reads dark on light: Tesseract otherwise reads each such line
@@ -3251,8 +3385,8 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
     if (rest.isNull())
         return finish(0);
     const std::vector<QRect> rows = rowsOf(lines, grounds);
-    const bool largeRows
-        = std::any_of(rows.begin(), rows.end(), [](const QRect &row) { return row.height() >= smallLineHeight; });
+    const bool largeRows = std::any_of(
+        rows.begin(), rows.end(), [&](const QRect &row) { return textHeight(grey, row) >= smallLineHeight; });
     // Text close to the edge of the image read gains specks there ("‘The").
     rest = largeRows ? bounds : rest.adjusted(-16, -16, 16, 16) & bounds;
     const double restScale

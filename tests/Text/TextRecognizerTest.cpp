@@ -1254,7 +1254,8 @@ TEST(TextRecognizerTest, ARowTakenWithSliversOfTheRowsAroundItReadsAsTheRowAlone
 // A region dragged close around a row: the model read an underscore two pixels above the region's
 // edge as a space ("LOG LEVEL", "user id") and lost the end of the line ("'fix: handle user id"),
 // where the row read whole with room around it. Rows large enough to be read on the page as it is,
-// on either ground, with a pixel or two below their lowest ink, and real xterm rows taken so.
+// and small rows, on either ground, with a pixel or two below their lowest ink, and real xterm
+// rows taken so.
 TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
 {
     const QStringList rows = { QStringLiteral("$ export LOG_LEVEL=debug MAX_RETRIES=3"),
@@ -1280,9 +1281,29 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
                 }
             }
         });
+    // Small rows: an underscore drawn between two lines of pixels is faint (11 px), and one three
+    // pixels below the baseline makes a 12 px row as high as a large one, read at its own size.
+    // (The second row is left out: at 11 px its quote reads curly.)
+    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 11 }, { "DejaVu Sans Mono", 12 } },
+        [&](const QImage &image, const std::vector<std::pair<int, int>> &bands) {
+            for (const int r : { 0, 2 }) {
+                const int top = std::max(0, bands[size_t(r)].first - 2);
+                for (const int below : { 1, 2 }) {
+                    SCOPED_TRACE("row " + std::to_string(r) + " with " + std::to_string(below) + " px below");
+                    const int bottom = std::min(image.height() - 1, bands[size_t(r)].second + below);
+                    const RecognitionOutcome outcome = TextRecognizer::recognize(
+                        image.copy(0, top, image.width(), bottom - top + 1), TextRecognizer::Level::accurate, false);
+                    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+                    EXPECT_EQ(outcome.content.text().toStdString(), rows[r].toStdString());
+                }
+            }
+        });
     expectXtermRowsRead({
         { "dejavu-13-light-underscores", "$ export LOG_LEVEL=debug MAX_RETRIES=3" },
         { "dejavu-13-light-quoted", "$ git commit -m 'fix: handle user_id == 0'" },
+        { "dejavu-12-dark-export-row", "$ export LOG_LEVEL=debug MAX_RETRIES=3" },
+        { "dejavu-12-dark-commit-rows",
+            "$ git commit -m 'fix: handle user_id == 0'\n$ find ~/proj -name \"*.py\" | xargs grep -l foo_bar" },
     });
 }
 
