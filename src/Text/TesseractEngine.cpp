@@ -250,6 +250,43 @@ int textHeight(const QImage &grey, const QRect &row)
     return top < row.top() ? row.height() : top - row.top() + 1;
 }
 
+// `row` with the underscores under it that the layout left out of its box: bars alone on a line
+// within a third of the row's height below it. At 11 px an xterm draws them four pixels below the
+// baseline, and a row over a rule came in a box without them: in the strip enlarged by its box's
+// height they read as spaces ("LOG LEVEL").
+QRect withBarsBelow(const QImage &grey, QRect row)
+{
+    auto inkAt = [&](int x, int y) { return y < grey.height() && grey.constScanLine(y)[x] < 128; };
+    const int shortest = std::max(4, row.height() / 3);
+    for (int y = row.bottom() + 1; y < grey.height() && y <= row.bottom() + row.height() / 3; ++y) {
+        bool ink = false;
+        bool bars = true;
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (!inkAt(x, y))
+                continue;
+            ink = true;
+            int start = x;
+            while (start > 0 && inkAt(start - 1, y))
+                --start;
+            int end = x;
+            while (end + 1 < grey.width() && inkAt(end + 1, y))
+                ++end;
+            // A pixel high, with ground over it and under it (the top of a "7" in the row below
+            // has its stroke under it), within the row (the edge of a tile runs on beyond it).
+            bars = bars && end - start + 1 >= shortest && start >= row.left() && end <= row.right();
+            for (int i = start; i <= end && bars; ++i)
+                bars = !inkAt(i, y - 1) && !inkAt(i, y + 1);
+            x = end;
+        }
+        if (ink) {
+            if (bars)
+                row.setBottom(y);
+            break;
+        }
+    }
+    return row;
+}
+
 // Thin bars of small text drawn between two lines of pixels (an underscore at 11 px) are half as
 // dark as the text or fainter, and the model took them for ground: "LOG LEVEL". Each faint bar of
 // `grey` (on a ground of `background`) that starts `within`, one or two pixels high with ground
@@ -3270,7 +3307,7 @@ Result recognize(const QString &path, const QImage &image, double scale, const Q
         std::vector<QRect> small;
         for (const QRect &row : rowsOf(pieces, grounds)) {
             if (textHeight(grey, row) < smallLineHeight && row.height() > markHeight)
-                small.push_back(withInkBeside(grey, row));
+                small.push_back(withBarsBelow(grey, withInkBeside(grey, row)));
         }
         // Pieces of a table's row join before its rules are looked for beyond them.
         small = joinedRows(std::move(small));

@@ -1305,6 +1305,14 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
         { "dejavu-12-dark-commit-rows",
             "$ git commit -m 'fix: handle user_id == 0'\n$ find ~/proj -name \"*.py\" | xargs grep -l foo_bar" },
     });
+    // An 11 px xterm row over a rule: the layout left the row's underscores, four pixels below its
+    // baseline, out of its box. (A word read from the bars under the row may follow it.)
+    const QImage ruled(test::dataPath(QStringLiteral("screens/xterm-rows-dejavu-11-light-rule-below.png")));
+    ASSERT_FALSE(ruled.isNull());
+    const RecognitionOutcome outcome = TextRecognizer::recognize(ruled, TextRecognizer::Level::accurate, false);
+    ASSERT_EQ(outcome.status, RecognitionOutcome::Status::recognized) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.content.text().startsWith(rows[0] + u'\n') || outcome.content.text().startsWith(rows[0] + u' '))
+        << outcome.content.text().toStdString();
 }
 
 // The layout finds a rule of dashes in pieces a pixel high where no small row lies beside it to
