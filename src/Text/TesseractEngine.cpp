@@ -2323,18 +2323,25 @@ std::vector<QRect> withDashes(const QImage &grey, std::vector<QRect> lines, std:
 }
 
 // Whether a line is set in a monospaced font: its words take the same width for each character.
-// Proportional text varies by a fifth or more between words ("will" against "mown").
+// Proportional text varies by a fifth or more between words ("will" against "mown"). A word that
+// starts or ends with a mark is narrower for it, its ink short of its cells ("'fix:" against
+// "handle"), and a terminal's row read alone kept its curly quote for it: the words that start and
+// end with a letter or a digit are measured apart as well.
 bool isMonospaced(const RecognizedContent::Line &line)
 {
-    std::vector<double> widths;
-    for (const RecognizedContent::Word &word : line.words) {
-        if (word.text.size() >= 3)
-            widths.push_back(word.boundingBox.width() / double(word.text.size()));
-    }
-    if (widths.size() < 3)
-        return false;
-    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
-    return *widest <= *narrowest * 1.12;
+    auto alike = [&](bool lettersAtEnds) {
+        std::vector<double> widths;
+        for (const RecognizedContent::Word &word : line.words) {
+            if (word.text.size() >= 3
+                && (!lettersAtEnds || (word.text.front().isLetterOrNumber() && word.text.back().isLetterOrNumber())))
+                widths.push_back(word.boundingBox.width() / double(word.text.size()));
+        }
+        if (widths.size() < 3)
+            return false;
+        const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+        return *widest <= *narrowest * 1.12;
+    };
+    return alike(false) || alike(true);
 }
 
 // Typographic quotes in a monospaced line: the model's reading of a straight quote there, since a

@@ -1282,11 +1282,11 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
             }
         });
     // Small rows: an underscore drawn between two lines of pixels is faint (11 px), and one three
-    // pixels below the baseline makes a 12 px row as high as a large one, read at its own size.
-    // (The second row is left out: at 11 px its quote reads curly.)
-    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 11 }, { "DejaVu Sans Mono", 12 } },
+    // pixels below the baseline makes a 12 px row as high as a large one, read at its own size. A
+    // row read alone keeps straight quotes.
+    forEachDrawnTerminal(rows, { { "DejaVu Sans Mono", 11 }, { "DejaVu Sans Mono", 12 }, { "DejaVu Sans Mono", 13 } },
         [&](const QImage &image, const std::vector<std::pair<int, int>> &bands) {
-            for (const int r : { 0, 2 }) {
+            for (int r = 0; r < rows.size(); ++r) {
                 const int top = std::max(0, bands[size_t(r)].first - 2);
                 for (const int below : { 1, 2 }) {
                     SCOPED_TRACE("row " + std::to_string(r) + " with " + std::to_string(below) + " px below");
@@ -1302,6 +1302,7 @@ TEST(TextRecognizerTest, ARowTakenCloseReadsItsUnderscoresAndItsEnd)
         { "dejavu-13-light-underscores", "$ export LOG_LEVEL=debug MAX_RETRIES=3" },
         { "dejavu-13-light-quoted", "$ git commit -m 'fix: handle user_id == 0'" },
         { "dejavu-12-dark-export-row", "$ export LOG_LEVEL=debug MAX_RETRIES=3" },
+        { "dejavu-12-dark-commit-row", "$ git commit -m 'fix: handle user_id == 0'" },
         { "dejavu-12-dark-commit-rows",
             "$ git commit -m 'fix: handle user_id == 0'\n$ find ~/proj -name \"*.py\" | xargs grep -l foo_bar" },
     });
